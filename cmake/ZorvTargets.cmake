@@ -1,0 +1,39 @@
+# Helpers that turn the folder layout into targets: sources are globbed, tests sit beside the
+# code they test (`Foo_test.cpp`) and every folder's tests form one GoogleTest program.
+
+set(ZORV_WARNINGS -Wall -Wextra -Wpedantic)
+
+# zorv_library(<name> DIRS <dir>...): a static library of every non-test source under the dirs.
+function(zorv_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "_test\\.cpp$")
+    list(APPEND sources ${found})
+  endforeach()
+  # A library whose folders hold no source yet still gives a target to link against.
+  set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_placeholder.cpp)
+  if(NOT EXISTS ${placeholder})
+    file(WRITE ${placeholder} "// Keeps the library non-empty while its folders have no source.\n")
+  endif()
+  add_library(${name} STATIC ${sources} ${placeholder})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ZORV_WARNINGS})
+endfunction()
+
+# zorv_test_program(<dir> <library>): zorv_<dir>_tests from every *_test.cpp under dir.
+function(zorv_test_program dir library)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  string(REPLACE "/" "_" stem ${dir})
+  set(target zorv_${stem}_tests)
+  add_executable(${target} ${tests})
+  target_link_libraries(${target} PRIVATE ${library} zorv_testing GTest::gtest_main GTest::gmock)
+  target_compile_options(${target} PRIVATE ${ZORV_WARNINGS})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "ZORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

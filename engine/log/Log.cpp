@@ -1,0 +1,82 @@
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// Lines may come from worker threads (web requests finish off the main thread before they are
+// handed to the loop), so the sink list is guarded.
+std::mutex& SinkMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<LogCapture*>& Captures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+
+bool& StderrEnabled() {
+  static bool enabled = true;
+  return enabled;
+}
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "[info] ";
+    case LogLevel::Warning: return "[warning] ";
+    case LogLevel::Error: return "[error] ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
+void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
+void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
+
+void Log::Write(LogLevel level, std::string_view text, const Object* context) {
+  std::lock_guard lock(SinkMutex());
+  for (LogCapture* capture : Captures()) {
+    capture->lines_.push_back(LogLine{level, std::string(text), context});
+  }
+  if (StderrEnabled()) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  }
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+  std::lock_guard lock(SinkMutex());
+  StderrEnabled() = enabled;
+}
+
+LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
+  std::lock_guard lock(SinkMutex());
+  Captures().push_back(this);
+  previousStderr_ = StderrEnabled();
+  if (quiet_) StderrEnabled() = false;
+}
+
+LogCapture::~LogCapture() {
+  std::lock_guard lock(SinkMutex());
+  auto& captures = Captures();
+  captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+  if (quiet_) StderrEnabled() = previousStderr_;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
+    return line.level == level && line.text.find(fragment) != std::string::npos;
+  });
+}
+
+std::size_t LogCapture::Count(LogLevel level) const {
+  return static_cast<std::size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
+}
+
+}  // namespace engine

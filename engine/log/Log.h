@@ -1,0 +1,66 @@
+// The engine log: information, warning and error lines, each with an optional context object.
+//
+// Lines go to stderr and to every live `LogCapture`, so tests can assert on the exact text a
+// component wrote. Texts are kept exactly as the caller gave them.
+//
+// Example:
+//   engine::Log::Warning("========= table row too short =========", this);
+//
+//   engine::LogCapture capture;             // in a test
+//   RunTheThing();
+//   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "bad reply"));
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level = LogLevel::Info;
+  std::string text;
+  // context: the object the line is about, or null. Only compared, never dereferenced later.
+  const Object* context = nullptr;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text, const Object* context = nullptr);
+  static void Warning(std::string_view text, const Object* context = nullptr);
+  static void Error(std::string_view text, const Object* context = nullptr);
+  static void Write(LogLevel level, std::string_view text, const Object* context = nullptr);
+
+  // SetStderrEnabled: false keeps lines off stderr (captures still get them); for noisy tests.
+  static void SetStderrEnabled(bool enabled);
+};
+
+// LogCapture collects every line written while it is alive. Captures nest; each sees all lines.
+class LogCapture {
+ public:
+  // quiet: also keep the lines off stderr while this capture lives.
+  explicit LogCapture(bool quiet = false);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  // Contains: a line of that level whose text contains `fragment`.
+  bool Contains(LogLevel level, std::string_view fragment) const;
+  // Count: lines of that level.
+  std::size_t Count(LogLevel level) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+  bool quiet_;
+  bool previousStderr_;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Non-zero exit on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+scripts/build.sh
+ctest --test-dir "${ZORV_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" "$@"
