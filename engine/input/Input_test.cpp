@@ -9,7 +9,7 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
-#include "testing/TemporaryDirectory.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,7 @@ class InputTest : public ::testing::Test {
     Input::BeginFrame();
   }
 
-  zorv::testing::TemporaryDirectory dir_;
+  testing::TempFolder dir_;
 };
 
 // Everything a game could read in one frame, with every float in full precision.
