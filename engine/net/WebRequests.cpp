@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
 
 namespace engine {
 namespace {
@@ -111,6 +113,21 @@ Outcome Conclude(Transfer& transfer, CURLcode result) {
   outcome.body = std::move(transfer.body);
   return outcome;
 }
+
+void AddFrameStartHook() {
+  Loop::AddHook(LoopPhase::FrameStart, [] { WebRequests::Shared().Pump(); });
+}
+
+// Finished requests are handed back at the start of each frame. A world reset ends every
+// object a pending callback could reach, so those requests end without calling back.
+const bool kHooked = [] {
+  AddFrameStartHook();
+  World::AddResetListener([] {
+    WebRequests::Shared().AbortAll();
+    AddFrameStartHook();
+  });
+  return true;
+}();
 
 void GlobalInit() {
   static std::once_flag once;
@@ -273,11 +290,21 @@ void WebRequests::Shutdown() {
   if (worker.shutDown) return;
   worker.shutDown = true;
   worker.Stop();
-  std::map<std::uint64_t, Worker::Entry> left;
-  left.swap(worker.inFlight);
-  for (auto& [id, entry] : left) entry.request->Finish(0, kAborted, {});
+  AbortAll();
   std::lock_guard lock(worker.mutex);
   worker.finished.clear();
+}
+
+void WebRequests::AbortAll() {
+  Worker& worker = *worker_;
+  std::map<std::uint64_t, Worker::Entry> all;
+  all.swap(worker.inFlight);
+  {
+    std::lock_guard lock(worker.mutex);
+    for (const auto& [id, entry] : all) worker.aborted.push_back(id);
+  }
+  worker.Wake();
+  for (auto& [id, entry] : all) entry.request->Finish(0, kAborted, {});
 }
 
 void WebRequests::Abort(WebRequest& request) {

@@ -1,7 +1,7 @@
 // Web requests on libcurl: form POST and GET, one attempt each, completed on the main thread.
 //
 // Transfers run on one worker thread of this object; Pump(), called once a frame on the main
-// thread (the frame-start step), hands finished requests back: it fills in each request's
+// thread (the loop's frame-start step for Shared()), hands finished requests back: it fills in each request's
 // outcome and then runs its callback, in the order the replies completed. Nothing is
 // retried, redirects are followed only to http and https, and a connection is never reused,
 // so a request is sent exactly once. The time-out covers the whole transfer; 30 s unless
@@ -14,7 +14,7 @@
 //   auto request = engine::WebRequests::Shared().Post(url, form, [](engine::WebRequest& r) {
 //     if (r.Failed()) engine::Log::Warning("=== [" + r.Url() + "] = [" + r.Error() + "]");
 //   });
-//   engine::WebRequests::Shared().Pump();   // each frame
+//   engine::Loop::Step();   // Shared() is pumped at the start of every frame
 #pragma once
 
 #include <chrono>
@@ -51,6 +51,9 @@ class WebRequests {
   void Pump();
   // InFlight: requests sent and not yet delivered.
   std::size_t InFlight() const;
+  // AbortAll: abort every request in flight; no callback runs. A world reset does this for the
+  // shared requests, whose callbacks would reach objects that are gone.
+  void AbortAll();
   // Shutdown: abort everything in flight and stop the worker; later requests fail at once
   // with "Web requests are shut down".
   void Shutdown();

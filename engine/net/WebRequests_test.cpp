@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "testing/EngineTest.h"
 #include "testing/LoopbackHttpServer.h"
 
 namespace engine {
@@ -156,6 +158,35 @@ TEST_F(WebRequestsTest, ReachabilityFollowsThePlatform) {
   Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
   EXPECT_TRUE(WebRequests::IsReachable());
   Application::Reset();
+}
+
+class SharedWebRequestsTest : public EngineTest {
+ protected:
+  LoopbackHttpServer server_;
+};
+
+TEST_F(SharedWebRequestsTest, RepliesArriveThroughTheMainLoopAndAResetDropsPendingOnes) {
+  server_.Script("/time", Reply::Text("1700000000123"));
+  server_.Script("/slow", Reply::Text("late").After(200ms));
+  std::string reply;
+  bool late = false;
+  auto request = WebRequests::Shared().Get(server_.Url("/time"), [&reply](WebRequest& r) { reply = r.Text(); });
+  for (int frame = 0; frame < 2000 && !request->IsDone(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_EQ(reply, "1700000000123");
+
+  auto pending = WebRequests::Shared().Get(server_.Url("/slow"), [&late](WebRequest&) { late = true; });
+  World::Reset();
+  EXPECT_EQ(pending->Error(), "Request aborted");
+  auto witness = WebRequests::Shared().Get(server_.Url("/slow"));
+  for (int frame = 0; frame < 2000 && !witness->IsDone(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_TRUE(witness->IsDone()) << "still pumped after the reset";
+  EXPECT_FALSE(late);
 }
 
 }  // namespace
