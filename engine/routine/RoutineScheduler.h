@@ -20,8 +20,6 @@ void StopRoutine(RoutineHandle handle);
 // StopRoutinesNamed: every routine of `owner` started under that name.
 void StopRoutinesNamed(const Behaviour* owner, std::string_view name);
 void ResumeRoutines(RoutineWake wake);
-// RunningRoutineCount: live routines of `owner`, or of everyone for null.
-int RunningRoutineCount(const Behaviour* owner);
 
 }  // namespace detail
 }  // namespace engine
