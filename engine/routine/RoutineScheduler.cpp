@@ -230,8 +230,9 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
   return handle;
 }
 
-void StopRoutine(RoutineHandle handle) {
-  if (Find(handle) != nullptr) Stop(handle.record);
+void StopRoutine(const Behaviour* owner, RoutineHandle handle) {
+  const Record* record = Find(handle);
+  if (record != nullptr && record->owner == owner) Stop(handle.record);
 }
 
 void StopRoutinesNamed(const Behaviour* owner, std::string_view name) {

@@ -48,6 +48,7 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(std::string_view name, Routine routine) {
     return StartRoutine(std::move(routine), RoutineOptions{name, false});
   }
+  // StopRoutine by handle: only a routine this behaviour started.
   void StopRoutine(RoutineHandle handle);
   // StopRoutine by name: every routine of this behaviour started under that name.
   void StopRoutine(std::string_view name);
