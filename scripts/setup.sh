@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
-  libfribidi-dev libcli11-dev
+  libfribidi-dev libcli11-dev libstb-dev
 )
 
 missing=()

@@ -1,0 +1,33 @@
+// Standard Base64 (RFC 4648 alphabet, with padding, no line breaks) and a strict decoder.
+//
+// `Decode` never guesses: a character outside the alphabet, a length that is not a multiple of
+// four, or padding anywhere but at the end gives no result, so callers can tell a Base64 text
+// from a plain one. Blanks and line breaks (space, tab, CR, LF) inside the text are skipped, as
+// texts wrapped by other tools carry them.
+//
+// Example:
+//   std::string wire = engine::Base64::Encode(engine::AsBytes("foo"));   // "Zm9v"
+//   if (std::optional<engine::Bytes> raw = engine::Base64::Decode(wire)) Use(*raw);
+//   else engine::Log::Warning("not Base64: " + wire);
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/crypto/Bytes.h"
+
+namespace engine {
+
+class Base64 {
+ public:
+  static std::string Encode(ByteView bytes);
+  // Encode (text): the Base64 of the text's UTF-8 bytes.
+  static std::string Encode(std::string_view text) { return Encode(AsBytes(text)); }
+
+  // Decode: the bytes, or nothing when `text` is not valid Base64. The empty text (or one of
+  // blanks only) decodes to no bytes. Unused low bits of the last character are ignored.
+  [[nodiscard]] static std::optional<Bytes> Decode(std::string_view text);
+};
+
+}  // namespace engine

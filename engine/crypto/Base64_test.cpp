@@ -1,0 +1,39 @@
+#include "engine/crypto/Base64.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
+  const std::pair<const char*, const char*> vectors[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  for (const auto& [plain, encoded] : vectors) {
+    EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
+    std::optional<Bytes> decoded = Base64::Decode(encoded);
+    ASSERT_TRUE(decoded) << encoded;
+    EXPECT_EQ(ToText(*decoded), plain);
+  }
+  EXPECT_EQ(Base64::Encode(Bytes{0xFB, 0xFF, 0xBF}), "+/+/");
+  // The 4 little-endian bytes of the int 1, as the save store keeps them.
+  EXPECT_EQ(Base64::Encode(Bytes{1, 0, 0, 0}), "AQAAAA==");
+}
+
+TEST(Base64, SkipsBlanksAndLineBreaksInside) {
+  std::optional<Bytes> decoded = Base64::Decode(" Zm9v\r\nYmFy\t");
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(ToText(*decoded), "foobar");
+}
+
+TEST(Base64, RejectsTextsThatAreNotBase64) {
+  for (const char* text : {"Zm9", "Zm9vY", "Zm9v!", "Zg=", "Z===", "Zg==Zg==", "Zm=v", "=Zm9", "Zg== x",
+                           "Zm9v-_", "\xC3\xA9\xC3\xA9", "Alice", "hello world"}) {
+    EXPECT_FALSE(Base64::Decode(text)) << text;
+  }
+  // Four letters are valid Base64 even when meant as a word.
+  EXPECT_TRUE(Base64::Decode("Word"));
+}
+
+}  // namespace
+}  // namespace engine

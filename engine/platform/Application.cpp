@@ -1,0 +1,151 @@
+#include "engine/platform/Application.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+// Setting ZORV_DATA_DIR (text, environment; default: unset): the persistent data directory,
+// for running several installations side by side or keeping a run's files out of the home.
+constexpr const char* kDataDirSetting = "ZORV_DATA_DIR";
+constexpr std::string_view kDataDirFlag = "--data-dir";
+constexpr const char* kDefaultVersion = "1.0.0";
+
+struct State {
+  std::optional<std::string> persistentOverride;
+  std::optional<std::string> persistentResolved;
+  int persistentGeneration = 0;
+  std::optional<std::string> dataPath;
+  std::string version = kDefaultVersion;
+  bool quitRequested = false;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string clipboard;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+const char* NonEmptyEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+std::string ExecutableDirectory() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || !exe.has_parent_path()) return std::filesystem::current_path(ec).string();
+  return exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string Application::DefaultPersistentDataPath() {
+  // XDG: a relative $XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    return WithoutTrailingSlash(xdg) + "/zorv";
+  }
+  if (const char* home = NonEmptyEnv("HOME")) return WithoutTrailingSlash(home) + "/.local/share/zorv";
+  // No home at all (a bare service account): better a per-user scratch place than nothing.
+  return TemporaryCachePath() + "/data";
+}
+
+const std::string& Application::PersistentDataPath() {
+  State& state = TheState();
+  if (!state.persistentResolved) {
+    std::string path;
+    if (state.persistentOverride) {
+      path = *state.persistentOverride;
+    } else if (const char* setting = NonEmptyEnv(kDataDirSetting)) {
+      path = WithoutTrailingSlash(setting);
+    } else {
+      path = DefaultPersistentDataPath();
+    }
+    std::string error;
+    if (!Files::CreateDirectory(path, &error)) {
+      Log::Error("Persistent data directory [" + path + "] cannot be created: " + error);
+    }
+    state.persistentResolved = std::move(path);
+  }
+  return *state.persistentResolved;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+  State& state = TheState();
+  state.persistentOverride = WithoutTrailingSlash(std::move(path));
+  state.persistentResolved.reset();
+  ++state.persistentGeneration;
+}
+
+int Application::PersistentDataGeneration() { return TheState().persistentGeneration; }
+
+const std::string& Application::DataPath() {
+  State& state = TheState();
+  if (!state.dataPath) state.dataPath = ExecutableDirectory();
+  return *state.dataPath;
+}
+
+void Application::SetDataPath(std::string path) { TheState().dataPath = WithoutTrailingSlash(std::move(path)); }
+
+std::string Application::TemporaryCachePath() {
+  std::error_code ec;
+  return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()))).string();
+}
+
+bool Application::ApplyCommandLine(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::optional<std::string_view> value;
+    if (arg == kDataDirFlag) {
+      value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+    } else if (arg.starts_with(kDataDirFlag) && arg.size() > kDataDirFlag.size() && arg[kDataDirFlag.size()] == '=') {
+      value = arg.substr(kDataDirFlag.size() + 1);
+    }
+    if (!value) continue;
+    if (value->empty()) {
+      Log::Error("--data-dir needs a directory");
+      return false;
+    }
+    SetPersistentDataPath(std::string(*value));
+  }
+  return true;
+}
+
+const std::string& Application::Version() { return TheState().version; }
+void Application::SetVersion(std::string version) { TheState().version = std::move(version); }
+
+void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
+
+void Application::Quit() { TheState().quitRequested = true; }
+bool Application::IsQuitRequested() { return TheState().quitRequested; }
+
+NetworkReachability Application::InternetReachability() { return TheState().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) {
+  TheState().reachability = reachability;
+}
+
+const std::string& Application::ClipboardText() { return TheState().clipboard; }
+void Application::SetClipboardText(std::string text) { TheState().clipboard = std::move(text); }
+
+void Application::Reset() {
+  State& state = TheState();
+  const int generation = state.persistentGeneration + 1;
+  state = State{};
+  state.persistentGeneration = generation;
+}
+
+}  // namespace engine

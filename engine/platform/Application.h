@@ -1,0 +1,68 @@
+// The running application as the game sees it: its directories, its version, the quit request,
+// opening a web page, network reachability and the clipboard.
+//
+// The persistent data directory holds everything that must survive a restart (settings store,
+// save files, downloads). Its default follows the XDG rules ($XDG_DATA_HOME/zorv, else
+// ~/.local/share/zorv); the setting ZORV_DATA_DIR overrides it, and the command-line flag
+// --data-dir (or SetPersistentDataPath) overrides both. Tests point it at a temporary directory.
+// Main thread only.
+//
+// Example:
+//   engine::Application::ApplyCommandLine(argc, argv);          // honours --data-dir
+//   const std::string save = engine::Application::PersistentDataPath() + "/PlayerPrefs1005";
+//   if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable) ...
+//   engine::Application::OpenURL("https://example.org/privacy");  // logged; no browser here
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Application {
+ public:
+  // PersistentDataPath: the persistent data directory, without a trailing "/"; created on first
+  // use (a failure is logged and the path is still returned, so later writes report it).
+  static const std::string& PersistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  // DefaultPersistentDataPath: where the directory is when nothing overrides it.
+  static std::string DefaultPersistentDataPath();
+  // PersistentDataGeneration: changes whenever the persistent data directory changes, so stores
+  // opened in the old one know to reopen.
+  static int PersistentDataGeneration();
+
+  // DataPath: the read-only application data (the directory of the running program by default).
+  static const std::string& DataPath();
+  static void SetDataPath(std::string path);
+  // TemporaryCachePath: scratch space that may vanish between runs.
+  static std::string TemporaryCachePath();
+
+  // ApplyCommandLine: applies "--data-dir PATH" or "--data-dir=PATH" and ignores every other
+  // argument. A flag without a value is logged and gives false.
+  static bool ApplyCommandLine(int argc, const char* const* argv);
+
+  static const std::string& Version();
+  static void SetVersion(std::string version);
+
+  // OpenURL: there is no browser in a headless run; the address is logged so that it is seen.
+  static void OpenURL(std::string_view url);
+
+  // Quit: asks the main loop to end after the current frame; the loop reads IsQuitRequested.
+  static void Quit();
+  static bool IsQuitRequested();
+
+  static NetworkReachability InternetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
+
+  // Clipboard: in-process only; a headless run has no desktop clipboard to share.
+  static const std::string& ClipboardText();
+  static void SetClipboardText(std::string text);
+
+  // Reset: back to the defaults (paths from the environment again, no quit request, local
+  // network, empty clipboard). For tests.
+  static void Reset();
+};
+
+}  // namespace engine

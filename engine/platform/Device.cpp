@@ -1,0 +1,127 @@
+#include "engine/platform/Device.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kIdentifierKey = "deviceUniqueIdentifier";
+constexpr std::size_t kIdentifierLength = 32;
+
+struct State {
+  std::optional<DeviceFacts> facts;
+  std::string identifier;
+  int identifierGeneration = -1;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+bool IsIdentifier(std::string_view text) {
+  return text.size() == kIdentifierLength && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+std::string NewIdentifier() {
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (std::size_t i = 0; i < kIdentifierLength; ++i) id += kHex[entropy() & 0xF];
+  return id;
+}
+
+std::string Trimmed(std::string text) {
+  const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+  return text;
+}
+
+// CpuInfoField: the first "name : value" of /proc/cpuinfo, empty when absent.
+std::string CpuInfoField(const std::string& cpuinfo, std::string_view name) {
+  std::istringstream lines(cpuinfo);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos && Trimmed(line.substr(0, colon)) == name) return Trimmed(line.substr(colon + 1));
+  }
+  return {};
+}
+
+}  // namespace
+
+DeviceFacts Device::DetectFacts() {
+  DeviceFacts facts;
+  facts.model = Trimmed(Files::ReadAllText("/sys/class/dmi/id/product_name").value_or(""));
+  if (facts.model.empty()) facts.model = "Linux PC";
+  struct utsname names {};
+  facts.operatingSystem = ::uname(&names) == 0 ? std::string(names.sysname) + " " + names.release : "Linux";
+
+  const std::string cpuinfo = Files::ReadAllText("/proc/cpuinfo").value_or("");
+  facts.processorType = CpuInfoField(cpuinfo, "model name");
+  if (facts.processorType.empty()) facts.processorType = names.machine;
+  // The rated top speed where the kernel exposes it, else the speed of this moment.
+  const std::string maxKhz = Trimmed(Files::ReadAllText("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").value_or(""));
+  if (!maxKhz.empty()) {
+    facts.processorFrequency = static_cast<int>(std::strtol(maxKhz.c_str(), nullptr, 10) / 1000);
+  } else {
+    facts.processorFrequency = static_cast<int>(std::lround(std::strtod(CpuInfoField(cpuinfo, "cpu MHz").c_str(), nullptr)));
+  }
+  facts.processorCount = std::max(1, static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) {
+    facts.systemMemorySize = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+  }
+  return facts;
+}
+
+const DeviceFacts& Device::Facts() {
+  State& state = TheState();
+  if (!state.facts) state.facts = DetectFacts();
+  return *state.facts;
+}
+
+void Device::SetFacts(DeviceFacts facts) { TheState().facts = std::move(facts); }
+
+const std::string& Device::UniqueIdentifier() {
+  State& state = TheState();
+  if (state.identifierGeneration == Application::PersistentDataGeneration() && !state.identifier.empty()) {
+    return state.identifier;
+  }
+  Prefs store(std::filesystem::path(Application::PersistentDataPath()) / kFileName);
+  std::string id = store.GetString(kIdentifierKey);
+  if (!IsIdentifier(id)) {
+    if (store.HasKey(kIdentifierKey)) {
+      Log::Warning("Device identifier [" + id + "] in [" + store.FilePath().string() + "] is malformed; a new one is made");
+    }
+    id = NewIdentifier();
+    store.SetString(kIdentifierKey, id);
+    (void)store.Save();  // logged on failure; the identifier still holds for this run
+  }
+  state.identifier = std::move(id);
+  state.identifierGeneration = Application::PersistentDataGeneration();
+  return state.identifier;
+}
+
+void Device::Reset() { TheState() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The device the game runs on: its unique identifier and the hardware facts the game grades
+// itself by (model, processor, memory, largest texture).
+//
+// The facts are read from the machine on first use (/proc, /sys) and can be replaced as a
+// whole, so tests and runs can pose as another device. The identifier is made once per
+// installation and kept in its own small store ("device.prefs" in the persistent data
+// directory), apart from the settings store: wiping the settings must not change who the
+// device is, since the game derives its save-file key from it. Main thread only.
+//
+// Example:
+//   const std::string id = engine::Device::UniqueIdentifier();       // 32 hex digits, stable
+//   const engine::DeviceFacts& facts = engine::Device::Facts();
+//   bool rich = facts.maxTextureSize >= 16384 && facts.processorFrequency > 1999;
+//   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct DeviceFacts {
+  std::string model;
+  std::string operatingSystem;
+  std::string processorType;
+  int processorFrequency = 0;  // MHz, 0 when unknown
+  int processorCount = 1;
+  int systemMemorySize = 0;    // MB, 0 when unknown
+  int maxTextureSize = 16384;  // pixels per side; no GPU is asked in a headless run
+};
+
+class Device {
+ public:
+  static constexpr std::string_view kFileName = "device.prefs";
+
+  // UniqueIdentifier: 32 lower-case hex digits, made from random bits on the first call of an
+  // installation and stored at once. A stored value of another shape is logged and replaced.
+  static const std::string& UniqueIdentifier();
+
+  static const DeviceFacts& Facts();
+  static void SetFacts(DeviceFacts facts);
+  // DetectFacts: what this machine reports, without the override.
+  static DeviceFacts DetectFacts();
+
+  // Reset: forget the override and the cached identifier (read again from the store). For tests.
+  static void Reset();
+};
+
+}  // namespace engine

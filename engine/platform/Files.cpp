@@ -1,0 +1,148 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+bool Fail(std::string* error, std::string_view reason) {
+  if (error) *error = std::string(reason);
+  return false;
+}
+
+bool FailErrno(std::string* error) { return Fail(error, std::strerror(errno)); }
+
+// ReadWhole: the whole file into any byte container; rejects directories, which open() accepts.
+template <typename Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    FailErrno(error);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) errno = EISDIR;
+    FailErrno(error);
+    ::close(fd);
+    return std::nullopt;
+  }
+  Container data;
+  data.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == data.size()) data.resize(data.size() + 4096);  // files may grow while read
+    const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(error);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    filled += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(filled);
+  return data;
+}
+
+bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_t size, bool sync,
+                std::string* error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return FailErrno(error);
+  const char* at = static_cast<const char*>(bytes);
+  std::size_t left = size;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, at, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailErrno(error);
+      ::close(fd);
+      return false;
+    }
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (sync && ::fsync(fd) != 0) {
+    FailErrno(error);
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) return FailErrno(error);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::filesystem::path& path,
+                                                             std::string* error) {
+  return ReadWhole<std::vector<std::uint8_t>>(path, error);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path, std::string* error) {
+  return ReadWhole<std::string>(path, error);
+}
+
+bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                          std::string* error) {
+  return WriteWhole(path, bytes.data(), bytes.size(), false, error);
+}
+
+bool Files::WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error) {
+  return WriteWhole(path, text.data(), text.size(), false, error);
+}
+
+bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view content, std::string* error) {
+  if (path.has_parent_path() && !CreateDirectory(path.parent_path(), error)) return false;
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  if (!WriteWhole(temporary, content.data(), content.size(), true, error)) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    FailErrno(error);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The rename itself only survives a power cut once the directory entry is on the disk.
+  const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool Files::DirectoryExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+bool Files::Delete(const std::filesystem::path& path, std::string* error) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  return FailErrno(error);
+}
+
+bool Files::CreateDirectory(const std::filesystem::path& path, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) return Fail(error, ec.message());
+  if (!std::filesystem::is_directory(path, ec)) return Fail(error, "Not a directory");
+  return true;
+}
+
+}  // namespace engine

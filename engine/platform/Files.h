@@ -1,0 +1,57 @@
+// File helpers: whole-file reads and writes, existence, delete, create directory.
+//
+// None of them throws. A failure returns false (or an empty optional) and, when the caller
+// passes `error`, a readable reason ("No such file or directory") that callers put in their
+// own log lines; the helpers themselves log nothing, because every caller words its message.
+//
+// Example:
+//   std::string error;
+//   if (!engine::Files::WriteAllText(path, text, &error)) engine::Log::Error("save failed: " + error);
+//   std::optional<std::string> text = engine::Files::ReadAllText(path);
+//   if (engine::Files::Exists(path)) (void)engine::Files::Delete(path);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  // ReadAllBytes / ReadAllText: the whole file, or nullopt when it is missing, a directory or
+  // unreadable.
+  static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path,
+                                                               std::string* error = nullptr);
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
+                                                std::string* error = nullptr);
+
+  // WriteAllBytes / WriteAllText: create or replace the file. The directory must exist.
+  [[nodiscard]] static bool WriteAllBytes(const std::filesystem::path& path,
+                                          std::span<const std::uint8_t> bytes,
+                                          std::string* error = nullptr);
+  [[nodiscard]] static bool WriteAllText(const std::filesystem::path& path, std::string_view text,
+                                         std::string* error = nullptr);
+
+  // WriteAtomically: write a sibling temporary file, flush it to the disk and rename it over
+  // `path`, so a reader sees either the old or the new content, never a torn file. Creates
+  // missing parent directories.
+  [[nodiscard]] static bool WriteAtomically(const std::filesystem::path& path, std::string_view content,
+                                            std::string* error = nullptr);
+
+  // Exists: a regular file (not a directory) at the path; any error gives false.
+  static bool Exists(const std::filesystem::path& path);
+  static bool DirectoryExists(const std::filesystem::path& path);
+
+  // Delete: remove a file. A missing file is not an error (nothing to do).
+  [[nodiscard]] static bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
+
+  // CreateDirectory: create the directory and every missing parent; an existing one is fine.
+  [[nodiscard]] static bool CreateDirectory(const std::filesystem::path& path, std::string* error = nullptr);
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "testing/TempFolder.h"
+
+namespace engine {
+namespace {
+
+// Sets environment variables for one test and puts the old values back afterwards.
+class ScopedEnv {
+ public:
+  ~ScopedEnv() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1); else ::unsetenv(it->first.c_str());
+    }
+  }
+  void Set(const std::string& name, const char* value) {
+    const char* old = ::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) ::setenv(name.c_str(), value, 1); else ::unsetenv(name.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+class PlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::Reset();
+    Device::Reset();
+    Screen::Reset();
+  }
+  void TearDown() override {
+    Application::Reset();
+    Device::Reset();
+    Screen::Reset();
+  }
+  testing::TempFolder dir_;
+  ScopedEnv env_;
+};
+
+TEST_F(PlatformTest, FilesRoundTripBytesAndReportErrorsWithoutThrowing) {
+  const std::vector<std::uint8_t> bytes{0, 1, 255, '\n', 0};
+  const auto file = dir_.Path() / "a.bin";
+  ASSERT_TRUE(Files::WriteAllBytes(file, bytes));
+  EXPECT_EQ(Files::ReadAllBytes(file), bytes);
+  EXPECT_TRUE(Files::Exists(file));
+
+  std::string error;
+  EXPECT_FALSE(Files::ReadAllText(dir_.Path() / "missing.txt", &error));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_FALSE(Files::ReadAllBytes(dir_.Path(), &error)) << "a directory is not a file";
+  EXPECT_FALSE(Files::Exists(dir_.Path()));
+  EXPECT_FALSE(Files::WriteAllText(dir_.Path() / "no/such/dir/x.txt", "x", &error));
+  EXPECT_FALSE(error.empty());
+
+  ASSERT_TRUE(Files::CreateDirectory(dir_.Path() / "no/such/dir"));
+  EXPECT_TRUE(Files::CreateDirectory(dir_.Path() / "no/such/dir")) << "an existing directory is fine";
+  ASSERT_TRUE(Files::WriteAllText(dir_.Path() / "no/such/dir/x.txt", "x"));
+  EXPECT_TRUE(Files::Delete(dir_.Path() / "no/such/dir/x.txt"));
+  EXPECT_FALSE(Files::Exists(dir_.Path() / "no/such/dir/x.txt"));
+  EXPECT_TRUE(Files::Delete(dir_.Path() / "no/such/dir/x.txt")) << "deleting a missing file is no error";
+}
+
+TEST_F(PlatformTest, AtomicWriteCreatesParentsReplacesAndLeavesNoTemporaryFile) {
+  const auto file = dir_.Path() / "deep/er/store.txt";
+  ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+  ASSERT_TRUE(Files::WriteAtomically(file, "new"));
+  EXPECT_EQ(Files::ReadAllText(file), "new");
+  EXPECT_FALSE(Files::Exists(dir_.Path() / "deep/er/store.txt.tmp"));
+}
+
+TEST_F(PlatformTest, DefaultDataDirectoryFollowsXdgThenHome) {
+  struct Case { const char* xdg; const char* home; std::string expected; };
+  const std::vector<Case> cases{
+      {"/xdg/data", "/home/u", "/xdg/data/zorv"},
+      {"/xdg/data/", "/home/u", "/xdg/data/zorv"},
+      {"relative/ignored", "/home/u", "/home/u/.local/share/zorv"},
+      {"", "/home/u", "/home/u/.local/share/zorv"},
+      {nullptr, "/home/u", "/home/u/.local/share/zorv"},
+  };
+  for (const Case& c : cases) {
+    env_.Set("XDG_DATA_HOME", c.xdg);
+    env_.Set("HOME", c.home);
+    EXPECT_EQ(Application::DefaultPersistentDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST_F(PlatformTest, SettingThenFlagOverrideTheDataDirectoryWhichIsCreated) {
+  const std::string fromSetting = (dir_.Path() / "setting").string();
+  env_.Set("ZORV_DATA_DIR", fromSetting.c_str());
+  EXPECT_EQ(Application::PersistentDataPath(), fromSetting);
+  EXPECT_TRUE(Files::DirectoryExists(fromSetting));
+
+  const int before = Application::PersistentDataGeneration();
+  const std::string fromFlag = (dir_.Path() / "flag").string();
+  const std::string joined = "--data-dir=" + fromFlag + "2/";
+  const char* argv1[] = {"zorv", "--seed", "4", "--data-dir", fromFlag.c_str()};
+  ASSERT_TRUE(Application::ApplyCommandLine(5, argv1));
+  EXPECT_EQ(Application::PersistentDataPath(), fromFlag);
+  EXPECT_NE(Application::PersistentDataGeneration(), before);
+  const char* argv2[] = {"zorv", joined.c_str()};
+  ASSERT_TRUE(Application::ApplyCommandLine(2, argv2));
+  EXPECT_EQ(Application::PersistentDataPath(), fromFlag + "2");
+
+  LogCapture capture(true);
+  const char* argv3[] = {"zorv", "--data-dir"};
+  EXPECT_FALSE(Application::ApplyCommandLine(2, argv3));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "--data-dir needs a directory"));
+  EXPECT_EQ(Application::PersistentDataPath(), fromFlag + "2");
+}
+
+TEST_F(PlatformTest, ScreenKeepsPhoneDefaultsAndRefusesNonsense) {
+  EXPECT_EQ(Screen::Width(), 1080);
+  EXPECT_EQ(Screen::Height(), 1920);
+  EXPECT_FLOAT_EQ(Screen::Dpi(), 420.0f);
+  LogCapture capture(true);
+  Screen::SetResolution(0, 100);
+  Screen::SetDpi(-3.0f);
+  EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
+  EXPECT_EQ(Screen::Width(), 1080);
+  EXPECT_FLOAT_EQ(Screen::Dpi(), 420.0f);
+  Screen::SetResolution(1125, 2436);
+  EXPECT_EQ(Screen::Height(), 2436);
+}
+
+TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
+  Application::SetPersistentDataPath(dir_.Path().string());
+  const std::string id = Device::UniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+  Prefs::Shared().DeleteAll();
+  ASSERT_TRUE(Prefs::Shared().Save());
+  Device::Reset();
+  EXPECT_EQ(Device::UniqueIdentifier(), id) << "read back from its own store";
+
+  Prefs stored(dir_.Path() / Device::kFileName);
+  stored.SetString("deviceUniqueIdentifier", "not-an-id");
+  ASSERT_TRUE(stored.Save());
+  Device::Reset();
+  LogCapture capture(true);
+  const std::string replaced = Device::UniqueIdentifier();
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not-an-id"));
+  EXPECT_NE(replaced, id);
+  EXPECT_EQ(replaced.size(), 32u);
+
+  testing::TempFolder other;
+  Application::SetPersistentDataPath(other.Path().string());
+  EXPECT_NE(Device::UniqueIdentifier(), replaced) << "another installation is another device";
+}
+
+TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
+  const DeviceFacts detected = Device::Facts();
+  EXPECT_FALSE(detected.model.empty());
+  EXPECT_GE(detected.processorCount, 1);
+  EXPECT_GT(detected.systemMemorySize, 0);
+  DeviceFacts phone = detected;
+  phone.model = "iPhone10,3";
+  phone.maxTextureSize = 8192;
+  Device::SetFacts(phone);
+  EXPECT_EQ(Device::Facts().model, "iPhone10,3");
+  EXPECT_EQ(Device::Facts().maxTextureSize, 8192);
+}
+
+}  // namespace
+}  // namespace engine

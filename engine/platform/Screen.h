@@ -1,0 +1,34 @@
+// The screen the game draws to: size in pixels and density in dots per inch.
+//
+// A headless run has no display, so the values are set rather than measured: a tall phone
+// screen (1080 x 1920 at 420 dpi) unless a run or a test picks another shape. Layout code
+// sorts devices by the height-to-width ratio and turns inches of finger travel into pixels
+// with Dpi(). Main thread only.
+//
+// Example:
+//   engine::Screen::SetResolution(1125, 2436);
+//   const float ratio = float(engine::Screen::Height()) / float(engine::Screen::Width());
+//   const float minSwipe = engine::Screen::Dpi() * 0.18157224f;
+#pragma once
+
+namespace engine {
+
+class Screen {
+ public:
+  static constexpr int kDefaultWidth = 1080;
+  static constexpr int kDefaultHeight = 1920;
+  static constexpr float kDefaultDpi = 420.0f;
+
+  static int Width();
+  static int Height();
+  static float Dpi();
+
+  // SetResolution: a size below 1 pixel is logged and ignored.
+  static void SetResolution(int width, int height);
+  // SetDpi: a density that is not positive and finite is logged and ignored.
+  static void SetDpi(float dpi);
+
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/resources/AssetLibrary.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::string LastPiece(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+template <class Map>
+void DropUnusedIn(Map& cache) {
+  std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(std::string label, FileStore store) : label_(std::move(label)), store_(std::move(store)) {}
+
+std::optional<std::string> AssetLibrary::Find(std::string_view name, AssetKind kind, std::string& error) {
+  if (!ResourcePath::IsSafe(name)) {
+    error = "refused resource name \"" + std::string(name) + "\"";
+    return std::nullopt;
+  }
+  for (std::string_view extension : ResourcePath::Extensions(kind)) {
+    std::string file = std::string(name) + std::string(extension);
+    if (store_.exists(file)) return file;
+  }
+  error = "no resource \"" + std::string(name) + "\" in " + label_;
+  return std::nullopt;
+}
+
+template <class T, class Decode>
+LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache,
+                                       AssetKind kind, std::string_view name, Decode decode) {
+  const std::string key(name);
+  if (auto cached = cache.find(key); cached != cache.end()) return LoadResult<const T>::Ok(cached->second);
+  std::string error;
+  const std::optional<std::string> file = Find(name, kind, error);
+  if (!file) return LoadResult<const T>::Fail(std::move(error));
+  std::optional<std::string> data = store_.read(*file);
+  if (!data) {
+    error = "could not read \"" + *file + "\" in " + label_;
+    Log::Error("resources: " + error);
+    return LoadResult<const T>::Fail(std::move(error));
+  }
+  LoadResult<const T> result = decode(std::move(*data), *file);
+  if (!result) {
+    Log::Error("resources: " + result.error() + " in " + label_);
+    return result;
+  }
+  cache.emplace(key, result.shared());
+  return result;
+}
+
+LoadResult<const TextAsset> AssetLibrary::LoadText(std::string_view name) {
+  return Load(texts_, AssetKind::Text, name, [&](std::string data, const std::string&) {
+    return LoadResult<const TextAsset>::Ok(std::make_shared<const TextAsset>(TextAsset{LastPiece(name), std::move(data)}));
+  });
+}
+
+LoadResult<const Image> AssetLibrary::LoadImage(std::string_view name) {
+  return Load(images_, AssetKind::Image, name, [](std::string data, const std::string& file) {
+    return Image::DecodePng({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, file);
+  });
+}
+
+bool AssetLibrary::Exists(std::string_view name, AssetKind kind) {
+  std::string error;
+  return Find(name, kind, error).has_value();
+}
+
+void AssetLibrary::DropUnused() {
+  DropUnusedIn(texts_);
+  DropUnusedIn(images_);
+}
+
+void AssetLibrary::Clear() {
+  texts_.clear();
+  images_.clear();
+}
+
+}  // namespace engine
