@@ -170,7 +170,7 @@ void TweenManager::Step(std::uint32_t index, double dt) {
     }
     if (!GotoCycle(index, time, cycle, local)) return;
   }
-  if (done) Finish(index);
+  if (done && r.elapsed == full) Finish(index);  // unless a callback restarted it meanwhile
 }
 
 bool TweenManager::IsAlive(std::uint32_t index) {
