@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/crypto/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -138,7 +140,7 @@ TextLayout::Result ToResult(const std::vector<Line>& lines, std::size_t count, c
   float width = 0.0f;
   for (std::size_t i = 0; i < count; ++i) {
     std::string utf8;
-    for (char32_t c : lines[i].text) TextLayout::AppendUtf8(utf8, c);
+    for (char32_t c : lines[i].text) Utf8::Append(utf8, c);
     result.lines.push_back(std::move(utf8));
     width = std::max(width, lines[i].width);
   }
@@ -156,7 +158,7 @@ float TextLayout::GlyphAdvance(char32_t c, int fontSize) {
 
 TextLayout::Result TextLayout::Build(std::string_view text, const Settings& settings, float maxWidth,
                                      float maxHeight, Fit fit) {
-  const std::u32string visible = Visible(DecodeUtf8(text), settings.encoding);
+  const std::u32string visible = Visible(Utf8::ToCodePoints(text), settings.encoding);
   if (fit == Fit::Shrink && (maxWidth > 0.0f || maxHeight > 0.0f)) {
     Settings s = settings;
     for (; s.fontSize > 1; --s.fontSize) {
@@ -180,12 +182,12 @@ TextLayout::Result TextLayout::Build(std::string_view text, const Settings& sett
 
 std::string TextLayout::StripMarkup(std::string_view text) {
   std::string out;
-  for (char32_t c : Visible(DecodeUtf8(text), true)) AppendUtf8(out, c);
+  for (char32_t c : Visible(Utf8::ToCodePoints(text), true)) Utf8::Append(out, c);
   return out;
 }
 
 std::vector<ColorRun> TextLayout::ColorRuns(std::string_view text, Color base) {
-  const std::u32string all = DecodeUtf8(text);
+  const std::u32string all = Utf8::ToCodePoints(text);
   std::vector<Color> stack{base};
   std::vector<ColorRun> runs;
   std::string current;
@@ -206,57 +208,10 @@ std::vector<ColorRun> TextLayout::ColorRuns(std::string_view text, Color base) {
       i += tag->length;
       continue;
     }
-    AppendUtf8(current, all[i++]);
+    Utf8::Append(current, all[i++]);
   }
   flush();
   return runs;
-}
-
-std::u32string TextLayout::DecodeUtf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t c = extra == 0 ? b : (b & (0x3F >> extra));
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto cont = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((cont & 0xC0) != 0x80) { ok = false; break; }
-      c = (c << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(c);
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return out;
-}
-
-void TextLayout::AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 }  // namespace engine

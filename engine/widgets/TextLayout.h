@@ -66,10 +66,6 @@ class TextLayout {
 
   // GlyphAdvance: the built-in metric for one code point at a font size.
   static float GlyphAdvance(char32_t c, int fontSize);
-
-  // DecodeUtf8: code points of `text`; a malformed byte becomes U+FFFD.
-  static std::u32string DecodeUtf8(std::string_view text);
-  static void AppendUtf8(std::string& out, char32_t c);
 };
 
 }  // namespace engine

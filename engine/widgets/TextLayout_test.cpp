@@ -87,9 +87,7 @@ TEST(TextLayoutTest, ColorRunsFollowTheTagStack) {
   EXPECT_EQ(runs[5], (ColorRun{"f", base}));   // a stray "[-]" leaves the base colour
 }
 
-TEST(TextLayoutTest, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(TextLayout::DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
-  EXPECT_EQ(TextLayout::DecodeUtf8("\xE4\xBD\xA0x\xFF"), (std::u32string{0x4F60, U'x', 0xFFFD}));
+TEST(TextLayoutTest, MarkupAroundMultiByteTextIsStripped) {
   EXPECT_EQ(TextLayout::StripMarkup("[00ff00]\xF0\x9F\x98\x80[-]"), "\xF0\x9F\x98\x80");
 }
 
