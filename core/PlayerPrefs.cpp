@@ -103,23 +103,6 @@ void Store(std::string_view key, PrefsValue value, bool shouldFlush) {
   if (shouldFlush) PlayerPrefs::Flush();
 }
 
-std::string EncodeBytes32(std::uint32_t bits) {
-  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                                 static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-  return engine::Base64::Encode(engine::ByteView(bytes));
-}
-
-// DecodeBytes32: the first 4 bytes of the Base64 in the entry's text form, least significant
-// first; nothing when the entry has no text form, is not Base64 or holds fewer than 4 bytes.
-std::optional<std::uint32_t> DecodeBytes32(const PrefsValue& value) {
-  const std::optional<std::string> text = PlayerPrefsText::TextForm(value);
-  if (!text) return std::nullopt;
-  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(*text);
-  if (!bytes || bytes->size() < 4) return std::nullopt;
-  return static_cast<std::uint32_t>((*bytes)[0]) | static_cast<std::uint32_t>((*bytes)[1]) << 8 |
-         static_cast<std::uint32_t>((*bytes)[2]) << 16 | static_cast<std::uint32_t>((*bytes)[3]) << 24;
-}
-
 void WarnKind(std::string_view key, std::string_view wanted) {
   engine::Log::Warning("PlayerPrefs: \"" + std::string(key) + "\" does not hold " + std::string(wanted) +
                        "; the default is used");
@@ -223,13 +206,13 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value, bool s
 }
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value, bool shouldFlush) {
-  Store(key, EncodeBytes32(static_cast<std::uint32_t>(value)), shouldFlush);
+  Store(key, PlayerPrefsText::EncodeBits32(static_cast<std::uint32_t>(value)), shouldFlush);
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value, bool shouldFlush) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  Store(key, EncodeBytes32(bits), shouldFlush);
+  Store(key, PlayerPrefsText::EncodeBits32(bits), shouldFlush);
 }
 
 void PlayerPrefs::SetLong(std::string_view key, std::int64_t value, bool shouldFlush) {
@@ -267,7 +250,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 std::int32_t PlayerPrefs::GetInt(std::string_view key) {
   const PrefsValue* value = S().tbPlayer.Find(key);
   if (value == nullptr) return 0;
-  return static_cast<std::int32_t>(DecodeBytes32(*value).value_or(0));
+  return static_cast<std::int32_t>(PlayerPrefsText::DecodeBits32(*value).value_or(0));
 }
 
 std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -277,7 +260,7 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
     MarkChanged();
     return defaultValue;
   }
-  const std::optional<std::uint32_t> bits = DecodeBytes32(*value);
+  const std::optional<std::uint32_t> bits = PlayerPrefsText::DecodeBits32(*value);
   if (!bits) {
     WarnKind(key, "an int");
     return defaultValue;
@@ -288,7 +271,7 @@ std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue
 namespace {
 
 std::optional<float> ReadFloat(std::string_view key, const PrefsValue& value) {
-  const std::optional<std::uint32_t> bits = DecodeBytes32(value);
+  const std::optional<std::uint32_t> bits = PlayerPrefsText::DecodeBits32(value);
   if (!bits) {
     WarnKind(key, "a float");
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/crypto/Base64.h"
 #include "engine/crypto/Utf8.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -385,6 +386,21 @@ std::string PlayerPrefsText::WriteOld(const std::vector<PrefsEntry>& entries) {
     out += TypeName(entry.value);
   }
   return out;
+}
+
+std::string PlayerPrefsText::EncodeBits32(std::uint32_t bits) {
+  const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                                 static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  return engine::Base64::Encode(engine::ByteView(bytes));
+}
+
+std::optional<std::uint32_t> PlayerPrefsText::DecodeBits32(const PrefsValue& value, bool exactly) {
+  const std::optional<std::string> text = TextForm(value);
+  if (!text) return std::nullopt;
+  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(*text);
+  if (!bytes || bytes->size() < 4 || (exactly && bytes->size() != 4)) return std::nullopt;
+  return static_cast<std::uint32_t>((*bytes)[0]) | static_cast<std::uint32_t>((*bytes)[1]) << 8 |
+         static_cast<std::uint32_t>((*bytes)[2]) << 16 | static_cast<std::uint32_t>((*bytes)[3]) << 24;
 }
 
 bool PlayerPrefsText::IsJsonForm(std::string_view text) {

@@ -67,6 +67,13 @@ class PlayerPrefsText {
   // exponents from -4 up to 6 (singles) or 14 (doubles), else "1.5E+20"; "NaN", "Infinity".
   static std::string FormatReal(double value, bool single);
 
+  // EncodeBits32: how ints and floats are stored: the Base64 (8 characters) of their 4 bytes,
+  // least significant first.
+  static std::string EncodeBits32(std::uint32_t bits);
+  // DecodeBits32: the first 4 bytes of the Base64 in the value's text form; nothing when it has
+  // none, is not Base64 or holds fewer than 4 bytes. `exactly` also refuses more than 4.
+  static std::optional<std::uint32_t> DecodeBits32(const PrefsValue& value, bool exactly = false);
+
   // EscapeNonSeperators / DeEscapeNonSeperators: the old form's escaping of a key or value.
   static std::string EscapeNonSeperators(std::string_view text);
   static std::string DeEscapeNonSeperators(std::string_view text);
