@@ -12,7 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
-#include "testing/TemporaryDirectory.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,7 +47,7 @@ class PlatformTest : public ::testing::Test {
     Device::Reset();
     Screen::Reset();
   }
-  zorv::testing::TemporaryDirectory dir_;
+  testing::TempFolder dir_;
   ScopedEnv env_;
 };
 
@@ -157,7 +157,7 @@ TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 32u);
 
-  zorv::testing::TemporaryDirectory other;
+  testing::TempFolder other;
   Application::SetPersistentDataPath(other.Path().string());
   EXPECT_NE(Device::UniqueIdentifier(), replaced) << "another installation is another device";
 }

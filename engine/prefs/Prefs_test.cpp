@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "testing/TemporaryDirectory.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class PrefsTest : public ::testing::Test {
  protected:
   std::filesystem::path File() const { return dir_.Path() / "settings.prefs"; }
-  zorv::testing::TemporaryDirectory dir_;
+  testing::TempFolder dir_;
 };
 
 TEST_F(PrefsTest, ValuesOfEveryTypeSurviveAReloadExactly) {
@@ -110,7 +110,7 @@ TEST_F(PrefsTest, SaveFailureIsLoggedAndKeepsTheValues) {
 }
 
 TEST_F(PrefsTest, SharedStoreFollowsTheDataDirectoryAndSavesWhatWasLeft) {
-  zorv::testing::TemporaryDirectory other;
+  testing::TempFolder other;
   Application::SetPersistentDataPath(dir_.Path().string());
   Prefs::Shared().SetInt("GAME_MODE_KEY", 16);
   Application::SetPersistentDataPath(other.Path().string());

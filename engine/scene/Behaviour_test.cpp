@@ -1,0 +1,178 @@
+#include "engine/scene/Behaviour.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/time/Loop.h"
+#include "engine/time/Time.h"
+#include "testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> events;
+
+// Records every callback as "<object>.<Callback>".
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override {
+    Note("Update");
+    if (spawnDuringUpdate) {
+      spawnDuringUpdate = false;
+      GameObject::Create("late")->AddComponent<Recorder>();
+    }
+  }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+  bool spawnDuringUpdate = false;
+
+ private:
+  void Note(const char* what) { events.push_back(name() + "." + what); }
+};
+
+class BehaviourTest : public EngineTest {
+ protected:
+  BehaviourTest() {
+    events.clear();
+    Time::SetFixedDeltaTime(1.0f / 60.0f);  // one fixed step per frame keeps the traces short
+  }
+};
+
+TEST_F(BehaviourTest, ObjectsMadeBeforeTheLoopAndDuringAFrameRunTheLifeCycleInOrder) {
+  auto* first = GameObject::Create("a")->AddComponent<Recorder>();
+  GameObject::Create("b")->AddComponent<Recorder>();
+  EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"));
+  events.clear();
+
+  first->spawnDuringUpdate = true;
+  Step();
+  EXPECT_THAT(events, ElementsAre("a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update",
+                                  "late.Awake", "late.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+  events.clear();
+
+  // The object made during Update starts before its first update, in the next frame.
+  Step();
+  EXPECT_THAT(events, ElementsAre("late.Start", "a.FixedUpdate", "b.FixedUpdate", "late.FixedUpdate", "a.Update",
+                                  "b.Update", "late.Update", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"));
+}
+
+TEST_F(BehaviourTest, InactiveObjectsWaitForActivationAndDisabledBehavioursSkipUpdates) {
+  GameObject* object = GameObject::Create("a");
+  object->SetActive(false);
+  auto* recorder = object->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(events.empty());
+
+  object->SetActive(true);
+  EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable"));
+  events.clear();
+  recorder->SetEnabled(false);
+  Step();
+  EXPECT_THAT(events, ElementsAre("a.OnDisable"));  // no Start while disabled
+  events.clear();
+  recorder->SetEnabled(true);
+  Step();
+  EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(BehaviourTest, DeactivatingAParentDisablesTheSubtreeAndDestroyEndsWithOnDestroy) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  parent->AddComponent<Recorder>();
+  child->AddComponent<Recorder>();
+  events.clear();
+
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_THAT(events, ElementsAre("p.OnDisable", "c.OnDisable"));
+  events.clear();
+
+  parent->SetActive(true);
+  Object::Destroy(parent);
+  EXPECT_THAT(events, ElementsAre("p.OnEnable", "c.OnEnable"));
+  events.clear();
+  Step();
+  // Still alive through the frame of the Destroy call, then disabled and destroyed, parents first.
+  EXPECT_THAT(events, ElementsAre("p.Start", "c.Start", "p.FixedUpdate", "c.FixedUpdate", "p.Update", "c.Update",
+                                  "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable", "p.OnDestroy",
+                                  "c.OnDestroy"));
+}
+
+TEST_F(BehaviourTest, ApplicationPauseReachesActiveBehavioursOncePerChange) {
+  GameObject::Create("a")->AddComponent<Recorder>();
+  GameObject* off = GameObject::Create("off");
+  off->AddComponent<Recorder>();
+  off->SetActive(false);
+  events.clear();
+  Loop::SetApplicationPaused(true);
+  Loop::SetApplicationPaused(true);
+  Loop::SetApplicationPaused(false);
+  EXPECT_THAT(events, ElementsAre("a.Pause", "a.Resume"));
+}
+
+// Destroys its own object from inside a callback; the frame must go on safely.
+class SelfDestroyer : public ComponentOf<SelfDestroyer> {
+ public:
+  bool immediate = false;
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    if (immediate) {
+      DestroyImmediate(gameObject());
+      return;  // `this` is gone now
+    }
+    Destroy(gameObject());
+  }
+};
+
+TEST_F(BehaviourTest, AnObjectThatDestroysItselfInsideACallbackLeavesTheOthersRunning) {
+  auto* deferred = GameObject::Create("deferred")->AddComponent<SelfDestroyer>();
+  Ref<SelfDestroyer> deferredRef = deferred;
+  auto* now = GameObject::Create("now")->AddComponent<SelfDestroyer>();
+  now->immediate = true;
+  Ref<SelfDestroyer> nowRef = now;
+  auto* witness = GameObject::Create("witness")->AddComponent<Recorder>();
+  Ref<Recorder> witnessRef = witness;
+  events.clear();
+
+  Step();
+  EXPECT_FALSE(deferredRef);
+  EXPECT_FALSE(nowRef);
+  ASSERT_TRUE(witnessRef);
+  EXPECT_THAT(events, ElementsAre("witness.Start", "witness.FixedUpdate", "witness.Update", "witness.LateUpdate"));
+  EXPECT_EQ(GameObject::Find("deferred"), nullptr);
+  EXPECT_EQ(GameObject::Find("now"), nullptr);
+  Step();
+  EXPECT_EQ(events.size(), 7u);
+}
+
+// Destroys itself in Awake: AddComponent must survive it.
+class DiesInAwake : public ComponentOf<DiesInAwake> {
+ public:
+  void Awake() override { DestroyImmediate(this); }
+};
+
+TEST_F(BehaviourTest, AComponentDestroyedInItsOwnAwakeIsGoneAndTheObjectStays) {
+  GameObject* object = GameObject::Create("host");
+  object->AddComponent<DiesInAwake>();
+  EXPECT_EQ(object->GetComponent<DiesInAwake>(), nullptr);
+  EXPECT_EQ(object->componentCount(), 1);
+  Step();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,137 @@
+// Component: a piece of behaviour or data attached to one game object.
+//
+// Concrete component classes derive through `ComponentOf<Self, Base>`, which gives them cloning
+// (by copy: `Instantiate` copies every field) and their message table; `Base` is the class they
+// extend, `Behaviour` by default. A component is made by `GameObject::AddComponent<T>()` and is
+// owned by its object. Components that hold Refs into their own tree may override
+// `RemapReferences` so that a clone points into the cloned tree instead of the original.
+//
+// Example:
+//   class Spinner : public engine::ComponentOf<Spinner> {
+//    public:
+//     float speed = 90.0f;
+//     void Update() override { transform()->Rotate({0.0f, speed * engine::Time::deltaTime(), 0.0f}); }
+//   };
+//   auto* spinner = object->AddComponent<Spinner>();
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/Message.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+
+  const std::string& name() const override;
+  void SetName(std::string name) override;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Component lookups of the owning object (see GameObject).
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  void SendMessage(MessageName name, const MessageArg& arg = {}) const;
+  void BroadcastMessage(MessageName name, const MessageArg& arg = {}) const;
+
+  // CloneComponent: a copy of this component, not yet attached; ComponentOf provides it.
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+  // messageTable: this class's handlers, or null when it has none; ComponentOf provides it.
+  virtual const MessageTable* messageTable() const { return nullptr; }
+  // RemapReferences: after Instantiate, point Refs into the cloned tree (see CloneMap).
+  virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+ protected:
+  Component() = default;
+  // A copy belongs to no object until it is attached.
+  Component(const Component& other) : Object(other) {}
+
+ private:
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+};
+
+// CloneMap: original object to its copy, for the objects and components of one Instantiate.
+class CloneMap {
+ public:
+  // Find: the copy of `original`, or null when it was not part of the copied tree.
+  Object* Find(const Object* original) const;
+  // Remap: the copy's Ref when `ref` points into the copied tree, else `ref` unchanged.
+  template <class T>
+  Ref<T> Remap(const Ref<T>& ref) const {
+    Object* copy = Find(ref.Get());
+    return copy != nullptr ? Ref<T>(static_cast<T*>(copy)) : ref;
+  }
+  void Add(const Object* original, Object* copy) { pairs_.push_back({original, copy}); }
+
+ private:
+  struct Pair {
+    const Object* original;
+    Object* copy;
+  };
+  std::vector<Pair> pairs_;
+};
+
+class Behaviour;
+
+namespace detail {
+template <class T>
+const MessageTable* MessageTableOf() {
+  if constexpr (requires(MessageTable& table) { T::Messages(table); }) {
+    static const MessageTable table = [] {
+      MessageTable built;
+      T::Messages(built);
+      return built;
+    }();
+    return &table;
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
+
+// ComponentOf<Self, Base>: derive concrete (and abstract base) component classes through it.
+// Base defaults to Behaviour (include Behaviour.h); give Component for a component with no
+// life cycle (and include GameObject.h, which completes the lookups declared above).
+template <class Self, class Base = Behaviour>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+
+  std::unique_ptr<Component> CloneComponent() const override {
+    if constexpr (std::is_abstract_v<Self>) {
+      return nullptr;
+    } else {
+      static_assert(std::is_copy_constructible_v<Self>,
+                    "a component is cloned by copy: give it a copy constructor");
+      return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+  }
+  const MessageTable* messageTable() const override { return detail::MessageTableOf<Self>(); }
+};
+
+}  // namespace engine

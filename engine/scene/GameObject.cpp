@@ -1,0 +1,190 @@
+#include "engine/scene/GameObject.h"
+
+#include <array>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/WorldState.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+  auto transform = std::make_unique<Transform>();
+  transform->gameObject_ = this;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+  auto& state = detail::State();
+  auto* object = new GameObject(std::move(name));
+  object->worldIndex = static_cast<int>(state.objects.size());
+  state.objects.emplace_back(object);
+  object->sceneHandle_ = state.activeScene;
+  object->activeInHierarchy_ = true;
+  return object;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActive();
+}
+
+void GameObject::CollectActivation(std::vector<GameObject*>& changed) {
+  const Transform* parent = transform_->parent();
+  const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy_;
+  const bool now = activeSelf_ && parentActive;
+  if (now == activeInHierarchy_) return;  // the subtree below already agrees with this object
+  activeInHierarchy_ = now;
+  changed.push_back(this);
+  for (Transform* child : transform_->children()) child->gameObject()->CollectActivation(changed);
+}
+
+void GameObject::RefreshActive() {
+  std::vector<GameObject*> changed;
+  CollectActivation(changed);
+  if (changed.empty()) return;
+  // Callbacks may switch, move or destroy objects of this tree, so every step re-reads the
+  // current state through handles instead of trusting the list taken above.
+  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+  std::vector<Ref<Behaviour>> behaviours;
+  for (const Ref<GameObject>& handle : objects) {
+    GameObject* object = handle.Get();
+    if (object == nullptr) continue;
+    behaviours.clear();
+    for (const auto& component : object->components_) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+    }
+    for (const Ref<Behaviour>& behaviourHandle : behaviours) {
+      Behaviour* behaviour = behaviourHandle.Get();
+      if (behaviour == nullptr || handle.Get() == nullptr || behaviour->gameObject() != object) continue;
+      if (object->activeInHierarchy_) {
+        behaviour->DeliverAwakeAndEnable();
+      } else {
+        behaviour->DeliverDisable();
+      }
+    }
+  }
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::Error("SetLayer: layer " + std::to_string(layer) + " is outside 0..31; '" + name() + "' keeps layer " +
+                   std::to_string(layer_),
+               this);
+    return;
+  }
+  layer_ = layer;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component* added = component.get();
+  added->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
+    auto& state = detail::State();
+    behaviour->listIndex = static_cast<std::int32_t>(state.behaviours.size());
+    state.behaviours.push_back(behaviour);
+    state.pendingStart.emplace_back(behaviour);
+    if (activeInHierarchy_) behaviour->DeliverAwakeAndEnable();
+  }
+}
+
+void GameObject::RemoveComponent(Component* component) {
+  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    auto& state = detail::State();
+    if (behaviour->listIndex >= 0) {
+      state.behaviours[static_cast<std::size_t>(behaviour->listIndex)] = nullptr;
+      state.behavioursHaveGaps = true;
+      behaviour->listIndex = -1;
+    }
+  }
+  for (auto it = components_.begin(); it != components_.end(); ++it) {
+    if (it->get() == component) {
+      components_.erase(it);
+      return;
+    }
+  }
+}
+
+Component* GameObject::GetComponentAtIndex(int index) const {
+  if (index < 0 || index >= componentCount()) return nullptr;
+  return components_[static_cast<std::size_t>(index)].get();
+}
+
+void GameObject::SendMessage(MessageName name, const MessageArg& arg) const {
+  if (!activeInHierarchy_) return;
+  // Handles, not pointers: a handler may add or destroy components of this object. Most objects
+  // have a handful of components, so the handles stay on the stack.
+  constexpr std::size_t kOnStack = 16;
+  std::array<Ref<Component>, kOnStack> onStack;
+  std::vector<Ref<Component>> onHeap;
+  const std::size_t count = components_.size();
+  Ref<Component>* receivers = onStack.data();
+  if (count > kOnStack) {
+    onHeap.resize(count);
+    receivers = onHeap.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) receivers[i] = components_[i].get();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = receivers[i].Get();
+    if (component == nullptr || component->gameObject_ != this) continue;
+    const MessageTable* table = component->messageTable();
+    if (table == nullptr) continue;
+    if (const MessageHandler* handler = table->Find(name)) handler->thunk(*component, arg);
+  }
+}
+
+void GameObject::BroadcastMessage(MessageName name, const MessageArg& arg) const {
+  std::vector<Ref<GameObject>> targets;
+  VisitTree(false, [&](const GameObject* object) {
+    targets.emplace_back(const_cast<GameObject*>(object));
+    return true;
+  });
+  for (const Ref<GameObject>& target : targets) {
+    if (const GameObject* object = target.Get()) object->SendMessage(name, arg);
+  }
+}
+
+namespace detail {
+const std::vector<std::unique_ptr<GameObject>>& AllGameObjects() { return State().objects; }
+}  // namespace detail
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  const std::size_t slash = nameOrPath.find('/');
+  const std::string_view first = nameOrPath.substr(0, slash);
+  for (const auto& object : detail::State().objects) {
+    if (object == nullptr || !object->activeInHierarchy_ || object->name() != first) continue;
+    if (slash == std::string_view::npos) return object.get();
+    if (object->transform_->parent() != nullptr) continue;
+    Transform* found = object->transform_->Find(nameOrPath.substr(slash + 1));
+    if (found != nullptr && found->gameObject()->activeInHierarchy_) return found->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (const auto& object : detail::State().objects) {
+    if (object != nullptr && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  for (const auto& object : detail::State().objects) {
+    if (object != nullptr && object->activeInHierarchy_ && object->tag_ == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+void GameObject::SetSceneRecursive(int sceneHandle) {
+  sceneHandle_ = sceneHandle;
+  for (Transform* child : transform_->children()) child->gameObject()->SetSceneRecursive(sceneHandle);
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WorldState.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace detail {
+namespace {
+
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+constexpr const char* kFirstSceneName = "Untitled";
+
+int AddSceneTo(WorldState& state, std::string name) {
+  const int handle = state.nextSceneHandle++;
+  state.scenes.push_back({handle, std::move(name)});
+  return handle;
+}
+
+void StartScenes(WorldState& state) {
+  state.persistentScene = AddSceneTo(state, kPersistentSceneName);
+  state.activeScene = AddSceneTo(state, kFirstSceneName);
+}
+
+std::vector<std::function<void()>>& ResetListeners() {
+  static std::vector<std::function<void()>> listeners;
+  return listeners;
+}
+
+std::uint64_t& Generation() {
+  static std::uint64_t generation = 0;
+  return generation;
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject* object) {
+  std::vector<Ref<Behaviour>> found;
+  for (int i = 0; i < object->componentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) found.emplace_back(behaviour);
+  }
+  return found;
+}
+
+void CollectTree(GameObject* object, std::vector<Ref<GameObject>>& tree) {
+  object->dying = true;
+  tree.emplace_back(object);
+  for (Transform* child : object->transform()->children()) CollectTree(child->gameObject(), tree);
+}
+
+void FreeTree(GameObject* object) {
+  auto& state = State();
+  const std::vector<Transform*> children = object->transform()->children();
+  for (Transform* child : children) FreeTree(child->gameObject());
+  for (int i = 0; i < object->componentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) {
+      StopRoutinesOf(behaviour);
+      if (behaviour->listIndex >= 0) {
+        state.behaviours[static_cast<std::size_t>(behaviour->listIndex)] = nullptr;
+        behaviour->listIndex = -1;
+        state.behavioursHaveGaps = true;
+      }
+    }
+  }
+  state.objects[static_cast<std::size_t>(object->worldIndex)].reset();
+  state.objectsHaveGaps = true;
+}
+
+void DestroyTree(GameObject* root) {
+  if (root->dying) return;  // already on its way out further up the stack
+  std::vector<Ref<GameObject>> tree;
+  CollectTree(root, tree);
+  // All of the tree is switched off before any of it hears OnDestroy, parents first.
+  for (const Ref<GameObject>& handle : tree) {
+    if (GameObject* object = handle.Get()) {
+      for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+        if (Behaviour* alive = behaviour.Get()) alive->DeliverDisable();
+      }
+    }
+  }
+  for (const Ref<GameObject>& handle : tree) {
+    if (GameObject* object = handle.Get()) {
+      for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+        if (Behaviour* alive = behaviour.Get()) {
+          alive->DeliverDestroy();
+          if (Behaviour* still = behaviour.Get()) StopRoutinesOf(still);
+        }
+      }
+    }
+  }
+  Ref<GameObject> rootHandle(root);
+  if (GameObject* alive = rootHandle.Get()) {
+    if (Transform* parent = alive->transform()->parent()) parent->RemoveChild(alive->transform());
+    FreeTree(alive);
+  }
+}
+
+}  // namespace
+
+WorldState& State() {
+  // Never destroyed: objects freed during static destruction still reach it safely.
+  static WorldState* state = [] {
+    auto* fresh = new WorldState;
+    StartScenes(*fresh);
+    return fresh;
+  }();
+  return *state;
+}
+
+int AddScene(std::string name) { return AddSceneTo(State(), std::move(name)); }
+
+void RemoveScene(int handle) {
+  auto& scenes = State().scenes;
+  scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [&](const SceneRecord& s) { return s.handle == handle; }),
+               scenes.end());
+}
+
+const SceneRecord* FindScene(int handle) {
+  for (const SceneRecord& scene : State().scenes) {
+    if (scene.handle == handle) return &scene;
+  }
+  return nullptr;
+}
+
+void DestroyNow(Object* object) {
+  if (object == nullptr) return;
+  if (auto* game = dynamic_cast<GameObject*>(object)) {
+    DestroyTree(game);
+    return;
+  }
+  auto* component = dynamic_cast<Component*>(object);
+  if (component == nullptr || component->gameObject() == nullptr) return;
+  GameObject* owner = component->gameObject();
+  if (owner->dying) return;  // goes with its object
+  Ref<Component> handle(component);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    behaviour->DeliverDestroy();
+    if (!handle) return;
+    StopRoutinesOf(behaviour);
+  }
+  if (handle) owner->RemoveComponent(component);
+}
+
+void RunStarts() {
+  auto& pending = State().pendingStart;
+  // Index loop: a Start may add behaviours, which start in this same pass when active.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    Behaviour* behaviour = pending[i].Get();
+    if (behaviour != nullptr && !behaviour->started() && behaviour->isActiveAndEnabled()) behaviour->DeliverStart();
+  }
+  std::erase_if(pending, [](const Ref<Behaviour>& handle) {
+    const Behaviour* behaviour = handle.Get();
+    return behaviour == nullptr || behaviour->started();
+  });
+}
+
+void RunDestroys() {
+  auto& state = State();
+  if (!state.delayedDestroys.empty()) {
+    const double now = Time::timeAsDouble();
+    std::vector<DelayedDestroy> due;
+    std::erase_if(state.delayedDestroys, [&](const DelayedDestroy& entry) {
+      if (entry.due > now + 1e-9) return false;
+      due.push_back(entry);
+      return true;
+    });
+    for (const DelayedDestroy& entry : due) Object::Destroy(entry.target.Get());
+  }
+  // Index loop: an OnDestroy may destroy more, which goes in this same pass.
+  for (std::size_t i = 0; i < state.destroyQueue.size(); ++i) {
+    const Ref<Object> target = state.destroyQueue[i];
+    if (Object* object = target.Get()) DestroyNow(object);
+  }
+  state.destroyQueue.clear();
+  CompactLists();
+}
+
+void CompactLists() {
+  auto& state = State();
+  if (state.objectsHaveGaps) {
+    std::erase(state.objects, nullptr);
+    for (std::size_t i = 0; i < state.objects.size(); ++i) state.objects[i]->worldIndex = static_cast<int>(i);
+    state.objectsHaveGaps = false;
+  }
+  if (state.behavioursHaveGaps) {
+    std::erase(state.behaviours, nullptr);
+    for (std::size_t i = 0; i < state.behaviours.size(); ++i) {
+      state.behaviours[i]->listIndex = static_cast<std::int32_t>(i);
+    }
+    state.behavioursHaveGaps = false;
+  }
+}
+
+void DestroySceneObjects(int sceneHandle) {
+  std::vector<Ref<GameObject>> roots;
+  for (const auto& object : State().objects) {
+    if (object != nullptr && object->scene().handle() == sceneHandle && object->transform()->parent() == nullptr) {
+      roots.emplace_back(object.get());
+    }
+  }
+  for (const Ref<GameObject>& root : roots) {
+    if (GameObject* object = root.Get()) DestroyTree(object);
+  }
+}
+
+}  // namespace detail
+
+void World::Reset() {
+  auto& state = detail::State();
+  // End every object as at quit. An OnDestroy that makes new objects gets a few more rounds;
+  // whatever is still left after them is freed without callbacks.
+  for (int round = 0; round < 4; ++round) {
+    bool any = false;
+    for (const detail::SceneRecord& scene : std::vector<detail::SceneRecord>(state.scenes)) {
+      std::vector<Ref<GameObject>> roots;
+      for (const auto& object : state.objects) {
+        if (object != nullptr && object->scene().handle() == scene.handle && object->transform()->parent() == nullptr) {
+          roots.emplace_back(object.get());
+        }
+      }
+      any = any || !roots.empty();
+      detail::DestroySceneObjects(scene.handle);
+    }
+    detail::CompactLists();
+    if (!any) break;
+  }
+  detail::ResetRoutines();
+  state.behaviours.clear();
+  state.objects.clear();
+  detail::ResetTime();
+  detail::ResetLoop();
+  detail::ResetSceneManager();
+  state.objectsHaveGaps = false;
+  state.behavioursHaveGaps = false;
+  state.pendingStart.clear();
+  state.destroyQueue.clear();
+  state.delayedDestroys.clear();
+  state.scenes.clear();
+  state.nextSceneHandle = 1;
+  state.nextInstanceId = 1;
+  state.inFrame = false;
+  detail::StartScenes(state);
+  ++detail::Generation();
+  for (const auto& listener : detail::ResetListeners()) listener();
+}
+
+void World::AddResetListener(std::function<void()> listener) {
+  detail::ResetListeners().push_back(std::move(listener));
+}
+
+std::uint64_t World::generation() { return detail::Generation(); }
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Text layout for labels: inline colour markup, the built-in font metric, wrapping and fitting.
+//
+// Headless runs need label sizes that are the same on every machine, so glyphs are measured by a
+// fixed metric instead of a font file: a wide glyph (CJK, Hangul, full-width forms, emoji) is one
+// font size wide, every other visible glyph half of it, control characters nothing. A line is one
+// font size high. The windowed game swaps real glyph advances in behind `GlyphAdvance` later.
+// Markup: "[RRGGBB]" or "[RRGGBBAA]" starts a colour, "[-]" returns to the one before; markup is
+// removed before measuring. Any other bracketed text stays literal.
+//
+// Example:
+//   engine::TextLayout::Settings s;
+//   s.fontSize = 20;
+//   auto layout = engine::TextLayout::Build("[FF0000]Hi[-] there", s, 60.0f, 0.0f);
+//   // layout.lines == {"Hi", "there"}, layout.size == {50, 40}
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// ColorRun: a stretch of visible text (markup removed) drawn in one colour.
+struct ColorRun {
+  std::string text;
+  Color color;
+  bool operator==(const ColorRun&) const = default;
+};
+
+class TextLayout {
+ public:
+  struct Settings {
+    int fontSize = 16;
+    int spacingX = 0;
+    int spacingY = 0;
+    // encoding: whether colour markup is read; off, brackets are plain text.
+    bool encoding = true;
+  };
+
+  // Fit: how the text meets the box it is given.
+  enum class Fit {
+    Wrap,        // wrap at maxWidth (<= 0: no wrapping); height is not limited
+    Clamp,       // wrap at maxWidth and drop the lines that pass maxHeight
+    Shrink,      // wrap at maxWidth, lowering the font size until the text fits both sides
+  };
+
+  struct Result {
+    std::vector<std::string> lines;  // visible text of each line, markup removed
+    Vector2 size;                    // printed width and height
+    int fontSize = 0;                // the font size used (lower than asked when shrunk)
+  };
+
+  // Build: lays `text` out with `settings`. maxHeight <= 0 means unlimited.
+  static Result Build(std::string_view text, const Settings& settings, float maxWidth, float maxHeight,
+                      Fit fit = Fit::Wrap);
+
+  // StripMarkup: the visible text with every recognised colour tag removed.
+  static std::string StripMarkup(std::string_view text);
+
+  // ColorRuns: the visible text split where the colour changes; `base` is the colour outside any
+  // tag. A tag's own alpha multiplies the base alpha; a "[-]" with nothing open is ignored.
+  static std::vector<ColorRun> ColorRuns(std::string_view text, Color base);
+
+  // GlyphAdvance: the built-in metric for one code point at a font size.
+  static float GlyphAdvance(char32_t c, int fontSize);
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "testing/EngineTest.h"
+
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
+
+namespace engine {
+
+EngineTest::EngineTest() { World::Reset(); }
+
+EngineTest::~EngineTest() { World::Reset(); }
+
+void EngineTest::Step(int frames, float frameSeconds) { Loop::Run(frames, frameSeconds); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// EngineTest: a GoogleTest fixture with a fresh, headless world per test and a hand-stepped clock.
+//
+// The world is reset before and after each test (objects, scenes, clock, loop hooks, routines),
+// so nothing leaks between tests. `Step` runs frames with a fixed frame time; routines, tweens
+// and physics advance only when the test steps. `log` captures every log line of the test.
+//
+// Example:
+//   class DoorTest : public engine::EngineTest {};
+//   TEST_F(DoorTest, OpensAfterHalfASecond) {
+//     auto* door = engine::GameObject::Create("Door")->AddComponent<Door>();
+//     Step(30);                                    // 30 frames of 1/60 s
+//     EXPECT_TRUE(door->open());
+//     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  // Step: `frames` frames of `frameSeconds` each.
+  void Step(int frames = 1, float frameSeconds = kFrame);
+
+  LogCapture log;
+};
+
+}  // namespace engine
