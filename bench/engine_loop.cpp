@@ -74,6 +74,36 @@ void BM_EngineLoop(benchmark::State& state) {
 
 BENCHMARK(BM_EngineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+class Listener : public engine::ComponentOf<Listener> {
+ public:
+  static void Messages(engine::MessageTable& table) {
+    table.Add(ZORV_MESSAGE(Listener, OnCoin));
+    table.Add(ZORV_MESSAGE(Listener, OnScore));
+  }
+  void OnCoin() { ++coins; }
+  void OnScore(int value) { score += value; }
+  int coins = 0;
+  int score = 0;
+};
+
+// One message to an object of six components, two of which handle it.
+void BM_SendMessage(benchmark::State& state) {
+  engine::World::Reset();
+  engine::GameObject* object = engine::GameObject::Create("observer");
+  for (int i = 0; i < 2; ++i) {
+    object->AddComponent<Listener>();
+    object->AddComponent<Walker>();
+  }
+  object->AddComponent<Walker>();
+  const long long before = allocations.load();
+  for (auto _ : state) object->SendMessage("OnScore", 5);
+  state.counters["allocations_per_message"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  engine::World::Reset();
+}
+
+BENCHMARK(BM_SendMessage);
+
 }  // namespace
 
 BENCHMARK_MAIN();
