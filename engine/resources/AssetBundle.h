@@ -58,6 +58,7 @@ class AssetBundle {
   LoadResult<const TextAsset> LoadText(std::string_view name);
   LoadResult<const TextAsset> LoadBytes(std::string_view name) { return LoadText(name); }
   LoadResult<const Image> LoadImage(std::string_view name);
+  LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
 
   void Unload();
   bool IsUnloaded() const { return unloaded_; }
