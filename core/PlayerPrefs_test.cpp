@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -329,8 +331,10 @@ TEST_F(PlayerPrefsTest, DefaultFilesAreNamedAfterTheInstallationSuffix) {
   PlayerPrefs::SetFilePaths(std::nullopt);
   EXPECT_EQ(PlayerPrefs::GetCurrentFileName(), folder_.Path().string() + "/PlayerPrefs1005-4711");
   EXPECT_EQ(PlayerPrefs::GetCurrentSecureFileName(), folder_.Path().string() + "/AdvancedPlayerPrefs1005-4711");
+  EXPECT_NE(engine::GameObject::Find("Default ZorvServiceFactory"), nullptr) << "reached through the locator";
   engine::Prefs::Shared().DeleteKey("ZORV_USER_PLAYERPREFS_OPEN_KEY");
   engine::Application::Reset();
+  engine::World::Reset();
 }
 
 }  // namespace
