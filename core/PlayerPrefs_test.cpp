@@ -177,6 +177,11 @@ TEST_F(PlayerPrefsTest, GettersWithADefaultAddItAndOnlyIntAndFloatWriteAtOnce) {
   EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
   EXPECT_EQ(PlayerPrefs::GetString("absent"), std::nullopt);
   EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+
+  // The long 7 comes back from the JSON form as a 32-bit integer; it still reads as a long.
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::Entries().at(1).value, Quillon::PrefsValue(std::int32_t{7}));
+  EXPECT_EQ(PlayerPrefs::GetLong("l"), 7);
 }
 
 TEST_F(PlayerPrefsTest, IntsReadTheFirstFourBytesOfAnyBase64Text) {
