@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -109,6 +110,12 @@ void TweenHandle::SetAutoKillImpl(bool autoKill) {
 
 void TweenHandle::SetTargetImpl(TweenTarget target) {
   if (detail::TweenRecord* r = Live()) r->target = target;
+}
+
+void TweenHandle::SetLinkImpl(const Object* owner) {
+  detail::TweenRecord* r = Live();
+  if (!r || owner == nullptr) return;
+  r->alive = [link = Ref<Object>(const_cast<Object*>(owner))] { return static_cast<bool>(link); };
 }
 
 void TweenHandle::OnUpdateImpl(TweenCallback callback) {

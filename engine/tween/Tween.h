@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Object;
 class TweenManager;
 
 // TweenValue: the value types a tween can animate. Ints are interpolated as reals and rounded
@@ -69,6 +70,7 @@ class TweenHandle {
   void SetUpdateImpl(bool ignoreTimeScale);
   void SetAutoKillImpl(bool autoKill);
   void SetTargetImpl(TweenTarget target);
+  void SetLinkImpl(const Object* owner);
   void OnUpdateImpl(TweenCallback callback);
   void OnCompleteImpl(TweenCallback callback);
 
@@ -97,6 +99,9 @@ class TweenChain : public TweenHandle {
   Self& SetAutoKill(bool autoKill) { SetAutoKillImpl(autoKill); return self(); }
   // SetTarget: the key that `Tweens::Kill` and `Tweens::IsTweening` find the tween by.
   Self& SetTarget(TweenTarget target) { SetTargetImpl(target); return self(); }
+  // SetLink: ties the tween to a scene object's life: once `owner` is destroyed the tween ends on
+  // its next step without calling its getter, setter or callbacks. Null links nothing.
+  Self& SetLink(const Object* owner) { SetLinkImpl(owner); return self(); }
   // OnUpdate: runs after every step that moved the value.
   Self& OnUpdate(TweenCallback callback) { OnUpdateImpl(std::move(callback)); return self(); }
   // OnComplete: runs once when the last cycle ends (or on Complete, Kill(true)).

@@ -6,6 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -53,7 +56,20 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 TweenManager& TweenManager::Shared() {
-  static TweenManager shared;
+  static TweenManager& shared = []() -> TweenManager& {
+    static TweenManager manager;
+    // A world reset drops the loop's hooks and the objects the tweens animate.
+    auto hookUp = [] {
+      Loop::AddHook(LoopPhase::BeforeLateUpdate,
+                    [] { manager.Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    };
+    hookUp();
+    World::AddResetListener([hookUp] {
+      manager.KillAll();
+      hookUp();
+    });
+    return manager;
+  }();
   return shared;
 }
 
@@ -95,10 +111,6 @@ Sequence TweenManager::CreateSequence() {
   const std::uint32_t index = Allocate();
   records_[index].isSequence = true;
   return Sequence(this, index, records_[index].generation);
-}
-
-void TweenManager::SetAliveCheck(const TweenHandle& tween, std::function<bool()> alive) {
-  if (Record* r = tween.Live()) r->alive = std::move(alive);
 }
 
 detail::TweenRecord* TweenManager::Live(std::uint32_t index, std::uint32_t generation) {
@@ -170,7 +182,7 @@ void TweenManager::Step(std::uint32_t index, double dt) {
     }
     if (!GotoCycle(index, time, cycle, local)) return;
   }
-  if (done) Finish(index);
+  if (done && r.elapsed == full) Finish(index);  // unless a callback restarted it meanwhile
 }
 
 bool TweenManager::IsAlive(std::uint32_t index) {
