@@ -12,15 +12,15 @@ namespace {
 
 std::uint64_t nextWidgetOrder = 1;
 
-Panel* NearestPanelAbove(const Transform* from) {
+}  // namespace
+
+Panel* Panel::Find(const Transform* from) {
   for (const Transform* at = from; at != nullptr; at = at->parent()) {
     Panel* panel = at->gameObject()->GetComponent<Panel>();
     if (panel != nullptr && panel->isActiveAndEnabled()) return panel;
   }
   return nullptr;
 }
-
-}  // namespace
 
 void Panel::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
 
@@ -162,13 +162,13 @@ int Panel::AssignRenderQueues(int next) {
 }
 
 void Panel::OnEnable() {
-  parent_.value = NearestPanelAbove(transform()->parent());
+  parent_.value = Find(transform()->parent());
   WidgetSystem::AddPanel(this);
   rebuild_.value = true;
   // Widgets below that drew in an outer panel (or in none) draw in this one from now on.
   for (Widget* widget : GetComponentsInChildren<Widget>()) widget->ParentHasChanged();
   for (Panel* inner : GetComponentsInChildren<Panel>()) {
-    if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = NearestPanelAbove(inner->transform()->parent());
+    if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = Find(inner->transform()->parent());
   }
 }
 
@@ -184,7 +184,7 @@ void Panel::OnDisable() {
   }
   drawCalls_.value.clear();
   for (Panel* inner : GetComponentsInChildren<Panel>()) {
-    if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = NearestPanelAbove(inner->transform()->parent());
+    if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = Find(inner->transform()->parent());
   }
 }
 

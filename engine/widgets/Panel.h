@@ -82,6 +82,8 @@ class Panel : public ComponentOf<Panel> {
   const std::vector<DrawCall>& drawCalls() const;
   int drawCallCount() const { return static_cast<int>(drawCalls().size()); }
 
+  // Find: the nearest enabled panel on `from`'s object or above it, or null.
+  static Panel* Find(const Transform* from);
   // parentPanel: the nearest enabled panel above this one, or null.
   Panel* parentPanel() const { return static_cast<Panel*>(parent_.value.Get()); }
   const std::vector<Widget*>& widgets() const { return widgets_.value; }

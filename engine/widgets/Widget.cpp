@@ -6,19 +6,6 @@
 #include "engine/widgets/Panel.h"
 
 namespace engine {
-namespace {
-
-// NearestPanel: the first enabled panel on the object or above it.
-Panel* NearestPanel(const Transform* from) {
-  for (const Transform* at = from; at != nullptr; at = at->parent()) {
-    Panel* panel = at->gameObject()->GetComponent<Panel>();
-    if (panel != nullptr && panel->isActiveAndEnabled()) return panel;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 int Widget::width() const {
   ProcessLayout();
   return width_;
@@ -126,7 +113,7 @@ std::array<Vector3, 4> Widget::worldCorners() const {
 
 void Widget::ParentHasChanged() {
   if (!isActiveAndEnabled()) return;
-  Panel* found = NearestPanel(transform());
+  Panel* found = Panel::Find(transform());
   if (found == panel()) {
     AttachTo(found);  // the parent widget may still have changed
     return;
