@@ -153,10 +153,10 @@ void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<C
   if (receivers_.size() <= depth) receivers_.resize(depth + 1);
   // The receivers are fixed before the first call: a callback may add or destroy components.
   receivers_[depth].clear();
+  // Component 0 is the transform. Colliders are behaviours too; their trigger callbacks are empty.
   const GameObject* object = receiver->gameObject();
-  for (int i = 0; i < object->componentCount(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i));
-    if (behaviour != nullptr && dynamic_cast<Collider*>(behaviour) == nullptr) receivers_[depth].emplace_back(behaviour);
+  for (int i = 1; i < object->componentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) receivers_[depth].emplace_back(behaviour);
   }
   ++depth_;
   // Indexed afresh each time: a nested delivery may grow receivers_ and move the inner lists.
