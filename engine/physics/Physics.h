@@ -9,7 +9,10 @@
 // Trigger events are computed on each fixed step of the loop: every pair of overlapping colliders
 // on different objects of which at least one is a trigger gets OnTriggerEnter once, OnTriggerStay
 // on each later step while they overlap, and OnTriggerExit once when they part. A collider that is
-// disabled, deactivated or destroyed while in a pair gives the exit at once, to both sides.
+// disabled, deactivated or destroyed while in a pair gives the exit to both sides as it leaves:
+// at once when switched off, when it is freed (the end of the frame) when destroyed. Each side
+// hears an exit only after its enter. Two colliders of one object never pair; two objects with
+// several colliders pair once per pair of colliders.
 // Each event goes to every behaviour of the object (enabled or not, as the engine does) with the
 // other object's collider. Exits of a step come first, then enters, then stays, each in the order
 // the colliders joined the world. Callbacks may move, switch off or destroy any object.

@@ -141,6 +141,22 @@ TEST_F(PhysicsTest, VolumesFollowPositionRotationAndLossyScale) {
   ASSERT_TRUE(Physics::Raycast({0, 10, 60}, {0, -1, 0}, hit));
   EXPECT_FLOAT_EQ(hit.distance, 10 - 0.5f);
   ExpectNear(box->bounds().max, {2 + 4, 1, 21}, "bounds");
+
+  capsule->SetDirection(3);
+  EXPECT_EQ(capsule->direction(), 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is not 0, 1 or 2"));
+}
+
+TEST_F(PhysicsTest, CopiesOfAnObjectBringTheirOwnColliders) {
+  BoxCollider* original = Volume("Coin", {0, 0, 10}, 8, true);
+  original->SetSize({2, 2, 2});
+  GameObject* copy = Object::Instantiate(original->gameObject(), Vector3{0, 0, 20}, Quaternion::identity());
+  const std::vector<RaycastHit> hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[1].collider.Get(), copy->GetComponent<BoxCollider>());
+  EXPECT_FLOAT_EQ(hits[1].distance, 19);
+  Object::DestroyImmediate(copy);
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1})), (std::vector<std::string>{"Coin"}));
 }
 
 TEST_F(PhysicsTest, OverlapTestsFindTouchingVolumesOnTheMaskedLayers) {
