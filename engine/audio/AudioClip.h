@@ -8,7 +8,7 @@
 //   auto clip = engine::AudioClip::LoadWavFile("content/sounds/SFX_Jump.wav");
 //   if (!clip) return;                        // the reason is in clip.error() and the log
 //   source.SetClip(clip.shared());
-//   float seconds = clip->Length();
+//   float seconds = clip->length();
 #pragma once
 
 #include <cstdint>
@@ -42,16 +42,16 @@ class AudioClip {
   // LoadWavFile: FromWav of a file's content, named after the file without its extension.
   static LoadResult<const AudioClip> LoadWavFile(const std::filesystem::path& path);
 
-  const std::string& Name() const { return name_; }
-  // Length: seconds of sound (frames / frequency).
-  float Length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f; }
-  int Frequency() const { return frequency_; }
-  int Channels() const { return channels_; }
-  // Samples: sample frames per channel.
-  int Samples() const { return frames_; }
-  AudioSampleFormat Format() const { return format_; }
-  // Data: the interleaved samples as stored in the file.
-  const std::vector<std::uint8_t>& Data() const { return data_; }
+  const std::string& name() const { return name_; }
+  // length: seconds of sound (frames / frequency).
+  float length() const { return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.0f; }
+  int frequency() const { return frequency_; }
+  int channels() const { return channels_; }
+  // samples: sample frames per channel.
+  int samples() const { return frames_; }
+  AudioSampleFormat format() const { return format_; }
+  // data: the interleaved samples as stored in the file.
+  const std::vector<std::uint8_t>& data() const { return data_; }
 
  private:
   AudioClip() = default;

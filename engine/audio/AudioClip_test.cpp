@@ -88,11 +88,11 @@ TEST(AudioClip, ReadsTheFormatsItSupports) {
   for (const Case& c : cases) {
     auto clip = AudioClip::FromWav("SFX_Jump", Wav(c.spec));
     ASSERT_TRUE(clip) << c.what << ": " << clip.error();
-    EXPECT_EQ(clip->Name(), "SFX_Jump");
-    EXPECT_EQ(clip->Format(), c.format) << c.what;
-    EXPECT_FLOAT_EQ(clip->Length(), c.length) << c.what;
-    EXPECT_EQ(clip->Channels(), static_cast<int>(c.spec.channels));
-    EXPECT_EQ(clip->Data().size(), c.spec.dataBytes);
+    EXPECT_EQ(clip->name(), "SFX_Jump");
+    EXPECT_EQ(clip->format(), c.format) << c.what;
+    EXPECT_FLOAT_EQ(clip->length(), c.length) << c.what;
+    EXPECT_EQ(clip->channels(), static_cast<int>(c.spec.channels));
+    EXPECT_EQ(clip->data().size(), c.spec.dataBytes);
   }
 }
 
@@ -124,8 +124,8 @@ TEST(AudioClip, DamagedFilesFailWithTheirReason) {
   // A data chunk that claims more than the file holds keeps the whole frames present.
   auto cut = AudioClip::FromWav("cut", Wav({.dataBytes = 8001, .declaredData = 16000}));
   ASSERT_TRUE(cut);
-  EXPECT_EQ(cut->Samples(), 4000);
-  EXPECT_FLOAT_EQ(cut->Length(), 0.5f);
+  EXPECT_EQ(cut->samples(), 4000);
+  EXPECT_FLOAT_EQ(cut->length(), 0.5f);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "cut short"));
 }
 
@@ -138,7 +138,7 @@ TEST(AudioClip, LoadsAFileNamedAfterItsStem) {
                                                               static_cast<std::streamsize>(bytes.size()));
   auto clip = AudioClip::LoadWavFile(dir / "BGM_Zorv.wav");
   ASSERT_TRUE(clip);
-  EXPECT_EQ(clip->Name(), "BGM_Zorv");
+  EXPECT_EQ(clip->name(), "BGM_Zorv");
   EXPECT_FALSE(AudioClip::LoadWavFile(dir / "missing.wav"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
   std::filesystem::remove_all(dir);

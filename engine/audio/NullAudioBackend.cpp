@@ -11,7 +11,7 @@ void NullAudioBackend::OnEvent(AudioEventKind kind, const AudioVoice& voice, dou
   event.kind = kind;
   event.time = now;
   event.source = voice.source;
-  if (voice.clip) event.clip = voice.clip->Name();
+  if (voice.clip) event.clip = voice.clip->name();
   event.position = voice.time;
   event.volume = voice.volume;
   event.pitch = voice.pitch;

@@ -8,6 +8,8 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
 
 namespace engine {
 namespace {
@@ -95,6 +97,21 @@ State& TheState() {
   static State state;
   return state;
 }
+
+void AddFrameStartHook() {
+  Loop::AddHook(LoopPhase::FrameStart, [] { Input::BeginFrame(); });
+}
+
+// The loop applies each frame's input before anything reads it. A world reset drops the
+// loop's hooks and ends the run, so input starts afresh and hooks itself in again.
+const bool kHooked = [] {
+  AddFrameStartHook();
+  World::AddResetListener([] {
+    Input::Reset();
+    AddFrameStartHook();
+  });
+  return true;
+}();
 
 int FindTouch(const State& state, int finger) {
   const auto& touches = state.screen.touches;

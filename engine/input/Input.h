@@ -1,7 +1,7 @@
 // Touches, keys, the mouse and the accelerometer, as one consistent picture per frame.
 //
 // Events reach an event queue (Inject, a backend, or a replayed recording); BeginFrame, run
-// once at the start of every frame, turns the queue into this frame's state: touch phases and
+// by the loop at the start of every frame, turns the queue into this frame's state: touch phases and
 // deltas, keys and mouse buttons pressed, held and released. When one frame's events would
 // hide a step (a finger put down and lifted, a key pressed and released between two frames),
 // the later events wait for the next frame, so every Began is seen before its Ended and
@@ -13,7 +13,7 @@
 //
 // Example:
 //   engine::Input::Inject(engine::InputEvent::TouchDown(0, {100, 200}));
-//   engine::Input::BeginFrame();
+//   engine::Loop::Step();   // or Input::BeginFrame() where no loop runs
 //   if (engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) ...
 //   if (engine::Input::GetKeyDown("left")) ...
 //   (void)engine::Input::StartRecording("run.input");   // later: StartReplay("run.input")
@@ -43,7 +43,8 @@ struct Touch {
 
 class Input {
  public:
-  // BeginFrame: apply the queued events as this frame's input; the frame-start step.
+  // BeginFrame: apply the queued events as this frame's input; the loop's frame-start step.
+  // A world reset resets input as well.
   static void BeginFrame();
   // Inject: queue an event for the next BeginFrame.
   static void Inject(const InputEvent& event);

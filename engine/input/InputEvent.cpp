@@ -45,7 +45,18 @@ InputEvent At(InputEventType type, int id, Vector2 position, float pressure = 1.
 }  // namespace
 
 std::optional<int> KeyCode(std::string_view name) {
-  for (int code = 0; code < kKeyCount; ++code) {
+  // Games ask for keys by name every frame: letters and digits are found by arithmetic, and
+  // only the seven named keys are compared.
+  constexpr int kFirstLetter = 7;
+  constexpr int kFirstDigit = kFirstLetter + 26;
+  static_assert(kKeyNames[kFirstLetter] == "a" && kKeyNames[kFirstDigit] == "0" && kKeyNames.back() == "9");
+  if (name.size() == 1) {
+    const char c = name[0];
+    if (c >= 'a' && c <= 'z') return kFirstLetter + (c - 'a');
+    if (c >= '0' && c <= '9') return kFirstDigit + (c - '0');
+    return std::nullopt;
+  }
+  for (int code = 0; code < kFirstLetter; ++code) {
     if (kKeyNames[static_cast<std::size_t>(code)] == name) return code;
   }
   return std::nullopt;

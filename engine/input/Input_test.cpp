@@ -9,6 +9,9 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/World.h"
+#include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
 namespace engine {
@@ -212,6 +215,36 @@ TEST_F(InputTest, BackendIsPolledEachFrameButNotDuringAReplay) {
   EXPECT_FALSE(Input::IsReplaying());
   Frame();
   EXPECT_EQ(polls, 2);
+}
+
+class InputLoopTest : public EngineTest {};
+
+// Reads the first touch in Update, as the game's input component does.
+class TouchReader : public ComponentOf<TouchReader> {
+ public:
+  std::vector<TouchPhase> seen;
+
+ protected:
+  void Update() override {
+    if (Input::TouchCount() > 0) seen.push_back(Input::GetTouch(0).phase);
+  }
+};
+
+TEST_F(InputLoopTest, EachFrameSeesItsInputInUpdateAndAWorldResetStartsAfresh) {
+  auto* reader = GameObject::Create("Input")->AddComponent<TouchReader>();
+  Input::Inject(InputEvent::TouchDown(0, {1, 2}));
+  Step();
+  Input::Inject(InputEvent::TouchUp(0, {1, 2}));
+  Step(2);
+  EXPECT_EQ(reader->seen, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+
+  Input::Inject(InputEvent::KeyDown("space"));
+  World::Reset();
+  Step();
+  EXPECT_FALSE(Input::GetKey("space")) << "input queued before the reset belongs to the old run";
+  Input::Inject(InputEvent::KeyDown("space"));
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown("space")) << "the loop still applies input after a reset";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include <deque>
+#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -18,18 +18,19 @@ namespace {
 // Sums of doubles drift by a few ulps; a deadline this close counts as reached.
 constexpr double kTolerance = 1e-9;
 
+// One started routine. Kept small: every pass walks all of them.
 struct Record {
   std::coroutine_handle<Routine::promise_type> top;
   std::coroutine_handle<> current;
-  Ref<Behaviour> owner;
-  bool hasOwner = false;
-  std::string name;
+  // owner: raw, because a behaviour's routines are always stopped before it is freed (and a
+  // running one forgets its owner then, see StopRoutinesOf).
+  Behaviour* owner = nullptr;
+  const std::function<bool()>* condition = nullptr;
+  double deadline = 0.0;
+  std::uint64_t pass = 0;
+  int frame = 0;
   std::uint32_t generation = 1;
   RoutineWait wait = RoutineWait::None;
-  double deadline = 0.0;
-  const std::function<bool()>* condition = nullptr;
-  int frame = 0;
-  std::uint64_t pass = 0;
   bool detached = false;
   bool live = false;
   bool running = false;
@@ -38,20 +39,29 @@ struct Record {
 };
 
 struct Scheduler {
-  // A deque keeps records in place while routines start others.
-  std::deque<Record> records;
+  // Indexed by record; names apart, so that the walk over records stays in cache.
+  std::vector<Record> records;
+  std::vector<std::string> names;
   // Live records in start order: the order routines resume in.
   std::vector<std::uint32_t> order;
   std::vector<std::uint32_t> free;
+  // How many records wait for each kind, so that passes nobody waits for are skipped.
+  std::array<int, 8> waiting{};
   std::uint64_t pass = 0;
   bool needsCompaction = false;
 
-  Scheduler() { records.emplace_back(); }  // record 0 is never handed out
+  Scheduler() : records(1), names(1) {}  // record 0 is never handed out
 };
 
 Scheduler& TheScheduler() {
   static Scheduler scheduler;
   return scheduler;
+}
+
+void SetWait(Scheduler& scheduler, Record& record, RoutineWait wait) {
+  if (record.wait != RoutineWait::None) --scheduler.waiting[static_cast<std::size_t>(record.wait)];
+  record.wait = wait;
+  if (wait != RoutineWait::None) ++scheduler.waiting[static_cast<std::size_t>(wait)];
 }
 
 Record* Find(RoutineHandle handle) {
@@ -62,18 +72,20 @@ Record* Find(RoutineHandle handle) {
 }
 
 // Free: ends the record's coroutine chain. Destroying the frames runs destructors of the
-// routine's locals, which may start or stop routines: the record is dead before that starts.
+// routine's locals, which may start or stop routines: the record is dead before that starts,
+// and nothing here touches it afterwards.
 void Free(std::uint32_t index) {
   Scheduler& scheduler = TheScheduler();
   Record& record = scheduler.records[index];
   if (!record.live) return;
   record.live = false;
   ++record.generation;
-  if (Behaviour* owner = record.owner.Get()) --owner->routineCount;
-  const auto top = std::exchange(record.top, {});
-  record.current = {};
+  SetWait(scheduler, record, RoutineWait::None);
+  if (record.owner != nullptr) --record.owner->routineCount;
+  record.owner = nullptr;
   record.condition = nullptr;
-  record.owner.Reset();
+  record.current = {};
+  const auto top = std::exchange(record.top, {});
   scheduler.needsCompaction = true;
   if (top) top.destroy();
 }
@@ -103,19 +115,21 @@ void Compact() {
 
 void Resume(std::uint32_t index) {
   Scheduler& scheduler = TheScheduler();
+  {
+    Record& record = scheduler.records[index];
+    record.running = true;
+    SetWait(scheduler, record, RoutineWait::None);
+    record.condition = nullptr;
+    record.current.resume();
+  }
+  // The routine may have started others, which can move the records: look it up again.
   Record& record = scheduler.records[index];
-  record.running = true;
-  record.wait = RoutineWait::None;
-  record.condition = nullptr;
-  record.current.resume();
   record.running = false;
   if (record.finished || record.stopRequested) Free(index);
 }
 
 bool Paused(const Record& record) {
-  if (record.detached || !record.hasOwner) return false;
-  const Behaviour* owner = record.owner.Get();
-  return owner == nullptr || !owner->isActiveAndEnabled();
+  return !record.detached && record.owner != nullptr && !record.owner->isActiveAndEnabled();
 }
 
 bool Due(const Record& record, RoutineWake wake, double time, double realTime, int frame, std::uint64_t pass) {
@@ -138,12 +152,25 @@ bool Due(const Record& record, RoutineWake wake, double time, double realTime, i
   return false;
 }
 
+bool AnyWaitingFor(const Scheduler& scheduler, RoutineWake wake) {
+  auto count = [&](RoutineWait wait) { return scheduler.waiting[static_cast<std::size_t>(wait)]; };
+  switch (wake) {
+    case RoutineWake::FixedStep: return count(RoutineWait::FixedStep) > 0;
+    case RoutineWake::EndOfFrame: return count(RoutineWait::EndOfFrame) > 0;
+    case RoutineWake::AfterUpdate:
+      return count(RoutineWait::NextFrame) + count(RoutineWait::Seconds) + count(RoutineWait::RealSeconds) +
+                 count(RoutineWait::Until) + count(RoutineWait::While) >
+             0;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SuspendRoutine(std::uint32_t index, RoutineWait wait, double seconds, const std::function<bool()>* condition) {
   Scheduler& scheduler = TheScheduler();
   Record& record = scheduler.records[index];
-  record.wait = wait;
+  SetWait(scheduler, record, wait);
   record.condition = condition;
   record.frame = Time::frameCount();
   record.pass = scheduler.pass;
@@ -182,6 +209,7 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
   } else {
     index = static_cast<std::uint32_t>(scheduler.records.size());
     scheduler.records.emplace_back();
+    scheduler.names.emplace_back();
   }
   Record& record = scheduler.records[index];
   const std::uint32_t generation = record.generation;
@@ -190,10 +218,9 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
   record.top = top;
   record.current = top;
   record.owner = owner;
-  record.hasOwner = owner != nullptr;
-  record.name = std::string(options.name);
   record.detached = options.detached;
   record.live = true;
+  scheduler.names[index] = std::string(options.name);
   top.promise().record = index;
   if (owner != nullptr) ++owner->routineCount;
   scheduler.order.push_back(index);
@@ -203,29 +230,37 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
   return handle;
 }
 
-void StopRoutine(RoutineHandle handle) {
-  if (Find(handle) != nullptr) Stop(handle.record);
+void StopRoutine(const Behaviour* owner, RoutineHandle handle) {
+  const Record* record = Find(handle);
+  if (record != nullptr && record->owner == owner) Stop(handle.record);
 }
 
 void StopRoutinesNamed(const Behaviour* owner, std::string_view name) {
+  if (owner == nullptr || owner->routineCount <= 0) return;
   Scheduler& scheduler = TheScheduler();
   const std::vector<std::uint32_t> order = scheduler.order;  // stopping may start others
   for (std::uint32_t index : order) {
     const Record& record = scheduler.records[index];
-    if (record.live && record.hasOwner && record.owner.Is(owner) && (name.empty() || record.name == name)) {
-      Stop(index);
-    }
+    if (record.live && record.owner == owner && (name.empty() || scheduler.names[index] == name)) Stop(index);
   }
 }
 
 void StopRoutinesOf(Behaviour* owner) {
-  if (owner->routineCount <= 0) return;
   StopRoutinesNamed(owner, {});
+  if (owner->routineCount <= 0) return;
+  // Left: routines running right now (the owner is destroyed from inside one). They end when
+  // they next suspend; the owner is freed before that, so they must forget it now.
+  for (Record& record : TheScheduler().records) {
+    if (record.live && record.owner == owner) {
+      record.owner = nullptr;
+      --owner->routineCount;
+    }
+  }
 }
 
 void ResumeRoutines(RoutineWake wake) {
   Scheduler& scheduler = TheScheduler();
-  if (scheduler.order.empty()) return;
+  if (!AnyWaitingFor(scheduler, wake)) return;
   const std::uint64_t pass = ++scheduler.pass;
   const double time = Time::timeAsDouble();
   const double realTime = Time::unscaledTimeAsDouble();
@@ -234,23 +269,12 @@ void ResumeRoutines(RoutineWake wake) {
   const std::size_t count = scheduler.order.size();
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t index = scheduler.order[i];
-    Record& record = scheduler.records[index];
+    const Record& record = scheduler.records[index];
     if (!record.live || record.running || record.stopRequested || record.finished) continue;
     if (!Due(record, wake, time, realTime, frame, pass) || Paused(record)) continue;
     Resume(index);
   }
   Compact();
-}
-
-int RunningRoutineCount(const Behaviour* owner) {
-  int count = 0;
-  for (const Record& record : TheScheduler().records) {
-    if (record.live && !record.finished && !record.stopRequested &&
-        (owner == nullptr || record.owner.Is(owner))) {
-      ++count;
-    }
-  }
-  return count;
 }
 
 void ResetRoutines() {

@@ -16,12 +16,11 @@ namespace detail {
 enum class RoutineWake { FixedStep, AfterUpdate, EndOfFrame };
 
 RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions options);
-void StopRoutine(RoutineHandle handle);
+// StopRoutine: only a routine of `owner` (a handle copied into a clone must not reach the original's).
+void StopRoutine(const Behaviour* owner, RoutineHandle handle);
 // StopRoutinesNamed: every routine of `owner` started under that name.
 void StopRoutinesNamed(const Behaviour* owner, std::string_view name);
 void ResumeRoutines(RoutineWake wake);
-// RunningRoutineCount: live routines of `owner`, or of everyone for null.
-int RunningRoutineCount(const Behaviour* owner);
 
 }  // namespace detail
 }  // namespace engine

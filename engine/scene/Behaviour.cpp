@@ -23,7 +23,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine, RoutineOptions options) {
   return detail::StartRoutine(this, std::move(routine), options);
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { detail::StopRoutine(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) { detail::StopRoutine(this, handle); }
 
 void Behaviour::StopRoutine(std::string_view name) {
   if (!name.empty()) detail::StopRoutinesNamed(this, name);

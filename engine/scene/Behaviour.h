@@ -10,7 +10,8 @@
 //   OnDestroy     when it or its object is freed, if Awake ran.
 // Behaviours of all objects run each callback in the order they were created (AddComponent or
 // Instantiate order; a clone's components in its tree order); this order is the same on every
-// run. OnApplicationPause runs on active behaviours when the loop is paused or resumed. The
+// run. OnApplicationPause runs on active behaviours when the platform pauses or resumes the game,
+// OnApplicationQuit when it quits (Loop::Quit), before the objects are destroyed. The
 // trigger callbacks are called by the physics step with the other collider.
 //
 // Example:
@@ -47,6 +48,7 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(std::string_view name, Routine routine) {
     return StartRoutine(std::move(routine), RoutineOptions{name, false});
   }
+  // StopRoutine by handle: only a routine this behaviour started.
   void StopRoutine(RoutineHandle handle);
   // StopRoutine by name: every routine of this behaviour started under that name.
   void StopRoutine(std::string_view name);
@@ -63,6 +65,7 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}

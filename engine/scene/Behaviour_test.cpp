@@ -35,6 +35,7 @@ class Recorder : public ComponentOf<Recorder> {
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+  void OnApplicationQuit() override { Note("Quit"); }
 
   bool spawnDuringUpdate = false;
 
@@ -112,7 +113,7 @@ TEST_F(BehaviourTest, DeactivatingAParentDisablesTheSubtreeAndDestroyEndsWithOnD
                                   "c.OnDestroy"));
 }
 
-TEST_F(BehaviourTest, ApplicationPauseReachesActiveBehavioursOncePerChange) {
+TEST_F(BehaviourTest, ApplicationPauseAndQuitReachActiveBehavioursOncePerChange) {
   GameObject::Create("a")->AddComponent<Recorder>();
   GameObject* off = GameObject::Create("off");
   off->AddComponent<Recorder>();
@@ -121,7 +122,10 @@ TEST_F(BehaviourTest, ApplicationPauseReachesActiveBehavioursOncePerChange) {
   Loop::SetApplicationPaused(true);
   Loop::SetApplicationPaused(true);
   Loop::SetApplicationPaused(false);
-  EXPECT_THAT(events, ElementsAre("a.Pause", "a.Resume"));
+  Loop::Quit();
+  Loop::Quit();
+  EXPECT_THAT(events, ElementsAre("a.Pause", "a.Resume", "a.Quit"));
+  EXPECT_TRUE(Loop::quitRequested());
 }
 
 // Destroys its own object from inside a callback; the frame must go on safely.

@@ -12,8 +12,6 @@ const std::string& NoName() {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const { return gameObject_ != nullptr ? gameObject_->name() : NoName(); }
 
 void Component::SetName(std::string name) {

@@ -36,7 +36,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
 
   const std::string& name() const override;
   void SetName(std::string name) override;
@@ -73,6 +73,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's, kept here because Update code asks often
 };
 
 // CloneMap: original object to its copy, for the objects and components of one Instantiate.

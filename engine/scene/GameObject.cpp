@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = this;
   transform_ = transform.get();
+  transform->transform_ = transform_;
   components_.push_back(std::move(transform));
 }
 
@@ -84,6 +85,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* added = component.get();
   added->gameObject_ = this;
+  added->transform_ = transform_;
   components_.push_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
     auto& state = detail::State();

@@ -1,5 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -49,6 +52,18 @@ void Object::AcquireSlot() {
     detail::objectSlots.push_back({});
   }
   detail::objectSlots[slot_].object = this;
+}
+
+std::string Object::GetTypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+  std::free(demangled);
+  // Keep the last name of "a::b::Name", but not the colons inside template arguments.
+  const std::size_t open = name.find('<');
+  const std::size_t colons = name.rfind("::", open);
+  return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 std::uint32_t Object::HandleGeneration() const { return detail::objectSlots[slot_].generation; }

@@ -38,6 +38,8 @@ class Object {
   virtual void SetName(std::string name) { name_ = std::move(name); }
   // GetInstanceID: unique among the objects made since the last world reset, never reused.
   int GetInstanceID() const { return instanceId_; }
+  // GetTypeName: the run-time class name without its namespace ("GameObject", "Player").
+  std::string GetTypeName() const;
 
   // Destroy: frees `object` (a game object with its children, or one component) at the end of
   // the frame, or once `delaySeconds` of scaled time have passed. Null is ignored; a transform

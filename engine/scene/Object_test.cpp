@@ -53,6 +53,8 @@ TEST_F(ObjectTest, ARefStaysValidThroughTheFrameOfDestroyAndTestsFalseAfterIt) {
   GameObject* next = GameObject::Create("next");
   EXPECT_FALSE(ref);
   EXPECT_NE(next->GetInstanceID(), 0);
+  EXPECT_EQ(next->GetTypeName(), "GameObject");
+  EXPECT_EQ(next->AddComponent<Marker>()->GetTypeName(), "Marker");
 }
 
 TEST_F(ObjectTest, DestroyImmediateEndsAtOnceAndDelayedDestroyWaitsScaledSeconds) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/WorldState.h"
 #include "engine/time/Loop.h"
 
@@ -66,6 +67,10 @@ void Switch(SceneLoadState& load) {
   CompactLists();
   RemoveScene(oldHandle);
   state.activeScene = AddScene(load.name);
+  for (const auto& object : state.objects) {
+    // Made by an OnDestroy that would not stop: kept in the new scene rather than in none.
+    if (object != nullptr && object->scene().handle() == oldHandle) object->SetSceneRecursive(state.activeScene);
+  }
   if (registered != nullptr) {
     SceneManager::Builder builder = registered->builder;  // the builder may register scenes
     if (builder) builder();

@@ -193,14 +193,19 @@ void CompactLists() {
 }
 
 void DestroySceneObjects(int sceneHandle) {
-  std::vector<Ref<GameObject>> roots;
-  for (const auto& object : State().objects) {
-    if (object != nullptr && object->scene().handle() == sceneHandle && object->transform()->parent() == nullptr) {
-      roots.emplace_back(object.get());
+  // An OnDestroy may make new objects in the scene being emptied: they go too, for a few
+  // rounds; whatever an endless chain keeps making after that is left to the next load.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& object : State().objects) {
+      if (object != nullptr && object->scene().handle() == sceneHandle && object->transform()->parent() == nullptr) {
+        roots.emplace_back(object.get());
+      }
     }
-  }
-  for (const Ref<GameObject>& root : roots) {
-    if (GameObject* object = root.Get()) DestroyTree(object);
+    if (roots.empty()) return;
+    for (const Ref<GameObject>& root : roots) {
+      if (GameObject* object = root.Get()) DestroyTree(object);
+    }
   }
 }
 
@@ -208,22 +213,9 @@ void DestroySceneObjects(int sceneHandle) {
 
 void World::Reset() {
   auto& state = detail::State();
-  // End every object as at quit. An OnDestroy that makes new objects gets a few more rounds;
-  // whatever is still left after them is freed without callbacks.
-  for (int round = 0; round < 4; ++round) {
-    bool any = false;
-    for (const detail::SceneRecord& scene : std::vector<detail::SceneRecord>(state.scenes)) {
-      std::vector<Ref<GameObject>> roots;
-      for (const auto& object : state.objects) {
-        if (object != nullptr && object->scene().handle() == scene.handle && object->transform()->parent() == nullptr) {
-          roots.emplace_back(object.get());
-        }
-      }
-      any = any || !roots.empty();
-      detail::DestroySceneObjects(scene.handle);
-    }
-    detail::CompactLists();
-    if (!any) break;
+  // End every object as at quit; objects still left after that are freed without callbacks.
+  for (const detail::SceneRecord& scene : std::vector<detail::SceneRecord>(state.scenes)) {
+    detail::DestroySceneObjects(scene.handle);
   }
   detail::ResetRoutines();
   state.behaviours.clear();

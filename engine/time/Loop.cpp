@@ -28,6 +28,7 @@ struct LoopState {
   std::uint64_t nextHookId = 1;
   bool removedDuringRun = false;
   bool paused = false;
+  bool quit = false;
 };
 
 LoopState& TheLoop() {
@@ -128,20 +129,37 @@ bool Loop::HasHook(HookHandle handle) {
   return false;
 }
 
-void Loop::SetApplicationPaused(bool paused) {
-  auto& loop = TheLoop();
-  if (loop.paused == paused) return;
-  loop.paused = paused;
+namespace {
+// Tells every active behaviour, in creation order; a receiver may destroy others.
+template <class Tell>
+void TellActiveBehaviours(Tell&& tell) {
   std::vector<Ref<Behaviour>> receivers;
   for (Behaviour* behaviour : detail::State().behaviours) {
     if (behaviour != nullptr && behaviour->isActiveAndEnabled()) receivers.emplace_back(behaviour);
   }
   for (const Ref<Behaviour>& receiver : receivers) {
-    if (Behaviour* behaviour = receiver.Get()) behaviour->OnApplicationPause(paused);
+    if (Behaviour* behaviour = receiver.Get()) tell(*behaviour);
   }
+}
+}  // namespace
+
+void Loop::SetApplicationPaused(bool paused) {
+  auto& loop = TheLoop();
+  if (loop.paused == paused) return;
+  loop.paused = paused;
+  TellActiveBehaviours([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
 bool Loop::applicationPaused() { return TheLoop().paused; }
+
+void Loop::Quit() {
+  auto& loop = TheLoop();
+  if (loop.quit) return;
+  loop.quit = true;
+  TellActiveBehaviours([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+}
+
+bool Loop::quitRequested() { return TheLoop().quit; }
 
 namespace detail {
 void ResetLoop() {
@@ -149,6 +167,7 @@ void ResetLoop() {
   for (auto& list : loop.hooks) list.clear();
   loop.removedDuringRun = false;
   loop.paused = false;
+  loop.quit = false;
   // Hook ids keep counting, so a handle from before the reset names nothing after it.
 }
 }  // namespace detail

@@ -51,6 +51,10 @@ class Loop {
   // back (false); every active behaviour gets OnApplicationPause. Repeating the state is a no-op.
   static void SetApplicationPaused(bool paused);
   static bool applicationPaused();
+  // Quit: every active behaviour gets OnApplicationQuit (once); the main job then stops
+  // stepping when it sees quitRequested.
+  static void Quit();
+  static bool quitRequested();
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 // A tween starts on the first step after its delay (capturing its start value then), follows
 // its ease (OutQuad unless set, see `Ease::Default`), loops if asked, runs its update callback
 // after every step and its completion callback once, and is then killed unless kept alive with
-// `SetAutoKill(false)`. Tweens step in `TweenManager::Update`, on scaled time unless
-// `SetUpdate(true)`. Handles are small values; once their tween is killed (or finished and
+// `SetAutoKill(false)`. Tweens step in `TweenManager::Update` (the shared manager's runs each
+// frame between Update and LateUpdate), on scaled time unless `SetUpdate(true)`. Handles are small values; once their tween is killed (or finished and
 // auto-killed) every call on them is a safe no-op and `IsActive()` answers false.
 //
 // Example:
@@ -26,6 +26,7 @@
 
 namespace engine {
 
+class Object;
 class TweenManager;
 
 // TweenValue: the value types a tween can animate. Ints are interpolated as reals and rounded
@@ -69,6 +70,7 @@ class TweenHandle {
   void SetUpdateImpl(bool ignoreTimeScale);
   void SetAutoKillImpl(bool autoKill);
   void SetTargetImpl(TweenTarget target);
+  void SetLinkImpl(const Object* owner);
   void OnUpdateImpl(TweenCallback callback);
   void OnCompleteImpl(TweenCallback callback);
 
@@ -97,6 +99,9 @@ class TweenChain : public TweenHandle {
   Self& SetAutoKill(bool autoKill) { SetAutoKillImpl(autoKill); return self(); }
   // SetTarget: the key that `Tweens::Kill` and `Tweens::IsTweening` find the tween by.
   Self& SetTarget(TweenTarget target) { SetTargetImpl(target); return self(); }
+  // SetLink: ties the tween to a scene object's life: once `owner` is destroyed the tween ends on
+  // its next step without calling its getter, setter or callbacks. Null links nothing.
+  Self& SetLink(const Object* owner) { SetLinkImpl(owner); return self(); }
   // OnUpdate: runs after every step that moved the value.
   Self& OnUpdate(TweenCallback callback) { OnUpdateImpl(std::move(callback)); return self(); }
   // OnComplete: runs once when the last cycle ends (or on Complete, Kill(true)).

@@ -1,9 +1,11 @@
 // TweenManager: owns and steps every tween and sequence. Records are pooled and reused, so a
 // running tween allocates nothing per step; handles find their record by slot and generation.
 //
-// The shared manager serves `Tween::To`, `Sequence::Create` and `Tweens`; the engine loop steps
-// it once per frame after Update and before LateUpdate. Tests and benchmarks may own a manager
-// and step it by hand; handles must not outlive the manager that made them.
+// The shared manager serves `Tween::To`, `Sequence::Create`, `Tweens` and the transform
+// shortcuts; the engine loop steps it once per frame after Update and before LateUpdate (the
+// BeforeLateUpdate hook) with `Time::deltaTime` and `Time::unscaledDeltaTime`, and a world
+// reset kills its tweens without completing them. Tests and benchmarks may own a manager and
+// step it by hand; handles must not outlive the manager that made them.
 //
 // Example:
 //   engine::TweenManager tweens;
@@ -58,10 +60,6 @@ class TweenManager {
   bool IsTweening(TweenTarget target) const;
   // ActiveCount: tweens and sequences alive at the top level (parts of sequences not counted).
   std::size_t ActiveCount() const;
-
-  // SetAliveCheck: the tween ends, untouched and without callbacks, on the first step on which
-  // `alive` answers false (its object was destroyed). Used by the scene-object shortcuts.
-  static void SetAliveCheck(const TweenHandle& tween, std::function<bool()> alive);
 
  private:
   friend class TweenHandle;

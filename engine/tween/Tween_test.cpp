@@ -156,6 +156,21 @@ TEST_F(TweenTest, KeptAliveTweenCompletesAndRestarts) {
   EXPECT_EQ(completions, 2);
   t.Kill();
   EXPECT_FALSE(t.IsActive());
+
+  // A completion callback that restarts its own tween keeps it, even without SetAutoKill(false).
+  completions = 0;
+  value = 0.0f;
+  Tween again;
+  again = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+    if (++completions < 3) again.Restart();
+  });
+  Run(4, 0.5f);
+  EXPECT_TRUE(again.IsActive());
+  EXPECT_EQ(value, 0.0f);  // restarted a second time
+  Run(2, 0.5f);
+  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(value, 1.0f);
+  EXPECT_FALSE(again.IsActive());
 }
 
 TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
@@ -258,6 +273,15 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndReplaceTweens) {
   tweens.Update(0.25f, 0.25f);
   EXPECT_FALSE(first.IsActive());
   EXPECT_FLOAT_EQ(other, 5.0f);  // the spawned tween moved on the frame after it was made
+
+  int calls = 0;
+  Tween once = FloatTo(1.0f, 1.0f);
+  once.OnUpdate([&] {
+    ++calls;
+    once.OnUpdate(nullptr);  // a callback may remove itself
+  });
+  Run(3, 0.1f);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TweenTest, BadCallsLogAndDoNothing) {
@@ -279,7 +303,7 @@ TEST(Tweens, SharedManagerServesTheStaticCalls) {
   EXPECT_GT(x, 0.0f);
   EXPECT_EQ(Tweens::Kill(&x), 1);
   EXPECT_FALSE(t.IsActive());
-  Tween::To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f);
+  Tween::To([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f);  // the end value picks the type
   EXPECT_EQ(Tweens::KillAll(), 1);
 }
 

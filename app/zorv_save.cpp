@@ -1,0 +1,134 @@
+// zorv-save: looks into and repairs the game's save files.
+//
+//   zorv-save dump FILE            every entry as one JSON line (see PlayerPrefsLines)
+//   zorv-save write FILE < LINES   a new save from such lines, in the JSON form unless --old-form
+//
+// A file whose name starts with "AdvancedPlayerPrefs" is taken as a secure file (--secure and
+// --plain say otherwise). A secure file opens only with the device identifier and key prefix it
+// was written with: --device-id and --key-prefix give them for a file from another device.
+// Both commands go through the save store itself, so what they read and write is exactly what
+// the game reads and writes. dump reads a copy, so even an unreadable file stays where it is.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsLines.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+using Quillon::PlayerPrefs;
+namespace fs = std::filesystem;
+
+struct Options {
+  std::string file;
+  bool secure = false;
+  bool plain = false;
+  bool oldForm = false;
+  std::optional<std::string> deviceId;
+  std::optional<std::string> keyPrefix;
+};
+
+bool IsSecure(const Options& options) {
+  if (options.secure || options.plain) return options.secure;
+  return fs::path(options.file).filename().string().rfind("AdvancedPlayerPrefs", 0) == 0;
+}
+
+void ApplyKey(const Options& options) {
+  if (options.deviceId) PlayerPrefs::SetSecureKeyDeviceId(*options.deviceId);
+  if (options.keyPrefix) PlayerPrefs::SetSecureKeyPrefix(*options.keyPrefix);
+}
+
+PlayerPrefs::FilePaths PathsFor(const std::string& path, bool secure) {
+  return secure ? PlayerPrefs::FilePaths{"", path} : PlayerPrefs::FilePaths{path, ""};
+}
+
+int Dump(const Options& options) {
+  if (!fs::is_regular_file(options.file)) {
+    std::cerr << "zorv-save: no such file: " << options.file << "\n";
+    return 1;
+  }
+  std::error_code ec;
+  const fs::path scratch = fs::temp_directory_path() / ("zorv-save-" + std::to_string(::getpid()));
+  fs::create_directories(scratch, ec);
+  const fs::path copy = scratch / fs::path(options.file).filename();
+  if (ec || !fs::copy_file(options.file, copy, fs::copy_options::overwrite_existing, ec)) {
+    std::cerr << "zorv-save: cannot copy " << options.file << ": " << ec.message() << "\n";
+    return 1;
+  }
+  const bool secure = IsSecure(options);
+  ApplyKey(options);
+  PlayerPrefs::SetFilePaths(PathsFor(copy.string(), secure));
+  const PlayerPrefs::LoadResult result = PlayerPrefs::ReloadFromDisk(true);
+  fs::remove_all(scratch, ec);
+  if (result == PlayerPrefs::LoadResult::Unreadable) {
+    std::cerr << "zorv-save: " << options.file << " cannot be read (see the error above)\n";
+    return 2;
+  }
+  for (const Quillon::PrefsEntry& entry : PlayerPrefs::Entries()) {
+    std::cout << Quillon::PlayerPrefsLines::DumpLine(entry) << "\n";
+  }
+  std::cerr << "zorv-save: " << PlayerPrefs::Entries().size() << " entries, "
+            << (PlayerPrefs::IsNewSerialize() ? "JSON" : "old") << " form, "
+            << (secure ? "secure" : "plain") << " file\n";
+  return 0;
+}
+
+int Write(const Options& options) {
+  const bool secure = IsSecure(options);
+  ApplyKey(options);
+  // Start from an empty store in the asked form without reading anything.
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{"", ""});
+  (void)PlayerPrefs::ReloadFromDisk(!options.oldForm);
+  std::string line;
+  int number = 0;
+  while (std::getline(std::cin, line)) {
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::string error;
+    if (!Quillon::PlayerPrefsLines::WriteLine(line, error)) {
+      std::cerr << "zorv-save: line " << number << ": " << error << "; nothing written\n";
+      return 1;
+    }
+  }
+  PlayerPrefs::SetFilePaths(PathsFor(options.file, secure));
+  PlayerPrefs::EnableEncryption(secure);
+  if (PlayerPrefs::Entries().empty()) {
+    PlayerPrefs::DeleteAll();  // writes the empty save
+    return fs::is_regular_file(options.file) ? 0 : 1;
+  }
+  return PlayerPrefs::Flush() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Looks into and repairs the game's save files."};
+  app.require_subcommand(1);
+  Options options;
+  auto addShared = [&options](CLI::App* command) {
+    command->add_option("FILE", options.file, "the save file")->required();
+    command->add_flag("--secure", options.secure, "the file is a secure (enciphered) save");
+    command->add_flag("--plain", options.plain, "the file is a plain save");
+    command->add_option("--device-id", options.deviceId, "device identifier the secure key takes its 4 characters from");
+    command->add_option("--key-prefix", options.keyPrefix, "the 4 fixed characters of the secure key");
+  };
+  CLI::App* dump = app.add_subcommand("dump", "print every entry of FILE as JSON lines");
+  addShared(dump);
+  CLI::App* write = app.add_subcommand("write", "write FILE from JSON lines on standard input");
+  addShared(write);
+  write->add_flag("--old-form", options.oldForm, "write the old form instead of the JSON form");
+  CLI11_PARSE(app, argc, argv);
+  if (options.secure && options.plain) {
+    std::cerr << "zorv-save: --secure and --plain exclude each other\n";
+    return 1;
+  }
+  return dump->parsed() ? Dump(options) : Write(options);
+}

@@ -1,0 +1,182 @@
+#include "core/NotificationCenter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Listener : public engine::ComponentOf<Listener> {
+ public:
+  static void Messages(engine::MessageTable& table) {
+    table.Add<&Listener::Received>(ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW);
+    table.Add<&Listener::Received>(NotificationConstant::UI_SHOW_CLICK_EFFECT);
+  }
+  void Received(Notification* notification) {
+    journal.push_back(label + ":" + notification->name +
+                      (notification->sender ? "<" + notification->sender->name() : std::string()));
+    if (onReceive) onReceive();
+  }
+  std::string label;
+  std::function<void()> onReceive;
+};
+
+// BareListener: a handler without a parameter, on the same object as a Listener.
+class BareListener : public engine::ComponentOf<BareListener> {
+ public:
+  static void Messages(engine::MessageTable& table) {
+    table.Add<&BareListener::Received>(ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW);
+  }
+  void Received() { journal.push_back("bare"); }
+};
+
+class NotificationCenterTest : public engine::EngineTest {
+ protected:
+  NotificationCenterTest() { journal.clear(); }
+
+  Listener* MakeListener(const std::string& label) {
+    auto* listener = engine::GameObject::Create(label)->AddComponent<Listener>();
+    listener->label = label;
+    return listener;
+  }
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  std::string_view show = ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW;
+};
+
+TEST_F(NotificationCenterTest, CallbacksRunFirstThenObserversInRegistrationOrder) {
+  Listener* b = MakeListener("b");
+  Listener* a = MakeListener("a");
+  a->gameObject()->AddComponent<BareListener>();
+  Listener* sender = MakeListener("poster");
+  center->AddObserver(b, show);
+  center->AddObserver(a, show, sender);  // the sender given here does not matter
+  center->AddObserver(b, show);          // once is enough
+  center->AddObserver(show, [] { journal.push_back("callback"); });
+  center->AddObserver(show, [](const std::any& parameter) {
+    journal.push_back(std::string("callback with ") + (parameter.has_value() ? "value" : "nothing"));
+  });
+
+  center->PostNotification(sender, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"callback", "callback with nothing", "b:ZorvResultPageShow<poster",
+                                               "a:ZorvResultPageShow<poster", "bare"}));
+
+  journal.clear();
+  center->PostNotification(show, std::any(5));
+  EXPECT_EQ(journal, (std::vector<std::string>{"callback", "callback with value"})) << "callbacks only";
+
+  journal.clear();
+  center->PostNotification(nullptr, "NobodyListens");
+  center->PostNotification(nullptr, "");
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(NotificationCenterTest, NamesSharedByBothTablesReachTheSameReceivers) {
+  Listener* a = MakeListener("a");
+  center->AddObserver(a, NotificationConstant::UI_SHOW_CLICK_EFFECT);
+  center->PostNotification(nullptr, ZorVNotificationConstant::ZORV_UI_SHOW_CLICK_EFFECT);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:ShowClickEffect"}));
+}
+
+TEST_F(NotificationCenterTest, DestroyedObserverIsSkippedAndTheRestStillReceive) {
+  Listener* a = MakeListener("a");
+  Listener* b = MakeListener("b");
+  Listener* c = MakeListener("c");
+  for (Listener* l : {a, b, c}) center->AddObserver(l, show);
+  engine::Object::DestroyImmediate(b->gameObject());
+  center->PostNotification(nullptr, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:ZorvResultPageShow", "c:ZorvResultPageShow"}));
+  // A new object may take the gone one's memory; it must not inherit the registration.
+  Listener* d = MakeListener("d");
+  journal.clear();
+  center->PostNotification(nullptr, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:ZorvResultPageShow", "c:ZorvResultPageShow"}));
+  (void)d;
+}
+
+TEST_F(NotificationCenterTest, ReceiversMayChangeTheListTheyAreDeliveredFrom) {
+  Listener* a = MakeListener("a");
+  Listener* b = MakeListener("b");
+  Listener* c = MakeListener("c");
+  Listener* d = MakeListener("d");
+  Listener* late = MakeListener("late");
+  for (Listener* l : {a, b, c, d}) center->AddObserver(l, show);
+  b->onReceive = [&] {
+    center->RemoveObserver(b, show);     // itself
+    center->RemoveObserver(c, show);     // one not reached yet
+    center->AddObserver(late, show);     // joins from the next post on
+    center->AddObserver(a, show);        // already there: no second entry
+    center->PostNotification(nullptr, NotificationConstant::UI_SHOW_CLICK_EFFECT);  // nested post
+  };
+  center->AddObserver(d, NotificationConstant::UI_SHOW_CLICK_EFFECT);
+  center->PostNotification(nullptr, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:ZorvResultPageShow", "b:ZorvResultPageShow", "d:ShowClickEffect",
+                                               "d:ZorvResultPageShow"}));
+  journal.clear();
+  center->PostNotification(nullptr, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:ZorvResultPageShow", "d:ZorvResultPageShow",
+                                               "late:ZorvResultPageShow"}));
+}
+
+TEST_F(NotificationCenterTest, CallbackSubscriptionsHaveIdsAndMayUnsubscribeThemselves) {
+  std::uint64_t first = 0;
+  first = center->AddObserver(show, [&] {
+    journal.push_back("first");
+    center->RemoveObserver(first);
+    center->AddObserver(show, [] { journal.push_back("added"); });
+  });
+  const std::uint64_t second = center->AddObserver(show, [] { journal.push_back("second"); });
+  EXPECT_GE(first, 999u);
+  EXPECT_GE(second, 999u);
+  EXPECT_NE(first, second);
+  center->PostNotification(show, std::any());
+  center->PostNotification(show, std::any());
+  EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "second", "added"}));
+  center->RemoveObserver(second);
+  center->RemoveObserver(123456);  // unknown: nothing happens
+  journal.clear();
+  center->PostNotification(show, std::any());
+  EXPECT_EQ(journal, (std::vector<std::string>{"added"}));
+}
+
+TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {
+  Listener* a = MakeListener("a");
+  center->AddObserver(a, show);
+  bool called = false;
+  class Caller : public engine::ComponentOf<Caller> {
+   public:
+    static void Messages(engine::MessageTable& table) { table.Add<&Caller::Show>("ZorvResultPageShow"); }
+    void Show(Notification* notification) {
+      if (const auto* done = notification->Find<std::function<void()>>("callFunc")) (*done)();
+    }
+  };
+  a->gameObject()->AddComponent<Caller>();
+  center->PostNotification(nullptr, show, [&called] { called = true; });
+  EXPECT_TRUE(called);
+}
+
+TEST_F(NotificationCenterTest, EmptyNamesAreRefusedAndEachSceneHasItsOwnCentre) {
+  Listener* a = MakeListener("a");
+  center->AddObserver(a, "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Null name specified for notification in AddObserver."));
+
+  engine::SceneManager::RegisterScene("SC_Next", [] {});
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Next"));
+  NotificationCenter* next = NotificationCenter::DefaultCenter();
+  EXPECT_NE(next, nullptr);
+  EXPECT_EQ(next->gameObject()->name(), "Default Notification Center");
+  Listener* b = MakeListener("b");
+  next->PostNotification(b, show);
+  EXPECT_TRUE(journal.empty()) << "registrations end with their scene";
+  EXPECT_EQ(NotificationCenter::DefaultCenter(), next);
+}
+
+}  // namespace

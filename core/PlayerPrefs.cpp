@@ -1,0 +1,507 @@
+#include "core/PlayerPrefs.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#include "core/GMKeys.h"
+#include "core/cipher/Base64Ex.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Cipher.h"
+#include "engine/crypto/Utf8.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "core/ZorvServiceFactory.h"
+#include "server/IZorvUserService.h"
+
+namespace Quillon {
+namespace {
+
+using Core::Kernel::Cipher::Base64Ex;
+
+// The secure key's fixed part. Any 4 ASCII characters serve; a secure file only opens with the
+// prefix and device identifier it was written with.
+constexpr std::string_view kDefaultSecureKeyPrefix = "Qv7s";
+constexpr std::string_view kPlainFileStem = "/PlayerPrefs1005";
+constexpr std::string_view kSecureFileStem = "/AdvancedPlayerPrefs1005";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+// Table: entries in first-insertion order with a hashed index, so lookups stay cheap for long
+// saves and the written order is stable (a save read and written back keeps its order).
+class Table {
+ public:
+  const std::vector<PrefsEntry>& entries() const { return entries_; }
+  bool empty() const { return entries_.empty(); }
+
+  const PrefsValue* Find(std::string_view key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].value;
+  }
+  void Set(std::string_view key, PrefsValue value) {
+    auto it = index_.find(key);
+    if (it != index_.end()) {
+      entries_[it->second].value = std::move(value);
+      return;
+    }
+    index_.emplace(std::string(key), entries_.size());
+    entries_.push_back({std::string(key), std::move(value)});
+  }
+  void Erase(std::string_view key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return;
+    const std::size_t at = it->second;
+    index_.erase(it);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].key] = i;
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
+ private:
+  std::vector<PrefsEntry> entries_;
+  std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index_;
+};
+
+struct State {
+  Table tbPlayer;
+  bool isDefSerialize = false;
+  bool isNewSerialize = false;
+  bool hashTableChanged = false;
+  std::string serializedOutput;
+  bool wasEncrypted = false;
+  bool securityModeEnabled = false;
+  bool canFlush = true;
+  // loading: a load is under way; a flush asked for meanwhile (by a service that the path
+  // lookup creates) would overwrite the very file about to be read, so it waits.
+  bool loading = false;
+  std::optional<PlayerPrefs::FilePaths> filePaths;
+  std::string secureKeyPrefix{kDefaultSecureKeyPrefix};
+  std::optional<std::string> secureKeyDeviceId;
+  std::function<bool(PlayerPrefs::FlushStep)> flushInterrupt;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void MarkChanged() { S().hashTableChanged = true; }
+
+void Store(std::string_view key, PrefsValue value, bool shouldFlush) {
+  S().tbPlayer.Set(key, std::move(value));
+  MarkChanged();
+  if (shouldFlush) PlayerPrefs::Flush();
+}
+
+void WarnKind(std::string_view key, std::string_view wanted) {
+  engine::Log::Warning("PlayerPrefs: \"" + std::string(key) + "\" does not hold " + std::string(wanted) +
+                       "; the default is used");
+}
+
+std::string FourCharacters(std::string_view text) {
+  std::string four(text.substr(0, 4));
+  four.resize(4, '0');
+  for (char& c : four) {
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';  // one byte per character, ASCII only
+  }
+  return four;
+}
+
+engine::Bytes SecureKey() {
+  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::UniqueIdentifier());
+  const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
+  return engine::Bytes(text.begin(), text.end());
+}
+
+std::string Encrypt(std::string_view text, std::string& error) {
+  if (text.empty()) return {};
+  const engine::Bytes key = SecureKey();
+  engine::CipherResult sealed = engine::Cipher::EncryptDesCbc(key, key, engine::AsBytes(text));
+  if (!sealed) {
+    error = sealed.error;
+    return {};
+  }
+  return engine::Base64::Encode(engine::ByteView(sealed.bytes));
+}
+
+std::optional<std::string> Decrypt(std::string_view text, std::string& error) {
+  if (text.empty()) return std::string();
+  const std::optional<engine::Bytes> cipherText = engine::Base64::Decode(text);
+  if (!cipherText) {
+    error = "the secure file is not Base64";
+    return std::nullopt;
+  }
+  const engine::Bytes key = SecureKey();
+  engine::CipherResult opened = engine::Cipher::DecryptDesCbc(key, key, *cipherText);
+  if (!opened) {
+    error = "the secure file does not decipher on this device (" + opened.error + ")";
+    return std::nullopt;
+  }
+  return engine::Utf8::Decode(opened.bytes);
+}
+
+PlayerPrefs::FilePaths CurrentPaths() {
+  if (S().filePaths) return *S().filePaths;
+  // Asking the user service creates the service locator (with its start-up services) when it
+  // does not exist yet.
+  const std::string suffix =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->GetUserPlayerprefsOpenKey();
+  const std::string& directory = engine::Application::PersistentDataPath();
+  return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
+}
+
+void Serialize() {
+  State& s = S();
+  s.serializedOutput.clear();
+  if (s.tbPlayer.empty()) return;
+  s.serializedOutput = s.isNewSerialize ? PlayerPrefsText::WriteJson(s.tbPlayer.entries())
+                                        : PlayerPrefsText::WriteOld(s.tbPlayer.entries());
+}
+
+void SetForm(bool isNew) {
+  S().isNewSerialize = isNew;
+  GMKeys::IsNewKey = isNew;
+}
+
+// Apply: adds the entries of a readable, non-empty text to the table and takes its form.
+void Apply(PlayerPrefsText::ParseResult& parsed) {
+  SetForm(parsed.isJson);
+  for (PrefsEntry& entry : parsed.entries) S().tbPlayer.Set(entry.key, std::move(entry.value));
+}
+
+// MoveAside: keeps an unreadable save under a name that says so, never replacing an earlier one.
+void MoveAside(const std::string& path, const std::string& why) {
+  std::string aside = path + ".unreadable";
+  for (int n = 2; engine::Files::Exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
+  std::error_code ec;
+  std::filesystem::rename(path, aside, ec);
+  engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + "); " +
+                     (ec ? "it could not be moved aside (" + ec.message() + ")" : "kept as \"" + aside + "\"") +
+                     "; starting with an empty save");
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::string error;
+  std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
+  if (!text) {
+    engine::Log::Error("PlayerPrefs: cannot read \"" + path + "\": " + error);
+    return {};
+  }
+  std::string_view view = *text;
+  if (view.substr(0, kByteOrderMark.size()) == kByteOrderMark) view.remove_prefix(kByteOrderMark.size());
+  return engine::Utf8::Sanitize(view);
+}
+
+}  // namespace
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value, bool shouldFlush) {
+  Store(key, std::string(value), shouldFlush);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, std::int32_t value, bool shouldFlush) {
+  Store(key, PlayerPrefsText::EncodeBits32(static_cast<std::uint32_t>(value)), shouldFlush);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value, bool shouldFlush) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Store(key, PlayerPrefsText::EncodeBits32(bits), shouldFlush);
+}
+
+void PlayerPrefs::SetLong(std::string_view key, std::int64_t value, bool shouldFlush) {
+  Store(key, value, shouldFlush);
+}
+
+void PlayerPrefs::SetBool(std::string_view key, bool value, bool shouldFlush) { Store(key, value, shouldFlush); }
+
+void PlayerPrefs::SetValue(std::string_view key, PrefsValue value, bool shouldFlush) {
+  Store(key, std::move(value), shouldFlush);
+}
+
+std::optional<std::string> PlayerPrefs::GetString(std::string_view key) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) return std::nullopt;
+  std::optional<std::string> text = PlayerPrefsText::TextForm(*value);
+  if (!text) WarnKind(key, "a value");
+  return text;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) {
+    Store(key, std::string(defaultValue), false);
+    return std::string(defaultValue);
+  }
+  std::optional<std::string> text = PlayerPrefsText::TextForm(*value);
+  if (!text) {
+    WarnKind(key, "a value");
+    return std::string(defaultValue);
+  }
+  return *text;
+}
+
+std::int32_t PlayerPrefs::GetInt(std::string_view key) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) return 0;
+  return static_cast<std::int32_t>(PlayerPrefsText::DecodeBits32(*value).value_or(0));
+}
+
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) {
+    SetInt(key, defaultValue, true);
+    MarkChanged();
+    return defaultValue;
+  }
+  const std::optional<std::uint32_t> bits = PlayerPrefsText::DecodeBits32(*value);
+  if (!bits) {
+    WarnKind(key, "an int");
+    return defaultValue;
+  }
+  return static_cast<std::int32_t>(*bits);
+}
+
+namespace {
+
+std::optional<float> ReadFloat(std::string_view key, const PrefsValue& value) {
+  const std::optional<std::uint32_t> bits = PlayerPrefsText::DecodeBits32(value);
+  if (!bits) {
+    WarnKind(key, "a float");
+    return std::nullopt;
+  }
+  float number = 0.0f;
+  std::memcpy(&number, &*bits, sizeof number);
+  return number;
+}
+
+}  // namespace
+
+float PlayerPrefs::GetFloat(std::string_view key) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  return value == nullptr ? 0.0f : ReadFloat(key, *value).value_or(0.0f);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) {
+    SetFloat(key, defaultValue, true);
+    MarkChanged();
+    return defaultValue;
+  }
+  return ReadFloat(key, *value).value_or(defaultValue);
+}
+
+namespace {
+
+std::optional<std::int64_t> ReadLong(std::string_view key, const PrefsValue& value) {
+  if (const auto* wide = std::get_if<std::int64_t>(&value)) return *wide;
+  if (const auto* narrow = std::get_if<std::int32_t>(&value)) return *narrow;
+  WarnKind(key, "an integer");
+  return std::nullopt;
+}
+
+std::optional<bool> ReadBool(std::string_view key, const PrefsValue& value) {
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+  WarnKind(key, "a boolean");
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::int64_t PlayerPrefs::GetLong(std::string_view key) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  return value == nullptr ? 0 : ReadLong(key, *value).value_or(0);
+}
+
+std::int64_t PlayerPrefs::GetLong(std::string_view key, std::int64_t defaultValue) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) {
+    Store(key, defaultValue, false);
+    return defaultValue;
+  }
+  return ReadLong(key, *value).value_or(defaultValue);
+}
+
+bool PlayerPrefs::GetBool(std::string_view key) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  return value != nullptr && ReadBool(key, *value).value_or(false);
+}
+
+bool PlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (value == nullptr) {
+    Store(key, defaultValue, false);
+    return defaultValue;
+  }
+  return ReadBool(key, *value).value_or(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) { return S().tbPlayer.Find(key) != nullptr; }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  S().tbPlayer.Erase(key);
+  S().canFlush = true;
+  MarkChanged();
+  Flush();
+}
+
+void PlayerPrefs::DeleteAll() {
+  State& s = S();
+  s.tbPlayer.Clear();
+  s.canFlush = true;
+  MarkChanged();
+  SetForm(s.isDefSerialize);
+  Flush();
+}
+
+bool PlayerPrefs::Flush() {
+  State& s = S();
+  if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
+  s.hashTableChanged = false;
+  Serialize();
+  std::string text = std::move(s.serializedOutput);
+  s.serializedOutput.clear();
+  auto fail = [&s](const std::string& why) {
+    engine::Log::Error("PlayerPrefs: the save was not written: " + why);
+    s.hashTableChanged = true;
+    return false;
+  };
+  if (s.securityModeEnabled) {
+    std::string error;
+    text = Encrypt(text, error);
+    if (!error.empty()) return fail(error);
+  }
+  const std::string content = Base64Ex::Encode(text);
+  const FilePaths paths = CurrentPaths();
+  const std::string& target = s.securityModeEnabled ? paths.secure : paths.plain;
+  const std::string& other = s.securityModeEnabled ? paths.plain : paths.secure;
+  if (target.empty()) return fail("no file to write to");
+  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::Serialized)) return false;
+  std::string error;
+  if (!engine::Files::WriteAtomically(target, content, &error)) return fail("\"" + target + "\": " + error);
+  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::TargetReplaced)) return false;
+  if (!other.empty() && !engine::Files::Delete(other, &error)) {
+    // The new save is in place; the stale one only matters if it is the secure file, which a
+    // load prefers, and then the next flush tries again.
+    engine::Log::Warning("PlayerPrefs: could not delete \"" + other + "\": " + error);
+    s.hashTableChanged = true;
+  }
+  return true;
+}
+
+void PlayerPrefs::StopFlush() { S().canFlush = false; }
+
+PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
+  State& s = S();
+  s.tbPlayer.Clear();
+  s.canFlush = true;
+  s.hashTableChanged = false;
+  s.serializedOutput.clear();
+  s.isDefSerialize = isSerialize;
+  SetForm(isSerialize);
+
+  s.loading = true;
+  const FilePaths paths = CurrentPaths();
+  s.loading = false;
+
+  std::string path;
+  bool secure = false;
+  if (!paths.secure.empty() && engine::Files::Exists(paths.secure)) {
+    s.wasEncrypted = true;
+    path = paths.secure;
+    secure = true;
+  } else if (!paths.plain.empty() && engine::Files::Exists(paths.plain)) {
+    path = paths.plain;
+  }
+  std::string text;
+  if (!path.empty()) {
+    text = ReadFileText(path);
+    if (!text.empty() && text.find('{') == std::string::npos) text = Base64Ex::Decode(text);
+    if (secure) {
+      std::string error;
+      std::optional<std::string> plain = Decrypt(text, error);
+      if (!plain) {
+        MoveAside(path, error);
+        return LoadResult::Unreadable;
+      }
+      text = std::move(*plain);
+    }
+  }
+  if (!text.empty() && text.back() == '\n') {
+    text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+  }
+  if (text.empty()) return LoadResult::NoSave;
+  PlayerPrefsText::ParseResult parsed = PlayerPrefsText::Parse(text);
+  if (!parsed) {
+    MoveAside(path, parsed.error);
+    return LoadResult::Unreadable;
+  }
+  Apply(parsed);
+  return LoadResult::Loaded;
+}
+
+void PlayerPrefs::EnableEncryption(bool enabled) { S().securityModeEnabled = enabled; }
+
+bool PlayerPrefs::WasReadPlayerPrefsFileEncrypted() { return S().wasEncrypted; }
+
+std::string PlayerPrefs::GetSerializedOutput() {
+  Serialize();
+  return S().serializedOutput;
+}
+
+bool PlayerPrefs::SetSerializedInput(std::string_view inputString) {
+  State& s = S();
+  PlayerPrefsText::ParseResult parsed = PlayerPrefsText::Parse(inputString);
+  if (!parsed) {
+    engine::Log::Error("PlayerPrefs: the serialized save cannot be read (" + parsed.error +
+                       "); the current save is kept");
+    return false;
+  }
+  s.tbPlayer.Clear();
+  s.canFlush = true;
+  MarkChanged();
+  if (!inputString.empty()) Apply(parsed);
+  Flush();
+  return true;
+}
+
+std::string PlayerPrefs::GetCurrentFileName() { return CurrentPaths().plain; }
+
+std::string PlayerPrefs::GetCurrentSecureFileName() { return CurrentPaths().secure; }
+
+void PlayerPrefs::SetFilePaths(std::optional<FilePaths> paths) { S().filePaths = std::move(paths); }
+
+std::string PlayerPrefs::SecureKeyPrefix() { return FourCharacters(S().secureKeyPrefix); }
+
+void PlayerPrefs::SetSecureKeyPrefix(std::string_view prefix) { S().secureKeyPrefix = std::string(prefix); }
+
+void PlayerPrefs::SetSecureKeyDeviceId(std::optional<std::string> deviceId) {
+  S().secureKeyDeviceId = std::move(deviceId);
+}
+
+std::vector<PrefsEntry> PlayerPrefs::Entries() { return S().tbPlayer.entries(); }
+
+bool PlayerPrefs::IsNewSerialize() { return S().isNewSerialize; }
+
+void PlayerPrefs::SetFlushInterruptForTesting(std::function<bool(FlushStep)> hook) {
+  S().flushInterrupt = std::move(hook);
+}
+
+void PlayerPrefs::ResetForTesting() {
+  S() = State{};
+  GMKeys::IsNewKey = true;
+}
+
+}  // namespace Quillon

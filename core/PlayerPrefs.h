@@ -1,0 +1,134 @@
+// Quillon::PlayerPrefs: the game's save store: one in-memory table of typed entries, written as a
+// whole to one file on flush.
+//
+// Every durable value of the game goes through here under a key text of GMKeys. Setters take a
+// flush flag; callers that store several values pass false to all but the last. Ints and floats
+// are kept as the Base64 text of their 4 little-endian bytes, so stored saves read the same
+// everywhere. The table is written in the JSON form or the old form (PlayerPrefsText), whichever
+// the loaded save used, to the plain file (Base64 of the text) or, once encryption is on, to the
+// secure file (the text DES-enciphered with a key bound to this device); after a flush only one
+// of the two exists. A flush writes a sibling file and renames it over the old one, so a crash
+// leaves the previous save or the new one. A save that cannot be read is moved aside as
+// "<file>.unreadable" and the store starts empty rather than overwriting it. Main thread only.
+//
+// Example:
+//   Quillon::PlayerPrefs::ReloadFromDisk(true);                      // once, at start-up
+//   Quillon::PlayerPrefs::SetInt(GMKeys::K_TOT_COIN(), coins, false);
+//   Quillon::PlayerPrefs::SetBool(GMKeys::K_F_RUN(), true, true);    // writes both
+//   int best = Quillon::PlayerPrefs::GetInt(GMKeys::K_HIS_MAX_S(), 0);
+//   if (!Quillon::PlayerPrefs::Flush()) { /* logged; the table stays dirty and is retried */ }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PlayerPrefsText.h"
+
+namespace Quillon {
+
+class PlayerPrefs {
+ public:
+  static void SetString(std::string_view key, std::string_view value, bool shouldFlush);
+  static void SetInt(std::string_view key, std::int32_t value, bool shouldFlush);
+  static void SetFloat(std::string_view key, float value, bool shouldFlush);
+  static void SetLong(std::string_view key, std::int64_t value, bool shouldFlush);
+  static void SetBool(std::string_view key, bool value, bool shouldFlush);
+
+  // Getters without a default give the neutral value (nothing, 0, false) for an absent key and
+  // add nothing. Getters with a default add it for an absent key: GetInt and GetFloat write the
+  // file at once, the others only mark the table changed. An entry of another kind than the
+  // getter reads (a text read by GetBool), or an int or float text that does not decode, is
+  // logged as a warning and gives the default (or the neutral value); the entry is left alone.
+  static std::optional<std::string> GetString(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static std::int32_t GetInt(std::string_view key);
+  static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
+  static float GetFloat(std::string_view key);
+  static float GetFloat(std::string_view key, float defaultValue);
+  // GetLong: a 32-bit integer entry (from a loaded save) is widened.
+  static std::int64_t GetLong(std::string_view key);
+  static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+  static bool GetBool(std::string_view key);
+  static bool GetBool(std::string_view key, bool defaultValue);
+
+  static bool HasKey(std::string_view key);
+  // DeleteKey: removes the entry (if any), allows flushing again and writes the file.
+  static void DeleteKey(std::string_view key);
+  // DeleteAll: empties the table, allows flushing again, returns to the form the last
+  // ReloadFromDisk asked for (and GMKeys::IsNewKey with it) and writes the file.
+  static void DeleteAll();
+
+  // Flush: writes the table when it has changes and flushing is allowed; true when there was
+  // nothing to do or the file was written. On failure the error is logged and the table stays
+  // changed, so the next flush tries again.
+  static bool Flush();
+  // StopFlush: no flush writes anything until DeleteKey, DeleteAll, SetSerializedInput or
+  // ReloadFromDisk allows it again.
+  static void StopFlush();
+
+  enum class LoadResult { Loaded, NoSave, Unreadable };
+  // ReloadFromDisk: replaces the table with the save on disk (the secure file when there is one,
+  // else the plain file). `isSerialize` is the form (true = JSON) used when the file is missing,
+  // empty or unreadable, and the one DeleteAll returns to; a readable save sets the form it is
+  // in. An unreadable save is moved aside, logged as an error, and the table starts empty.
+  static LoadResult ReloadFromDisk(bool isSerialize);
+
+  // EnableEncryption: from now on flushes write the secure file (and delete the plain one).
+  static void EnableEncryption(bool enabled);
+  // WasReadPlayerPrefsFileEncrypted: a load has found the secure file (never reset).
+  static bool WasReadPlayerPrefsFileEncrypted();
+
+  // GetSerializedOutput: the table as one text in its current form (the cloud copy).
+  static std::string GetSerializedOutput();
+  // SetSerializedInput: replaces the table with a serialized text (a cloud copy), takes its form
+  // and writes the file. An empty text empties the table. A text that cannot be read is logged
+  // and changes nothing (neither the table nor the file); the result is false then.
+  static bool SetSerializedInput(std::string_view inputString);
+
+  // GetCurrentFileName / GetCurrentSecureFileName: the file paths, worked out anew each time.
+  static std::string GetCurrentFileName();
+  static std::string GetCurrentSecureFileName();
+
+  // FilePaths: where the two files live. By default the persistent data directory with
+  // "/PlayerPrefs1005" and "/AdvancedPlayerPrefs1005", each followed by the installation's
+  // save-file suffix from the user service.
+  struct FilePaths {
+    std::string plain;
+    std::string secure;
+  };
+  // SetFilePaths: fixed paths instead of the default (nullopt restores it); an empty path is a
+  // file that never exists and is never written. For the save tool and tests.
+  static void SetFilePaths(std::optional<FilePaths> paths);
+
+  // SecureKeyPrefix: the 4 characters in front of the device identifier in the secure file's
+  // key. A build or a repair may set its own; a text of another length is cut or padded to 4.
+  static std::string SecureKeyPrefix();
+  static void SetSecureKeyPrefix(std::string_view prefix);
+  // SetSecureKeyDeviceId: the identifier whose first 4 characters complete the key, instead of
+  // this device's (nullopt restores it); lets the save tool read a file from another device.
+  // An identifier shorter than 4 characters is padded with "0".
+  static void SetSecureKeyDeviceId(std::optional<std::string> deviceId);
+
+  // Entries: the table in its order (first insertion of each key), for the save tool.
+  static std::vector<PrefsEntry> Entries();
+  // SetValue: stores a value of any kind as it is, for the save tool rebuilding a save.
+  static void SetValue(std::string_view key, PrefsValue value, bool shouldFlush);
+  // IsNewSerialize: the current form, true = JSON.
+  static bool IsNewSerialize();
+
+  // FlushStep / SetFlushInterruptForTesting: a hook called at each step of a writing flush; when
+  // it returns false the flush stops right there, leaving the files as a crash at that moment
+  // would. Tests only.
+  enum class FlushStep { Serialized, TargetReplaced };
+  static void SetFlushInterruptForTesting(std::function<bool(FlushStep)> hook);
+
+  // ResetForTesting: back to the state at start-up, before the first load (empty table, old
+  // form, short keys, plain file, flushing allowed, default paths and key).
+  static void ResetForTesting();
+};
+
+}  // namespace Quillon

@@ -1,0 +1,345 @@
+#include "core/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/GMKeys.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+using Quillon::PlayerPrefs;
+namespace fs = std::filesystem;
+
+// The fixtures below were written by hand (texts) and encoded with Python's base64 module and
+// `openssl enc -des-cbc` (files); none of them comes from the code under test.
+constexpr std::string_view kText = "Zo\xC3\xAB \"q\" \\ ; : x\n\t\x7F\xF0\x9F\x98\x80";  // ë, DEL, 😀
+
+constexpr std::string_view kJsonText =
+    R"({"K_TOT_COIN":"9AEAAA==","K_GC_VA":"AADAPw==","K_T_SU":1234567890123,"K_F_RUN":true,)"
+    R"("KW_7":"/////w==","K_UINFO":"Zo\u00EB \"q\" \\ ; : x\n\t\u007F\uD83D\uDE00"})";
+constexpr std::string_view kJsonFile =
+    "eyJLX1RPVF9DT0lOIjoiOUFFQUFBPT0iLCJLX0dDX1ZBIjoiQUFEQVB3PT0iLCJLX1RfU1UiOjEyMzQ1Njc4OTAxMjMs"
+    "IktfRl9SVU4iOnRydWUsIktXXzciOiIvLy8vL3c9PSIsIktfVUlORk8iOiJab1x1MDBFQiBcInFcIiBcXCA7IDogeFxu"
+    "XHRcdTAwN0ZcdUQ4M0RcdURFMDAifQ==";
+
+constexpr std::string_view kOldText =
+    "K_TOT_COIN : 9AEAAA== : System.String ; K_GC_VA : AADAPw== : System.String ; "
+    "K_T_SU : 1234567890123 : System.Int64 ; K_F_RUN : True : System.Boolean ; "
+    "KW_7 : /////w== : System.String ; "
+    "K_UINFO : Zo\xC3\xAB \"q\" \\\\ \\; \\: x\n\t\x7F\xF0\x9F\x98\x80 : System.String";
+constexpr std::string_view kOldFile =
+    "S19UT1RfQ09JTiA6IDlBRUFBQT09IDogU3lzdGVtLlN0cmluZyA7IEtfR0NfVkEgOiBBQURBUHc9PSA6IFN5c3RlbS5T"
+    "dHJpbmcgOyBLX1RfU1UgOiAxMjM0NTY3ODkwMTIzIDogU3lzdGVtLkludDY0IDsgS19GX1JVTiA6IFRydWUgOiBTeXN0"
+    "ZW0uQm9vbGVhbiA7IEtXXzcgOiAvLy8vL3c9PSA6IFN5c3RlbS5TdHJpbmcgOyBLX1VJTkZPIDogWm/DqyAicSIgXFwg"
+    "XDsgXDogeAoJf/CfmIAgOiBTeXN0ZW0uU3RyaW5n";
+
+// {"K_TOT_COIN":"9AEAAA==","K_F_RUN":true} under DES-CBC, key and iv "Qv7s3f9a", Base64 twice.
+constexpr std::string_view kSecureFile =
+    "QXdrV3BCSkltQzRBaVlFek5qeGhvS1A3RUYxRnczdEIrTkk4NmRFdUhkZXhxVU1EOXdjWUJtdzdvbkRQT2QrQg==";
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::ResetForTesting();
+    plain_ = folder_.Path() / "PlayerPrefs1005-7";
+    secure_ = folder_.Path() / "AdvancedPlayerPrefs1005-7";
+    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{plain_.string(), secure_.string()});
+    PlayerPrefs::SetSecureKeyPrefix("Qv7s");
+    PlayerPrefs::SetSecureKeyDeviceId("3f9a0c77e15b");
+    ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::NoSave);  // as at launch
+  }
+  void TearDown() override { PlayerPrefs::ResetForTesting(); }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  static void Write(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static void FillTable() {
+    PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
+    PlayerPrefs::SetFloat("K_GC_VA", 1.5f, false);
+    PlayerPrefs::SetLong("K_T_SU", 1234567890123, false);
+    PlayerPrefs::SetBool("K_F_RUN", true, false);
+    PlayerPrefs::SetInt("KW_7", -1, false);
+    PlayerPrefs::SetString("K_UINFO", kText, false);
+  }
+  static void ExpectTable() {
+    EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("K_TOT_COIN"), "9AEAAA==");
+    EXPECT_EQ(PlayerPrefs::GetFloat("K_GC_VA"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetLong("K_T_SU"), 1234567890123);
+    EXPECT_TRUE(PlayerPrefs::GetBool("K_F_RUN"));
+    EXPECT_EQ(PlayerPrefs::GetInt("KW_7"), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("K_UINFO"), kText);
+  }
+
+  engine::testing::TempFolder folder_;
+  fs::path plain_;
+  fs::path secure_;
+};
+
+struct FormCase {
+  bool isJson;
+  std::string_view text;
+  std::string_view file;
+};
+
+TEST_F(PlayerPrefsTest, BothFormsAreWrittenAndReadByteForByte) {
+  for (const FormCase& form : {FormCase{true, kJsonText, kJsonFile}, FormCase{false, kOldText, kOldFile}}) {
+    SCOPED_TRACE(form.isJson ? "JSON form" : "old form");
+    fs::remove(plain_);
+    ASSERT_EQ(PlayerPrefs::ReloadFromDisk(form.isJson), PlayerPrefs::LoadResult::NoSave);
+    FillTable();
+    EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), form.text);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    EXPECT_EQ(Read(plain_), form.file);
+    EXPECT_FALSE(fs::exists(secure_));
+
+    // A file made elsewhere reads back into the same table, and its form sticks.
+    Write(plain_, form.file);
+    ASSERT_EQ(PlayerPrefs::ReloadFromDisk(!form.isJson), PlayerPrefs::LoadResult::Loaded);
+    EXPECT_EQ(PlayerPrefs::IsNewSerialize(), form.isJson);
+    ExpectTable();
+    EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), form.text);
+  }
+}
+
+TEST_F(PlayerPrefsTest, PlainFileMayHoldTheTextItselfWithALineBreak) {
+  Write(plain_, std::string(kJsonText) + "\r\n");
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  ExpectTable();
+  Write(plain_, "\xEF\xBB\xBF" "K_TOT_COIN : 9AEAAA== : System.String");  // with a byte-order mark
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
+}
+
+TEST_F(PlayerPrefsTest, SecureFileIsBoundToTheDevice) {
+  Write(plain_, kJsonFile);
+  PlayerPrefs::EnableEncryption(true);
+  PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
+  PlayerPrefs::SetBool("K_F_RUN", true, true);
+  EXPECT_EQ(Read(secure_), kSecureFile);
+  EXPECT_FALSE(fs::exists(plain_)) << "after a flush only one file remains";
+
+  EXPECT_FALSE(PlayerPrefs::WasReadPlayerPrefsFileEncrypted());
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_TRUE(PlayerPrefs::WasReadPlayerPrefsFileEncrypted());
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
+
+  // Another device: the file is kept aside, not overwritten by the next flush.
+  engine::LogCapture log(true);
+  PlayerPrefs::SetSecureKeyDeviceId("77aa0000");
+  EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_TOT_COIN"));
+  EXPECT_EQ(Read(secure_.string() + ".unreadable"), kSecureFile);
+
+  // An identifier shorter than the 4 characters the key takes is padded.
+  PlayerPrefs::SetSecureKeyDeviceId("ab");
+  PlayerPrefs::SetString("K_UINFO", kText, true);
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetString("K_UINFO"), kText);
+}
+
+TEST_F(PlayerPrefsTest, GettersWithADefaultAddItAndOnlyIntAndFloatWriteAtOnce) {
+  EXPECT_EQ(PlayerPrefs::GetString("s", "x"), "x");
+  EXPECT_EQ(PlayerPrefs::GetLong("l", 7), 7);
+  EXPECT_TRUE(PlayerPrefs::GetBool("b", true));
+  EXPECT_FALSE(fs::exists(plain_)) << "texts, longs and booleans wait for the next flush";
+  EXPECT_TRUE(PlayerPrefs::HasKey("s") && PlayerPrefs::HasKey("l") && PlayerPrefs::HasKey("b"));
+
+  EXPECT_EQ(PlayerPrefs::GetInt("i", 3), 3);
+  ASSERT_TRUE(fs::exists(plain_));
+  EXPECT_EQ(Read(plain_), "eyJzIjoieCIsImwiOjcsImIiOnRydWUsImkiOiJBd0FBQUE9PSJ9");  // {"s":"x","l":7,"b":true,"i":"AwAAAA=="}
+  // The table counts as changed again after that write.
+  fs::remove(plain_);
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_TRUE(fs::exists(plain_));
+
+  fs::remove(plain_);
+  EXPECT_EQ(PlayerPrefs::GetFloat("f", 0.25f), 0.25f);
+  EXPECT_TRUE(fs::exists(plain_));
+
+  // Without a default nothing is added.
+  EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("absent"), std::nullopt);
+  EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+
+  // The long 7 comes back from the JSON form as a 32-bit integer; it still reads as a long.
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::Entries().at(1).value, Quillon::PrefsValue(std::int32_t{7}));
+  EXPECT_EQ(PlayerPrefs::GetLong("l"), 7);
+}
+
+TEST_F(PlayerPrefsTest, IntsReadTheFirstFourBytesOfAnyBase64Text) {
+  engine::LogCapture log(true);
+  PlayerPrefs::SetString("name", "Tom", false);
+  PlayerPrefs::SetString("six", "AQAAAAAA", false);  // 01 00 00 00 00 00
+  PlayerPrefs::SetString("two", "AQA=", false);      // 01 00
+  PlayerPrefs::SetBool("flag", true, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("name"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("six"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("two"), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("name", 9), 9);
+  EXPECT_EQ(PlayerPrefs::GetFloat("two", 2.0f), 2.0f);
+  // Other kinds give the default with a warning instead of failing the caller.
+  EXPECT_FALSE(PlayerPrefs::GetBool("name"));
+  EXPECT_EQ(PlayerPrefs::GetLong("flag", 5), 5);
+  EXPECT_EQ(PlayerPrefs::GetString("flag"), "True");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Tom") << "a failed read leaves the entry alone";
+}
+
+TEST_F(PlayerPrefsTest, StopFlushHoldsEveryWriteUntilDeleteKey) {
+  PlayerPrefs::StopFlush();
+  PlayerPrefs::SetInt("a", 1, true);
+  EXPECT_TRUE(PlayerPrefs::Flush());
+  EXPECT_EQ(PlayerPrefs::GetInt("b", 2), 2);
+  EXPECT_FALSE(fs::exists(plain_));
+  PlayerPrefs::DeleteKey("not there");
+  EXPECT_EQ(Read(plain_), "eyJhIjoiQVFBQUFBPT0iLCJiIjoiQWdBQUFBPT0ifQ==");  // {"a":"AQAAAA==","b":"AgAAAA=="}
+}
+
+TEST_F(PlayerPrefsTest, OldFormSaveSwitchesTheKeysUntilDeleteAll) {
+  EXPECT_EQ(GMKeys::K_HIS_MAX_S(), "K_HIS_MAX_S");
+  Write(plain_, "HISTORY_MAX_SCORE_KEY : 6AMAAA== : System.String");
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_FALSE(GMKeys::IsNewKey);
+  EXPECT_EQ(PlayerPrefs::GetInt(GMKeys::K_HIS_MAX_S()), 1000);
+
+  // Written back in the old form.
+  PlayerPrefs::SetBool(GMKeys::K_F_RUN(), false, true);
+  EXPECT_EQ(Read(plain_),
+            "SElTVE9SWV9NQVhfU0NPUkVfS0VZIDogNkFNQUFBPT0gOiBTeXN0ZW0uU3RyaW5nIDsgRklSU1RfUlVOX0tFWSA6IEZhbHNlIDogU3lzdGVtLkJvb2xlYW4=");
+
+  PlayerPrefs::DeleteAll();
+  EXPECT_TRUE(GMKeys::IsNewKey);
+  EXPECT_EQ(GMKeys::K_HIS_MAX_S(), "K_HIS_MAX_S");
+  EXPECT_EQ(Read(plain_), "");
+}
+
+TEST_F(PlayerPrefsTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
+  const std::string_view damaged[] = {
+      R"({"K_TOT_COIN":"9AEA)",                          // cut short while being written
+      R"([{"K_TOT_COIN":1}])",                           // not an object at the top
+      "K_TOT_COIN : 9AEAAA== : System.String ; K_F_RUN",  // a record without its fields
+      "\x01\x02garbage",
+  };
+  for (std::string_view text : damaged) {
+    SCOPED_TRACE(std::string(text));
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry.path());
+    Write(plain_, text);
+    engine::LogCapture log(true);
+    EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(PlayerPrefs::Entries().empty());
+    EXPECT_EQ(Read(plain_.string() + ".unreadable"), text);
+    EXPECT_TRUE(PlayerPrefs::IsNewSerialize());
+
+    // The next save does not touch the kept one; a second bad save gets its own name.
+    PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
+    Write(plain_, text);
+    EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+    EXPECT_EQ(Read(plain_.string() + ".unreadable"), text);
+    EXPECT_EQ(Read(plain_.string() + ".unreadable.2"), text);
+  }
+}
+
+TEST_F(PlayerPrefsTest, RepeatedKeysKeepTheLastValueAndUnreadableNumbersAreSkipped) {
+  // K_A : 1 : System.Int32 ; K_B : oops : System.Int32 ; K_A : 2 : System.Int32
+  Write(plain_, "S19BIDogMSA6IFN5c3RlbS5JbnQzMiA7IEtfQiA6IG9vcHMgOiBTeXN0ZW0uSW50MzIgOyBLX0EgOiAyIDogU3lzdGVtLkludDMy");
+  engine::LogCapture log(true);
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetLong("K_A"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_B"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "K_B"));
+  EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), "K_A : 2 : System.Int32");
+}
+
+TEST_F(PlayerPrefsTest, ACrashAtAnyStepOfAFlushLeavesAReadableSave) {
+  using Step = PlayerPrefs::FlushStep;
+  for (Step crashAt : {Step::Serialized, Step::TargetReplaced}) {
+    for (bool toSecure : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(crashAt) << (toSecure ? " secure" : " plain"));
+      PlayerPrefs::ResetForTesting();
+      PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{plain_.string(), secure_.string()});
+      PlayerPrefs::SetSecureKeyDeviceId("3f9a0c77e15b");
+      fs::remove(secure_);
+      Write(plain_, kJsonFile);
+      ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+      // A temporary file left by an earlier crash in the middle of writing is no save.
+      Write(plain_.string() + ".tmp", "eyJLX1R");
+
+      PlayerPrefs::EnableEncryption(toSecure);
+      PlayerPrefs::SetFlushInterruptForTesting([crashAt](Step step) { return step != crashAt; });
+      PlayerPrefs::SetInt("K_TOT_COIN", 501, true);
+      PlayerPrefs::SetFlushInterruptForTesting(nullptr);
+
+      PlayerPrefs::ResetForTesting();  // the restart
+      PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{plain_.string(), secure_.string()});
+      PlayerPrefs::SetSecureKeyDeviceId("3f9a0c77e15b");
+      ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+      const int coins = PlayerPrefs::GetInt("K_TOT_COIN");
+      EXPECT_EQ(coins, crashAt == Step::Serialized ? 500 : 501);
+      EXPECT_EQ(PlayerPrefs::GetString("K_UINFO"), kText);
+    }
+  }
+}
+
+TEST_F(PlayerPrefsTest, AFailedWriteIsRetriedByTheNextFlush) {
+  engine::LogCapture log(true);
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{"/dev/null/PlayerPrefs1005", ""});
+  PlayerPrefs::SetInt("K_TOT_COIN", 500, true);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was not written"));
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{plain_.string(), ""});
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_EQ(Read(plain_), "eyJLX1RPVF9DT0lOIjoiOUFFQUFBPT0ifQ==");  // {"K_TOT_COIN":"9AEAAA=="}
+}
+
+TEST_F(PlayerPrefsTest, SerializedInputReplacesTheTableUnlessItCannotBeRead) {
+  PlayerPrefs::SetInt("K_TOT_COIN", 500, true);
+  engine::LogCapture log(true);
+  EXPECT_FALSE(PlayerPrefs::SetSerializedInput(R"({"K_TOT_COIN":)"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "current save is kept"));
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
+  EXPECT_EQ(Read(plain_), "eyJLX1RPVF9DT0lOIjoiOUFFQUFBPT0ifQ==");
+
+  ASSERT_TRUE(PlayerPrefs::SetSerializedInput("KW_ : True : System.Boolean"));
+  EXPECT_FALSE(GMKeys::IsNewKey);
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_TOT_COIN"));
+  EXPECT_TRUE(PlayerPrefs::GetBool("KW_"));
+  EXPECT_EQ(Read(plain_), "S1dfIDogVHJ1ZSA6IFN5c3RlbS5Cb29sZWFu");
+
+  ASSERT_TRUE(PlayerPrefs::SetSerializedInput(""));
+  EXPECT_TRUE(PlayerPrefs::Entries().empty());
+  EXPECT_FALSE(PlayerPrefs::IsNewSerialize()) << "an empty text keeps the form";
+  EXPECT_EQ(Read(plain_), "");
+  EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), "");
+}
+
+TEST_F(PlayerPrefsTest, DefaultFilesAreNamedAfterTheInstallationSuffix) {
+  engine::Application::SetPersistentDataPath(folder_.Path().string());
+  engine::Prefs::Shared().SetString("ZORV_USER_PLAYERPREFS_OPEN_KEY", "-4711");
+  PlayerPrefs::SetFilePaths(std::nullopt);
+  EXPECT_EQ(PlayerPrefs::GetCurrentFileName(), folder_.Path().string() + "/PlayerPrefs1005-4711");
+  EXPECT_EQ(PlayerPrefs::GetCurrentSecureFileName(), folder_.Path().string() + "/AdvancedPlayerPrefs1005-4711");
+  EXPECT_NE(engine::GameObject::Find("Default ZorvServiceFactory"), nullptr) << "reached through the locator";
+  engine::Prefs::Shared().DeleteKey("ZORV_USER_PLAYERPREFS_OPEN_KEY");
+  engine::Application::Reset();
+  engine::World::Reset();
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// One web request and, once it is done, its outcome: status, error text and body.
+//
+// Requests are made by WebRequests (Get, Post), which hand back a shared handle. The outcome
+// arrives on the main thread, in WebRequests::Pump: until then IsDone() is false and the
+// outcome fields are empty, so a routine may poll IsDone() once a frame. A request fails when
+// no reply came (refused, time-out, dropped connection), when it was aborted, or when the
+// server answered with status 400 or above; Error() then says why ("404 Not Found",
+// "Operation timed out after 200 milliseconds with 0 bytes received"). Main thread only.
+//
+// Example:
+//   std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Get(url);
+//   ... later, after a Pump:
+//   if (request->IsDone() && !request->Failed()) Use(request->Text());
+//   request->Abort();   // no callback runs after an abort
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+class WebRequests;
+
+class WebRequest {
+ public:
+  explicit WebRequest(std::string url) : url_(std::move(url)) {}
+
+  const std::string& Url() const { return url_; }
+  bool IsDone() const { return done_; }
+  bool Failed() const { return !error_.empty(); }
+  // Status: the HTTP status of the reply, 0 when none came.
+  long Status() const { return status_; }
+  // Error: empty on success; otherwise the reason, as above.
+  const std::string& Error() const { return error_; }
+  const std::string& Text() const { return body_; }
+  std::span<const std::uint8_t> Bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+  }
+
+  // Abort: stop the transfer; the request is done at once with the error "Request aborted"
+  // and its callback never runs. Aborting a finished request changes nothing.
+  void Abort();
+
+ private:
+  friend class WebRequests;
+  void Finish(long status, std::string error, std::string body);
+
+  std::string url_;
+  std::uint64_t id_ = 0;
+  bool done_ = false;
+  long status_ = 0;
+  std::string error_;
+  std::string body_;
+  WebRequests* owner_ = nullptr;  // while in flight; cleared when done
+};
+
+}  // namespace engine

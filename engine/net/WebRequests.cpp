@@ -1,0 +1,339 @@
+#include "engine/net/WebRequests.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kAborted = "Request aborted";
+constexpr const char* kShutDown = "Web requests are shut down";
+
+// A transfer as the worker thread owns it.
+struct Transfer {
+  std::uint64_t id = 0;
+  std::string url;
+  std::optional<std::string> form;
+  WebRequests::Timeout timeout;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string body;
+  std::string statusLine;  // of the last reply, for the error text of a 4xx or 5xx
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
+  }
+};
+
+// The outcome of a transfer, on its way to the main thread.
+struct Outcome {
+  std::uint64_t id = 0;
+  long status = 0;
+  std::string error;
+  std::string body;
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<Transfer*>(user)->body.append(data, size * count);
+  return size * count;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    std::string& status = static_cast<Transfer*>(user)->statusLine;
+    status = line.substr(std::min(line.find(' '), line.size()));
+    const auto isSpace = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    while (!status.empty() && isSpace(status.back())) status.pop_back();
+    status.erase(0, std::min(status.find_first_not_of(' '), status.size()));
+  }
+  return size * count;
+}
+
+void Prepare(Transfer& transfer) {
+  CURL* easy = transfer.easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+  // Addresses come from server replies too: never let one reach a local file or another
+  // protocol, directly or through a redirect.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  // libcurl silently resends a request whose reused connection turns out dead; a fresh
+  // connection per request keeps a form POST to exactly one attempt.
+  curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer.timeout ? static_cast<long>(transfer.timeout->count()) : 0L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  if (transfer.form) {
+    // No "Expect: 100-continue" round trip before the body.
+    transfer.headers = curl_slist_append(nullptr, "Expect:");
+    transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form->size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form->data());
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
+}
+
+Outcome Conclude(Transfer& transfer, CURLcode result) {
+  Outcome outcome;
+  outcome.id = transfer.id;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+  if (result != CURLE_OK) {
+    outcome.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+    outcome.status = 0;
+    return outcome;
+  }
+  if (outcome.status >= 400) {
+    const bool hasReason = transfer.statusLine.size() > 3;
+    outcome.error = hasReason ? transfer.statusLine : "HTTP error " + std::to_string(outcome.status);
+  }
+  outcome.body = std::move(transfer.body);
+  return outcome;
+}
+
+void AddFrameStartHook() {
+  Loop::AddHook(LoopPhase::FrameStart, [] { WebRequests::Shared().Pump(); });
+}
+
+// Finished requests are handed back at the start of each frame. A world reset ends every
+// object a pending callback could reach, so those requests end without calling back.
+const bool kHooked = [] {
+  AddFrameStartHook();
+  World::AddResetListener([] {
+    WebRequests::Shared().AbortAll();
+    AddFrameStartHook();
+  });
+  return true;
+}();
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+struct WebRequests::Worker {
+  struct Entry {
+    std::shared_ptr<WebRequest> request;
+    Callback onDone;
+  };
+
+  // Main thread only.
+  std::map<std::uint64_t, Entry> inFlight;
+  std::uint64_t nextId = 1;
+  bool shutDown = false;
+
+  // Shared with the worker thread, under `mutex`.
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Transfer>> submitted;
+  std::vector<std::uint64_t> aborted;
+  std::vector<Outcome> finished;
+  bool stopping = false;
+
+  CURLM* multi = nullptr;
+  std::thread thread;
+
+  Worker() {
+    GlobalInit();
+    multi = curl_multi_init();
+  }
+
+  ~Worker() {
+    Stop();
+    curl_multi_cleanup(multi);
+  }
+
+  void Wake() { curl_multi_wakeup(multi); }
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    Wake();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Run() {
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> active;
+    std::vector<std::unique_ptr<Transfer>> incoming;
+    std::vector<std::uint64_t> aborts;
+    const auto drop = [&](std::uint64_t id) {
+      if (const auto it = active.find(id); it != active.end()) {
+        curl_multi_remove_handle(multi, it->second->easy);
+        active.erase(it);
+      }
+    };
+    while (true) {
+      {
+        std::lock_guard lock(mutex);
+        if (stopping) break;
+        incoming.swap(submitted);
+        aborts.swap(aborted);
+      }
+      for (auto& transfer : incoming) {
+        Prepare(*transfer);
+        curl_multi_add_handle(multi, transfer->easy);
+        active.emplace(transfer->id, std::move(transfer));
+      }
+      incoming.clear();
+      for (const std::uint64_t id : aborts) drop(id);
+      aborts.clear();
+
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Outcome outcome = Conclude(*transfer, message->data.result);
+        drop(outcome.id);  // `message` and `transfer` are gone after this
+        std::lock_guard lock(mutex);
+        finished.push_back(std::move(outcome));
+      }
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [id, transfer] : active) curl_multi_remove_handle(multi, transfer->easy);
+  }
+};
+
+WebRequests::WebRequests() : worker_(std::make_unique<Worker>()) {}
+
+WebRequests::~WebRequests() { Shutdown(); }
+
+WebRequests& WebRequests::Shared() {
+  static WebRequests shared;
+  return shared;
+}
+
+std::shared_ptr<WebRequest> WebRequests::Get(std::string url, Callback onDone, Timeout timeout) {
+  return Send(std::move(url), std::nullopt, std::move(onDone), timeout);
+}
+
+std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& form, Callback onDone, Timeout timeout) {
+  return Send(std::move(url), form.Encode(), std::move(onDone), timeout);
+}
+
+std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std::string> form, Callback onDone,
+                                              Timeout timeout) {
+  Worker& worker = *worker_;
+  auto request = std::make_shared<WebRequest>(url);
+  request->id_ = worker.nextId++;
+  request->owner_ = this;
+  worker.inFlight.emplace(request->id_, Worker::Entry{request, std::move(onDone)});
+  if (worker.shutDown) {
+    std::lock_guard lock(worker.mutex);
+    worker.finished.push_back(Outcome{request->id_, 0, kShutDown, {}});
+    return request;
+  }
+  auto transfer = std::make_unique<Transfer>();
+  transfer->id = request->id_;
+  transfer->url = std::move(url);
+  transfer->form = std::move(form);
+  transfer->timeout = timeout;
+  {
+    std::lock_guard lock(worker.mutex);
+    worker.submitted.push_back(std::move(transfer));
+  }
+  if (!worker.thread.joinable()) worker.thread = std::thread([&worker] { worker.Run(); });
+  worker.Wake();
+  return request;
+}
+
+void WebRequests::Pump() {
+  Worker& worker = *worker_;
+  std::vector<Outcome> batch;
+  {
+    std::lock_guard lock(worker.mutex);
+    if (worker.finished.empty()) return;
+    batch.swap(worker.finished);
+  }
+  for (Outcome& outcome : batch) {
+    const auto it = worker.inFlight.find(outcome.id);
+    if (it == worker.inFlight.end()) continue;  // aborted meanwhile
+    Worker::Entry entry = std::move(it->second);
+    worker.inFlight.erase(it);
+    entry.request->Finish(outcome.status, std::move(outcome.error), std::move(outcome.body));
+    if (entry.onDone) entry.onDone(*entry.request);
+  }
+}
+
+std::size_t WebRequests::InFlight() const { return worker_->inFlight.size(); }
+
+void WebRequests::Shutdown() {
+  Worker& worker = *worker_;
+  if (worker.shutDown) return;
+  worker.shutDown = true;
+  worker.Stop();
+  AbortAll();
+  std::lock_guard lock(worker.mutex);
+  worker.finished.clear();
+}
+
+void WebRequests::AbortAll() {
+  Worker& worker = *worker_;
+  std::map<std::uint64_t, Worker::Entry> all;
+  all.swap(worker.inFlight);
+  {
+    std::lock_guard lock(worker.mutex);
+    for (const auto& [id, entry] : all) worker.aborted.push_back(id);
+  }
+  worker.Wake();
+  for (auto& [id, entry] : all) entry.request->Finish(0, kAborted, {});
+}
+
+void WebRequests::Abort(WebRequest& request) {
+  Worker& worker = *worker_;
+  worker.inFlight.erase(request.id_);
+  {
+    std::lock_guard lock(worker.mutex);
+    worker.aborted.push_back(request.id_);
+  }
+  worker.Wake();
+}
+
+bool WebRequests::IsReachable() {
+  return Application::InternetReachability() != NetworkReachability::NotReachable;
+}
+
+void WebRequest::Abort() {
+  if (done_) return;
+  WebRequests* owner = owner_;
+  Finish(0, kAborted, {});
+  if (owner) owner->Abort(*this);
+}
+
+void WebRequest::Finish(long status, std::string error, std::string body) {
+  done_ = true;
+  owner_ = nullptr;
+  status_ = status;
+  error_ = std::move(error);
+  body_ = std::move(body);
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Web requests on libcurl: form POST and GET, one attempt each, completed on the main thread.
+//
+// Transfers run on one worker thread of this object; Pump(), called once a frame on the main
+// thread (the loop's frame-start step for Shared()), hands finished requests back: it fills in each request's
+// outcome and then runs its callback, in the order the replies completed. Nothing is
+// retried, redirects are followed only to http and https, and a connection is never reused,
+// so a request is sent exactly once. The time-out covers the whole transfer; 30 s unless
+// given, std::nullopt for none (long downloads). Destroying the object (or Shutdown) aborts
+// the transfers in flight; their callbacks never run.
+//
+// Example:
+//   engine::WebForm form;
+//   form.AddField("cmd", "1");
+//   auto request = engine::WebRequests::Shared().Post(url, form, [](engine::WebRequest& r) {
+//     if (r.Failed()) engine::Log::Warning("=== [" + r.Url() + "] = [" + r.Error() + "]");
+//   });
+//   engine::Loop::Step();   // Shared() is pumped at the start of every frame
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+
+namespace engine {
+
+class WebRequests {
+ public:
+  using Callback = std::function<void(WebRequest&)>;
+  using Timeout = std::optional<std::chrono::milliseconds>;
+  static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+
+  WebRequests();
+  ~WebRequests();
+  WebRequests(const WebRequests&) = delete;
+  WebRequests& operator=(const WebRequests&) = delete;
+
+  // Shared: the application's requests, pumped by the main loop.
+  static WebRequests& Shared();
+
+  std::shared_ptr<WebRequest> Get(std::string url, Callback onDone = {}, Timeout timeout = kDefaultTimeout);
+  std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form, Callback onDone = {},
+                                   Timeout timeout = kDefaultTimeout);
+
+  // Pump: deliver the requests finished since the last call. Main thread.
+  void Pump();
+  // InFlight: requests sent and not yet delivered.
+  std::size_t InFlight() const;
+  // AbortAll: abort every request in flight; no callback runs. A world reset does this for the
+  // shared requests, whose callbacks would reach objects that are gone.
+  void AbortAll();
+  // Shutdown: abort everything in flight and stop the worker; later requests fail at once
+  // with "Web requests are shut down".
+  void Shutdown();
+
+  // IsReachable: whether the device reports a network at all (the platform's reachability).
+  static bool IsReachable();
+
+ private:
+  friend class WebRequest;
+  struct Worker;
+  std::shared_ptr<WebRequest> Send(std::string url, std::optional<std::string> form, Callback onDone, Timeout timeout);
+  void Abort(WebRequest& request);
+
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace engine

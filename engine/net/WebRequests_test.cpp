@@ -1,0 +1,193 @@
+#include "engine/net/WebRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "testing/EngineTest.h"
+#include "testing/LoopbackHttpServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::LoopbackHttpServer;
+using Reply = LoopbackHttpServer::Reply;
+
+class WebRequestsTest : public ::testing::Test {
+ protected:
+  // PumpUntilDone: the main loop's part, a frame every few milliseconds until the request is
+  // delivered; a generous bound so a hang fails instead of blocking the suite.
+  void PumpUntilDone(const WebRequest& request) {
+    for (int frame = 0; frame < 2000 && !request.IsDone(); ++frame) {
+      requests_.Pump();
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(request.IsDone()) << request.Url();
+  }
+
+  LoopbackHttpServer server_;  // declared first: outlives the requests aimed at it
+  WebRequests requests_;
+};
+
+TEST_F(WebRequestsTest, FormArrivesInOrderAndTheReplyComesBackThroughPump) {
+  server_.Script("/Zorv/servlet/Gate", Reply::Text(std::string("pong \xC3\xA9\0\x01", 9)));
+  WebForm form;
+  form.AddField("uid", "10023");
+  form.AddField("name", "Zo\xC3\xAB & co=1+2 /?");
+  form.AddField("empty", "");
+  form.AddField("uid", "again");
+  form.AddField("time_ms", 1700000000123LL);
+  int calls = 0;
+  auto request = requests_.Post(server_.Url("/Zorv/servlet/Gate"), form, [&calls](WebRequest& r) {
+    ++calls;
+    EXPECT_TRUE(r.IsDone()) << "the outcome is in place before the callback";
+  });
+  EXPECT_FALSE(request->IsDone()) << "nothing is delivered outside Pump";
+  EXPECT_EQ(requests_.InFlight(), 1u);
+  PumpUntilDone(*request);
+
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(request->Failed()) << request->Error();
+  EXPECT_EQ(request->Status(), 200);
+  EXPECT_EQ(request->Text(), std::string("pong \xC3\xA9\0\x01", 9));
+  ASSERT_EQ(request->Bytes().size(), 9u);
+  EXPECT_EQ(request->Bytes()[8], 1);
+  EXPECT_EQ(requests_.InFlight(), 0u);
+
+  const auto received = server_.Requests();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].method, "POST");
+  EXPECT_FALSE(received[0].HasHeader("Expect"));
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"uid", "10023"}, {"name", "Zo\xC3\xAB & co=1+2 /?"}, {"empty", ""}, {"uid", "again"}, {"time_ms", "1700000000123"}};
+  EXPECT_EQ(received[0].form, expected);
+}
+
+TEST_F(WebRequestsTest, FormEncodingFollowsTheHtmlFormRules) {
+  WebForm form;
+  form.AddField("a b", "x*-._~!'()+&=%\xC3\xA9");
+  EXPECT_EQ(form.Encode(), "a+b=x*-._%7E%21%27%28%29%2B%26%3D%25%C3%A9");
+}
+
+TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
+  server_.Script("/missing", Reply::Text("no such page", 404));
+  server_.Script("/broken", Reply::Text("", 500));
+  server_.Script("/slow", Reply::Text("late").After(1500ms));
+  server_.Script("/hangup", Reply::Hangup());
+  struct Case {
+    std::string url;
+    WebRequests::Timeout timeout;
+    bool failed;
+    long status;
+    std::string error;  // a fragment
+    std::string body;
+  };
+  const std::string dead = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::DeadPort()) + "/x";
+  const std::vector<Case> cases{
+      {server_.Url("/missing"), WebRequests::kDefaultTimeout, true, 404, "404 Not Found", "no such page"},
+      {server_.Url("/broken"), WebRequests::kDefaultTimeout, true, 500, "500 Internal Server Error", ""},
+      {server_.Url("/slow"), 200ms, true, 0, "timed out", ""},
+      {server_.Url("/slow"), std::nullopt, false, 200, "", "late"},
+      {dead, WebRequests::kDefaultTimeout, true, 0, "Couldn't connect to server", ""},
+      {server_.Url("/hangup"), WebRequests::kDefaultTimeout, true, 0, "Empty reply from server", ""},
+      {"file:///etc/passwd", WebRequests::kDefaultTimeout, true, 0, "file", ""},
+  };
+  std::vector<std::shared_ptr<WebRequest>> sent;
+  for (const Case& c : cases) sent.push_back(requests_.Get(c.url, {}, c.timeout));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].url);
+    PumpUntilDone(*sent[i]);
+    EXPECT_EQ(sent[i]->Failed(), cases[i].failed);
+    EXPECT_EQ(sent[i]->Status(), cases[i].status);
+    EXPECT_NE(sent[i]->Error().find(cases[i].error), std::string::npos) << sent[i]->Error();
+    EXPECT_EQ(sent[i]->Text(), cases[i].body);
+  }
+  EXPECT_EQ(server_.Requests().size(), 5u) << "one attempt each, no retry";
+}
+
+TEST_F(WebRequestsTest, ADroppedPostIsNotSentASecondTime) {
+  // After a reply on a kept-alive connection, a POST that meets a dropped connection could be
+  // resent on a new one behind the caller's back; the server must see it once.
+  server_.Script("/first", Reply::Text("ok"));
+  server_.Script("/pay", Reply::Hangup());
+  WebForm form;
+  form.AddField("order", "1");
+  auto first = requests_.Post(server_.Url("/first"), form);
+  PumpUntilDone(*first);
+  auto pay = requests_.Post(server_.Url("/pay"), form);
+  PumpUntilDone(*pay);
+  EXPECT_TRUE(pay->Failed());
+  EXPECT_EQ(server_.Requests().size(), 2u);
+}
+
+TEST_F(WebRequestsTest, AbortedRequestsNeverCallBack) {
+  server_.Script("/slow", Reply::Text("late").After(300ms));
+  int calls = 0;
+  auto request = requests_.Get(server_.Url("/slow"), [&calls](WebRequest&) { ++calls; });
+  request->Abort();
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Error(), "Request aborted");
+  auto witness = requests_.Get(server_.Url("/slow"));
+  PumpUntilDone(*witness);  // by now the aborted one would have had its reply too
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(request->Text(), "");
+}
+
+TEST_F(WebRequestsTest, ShutdownAbortsTransfersInFlightAndRefusesNewOnes) {
+  server_.Script("/slow", Reply::Text("late").After(10s));
+  int calls = 0;
+  auto inFlight = requests_.Get(server_.Url("/slow"), [&calls](WebRequest&) { ++calls; }, std::nullopt);
+  while (server_.Requests().empty()) std::this_thread::sleep_for(1ms);
+  requests_.Shutdown();  // returns without waiting for the slow reply
+  EXPECT_TRUE(inFlight->IsDone());
+  EXPECT_EQ(inFlight->Error(), "Request aborted");
+
+  auto late = requests_.Get(server_.Url("/slow"), [&calls](WebRequest&) { ++calls; });
+  EXPECT_FALSE(late->IsDone());
+  PumpUntilDone(*late);
+  EXPECT_EQ(late->Error(), "Web requests are shut down");
+  EXPECT_EQ(calls, 1) << "only the refused request calls back";
+}
+
+TEST_F(WebRequestsTest, ReachabilityFollowsThePlatform) {
+  Application::SetInternetReachability(NetworkReachability::NotReachable);
+  EXPECT_FALSE(WebRequests::IsReachable());
+  Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_TRUE(WebRequests::IsReachable());
+  Application::Reset();
+}
+
+class SharedWebRequestsTest : public EngineTest {
+ protected:
+  LoopbackHttpServer server_;
+};
+
+TEST_F(SharedWebRequestsTest, RepliesArriveThroughTheMainLoopAndAResetDropsPendingOnes) {
+  server_.Script("/time", Reply::Text("1700000000123"));
+  server_.Script("/slow", Reply::Text("late").After(200ms));
+  std::string reply;
+  bool late = false;
+  auto request = WebRequests::Shared().Get(server_.Url("/time"), [&reply](WebRequest& r) { reply = r.Text(); });
+  for (int frame = 0; frame < 2000 && !request->IsDone(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_EQ(reply, "1700000000123");
+
+  auto pending = WebRequests::Shared().Get(server_.Url("/slow"), [&late](WebRequest&) { late = true; });
+  World::Reset();
+  EXPECT_EQ(pending->Error(), "Request aborted");
+  auto witness = WebRequests::Shared().Get(server_.Url("/slow"));
+  for (int frame = 0; frame < 2000 && !witness->IsDone(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(2ms);
+  }
+  EXPECT_TRUE(witness->IsDone()) << "still pumped after the reset";
+  EXPECT_FALSE(late);
+}
+
+}  // namespace
+}  // namespace engine
