@@ -26,14 +26,7 @@ void ProgressBar::SetValue(float value) {
   ValueChanged();
   ProgressBar* previous = current;
   current = this;
-  ++notifying_;
-  // By index: a handler may add or remove handlers while they run.
-  for (std::size_t i = 0; i < handlers_.size(); ++i) {
-    if (!handlers_[i].run) continue;
-    const std::function<void()> run = handlers_[i].run;
-    run();
-  }
-  if (--notifying_ == 0) std::erase_if(handlers_, [](const Handler& h) { return !h.run; });
+  onChange_.Invoke();
   current = previous;
 }
 
@@ -75,28 +68,6 @@ void ProgressBar::SetAlpha(float alpha) {
   if (Transform* t = thumb()) {
     if (auto* w = t->gameObject()->GetComponent<Widget>()) w->SetAlpha(alpha);
   }
-}
-
-int ProgressBar::AddOnChange(std::function<void()> handler) {
-  const int id = nextHandler_++;
-  handlers_.push_back({id, std::move(handler)});
-  return id;
-}
-
-bool ProgressBar::RemoveOnChange(int handle) {
-  for (Handler& h : handlers_) {
-    if (h.id == handle && h.run) {
-      h.run = nullptr;
-      if (notifying_ == 0) std::erase_if(handlers_, [](const Handler& e) { return !e.run; });
-      return true;
-    }
-  }
-  return false;
-}
-
-void ProgressBar::ClearOnChange() {
-  for (Handler& h : handlers_) h.run = nullptr;
-  if (notifying_ == 0) handlers_.clear();
 }
 
 void ProgressBar::ForceUpdate() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -50,9 +51,9 @@ class ProgressBar : public ComponentOf<ProgressBar> {
   void SetAlpha(float alpha);
 
   // AddOnChange: a handle for RemoveOnChange.
-  int AddOnChange(std::function<void()> handler);
-  bool RemoveOnChange(int handle);
-  void ClearOnChange();
+  int AddOnChange(std::function<void()> handler) { return onChange_.Add(std::move(handler)); }
+  bool RemoveOnChange(int handle) { return onChange_.Remove(handle); }
+  void ClearOnChange() { onChange_.Clear(); }
 
   // ForceUpdate: shows the value on the widgets now.
   void ForceUpdate();
@@ -67,21 +68,14 @@ class ProgressBar : public ComponentOf<ProgressBar> {
   float Snap(float value) const;
 
  private:
-  struct Handler {
-    int id;
-    std::function<void()> run;
-  };
-
   float value_ = 1.0f;
   int numberOfSteps_ = 0;
   BarDirection direction_ = BarDirection::LeftToRight;
   Ref<Widget> foreground_;
   Ref<Widget> background_;
   Ref<Transform> thumb_;
-  std::vector<Handler> handlers_;
-  int nextHandler_ = 1;
+  CallbackList<> onChange_;
   int fullLength_ = -1;
-  int notifying_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Panel.h"
 
@@ -21,7 +22,7 @@ void Widget::SetWidth(int width) {
   if (width == width_) return;
   width_ = width;
   MarkAsChanged();
-  OnResized();
+  SizeChanged();
 }
 
 void Widget::SetHeight(int height) {
@@ -29,7 +30,7 @@ void Widget::SetHeight(int height) {
   if (height == height_) return;
   height_ = height;
   MarkAsChanged();
-  OnResized();
+  SizeChanged();
 }
 
 void Widget::SetDimensions(int width, int height) {
@@ -43,8 +44,32 @@ void Widget::StoreSize(int width, int height) const {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
+  SizeChanged();
+}
+
+void Widget::SizeChanged() const {
   // The size is part of the widget's state even when it is computed on reading.
-  const_cast<Widget*>(this)->OnResized();
+  auto* self = const_cast<Widget*>(this);
+  if (autoResizeBoxCollider_) self->ResizeCollider();
+  self->OnResized();
+}
+
+void Widget::SetAutoResizeBoxCollider(bool on) {
+  autoResizeBoxCollider_ = on;
+  if (on) {
+    ProcessLayout();
+    ResizeCollider();
+  }
+}
+
+void Widget::ResizeCollider() {
+  auto* box = GetComponent<BoxCollider>();
+  if (box == nullptr) return;
+  const Vector2 offset = pivotOffset();
+  const float w = static_cast<float>(width_);
+  const float h = static_cast<float>(height_);
+  box->SetCenter({(0.5f - offset.x) * w, (0.5f - offset.y) * h, box->center().z});
+  box->SetSize({static_cast<float>(width_), static_cast<float>(height_), box->size().z});
 }
 
 void Widget::SetDepth(int depth) {
@@ -71,7 +96,11 @@ Color Widget::drawColor() const {
   return c;
 }
 
-void Widget::SetPivot(Pivot pivot) { pivot_ = pivot; }
+void Widget::SetPivot(Pivot pivot) {
+  if (pivot == pivot_) return;
+  pivot_ = pivot;
+  if (autoResizeBoxCollider_) ResizeCollider();
+}
 
 Vector2 Widget::PivotOffset(Pivot pivot) {
   switch (pivot) {

@@ -77,6 +77,13 @@ class Widget : public ComponentOf<Widget> {
   // ParentHasChanged: looks the panel and the parent widget up again.
   void ParentHasChanged();
 
+  // autoResizeBoxCollider: keep the object's box collider the size of the widget (turning it on
+  // fits the collider at once).
+  bool autoResizeBoxCollider() const { return autoResizeBoxCollider_; }
+  void SetAutoResizeBoxCollider(bool on);
+  // ResizeCollider: fits the object's box collider to the widget now (its depth is kept).
+  void ResizeCollider();
+
   // materialName: what the widget draws with (an atlas, texture or font); empty draws nothing.
   virtual std::string_view materialName() const { return {}; }
   // drawCall: the draw call the widget is batched into, or null when it draws nothing.
@@ -103,11 +110,14 @@ class Widget : public ComponentOf<Widget> {
   void MaterialChanged();
 
  private:
+  void SizeChanged() const;
+
   mutable int width_ = 100;
   mutable int height_ = 100;
   int depth_ = 0;
   Color color_ = Color::white();
   Pivot pivot_ = Pivot::Center;
+  bool autoResizeBoxCollider_ = false;
   // Behaviour handles: Ref needs a complete type, and Panel includes this header.
   detail::Uncopied<Ref<Behaviour>> panel_;
   detail::Uncopied<Ref<Behaviour>> parentWidget_;

@@ -49,8 +49,6 @@ WidgetCamera* WidgetCamera::FindForLayer(int layer) {
   return nullptr;
 }
 
-void WidgetCamera::RouteAll() {}
-
 void WidgetCamera::OnEnable() { WidgetSystem::AddCamera(this); }
 
 void WidgetCamera::OnDisable() { WidgetSystem::RemoveCamera(this); }

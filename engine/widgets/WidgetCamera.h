@@ -43,8 +43,6 @@ class WidgetCamera : public ComponentOf<WidgetCamera> {
 
   // FindForLayer: the first enabled camera whose event mask holds the layer, or null.
   static WidgetCamera* FindForLayer(int layer);
-  // RouteAll: the frame-start step: routes this frame's touches through every camera.
-  static void RouteAll();
 
  protected:
   void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void WidgetSystem::EnsureHooks() {
   SystemState& s = S();
   if (s.hookedGeneration == World::generation()) return;
   s.hookedGeneration = World::generation();
-  Loop::AddHook(LoopPhase::FrameStart, [] { WidgetCamera::RouteAll(); });
+  Loop::AddHook(LoopPhase::FrameStart, [] { TouchRouter::Route(); });
   Loop::AddHook(LoopPhase::AfterLateUpdate, [] { RefreshDrawCalls(); });
 }
 
