@@ -1,16 +1,11 @@
 #include "server/ZorvServerTimeServiceImpl.h"
 
-#include "engine/scene/GameObject.h"
+#include "core/SharedObject.h"
 #include "engine/scene/Ref.h"
 
 ZorvServerTimeServiceImpl* ZorvServerTimeServiceImpl::SharedZorvServerTimeService() {
   static engine::Ref<ZorvServerTimeServiceImpl> instance;
-  if (!instance) {
-    engine::GameObject* object = engine::GameObject::Create("Default ZorvServerTimeService");
-    engine::Object::DontDestroyOnLoad(object);
-    instance = object->AddComponent<ZorvServerTimeServiceImpl>();
-  }
-  return instance.Get();
+  return SharedObject(instance, "Default ZorvServerTimeService");
 }
 
 engine::DateTime ZorvServerTimeServiceImpl::GetCurSvDateTime() {

@@ -6,9 +6,9 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/SharedObject.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "server/ZorvServerTimeServiceImpl.h"
 
@@ -71,13 +71,8 @@ GameStatisticsServiceImpl::GameStatisticsServiceImpl() : JOIN_EVENT_TIMES(GMKeys
 
 GameStatisticsServiceImpl* GameStatisticsServiceImpl::SharedGameStatisticsService() {
   static engine::Ref<GameStatisticsServiceImpl> _sharedInstance;
-  if (!_sharedInstance) {
-    engine::GameObject* object = engine::GameObject::Create("Default GameStatisticsService");
-    engine::Object::DontDestroyOnLoad(object);
-    _sharedInstance = object->AddComponent<GameStatisticsServiceImpl>();
-    _sharedInstance->InitParameter();
-  }
-  return _sharedInstance.Get();
+  return SharedObject(_sharedInstance, "Default GameStatisticsService",
+                      [](GameStatisticsServiceImpl& made) { made.InitParameter(); });
 }
 
 void GameStatisticsServiceImpl::SetNeighbours(std::unique_ptr<StatisticsNeighbours> neighbours) {

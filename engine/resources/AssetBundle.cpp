@@ -17,7 +17,8 @@ constexpr std::size_t kHeaderSize = kMagic.size() + 8;
 
 std::uint32_t ReadU32(std::string_view data, std::size_t at) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
@@ -38,13 +39,12 @@ std::optional<std::string> StemOf(const std::string& file) {
 AssetBundle::AssetBundle(std::string source, std::string data)
     : source_(std::move(source)),
       data_(std::move(data)),
-      library_("bundle \"" + source_ + "\"",
-               {[this](const std::string& file) { return entries_.contains(file); },
-                [this](const std::string& file) -> std::optional<std::string> {
-                  const auto found = entries_.find(file);
-                  if (found == entries_.end()) return std::nullopt;
-                  return data_.substr(found->second.offset, found->second.size);
-                }}) {}
+      library_("bundle \"" + source_ + "\"", {[this](const std::string& file) { return entries_.contains(file); },
+                                              [this](const std::string& file) -> std::optional<std::string> {
+                                                const auto found = entries_.find(file);
+                                                if (found == entries_.end()) return std::nullopt;
+                                                return data_.substr(found->second.offset, found->second.size);
+                                              }}) {}
 
 LoadResult<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -143,6 +143,11 @@ LoadResult<const TextAsset> AssetBundle::LoadText(std::string_view name) {
 LoadResult<const Image> AssetBundle::LoadImage(std::string_view name) {
   if (unloaded_) return RefuseUnloaded<const Image>(name);
   return library_.LoadImage(name);
+}
+
+LoadResult<const ObjectTemplate> AssetBundle::LoadTemplate(std::string_view name) {
+  if (unloaded_) return RefuseUnloaded<const ObjectTemplate>(name);
+  return library_.LoadTemplate(name);
 }
 
 void AssetBundle::Unload() {

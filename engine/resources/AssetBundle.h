@@ -7,11 +7,14 @@
 // name is its file name without the extension; the extension says its kind, by the same rule as
 // the resource root (ResourcePath.h). `Pack` writes the format.
 //
-// Loading the asset of a bundle is cached like Resources. `Unload` frees the bundle's data; the
-// assets already taken from it stay alive for whoever holds them.
+// A bundle name read from data becomes a path through ResourcePath::Join(folder, name, "bundle"),
+// which refuses names that would leave the bundle folder. Loading the asset of a bundle is
+// cached like Resources. `Unload` frees the bundle's data; the assets already taken from it stay
+// alive for whoever holds them.
 //
 // Example:
-//   auto bundle = engine::AssetBundle::LoadFromFile(cdn / "ui_market");
+//   auto path = engine::ResourcePath::Join(cdn, bundleName, "bundle");
+//   auto bundle = engine::AssetBundle::LoadFromFile(*path);
 //   if (!bundle) return Fail(bundle.error());
 //   auto page = bundle->LoadText(bundle->AllAssetNames().front());
 //   bundle->Unload();
@@ -58,6 +61,7 @@ class AssetBundle {
   LoadResult<const TextAsset> LoadText(std::string_view name);
   LoadResult<const TextAsset> LoadBytes(std::string_view name) { return LoadText(name); }
   LoadResult<const Image> LoadImage(std::string_view name);
+  LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
 
   void Unload();
   bool IsUnloaded() const { return unloaded_; }

@@ -25,8 +25,7 @@ TEST(AssetBundle, LoadsAssetsByNameFromAFile) {
   ASSERT_TRUE(bundle) << bundle.error();
   EXPECT_EQ(bundle->Name(), "ui_market");
   EXPECT_EQ(bundle->Dependencies(), (std::vector<std::string>{"shared_atlas", "shared_fonts"}));
-  EXPECT_EQ(bundle->AllAssetNames(),
-            (std::vector<std::string>{"Market/Market_Data", "Market/icon", "Market/Readme"}));
+  EXPECT_EQ(bundle->AllAssetNames(), (std::vector<std::string>{"Market/Market_Data", "Market/icon", "Market/Readme"}));
 
   auto data = bundle->LoadBytes(bundle->AllAssetNames().front());
   ASSERT_TRUE(data) << data.error();

@@ -35,8 +35,8 @@ std::optional<std::string> AssetLibrary::Find(std::string_view name, AssetKind k
 }
 
 template <class T, class Decode>
-LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache,
-                                       AssetKind kind, std::string_view name, Decode decode) {
+LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache, AssetKind kind,
+                                       std::string_view name, Decode decode) {
   const std::string key(name);
   if (auto cached = cache.find(key); cached != cache.end()) return LoadResult<const T>::Ok(cached->second);
   std::string error;
@@ -59,7 +59,8 @@ LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shar
 
 LoadResult<const TextAsset> AssetLibrary::LoadText(std::string_view name) {
   return Load(texts_, AssetKind::Text, name, [&](std::string data, const std::string&) {
-    return LoadResult<const TextAsset>::Ok(std::make_shared<const TextAsset>(TextAsset{LastPiece(name), std::move(data)}));
+    return LoadResult<const TextAsset>::Ok(
+        std::make_shared<const TextAsset>(TextAsset{LastPiece(name), std::move(data)}));
   });
 }
 
@@ -67,6 +68,11 @@ LoadResult<const Image> AssetLibrary::LoadImage(std::string_view name) {
   return Load(images_, AssetKind::Image, name, [](std::string data, const std::string& file) {
     return Image::DecodePng({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, file);
   });
+}
+
+LoadResult<const ObjectTemplate> AssetLibrary::LoadTemplate(std::string_view name) {
+  return Load(templates_, AssetKind::Template, name,
+              [](std::string data, const std::string& file) { return ObjectTemplate::Parse(data, file); });
 }
 
 bool AssetLibrary::Exists(std::string_view name, AssetKind kind) {
@@ -77,11 +83,13 @@ bool AssetLibrary::Exists(std::string_view name, AssetKind kind) {
 void AssetLibrary::DropUnused() {
   DropUnusedIn(texts_);
   DropUnusedIn(images_);
+  DropUnusedIn(templates_);
 }
 
 void AssetLibrary::Clear() {
   texts_.clear();
   images_.clear();
+  templates_.clear();
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/resources/LoadResult.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/templates/ObjectTemplate.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ class AssetLibrary {
 
   LoadResult<const TextAsset> LoadText(std::string_view name);
   LoadResult<const Image> LoadImage(std::string_view name);
+  LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
   bool Exists(std::string_view name, AssetKind kind);
 
   // DropUnused: forgets cached assets that nobody else holds.
@@ -56,6 +58,7 @@ class AssetLibrary {
   FileStore store_;
   std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts_;
   std::unordered_map<std::string, std::shared_ptr<const Image>> images_;
+  std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;
 };
 
 }  // namespace engine

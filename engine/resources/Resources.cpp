@@ -86,6 +86,10 @@ LoadResult<const TextAsset> Resources::LoadText(std::string_view name) { return 
 
 LoadResult<const Image> Resources::LoadImage(std::string_view name) { return Current().library.LoadImage(name); }
 
+LoadResult<const ObjectTemplate> Resources::LoadTemplate(std::string_view name) {
+  return Current().library.LoadTemplate(name);
+}
+
 bool Resources::Exists(std::string_view name, AssetKind kind) { return Current().library.Exists(name, kind); }
 
 void Resources::UnloadUnusedAssets() { Current().library.DropUnused(); }

@@ -8,13 +8,13 @@
 // fallback when none exists.
 //
 // Names map to files by the rule in ResourcePath.h (".txt", ".bytes", ".json" for text; ".png"
-// for images); names that would leave the root are refused with a log line. Loaded assets are
+// for images; ".json" for templates); names that would leave the root are refused with a log line. Loaded assets are
 // cached until `UnloadUnusedAssets` finds nobody else holding them, or the root changes.
 //
 // Example:
 //   engine::Resources::SetRoot("/opt/zorv/resources");
 //   if (auto table = engine::Resources::LoadText("WWWText/LanguageData")) Parse(table->text());
-//   bool shipped = engine::Resources::Exists("particles/Tanbantexiao");
+//   if (auto effect = engine::Resources::LoadTemplate("particles/Tanbantexiao")) effect->Instantiate(bar);
 #pragma once
 
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "engine/resources/LoadResult.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/templates/ObjectTemplate.h"
 
 namespace CLI {
 class App;
@@ -48,6 +49,9 @@ class Resources {
   static LoadResult<const TextAsset> LoadBytes(std::string_view name) { return LoadText(name); }
   // LoadImage: the PNG picture `name`, decoded to RGBA8.
   static LoadResult<const Image> LoadImage(std::string_view name);
+  // LoadTemplate: the object template (or scene file) `name`, checked against the registered
+  // component types (ObjectTemplate.h).
+  static LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
   // Exists: whether `name` names an asset of `kind`; a refused name is logged and gives false.
   static bool Exists(std::string_view name, AssetKind kind = AssetKind::Any);
 

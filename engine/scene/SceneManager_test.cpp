@@ -52,6 +52,22 @@ TEST_F(SceneManagerTest, LoadingASceneDestroysSceneObjectsAndKeepsPersistentOnes
   EXPECT_EQ(changes, (std::vector<std::string>{">SC_Game"}));  // the old scene is gone by then
 }
 
+// Asks for a per-scene service in OnDestroy, which makes it anew while the scene is unloading.
+class NeedsCentre : public ComponentOf<NeedsCentre> {
+ public:
+  void OnDestroy() override {
+    if (GameObject::Find("Default Notification Center") == nullptr) GameObject::Create("Default Notification Center");
+  }
+};
+
+TEST_F(SceneManagerTest, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+  SceneManager::LoadScene("SC_Home");
+  GameObject::Create("page")->AddComponent<NeedsCentre>();
+  SceneManager::LoadScene("SC_Game");
+  EXPECT_EQ(GameObject::Find("Default Notification Center"), nullptr);
+  EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+}
+
 TEST_F(SceneManagerTest, AnUnknownNameIsLoggedAndTheSceneStays) {
   SceneManager::LoadScene("SC_Home");
   EXPECT_FALSE(SceneManager::LoadScene("SC_Nowhere"));
