@@ -2,6 +2,7 @@
 # they stand until a content tool takes over its folder; a tool's folder then leaves this copy
 # list and gets its own command here.
 #   content/tables/<name>.txt  ->  WWWText/<name>.txt, enciphered by zorv-content with the table key
+#   (the ZORV_TABLE_KEY setting at build time; after changing it, touch the tables to re-encipher)
 
 set(ZORV_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(ZORV_RESOURCES_DIR ${PROJECT_BINARY_DIR}/resources)
