@@ -1,13 +1,27 @@
-// The game's main job. For now: boot an empty scene headless, run 600 frames of 1/60 s and
-// print one summary line.
+// The game's main job, headless: boot an empty scene, run 600 frames of 1/60 s and print one
+// summary line.
 #include <chrono>
 #include <cstdio>
 
+#include <CLI/CLI.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 
-int main() {
+int main(int argc, char** argv) {
+  CLI::App app{"Zorv: the runner game, headless"};
+  engine::Application::AddCommandLineOption(app);
+  engine::Resources::AddCommandLineOption(app);
+  CLI11_PARSE(app, argc, argv);
+
+  engine::SceneFiles::Use();
+
   constexpr int kFrames = 600;
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   engine::SceneManager::RegisterScene("Empty", [] {});
@@ -20,5 +34,7 @@ int main() {
   std::printf("zorv: scene '%s', %d frames of 1/60 s headless (%.2f s game time) in %.3f ms wall time\n",
               engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
               engine::Time::timeAsDouble(), wall.count());
+
+  if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
   return 0;
 }
