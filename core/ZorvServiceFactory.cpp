@@ -5,7 +5,7 @@
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "engine/scene/GameObject.h"
 #include "home/GameDataLocal.h"
-#include "level/LevelMapDataService.h"
+#include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"

@@ -8,7 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "engine/scene/GameObject.h"
-#include "level/LevelMapDataService.h"
+#include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
