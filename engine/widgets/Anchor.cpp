@@ -34,4 +34,12 @@ void Anchor::Update() {
   if (runOnlyOnce) SetEnabled(false);
 }
 
+void Anchor::DescribeFields(Fields<Anchor>& fields) {
+  fields.Add("relativeOffset", &Anchor::relativeOffset)
+      .Add("pixelOffset", &Anchor::pixelOffset)
+      .Add("runOnlyOnce", &Anchor::runOnlyOnce)
+      .Add("container", &Anchor::container_);
+  AddPivotField(fields, "side", &Anchor::side);
+}
+
 }  // namespace engine

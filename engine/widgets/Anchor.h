@@ -15,12 +15,15 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
 class Anchor : public ComponentOf<Anchor> {
  public:
+  ZORV_COMPONENT(Anchor);
+  static void DescribeFields(Fields<Anchor>& fields);
   // side: the point of the container, named like a widget's pivot.
   Pivot side = Pivot::Center;
   Vector2 relativeOffset;
@@ -28,7 +31,7 @@ class Anchor : public ComponentOf<Anchor> {
   bool runOnlyOnce = true;
 
   GameObject* container() const { return container_.Get(); }
-  void SetContainer(GameObject* container) { container_ = container; }
+  void SetContainer(Ref<GameObject> container) { container_ = container; }
   // Apply: places the object now.
   void Apply();
 

@@ -48,4 +48,15 @@ void Grid::Update() {
   if (repositionNow) Reposition();
 }
 
+void Grid::DescribeFields(Fields<Grid>& fields) {
+  fields.Add("arrangement", &Grid::arrangement,
+             {{"Horizontal", GridArrangement::Horizontal}, {"Vertical", GridArrangement::Vertical}})
+      .Add("cellWidth", &Grid::cellWidth)
+      .Add("cellHeight", &Grid::cellHeight)
+      .Add("maxPerLine", &Grid::maxPerLine)
+      .Add("sorting", &Grid::sorting, {{"None", ChildSorting::None}, {"Alphabetic", ChildSorting::Alphabetic}})
+      .Add("hideInactive", &Grid::hideInactive);
+  AddPivotField(fields, "pivot", &Grid::pivot);
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 
@@ -27,6 +28,8 @@ enum class ChildSorting { None, Alphabetic };
 
 class Grid : public ComponentOf<Grid> {
  public:
+  ZORV_COMPONENT(Grid);
+  static void DescribeFields(Fields<Grid>& fields);
   GridArrangement arrangement = GridArrangement::Horizontal;
   float cellWidth = 200.0f;
   float cellHeight = 200.0f;

@@ -42,9 +42,9 @@ void InputField::SetValue(std::string value) {
   Changed();
 }
 
-void InputField::SetLabel(Label* label) {
+void InputField::SetLabel(Ref<Label> label) {
   label_ = label;
-  if (label != nullptr) {
+  if (label) {
     labelEncoding_ = label->supportEncoding();
     if (defaultText_.empty()) defaultText_ = label->text();
   }
@@ -151,6 +151,12 @@ void InputField::Update() {
     if (!character || !Input::GetKeyDown(key)) continue;
     Insert(key == "space" ? std::string_view(" ") : key);
   }
+}
+
+void InputField::DescribeFields(Fields<InputField>& fields) {
+  fields.Add("characterLimit", &InputField::characterLimit)
+      .Add("label", &InputField::label_)
+      .Add("defaultText", &InputField::defaultText_);
 }
 
 }  // namespace engine

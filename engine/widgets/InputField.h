@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetMessages.h"
@@ -29,6 +30,8 @@ namespace engine {
 
 class InputField : public ComponentOf<InputField> {
  public:
+  ZORV_COMPONENT(InputField);
+  static void DescribeFields(Fields<InputField>& fields);
   static InputField* current;
 
   // characterLimit: the most characters the value holds; 0 for no limit.
@@ -41,7 +44,7 @@ class InputField : public ComponentOf<InputField> {
   void SetValue(std::string value);
   Label* label() const { return label_.Get(); }
   // SetLabel: the label's text becomes the placeholder when none is set.
-  void SetLabel(Label* label);
+  void SetLabel(Ref<Label> label);
   const std::string& defaultText() const { return defaultText_; }
   void SetDefaultText(std::string text);
 

@@ -36,4 +36,8 @@ void PanelSpring::Update() {
   onFinished.Invoke();
 }
 
+void PanelSpring::DescribeFields(Fields<PanelSpring>& fields) {
+  fields.Add("target", &PanelSpring::target).Add("strength", &PanelSpring::strength);
+}
+
 }  // namespace engine

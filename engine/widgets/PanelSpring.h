@@ -12,12 +12,15 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 
 namespace engine {
 
 class PanelSpring : public ComponentOf<PanelSpring> {
  public:
+  ZORV_COMPONENT(PanelSpring);
+  static void DescribeFields(Fields<PanelSpring>& fields);
   Vector3 target;
   float strength = 10.0f;
   CallbackList<> onFinished;

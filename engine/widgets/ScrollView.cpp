@@ -185,4 +185,18 @@ void ScrollViewItem::OnDrag(DragDelta* drag) {
   if (ScrollView* view = scrollView(); view != nullptr && drag != nullptr) view->Drag(drag->delta);
 }
 
+void ScrollView::DescribeFields(Fields<ScrollView>& fields) {
+  fields.Add("movement", &ScrollView::movement,
+             {{"Horizontal", ScrollMovement::Horizontal}, {"Vertical", ScrollMovement::Vertical},
+              {"Unrestricted", ScrollMovement::Unrestricted}})
+      .Add("dragEffect", &ScrollView::dragEffect,
+           {{"None", DragEffect::None}, {"Momentum", DragEffect::Momentum},
+            {"MomentumAndSpring", DragEffect::MomentumAndSpring}})
+      .Add("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+      .Add("disableDragIfFits", &ScrollView::disableDragIfFits)
+      .Add("momentumAmount", &ScrollView::momentumAmount);
+}
+
+void ScrollViewItem::DescribeFields(Fields<ScrollViewItem>& fields) { (void)fields; }
+
 }  // namespace engine

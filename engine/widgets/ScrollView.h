@@ -24,6 +24,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/WidgetMessages.h"
 
@@ -42,6 +43,8 @@ struct ContentBounds {
 
 class ScrollView : public ComponentOf<ScrollView> {
  public:
+  ZORV_COMPONENT(ScrollView);
+  static void DescribeFields(Fields<ScrollView>& fields);
   ScrollMovement movement = ScrollMovement::Horizontal;
   DragEffect dragEffect = DragEffect::MomentumAndSpring;
   bool restrictWithinPanel = true;
@@ -103,6 +106,8 @@ class ScrollView : public ComponentOf<ScrollView> {
 // wherever it is touched.
 class ScrollViewItem : public ComponentOf<ScrollViewItem> {
  public:
+  ZORV_COMPONENT(ScrollViewItem);
+  static void DescribeFields(Fields<ScrollViewItem>& fields);
   ScrollView* scrollView() const;
 
   static void Messages(MessageTable& table);

@@ -71,4 +71,12 @@ void Table::Update() {
   if (repositionNow) Reposition();
 }
 
+void Table::DescribeFields(Fields<Table>& fields) {
+  fields.Add("columns", &Table::columns)
+      .Add("direction", &Table::direction, {{"Down", TableDirection::Down}, {"Up", TableDirection::Up}})
+      .Add("padding", &Table::padding)
+      .Add("sorting", &Table::sorting, {{"None", ChildSorting::None}, {"Alphabetic", ChildSorting::Alphabetic}})
+      .Add("hideInactive", &Table::hideInactive);
+}
+
 }  // namespace engine

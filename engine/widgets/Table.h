@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Grid.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ enum class TableDirection { Down, Up };
 
 class Table : public ComponentOf<Table> {
  public:
+  ZORV_COMPONENT(Table);
+  static void DescribeFields(Fields<Table>& fields);
   int columns = 0;
   TableDirection direction = TableDirection::Down;
   Vector2 padding;

@@ -119,4 +119,10 @@ void WrapContentList::Update() {
   if (!wrapped_.value || !(panel->clipOffset() == lastClipOffset_.value)) WrapContent();
 }
 
+void WrapContentList::DescribeFields(Fields<WrapContentList>& fields) {
+  fields.Add("itemSize", &WrapContentList::itemSize)
+      .Add("minIndex", &WrapContentList::minIndex)
+      .Add("maxIndex", &WrapContentList::maxIndex);
+}
+
 }  // namespace engine

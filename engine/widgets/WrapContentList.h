@@ -23,6 +23,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ class ScrollView;
 
 class WrapContentList : public ComponentOf<WrapContentList> {
  public:
+  ZORV_COMPONENT(WrapContentList);
+  static void DescribeFields(Fields<WrapContentList>& fields);
   int itemSize = 100;
   int minIndex = 0;
   int maxIndex = 0;
