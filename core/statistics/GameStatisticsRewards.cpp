@@ -45,7 +45,7 @@ void WarnMissing(std::string_view what, std::string_view id) {
 }
 
 std::string GoodsName(const std::string& goodsId, bool icon) {
-  const std::optional<GoodsLook> goods = GameStatisticsServiceImpl::Neighbours().GetGoodsInfo(goodsId);
+  const std::optional<GoodsInfo> goods = GameStatisticsServiceImpl::Neighbours().GetGoodsInfo(goodsId);
   if (!goods) {
     WarnMissing("goods", goodsId);
     return {};

@@ -146,11 +146,11 @@ TEST_F(RewardsTest, ExchangesAreOwnedByTheirFlagOrTheirReward) {
 TEST_F(RewardsTest, ModelNamesOfRewards) {
   neighbours.characterId = 3;
   neighbours.hairModels["h00_3"] = "Hair_h00_3";
-  neighbours.goods["k7"] = GoodsLook{"icon_k7", "Skin_k7"};
-  neighbours.goods["a3"] = GoodsLook{"icon_a3", "model_a3"};
-  neighbours.goods["T5"] = GoodsLook{"icon_T5", "model_T5"};
-  neighbours.goods["checknameticks"] = GoodsLook{"icon_rename", "model_rename"};
-  neighbours.goods["vip1"] = GoodsLook{"icon_vip", "model_vip"};
+  neighbours.goods["k7"] = GoodsInfo{"", "icon_k7", "Skin_k7"};
+  neighbours.goods["a3"] = GoodsInfo{"", "icon_a3", "model_a3"};
+  neighbours.goods["T5"] = GoodsInfo{"", "icon_T5", "model_T5"};
+  neighbours.goods["checknameticks"] = GoodsInfo{"", "icon_rename", "model_rename"};
+  neighbours.goods["vip1"] = GoodsInfo{"", "icon_vip", "model_vip"};
   struct Case {
     const char* id;
     const char* name;

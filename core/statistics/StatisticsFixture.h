@@ -55,7 +55,7 @@ struct FakeNeighbours : StatisticsNeighbours {
   int freeChests = 0;
   int spent = 0;
   std::optional<std::vector<std::string>> tryIds;
-  std::map<std::string, GoodsLook> goods;
+  std::map<std::string, GoodsInfo> goods;
   std::optional<DarkJoinAllowance> darkJoins;
   std::optional<int> homeSaleItems;
   std::map<std::string, int> saleSeconds;
@@ -112,9 +112,9 @@ struct FakeNeighbours : StatisticsNeighbours {
   int GetCanGetFreeChestTimes() override { return freeChests; }
   int GetUserChongzhi() override { return spent; }
   std::optional<std::vector<std::string>> TryEquipIDs() override { return tryIds; }
-  std::optional<GoodsLook> GetGoodsInfo(std::string_view goodsId) override {
+  std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId) override {
     auto found = goods.find(std::string(goodsId));
-    return found == goods.end() ? std::nullopt : std::optional<GoodsLook>(found->second);
+    return found == goods.end() ? std::nullopt : std::optional<GoodsInfo>(found->second);
   }
   std::optional<DarkJoinAllowance> GetDarkJoinTimeData() override { return darkJoins; }
   void MarkMarketDuiHuanOwned(std::string_view duiHuanId) override {

@@ -3,8 +3,9 @@
 // tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
 // the time service, analytics and the attribution wrapper).
 //
-// The store reaches those services only through this one seam. The base class answers as a game
-// with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
+// The store reaches those services only through this one seam. The base class reads the
+// configuration tables through the configuration-data service; for the services still to come it
+// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
 // nothing owned, no guide occurred, no money spent, a time service that never used a counter,
 // and reports that go nowhere. As each service arrives, its answers are wired in here; tests
 // install a fake through GameStatisticsServiceImpl::SetNeighbours.
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/SceneTables.h"
 #include "engine/date/DateTime.h"
 
 // DarkJoinAllowance: the dark-mode join record of the configuration tables.
@@ -38,11 +40,6 @@ struct ItemState {
   bool isTry = false;
 };
 
-// GoodsLook: the icon and model names of a goods row.
-struct GoodsLook {
-  std::string icon;
-  std::string model;
-};
 
 class StatisticsNeighbours {
  public:
@@ -67,7 +64,7 @@ class StatisticsNeighbours {
   virtual float GetAllRoleScoreMuliter() { return 0.0f; }
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
   // table has no row for it.
-  virtual std::optional<float> CharacterLevelScoreMultiper(int /*level*/) { return std::nullopt; }
+  virtual std::optional<float> CharacterLevelScoreMultiper(int level);
   // MostPriceScorePartPrice: the price of character 0's dearest outfit part obtained by total
   // score; none when no part is obtained that way.
   virtual std::optional<int> MostPriceScorePartPrice() { return std::nullopt; }
@@ -104,7 +101,7 @@ class StatisticsNeighbours {
   // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
   // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
   virtual std::optional<std::vector<std::string>> TryEquipIDs() { return std::nullopt; }
-  virtual std::optional<GoodsLook> GetGoodsInfo(std::string_view /*goodsId*/) { return std::nullopt; }
+  virtual std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId);
   virtual std::optional<DarkJoinAllowance> GetDarkJoinTimeData() { return std::nullopt; }
   // MarkMarketDuiHuanOwned: the cached exchange row becomes owned.
   virtual void MarkMarketDuiHuanOwned(std::string_view /*duiHuanId*/) {}
