@@ -1,7 +1,5 @@
 #include "core/ZorvServiceFactory.h"
 
-#include "core/tables/DownLoadServer.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
+#include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
