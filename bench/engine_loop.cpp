@@ -1,40 +1,11 @@
 // Frames per second of a scene of 1,000 objects, each with an Update and a running routine, and
-// the heap allocations per frame in steady state (counted by the global operator new below).
+// the heap allocations per frame in steady state (counted by the allocation counter).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
-
-// The replacement operators below pair malloc with free throughout; once they are inlined, g++
-// sees free() meet an operator new and warns of a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -61,9 +32,9 @@ void BM_EngineLoop(benchmark::State& state) {
   }
   engine::Loop::Run(10);  // every Start done, every list at its steady size
 
-  const long long before = allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) engine::Loop::Step(1.0f / 60.0f);
-  const long long allocated = allocations.load() - before;
+  const long long allocated = bench::Allocations() - before;
 
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
@@ -95,10 +66,10 @@ void BM_SendMessage(benchmark::State& state) {
     object->AddComponent<Walker>();
   }
   object->AddComponent<Walker>();
-  const long long before = allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) object->SendMessage("OnScore", 5);
   state.counters["allocations_per_message"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
   engine::World::Reset();
 }
 

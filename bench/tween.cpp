@@ -1,34 +1,11 @@
 // 5,000 running float tweens stepped once per frame, with the heap allocations of each frame
-// counted by a global operator new (the "allocs/frame" counter should read 0).
+// counted by the allocation counter (the "allocs/frame" counter should read 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Kept out of line: inlined, g++ pairs the malloc with the sized delete's free and warns.
-[[gnu::noinline]] void* CountedAlloc(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -44,12 +21,12 @@ void BM_StepRunningFloatTweens(benchmark::State& state) {
   }
   tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);  // every tween starts (reads its getter) here
 
-  const long long before = allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     tweens.Update(1.0f / 60.0f, 1.0f / 60.0f);
     benchmark::DoNotOptimize(values.data());
   }
-  const long long made = allocations.load() - before;
+  const long long made = bench::Allocations() - before;
   state.counters["allocs/frame"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
   state.counters["tweens"] = static_cast<double>(count);

@@ -15,7 +15,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
-#include "server/ZorvUserService.h"
+#include "core/ZorvServiceFactory.h"
+#include "server/IZorvUserService.h"
 
 namespace Quillon {
 namespace {
@@ -152,7 +153,10 @@ std::optional<std::string> Decrypt(std::string_view text, std::string& error) {
 
 PlayerPrefs::FilePaths CurrentPaths() {
   if (S().filePaths) return *S().filePaths;
-  const std::string suffix = ZorvUserService().GetUserPlayerprefsOpenKey();
+  // Asking the user service creates the service locator (with its start-up services) when it
+  // does not exist yet.
+  const std::string suffix =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->GetUserPlayerprefsOpenKey();
   const std::string& directory = engine::Application::PersistentDataPath();
   return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
 }

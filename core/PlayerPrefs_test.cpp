@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -175,6 +177,11 @@ TEST_F(PlayerPrefsTest, GettersWithADefaultAddItAndOnlyIntAndFloatWriteAtOnce) {
   EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
   EXPECT_EQ(PlayerPrefs::GetString("absent"), std::nullopt);
   EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+
+  // The long 7 comes back from the JSON form as a 32-bit integer; it still reads as a long.
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::Entries().at(1).value, Quillon::PrefsValue(std::int32_t{7}));
+  EXPECT_EQ(PlayerPrefs::GetLong("l"), 7);
 }
 
 TEST_F(PlayerPrefsTest, IntsReadTheFirstFourBytesOfAnyBase64Text) {
@@ -329,8 +336,10 @@ TEST_F(PlayerPrefsTest, DefaultFilesAreNamedAfterTheInstallationSuffix) {
   PlayerPrefs::SetFilePaths(std::nullopt);
   EXPECT_EQ(PlayerPrefs::GetCurrentFileName(), folder_.Path().string() + "/PlayerPrefs1005-4711");
   EXPECT_EQ(PlayerPrefs::GetCurrentSecureFileName(), folder_.Path().string() + "/AdvancedPlayerPrefs1005-4711");
+  EXPECT_NE(engine::GameObject::Find("Default ZorvServiceFactory"), nullptr) << "reached through the locator";
   engine::Prefs::Shared().DeleteKey("ZORV_USER_PLAYERPREFS_OPEN_KEY");
   engine::Application::Reset();
+  engine::World::Reset();
 }
 
 }  // namespace

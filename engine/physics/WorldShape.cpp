@@ -196,9 +196,14 @@ WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 halfExte
   WorldShape s;
   s.kind = ShapeKind::Box;
   s.center = center;
-  s.axis[0] = (rotation * Vector3::right()).normalized();
-  s.axis[1] = (rotation * Vector3::up()).normalized();
-  s.axis[2] = (rotation * Vector3::forward()).normalized();
+  // The rotation's matrix columns, from the normalised quaternion: one square root instead of
+  // three rotated and normalised axes (this runs for every box of every query).
+  const float len2 = rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z + rotation.w * rotation.w;
+  const float k = len2 > 0.0f ? 2.0f / len2 : 0.0f;
+  const float x = rotation.x, y = rotation.y, z = rotation.z, w = rotation.w;
+  s.axis[0] = {1.0f - k * (y * y + z * z), k * (x * y + w * z), k * (x * z - w * y)};
+  s.axis[1] = {k * (x * y - w * z), 1.0f - k * (x * x + z * z), k * (y * z + w * x)};
+  s.axis[2] = {k * (x * z + w * y), k * (y * z - w * x), 1.0f - k * (x * x + y * y)};
   s.half = Abs(halfExtents);
   return s;
 }

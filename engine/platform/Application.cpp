@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <CLI/CLI.hpp>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -106,23 +108,11 @@ std::string Application::TemporaryCachePath() {
   return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()))).string();
 }
 
-bool Application::ApplyCommandLine(int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    std::optional<std::string_view> value;
-    if (arg == kDataDirFlag) {
-      value = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
-    } else if (arg.starts_with(kDataDirFlag) && arg.size() > kDataDirFlag.size() && arg[kDataDirFlag.size()] == '=') {
-      value = arg.substr(kDataDirFlag.size() + 1);
-    }
-    if (!value) continue;
-    if (value->empty()) {
-      Log::Error("--data-dir needs a directory");
-      return false;
-    }
-    SetPersistentDataPath(std::string(*value));
-  }
-  return true;
+void Application::AddCommandLineOption(CLI::App& app) {
+  app.add_option_function<std::string>(
+         std::string(kDataDirFlag), [](const std::string& folder) { SetPersistentDataPath(folder); },
+         "Folder the game keeps its saves and settings in")
+      ->check(CLI::NonexistentPath | CLI::ExistingDirectory);
 }
 
 const std::string& Application::Version() { return TheState().version; }

@@ -8,7 +8,7 @@
 // Main thread only.
 //
 // Example:
-//   engine::Application::ApplyCommandLine(argc, argv);          // honours --data-dir
+//   engine::Application::AddCommandLineOption(app);             // CLI11: honours --data-dir
 //   const std::string save = engine::Application::PersistentDataPath() + "/PlayerPrefs1005";
 //   if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable) ...
 //   engine::Application::OpenURL("https://example.org/privacy");  // logged; no browser here
@@ -16,6 +16,10 @@
 
 #include <string>
 #include <string_view>
+
+namespace CLI {
+class App;
+}
 
 namespace engine {
 
@@ -39,9 +43,9 @@ class Application {
   // TemporaryCachePath: scratch space that may vanish between runs.
   static std::string TemporaryCachePath();
 
-  // ApplyCommandLine: applies "--data-dir PATH" or "--data-dir=PATH" and ignores every other
-  // argument. A flag without a value is logged and gives false.
-  static bool ApplyCommandLine(int argc, const char* const* argv);
+  // AddCommandLineOption: registers "--data-dir PATH" on the app's command line; the folder
+  // becomes the persistent data directory once the command line is parsed.
+  static void AddCommandLineOption(CLI::App& app);
 
   static const std::string& Version();
   static void SetVersion(std::string version);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
 #include <stdlib.h>
 
 #include <optional>
@@ -106,20 +108,13 @@ TEST_F(PlatformTest, SettingThenFlagOverrideTheDataDirectoryWhichIsCreated) {
 
   const int before = Application::PersistentDataGeneration();
   const std::string fromFlag = (dir_.Path() / "flag").string();
-  const std::string joined = "--data-dir=" + fromFlag + "2/";
-  const char* argv1[] = {"zorv", "--seed", "4", "--data-dir", fromFlag.c_str()};
-  ASSERT_TRUE(Application::ApplyCommandLine(5, argv1));
+  CLI::App app;
+  Application::AddCommandLineOption(app);
+  const char* argv[] = {"zorv", "--data-dir", fromFlag.c_str()};
+  ASSERT_NO_THROW(app.parse(3, argv));
   EXPECT_EQ(Application::PersistentDataPath(), fromFlag);
   EXPECT_NE(Application::PersistentDataGeneration(), before);
-  const char* argv2[] = {"zorv", joined.c_str()};
-  ASSERT_TRUE(Application::ApplyCommandLine(2, argv2));
-  EXPECT_EQ(Application::PersistentDataPath(), fromFlag + "2");
-
-  LogCapture capture(true);
-  const char* argv3[] = {"zorv", "--data-dir"};
-  EXPECT_FALSE(Application::ApplyCommandLine(2, argv3));
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "--data-dir needs a directory"));
-  EXPECT_EQ(Application::PersistentDataPath(), fromFlag + "2");
+  EXPECT_TRUE(Files::DirectoryExists(fromFlag));
 }
 
 TEST_F(PlatformTest, ScreenKeepsPhoneDefaultsAndRefusesNonsense) {

@@ -9,9 +9,11 @@
 //   engine::Tween::To(get, set, 10.0f, 0.3f).SetEase(engine::Ease::Linear);
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
-enum class Ease {
+enum class Ease : std::uint8_t {
   // Default: the library's default curve, chosen once for every tween that sets none: OutQuad
   // (`EaseCurve::kDefault`), a gentle slow-down that suits most interface and camera moves.
   Default,

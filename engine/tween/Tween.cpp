@@ -116,14 +116,22 @@ void TweenHandle::SetLinkImpl(const Object* owner) {
   detail::TweenRecord* r = Live();
   if (!r || owner == nullptr) return;
   r->alive = [link = Ref<Object>(const_cast<Object*>(owner))] { return static_cast<bool>(link); };
+  r->linked = true;
 }
 
 void TweenHandle::OnUpdateImpl(TweenCallback callback) {
-  if (detail::TweenRecord* r = Live()) r->onUpdate = std::move(callback);
+  detail::TweenRecord* r = Live();
+  if (!r) return;
+  r->hasOnUpdate = static_cast<bool>(callback);
+  r->onUpdate = std::move(callback);
+  ++r->callbackEdits;
 }
 
 void TweenHandle::OnCompleteImpl(TweenCallback callback) {
-  if (detail::TweenRecord* r = Live()) r->onComplete = std::move(callback);
+  detail::TweenRecord* r = Live();
+  if (!r) return;
+  r->onComplete = std::move(callback);
+  ++r->callbackEdits;
 }
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 // A tween starts on the first step after its delay (capturing its start value then), follows
 // its ease (OutQuad unless set, see `Ease::Default`), loops if asked, runs its update callback
 // after every step and its completion callback once, and is then killed unless kept alive with
-// `SetAutoKill(false)`. Tweens step in `TweenManager::Update`, on scaled time unless
-// `SetUpdate(true)`. Handles are small values; once their tween is killed (or finished and
+// `SetAutoKill(false)`. Tweens step in `TweenManager::Update` (the shared manager's runs each
+// frame between Update and LateUpdate), on scaled time unless `SetUpdate(true)`. Handles are small values; once their tween is killed (or finished and
 // auto-killed) every call on them is a safe no-op and `IsActive()` answers false.
 //
 // Example:

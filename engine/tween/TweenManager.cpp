@@ -83,10 +83,10 @@ Tween TweenManager::To(std::type_identity_t<std::function<T()>> getter,
   const std::uint32_t index = Allocate();
   Record& r = records_[index];
   TweenAccessor<T> access;
-  access.get = std::move(getter);
   access.set = std::move(setter);
   access.end = endValue;
   r.value = std::move(access);
+  r.getter = std::move(getter);
   r.duration = SanitizeSeconds(duration);
   return MakeTween(index);
 }
@@ -174,7 +174,7 @@ void TweenManager::Step(std::uint32_t index, double dt) {
   } else {
     // A running tween counts its cycles as it goes, sparing a division on every frame.
     std::int64_t cycle = r.cycle;
-    double local = r.cycleTime + dt;
+    double local = time - static_cast<double>(cycle) * r.duration;
     if (local >= r.duration) {
       const auto passed = static_cast<std::int64_t>(local / r.duration);
       cycle += passed;
@@ -187,7 +187,7 @@ void TweenManager::Step(std::uint32_t index, double dt) {
 
 bool TweenManager::IsAlive(std::uint32_t index) {
   Record& r = records_[index];
-  if (!r.alive) return true;
+  if (!r.linked) return true;
   bool alive;
   {
     BusyScope busy(busy_);
@@ -203,7 +203,6 @@ bool TweenManager::Start(std::uint32_t index) {
   r.started = true;
   r.elapsed = 0.0;
   r.cycle = 0;
-  r.cycleTime = 0.0;
   if (r.isSequence) {
     if (!r.nested) Layout(index);
     r.sequenceTime = 0.0;
@@ -215,7 +214,7 @@ bool TweenManager::Start(std::uint32_t index) {
       [&r](auto& access) {
         using Access = std::decay_t<decltype(access)>;
         if constexpr (!std::is_same_v<Access, std::monostate>) {
-          access.start = access.get();
+          access.start = std::get<std::function<typename Access::Value()>>(r.getter)();
           if constexpr (std::is_same_v<Access, TweenAccessor<Vector3>>) {
             if (r.shortestAngles) {
               access.end = {access.start.x + Mathf::DeltaAngle(access.start.x, access.end.x),
@@ -247,13 +246,12 @@ bool TweenManager::Goto(std::uint32_t index, double time) {
 
 bool TweenManager::GotoCycle(std::uint32_t index, double time, std::int64_t cycle, double local) {
   Record& r = records_[index];
-  if (r.alive && !IsAlive(index)) return false;
+  if (r.linked && !IsAlive(index)) return false;
   r.elapsed = time;
   if (r.isSequence) {
     if (!AdvanceSequence(index, cycle, local)) return false;
   } else {
     r.cycle = cycle;
-    r.cycleTime = local;
     float progress = r.duration > 0.0 ? static_cast<float>(local / r.duration) : 1.0f;
     if (IsBackwards(r.loopType, cycle)) progress = 1.0f - progress;
     const float eased = EaseCurve::Evaluate(r.ease, progress);
@@ -267,7 +265,7 @@ bool TweenManager::GotoCycle(std::uint32_t index, double time, std::int64_t cycl
         r.value);
     if (r.killed) return false;
   }
-  if (r.onUpdate) InvokeSlot(index, &Record::onUpdate);
+  if (r.hasOnUpdate) InvokeSlot(index, &Record::onUpdate);
   return !r.killed;
 }
 
@@ -455,9 +453,12 @@ void TweenManager::ReleaseContents(std::uint32_t index) {
   if (r.released) return;
   r.released = true;
   r.value = std::monostate{};
+  r.getter = std::monostate{};
   r.onUpdate = nullptr;
   r.onComplete = nullptr;
   r.alive = nullptr;
+  r.linked = false;
+  r.hasOnUpdate = false;
   for (const SequenceItem& item : r.items) {
     if (item.child == kNoRecord) continue;
     ReleaseContents(item.child);
@@ -478,8 +479,9 @@ void TweenManager::InvokeSlot(std::uint32_t index, TweenCallback Record::*slot) 
   // Moved out while it runs, so the callback may replace itself without destroying its own code.
   TweenCallback running = std::move(r.*slot);
   r.*slot = nullptr;
+  const std::uint8_t edits = r.callbackEdits;
   Invoke(running);
-  if (!(r.*slot) && !r.released) r.*slot = std::move(running);
+  if (r.callbackEdits == edits && !r.released) r.*slot = std::move(running);
 }
 
 void TweenManager::CompactIfIdle() {

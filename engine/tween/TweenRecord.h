@@ -22,7 +22,7 @@ namespace engine {
 using TweenTarget = const void*;
 using TweenCallback = std::function<void()>;
 
-enum class LoopType {
+enum class LoopType : std::uint8_t {
   Restart,  // each cycle jumps back to the start value
   Yoyo,     // each cycle plays the previous one backwards
 };
@@ -31,18 +31,22 @@ namespace detail {
 
 inline constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
 
-// The setter comes first: with the values beside it, one step reads a single cache line here.
+// What a step writes: the setter and the two ends. The getter, read once at the start, is kept
+// apart (`TweenValueGetter`, same alternative index) to keep the stepped record small.
 template <class T>
 struct TweenAccessor {
+  using Value = T;
   std::function<void(T)> set;
   T start{};
   T end{};
-  std::function<T()> get;
 };
 
 using TweenValueAccess =
     std::variant<std::monostate, TweenAccessor<float>, TweenAccessor<int>, TweenAccessor<Vector2>,
                  TweenAccessor<Vector3>, TweenAccessor<Vector4>, TweenAccessor<Color>, TweenAccessor<Quaternion>>;
+using TweenValueGetter =
+    std::variant<std::monostate, std::function<float()>, std::function<int()>, std::function<Vector2()>,
+                 std::function<Vector3()>, std::function<Vector4()>, std::function<Color()>, std::function<Quaternion()>>;
 
 // SequenceItem: one placement in a sequence, in the order the caller added them. Times are laid
 // out when the sequence starts, so settings changed on a part after adding it still count.
@@ -57,7 +61,8 @@ struct SequenceItem {
 };
 
 struct TweenRecord {
-  // Fields read on every step come first, so a running tween touches few cache lines.
+  // What a running tween reads on each step fits the first two cache lines: the flags and
+  // times, then the value's setter, ends and alternative index.
   std::uint32_t generation = 0;  // survives reuse; a handle is live while it matches
   bool killed = false;
   bool released = false;  // callbacks and values already dropped after the kill
@@ -69,23 +74,26 @@ struct TweenRecord {
   bool autoKill = true;
   bool unscaled = false;
   bool shortestAngles = false;  // Vector3 of Euler angles: turn each axis the short way
+  bool linked = false;          // `alive` is set
+  bool hasOnUpdate = false;     // `onUpdate` is set
   Ease ease = Ease::Default;
   LoopType loopType = LoopType::Restart;
+  std::uint8_t callbackEdits = 0;  // bumped when a callback is replaced
   int loops = 1;            // cycles; negative: endless
   double duration = 0.0;    // one cycle; for a sequence its laid-out timeline
   double elapsed = 0.0;     // timeline position over all cycles, delay excluded
-  double cycleTime = 0.0;   // tweens: position inside the current cycle
-  std::int64_t cycle = 0;   // the cycle the timeline is in
   double delayLeft = 0.0;
-  std::function<bool()> alive;  // set for tweens of scene objects; false once destroyed
-  TweenCallback onUpdate;
+  std::int64_t cycle = 0;   // the cycle the timeline is in
   TweenValueAccess value;
 
+  TweenValueGetter getter;
+  std::function<bool()> alive;  // for tweens of scene objects; false once destroyed
+  TweenCallback onUpdate;
+  TweenCallback onComplete;
   double delay = 0.0;
   double sequenceTime = 0.0;  // sequences: position of the timeline inside the cycle
   std::uint32_t parent = kNoRecord;
   TweenTarget target = nullptr;
-  TweenCallback onComplete;
   std::vector<SequenceItem> items;
   std::vector<std::uint32_t> order;  // items sorted by laid-out time (stable)
 

@@ -273,6 +273,15 @@ TEST_F(TweenTest, CallbacksMayKillCreateAndReplaceTweens) {
   tweens.Update(0.25f, 0.25f);
   EXPECT_FALSE(first.IsActive());
   EXPECT_FLOAT_EQ(other, 5.0f);  // the spawned tween moved on the frame after it was made
+
+  int calls = 0;
+  Tween once = FloatTo(1.0f, 1.0f);
+  once.OnUpdate([&] {
+    ++calls;
+    once.OnUpdate(nullptr);  // a callback may remove itself
+  });
+  Run(3, 0.1f);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TweenTest, BadCallsLogAndDoNothing) {

@@ -1,0 +1,52 @@
+// AllocationCounter: replaces the global operator new of one benchmark program with one that
+// counts, so that a benchmark can report heap allocations per step ("allocs/step" should read 0
+// in steady state).
+//
+// Include it in exactly one source file of a program (replacement operators may not be inline).
+//
+// Example:
+//   #include "bench/AllocationCounter.h"
+//   const long long before = bench::Allocations();
+//   for (auto _ : state) Step();
+//   state.counters["allocs/step"] = bench::PerIteration(before, state);
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The replacement operators below pair malloc with free throughout; once they are inlined, g++
+// sees free() meet an operator new and warns of a mismatch that is not there.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace bench {
+
+inline std::atomic<long long> allocationCount{0};
+
+inline long long Allocations() { return allocationCount.load(std::memory_order_relaxed); }
+
+// PerIteration: allocations since `before`, per iteration of the benchmark loop.
+inline benchmark::Counter PerIteration(long long before, const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(Allocations() - before) /
+                            static_cast<double>(state.iterations() > 0 ? state.iterations() : 1));
+}
+
+}  // namespace bench
+
+void* operator new(std::size_t size) {
+  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,102 @@
+// ZorvServiceFactory: the service locator. Callers take the locator from its shared accessor and
+// ask it for a service by one getter per service.
+//
+// The locator lives on the persistent object "Default ZorvServiceFactory". Made, it starts the
+// audio service, the statistics store, the local game data and the two monster-information
+// services, in that order; the other services it owns are made on their first request and kept.
+// Shared services (their own persistent objects) are only forwarded, so a call always reaches the
+// live instance. DestoryServiceFactory drops the locator with every service it owns (the next
+// request builds a fresh one, whose services read the save store anew); shared services stay.
+// The locator also carries the program's feature switches: fixed values that other code reads
+// to choose a behaviour; only testSuitSalePrice changes, by the A/B set-up (SDKTouTiaoTongJi).
+//
+// Example:
+//   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+//   WeaponService* weapons = factory->GetWeaponService();          // made and loaded once
+//   GameStatisticsService* stats = factory->GetGameStatisticsService();
+//   if (factory->testSuitSalePrice == "price_low") UsePrimaryProductId();
+//   ZorvServiceFactory::DestoryServiceFactory();                   // after a cloud save is loaded
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/OwnedService.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+class AudioService;
+class GameStatisticsService;
+class GameDataLocal;
+class ThiefMonsterInfoService;
+class MagicMonsterInfoService;
+class WeaponService;
+class LevelManager;
+class LevelMapDataService;
+class IZorvUserService;
+
+class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
+ public:
+  ZorvServiceFactory();
+  ZorvServiceFactory(const ZorvServiceFactory& other);
+  ~ZorvServiceFactory() override;
+
+  // SharedZorvServiceFactory: the locator; made (and started by Init) when there is none alive.
+  static ZorvServiceFactory* SharedZorvServiceFactory();
+  // DestoryServiceFactory: destroys the locator's object (at the end of the frame) and forgets it;
+  // the next request builds a new locator at once.
+  static void DestoryServiceFactory();
+  // Init: the start-up step; each step makes its service only when it does not exist yet.
+  void Init();
+
+  bool GetIsCreateRealRoad() const { return isCreateRealRoad; }
+
+  AudioService* GetAudioService();
+  GameStatisticsService* GetGameStatisticsService();
+  GameDataLocal* GetGameDataLocal();
+  ThiefMonsterInfoService* GetThiefMonsterInfoService();
+  MagicMonsterInfoService* GetMagicMonsterInfoService();
+  WeaponService* GetWeaponService();
+  LevelManager* GetLevelManager();
+  LevelMapDataService* GetLevelMapDataService();
+  IZorvUserService* GetZorvUserService();
+
+  // Feature switches. Fixed ones are never changed by anything; code reading them builds only
+  // the branch of the value given here.
+  bool isUsedByteData = true;
+  bool isCreateRealRoad = false;
+  bool isGuideIntroduction = true;
+  bool isDownLoadAsset = false;
+  bool useNewLevelMapRule = true;
+  bool testEventPartical = false;
+  bool ZiDongPao = false;
+  bool isSkipYinsi = false;
+  bool isTestLaterFever = false;
+  int GuideModel = 1;
+  bool isSkipLimitBattleTime = false;
+  int LevelGuideFeverLevel = 6;
+  bool isTestGoldCity = false;
+  bool IsNewTaskSystemVerson = false;
+  // testSuitSalePrice: "price_low" until the A/B set-up runs, then "price_high".
+  std::string testSuitSalePrice = "price_low";
+  std::string testWeaponSalePrice = "fire_30";
+  std::string testNeedHaveFeverGuideLevel = "0";
+
+  static constexpr std::string_view marketData_Path = "Market/Market_Data";
+
+  // Derived switches.
+  bool isCheckVersion() const;
+  bool isTestFirstGoldCity() const;
+  std::string feverlevelName() const { return isTestLaterFever ? "lv_preLevel_fever_3" : "lv_preLevel_fever_2"; }
+  std::string testLeverlColor() const;
+
+ private:
+  GameStatisticsService* gameStatisticsServiceInstance = nullptr;
+  GameDataLocal* GameDataLocalInstance = nullptr;
+  OwnedService<ThiefMonsterInfoService> thiefMonsterInfoService;
+  OwnedService<MagicMonsterInfoService> magicMonsterInfoService;
+  OwnedService<WeaponService> weaponServiceInstance;
+  OwnedService<LevelManager> levelManager;
+  OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<IZorvUserService> zorvUserServiceInstance;
+};

@@ -1,0 +1,10 @@
+#include "engine/physics/BoxCollider.h"
+
+namespace engine {
+
+WorldShape BoxCollider::worldShape() const {
+  const Transform* t = transform();
+  return WorldShape::Box(t->TransformPoint(center()), t->rotation(), Vector3::Scale(size_, t->lossyScale()) * 0.5f);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// BoxCollider: a box of a given size around the collider's centre, in the object's local axes.
+//
+// In the world the box turns with the object and its size is scaled by the lossy scale, so it is
+// an oriented box. Size components may be zero (a flat trigger plate); negative ones count by
+// their magnitude.
+//
+// Example:
+//   auto* box = obstacle->AddComponent<engine::BoxCollider>();
+//   box->SetSize({2.9f, 3.0f, 1.0f});
+//   engine::Vector3 c = box->center();
+//   box->SetCenter({c.x, 1.5f, c.z});   // one coordinate at a time
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
+ public:
+  // size: edge lengths in local units (default 1 x 1 x 1).
+  Vector3 size() const { return size_; }
+  void SetSize(Vector3 size) { size_ = size; }
+
+  WorldShape worldShape() const override;
+
+ private:
+  Vector3 size_ = Vector3::one();
+};
+
+}  // namespace engine

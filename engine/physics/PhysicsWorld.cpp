@@ -1,0 +1,183 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+PhysicsWorld& PhysicsWorld::Current() {
+  // Never freed: colliders may still leave while the process tears its objects down.
+  static PhysicsWorld* const world = new PhysicsWorld();
+  if (world->generation_ != World::generation()) {
+    world->Clear();
+    world->generation_ = World::generation();
+    world->hook_ = Loop::AddHook(LoopPhase::FixedStep, [] { Current().Step(); });
+  }
+  return *world;
+}
+
+void PhysicsWorld::Clear() {
+  // The reset has freed every object, so the colliders still listed here are gone.
+  colliders_.clear();
+  contacts_.clear();
+  leaving_.clear();
+  nextSerial_ = 1;
+  queriesHitTriggers = true;
+  gravity = {0.0f, -9.81f, 0.0f};
+}
+
+void PhysicsWorld::Add(Collider* collider) {
+  if (collider->registryIndex_ >= 0) return;
+  collider->registryIndex_ = static_cast<int>(colliders_.size());
+  collider->serial_ = nextSerial_++;
+  colliders_.push_back(collider);
+}
+
+void PhysicsWorld::Remove(Collider* collider, bool quietly) {
+  const int index = collider->registryIndex_;
+  if (index < 0 || index >= static_cast<int>(colliders_.size()) || colliders_[index] != collider) return;
+  colliders_[index] = colliders_.back();
+  colliders_[index]->registryIndex_ = index;
+  colliders_.pop_back();
+  collider->registryIndex_ = -1;
+
+  // Exits go out one by one, and each may end more contacts: only flags change meanwhile, so
+  // the lists keep their places.
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    Contact& contact = contacts_[i];
+    if (!contact.alive || !(contact.a.Is(collider) || contact.b.Is(collider))) continue;
+    contact.alive = false;
+    if (!quietly) Exit(contact.a, contact.b, contact.enteredA, contact.enteredB);
+  }
+  for (std::size_t i = 0; i < leaving_.size(); ++i) {
+    Leaving& leave = leaving_[i];
+    if (!leave.pending || !(leave.a.Is(collider) || leave.b.Is(collider))) continue;
+    leave.pending = false;
+    if (!quietly) Exit(leave.a, leave.b, leave.owedA, leave.owedB);
+  }
+}
+
+int PhysicsWorld::contactCount() const {
+  return static_cast<int>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return c.alive; }));
+}
+
+std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
+  return (static_cast<std::uint64_t>(std::min(a->serial_, b->serial_)) << 32) | std::max(a->serial_, b->serial_);
+}
+
+void PhysicsWorld::Step() {
+  const std::size_t count = colliders_.size();
+  shapes_.resize(count);
+  proxies_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    shapes_[i] = colliders_[i]->worldShape();
+    proxies_[i] = {shapes_[i].bounds(), colliders_[i]->isTrigger()};
+  }
+  found_.clear();
+  for (const auto& [i, j] : broad_.FindPairs(proxies_)) {
+    Collider* a = colliders_[static_cast<std::size_t>(i)];
+    Collider* b = colliders_[static_cast<std::size_t>(j)];
+    // Two volumes of one object are parts of one body, not a meeting.
+    if (a->gameObject() == b->gameObject()) continue;
+    if (!shapes_[static_cast<std::size_t>(i)].Overlaps(shapes_[static_cast<std::size_t>(j)])) continue;
+    if (a->serial_ > b->serial_) std::swap(a, b);
+    Contact contact;
+    contact.key = PairKey(a, b);
+    contact.a = a;
+    contact.b = b;
+    found_.push_back(contact);
+  }
+  std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+
+  // Both lists are sorted by key: one pass tells the pairs that part, meet and stay.
+  merged_.clear();
+  leaving_.clear();
+  std::size_t old = 0;
+  std::size_t now = 0;
+  while (old < contacts_.size() || now < found_.size()) {
+    if (now == found_.size() || (old < contacts_.size() && contacts_[old].key < found_[now].key)) {
+      const Contact& gone = contacts_[old++];
+      if (gone.alive) leaving_.push_back({gone.a, gone.b, gone.enteredA, gone.enteredB, true});
+    } else if (old == contacts_.size() || found_[now].key < contacts_[old].key) {
+      merged_.push_back(found_[now++]);
+    } else {
+      Contact kept = found_[now++];
+      const Contact& before = contacts_[old++];
+      if (before.alive) {
+        kept.enteredA = before.enteredA;
+        kept.enteredB = before.enteredB;
+        kept.stay = true;
+      }
+      merged_.push_back(kept);
+    }
+  }
+  contacts_.swap(merged_);
+
+  // Callbacks below may end pairs (only flags change then) and add colliders (which wait for the
+  // next step), so the lists keep their places; entries are re-read after every callback.
+  for (std::size_t i = 0; i < leaving_.size(); ++i) {
+    if (!leaving_[i].pending) continue;
+    leaving_[i].pending = false;
+    Exit(leaving_[i].a, leaving_[i].b, leaving_[i].owedA, leaving_[i].owedB);
+  }
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    if (!contacts_[i].alive || !contacts_[i].entering()) continue;
+    contacts_[i].enteredA = true;
+    const Ref<Collider> a = contacts_[i].a;
+    const Ref<Collider> b = contacts_[i].b;
+    DeliverTo(Event::Enter, a, b);
+    if (!contacts_[i].alive) continue;
+    contacts_[i].enteredB = true;
+    DeliverTo(Event::Enter, b, a);
+  }
+  for (std::size_t i = 0; i < contacts_.size(); ++i) {
+    if (!contacts_[i].alive || !contacts_[i].stay) continue;
+    const Ref<Collider> a = contacts_[i].a;
+    const Ref<Collider> b = contacts_[i].b;
+    DeliverTo(Event::Stay, a, b);
+    if (contacts_[i].alive) DeliverTo(Event::Stay, b, a);
+  }
+}
+
+void PhysicsWorld::Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB) {
+  if (toA) DeliverTo(Event::Exit, a, b);
+  if (toB) DeliverTo(Event::Exit, b, a);
+}
+
+void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<Collider>& other) {
+  const Collider* receiver = self.Get();
+  if (receiver == nullptr || !other) return;
+  const std::size_t depth = static_cast<std::size_t>(depth_);
+  if (receivers_.size() <= depth) receivers_.resize(depth + 1);
+  // The receivers are fixed before the first call: a callback may add or destroy components.
+  receivers_[depth].clear();
+  // Component 0 is the transform. Colliders are behaviours too; their trigger callbacks are empty.
+  const GameObject* object = receiver->gameObject();
+  for (int i = 1; i < object->componentCount(); ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) receivers_[depth].emplace_back(behaviour);
+  }
+  ++depth_;
+  // Indexed afresh each time: a nested delivery may grow receivers_ and move the inner lists.
+  for (std::size_t i = 0; i < receivers_[depth].size(); ++i) {
+    Collider* partner = other.Get();
+    if (partner == nullptr) break;
+    Behaviour* behaviour = receivers_[depth][i].Get();
+    if (behaviour == nullptr) continue;
+    switch (event) {
+      case Event::Enter:
+        behaviour->OnTriggerEnter(partner);
+        break;
+      case Event::Stay:
+        behaviour->OnTriggerStay(partner);
+        break;
+      case Event::Exit:
+        behaviour->OnTriggerExit(partner);
+        break;
+    }
+  }
+  --depth_;
+}
+
+}  // namespace engine

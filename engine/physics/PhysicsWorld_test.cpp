@@ -1,0 +1,202 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+// Writes "<own object> <event> <other object>" for every trigger event it hears.
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::function<void(Recorder&, Collider*)> onEnter;
+  std::function<void(Recorder&, Collider*)> onStay;
+
+  void OnTriggerEnter(Collider* other) override {
+    Note("enter", other);
+    if (onEnter) onEnter(*this, other);
+  }
+  void OnTriggerStay(Collider* other) override {
+    Note("stay", other);
+    if (onStay) onStay(*this, other);
+  }
+  void OnTriggerExit(Collider* other) override { Note("exit", other); }
+
+ private:
+  void Note(const char* event, const Collider* other) {
+    journal->push_back(gameObject()->name() + " " + event + " " + other->gameObject()->name());
+  }
+};
+
+// Moves its object along world z at a steady speed.
+class Runner : public ComponentOf<Runner> {
+ public:
+  float speed = 0.0f;
+  void Update() override { transform()->Translate({0, 0, speed * Time::deltaTime()}, Space::World); }
+};
+
+class TriggerTest : public EngineTest {
+ protected:
+  // The world's end delivers exits too: it must come while the journal is still there.
+  ~TriggerTest() override { World::Reset(); }
+
+  template <class T = BoxCollider>
+  T* Volume(const std::string& name, Vector3 position, bool trigger) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetPosition(position);
+    object->AddComponent<Recorder>()->journal = &journal;
+    T* collider = object->AddComponent<T>();
+    collider->SetIsTrigger(trigger);
+    return collider;
+  }
+  int Count(const std::string& line) const { return static_cast<int>(std::count(journal.begin(), journal.end(), line)); }
+  std::vector<std::string> Without(const std::string& event) const {
+    std::vector<std::string> kept;
+    for (const std::string& line : journal) {
+      if (line.find(" " + event + " ") == std::string::npos) kept.push_back(line);
+    }
+    return kept;
+  }
+
+  std::vector<std::string> journal;
+};
+
+TEST_F(TriggerTest, AVolumeMovingThroughATriggerEntersOnceStaysAndExitsOnce) {
+  Volume("RoadTrigger", {0, 0, 10}, true)->SetSize({3.5f, 2, 1});
+  GameObject* mover = GameObject::Create("Momo");
+  mover->AddComponent<Runner>()->speed = 10.0f;
+  SphereCollider* body = Volume<SphereCollider>("PlayerNoumenon", {}, false);
+  body->transform()->SetParent(mover->transform(), false);
+
+  // 1.5 s at 10 units per second: through the box (z 9.5 to 10.5, reached from 9 to 11) and on.
+  Step(90);
+  EXPECT_EQ(Without("stay"), (std::vector<std::string>{"RoadTrigger enter PlayerNoumenon",
+                                                       "PlayerNoumenon enter RoadTrigger",
+                                                       "RoadTrigger exit PlayerNoumenon",
+                                                       "PlayerNoumenon exit RoadTrigger"}));
+  // Inside for 0.2 s, 10 fixed steps of 0.02 s; the first of them is the enter.
+  EXPECT_GE(Count("RoadTrigger stay PlayerNoumenon"), 8);
+  EXPECT_LE(Count("RoadTrigger stay PlayerNoumenon"), 10);
+  EXPECT_EQ(Count("RoadTrigger stay PlayerNoumenon"), Count("PlayerNoumenon stay RoadTrigger"));
+  const auto firstStay = std::find(journal.begin(), journal.end(), "RoadTrigger stay PlayerNoumenon");
+  const auto exit = std::find(journal.begin(), journal.end(), "RoadTrigger exit PlayerNoumenon");
+  EXPECT_LT(firstStay - journal.begin(), exit - journal.begin());
+  EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0);
+}
+
+TEST_F(TriggerTest, OnlyPairsWithATriggerOnDifferentObjectsRaiseEvents) {
+  Volume("Wall", {0, 0, 0}, false);
+  Volume("Rock", {0.5f, 0, 0}, false);
+  Volume("Zone", {0, 0.5f, 0}, true)->gameObject()->AddComponent<BoxCollider>();  // solid part of itself
+  Volume("Other zone", {0, 0, 0.5f}, true);
+  Step(3);
+  EXPECT_EQ(Count("Wall enter Rock"), 0);
+  EXPECT_EQ(Count("Zone enter Zone"), 0);
+  // One event per pair of colliders: both of Zone's volumes touch the other zone.
+  EXPECT_EQ(Count("Zone enter Other zone"), 2);
+  EXPECT_EQ(Count("Other zone enter Zone"), 2);
+  EXPECT_EQ(Count("Zone enter Wall"), 1);
+  EXPECT_EQ(Count("Rock enter Zone"), 1);
+}
+
+// Every way a volume can stop taking part while inside a trigger gives exactly one exit to each
+// side, at once, and nothing after it.
+TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {
+  struct Case {
+    const char* name;
+    std::function<void(Collider* volume, Collider* trigger)> leave;
+    bool atEndOfFrame;
+  };
+  const std::vector<Case> cases = {
+      {"volume disabled", [](Collider* v, Collider*) { v->SetEnabled(false); }, false},
+      {"volume deactivated", [](Collider* v, Collider*) { v->gameObject()->SetActive(false); }, false},
+      {"volume's parent deactivated", [](Collider* v, Collider*) { v->transform()->parent()->gameObject()->SetActive(false); }, false},
+      {"trigger deactivated", [](Collider*, Collider* t) { t->gameObject()->SetActive(false); }, false},
+      {"volume destroyed", [](Collider* v, Collider*) { Object::Destroy(v->gameObject()); }, true},
+      {"collider destroyed", [](Collider* v, Collider*) { Object::Destroy(v); }, true},
+      {"trigger destroyed now", [](Collider*, Collider* t) { Object::DestroyImmediate(t->gameObject()); }, false},
+  };
+  for (const Case& c : cases) {
+    World::Reset();
+    journal.clear();
+    Collider* trigger = Volume("Gate", {0, 0, 0}, true);
+    GameObject* holder = GameObject::Create("Holder");
+    Collider* volume = Volume<SphereCollider>("Body", {}, false);
+    volume->transform()->SetParent(holder->transform(), false);
+    Step(3);
+    ASSERT_EQ(Count("Body enter Gate"), 1) << c.name;
+    journal.clear();
+    c.leave(volume, trigger);
+    if (c.atEndOfFrame) {
+      EXPECT_TRUE(journal.empty()) << c.name << ": the object lives until the end of the frame";
+      Step(1);
+    }
+    EXPECT_EQ(Without("stay"), (std::vector<std::string>{"Gate exit Body", "Body exit Gate"})) << c.name;
+    journal.clear();
+    Step(5);
+    EXPECT_TRUE(journal.empty()) << c.name;
+    EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0) << c.name;
+  }
+}
+
+TEST_F(TriggerTest, AVolumeSwitchedBackOnEntersAgain) {
+  Volume("Gate", {0, 0, 0}, true);
+  Collider* body = Volume<SphereCollider>("Body", {}, false);
+  Step(3);
+  body->SetEnabled(false);
+  Step(3);
+  body->SetEnabled(true);
+  Step(3);
+  EXPECT_EQ(Without("stay"), (std::vector<std::string>{"Gate enter Body", "Body enter Gate", "Gate exit Body",
+                                                       "Body exit Gate", "Gate enter Body", "Body enter Gate"}));
+}
+
+// A pickup that destroys what touches it, in the middle of the step's events: the other pairs of
+// the step still get theirs, the destroyed ones end with an exit, and nothing touches freed objects.
+TEST_F(TriggerTest, ACallbackMayDestroyTheOtherObjectOrItself) {
+  Recorder* collector = Volume("Collector", {0, 0, 0}, true)->GetComponent<Recorder>();
+  collector->onEnter = [](Recorder&, Collider* other) {
+    if (other->name() == "Coin now") {
+      Object::DestroyImmediate(other->gameObject());
+    } else if (other->name() == "Coin later") {
+      Object::Destroy(other->gameObject());
+    }
+  };
+  Volume<SphereCollider>("Coin now", {0.2f, 0, 0}, false);
+  Volume<SphereCollider>("Coin later", {-0.2f, 0, 0}, false);
+  Volume<SphereCollider>("Bystander", {0, 0.2f, 0}, false);
+  Recorder* bomb = Volume<SphereCollider>("Bomb", {0, -0.2f, 0}, true)->GetComponent<Recorder>();
+  bomb->onStay = [](Recorder& self, Collider*) { Object::DestroyImmediate(self.gameObject()); };
+
+  Step(10);
+  for (const char* other : {"Coin now", "Coin later", "Bystander", "Bomb"}) {
+    EXPECT_EQ(Count(std::string("Collector enter ") + other), 1) << other;
+  }
+  EXPECT_EQ(Count("Collector exit Coin now"), 1);
+  EXPECT_EQ(Count("Collector exit Coin later"), 1);
+  EXPECT_EQ(Count("Collector exit Bomb"), 1);
+  EXPECT_EQ(Count("Collector exit Bystander"), 0);
+  // Each side hears an exit only after its own enter: "Coin now" died while the collector heard
+  // its enter, so it heard neither.
+  for (const char* side : {"Coin now", "Coin later", "Bomb"}) {
+    EXPECT_EQ(Count(std::string(side) + " enter Collector"), Count(std::string(side) + " exit Collector")) << side;
+  }
+  EXPECT_EQ(Count("Coin now enter Collector"), 0);
+  EXPECT_EQ(Count("Bomb stay Collector"), 1);
+  EXPECT_GE(Count("Collector stay Bystander"), 5);
+  EXPECT_EQ(PhysicsWorld::Current().contactCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+WorldShape SphereCollider::worldShape() const {
+  const Transform* t = transform();
+  const Vector3 s = t->lossyScale();
+  const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return WorldShape::Sphere(t->TransformPoint(center()), radius_ * scale);
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// MagicMonsterInfoService / MagicMonsterInfoServiceImpl: the magic monsters' children and points,
+// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+//
+// Example:
+//   MagicMonsterInfoService* magic = ZorvServiceFactory::SharedZorvServiceFactory()->GetMagicMonsterInfoService();
+#pragma once
+
+class MagicMonsterInfoService {
+ public:
+  virtual ~MagicMonsterInfoService() = default;
+  // IsLoaded: InitMagicMonsterInfo has run.
+  virtual bool IsLoaded() const = 0;
+};
+
+class MagicMonsterInfoServiceImpl : public MagicMonsterInfoService {
+ public:
+  void InitMagicMonsterInfo() { loaded_ = true; }
+  bool IsLoaded() const override { return loaded_; }
+
+ private:
+  bool loaded_ = false;
+};

@@ -1,0 +1,22 @@
+// ThiefMonsterInfoService / ThiefMonsterInfoServiceImpl: the thief monsters' spawn points,
+// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+//
+// Example:
+//   ThiefMonsterInfoService* thieves = ZorvServiceFactory::SharedZorvServiceFactory()->GetThiefMonsterInfoService();
+#pragma once
+
+class ThiefMonsterInfoService {
+ public:
+  virtual ~ThiefMonsterInfoService() = default;
+  // IsLoaded: InitThiefMonsterInfo has run.
+  virtual bool IsLoaded() const = 0;
+};
+
+class ThiefMonsterInfoServiceImpl : public ThiefMonsterInfoService {
+ public:
+  void InitThiefMonsterInfo() { loaded_ = true; }
+  bool IsLoaded() const override { return loaded_; }
+
+ private:
+  bool loaded_ = false;
+};

@@ -1,0 +1,17 @@
+// WeaponService / WeaponServiceImpl: the weapons and their upgrade data, owned by the service
+// locator and loaded on its first request. The tables arrive with the weapons subsystem.
+//
+// Example:
+//   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+#pragma once
+
+class WeaponService {
+ public:
+  virtual ~WeaponService() = default;
+};
+
+class WeaponServiceImpl : public WeaponService {
+ public:
+  // InitData: loads the weapons, their upgrade, breakthrough and quality-upgrade data.
+  void InitData() {}
+};
