@@ -33,6 +33,8 @@ class MagicMonsterInfoService;
 class WeaponService;
 class LevelManager;
 class LevelMapDataService;
+class LevelMapSelector;
+class LevelMapConfiguration;
 class IZorvUserService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -59,6 +61,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   WeaponService* GetWeaponService();
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
@@ -98,5 +102,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<WeaponService> weaponServiceInstance;
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
 };
