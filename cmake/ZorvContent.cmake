@@ -2,6 +2,7 @@
 # they stand until a content tool takes over its folder; a tool's folder then leaves this copy
 # list and gets its own command here.
 #   content/tables/<name>.txt  ->  WWWText/<name>.txt, enciphered by zorv-content with the table key
+#   (the ZORV_TABLE_KEY setting at build time; after changing it, touch the tables to re-encipher)
 #   content/levels/            ->  WWWText/p<map>.bytes, pfeverBytesData.bytes and the level texts
 #                                  (string table, level maps and groups), by zorv-content levels build
 

@@ -36,6 +36,8 @@ class LevelMapDataService;
 class LevelMapSelector;
 class LevelMapConfiguration;
 class IZorvUserService;
+class ZorvGameDataService;
+class DownLoadServer;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -64,6 +66,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   LevelMapSelector* GetLevelMapSelector();
   LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
+  // Forwarded on every call to the shared instances, which own themselves.
+  ZorvGameDataService* GetZorvGameDataService();
+  DownLoadServer* GetDownLoadServer();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
