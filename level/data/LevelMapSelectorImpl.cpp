@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
+#include "engine/text/WhiteSpace.h"
 
 LevelMapSelectorImpl::LevelMapSelectorImpl() : LevelMapSelectorImpl(std::make_unique<LevelMapNeighbours>()) {}
 
@@ -42,12 +42,28 @@ std::string LevelMapSelectorImpl::GetLevelMapData(std::string_view levelMapName)
 
 std::vector<std::string> LevelMapSelectorImpl::LoadLevelMapDataFromString(std::string_view data) {
   std::vector<std::string> groups;
-  TableRules rules;
-  rules.header = false;
-  (void)TableReader::Read("level map", data, rules, [&](const TableRow& row) {
-    row.Require(3);
-    groups.emplace_back(row.Text(2));
-  });
+  while (!data.empty()) {
+    const std::size_t end = data.find('\n');
+    const std::string_view row = data.substr(0, end);
+    if (engine::WhiteSpace::Trim(row).empty()) break;
+    // One separator stands between cells; two make an empty cell, as the level manager reads it.
+    std::size_t cells = 0;
+    std::size_t start = 0;
+    std::string_view third;
+    for (std::size_t i = 0; i <= row.size() && cells < 3; ++i) {
+      if (i == row.size() || row[i] == '\t' || row[i] == ' ') {
+        if (++cells == 3) third = row.substr(start, i - start);
+        start = i + 1;
+      }
+    }
+    if (cells == 3) {
+      groups.emplace_back(engine::WhiteSpace::Trim(third));
+    } else {
+      engine::Log::Warning("level map: row \"" + std::string(row) + "\" has fewer than three cells; left out");
+    }
+    if (end == std::string_view::npos) break;
+    data.remove_prefix(end + 1);
+  }
   return groups;
 }
 

@@ -30,8 +30,9 @@ class LevelMapSelectorImpl : public LevelMapSelector {
   // EventLevelIsContainsInLevelMap: whether every level group of the map text `eventMapData` is
   // a group of the normal map (true for a text without rows).
   bool EventLevelIsContainsInLevelMap(std::string_view eventMapData);
-  // LoadLevelMapDataFromString: the level-group names of a map text's rows, in order, up to the
-  // first blank row; a row of fewer than three cells is logged and left out.
+  // LoadLevelMapDataFromString: the level-group names (third cells) of a map text's rows, in
+  // order, up to the first blank row. Cells are cut at every tab and space, so two separators in
+  // a row make an empty cell; a row of fewer than three cells is logged and left out.
   static std::vector<std::string> LoadLevelMapDataFromString(std::string_view data);
 
  private:

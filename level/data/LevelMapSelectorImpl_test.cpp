@@ -53,9 +53,10 @@ TEST(LevelMapSelectorImplTest, ThePushMapModePlaysTheMainTasksMapOrTheNormalMaps
 
 TEST(LevelMapSelectorImplTest, MapTextsGiveTheirGroupsUpToTheFirstBlankRow) {
   engine::LogCapture log(true);
-  EXPECT_EQ(LevelMapSelectorImpl::LoadLevelMapDataFromString("1 1  g_a\r\n2\t1\tg_b\n3\tg_short\n4\t1\tg_c\n \t\n5\t1\tg_after\n"),
-            (std::vector<std::string>{"g_a", "g_b", "g_c"}));
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 1u);  // the short row
+  EXPECT_EQ(LevelMapSelectorImpl::LoadLevelMapDataFromString(
+                "0 0 g_a\r\n1\t0\tg_b\n1\tg_short\n1\t1\tg_c extra\n2  0\tg_d\n \t\n3\t0\tg_after\n"),
+            (std::vector<std::string>{"g_a", "g_b", "g_c", "0"}));  // two blanks make an empty cell
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "row \"1\tg_short\" has fewer than three cells"));
   EXPECT_TRUE(LevelMapSelectorImpl::LoadLevelMapDataFromString("").empty());
 }
 

@@ -5,7 +5,8 @@
 //   groups.json        {"level_groups": {group: [pattern, ...]},
 //                       "feverLevelSuperGroup": {superGroup: [smallGroup, ...]},
 //                       "feverLevelSmallGroup": {smallGroup: [pattern, ...]}}
-//   maps/NAME.json     {"rows": [[bigGroup, smallGroup, "group"], ...]}   one per level map
+//   maps/NAME.json     {"rows": [[bigGroup, smallGroup, "group"], ...]}   one per level map;
+//                      indices from 0, each new one exactly one above the highest so far
 //   patterns/*.json    {"patterns": [{"name": text, "nodes": [node, ...]}, ...]}
 //   node               {"name": text, "position": [x, y, z], "rotation": [x, y, z] (degrees,
 //                       default 0), "scale": [x, y, z] (default 1), "children": [node, ...]}
