@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "core/tables/SceneTables.h"
 #include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -484,8 +485,19 @@ bool JsonFiles(const std::filesystem::path& folder, std::vector<std::pair<std::s
 
 }  // namespace
 
-std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error) {
+std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error,
+                                                              const std::filesystem::path& functionLevelTable) {
   LevelSourceTexts sources;
+  if (!functionLevelTable.empty()) {
+    std::optional<std::string> table = ReadWhole(functionLevelTable);
+    if (!table) {
+      error = functionLevelTable.string() + ": cannot be read";
+      return std::nullopt;
+    }
+    std::vector<FunctionLevel> rows;
+    (void)FunctionLevelTable::Read(*table, rows);
+    for (const FunctionLevel& row : rows) sources.functionLevels.push_back(row.levelMap);
+  }
   std::optional<std::string> groups = ReadWhole(folder / kGroupsFile);
   if (!groups) {
     error = (folder / kGroupsFile).string() + ": cannot be read";
@@ -515,8 +527,9 @@ LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
   // The writer's order of meeting names: the normal map, the fever groups, then the other maps.
   Encoder encoder(sources, result.errors);
   const std::string normalName(kNormalMap);
-  std::vector<LevelDataForBytes> normalPatterns =
-      encoder.Patterns(MapPatterns(sources, normalName, normal->second, result.errors), "level_map");
+  std::vector<std::string> normalNames = MapPatterns(sources, normalName, normal->second, result.errors);
+  normalNames.insert(normalNames.end(), texts.functionLevels.begin(), texts.functionLevels.end());
+  std::vector<LevelDataForBytes> normalPatterns = encoder.Patterns(normalNames, "level_map");
   std::vector<LevelDataForBytes> feverPatterns =
       encoder.Patterns(FeverPatterns(sources, result.errors), "feverLevelSuperGroup");
   std::vector<std::pair<std::string, std::vector<LevelDataForBytes>>> otherPatterns;

@@ -20,6 +20,7 @@ LevelSourceTexts SmallSources() {
   })";
   sources.maps = {{"level_map", R"({"rows": [[0, 0, "g1"], [0, 1, "g2"]]})"},
                   {"level_map_1", R"({"rows": [[0, 0, "g3"]]})"}};
+  sources.functionLevels = {"lv_b"};
   sources.patterns = {{"a.json", R"({"patterns": [
     {"name": "lv_a", "nodes": [
       {"name": "COIN", "position": [3.5, 0.5, 12.34567]},
@@ -76,8 +77,9 @@ TEST(LevelSourceEncoderTest, FilesHoldTheirGroupsPatternsInOrderWithNodesStoredA
   auto outputs = ByName(built);
 
   const LevelMapDataForBytes normal = Decode(outputs.at("plevel_map"));
-  ASSERT_EQ(normal.datas.size(), 3u);  // g1, then g2: a repeated pattern is written again
+  ASSERT_EQ(normal.datas.size(), 4u);  // g1, g2 (a repeated pattern is written again), a function level
   EXPECT_EQ(normal.datas[2].patternNodeName, 10001);
+  EXPECT_EQ(normal.datas[3].patternNodeName, 10006);
   const LevelDataForBytes& a = normal.datas[0];
   ASSERT_EQ(a.childsDada.size(), 3u);
   std::vector<int> order;
