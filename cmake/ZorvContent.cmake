@@ -51,7 +51,8 @@ endforeach()
 if(zorv_level_maps)
   add_custom_command(OUTPUT ${zorv_level_outputs}
     COMMAND $<TARGET_FILE:zorv-content> levels build ${ZORV_CONTENT_DIR}/levels ${ZORV_RESOURCES_DIR}
-    DEPENDS ${zorv_level_sources} zorv-content
+            --function-levels ${ZORV_CONTENT_DIR}/tables/FunctionLevelConfigure.txt
+    DEPENDS ${zorv_level_sources} ${ZORV_CONTENT_DIR}/tables/FunctionLevelConfigure.txt zorv-content
     COMMENT "content: encoding level sources into WWWText/"
     VERBATIM)
   list(APPEND zorv_resource_files ${zorv_level_outputs})

@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
@@ -87,6 +89,12 @@ LevelManager* ZorvServiceFactory::GetLevelManager() { return levelManager.GetOrC
 
 LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
   return levelDataService.GetOrCreate<BytesLevelDataImpl>();
+}
+
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+
+LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
 }
 
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {

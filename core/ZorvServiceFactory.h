@@ -33,6 +33,8 @@ class MagicMonsterInfoService;
 class WeaponService;
 class LevelManager;
 class LevelMapDataService;
+class LevelMapSelector;
+class LevelMapConfiguration;
 class IZorvUserService;
 class ZorvGameDataService;
 class DownLoadServer;
@@ -61,6 +63,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   WeaponService* GetWeaponService();
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
   // Forwarded on every call to the shared instances, which own themselves.
   ZorvGameDataService* GetZorvGameDataService();
@@ -103,5 +107,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<WeaponService> weaponServiceInstance;
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
 };
