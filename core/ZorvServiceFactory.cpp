@@ -4,6 +4,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "engine/scene/GameObject.h"
+#include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
@@ -89,6 +90,10 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
 
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
+}
+
+INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
+  return newbieGuideService.GetOrCreate<NewbieGuideService>();
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

@@ -34,6 +34,7 @@ class WeaponService;
 class LevelManager;
 class LevelMapDataService;
 class IZorvUserService;
+class INewbieGuideService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -60,6 +61,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
   IZorvUserService* GetZorvUserService();
+  INewbieGuideService* GetNewbieGuideService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -99,4 +101,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
+  OwnedService<INewbieGuideService> newbieGuideService;
 };
