@@ -2,6 +2,7 @@
 # they stand until a content tool takes over its folder; a tool's folder then leaves this copy
 # list and gets its own command here.
 #   content/tables/<name>.txt  ->  WWWText/<name>.txt, enciphered by zorv-content with the table key
+#   content/templates/<path>   ->  <path>, so templates load by the resource path the game names
 
 set(ZORV_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(ZORV_RESOURCES_DIR ${PROJECT_BINARY_DIR}/resources)
@@ -11,12 +12,13 @@ file(GLOB_RECURSE zorv_content_files CONFIGURE_DEPENDS LIST_DIRECTORIES false
 list(FILTER zorv_content_files EXCLUDE REGEX "^tables/")
 set(zorv_resource_files)
 foreach(file IN LISTS zorv_content_files)
-  add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ZORV_CONTENT_DIR}/${file} ${ZORV_RESOURCES_DIR}/${file}
+  string(REGEX REPLACE "^templates/" "" resource ${file})
+  add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/${resource}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ZORV_CONTENT_DIR}/${file} ${ZORV_RESOURCES_DIR}/${resource}
     DEPENDS ${ZORV_CONTENT_DIR}/${file}
     COMMENT "content: ${file}"
     VERBATIM)
-  list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/${file})
+  list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/${resource})
 endforeach()
 
 file(GLOB zorv_table_files CONFIGURE_DEPENDS ${ZORV_CONTENT_DIR}/tables/*.txt)

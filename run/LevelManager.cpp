@@ -67,20 +67,28 @@ void LevelManagerImpl::LoadLevelMapData() {
 void LevelManagerImpl::LoadLevelDataFromString(std::string_view lvMap, std::string_view groups,
                                                std::string_view details) {
   levelMap.clear();
-  ForEachRow(lvMap, [this](std::string_view row) {
+  bool gapReported = false;
+  ForEachRow(lvMap, [&](std::string_view row) {
     const std::vector<std::string_view> cells = Cells(row, true);
     int big = 0;
     int small = 0;
     if (cells.size() < 3 || !ToInt(cells[0], big) || !ToInt(cells[1], small) || big < 0 || small < 0 ||
-        big > static_cast<int>(levelMap.size()) ||
-        (big < static_cast<int>(levelMap.size()) && small > static_cast<int>(levelMap[big].size())) ||
-        (big == static_cast<int>(levelMap.size()) && small > 0)) {
+        cells[2].empty()) {
       engine::Log::Warning("========= level map row skipped: " + std::string(row) + " =========");
       return;
     }
-    if (big == static_cast<int>(levelMap.size())) levelMap.emplace_back();
-    if (small == static_cast<int>(levelMap[big].size())) levelMap[big].emplace_back();
-    levelMap[big][small].emplace_back(cells[2]);
+    // Indices that skip ahead leave empty groups, which the level walk passes over.
+    if ((big > static_cast<int>(levelMap.size()) ||
+         (big < static_cast<int>(levelMap.size()) && small > static_cast<int>(levelMap[big].size())) ||
+         (big == static_cast<int>(levelMap.size()) && small > 0)) &&
+        !gapReported) {
+      gapReported = true;
+      engine::Log::Warning("========= the level map skips group indices at: " + std::string(row) + " =========");
+    }
+    if (big >= static_cast<int>(levelMap.size())) levelMap.resize(static_cast<std::size_t>(big) + 1);
+    auto& smallGroups = levelMap[static_cast<std::size_t>(big)];
+    if (small >= static_cast<int>(smallGroups.size())) smallGroups.resize(static_cast<std::size_t>(small) + 1);
+    smallGroups[static_cast<std::size_t>(small)].emplace_back(cells[2]);
   });
   levelGroupToLevels.clear();
   ForEachRow(groups, [this](std::string_view row) {
@@ -112,15 +120,35 @@ void LevelManagerImpl::ChooseLevel(const std::string& group) {
   currentLevel = levels[static_cast<std::size_t>(pick)];
 }
 
+int LevelManagerImpl::DrawSmallGroup(int big) const {
+  std::vector<int> filled;
+  const auto& smallGroups = levelMap[static_cast<std::size_t>(big)];
+  for (std::size_t i = 0; i < smallGroups.size(); ++i) {
+    if (!smallGroups[i].empty()) filled.push_back(static_cast<int>(i));
+  }
+  if (filled.empty()) return -1;
+  return filled[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(filled.size())))];
+}
+
+bool LevelManagerImpl::EnterBigGroup(int big) {
+  // From `big` on, the first big group with a filled small group; the walk wraps once.
+  const int count = static_cast<int>(levelMap.size());
+  for (int tried = 0; tried < count; ++tried) {
+    const int at = (big + tried) % count;
+    const int small = DrawSmallGroup(at);
+    if (small < 0) continue;
+    bigGroupIdx = at;
+    currentLevelGroupRandomIdx = small;
+    levelGroupIdx = 0;
+    return true;
+  }
+  engine::Log::Warning("========= the level map has no groups =========");
+  return false;
+}
+
 void LevelManagerImpl::FirstLevelLoad() {
   firstLevelLoad = true;
-  if (levelMap.empty()) {
-    engine::Log::Warning("========= the level map has no rows =========");
-    return;
-  }
-  bigGroupIdx = IntroductionDone() && levelMap.size() > 1 ? 1 : 0;
-  levelGroupIdx = 0;
-  currentLevelGroupRandomIdx = engine::Random::Range(0, static_cast<int>(levelMap[bigGroupIdx].size()));
+  if (levelMap.empty() || !EnterBigGroup(IntroductionDone() && levelMap.size() > 1 ? 1 : 0)) return;
   ChooseLevel(levelMap[bigGroupIdx][currentLevelGroupRandomIdx][0]);
 }
 
@@ -133,12 +161,11 @@ void LevelManagerImpl::GotoNextLevel() {
   lastLevel = currentLevel;
   ++levelGroupIdx;
   if (levelGroupIdx >= static_cast<int>(levelMap[bigGroupIdx][currentLevelGroupRandomIdx].size())) {
-    levelGroupIdx = 0;
-    ++bigGroupIdx;
-    if (bigGroupIdx >= static_cast<int>(levelMap.size())) {
-      bigGroupIdx = kLoopBackGroup < static_cast<int>(levelMap.size()) ? kLoopBackGroup : (levelMap.size() > 1 ? 1 : 0);
+    int next = bigGroupIdx + 1;
+    if (next >= static_cast<int>(levelMap.size())) {
+      next = kLoopBackGroup < static_cast<int>(levelMap.size()) ? kLoopBackGroup : (levelMap.size() > 1 ? 1 : 0);
     }
-    currentLevelGroupRandomIdx = engine::Random::Range(0, static_cast<int>(levelMap[bigGroupIdx].size()));
+    if (!EnterBigGroup(next)) return;
   }
   ChooseLevel(levelMap[bigGroupIdx][currentLevelGroupRandomIdx][levelGroupIdx]);
   isSpecialLevel = false;

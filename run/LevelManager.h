@@ -8,6 +8,7 @@
 //
 // The three texts: the level map (rows "big small group", separated by one tab or space), the
 // group table (a group name, then its levels) and the level details (a level name, then its roads).
+// Group indices that skip ahead leave empty groups (reported once), which the walk passes over.
 //
 // Example:
 //   LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
@@ -88,5 +89,9 @@ class LevelManagerImpl : public LevelManager {
  private:
   // ChooseLevel: a random level of `group`, another than the current one when there is one.
   void ChooseLevel(const std::string& group);
+  // DrawSmallGroup: a random filled small group of big group `big`; -1 when none is filled.
+  int DrawSmallGroup(int big) const;
+  // EnterBigGroup: moves to the first big group from `big` on that has levels.
+  bool EnterBigGroup(int big);
   std::string nameBuffer_;
 };

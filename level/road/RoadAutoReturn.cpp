@@ -18,6 +18,7 @@ void RoadAutoReturn::AutoReturnRoad() {
   const engine::Vector3 heroine = player->transform()->position();
   const engine::Vector3 road = transform()->position();
   if (heroine.z - road.z > 150.0f && std::fabs(heroine.x - road.x) < 2000.0f) {
+    ++returnedCount;
     ObjectPool::DefaultObjectPool()->returnObjectToPool(gameObject());
   }
 }

@@ -16,4 +16,7 @@ class RoadAutoReturn : public engine::ComponentOf<RoadAutoReturn> {
 
   void Start() override;
   void AutoReturnRoad();
+
+  // returnedCount: roads this component type has sent back since the process started.
+  static inline long long returnedCount = 0;
 };
