@@ -1,10 +1,11 @@
-// The game's main job, headless: boot an empty scene, run 600 frames of 1/60 s and print one
-// summary line.
+// The game's main job, headless: boot an empty scene, read the start-up configuration tables,
+// run 600 frames of 1/60 s and print what was read and one summary line.
 #include <chrono>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -26,6 +27,16 @@ int main(int argc, char** argv) {
   constexpr float kFrameSeconds = 1.0f / 60.0f;
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
+
+  int tableRows = 0;
+  int skippedRows = 0;
+  const auto& tables = ZorvGameDataServiceImpl::SharedGameDataService()->LoadedTables();
+  for (const ZorvGameDataServiceImpl::TableLoad& table : tables) {
+    tableRows += table.read.rows;
+    skippedRows += table.read.skipped;
+  }
+  std::printf("zorv: %zu configuration tables read at start-up, %d rows (%d bad rows left out)\n", tables.size(),
+              tableRows, skippedRows);
 
   const auto start = std::chrono::steady_clock::now();
   engine::Loop::Run(kFrames, kFrameSeconds);

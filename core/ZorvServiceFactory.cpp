@@ -3,9 +3,13 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/ZorvAudioService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
 #include "home/GameDataLocal.h"
-#include "level/LevelMapDataService.h"
+#include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
@@ -87,9 +91,21 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
   return levelDataService.GetOrCreate<BytesLevelDataImpl>();
 }
 
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+
+LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
+}
+
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
 }
+
+ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
+  return ZorvGameDataServiceImpl::SharedGameDataService();
+}
+
+DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 

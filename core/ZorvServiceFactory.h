@@ -33,7 +33,11 @@ class MagicMonsterInfoService;
 class WeaponService;
 class LevelManager;
 class LevelMapDataService;
+class LevelMapSelector;
+class LevelMapConfiguration;
 class IZorvUserService;
+class ZorvGameDataService;
+class DownLoadServer;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -59,7 +63,12 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   WeaponService* GetWeaponService();
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
+  // Forwarded on every call to the shared instances, which own themselves.
+  ZorvGameDataService* GetZorvGameDataService();
+  DownLoadServer* GetDownLoadServer();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -98,5 +107,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<WeaponService> weaponServiceInstance;
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
 };

@@ -1,0 +1,213 @@
+// zorv-content: the content tool for configuration tables and level data.
+//
+//   zorv-content encrypt content/tables/LevelSpeed.txt -o LevelSpeed.txt   one table, enciphered
+//   zorv-content decrypt build/resources/WWWText/LevelSpeed.txt            one table, to stdout
+//   zorv-content build content/tables build/resources                       every table, for the game
+//   zorv-content levels build content/levels build/resources
+//       --function-levels content/tables/FunctionLevelConfigure.txt         level files and texts
+//   zorv-content levels dump WWWText/plevel_map.bytes -s WWWText/allStringInGame.txt
+//                                                                           one level file as JSON
+//
+// Tables are authored as plain UTF-8 in the table format and shipped enciphered with the table
+// key, which the game reads from the same setting (see core/tables/TableKey.h). Level sources
+// are JSON, encoded by level/data/LevelSourceEncoder.h; level files are stored as they are, the
+// string table and the level tables enciphered like every table.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "core/cipher/StreamHelper.h"
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/TableKey.h"
+#include "level/data/LevelDump.h"
+#include "level/data/LevelSourceEncoder.h"
+#include "level/data/StringTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "zorv-content: cannot read " << file << "\n";
+    return std::nullopt;
+  }
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteFile(const fs::path& file, const std::string& text) {
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  const fs::path partial = file.string() + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      std::cerr << "zorv-content: cannot write " << file << "\n";
+      return false;
+    }
+  }
+  fs::rename(partial, file, error);
+  if (error) {
+    std::cerr << "zorv-content: cannot write " << file << ": " << error.message() << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool Emit(const std::string& output, const std::string& text) {
+  if (!output.empty()) return WriteFile(output, text);
+  std::cout << text;
+  return static_cast<bool>(std::cout.flush());
+}
+
+// Cipher: `text` enciphered or deciphered with the table key, or nothing after saying why.
+std::optional<std::string> Cipher(const std::string& text, bool encipher, const std::string& what) {
+  const Core::Kernel::Cipher::AESCode::Result result = encipher
+                                                           ? Core::Kernel::StreamHelper::Encrypt(text, TableKey::Text())
+                                                           : Core::Kernel::StreamHelper::Decrypt(text, TableKey::Text());
+  if (!result) {
+    std::cerr << "zorv-content: " << what << (encipher ? " does not encipher: " : " does not decipher: ")
+              << result.error << "\n";
+    return std::nullopt;
+  }
+  return result.text.value_or(std::string());
+}
+
+// Transform: the enciphered or deciphered text of `input`, or nothing after saying why.
+std::optional<std::string> Transform(const fs::path& input, bool encipher) {
+  const std::optional<std::string> text = ReadFile(input);
+  if (!text) return std::nullopt;
+  return Cipher(*text, encipher, input.string());
+}
+
+int Build(const fs::path& tables, const fs::path& resources) {
+  std::vector<fs::path> sources;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(tables, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") sources.push_back(entry.path());
+  }
+  if (error) {
+    std::cerr << "zorv-content: cannot list " << tables << ": " << error.message() << "\n";
+    return 1;
+  }
+  int failures = 0;
+  for (const fs::path& source : sources) {
+    const std::optional<std::string> sealed = Transform(source, true);
+    const fs::path target = resources / std::string(DownLoadServer::kTableFolder) / source.filename();
+    if (!sealed || !WriteFile(target, *sealed)) ++failures;
+  }
+  std::printf("zorv-content: %zu tables enciphered into %s\n", sources.size() - failures,
+              (resources / std::string(DownLoadServer::kTableFolder)).string().c_str());
+  return failures == 0 ? 0 : 1;
+}
+
+int BuildLevels(const fs::path& sources, const fs::path& resources, const fs::path& functionLevels) {
+  std::string error;
+  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error, functionLevels);
+  if (!texts) {
+    std::cerr << "zorv-content: " << error << "\n";
+    return 1;
+  }
+  const LevelEncoding built = LevelSourceEncoder::Encode(*texts);
+  for (const std::string& warning : built.warnings) std::cerr << "zorv-content: warning: " << warning << "\n";
+  for (const std::string& fault : built.errors) std::cerr << "zorv-content: " << sources.string() << "/" << fault << "\n";
+  if (!built) return 1;
+  const fs::path folder = resources / std::string(DownLoadServer::kTableFolder);
+  int levelFiles = 0;
+  for (const LevelOutput& out : built.outputs) {
+    const fs::path target = folder / (out.name + (out.isLevelFile ? ".bytes" : ".txt"));
+    const std::optional<std::string> stored = out.isLevelFile ? out.data : Cipher(out.data, true, out.name);
+    if (!stored || !WriteFile(target, *stored)) return 1;
+    levelFiles += out.isLevelFile ? 1 : 0;
+  }
+  std::printf("zorv-content: %d level files and %zu level texts encoded into %s\n", levelFiles,
+              built.outputs.size() - static_cast<std::size_t>(levelFiles), folder.string().c_str());
+  return 0;
+}
+
+int DumpLevels(const fs::path& file, const std::string& strings) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return 1;
+  std::optional<StringTableParse> names;
+  if (!strings.empty()) {
+    std::optional<std::string> text = ReadFile(strings);
+    if (!text) return 1;
+    names = StringTable::Parse(*text);
+    // The shipped table is enciphered; an authored or written one is plain.
+    if (!*names) {
+      if (std::optional<std::string> plain = Cipher(*text, false, strings)) names = StringTable::Parse(*plain);
+    }
+    if (!*names) {
+      std::cerr << "zorv-content: " << strings << " is not a string table: " << names->error << "\n";
+      return 1;
+    }
+  }
+  const LevelDumpResult dump = LevelDump::Dump(engine::AsBytes(*bytes), names ? &names->table : nullptr);
+  if (!dump) {
+    std::cerr << "zorv-content: " << file.string() << ": " << dump.error << "\n";
+    return 1;
+  }
+  std::cout << dump.text;
+  return std::cout.flush() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Enciphers and deciphers the game's configuration tables.\nKey text: the setting " +
+               std::string(TableKey::kSetting) + ", " + std::string(TableKey::kDescription) +
+               "; the game's default when it is not set."};
+  app.require_subcommand(1);
+
+  std::string input;
+  std::string output;
+  CLI::App* encrypt = app.add_subcommand("encrypt", "Encipher one plain table");
+  encrypt->add_option("table", input, "Plain UTF-8 table")->required()->check(CLI::ExistingFile);
+  encrypt->add_option("-o,--output", output, "Where to write it (default: standard output)");
+  CLI::App* decrypt = app.add_subcommand("decrypt", "Decipher one enciphered table");
+  decrypt->add_option("table", input, "Enciphered table")->required()->check(CLI::ExistingFile);
+  decrypt->add_option("-o,--output", output, "Where to write it (default: standard output)");
+
+  std::string tables;
+  std::string resources;
+  CLI::App* build = app.add_subcommand("build", "Encipher every <name>.txt into <resources>/WWWText/<name>.txt");
+  build->add_option("tables", tables, "Folder of plain tables")->required()->check(CLI::ExistingDirectory);
+  build->add_option("resources", resources, "Resource root")->required();
+
+  std::string levelSources;
+  std::string levelFile;
+  std::string levelStrings;
+  CLI::App* levels = app.add_subcommand("levels", "Level data: encode the level sources, or print a level file");
+  levels->require_subcommand(1);
+  CLI::App* levelsBuild =
+      levels->add_subcommand("build", "Encode the level sources into <resources>/WWWText/ (level files, texts)");
+  levelsBuild->add_option("sources", levelSources, "Folder of level sources")->required()->check(CLI::ExistingDirectory);
+  levelsBuild->add_option("resources", resources, "Resource root")->required();
+  std::string functionLevels;
+  levelsBuild->add_option("--function-levels", functionLevels, "Plain function-level table, whose levels join plevel_map")
+      ->check(CLI::ExistingFile);
+  CLI::App* levelsDump = levels->add_subcommand("dump", "Print a stored level file's records as JSON");
+  levelsDump->add_option("file", levelFile, "Level file (.bytes)")->required()->check(CLI::ExistingFile);
+  levelsDump->add_option("-s,--strings", levelStrings, "String table (plain or enciphered) to resolve names")
+      ->check(CLI::ExistingFile);
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
+  if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
+
+  if (encrypt->parsed() || decrypt->parsed()) {
+    const std::optional<std::string> text = Transform(input, encrypt->parsed());
+    return text && Emit(output, *text) ? 0 : 1;
+  }
+  return Build(tables, resources);
+}

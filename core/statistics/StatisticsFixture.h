@@ -1,0 +1,188 @@
+// StatisticsFixture: the test fixture of the statistics store: a fresh world, an empty save store
+// in a temporary folder, a hand-stepped server clock and fake neighbouring services.
+//
+// `now` is the server time (the device clock at UTC+0); `Advance` steps it. `writes` counts the
+// save-store flushes that wrote the file, so a test can tell a flushed write from an unflushed
+// one. `neighbours` answers what the test sets and records every report as one line of text.
+//
+// Example:
+//   TEST_F(StatisticsFixture, ...) {
+//     neighbours.eventRun = true;
+//     stats->SaveTotalComboCount(40);
+//     EXPECT_EQ(neighbours.reports, (Lines{"tree 6 -1 50 40", "pass 50 40"}));
+//   }
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/PlayerPrefs.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/StatisticsNeighbours.h"
+#include "engine/date/DateTime.h"
+#include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
+
+using Lines = std::vector<std::string>;
+
+struct FakeNeighbours : StatisticsNeighbours {
+  bool eventRun = false;
+  int additionMode = 0;
+  int additionSum = 0;
+  bool darkRun = false;
+  bool goldCityRun = false;
+  float weapon = 0.0f;
+  float equipment = 0.0f;
+  float roles = 0.0f;
+  std::map<int, float> levelMultipliers;
+  std::optional<int> scorePartPrice;
+  std::set<int> guides;
+  int signInDays = 0;
+  int weaponMaxLevel = 0;
+  std::map<int, ItemState> weapons;
+  std::set<std::string> completeSets;
+  std::map<std::string, ItemState> parts;
+  std::set<std::string> hairs;
+  std::map<std::string, std::string> hairModels;
+  std::map<std::string, bool> skins;
+  std::set<std::string> icons;
+  int characterLevel = 1;
+  int characterId = 0;
+  int freeChests = 0;
+  int spent = 0;
+  std::optional<std::vector<std::string>> tryIds;
+  std::map<std::string, GoodsInfo> goods;
+  std::optional<DarkJoinAllowance> darkJoins;
+  std::optional<int> homeSaleItems;
+  std::map<std::string, int> saleSeconds;
+  std::optional<engine::DateTime> nurseStart;
+  std::optional<engine::DateTime> nurseEnd;
+  // lastDates: the time service's last dates, taken from the (stepped) clock when recorded.
+  std::map<std::string, engine::DateTime> lastDates;
+  Lines reports;
+
+  bool GetEventModeStatus() override { return eventRun; }
+  int GetAddtionMode() override { return additionMode; }
+  int GetAddtionSum() override { return additionSum; }
+  bool GetisDarkMode() override { return darkRun; }
+  bool GetisGoldCityMode() override { return goldCityRun; }
+  void OnKPIChanged(std::string_view targetType, int amount) override {
+    reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
+  }
+  void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum) override {
+    reports.push_back("tree " + std::to_string(ruleType) + " " + std::string(ruleContent) + " " +
+                      std::to_string(missionType) + " " + std::to_string(sum));
+  }
+  void AddBattlePassMissionJinDu(int missionType, int jindu) override {
+    reports.push_back("pass " + std::to_string(missionType) + " " + std::to_string(jindu));
+  }
+  float GetAllWeaponAddition() override { return weapon; }
+  float GetAllEquipmentMultiple() override { return equipment; }
+  float GetAllRoleScoreMuliter() override { return roles; }
+  std::optional<float> CharacterLevelScoreMultiper(int level) override {
+    auto found = levelMultipliers.find(level);
+    return found == levelMultipliers.end() ? std::nullopt : std::optional<float>(found->second);
+  }
+  std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
+  bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
+  int GetNewSignInTotalDays() override { return signInDays; }
+  int getOwnWeaponmaxlevel() override { return weaponMaxLevel; }
+  ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
+  bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {
+    return completeSets.count(std::string(equipmentId)) != 0;
+  }
+  std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view partId, int characterIndex) override {
+    auto found = parts.find(std::string(partId));
+    if (characterIndex != 0 || found == parts.end()) return std::nullopt;
+    return found->second;
+  }
+  bool GetHairIsOwn(std::string_view hairId) override { return hairs.count(std::string(hairId)) != 0; }
+  std::string HairModelName(std::string_view hairId) override { return hairModels[std::string(hairId)]; }
+  std::optional<bool> SkinIsGet(std::string_view skinId) override {
+    auto found = skins.find(std::string(skinId));
+    return found == skins.end() ? std::nullopt : std::optional<bool>(found->second);
+  }
+  int DefaultCharacterLevel() override { return characterLevel; }
+  int GetDefaultCharacterID() override { return characterId; }
+  bool GetUserIconIsOwn(std::string_view iconId) override { return icons.count(std::string(iconId)) != 0; }
+  int GetCanGetFreeChestTimes() override { return freeChests; }
+  int GetUserChongzhi() override { return spent; }
+  std::optional<std::vector<std::string>> TryEquipIDs() override { return tryIds; }
+  std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId) override {
+    auto found = goods.find(std::string(goodsId));
+    return found == goods.end() ? std::nullopt : std::optional<GoodsInfo>(found->second);
+  }
+  std::optional<DarkJoinAllowance> GetDarkJoinTimeData() override { return darkJoins; }
+  void MarkMarketDuiHuanOwned(std::string_view duiHuanId) override {
+    reports.push_back("exchange owned " + std::string(duiHuanId));
+  }
+  std::optional<int> HomeSaleItemCount() override { return homeSaleItems; }
+  void SetHomeShowItemIsPush(std::string_view saleId) override { reports.push_back("home pushed " + std::string(saleId)); }
+  std::optional<int> MarketSaleXianshiMiao(std::string_view saleId) override {
+    auto found = saleSeconds.find(std::string(saleId));
+    return found == saleSeconds.end() ? std::nullopt : std::optional<int>(found->second);
+  }
+  std::optional<engine::DateTime> StartNurseGailvUpTime() override { return nurseStart; }
+  std::optional<engine::DateTime> endNurseGailvUpTime() override { return nurseEnd; }
+  void SetLastDateTime(std::string_view key) override {
+    lastDates[std::string(key)] = engine::DateTime::Now();
+    reports.push_back("lastdate " + std::string(key));
+  }
+  std::optional<engine::DateTime> GetLastDateTime(std::string_view key) override {
+    auto found = lastDates.find(std::string(key));
+    return found == lastDates.end() ? std::nullopt : std::optional<engine::DateTime>(found->second);
+  }
+  int GetCountDownAmountByMaxCount(std::string_view key, int maxCount, int coolDown) override {
+    reports.push_back("count " + std::string(key) + " " + std::to_string(maxCount) + " " + std::to_string(coolDown));
+    return maxCount;
+  }
+  void UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount) override {
+    reports.push_back("use " + std::string(key) + " " + std::to_string(maxCount) + " " + std::to_string(coolDown) +
+                      " " + std::to_string(useCount));
+  }
+  void LogAdjustEvent(std::string_view token) override { reports.push_back("adjust " + std::string(token)); }
+  void LogStatisticsEvent(std::string_view name, int value) override {
+    reports.push_back("event " + std::string(name) + " " + std::to_string(value));
+  }
+};
+
+class StatisticsFixture : public engine::EngineTest {
+ protected:
+  StatisticsFixture() {
+    using Quillon::PlayerPrefs;
+    PlayerPrefs::ResetForTesting();
+    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "PlayerPrefs1005-1").string(),
+                                                     (folder.Path() / "AdvancedPlayerPrefs1005-1").string()});
+    (void)PlayerPrefs::ReloadFromDisk(true);
+    PlayerPrefs::SetFlushInterruptForTesting([this](PlayerPrefs::FlushStep step) {
+      if (step == PlayerPrefs::FlushStep::TargetReplaced) ++writes;
+      return true;
+    });
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::Zero());
+    engine::DateTime::SetClock([this] { return now.Ticks(); });
+    GameStatisticsServiceImpl::SetNeighbours(std::move(installing));
+    GameStatisticsServiceImpl::dataStatisticsGameMode = DataStatisticsGameMode::UIMode;
+    stats = GameStatisticsServiceImpl::SharedGameStatisticsService();
+  }
+
+  ~StatisticsFixture() override {
+    GameStatisticsServiceImpl::SetNeighbours(nullptr);
+    engine::DateTime::SetClock({});
+    engine::DateTime::SetLocalOffset(std::nullopt);
+    Quillon::PlayerPrefs::ResetForTesting();
+  }
+
+  void Advance(double seconds) { now = now.AddSeconds(seconds); }
+
+  engine::testing::TempFolder folder;
+  engine::DateTime now{2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc};
+  int writes = 0;
+  // installing: handed to the store in the constructor; `neighbours` stays valid after.
+  std::unique_ptr<FakeNeighbours> installing = std::make_unique<FakeNeighbours>();
+  FakeNeighbours& neighbours = *installing;
+  GameStatisticsServiceImpl* stats = nullptr;
+};

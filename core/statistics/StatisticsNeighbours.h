@@ -1,0 +1,137 @@
+// StatisticsNeighbours: what the player-statistics store asks of the services around it (run
+// modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
+// tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
+// the time service, analytics and the attribution wrapper).
+//
+// The store reaches those services only through this one seam. The base class reads the
+// configuration tables through the configuration-data service; for the services still to come it
+// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
+// nothing owned, no guide occurred, no money spent, a time service that never used a counter,
+// and reports that go nowhere. As each service arrives, its answers are wired in here; tests
+// install a fake through GameStatisticsServiceImpl::SetNeighbours.
+//
+// Example:
+//   class EventRun : public StatisticsNeighbours {
+//     bool GetEventModeStatus() override { return true; }
+//   };
+//   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<EventRun>());
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tables/SceneTables.h"
+#include "engine/date/DateTime.h"
+
+// DarkJoinAllowance: the dark-mode join record of the configuration tables.
+struct DarkJoinAllowance {
+  int maxJoinTimes = 0;  // the most joins held
+  int RecoverTimes = 0;  // seconds to recover one join
+  int JoinUseTimes = 0;  // joins one dark-mode run uses
+  int RMBBuyTimes = 0;   // joins a purchase gives
+  int ADGetTimes = 0;    // joins an advert gives
+};
+
+// ItemState: whether an item is owned and whether it is only lent for a trial.
+struct ItemState {
+  bool isOwned = false;
+  bool isTry = false;
+};
+
+
+class StatisticsNeighbours {
+ public:
+  virtual ~StatisticsNeighbours() = default;
+
+  // The current run: an event run, and the event's score addition (mode, percent).
+  virtual bool GetEventModeStatus() { return false; }
+  virtual int GetAddtionMode() { return 0; }
+  virtual int GetAddtionSum() { return 0; }
+  // The current run's challenge mode.
+  virtual bool GetisDarkMode() { return false; }
+  virtual bool GetisGoldCityMode() { return false; }
+
+  // Progress reports: the task service's KPI, the task tree and the battle pass.
+  virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
+  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {}
+  virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
+
+  // Score multipliers of owned weapons, complete outfit sets and every character's level.
+  virtual float GetAllWeaponAddition() { return 0.0f; }
+  virtual float GetAllEquipmentMultiple() { return 0.0f; }
+  virtual float GetAllRoleScoreMuliter() { return 0.0f; }
+  // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
+  // table has no row for it.
+  virtual std::optional<float> CharacterLevelScoreMultiper(int level);
+  // MostPriceScorePartPrice: the price of character 0's dearest outfit part obtained by total
+  // score; none when no part is obtained that way.
+  virtual std::optional<int> MostPriceScorePartPrice() { return std::nullopt; }
+  // IsSpecialLevelModel: the default character's special-level flag.
+  virtual bool IsSpecialLevelModel() { return false; }
+
+  // IsGuideOccured: whether the numbered guide has occurred.
+  virtual bool IsGuideOccured(int /*guideIndex*/) { return false; }
+  // GetNewSignInTotalDays: days signed in under the new sign-in mode.
+  virtual int GetNewSignInTotalDays() { return 0; }
+
+  // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
+  virtual int getOwnWeaponmaxlevel() { return 0; }
+  virtual ItemState GetWeaponByWeaponId(int /*weaponId*/) { return {}; }
+  // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
+  // part of character `characterId` (none when the table lacks it).
+  virtual bool ChecekEquipmentGetallPartFromID(std::string_view /*equipmentId*/) { return false; }
+  virtual std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view /*partId*/, int /*characterId*/) {
+    return std::nullopt;
+  }
+  // Hair: ownership and model name (the hair service answers unknown ids for its default hair).
+  virtual bool GetHairIsOwn(std::string_view /*hairId*/) { return false; }
+  virtual std::string HairModelName(std::string_view /*hairId*/) { return {}; }
+  // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
+  virtual std::optional<bool> SkinIsGet(std::string_view /*skinId*/) { return std::nullopt; }
+  // Roles: the default character's level and number.
+  virtual int DefaultCharacterLevel() { return 1; }
+  virtual int GetDefaultCharacterID() { return 0; }
+  // User info: icon ownership, free chests the shop can give, real money spent.
+  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  virtual int GetCanGetFreeChestTimes() { return 0; }
+  virtual int GetUserChongzhi() { return 0; }
+
+  // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
+  // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
+  virtual std::optional<std::vector<std::string>> TryEquipIDs() { return std::nullopt; }
+  virtual std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId);
+  virtual std::optional<DarkJoinAllowance> GetDarkJoinTimeData() { return std::nullopt; }
+  // MarkMarketDuiHuanOwned: the cached exchange row becomes owned.
+  virtual void MarkMarketDuiHuanOwned(std::string_view /*duiHuanId*/) {}
+  // HomeSaleItemCount: entries of the home sale carousel; none when there is no list.
+  virtual std::optional<int> HomeSaleItemCount() { return std::nullopt; }
+  virtual void SetHomeShowItemIsPush(std::string_view /*saleId*/) {}
+  // MarketSaleXianshiMiao: a sale pack's time limit in seconds; none when the table lacks it.
+  virtual std::optional<int> MarketSaleXianshiMiao(std::string_view /*saleId*/) { return std::nullopt; }
+  // FreeCoinLimitTimeCount: entries of the timed free coins' wait table.
+  virtual int FreeCoinLimitTimeCount() { return 6; }
+
+  // The gate configuration's nurse-chance window; none when the configuration lacks a value.
+  virtual std::optional<engine::DateTime> StartNurseGailvUpTime() { return std::nullopt; }
+  virtual std::optional<engine::DateTime> endNurseGailvUpTime() { return std::nullopt; }
+  // The store channel's account: real-name verified, adult.
+  virtual bool GetisRealNameVerifie() { return false; }
+  virtual bool GetisAdult() { return false; }
+
+  // The time service. SetLastDateTime records today's server date under the counter `key`;
+  // GetLastDateTime reads it back (none when nothing was recorded). A regenerating counter never
+  // used before holds its full allowance.
+  virtual void SetLastDateTime(std::string_view /*key*/) {}
+  virtual std::optional<engine::DateTime> GetLastDateTime(std::string_view /*key*/) { return std::nullopt; }
+  virtual int GetCountDownAmountByMaxCount(std::string_view /*key*/, int maxCount, int /*coolDown*/) {
+    return maxCount;
+  }
+  virtual void UseAbsoluteCount(std::string_view /*key*/, int /*maxCount*/, int /*coolDown*/, int /*useCount*/) {}
+
+  // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
+  // with its value.
+  virtual void LogAdjustEvent(std::string_view /*token*/) {}
+  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
+};

@@ -1,0 +1,76 @@
+#include "core/tables/LocalizationTables.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/text/ArabicShaper.h"
+
+std::string LocalizationTables::Transform(std::string_view cell) {
+  std::string text(cell);
+  std::replace(text.begin(), text.end(), '_', ' ');
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out.push_back('\n');
+      ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+TableReadResult LocalizationTables::ReadLocalization(std::string_view text) {
+  return TableReader::Read(kLocalizationTable, text, {}, [this](const TableRow& row) {
+    row.Require(12);
+    const std::string key(row.Text(0));
+    if (Language.contains(key)) {
+      engine::Log::Error("ZorvLocalizationData相同的数据 key = " + key);
+      return;
+    }
+    ZorvLocalization texts;
+    texts.KEY = key;
+    std::string* columns[] = {&texts.English, &texts.ChineseSimplified, &texts.ChineseTraditional,
+                              &texts.Korean,  &texts.Japanese,          &texts.German,
+                              &texts.French,  &texts.Portuguese,        &texts.Spanish,
+                              &texts.Arabic,  &texts.Russian};
+    for (std::size_t i = 0; i < std::size(columns); ++i) *columns[i] = Transform(row.Text(i + 1));
+    Language.emplace(key, std::move(texts));
+  });
+}
+
+TableReadResult LocalizationTables::ReadLanguageData(std::string_view text) {
+  return TableReader::Read(kLanguageTable, text, {}, [this](const TableRow& row) {
+    row.Require(2);
+    std::string shown(row.Text(1));
+    std::replace(shown.begin(), shown.end(), '_', ' ');
+    ZorvLanguageData.push_back({std::string(row.Text(0)), std::move(shown)});
+  });
+}
+
+TableReadResult LocalizationTables::ReadTips(std::string_view table, std::string_view text, std::string_view language,
+                                             std::vector<std::string>& into) const {
+  return TableReader::Read(table, text, {.cells = TableCells::Whole}, [&](const TableRow& row) {
+    std::string key(row.line);
+    std::erase(key, '\r');
+    into.push_back(GetLanguage(key, language));
+  });
+}
+
+std::string LocalizationTables::GetLanguage(std::string_view key, std::string_view language) const {
+  const auto found = Language.find(key);
+  if (found == Language.end()) return std::string(key);
+  const ZorvLocalization& texts = found->second;
+  if (language == "English") return texts.English;
+  if (language == "ChineseTraditional") return texts.ChineseTraditional;
+  if (language == "Korean") return texts.Korean;
+  if (language == "Japanese") return texts.Japanese;
+  if (language == "German") return texts.German;
+  if (language == "French") return texts.French;
+  if (language == "Portuguese") return texts.Portuguese;
+  if (language == "Spanish") return texts.Spanish;
+  if (language == "Russian") return texts.Russian;
+  if (language == "Arabic") return engine::ArabicShaper::Shape(texts.Arabic);
+  return texts.ChineseSimplified;
+}

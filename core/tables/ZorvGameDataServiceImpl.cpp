@@ -1,0 +1,317 @@
+#include "core/tables/ZorvGameDataServiceImpl.h"
+
+#include "core/SharedObject.h"
+#include "core/tables/DownLoadServer.h"
+#include "engine/log/Log.h"
+
+engine::Ref<ZorvGameDataServiceImpl> ZorvGameDataServiceImpl::_sharedInstance;
+engine::Ref<engine::GameObject> ZorvGameDataServiceImpl::gameDataServiceObject;
+
+namespace {
+
+template <class Map>
+const Map& ReportIfEmpty(const Map& map) {
+  if (map.empty()) engine::Log::Error("Null");
+  return map;
+}
+
+}  // namespace
+
+ZorvGameDataServiceImpl* ZorvGameDataServiceImpl::SharedGameDataService() {
+  return SharedObject(_sharedInstance, kObjectName, [](ZorvGameDataServiceImpl& service) {
+    gameDataServiceObject = service.gameObject();
+    service.InitData();
+  });
+}
+
+MetaTables& ZorvGameDataServiceImpl::Meta() {
+  return *meta_.GetOrCreate<MetaTables>([this](MetaTables& meta) {
+    meta.links.TableRead = [this](std::string_view table, const TableReadResult& read) {
+      loadedTables_.push_back({std::string(table), read});
+    };
+  });
+}
+
+template <class Parse>
+void ZorvGameDataServiceImpl::Read(std::string_view table, Parse&& parse) {
+  const std::string text = DownLoadServer::GetInstance()->Load(table, true);
+  const TableReadResult read = parse(std::string_view(text));
+  loadedTables_.push_back({std::string(table), read});
+}
+
+template <class Parse>
+void ZorvGameDataServiceImpl::ReadOnce(bool& loaded, std::string_view table, Parse&& parse) {
+  if (loaded) return;
+  loaded = true;
+  Read(table, std::forward<Parse>(parse));
+}
+
+void ZorvGameDataServiceImpl::InitData() {
+  InitLanguage();
+  InitChestProbability();
+  InitLevelSpeed();
+  InitAllGoods();
+  InitWeaponLocate();
+  InitTipsData();
+  InitEquipmentLocate();
+  InitCharacterLevelUpConfiguredData();
+  InitFreeChestConfigData();
+  InitGameParticalInfoData();
+  InitZorvDarkModeLevelModeData();
+  WithRewards(dark_);
+  InitZorvGoldCityLevelModeData();
+  WithRewards(goldCity_);
+}
+
+// ---- texts ------------------------------------------------------------------------------------
+
+void ZorvGameDataServiceImpl::InitLanguage() {
+  ReadOnce(languageLoaded_, LocalizationTables::kLocalizationTable,
+           [this](std::string_view text) { return texts_.ReadLocalization(text); });
+}
+
+std::string ZorvGameDataServiceImpl::GetLanguage(std::string_view key, std::string_view language) {
+  InitLanguage();
+  return texts_.GetLanguage(key, language);
+}
+
+const std::vector<LanguageData>& ZorvGameDataServiceImpl::GetLanguageDataList() {
+  ReadOnce(languageDataLoaded_, LocalizationTables::kLanguageTable,
+           [this](std::string_view text) { return texts_.ReadLanguageData(text); });
+  return texts_.ZorvLanguageData;
+}
+
+void ZorvGameDataServiceImpl::InitTipsData() {
+  if (tipsLoaded_) return;
+  InitLanguage();
+  ReadOnce(tipsLoaded_, LocalizationTables::kTipsTable, [this](std::string_view text) {
+    return texts_.ReadTips(LocalizationTables::kTipsTable, text, _sysLanguage(), texts_.tipsData);
+  });
+}
+
+const std::vector<std::string>& ZorvGameDataServiceImpl::GetTipsData() {
+  InitTipsData();
+  return texts_.tipsData;
+}
+
+void ZorvGameDataServiceImpl::RealInitDownLoadingTipsData() {
+  InitLanguage();
+  std::vector<std::string> tips;
+  Read(LocalizationTables::kDownLoadingTipsTable, [&](std::string_view text) {
+    return texts_.ReadTips(LocalizationTables::kDownLoadingTipsTable, text, _sysLanguage(), tips);
+  });
+  texts_.downLoadingTipsData = std::move(tips);
+}
+
+void ZorvGameDataServiceImpl::InitDownLoadingTipsData() {
+  if (texts_.downLoadingTipsData.empty()) RealInitDownLoadingTipsData();
+}
+
+const std::vector<std::string>& ZorvGameDataServiceImpl::GetDownLoadTipsData() {
+  InitDownLoadingTipsData();
+  return texts_.downLoadingTipsData;
+}
+
+// ---- chests -----------------------------------------------------------------------------------
+
+void ZorvGameDataServiceImpl::InitChestProbability() {
+  ReadOnce(chestProbabilityLoaded_, ChestTables::kChestProbabilityTable,
+           [this](std::string_view text) { return chests_.ReadChestProbability(text); });
+  ReadOnce(chestGroupsLoaded_, ChestTables::kChestProbabilityGroupsTable,
+           [this](std::string_view text) { return chests_.ReadChestProbabilityGroups(text); });
+  ReadOnce(levelChestLoaded_, ChestTables::kLevelChestConfigurationTable,
+           [this](std::string_view text) { return chests_.ReadLevelChestConfiguration(text); });
+}
+
+const TableMap<std::vector<std::string>>& ZorvGameDataServiceImpl::GetChestProbability() {
+  return ReportIfEmpty(chests_.chestProbability);
+}
+
+const TableMap<std::vector<ZorvReward>>& ZorvGameDataServiceImpl::GetChestProbabilityGroups() {
+  return ReportIfEmpty(chests_.chestProbabilityGroups);
+}
+
+const TableMap<std::vector<ZorvReward>>&
+ZorvGameDataServiceImpl::GetChestProbabilityGroupsNotIncludeEquipment() {
+  return ReportIfEmpty(chests_.chestProbabilityGroupsNotIncludeEquipment);
+}
+
+const TableMap<std::vector<std::string>>& ZorvGameDataServiceImpl::GetLevelChestConfiguration() {
+  return ReportIfEmpty(chests_.levelChestConfiguration);
+}
+
+void ZorvGameDataServiceImpl::InitFreeChestConfigData() {
+  ReadOnce(freeChestLoaded_, ChestTables::kFreeChestConfigTable,
+           [this](std::string_view text) { return chests_.ReadFreeChestConfig(text); });
+}
+
+ZorvFreeChestData ZorvGameDataServiceImpl::GetFreeChestConfig(int _WeaponATK) {
+  InitFreeChestConfigData();
+  return chests_.FreeChestFor(_WeaponATK);
+}
+
+// ---- goods, placement, particles, speeds, monsters, topography --------------------------------
+
+void ZorvGameDataServiceImpl::InitLevelSpeed() {
+  ReadOnce(levelSpeedLoaded_, SceneTables::kLevelSpeedTable,
+           [this](std::string_view text) { return scene_.ReadLevelSpeed(text); });
+}
+
+void ZorvGameDataServiceImpl::InitAllGoods() {
+  ReadOnce(goodsLoaded_, SceneTables::kGoodsTable, [this](std::string_view text) { return scene_.ReadGoods(text); });
+}
+
+const TableMap<GoodsInfo>& ZorvGameDataServiceImpl::GetGoodsData() {
+  InitAllGoods();
+  return scene_.AllGoodsInfo;
+}
+
+const GoodsInfo* ZorvGameDataServiceImpl::GetGoodsInfo(std::string_view idKey) {
+  InitAllGoods();
+  return scene_.FindGoods(idKey);
+}
+
+void ZorvGameDataServiceImpl::InitWeaponLocate() {
+  ReadOnce(weaponLocateLoaded_, SceneTables::kWeaponLocateTable,
+           [this](std::string_view text) { return scene_.ReadWeaponLocate(text); });
+}
+
+void ZorvGameDataServiceImpl::InitEquipmentLocate() {
+  ReadOnce(equipmentLocateLoaded_, SceneTables::kEquipmentLocateTable,
+           [this](std::string_view text) { return scene_.ReadEquipmentLocate(text); });
+}
+
+void ZorvGameDataServiceImpl::InitGameParticalInfoData() {
+  ReadOnce(particalLoaded_, SceneTables::kParticalTable,
+           [this](std::string_view text) { return scene_.ReadPartical(text); });
+}
+
+const GameParticalInfo* ZorvGameDataServiceImpl::GetGameParticalInfoFromGobjName(std::string_view name) {
+  InitGameParticalInfoData();
+  return scene_.FindPartical(name);
+}
+
+const TableMap<MonsterParameter>& ZorvGameDataServiceImpl::GetMonsterParameter() {
+  ReadOnce(monsterLoaded_, SceneTables::kMonsterTable,
+           [this](std::string_view text) { return scene_.ReadMonsterParameter(text); });
+  return scene_.monsterNameToParameter;
+}
+
+const TableMap<TopographyParameter>& ZorvGameDataServiceImpl::GetTopographyParameter() {
+  ReadOnce(topographyLoaded_, SceneTables::kTopographyTable,
+           [this](std::string_view text) { return scene_.ReadTopographyParameter(text); });
+  return scene_.topographyNameToParameter;
+}
+
+std::vector<FunctionLevel>& ZorvGameDataServiceImpl::GetFunctionLevelDic() {
+  if (!functionList_) {
+    functionList_.emplace();
+    Read(FunctionLevelTable::kTable,
+         [this](std::string_view text) { return FunctionLevelTable::Read(text, *functionList_); });
+  }
+  return *functionList_;
+}
+
+// ---- level-up steps ---------------------------------------------------------------------------
+
+void ZorvGameDataServiceImpl::InitCharacterLevelUpConfiguredData() {
+  if (levelUp_.loaded()) return;
+  Read(LevelUpTable::kTable, [this](std::string_view text) { return levelUp_.Read(text); });
+}
+
+const ZorvLevelUpConfiguredData* ZorvGameDataServiceImpl::GetCharacterLevelUpData(int level) {
+  InitCharacterLevelUpConfiguredData();
+  return levelUp_.Find(level);
+}
+
+int ZorvGameDataServiceImpl::GetUnlockSystemFunctionLevel(std::string_view systemFunctionId) {
+  InitCharacterLevelUpConfiguredData();
+  return levelUp_.GetUnlockSystemFunctionLevel(systemFunctionId);
+}
+
+int ZorvGameDataServiceImpl::GetCurrGiveLvl(int curLvl, int lastLvfGift, bool& isCanGet) const {
+  return levelUp_.GetCurrGiveLvl(curLvl, lastLvfGift, isCanGet);
+}
+
+int ZorvGameDataServiceImpl::GetLevelGiftCount(int curLvl, int lastLvfGift) const {
+  return levelUp_.GetLevelGiftCount(curLvl, lastLvfGift);
+}
+
+// ---- red points -------------------------------------------------------------------------------
+
+void ZorvGameDataServiceImpl::SetRedPoint(RED_POINT point) {
+  switch (point) {
+    case RED_POINT::HAIR: hairRedPoint = true; break;
+    case RED_POINT::WEAPON: weaponRedPoint = true; break;
+    case RED_POINT::EQUIPMENT: equipRedPoint = true; break;
+    case RED_POINT::SKIN: skinRedPoint = true; break;
+  }
+}
+
+bool ZorvGameDataServiceImpl::GetRedPoint(RED_POINT point) {
+  switch (point) {
+    case RED_POINT::HAIR: return hairRedPoint;
+    case RED_POINT::WEAPON: return weaponRedPoint;
+    case RED_POINT::EQUIPMENT: return equipRedPoint;
+    case RED_POINT::SKIN: return skinRedPoint;
+  }
+  return false;
+}
+
+// ---- level modes ------------------------------------------------------------------------------
+
+void ZorvGameDataServiceImpl::InitLevelModeData(LevelModeTables& mode) {
+  Read(mode.levelTable(), [&](std::string_view text) { return mode.ReadLevelData(text); });
+}
+
+void ZorvGameDataServiceImpl::InitZorvDarkModeLevelModeData() { InitLevelModeData(dark_); }
+void ZorvGameDataServiceImpl::InitZorvGoldCityLevelModeData() { InitLevelModeData(goldCity_); }
+
+LevelModeTables& ZorvGameDataServiceImpl::WithRewards(LevelModeTables& mode) {
+  if (!mode.rewardsLoaded()) Read(mode.rewardTable(), [&](std::string_view text) { return mode.ReadRewards(text); });
+  return mode;
+}
+
+LevelModeTables& ZorvGameDataServiceImpl::WithTravels(LevelModeTables& mode) {
+  if (!mode.travelsBuilt()) WithRewards(mode).BuildTravels();
+  return mode;
+}
+
+const LevelModeTables& ZorvGameDataServiceImpl::DarkMode() { return WithTravels(dark_); }
+const LevelModeTables& ZorvGameDataServiceImpl::GoldCity() { return WithTravels(goldCity_); }
+
+const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurZorvLevelModeData(int darkModeIndex) {
+  if (!dark_.levelsLoaded()) InitZorvDarkModeLevelModeData();
+  return dark_.Level(darkModeIndex);
+}
+
+const ZorvLevelModeRewardData* ZorvGameDataServiceImpl::GetZorvCurLevelRewardData(int LevelNumb) {
+  return WithRewards(dark_).Reward(LevelNumb);
+}
+
+const ZorvLevelModeTravelRewardDataList* ZorvGameDataServiceImpl::GetDarkModeTravelRewardDataList(int Travel) {
+  return WithTravels(dark_).Travel(Travel);
+}
+
+std::vector<int> ZorvGameDataServiceImpl::CurLevelList() {
+  if (!dark_.levelsLoaded()) InitZorvDarkModeLevelModeData();
+  return dark_.LevelList();
+}
+
+const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurGoldCityZorvLevelModeData(int goldCityIndex) {
+  if (!goldCity_.levelsLoaded()) InitZorvGoldCityLevelModeData();
+  return goldCity_.Level(goldCityIndex);
+}
+
+const ZorvLevelModeRewardData* ZorvGameDataServiceImpl::GetZorvGoldCityCurLevelRewardData(int LevelNumb) {
+  return WithRewards(goldCity_).Reward(LevelNumb);
+}
+
+const ZorvLevelModeTravelRewardDataList* ZorvGameDataServiceImpl::GetGoldCityTravelRewardDataByTravel(int Travel) {
+  return WithTravels(goldCity_).Travel(Travel);
+}
+
+std::vector<int> ZorvGameDataServiceImpl::CurGoldCityLevelList() {
+  if (!goldCity_.levelsLoaded()) InitZorvGoldCityLevelModeData();
+  return goldCity_.LevelList();
+}

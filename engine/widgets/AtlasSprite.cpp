@@ -1,0 +1,80 @@
+#include "engine/widgets/AtlasSprite.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void AtlasSprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
+  if (atlas == atlas_) return;
+  const std::string before(materialName());
+  atlas_ = std::move(atlas);
+  Resolve(true);
+  if (materialName() != before) MaterialChanged();
+}
+
+void AtlasSprite::SetAtlasName(const std::string& name) {
+  auto atlas = Atlas::Find(name);
+  if (atlas == nullptr) {
+    Log::Warning("AtlasSprite '" + this->name() + "': no atlas named '" + name + "'", this);
+    return;
+  }
+  SetAtlas(std::move(atlas));
+}
+
+void AtlasSprite::SetSpriteName(std::string name) {
+  if (name == spriteName_ && resolved_.value) return;
+  const bool drew = sprite() != nullptr;
+  spriteName_ = std::move(name);
+  Resolve(true);
+  if (drew != (sprite_.value != nullptr)) MaterialChanged();
+}
+
+const SpriteRect* AtlasSprite::sprite() const {
+  if (!resolved_.value) Resolve(false);
+  return sprite_.value;
+}
+
+void AtlasSprite::Resolve(bool report) const {
+  resolved_.value = true;
+  sprite_.value = atlas_ != nullptr && !spriteName_.empty() ? atlas_->GetSprite(spriteName_) : nullptr;
+  if (report && sprite_.value == nullptr && atlas_ != nullptr && !spriteName_.empty()) {
+    Log::Warning("AtlasSprite '" + this->name() + "': atlas '" + atlas_->name() + "' has no sprite '" + spriteName_ +
+                     "'",
+                 this);
+  }
+}
+
+void AtlasSprite::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void AtlasSprite::MakePixelPerfect() {
+  const SpriteRect* rect = sprite();
+  if (rect == nullptr) return;
+  if (type_ == SpriteType::Sliced) {
+    SetDimensions(std::max(width(), rect->borderLeft + rect->borderRight),
+                  std::max(height(), rect->borderBottom + rect->borderTop));
+  } else {
+    SetDimensions(rect->width, rect->height);
+  }
+}
+
+std::string_view AtlasSprite::materialName() const {
+  return sprite() != nullptr ? std::string_view(atlas_->name()) : std::string_view();
+}
+
+void AtlasSprite::DescribeFields(Fields<AtlasSprite>& fields) {
+  fields.Inherit<Widget>()
+      .Add("atlas", &AtlasSprite::SetAtlasName)
+      .Add("spriteName", &AtlasSprite::SetSpriteName)
+      .Add("type", &AtlasSprite::type_,
+           {{"Simple", SpriteType::Simple}, {"Sliced", SpriteType::Sliced}, {"Filled", SpriteType::Filled}})
+      .Add("fillDirection", &AtlasSprite::fillDirection_,
+           {{"Horizontal", FillDirection::Horizontal}, {"Vertical", FillDirection::Vertical},
+            {"Radial90", FillDirection::Radial90}, {"Radial180", FillDirection::Radial180},
+            {"Radial360", FillDirection::Radial360}})
+      .Add("fillAmount", &AtlasSprite::SetFillAmount)
+      .Add("invert", &AtlasSprite::SetInvert);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/widgets/TextureWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void TextureWidget::SetTexture(std::string name, int width, int height) {
+  textureWidth_ = std::max(width, 0);
+  textureHeight_ = std::max(height, 0);
+  if (name == textureName_) return;
+  textureName_ = std::move(name);
+  MaterialChanged();
+}
+
+void TextureWidget::MakePixelPerfect() {
+  if (textureWidth_ == 0 || textureHeight_ == 0) return;
+  SetDimensions(static_cast<int>(std::lround(textureWidth_ * uvRect_.z)),
+                static_cast<int>(std::lround(textureHeight_ * uvRect_.w)));
+}
+
+void TextureWidget::DescribeFields(Fields<TextureWidget>& fields) {
+  fields.Inherit<Widget>()
+      .Add("texture", &TextureWidget::textureName_)
+      .Add("textureWidth", &TextureWidget::textureWidth_)
+      .Add("textureHeight", &TextureWidget::textureHeight_)
+      .Add("uvRect", &TextureWidget::SetUvRect);
+}
+
+}  // namespace engine

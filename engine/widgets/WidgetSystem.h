@@ -1,0 +1,54 @@
+// WidgetSystem: the toolkit's share of each frame and the lists it keeps per world.
+//
+// Widgets need no per-frame call of their own. The system routes the touches of every widget
+// camera at the start of a frame and brings the panels' draw calls and render queues up to date
+// after LateUpdate (and whenever one is read in between). It joins the loop lazily, the first time
+// a panel or camera is enabled in a world, so that input's own frame-start step, added when the
+// world starts, has run before touches are routed. Main thread only.
+//
+// Example (engine code; game code never calls it):
+//   void Panel::OnEnable() { WidgetSystem::AddPanel(this); }
+//   const std::vector<Panel*>& byDepth = WidgetSystem::Panels();
+//   WidgetSystem::RefreshDrawCalls();      // before reading render queues mid-frame
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Panel;
+class WidgetCamera;
+
+namespace detail {
+// Uncopied: a cache that a cloned component must not inherit (a copy starts empty).
+template <class T>
+struct Uncopied {
+  T value{};
+  Uncopied() = default;
+  Uncopied(const Uncopied&) {}
+  Uncopied& operator=(const Uncopied&) { return *this; }
+};
+}  // namespace detail
+
+class WidgetSystem {
+ public:
+  static void AddPanel(Panel* panel);
+  static void RemovePanel(Panel* panel);
+  // Panels: the enabled panels, by depth (ties in the order they were enabled).
+  static const std::vector<Panel*>& Panels();
+  // PanelOrderChanged: a panel's depth or render-queue setting changed.
+  static void PanelOrderChanged();
+  // RefreshDrawCalls: rebuilds the draw calls of changed panels and hands out render queues.
+  static void RefreshDrawCalls();
+
+  static void AddCamera(WidgetCamera* camera);
+  static void RemoveCamera(WidgetCamera* camera);
+  static void CameraOrderChanged();
+  // Cameras: the enabled widget cameras, highest depth first.
+  static const std::vector<WidgetCamera*>& Cameras();
+
+ private:
+  static void EnsureHooks();
+};
+
+}  // namespace engine
