@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -132,6 +133,11 @@ void Player::Init() {
   feverRoadStart = engine::GameObject::Find("road-Fever-Start");
   // The climb bonus of the skill service joins with the tools; the base climb lasts 3 s.
   climbTime = 3.0f;
+  if (GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()) {
+    statistics->RefreshBeforeTotallCombo();
+    statistics->RefreshBeforeTotalPerfect();
+    statistics->RefreshBeforeTotalScore();
+  }
   SetCurrectLevelName();
   // Without a follow camera nothing holds the distance count back.
   PlayerCamerashouldFollowCamera = true;
