@@ -3,6 +3,8 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/ZorvAudioService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
@@ -90,6 +92,12 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
 }
+
+ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
+  return ZorvGameDataServiceImpl::SharedGameDataService();
+}
+
+DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 

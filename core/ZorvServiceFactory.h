@@ -34,6 +34,8 @@ class WeaponService;
 class LevelManager;
 class LevelMapDataService;
 class IZorvUserService;
+class ZorvGameDataService;
+class DownLoadServer;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -60,6 +62,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
   IZorvUserService* GetZorvUserService();
+  // Forwarded on every call to the shared instances, which own themselves.
+  ZorvGameDataService* GetZorvGameDataService();
+  DownLoadServer* GetDownLoadServer();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -8,7 +8,7 @@
 //
 // Example:
 //   ZorvGameDataService* data = ZorvGameDataServiceImpl::SharedGameDataService();
-//   std::string title = data->GetLanguage("GAME_START");
+//   std::string title = data->GetLanguage("COINS");
 //   const std::map<int, float>& speeds = data->GetLevelSpeed();
 //   if (const ZorvLevelUpConfiguredData* next = data->GetCharacterLevelUpData(level + 1)) Show(*next);
 #pragma once

@@ -38,13 +38,13 @@ LevelData ToLevelData(const LevelDataForBytes& stored) {
   return pattern;
 }
 
-bool IsPlainName(std::string_view name) {
+}  // namespace
+
+bool BytesLevelDataImpl::IsPlainName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
   });
 }
-
-}  // namespace
 
 BytesLevelDataImpl::BytesLevelDataImpl() : BytesLevelDataImpl(std::make_unique<PackagedLevelDataSource>()) {}
 

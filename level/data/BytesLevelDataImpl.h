@@ -45,6 +45,10 @@ class BytesLevelDataImpl : public LevelMapDataService {
   explicit BytesLevelDataImpl(std::unique_ptr<LevelDataSource> source);
   ~BytesLevelDataImpl() override;
 
+  // IsPlainName: letters, digits, "_" and "-" only, and not empty: the form of every level-map,
+  // group and pattern name.
+  static bool IsPlainName(std::string_view name);
+
   [[nodiscard]] bool CreateLevelMapData(std::string_view levelMapName) override;
   const std::string* GetObjectNameWithIndex(int indexId) const override;
   const std::vector<int>* GetChildIndices(std::string_view levelName) const override;

@@ -1,0 +1,532 @@
+#include "level/data/LevelSourceEncoder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/json/Json.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelDataForBytes.h"
+#include "level/data/StringTable.h"
+
+namespace {
+
+using engine::Json;
+using engine::Vector3;
+
+struct SourceNode {
+  std::string name;
+  Vector3 position;
+  Vector3 rotation;
+  Vector3 scale{1.0f, 1.0f, 1.0f};
+  std::vector<SourceNode> children;
+};
+
+struct SourcePattern {
+  std::string where;  // "patterns/city.json: lv_city_1"
+  std::vector<SourceNode> nodes;
+};
+
+// A group table: name → its entries, in document order.
+using GroupTable = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+struct MapRow {
+  int bigGroup = 0;
+  int smallGroup = 0;
+  std::string group;
+};
+
+// Sources: what the texts say, checked for form; errors name the file and the place.
+class Sources {
+ public:
+  explicit Sources(std::vector<std::string>& errors) : errors_(errors) {}
+
+  void ReadGroups(std::string_view text);
+  void ReadMap(const std::string& name, std::string_view text);
+  void ReadPatterns(const std::string& file, std::string_view text);
+
+  GroupTable levelGroups, feverSuperGroups, feverSmallGroups;
+  std::vector<std::pair<std::string, std::vector<MapRow>>> maps;
+  std::map<std::string, SourcePattern, std::less<>> patterns;
+
+ private:
+  bool Fail(const std::string& where, const std::string& what) {
+    errors_.push_back(where + ": " + what);
+    return false;
+  }
+  std::optional<Json> Parse(const std::string& file, std::string_view text);
+  bool OnlyMembers(const Json& object, std::initializer_list<std::string_view> known, const std::string& where);
+  std::optional<GroupTable> ReadGroupTable(const Json& value, const std::string& where);
+  std::optional<Vector3> ReadVector(const Json& node, std::string_view member, std::optional<Vector3> fallback,
+                                    const std::string& where);
+  std::optional<SourceNode> ReadNode(const Json& value, const std::string& where, bool mayHaveChildren);
+
+  std::vector<std::string>& errors_;
+};
+
+std::optional<Json> Sources::Parse(const std::string& file, std::string_view text) {
+  engine::JsonParseResult parsed = engine::ParseJsonObject(text);
+  if (!parsed) {
+    Fail(file, parsed.error);
+    return std::nullopt;
+  }
+  return std::move(parsed.value);
+}
+
+bool Sources::OnlyMembers(const Json& object, std::initializer_list<std::string_view> known, const std::string& where) {
+  bool ok = true;
+  for (const auto& [key, value] : object.items()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) ok = Fail(where, "unknown member \"" + key + "\"");
+  }
+  return ok;
+}
+
+std::optional<GroupTable> Sources::ReadGroupTable(const Json& value, const std::string& where) {
+  if (!value.is_object()) {
+    Fail(where, "expected an object of name: [names]");
+    return std::nullopt;
+  }
+  GroupTable table;
+  for (const auto& [name, entries] : value.items()) {
+    const std::string place = where + "." + name;
+    if (!BytesLevelDataImpl::IsPlainName(name)) Fail(place, "a group name is letters, digits, \"_\" and \"-\"");
+    if (!entries.is_array()) {
+      Fail(place, "expected a list of names");
+      continue;
+    }
+    std::vector<std::string> list;
+    for (const Json& entry : entries) {
+      if (!entry.is_string() || !BytesLevelDataImpl::IsPlainName(entry.get<std::string>())) {
+        Fail(place, "entries are names of letters, digits, \"_\" and \"-\"");
+        continue;
+      }
+      list.push_back(entry.get<std::string>());
+    }
+    table.emplace_back(name, std::move(list));
+  }
+  return table;
+}
+
+void Sources::ReadGroups(std::string_view text) {
+  const std::string file(LevelSourceEncoder::kGroupsFile);
+  std::optional<Json> root = Parse(file, text);
+  if (!root) return;
+  OnlyMembers(*root, {"level_groups", "feverLevelSuperGroup", "feverLevelSmallGroup"}, file);
+  auto table = [&](std::string_view member, GroupTable& into) {
+    const Json* value = engine::JsonMember(*root, member);
+    if (value == nullptr) {
+      Fail(file, "missing \"" + std::string(member) + "\"");
+    } else if (std::optional<GroupTable> read = ReadGroupTable(*value, file + ": " + std::string(member))) {
+      into = std::move(*read);
+    }
+  };
+  table("level_groups", levelGroups);
+  table("feverLevelSuperGroup", feverSuperGroups);
+  table("feverLevelSmallGroup", feverSmallGroups);
+}
+
+void Sources::ReadMap(const std::string& name, std::string_view text) {
+  const std::string file = std::string(LevelSourceEncoder::kMapsFolder) + "/" + name + ".json";
+  if (!BytesLevelDataImpl::IsPlainName(name)) {
+    Fail(file, "a level-map name is letters, digits, \"_\" and \"-\"");
+    return;
+  }
+  std::optional<Json> root = Parse(file, text);
+  if (!root) return;
+  OnlyMembers(*root, {"rows"}, file);
+  const Json* rows = engine::JsonMember(*root, "rows");
+  if (rows == nullptr || !rows->is_array()) {
+    Fail(file, "expected \"rows\": [[bigGroup, smallGroup, \"group\"], ...]");
+    return;
+  }
+  std::vector<MapRow> read;
+  for (std::size_t i = 0; i < rows->size(); ++i) {
+    const Json& row = (*rows)[i];
+    const bool ok = row.is_array() && row.size() == 3 && engine::JsonKindOf(row[0]) == engine::JsonKind::Int32 &&
+                    engine::JsonKindOf(row[1]) == engine::JsonKind::Int32 && row[2].is_string();
+    if (!ok) {
+      Fail(file + ": rows[" + std::to_string(i) + "]", "expected [bigGroup, smallGroup, \"group\"]");
+      continue;
+    }
+    read.push_back({row[0].get<int>(), row[1].get<int>(), row[2].get<std::string>()});
+  }
+  maps.emplace_back(name, std::move(read));
+}
+
+std::optional<Vector3> Sources::ReadVector(const Json& node, std::string_view member, std::optional<Vector3> fallback,
+                                           const std::string& where) {
+  const Json* value = engine::JsonMember(node, member);
+  if (value == nullptr) {
+    if (!fallback) Fail(where, "missing \"" + std::string(member) + "\"");
+    return fallback;
+  }
+  const bool ok = value->is_array() && value->size() == 3 &&
+                  std::all_of(value->begin(), value->end(), [](const Json& v) { return v.is_number(); });
+  if (!ok) {
+    Fail(where + "." + std::string(member), "expected [x, y, z] numbers");
+    return std::nullopt;
+  }
+  return Vector3{(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>()};
+}
+
+std::optional<SourceNode> Sources::ReadNode(const Json& value, const std::string& where, bool mayHaveChildren) {
+  if (!value.is_object()) {
+    Fail(where, "expected a node object");
+    return std::nullopt;
+  }
+  OnlyMembers(value, {"name", "position", "rotation", "scale", "children"}, where);
+  SourceNode node;
+  std::optional<std::string> name = engine::JsonString(value, "name");
+  // Pooled objects are found by these names, so they are plain base names.
+  if (!name || name->empty() || name->find_first_of("( \t") != std::string::npos) {
+    Fail(where, "expected \"name\": a non-empty object name without \"(\" or blanks");
+  } else {
+    node.name = *name;
+  }
+  const std::optional<Vector3> position = ReadVector(value, "position", std::nullopt, where);
+  const std::optional<Vector3> rotation = ReadVector(value, "rotation", Vector3{}, where);
+  const std::optional<Vector3> scale = ReadVector(value, "scale", Vector3{1.0f, 1.0f, 1.0f}, where);
+  bool ok = position && rotation && scale && !node.name.empty();
+  if (const Json* children = engine::JsonMember(value, "children")) {
+    if (!mayHaveChildren) {
+      ok = Fail(where, "a composite's children have no children of their own");
+    } else if (!children->is_array() || children->empty()) {
+      ok = Fail(where + ".children", "expected a non-empty list of nodes");
+    } else {
+      for (std::size_t i = 0; i < children->size(); ++i) {
+        std::optional<SourceNode> child = ReadNode((*children)[i], where + ".children[" + std::to_string(i) + "]", false);
+        if (child) node.children.push_back(std::move(*child));
+        ok = ok && child;
+      }
+    }
+  }
+  if (!ok) return std::nullopt;
+  node.position = *position;
+  node.rotation = *rotation;
+  node.scale = *scale;
+  return node;
+}
+
+void Sources::ReadPatterns(const std::string& file, std::string_view text) {
+  const std::string where = std::string(LevelSourceEncoder::kPatternsFolder) + "/" + file;
+  std::optional<Json> root = Parse(where, text);
+  if (!root) return;
+  OnlyMembers(*root, {"patterns"}, where);
+  const Json* list = engine::JsonMember(*root, "patterns");
+  if (list == nullptr || !list->is_array()) {
+    Fail(where, "expected \"patterns\": [{\"name\": ..., \"nodes\": [...]}, ...]");
+    return;
+  }
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& entry = (*list)[i];
+    std::string place = where + ": patterns[" + std::to_string(i) + "]";
+    std::optional<std::string> name = entry.is_object() ? engine::JsonString(entry, "name") : std::nullopt;
+    const Json* nodes = entry.is_object() ? engine::JsonMember(entry, "nodes") : nullptr;
+    if (!name || !BytesLevelDataImpl::IsPlainName(*name) || nodes == nullptr || !nodes->is_array()) {
+      Fail(place, "expected {\"name\": a plain name, \"nodes\": [...]}");
+      continue;
+    }
+    place = where + ": " + *name;
+    OnlyMembers(entry, {"name", "nodes"}, place);
+    if (auto earlier = patterns.find(*name); earlier != patterns.end()) {
+      Fail(place, "pattern named again (first in " + earlier->second.where + ")");
+      continue;
+    }
+    SourcePattern pattern{place, {}};
+    for (std::size_t n = 0; n < nodes->size(); ++n) {
+      std::optional<SourceNode> node = ReadNode((*nodes)[n], place + ": nodes[" + std::to_string(n) + "]", true);
+      if (node) pattern.nodes.push_back(std::move(*node));
+    }
+    patterns.emplace(*name, std::move(pattern));
+  }
+}
+
+// Indices: one string index per distinct text, from 10001 in the order of meeting.
+class Indices {
+ public:
+  int Key(const std::string& text) {
+    auto [found, added] = indices_.try_emplace(text, last_ + 1);
+    if (added) list_.push_back({++last_, text});
+    return found->second;
+  }
+  const std::vector<StringData>& List() const { return list_; }
+
+ private:
+  std::unordered_map<std::string, int> indices_;
+  std::vector<StringData> list_;
+  int last_ = 10000;
+};
+
+// Placement: a node's twelve stored values, as the authoring scene's transforms give them.
+struct Placement {
+  Vector3 world, local, euler, scale;
+};
+
+// Encoder: stores patterns as the writer reads pattern objects, one stored form per name.
+class Encoder {
+ public:
+  Encoder(const Sources& sources, std::vector<std::string>& errors) : sources_(sources), errors_(errors) {}
+
+  // Patterns: the stored patterns of `names`, in order; a name that is no pattern is an error.
+  std::vector<LevelDataForBytes> Patterns(const std::vector<std::string>& names, const std::string& usedBy);
+  Indices indices;
+  std::vector<std::string> used;
+
+ private:
+  std::optional<LevelNodeForBytes> Store(const std::string& name, const Placement& at, const std::string& where);
+  std::optional<LevelDataForBytes> Pattern(const std::string& name, const SourcePattern& source);
+
+  const Sources& sources_;
+  std::vector<std::string>& errors_;
+  std::map<std::string, std::optional<LevelDataForBytes>, std::less<>> stored_;
+};
+
+std::optional<LevelNodeForBytes> Encoder::Store(const std::string& name, const Placement& at, const std::string& where) {
+  LevelNodeForBytes node;
+  node.childName = indices.Key(name);
+  std::int32_t* const slots[] = {
+      &node.childPostionX,      &node.childPostionY,      &node.childPostionZ, &node.childLocalPostionX,
+      &node.childLocalPostionY, &node.childLocalPostionZ, &node.childRoationX, &node.childRoationY,
+      &node.childRoationZ,      &node.childScaleX,        &node.childScaleY,   &node.childScaleZ};
+  const float values[] = {at.world.x, at.world.y, at.world.z, at.local.x, at.local.y, at.local.z,
+                          at.euler.x, at.euler.y, at.euler.z, at.scale.x, at.scale.y, at.scale.z};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    std::optional<std::int32_t> fixed = ToFixedPoint(values[i]);
+    if (!fixed) {
+      errors_.push_back(where + ": " + std::to_string(values[i]) + " is beyond the stored range of ±214748.3647");
+      return std::nullopt;
+    }
+    *slots[i] = *fixed;
+  }
+  return node;
+}
+
+std::optional<LevelDataForBytes> Encoder::Pattern(const std::string& name, const SourcePattern& source) {
+  LevelDataForBytes pattern;
+  pattern.patternNodeName = indices.Key(name);
+  // Laid in ascending z; nodes of equal z keep their authoring order.
+  std::vector<int> order(source.nodes.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return source.nodes[a].position.z < source.nodes[b].position.z; });
+  for (int k : order) pattern.childsIndedices.push_back(ChildIndiceForBytes{{}, k});
+
+  bool ok = true;
+  for (std::size_t n = 0; n < source.nodes.size(); ++n) {
+    const SourceNode& node = source.nodes[n];
+    const std::string where = source.where + ": nodes[" + std::to_string(n) + "]";
+    // The pattern object stands at the origin, so a first-layer node's world and local
+    // positions are one.
+    std::optional<LevelNodeForBytes> stored = Store(node.name, {node.position, node.position, node.rotation, node.scale}, where);
+    // An unturned composite (the usual one) places its children without rounding through a
+    // rotation, so their stored values are exactly what the source says.
+    const bool turned = node.rotation.x != 0.0f || node.rotation.y != 0.0f || node.rotation.z != 0.0f;
+    const engine::Quaternion parent = engine::Quaternion::Euler(node.rotation);
+    for (std::size_t c = 0; c < node.children.size(); ++c) {
+      const SourceNode& child = node.children[c];
+      const Vector3 offset = Vector3::Scale(node.scale, child.position);
+      const Vector3 world = node.position + (turned ? parent * offset : offset);
+      const Vector3 euler = turned ? (parent * engine::Quaternion::Euler(child.rotation)).eulerAngles() : child.rotation;
+      std::optional<LevelNodeForBytes> second = Store(
+          child.name, {world, child.position, euler, Vector3::Scale(node.scale, child.scale)},
+          where + ".children[" + std::to_string(c) + "]");
+      if (stored && second) stored->childs.push_back(std::move(*second));
+      ok = ok && second;
+    }
+    if (stored) pattern.childsDada.push_back(std::move(*stored));
+    ok = ok && stored;
+  }
+  if (!ok) return std::nullopt;
+  return pattern;
+}
+
+std::vector<LevelDataForBytes> Encoder::Patterns(const std::vector<std::string>& names, const std::string& usedBy) {
+  std::vector<LevelDataForBytes> out;
+  for (const std::string& name : names) {
+    auto source = sources_.patterns.find(name);
+    if (source == sources_.patterns.end()) {
+      errors_.push_back(usedBy + ": no pattern \"" + name + "\"");
+      continue;
+    }
+    auto done = stored_.find(name);
+    if (done == stored_.end()) {
+      used.push_back(name);
+      done = stored_.emplace(name, Pattern(name, source->second)).first;
+    }
+    if (done->second) out.push_back(*done->second);
+  }
+  return out;
+}
+
+const std::vector<std::string>* FindGroup(const GroupTable& table, std::string_view name) {
+  for (const auto& [group, entries] : table) {
+    if (group == name) return &entries;
+  }
+  return nullptr;
+}
+
+// MapPatterns: the levels of every row's group, in row order, repeats kept.
+std::vector<std::string> MapPatterns(const Sources& sources, const std::string& map, const std::vector<MapRow>& rows,
+                                     std::vector<std::string>& errors) {
+  std::vector<std::string> names;
+  for (const MapRow& row : rows) {
+    const std::vector<std::string>* levels = FindGroup(sources.levelGroups, row.group);
+    if (levels == nullptr) {
+      errors.push_back(std::string(LevelSourceEncoder::kMapsFolder) + "/" + map + ".json: group \"" + row.group +
+                       "\" is not in level_groups");
+      continue;
+    }
+    names.insert(names.end(), levels->begin(), levels->end());
+  }
+  return names;
+}
+
+// FeverPatterns: the levels of every small group the super groups name, each group once.
+std::vector<std::string> FeverPatterns(const Sources& sources, std::vector<std::string>& errors) {
+  std::vector<std::string> smallGroups;
+  for (const auto& [super, entries] : sources.feverSuperGroups) {
+    for (const std::string& small : entries) {
+      if (std::find(smallGroups.begin(), smallGroups.end(), small) == smallGroups.end()) smallGroups.push_back(small);
+    }
+  }
+  std::vector<std::string> names;
+  for (const std::string& small : smallGroups) {
+    const std::vector<std::string>* levels = FindGroup(sources.feverSmallGroups, small);
+    if (levels == nullptr) {
+      errors.push_back(std::string(LevelSourceEncoder::kGroupsFile) + ": fever small group \"" + small +
+                       "\" is not in feverLevelSmallGroup");
+      continue;
+    }
+    std::vector<std::string> once;  // a level once per small group
+    for (const std::string& level : *levels) {
+      if (std::find(once.begin(), once.end(), level) == once.end()) once.push_back(level);
+    }
+    names.insert(names.end(), once.begin(), once.end());
+  }
+  return names;
+}
+
+std::string TableText(const GroupTable& table) {
+  std::string text;
+  for (const auto& [name, entries] : table) {
+    text += name;
+    for (const std::string& entry : entries) text += "\t" + entry;
+    text += "\n";
+  }
+  return text;
+}
+
+std::string MapText(const std::vector<MapRow>& rows) {
+  std::string text;
+  for (const MapRow& row : rows) {
+    text += std::to_string(row.bigGroup) + "\t" + std::to_string(row.smallGroup) + "\t" + row.group + "\n";
+  }
+  return text;
+}
+
+LevelOutput LevelFile(std::string_view mapName, int nameIndex, std::vector<LevelDataForBytes> patterns) {
+  LevelMapDataForBytes file;
+  file.name = nameIndex;
+  file.datas = std::move(patterns);
+  return {"p" + std::string(mapName), engine::ToText(Serializer::ObjectToBytes(file)), true};
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// JsonFiles: the ".json" files of `folder` in name order, as (stem, text).
+bool JsonFiles(const std::filesystem::path& folder, std::vector<std::pair<std::string, std::string>>& into,
+               std::string& error) {
+  std::error_code failure;
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+  }
+  if (failure) {
+    error = folder.string() + ": " + failure.message();
+    return false;
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) {
+    std::optional<std::string> text = ReadWhole(path);
+    if (!text) {
+      error = path.string() + ": cannot be read";
+      return false;
+    }
+    into.emplace_back(path.stem().string(), std::move(*text));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error) {
+  LevelSourceTexts sources;
+  std::optional<std::string> groups = ReadWhole(folder / kGroupsFile);
+  if (!groups) {
+    error = (folder / kGroupsFile).string() + ": cannot be read";
+    return std::nullopt;
+  }
+  sources.groups = std::move(*groups);
+  if (!JsonFiles(folder / kMapsFolder, sources.maps, error) || !JsonFiles(folder / kPatternsFolder, sources.patterns, error)) {
+    return std::nullopt;
+  }
+  for (auto& [stem, text] : sources.patterns) stem += ".json";
+  return sources;
+}
+
+LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
+  LevelEncoding result;
+  Sources sources(result.errors);
+  sources.ReadGroups(texts.groups);
+  for (const auto& [name, text] : texts.maps) sources.ReadMap(name, text);
+  for (const auto& [file, text] : texts.patterns) sources.ReadPatterns(file, text);
+
+  auto normal = std::find_if(sources.maps.begin(), sources.maps.end(), [](const auto& m) { return m.first == kNormalMap; });
+  if (normal == sources.maps.end()) {
+    result.errors.push_back(std::string(kMapsFolder) + "/" + std::string(kNormalMap) + ".json: missing");
+    return result;
+  }
+
+  // The writer's order of meeting names: the normal map, the fever groups, then the other maps.
+  Encoder encoder(sources, result.errors);
+  const std::string normalName(kNormalMap);
+  std::vector<LevelDataForBytes> normalPatterns =
+      encoder.Patterns(MapPatterns(sources, normalName, normal->second, result.errors), "level_map");
+  std::vector<LevelDataForBytes> feverPatterns =
+      encoder.Patterns(FeverPatterns(sources, result.errors), "feverLevelSuperGroup");
+  std::vector<std::pair<std::string, std::vector<LevelDataForBytes>>> otherPatterns;
+  for (const auto& [name, rows] : sources.maps) {
+    if (name != kNormalMap) otherPatterns.emplace_back(name, encoder.Patterns(MapPatterns(sources, name, rows, result.errors), name));
+  }
+  if (!result.errors.empty()) return result;
+
+  const std::vector<StringData> table = encoder.indices.List();  // level-map names come after it
+  result.outputs.push_back(LevelFile(kNormalMap, encoder.indices.Key(normalName), std::move(normalPatterns)));
+  result.outputs.push_back(LevelFile(kFeverMap, encoder.indices.Key(std::string(kFeverMap)), std::move(feverPatterns)));
+  for (auto& [name, patterns] : otherPatterns) {
+    result.outputs.push_back(LevelFile(name, encoder.indices.Key(name), std::move(patterns)));
+  }
+  result.outputs.push_back({std::string(BytesLevelDataImpl::kStringTableName), StringTable::Write(table), false});
+  for (const auto& [name, rows] : sources.maps) result.outputs.push_back({name, MapText(rows), false});
+  result.outputs.push_back({"level_groups", TableText(sources.levelGroups), false});
+  result.outputs.push_back({"feverLevelSuperGroup", TableText(sources.feverSuperGroups), false});
+  result.outputs.push_back({"feverLevelSmallGroup", TableText(sources.feverSmallGroups), false});
+
+  for (const auto& [name, pattern] : sources.patterns) {
+    if (std::find(encoder.used.begin(), encoder.used.end(), name) == encoder.used.end()) {
+      result.warnings.push_back(pattern.where + ": no level map or fever group uses it");
+    }
+  }
+  return result;
+}
