@@ -3,7 +3,8 @@
 //   zorv-content encrypt content/tables/LevelSpeed.txt -o LevelSpeed.txt   one table, enciphered
 //   zorv-content decrypt build/resources/WWWText/LevelSpeed.txt            one table, to stdout
 //   zorv-content build content/tables build/resources                       every table, for the game
-//   zorv-content levels build content/levels build/resources                level files and texts
+//   zorv-content levels build content/levels build/resources
+//       --function-levels content/tables/FunctionLevelConfigure.txt         level files and texts
 //   zorv-content levels dump WWWText/plevel_map.bytes -s WWWText/allStringInGame.txt
 //                                                                           one level file as JSON
 //
@@ -109,9 +110,9 @@ int Build(const fs::path& tables, const fs::path& resources) {
   return failures == 0 ? 0 : 1;
 }
 
-int BuildLevels(const fs::path& sources, const fs::path& resources) {
+int BuildLevels(const fs::path& sources, const fs::path& resources, const fs::path& functionLevels) {
   std::string error;
-  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error);
+  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error, functionLevels);
   if (!texts) {
     std::cerr << "zorv-content: " << error << "\n";
     return 1;
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
       levels->add_subcommand("build", "Encode the level sources into <resources>/WWWText/ (level files, texts)");
   levelsBuild->add_option("sources", levelSources, "Folder of level sources")->required()->check(CLI::ExistingDirectory);
   levelsBuild->add_option("resources", resources, "Resource root")->required();
+  std::string functionLevels;
+  levelsBuild->add_option("--function-levels", functionLevels, "Plain function-level table, whose levels join plevel_map")
+      ->check(CLI::ExistingFile);
   CLI::App* levelsDump = levels->add_subcommand("dump", "Print a stored level file's records as JSON");
   levelsDump->add_option("file", levelFile, "Level file (.bytes)")->required()->check(CLI::ExistingFile);
   levelsDump->add_option("-s,--strings", levelStrings, "String table (plain or enciphered) to resolve names")
@@ -198,7 +202,7 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
 
-  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources);
+  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
   if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
 
   if (encrypt->parsed() || decrypt->parsed()) {

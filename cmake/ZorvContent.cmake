@@ -5,6 +5,7 @@
 #   (the ZORV_TABLE_KEY setting at build time; after changing it, touch the tables to re-encipher)
 #   content/levels/            ->  WWWText/p<map>.bytes, pfeverBytesData.bytes and the level texts
 #                                  (string table, level maps and groups), by zorv-content levels build
+#   content/templates/<path>   ->  <path>, so templates load by the resource path the game names
 
 set(ZORV_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(ZORV_RESOURCES_DIR ${PROJECT_BINARY_DIR}/resources)
@@ -14,12 +15,13 @@ file(GLOB_RECURSE zorv_content_files CONFIGURE_DEPENDS LIST_DIRECTORIES false
 list(FILTER zorv_content_files EXCLUDE REGEX "^(tables|levels)/")
 set(zorv_resource_files)
 foreach(file IN LISTS zorv_content_files)
-  add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${ZORV_CONTENT_DIR}/${file} ${ZORV_RESOURCES_DIR}/${file}
+  string(REGEX REPLACE "^templates/" "" resource ${file})
+  add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/${resource}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ZORV_CONTENT_DIR}/${file} ${ZORV_RESOURCES_DIR}/${resource}
     DEPENDS ${ZORV_CONTENT_DIR}/${file}
     COMMENT "content: ${file}"
     VERBATIM)
-  list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/${file})
+  list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/${resource})
 endforeach()
 
 file(GLOB zorv_table_files CONFIGURE_DEPENDS ${ZORV_CONTENT_DIR}/tables/*.txt)
@@ -51,7 +53,8 @@ endforeach()
 if(zorv_level_maps)
   add_custom_command(OUTPUT ${zorv_level_outputs}
     COMMAND $<TARGET_FILE:zorv-content> levels build ${ZORV_CONTENT_DIR}/levels ${ZORV_RESOURCES_DIR}
-    DEPENDS ${zorv_level_sources} zorv-content
+            --function-levels ${ZORV_CONTENT_DIR}/tables/FunctionLevelConfigure.txt
+    DEPENDS ${zorv_level_sources} ${ZORV_CONTENT_DIR}/tables/FunctionLevelConfigure.txt zorv-content
     COMMENT "content: encoding level sources into WWWText/"
     VERBATIM)
   list(APPEND zorv_resource_files ${zorv_level_outputs})

@@ -6,8 +6,11 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
+#include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
@@ -89,6 +92,12 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
   return levelDataService.GetOrCreate<BytesLevelDataImpl>();
 }
 
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+
+LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
+}
+
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
 }
@@ -98,6 +107,10 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 }
 
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
+
+INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
+  return newbieGuideService.GetOrCreate<NewbieGuideService>();
+}
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 
