@@ -6,6 +6,7 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
+#include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "level/data/LevelMapConfigurationImpl.h"
@@ -106,6 +107,10 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 }
 
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
+
+INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
+  return newbieGuideService.GetOrCreate<NewbieGuideService>();
+}
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 

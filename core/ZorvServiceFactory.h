@@ -38,6 +38,7 @@ class LevelMapConfiguration;
 class IZorvUserService;
 class ZorvGameDataService;
 class DownLoadServer;
+class INewbieGuideService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -69,6 +70,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   // Forwarded on every call to the shared instances, which own themselves.
   ZorvGameDataService* GetZorvGameDataService();
   DownLoadServer* GetDownLoadServer();
+  INewbieGuideService* GetNewbieGuideService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -110,4 +112,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<LevelMapSelector> levelMapSelector;
   OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
+  OwnedService<INewbieGuideService> newbieGuideService;
 };

@@ -343,6 +343,11 @@ class Player : public engine::ComponentOf<Player> {
   void GoInToSpecialRoad(SpecialRoadPath* road);
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
+  // slopeUp, slopeDown, leaveSlopeBox: the slope volumes tell her; the movement's special roads
+  // carry her up and down, so nothing more is done here.
+  void slopeUp(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
+  void slopeDown(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
+  void leaveSlopeBox() {}
 
   // ---- lanes ----
   // canTurnLeftRight: the lane gate every lane change asks; at an outer lane it posts the wall

@@ -41,7 +41,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/Fields.h"
-#include "player/PathStandIn.h"
+#include "level/road/Path.h"
 
 struct PositionAndRotation {
   engine::Vector3 position;

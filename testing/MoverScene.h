@@ -1,8 +1,9 @@
 // MoverScene: straight synthetic roads and the heroine's node layout for the movers' tests.
 //
-// A road runs along world +z from its origin: its first child carries the path, whose waypoints
-// lie `segment` apart on the line x = 3.5 (the road follower puts the mover 3.5 to the left of
-// it, on x = 0), with every normal up; a "RoadTrigger" child marks its start. `MakeHeroine`
+// A road runs along world +z from its origin: its first child carries the vertex strip and the
+// path, whose waypoints lie `segment` apart on the line x = 3.5 (the road follower puts the mover
+// 3.5 to the left of it, on x = 0), with the surface facing up; a "RoadTrigger" child marks its
+// start. `MakeHeroine`
 // builds "Momo" (the mover node) with the heroine's root "Player" (BasicMovement, CameraManager
 // and Player; the body "PlayerNoumenon" at child 0, the model holder at 3, the effect anchor at
 // 4) and the two followers "RoadFollowerTrigger" and "FeverFollowerTrigger", and runs Init.
@@ -20,6 +21,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/road/Path.h"
+#include "level/road/RoadStripMesh.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
@@ -31,23 +34,24 @@ class MoverScene {
  public:
   static constexpr float kWaypointLineX = 3.5f;
 
-  // MakeRoad: a road object named `name` at world z `startZ` with `waypoints` waypoints.
+  // MakeRoad: a road object named `name` at world z `startZ` with `waypoints` waypoints. The path
+  // keeps its lists under the road's name, so roads of one name must have one shape.
   Path* MakeRoad(const std::string& name, float startZ, int waypoints, float segment) {
     GameObject* road = GameObject::Create(name);
     road->transform()->SetPosition({0.0f, 0.0f, startZ});
     GameObject* pathNode = GameObject::Create("path");
     pathNode->transform()->SetParent(road->transform(), false);
     GameObject::Create("RoadTrigger")->transform()->SetParent(road->transform(), false);
-    auto* path = pathNode->AddComponent<Path>();
+    auto* strip = pathNode->AddComponent<RoadStripMesh>();
     for (int k = 0; k < waypoints; ++k) {
       const float z = segment * static_cast<float>(k);
-      path->vertices.push_back({-kWaypointLineX, 0.0f, z});
-      path->vertices.push_back({kWaypointLineX, 0.0f, z});
-      path->normals.push_back(Vector3::up());
-      path->normals.push_back(Vector3::up());
-      path->point.push_back(2 * k + 1);
+      strip->vertices.push_back({-kWaypointLineX, 0.0f, z});
+      strip->vertices.push_back({kWaypointLineX, 0.0f, z});
+      if (k + 1 == waypoints) break;
+      // Wound so that the surface faces up.
+      for (int index : {2 * k, 2 * k + 2, 2 * k + 1, 2 * k + 1, 2 * k + 2, 2 * k + 3}) strip->triangles.push_back(index);
     }
-    return path;
+    return pathNode->AddComponent<Path>();
   }
 
   // MakeMover: a mover node with its root (BasicMovement, named `rootName`) and a road follower.

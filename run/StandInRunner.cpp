@@ -1,0 +1,103 @@
+#include "run/StandInRunner.h"
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "level/pattern/ObstacleManager.h"
+#include "level/pattern/PatternManager.h"
+#include "level/pattern/PatternSelector.h"
+#include "level/road/ColliderTemplates.h"
+#include "level/road/FirstRoadBootstrap.h"
+#include "level/road/RoadConnector.h"
+#include "level/road/RoadCreateManager.h"
+#include "level/road/RoadFollowerCreateRoadTrigger.h"
+#include "level/road/RoadManager.h"
+#include "level/road/RoadSelector.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+  engine::GameObject* child = engine::GameObject::Create(name);
+  child->transform()->SetParent(parent->transform(), false);
+  return child;
+}
+
+ObstacleManager* AddSpawner(engine::GameObject* object) {
+  object->AddComponent<RoadBlockSelector>();
+  auto* spawner = object->AddComponent<ObstacleManager>();
+  spawner->patternInterval = StandInRunner::kPatternInterval;
+  return spawner;
+}
+
+}  // namespace
+
+StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
+  StandInRunner run;
+  RoadConnector::Index = 0;
+  run.carrier = engine::GameObject::Create("Momo");
+
+  // Components that look for their neighbours when they wake are added after those neighbours.
+  engine::GameObject* followerObject = Child(run.carrier, "RoadFollowerTrigger");
+  run.follower = followerObject->AddComponent<RoadFollower>();
+  run.follower->speed = speed;
+  run.follower->speedBackup = speed;
+  followerObject->AddComponent<RoadSelector>();
+  followerObject->AddComponent<RoadManager>();
+  followerObject->AddComponent<PatternManager>();
+  followerObject->AddComponent<RoadCreateManager>();
+  followerObject->AddComponent<RoadFollowerCreateRoadTrigger>();
+  auto* volume = followerObject->AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize({1.0f, 2.0f, 1.0f});
+  volume->SetCenter({0.0f, 1.0f, 0.0f});
+  Child(followerObject, "coinArcHolder");
+
+  engine::GameObject* heroine = engine::GameObject::Create("Player");
+  heroine->SetActive(false);
+  heroine->transform()->SetParent(run.carrier->transform(), false);
+  run.player = heroine->AddComponent<Player>();
+  run.player->levelManager = levels;
+  engine::GameObject* body = Child(heroine, "PlayerNoumenon");
+  auto* bodyBox = body->AddComponent<engine::BoxCollider>();
+  bodyBox->SetSize({0.6f, 1.8f, 0.6f});
+  bodyBox->SetCenter({0.0f, 0.9f, 0.0f});
+  heroine->SetActive(true);
+  RoadSelector::ReSetCurrentTollgate();
+
+  run.spawner = AddSpawner(Child(followerObject, "obstacleManager"));
+  engine::GameObject* splitHolder = engine::GameObject::Create("roadblockSelector");
+  engine::GameObject* splitObject = engine::GameObject::Create("splitObstacleManager");
+  splitObject->SetActive(false);
+  splitObject->transform()->SetParent(splitHolder->transform(), false);
+  run.splitSpawner = AddSpawner(splitObject);
+
+  if (auto first = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv")) {
+    run.firstRoad = first->Instantiate(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
+    run.firstRoad->AddComponent<FirstRoadBootstrap>();
+  } else {
+    engine::Log::Error("========= the first road \"road-vvv\" has no template =========");
+  }
+  engine::GameObject::Create("roadReturnPulse")->AddComponent<RoadReturnPulse>();
+  return run;
+}
+
+void StandInRunner::Start() {
+  if (player != nullptr) player->isStarted = true;
+}
+
+void RoadReturnPulse::Update() {
+  Player* player = Player::sharedPlayer();
+  if (player == nullptr || !player->isStarted) return;
+  elapsed_ += engine::Time::deltaTime();
+  if (elapsed_ < 1.0) return;
+  elapsed_ -= 1.0;
+  if (!pulse_) pulse_.emplace(this, std::string(ZorVNotificationConstant::ZORV_ROAD_RETURN));
+  NotificationCenter::DefaultCenter()->PostNotification(*pulse_);
+}

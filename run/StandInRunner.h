@@ -1,0 +1,55 @@
+// StandInRunner: builds the run scene's road layout around a heroine who only runs: her carrier
+// "Momo" with the road-follower object (road follower, selector, road manager, trigger receiver,
+// pattern manager, and the main pattern spawner as its second child), the heroine with her body,
+// the split spawner under "roadblockSelector", the first road "road-vvv", and the once-a-second
+// "AutoReturnRoad" pulse that recycles roads left behind. Used by the main job, the road benchmark
+// and the road tests until the heroine's movement arrives.
+//
+// Example:
+//   StandInRunner run = StandInRunner::Build(levels, 30.0f);   // levels: a loaded LevelManager
+//   run.Start();
+//   for (int i = 0; i < 3600; ++i) engine::Loop::Step(1.0f / 60.0f);
+//   long long laid = run.spawner->laidCount();
+#pragma once
+
+#include <optional>
+
+#include "core/Notification.h"
+#include "engine/scene/Behaviour.h"
+
+class LevelManager;
+class ObstacleManager;
+class Player;
+class RoadFollower;
+
+struct StandInRunner {
+  // kPatternInterval: the gap between one pattern's last node and the next pattern's origin.
+  static constexpr float kPatternInterval = 20.0f;
+
+  // Build: the layout in the active scene; the run does not move until Start.
+  static StandInRunner Build(LevelManager* levels, float speed);
+  // Start: the run begins (her road follower advances from the next frame on).
+  void Start();
+
+  engine::GameObject* carrier = nullptr;
+  Player* player = nullptr;
+  RoadFollower* follower = nullptr;
+  ObstacleManager* spawner = nullptr;
+  ObstacleManager* splitSpawner = nullptr;
+  engine::GameObject* firstRoad = nullptr;
+};
+
+// RoadReturnPulse: posts "AutoReturnRoad" once a second of game time during a run (the pulse
+// that the user-info service keeps while no home-screen heroine exists).
+class RoadReturnPulse : public engine::ComponentOf<RoadReturnPulse> {
+ public:
+  RoadReturnPulse() = default;
+  RoadReturnPulse(const RoadReturnPulse& other) : ComponentOf(other) {}
+
+  void Update() override;
+
+ private:
+  double elapsed_ = 0.0;
+  // One notification reused for every pulse, so a pulse allocates nothing.
+  std::optional<Notification> pulse_;
+};
