@@ -376,6 +376,9 @@ class Player : public engine::ComponentOf<Player> {
   void ClimbLeft(engine::GameObject* wall);
   void ClimbRight(engine::GameObject* wall);
   void StartDelayReduceClimbWallSpeed();
+  // GetIsLianxuFeiYanZouBi: whether the wall run goes on past `wall` (asked of the spawner that
+  // lays the current patterns).
+  bool GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChangdu);
 
   // ---- super jump ----
   void SetIsSuperJump(bool superValue, bool isSetSpeed);

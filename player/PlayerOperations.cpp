@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/LittleObstacleSide.h"
+#include "level/pattern/ObstacleManager.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -138,6 +139,13 @@ engine::Routine Player::WaitThenReduceClimbWallSpeed() {
   if (basicMovement != nullptr && !basicMovement->isRoll && zorvSpeedManager != nullptr) {
     zorvSpeedManager->OnRollAcceleratorEnd();
   }
+}
+
+bool Player::GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChangdu) {
+  const RoadFollower* follower = roadFollower.Get();
+  if (follower == nullptr || follower->transform()->childCount() < 2) return false;
+  const auto* spawner = follower->transform()->GetChild(1)->gameObject()->GetComponent<ObstacleManager>();
+  return spawner != nullptr && spawner->GetFeiYanZoubiLianxu(wall, TriggerChangdu);
 }
 
 // ---- super jump ----------------------------------------------------------------------------
