@@ -77,6 +77,8 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   splitObject->SetActive(false);
   splitObject->transform()->SetParent(splitHolder->transform(), false);
   run.splitSpawner = AddSpawner(splitObject);
+  // The split spawner lays the one pattern of the branch it is handed, then switches itself off.
+  run.splitSpawner->onePathOnly = true;
 
   if (auto first = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv")) {
     run.firstRoad = first->Instantiate(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
