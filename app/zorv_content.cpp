@@ -1,11 +1,17 @@
-// zorv-content: the content tool for configuration tables.
+// zorv-content: the content tool for configuration tables and level data.
 //
 //   zorv-content encrypt content/tables/LevelSpeed.txt -o LevelSpeed.txt   one table, enciphered
 //   zorv-content decrypt build/resources/WWWText/LevelSpeed.txt            one table, to stdout
 //   zorv-content build content/tables build/resources                       every table, for the game
+//   zorv-content levels build content/levels build/resources
+//       --function-levels content/tables/FunctionLevelConfigure.txt         level files and texts
+//   zorv-content levels dump WWWText/plevel_map.bytes -s WWWText/allStringInGame.txt
+//                                                                           one level file as JSON
 //
 // Tables are authored as plain UTF-8 in the table format and shipped enciphered with the table
-// key, which the game reads from the same setting (see core/tables/TableKey.h).
+// key, which the game reads from the same setting (see core/tables/TableKey.h). Level sources
+// are JSON, encoded by level/data/LevelSourceEncoder.h; level files are stored as they are, the
+// string table and the level tables enciphered like every table.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +26,9 @@
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
+#include "level/data/LevelDump.h"
+#include "level/data/LevelSourceEncoder.h"
+#include "level/data/StringTable.h"
 
 namespace fs = std::filesystem;
 
@@ -60,19 +69,24 @@ bool Emit(const std::string& output, const std::string& text) {
   return static_cast<bool>(std::cout.flush());
 }
 
-// Transform: the enciphered or deciphered text of `input`, or nothing after saying why.
-std::optional<std::string> Transform(const fs::path& input, bool encipher) {
-  const std::optional<std::string> text = ReadFile(input);
-  if (!text) return std::nullopt;
+// Cipher: `text` enciphered or deciphered with the table key, or nothing after saying why.
+std::optional<std::string> Cipher(const std::string& text, bool encipher, const std::string& what) {
   const Core::Kernel::Cipher::AESCode::Result result = encipher
-                                                           ? Core::Kernel::StreamHelper::Encrypt(*text, TableKey::Text())
-                                                           : Core::Kernel::StreamHelper::Decrypt(*text, TableKey::Text());
+                                                           ? Core::Kernel::StreamHelper::Encrypt(text, TableKey::Text())
+                                                           : Core::Kernel::StreamHelper::Decrypt(text, TableKey::Text());
   if (!result) {
-    std::cerr << "zorv-content: " << input << (encipher ? " does not encipher: " : " does not decipher: ")
+    std::cerr << "zorv-content: " << what << (encipher ? " does not encipher: " : " does not decipher: ")
               << result.error << "\n";
     return std::nullopt;
   }
   return result.text.value_or(std::string());
+}
+
+// Transform: the enciphered or deciphered text of `input`, or nothing after saying why.
+std::optional<std::string> Transform(const fs::path& input, bool encipher) {
+  const std::optional<std::string> text = ReadFile(input);
+  if (!text) return std::nullopt;
+  return Cipher(*text, encipher, input.string());
 }
 
 int Build(const fs::path& tables, const fs::path& resources) {
@@ -94,6 +108,56 @@ int Build(const fs::path& tables, const fs::path& resources) {
   std::printf("zorv-content: %zu tables enciphered into %s\n", sources.size() - failures,
               (resources / std::string(DownLoadServer::kTableFolder)).string().c_str());
   return failures == 0 ? 0 : 1;
+}
+
+int BuildLevels(const fs::path& sources, const fs::path& resources, const fs::path& functionLevels) {
+  std::string error;
+  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error, functionLevels);
+  if (!texts) {
+    std::cerr << "zorv-content: " << error << "\n";
+    return 1;
+  }
+  const LevelEncoding built = LevelSourceEncoder::Encode(*texts);
+  for (const std::string& warning : built.warnings) std::cerr << "zorv-content: warning: " << warning << "\n";
+  for (const std::string& fault : built.errors) std::cerr << "zorv-content: " << sources.string() << "/" << fault << "\n";
+  if (!built) return 1;
+  const fs::path folder = resources / std::string(DownLoadServer::kTableFolder);
+  int levelFiles = 0;
+  for (const LevelOutput& out : built.outputs) {
+    const fs::path target = folder / (out.name + (out.isLevelFile ? ".bytes" : ".txt"));
+    const std::optional<std::string> stored = out.isLevelFile ? out.data : Cipher(out.data, true, out.name);
+    if (!stored || !WriteFile(target, *stored)) return 1;
+    levelFiles += out.isLevelFile ? 1 : 0;
+  }
+  std::printf("zorv-content: %d level files and %zu level texts encoded into %s\n", levelFiles,
+              built.outputs.size() - static_cast<std::size_t>(levelFiles), folder.string().c_str());
+  return 0;
+}
+
+int DumpLevels(const fs::path& file, const std::string& strings) {
+  const std::optional<std::string> bytes = ReadFile(file);
+  if (!bytes) return 1;
+  std::optional<StringTableParse> names;
+  if (!strings.empty()) {
+    std::optional<std::string> text = ReadFile(strings);
+    if (!text) return 1;
+    names = StringTable::Parse(*text);
+    // The shipped table is enciphered; an authored or written one is plain.
+    if (!*names) {
+      if (std::optional<std::string> plain = Cipher(*text, false, strings)) names = StringTable::Parse(*plain);
+    }
+    if (!*names) {
+      std::cerr << "zorv-content: " << strings << " is not a string table: " << names->error << "\n";
+      return 1;
+    }
+  }
+  const LevelDumpResult dump = LevelDump::Dump(engine::AsBytes(*bytes), names ? &names->table : nullptr);
+  if (!dump) {
+    std::cerr << "zorv-content: " << file.string() << ": " << dump.error << "\n";
+    return 1;
+  }
+  std::cout << dump.text;
+  return std::cout.flush() ? 0 : 1;
 }
 
 }  // namespace
@@ -119,7 +183,27 @@ int main(int argc, char** argv) {
   build->add_option("tables", tables, "Folder of plain tables")->required()->check(CLI::ExistingDirectory);
   build->add_option("resources", resources, "Resource root")->required();
 
+  std::string levelSources;
+  std::string levelFile;
+  std::string levelStrings;
+  CLI::App* levels = app.add_subcommand("levels", "Level data: encode the level sources, or print a level file");
+  levels->require_subcommand(1);
+  CLI::App* levelsBuild =
+      levels->add_subcommand("build", "Encode the level sources into <resources>/WWWText/ (level files, texts)");
+  levelsBuild->add_option("sources", levelSources, "Folder of level sources")->required()->check(CLI::ExistingDirectory);
+  levelsBuild->add_option("resources", resources, "Resource root")->required();
+  std::string functionLevels;
+  levelsBuild->add_option("--function-levels", functionLevels, "Plain function-level table, whose levels join plevel_map")
+      ->check(CLI::ExistingFile);
+  CLI::App* levelsDump = levels->add_subcommand("dump", "Print a stored level file's records as JSON");
+  levelsDump->add_option("file", levelFile, "Level file (.bytes)")->required()->check(CLI::ExistingFile);
+  levelsDump->add_option("-s,--strings", levelStrings, "String table (plain or enciphered) to resolve names")
+      ->check(CLI::ExistingFile);
+
   CLI11_PARSE(app, argc, argv);
+
+  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
+  if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
 
   if (encrypt->parsed() || decrypt->parsed()) {
     const std::optional<std::string> text = Transform(input, encrypt->parsed());

@@ -3,10 +3,14 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/ZorvAudioService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
@@ -88,9 +92,21 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
   return levelDataService.GetOrCreate<BytesLevelDataImpl>();
 }
 
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+
+LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
+}
+
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
 }
+
+ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
+  return ZorvGameDataServiceImpl::SharedGameDataService();
+}
+
+DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
   return newbieGuideService.GetOrCreate<NewbieGuideService>();

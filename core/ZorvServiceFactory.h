@@ -33,7 +33,11 @@ class MagicMonsterInfoService;
 class WeaponService;
 class LevelManager;
 class LevelMapDataService;
+class LevelMapSelector;
+class LevelMapConfiguration;
 class IZorvUserService;
+class ZorvGameDataService;
+class DownLoadServer;
 class INewbieGuideService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -60,7 +64,12 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   WeaponService* GetWeaponService();
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
+  // Forwarded on every call to the shared instances, which own themselves.
+  ZorvGameDataService* GetZorvGameDataService();
+  DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
@@ -100,6 +109,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<WeaponService> weaponServiceInstance;
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
 };

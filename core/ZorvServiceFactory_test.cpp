@@ -7,6 +7,7 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
+#include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
@@ -47,6 +48,7 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   WeaponService* weapons = first->GetWeaponService();
   GameStatisticsService* stats = first->GetGameStatisticsService();
   AudioService* audio = first->GetAudioService();
+  DownLoadServer* loader = first->GetDownLoadServer();
   SDKTouTiaoTongJi::IniteABTest();
   EXPECT_EQ(first->testSuitSalePrice, "price_high");
 
@@ -56,6 +58,7 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   EXPECT_NE(second->GetWeaponService(), weapons);
   EXPECT_EQ(second->GetGameStatisticsService(), stats);
   EXPECT_EQ(second->GetAudioService(), audio);
+  EXPECT_EQ(second->GetDownLoadServer(), loader);
   EXPECT_EQ(second->testSuitSalePrice, "price_low") << "switches return to their first values";
 
   Step();  // the old locator's object goes at the end of the frame

@@ -149,11 +149,11 @@ int GameStatisticsServiceImpl::GetFirstGreenWeaponID() { return GuardedInt(GMKey
 void GameStatisticsServiceImpl::DeleteFirstGreenWeapon() { PlayerPrefs::DeleteKey(GMKeys::K_W_FIRST_GW()); }
 
 void GameStatisticsServiceImpl::SetWeapLevelHaveHomeGuide(int _level, bool _isGuide) {
-  PlayerPrefs::SetBool(std::string(GMKeys::K_W_HT_G_) + std::to_string(_level), _isGuide, true);
+  PlayerPrefs::SetBool(StatisticsEntries::Keyed(GMKeys::K_W_HT_G_, _level), _isGuide, true);
 }
 
 bool GameStatisticsServiceImpl::GetWeapLevelHaveHomeGuide(int _Level) {
-  return PlayerPrefs::GetBool(std::string(GMKeys::K_W_HT_G_) + std::to_string(_Level));
+  return PlayerPrefs::GetBool(StatisticsEntries::Keyed(GMKeys::K_W_HT_G_, _Level));
 }
 
 int GameStatisticsServiceImpl::GetJoinEventTimes() { return GuardedInt(JOIN_EVENT_TIMES, 0); }

@@ -3,7 +3,8 @@
 // The store keeps what the game must remember about the player that belongs to no other service:
 // best, weekly and total scores, combo and perfect totals, the furthest level, the score
 // multiplier taken into a run, play timing, days and start ways, guide counters and first-time
-// flags. Nearly everything lives in the save store under GMKeys key texts; the values of the
+// flags, trial end times and the try-outfit push cycle, reward and advert counters, ownership and
+// reward model names, sale pushes, payments and profile flags. Nearly everything lives in the save store under GMKeys key texts; the values of the
 // current run and launch live in memory. Reached through the service factory or
 // GameStatisticsServiceImpl::SharedGameStatisticsService(). Main thread only.
 //
@@ -15,8 +16,16 @@
 //   float multiplier = stats->GetScoreMultiplierWithGameStart();
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+// ZorvGender: the player's gender as the profile stores it (by name).
+enum class ZorvGender { MALE = 0, FEMALE = 1, SECRET = 2, UNKNOW = 3 };
 
 class GameStatisticsService {
  public:
@@ -190,4 +199,137 @@ class GameStatisticsService {
   virtual bool GetisNeedClickChooseGame() = 0;
   virtual void SetisNewSignInMode(bool isNew) = 0;
   virtual bool GetisNewSignInMode() = 0;
+
+  // ---- Trial end times (date-time ticks of the server clock) and the try-outfit push cycle.
+  virtual void SetTryClothTime(const std::string& clothname, std::int64_t _Ticks) = 0;
+  virtual std::int64_t GetTryClothTime(const std::string& clothname) = 0;
+  // isEndTryClothTime: the trial has ended; an item never tried counts as ended.
+  virtual bool isEndTryClothTime(const std::string& clothname) = 0;
+  // isTryTimeAfterDays: today's calendar day against the trial end's: >0 later, 0 same, <0 earlier.
+  virtual int isTryTimeAfterDays(const std::string& clothname) = 0;
+  virtual void SetTryEventAddtionTime(const std::string& Eventclothname, std::int64_t _Ticks) = 0;
+  virtual std::int64_t GetTryEventAddtionTime(const std::string& Eventclothname) = 0;
+  virtual bool isEndTryEventAddtionTime(const std::string& Eventclothname) = 0;
+  virtual void SetDoubleRewardGOTTime(std::int64_t _Ticks) = 0;
+  virtual std::int64_t GetDoubleRewardGOTTime() = 0;
+  virtual bool isEndDoubleReward() = 0;
+  virtual void SetFirstGetDailyDiamondOneDayTime(std::int64_t _Ticks) = 0;
+  virtual std::int64_t GetFirstGetDailyDiamondOneDayTime() = 0;
+  // GetNewTryPushID: the first offer neither pushed, tried nor already owned; none when none.
+  virtual std::optional<std::string> GetNewTryPushID() = 0;
+  // GetNowPushClothID: the offer to show now, choosing one once the main guide is done.
+  virtual std::optional<std::string> GetNowPushClothID() = 0;
+  // SetNowPushClothID: an empty id takes the next offer, or ends the cycle when none is left.
+  virtual void SetNowPushClothID(const std::string& _ID) = 0;
+  virtual void SetTryClothIsPush(const std::string& _ID, bool isTryed) = 0;
+  // SetTryedID: trying an offer (true) restarts the cycle first.
+  virtual void SetTryedID(const std::string& _ID, bool isTryed) = 0;
+  virtual void RestTryClosePush() = 0;
+  virtual bool NeedPushTryCloth() = 0;
+  virtual int GettryclothPlayTimes() = 0;
+  virtual void SettryclothPlayTimes(int times) = 0;
+
+  // ---- Reward and advert counters, the dark-mode allowance, ownership and model names.
+  virtual int GetLastNotGetFreeCoinTimes() = 0;
+  virtual void SetLastNotGetFreeCoinTimes(int times) = 0;
+  virtual bool GetCanGetLastNotFreeCoin() = 0;
+  virtual void SetCanGetLastNotFreeCoin(bool _CanSkip) = 0;
+  // GetNeedGiveFreeMoney: two runs ended at `Travel` while every weapon is below it.
+  virtual bool GetNeedGiveFreeMoney(int Travel) = 0;
+  virtual bool GotFreeMoney(int Travel) = 0;
+  virtual void RestATMaxTravlPlayTimes(int Travel) = 0;
+  virtual void AddPlayOneTimesATMaxTravl(int Travel) = 0;
+  virtual int GetShopCanGetCount() = 0;
+  virtual void SaveWatchADItemTimes(const std::string& ItemName, int times) = 0;
+  virtual void DeletWatchADItemTimes(const std::string& ItemName) = 0;
+  // GetWatchADItemTimes counts from 1 for a new item, GetWatchADItemTimesStartZero from 0.
+  virtual int GetWatchADItemTimes(const std::string& ItemName) = 0;
+  virtual int GetWatchADItemTimesStartZero(const std::string& ItemName) = 0;
+  virtual void addWatchADLeijiTimes(int times) = 0;
+  virtual int GetWatchADLeijiTimes() = 0;
+  virtual int GetWatchJiLiADTotalTimes() = 0;
+  virtual void AddWatchJiLiADTotalTimes(int Times) = 0;
+  // SetADisFinshWatch: always flushes; `_isflush` is not used.
+  virtual void SetADisFinshWatch(bool _isfinish, bool _isflush) = 0;
+  virtual bool GetADisFinshWatch() = 0;
+  virtual void SetPandaItemState(const std::string& key, bool _isWoin) = 0;
+  virtual bool GetPandaItemState(const std::string& key) = 0;
+  virtual int GetYuRenChoujiangCount() = 0;
+  virtual void SettYuRenChoujiangCount(int Times) = 0;
+  virtual int GetYuRenLianXuXiaoJiang() = 0;
+  virtual void SetYuRenLianXuXiaoJiangCount(int Times) = 0;
+  virtual void addLanMaWeiGaiLv(int addGaiLv) = 0;
+  virtual int GetLanMaWeiGaiLv() = 0;
+  virtual void addLanMaWeiGetTimes() = 0;
+  virtual void addDorudIdiMaxLianxuTimes(int _maxTimes) = 0;
+  virtual void addPiKaMaxLianxuTimes(int _maxTimes) = 0;
+  virtual bool getISUnlockHushiEvent() = 0;
+  virtual bool getIsCompleteHuShiEvent() = 0;
+  virtual bool getIsGailvUp() = 0;
+  virtual int GetCurrentDarkCanJoinTimes() = 0;
+  virtual void GetDarkCanJoinTimesByRMB() = 0;
+  virtual void GetDarkCanJoinTimesByWatchAD() = 0;
+  virtual void JoinDarkUseTimes() = 0;
+  virtual void RecoverJoinDarkUseTime() = 0;
+  // GetRewardIsOwn: by the id's first letter (outfit part, weapon, hair, icon, skin); else false.
+  virtual bool GetRewardIsOwn(const std::string& RewardName) = 0;
+  virtual bool GetOwnMarketDuiHuanInfoInPrefs(const std::string& MarketDuiHuanID, const std::string& RewardName) = 0;
+  virtual void SetOwnMarketDuiHuanInfoInPrefs(const std::string& MarketDuiHuanID, bool isOwn, bool isFlush) = 0;
+  // GetModelNameByReward: the model or icon name that shows a reward.
+  virtual std::string GetModelNameByReward(const std::string& RewardName) = 0;
+
+  // ---- Sales, payments and profile flags.
+  virtual bool IsNeedShowSaleInHome() = 0;
+  virtual bool IsAllSaleShownInHome() = 0;
+  virtual void SetSaleShownInHomeTimes() = 0;
+  virtual void SetPlayTimesFromShowmSale(int times) = 0;
+  virtual void SetSaleFristBuy() = 0;
+  virtual bool GetSaleisFristBuy() = 0;
+  virtual void SetBannerIsShownInHome(const std::string& _BannerID, bool _isShown) = 0;
+  virtual bool GetBannerIsShownInHome(const std::string& _BannerID) = 0;
+  // GetPushLimitSpecailPriceSaleIDS: none before the first push; empty once all were removed.
+  virtual std::optional<std::vector<std::string>> GetPushLimitSpecailPriceSaleIDS() = 0;
+  virtual void AddPushLimitSpecailPriceSaleIDS(const std::string& _SaleID) = 0;
+  virtual void RemovePushLimitSpecailPriceSaleIDS(const std::string& _SaleID) = 0;
+  // SetTodayNeedShowLimitSpecailPriceSaleID: an empty id forgets today's sale.
+  virtual void SetTodayNeedShowLimitSpecailPriceSaleID(const std::string& _SaleID) = 0;
+  virtual std::optional<std::string> GetTodayNeedShowLimitSpecailPriceSaleID() = 0;
+  virtual void SetSaleEndTime(const std::string& SaleID, std::int64_t _Ticks) = 0;
+  virtual std::int64_t GetSaleEndTime(const std::string& SaleID) = 0;
+  virtual void SetSaleXianshiIsShow(const std::string& SaleID, bool isShow) = 0;
+  virtual bool GetSaleXianshiIsShow(const std::string& SaleID) = 0;
+  virtual void SetSaleXianshiIsShowInHome(const std::string& SaleID, bool isShow) = 0;
+  virtual bool GetSaleXianshiIsShowInHome(const std::string& SaleID) = 0;
+  virtual void SetisFirstEntryCloth(bool isEntry) = 0;
+  virtual bool GetisEntryCloth() = 0;
+  virtual void SetisBuySaleCloth(bool isBuy) = 0;
+  virtual bool GetisBuySaleCloth() = 0;
+  virtual void SetisBuySaleWeapon(bool isBuy) = 0;
+  virtual bool GetisBuySaleWeapon() = 0;
+  virtual bool GetPlayerIsPayRealMoney() = 0;
+  virtual void SetPlayerIsPayRealMoney(bool IsPaid) = 0;
+  virtual void SetAccountIsRealName(bool isRealName) = 0;
+  virtual bool GetAccountIsRealName() = 0;
+  // SetAccountIsAdult: an adult account never turns back into a minor's.
+  virtual void SetAccountIsAdult(bool isAdult) = 0;
+  virtual bool GetAccountIsAdult() = 0;
+  virtual bool isRealName() = 0;
+  virtual bool isAdult() = 0;
+  // NotAdultCanPay: a minor may pay `price` (hundredths) when it is within the single-payment
+  // limit and the month's payments with it stay within the monthly limit.
+  virtual bool NotAdultCanPay(int price) = 0;
+  virtual void AddNotAdultMonthPayCount(int Moneyfen) = 0;
+  virtual void SetPlayerGender(ZorvGender _curSex) = 0;
+  virtual ZorvGender GetPlayerGender() = 0;
+  virtual ZorvGender GetRealGenderFromString(std::string_view _ZorvGenderName) = 0;
+  virtual std::string GetGenderIconName(ZorvGender zorvGender) = 0;
+  virtual engine::Color32 GetGenderIconColor(std::string_view spriteName) = 0;
+  virtual bool GetIsChangeGender() = 0;
+  virtual void SetIsChangeGender(bool isChange) = 0;
+  virtual bool GetIsChangeGenderandName() = 0;
+  virtual void SetIsChangeGenderandName(bool IsShow) = 0;
+  virtual bool GetFollowUsTipsIsClicked() = 0;
+  virtual void SetFollowUsTipsIsClicked(bool IsChange) = 0;
+  virtual void SetISFollowUS(bool follow) = 0;
+  virtual bool GetISFollowUS() = 0;
 };

@@ -7,8 +7,10 @@
 // clock and the platform's pause callback. What the store asks of other services goes through
 // StatisticsNeighbours. The operations are grouped by theme into several sources:
 // GameStatisticsServiceImpl.cpp (service, scores, multipliers, per-run values),
-// GameStatisticsTiming.cpp (play timing, days, start ways) and GameStatisticsGuides.cpp (guide
-// counters and first-time flags).
+// GameStatisticsTiming.cpp (play timing, days, start ways), GameStatisticsGuides.cpp (guide
+// counters and first-time flags), GameStatisticsTrials.cpp (trial end times, try-outfit pushes),
+// GameStatisticsRewards.cpp (reward counters, ownership, model names) and GameStatisticsSales.cpp
+// (sales, payments, profile flags).
 //
 // Example:
 //   GameStatisticsServiceImpl* stats = GameStatisticsServiceImpl::SharedGameStatisticsService();
@@ -57,6 +59,13 @@ class GameStatisticsServiceImpl : public engine::ComponentOf<GameStatisticsServi
   int MaxPlayTimes = 2;
   // NeedShowHugeGuideDieTimes: huge-monster deaths after which its guide is offered.
   int NeedShowHugeGuideDieTimes = 1;
+  // MaxTravelTimes: runs ended at the furthest level after which free money is offered.
+  int MaxTravelTimes = 2;
+  // GotSPTimes: the run count written once that free money was taken.
+  int GotSPTimes = -1;
+  // LimiteMoney / OneOrderLimiteMoney: a minor's monthly and single-payment limits, in hundredths.
+  int LimiteMoney = 20000;
+  int OneOrderLimiteMoney = 5000;
 
   void InitParameter() override;
 
@@ -237,6 +246,141 @@ class GameStatisticsServiceImpl : public engine::ComponentOf<GameStatisticsServi
   void SetisNewSignInMode(bool isNew) override;
   bool GetisNewSignInMode() override;
 
+  // ---- Trial end times and the try-outfit push cycle.
+  void SetTryClothTime(const std::string& clothname, std::int64_t _Ticks) override;
+  std::int64_t GetTryClothTime(const std::string& clothname) override;
+  bool isEndTryClothTime(const std::string& clothname) override;
+  int isTryTimeAfterDays(const std::string& clothname) override;
+  void SetTryEventAddtionTime(const std::string& Eventclothname, std::int64_t _Ticks) override;
+  std::int64_t GetTryEventAddtionTime(const std::string& Eventclothname) override;
+  bool isEndTryEventAddtionTime(const std::string& Eventclothname) override;
+  void SetDoubleRewardGOTTime(std::int64_t _Ticks) override;
+  std::int64_t GetDoubleRewardGOTTime() override;
+  bool isEndDoubleReward() override;
+  void SetFirstGetDailyDiamondOneDayTime(std::int64_t _Ticks) override;
+  std::int64_t GetFirstGetDailyDiamondOneDayTime() override;
+  std::optional<std::string> GetNewTryPushID() override;
+  std::optional<std::string> GetNowPushClothID() override;
+  void SetNowPushClothID(const std::string& _ID) override;
+  void SetTryClothIsPush(const std::string& _ID, bool isTryed) override;
+  void SetTryedID(const std::string& _ID, bool isTryed) override;
+  void RestTryClosePush() override;
+  bool NeedPushTryCloth() override;
+  int GettryclothPlayTimes() override;
+  void SettryclothPlayTimes(int times) override;
+  bool GetTryClothIsPush(const std::string& _ID);
+  bool GetClothisTryed(const std::string& _ID);
+  // DeletTryClothKey / DeletPushClothKey: every row's tried (pushed) flag goes.
+  void DeletTryClothKey();
+  void DeletPushClothKey();
+  // RestALLTryCloth: every offer not tried may be pushed again.
+  void RestALLTryCloth();
+  void SetFinishPushAllCloth(bool isFinish);
+  bool GetFinishPushAllCloth();
+
+  // ---- Reward and advert counters, the dark-mode allowance, ownership and model names.
+  int GetLastNotGetFreeCoinTimes() override;
+  void SetLastNotGetFreeCoinTimes(int times) override;
+  bool GetCanGetLastNotFreeCoin() override;
+  void SetCanGetLastNotFreeCoin(bool _CanSkip) override;
+  bool GetNeedGiveFreeMoney(int Travel) override;
+  bool GotFreeMoney(int Travel) override;
+  void RestATMaxTravlPlayTimes(int Travel) override;
+  void AddPlayOneTimesATMaxTravl(int Travel) override;
+  int GetShopCanGetCount() override;
+  void SaveWatchADItemTimes(const std::string& ItemName, int times) override;
+  void DeletWatchADItemTimes(const std::string& ItemName) override;
+  int GetWatchADItemTimes(const std::string& ItemName) override;
+  int GetWatchADItemTimesStartZero(const std::string& ItemName) override;
+  void addWatchADLeijiTimes(int times) override;
+  int GetWatchADLeijiTimes() override;
+  int GetWatchJiLiADTotalTimes() override;
+  void AddWatchJiLiADTotalTimes(int Times) override;
+  void SetADisFinshWatch(bool _isfinish, bool _isflush) override;
+  bool GetADisFinshWatch() override;
+  void SetPandaItemState(const std::string& key, bool _isWoin) override;
+  bool GetPandaItemState(const std::string& key) override;
+  int GetYuRenChoujiangCount() override;
+  void SettYuRenChoujiangCount(int Times) override;
+  int GetYuRenLianXuXiaoJiang() override;
+  void SetYuRenLianXuXiaoJiangCount(int Times) override;
+  void addLanMaWeiGaiLv(int addGaiLv) override;
+  int GetLanMaWeiGaiLv() override;
+  void addLanMaWeiGetTimes() override;
+  void addDorudIdiMaxLianxuTimes(int _maxTimes) override;
+  void addPiKaMaxLianxuTimes(int _maxTimes) override;
+  bool getISUnlockHushiEvent() override;
+  bool getIsCompleteHuShiEvent() override;
+  bool getIsGailvUp() override;
+  int GetCurrentDarkCanJoinTimes() override;
+  void GetDarkCanJoinTimesByRMB() override;
+  void GetDarkCanJoinTimesByWatchAD() override;
+  void JoinDarkUseTimes() override;
+  void RecoverJoinDarkUseTime() override;
+  bool GetRewardIsOwn(const std::string& RewardName) override;
+  bool GetOwnMarketDuiHuanInfoInPrefs(const std::string& MarketDuiHuanID, const std::string& RewardName) override;
+  void SetOwnMarketDuiHuanInfoInPrefs(const std::string& MarketDuiHuanID, bool isOwn, bool isFlush) override;
+  std::string GetModelNameByReward(const std::string& RewardName) override;
+  int GetATMaxTravlPlayTimes(int Travel);
+  void SetATMaxTravlPlayTimes(int Travel, int times);
+  int GetLanMaWeiGetTimes();
+  int GetDorudIdiMaxTimes();
+  int GetPikaMaxTimes();
+
+  // ---- Sales, payments and profile flags.
+  bool IsNeedShowSaleInHome() override;
+  bool IsAllSaleShownInHome() override;
+  void SetSaleShownInHomeTimes() override;
+  void SetPlayTimesFromShowmSale(int times) override;
+  void SetSaleFristBuy() override;
+  bool GetSaleisFristBuy() override;
+  void SetBannerIsShownInHome(const std::string& _BannerID, bool _isShown) override;
+  bool GetBannerIsShownInHome(const std::string& _BannerID) override;
+  std::optional<std::vector<std::string>> GetPushLimitSpecailPriceSaleIDS() override;
+  void AddPushLimitSpecailPriceSaleIDS(const std::string& _SaleID) override;
+  void RemovePushLimitSpecailPriceSaleIDS(const std::string& _SaleID) override;
+  void SetTodayNeedShowLimitSpecailPriceSaleID(const std::string& _SaleID) override;
+  std::optional<std::string> GetTodayNeedShowLimitSpecailPriceSaleID() override;
+  void SetSaleEndTime(const std::string& SaleID, std::int64_t _Ticks) override;
+  std::int64_t GetSaleEndTime(const std::string& SaleID) override;
+  void SetSaleXianshiIsShow(const std::string& SaleID, bool isShow) override;
+  bool GetSaleXianshiIsShow(const std::string& SaleID) override;
+  void SetSaleXianshiIsShowInHome(const std::string& SaleID, bool isShow) override;
+  bool GetSaleXianshiIsShowInHome(const std::string& SaleID) override;
+  void SetisFirstEntryCloth(bool isEntry) override;
+  bool GetisEntryCloth() override;
+  void SetisBuySaleCloth(bool isBuy) override;
+  bool GetisBuySaleCloth() override;
+  void SetisBuySaleWeapon(bool isBuy) override;
+  bool GetisBuySaleWeapon() override;
+  bool GetPlayerIsPayRealMoney() override;
+  void SetPlayerIsPayRealMoney(bool IsPaid) override;
+  void SetAccountIsRealName(bool isRealName) override;
+  bool GetAccountIsRealName() override;
+  void SetAccountIsAdult(bool isAdult) override;
+  bool GetAccountIsAdult() override;
+  bool isRealName() override;
+  bool isAdult() override;
+  bool NotAdultCanPay(int price) override;
+  void AddNotAdultMonthPayCount(int Moneyfen) override;
+  void SetPlayerGender(ZorvGender _curSex) override;
+  ZorvGender GetPlayerGender() override;
+  ZorvGender GetRealGenderFromString(std::string_view _ZorvGenderName) override;
+  std::string GetGenderIconName(ZorvGender zorvGender) override;
+  engine::Color32 GetGenderIconColor(std::string_view spriteName) override;
+  bool GetIsChangeGender() override;
+  void SetIsChangeGender(bool isChange) override;
+  bool GetIsChangeGenderandName() override;
+  void SetIsChangeGenderandName(bool IsShow) override;
+  bool GetFollowUsTipsIsClicked() override;
+  void SetFollowUsTipsIsClicked(bool IsChange) override;
+  void SetISFollowUS(bool follow) override;
+  bool GetISFollowUS() override;
+  int GetSaleShownInHomeTimes();
+  int PlayTimesFromShowmSale();
+  void DeletSaleEndTimeKey(const std::string& SaleID);
+  int GetNotAdultMonthPayCount();
+
  private:
   static engine::DateTime Now();
   static std::string CollectFlag(int& flag);
@@ -246,6 +390,13 @@ class GameStatisticsServiceImpl : public engine::ComponentOf<GameStatisticsServi
   static int ReturnMaxCount(std::string_view key);
   static void SaveTotalCount(std::string_view _type, int count, int maxVal);
   static int ReturnTotalCount(std::string_view _type);
+  // UseDarkJoins: moves the dark-mode counter by `sign` times the record's `joins` field.
+  static void UseDarkJoins(int DarkJoinAllowance::*joins, int sign);
+  // RollPayMonth: a minor's payment count starts again in a later calendar month.
+  void RollPayMonth();
+  // OwnsOutfitPart / OwnsWeapon: the answers of GetRewardIsOwn for those kinds of id.
+  static bool OwnsOutfitPart(const std::string& RewardName);
+  static bool OwnsWeapon(const std::string& RewardName);
   // SaveRunCount: a run's count joins its total (outside event and challenge runs) and its best,
   // and advances the task tree and the battle pass.
   void SaveRunCount(std::string_view totalKey, std::string_view maxKey, int missionType, int count);

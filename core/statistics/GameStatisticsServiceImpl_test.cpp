@@ -8,6 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/statistics/StatisticsFixture.h"
 #include "engine/scene/GameObject.h"
+#include "testing/TableFolder.h"
 
 namespace {
 
@@ -222,6 +223,20 @@ TEST_F(ScoresTest, PerRunValues) {
   stats->SetPlayerLevelByStartGame(7);
   EXPECT_EQ(stats->GetPlayerLevelByStartGame(), "7");
   EXPECT_EQ(stats->GetPlayerLevelByEndGame(), "1");
+}
+
+TEST_F(ScoresTest, StandAloneNeighboursReadTheConfigurationTables) {
+  engine::LogCapture quiet{true};  // the other start-up tables are missing here
+  engine::testing::TableFolder tables;
+  tables.Write("CharacterLevelUpConfiguredDataNeiGou",
+               "level\tupGradeExp\tscoreMultiper\tupGradeCostDiamondCount\tupGradeCostCoinCount\t"
+               "upgradeUnlockFunctionId\tdiamondCount\trwd_box_id\tfreeCoin\n"
+               "1\t100\t1.00\t7\t500\t-1\t5\t-1\t100\n2\t250\t1.25\t9\t1000\t-1\t10\t-1\t200\n");
+  tables.Write("goodsList", "GoodsID\tName\tModel\tIcon\nvip1\tVIP\tModel_Vip\tIcon_Vip\n");
+  GameStatisticsServiceImpl::SetNeighbours(nullptr);
+  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(2), 1.25f);
+  EXPECT_EQ(stats->GetModelNameByReward("vip1"), "Model_Vip");
+  EXPECT_EQ(stats->GetModelNameByReward("vip2"), "");
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 //
 // Example:
 //   PlayTiming ui;
-//   ui.Reset(now);                         // at launch
-//   ui.start = now;                        // the home screen is built
-//   ui.pauseStart = now + 10 s;  ui.ClosePause(now + 40 s);
-//   ui.end = now + 95 s;
-//   int seconds = ui.Collect(now + 95 s);  // 65; the next Collect gives 0
+//   ui.Reset(now);                                  // at launch; the home screen is built
+//   ui.pauseStart = now.AddSeconds(10);
+//   ui.ClosePause(now.AddSeconds(40));              // 30 s in the background
+//   ui.end = now.AddSeconds(95);
+//   int seconds = ui.Collect(now.AddSeconds(95));   // 65; the next Collect gives 0
 #pragma once
 
 #include "engine/date/DateTime.h"

@@ -5,6 +5,8 @@
 // default (flushed or not, as the entry asks) and then reads. Plain reads are the save store's
 // own getters without a default.
 //
+// Keyed makes the key of one member of a key family (a prefix followed by an id).
+//
 // Example:
 //   int best = StatisticsEntries::SeedInt(GMKeys::K_HIS_MAX_S(), 0, true);
 //   int week = StatisticsEntries::GuardedInt(GMKeys::K_MAX_WS(), -1);
@@ -12,11 +14,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/PlayerPrefs.h"
 
 namespace StatisticsEntries {
+
+inline std::string Keyed(std::string_view prefix, std::string_view id) {
+  return std::string(prefix) + std::string(id);
+}
+
+inline std::string Keyed(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 inline int GuardedInt(std::string_view key, int defaultValue) {
   return Quillon::PlayerPrefs::HasKey(key) ? Quillon::PlayerPrefs::GetInt(key) : defaultValue;

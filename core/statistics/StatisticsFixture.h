@@ -42,6 +42,27 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::optional<int> scorePartPrice;
   std::set<int> guides;
   int signInDays = 0;
+  int weaponMaxLevel = 0;
+  std::map<int, ItemState> weapons;
+  std::set<std::string> completeSets;
+  std::map<std::string, ItemState> parts;
+  std::set<std::string> hairs;
+  std::map<std::string, std::string> hairModels;
+  std::map<std::string, bool> skins;
+  std::set<std::string> icons;
+  int characterLevel = 1;
+  int characterId = 0;
+  int freeChests = 0;
+  int spent = 0;
+  std::optional<std::vector<std::string>> tryIds;
+  std::map<std::string, GoodsInfo> goods;
+  std::optional<DarkJoinAllowance> darkJoins;
+  std::optional<int> homeSaleItems;
+  std::map<std::string, int> saleSeconds;
+  std::optional<engine::DateTime> nurseStart;
+  std::optional<engine::DateTime> nurseEnd;
+  // lastDates: the time service's last dates, taken from the (stepped) clock when recorded.
+  std::map<std::string, engine::DateTime> lastDates;
   Lines reports;
 
   bool GetEventModeStatus() override { return eventRun; }
@@ -69,8 +90,64 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
   bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
   int GetNewSignInTotalDays() override { return signInDays; }
-  void SetLastDateTime(std::string_view key) override { reports.push_back("lastdate " + std::string(key)); }
+  int getOwnWeaponmaxlevel() override { return weaponMaxLevel; }
+  ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
+  bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {
+    return completeSets.count(std::string(equipmentId)) != 0;
+  }
+  std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view partId, int characterIndex) override {
+    auto found = parts.find(std::string(partId));
+    if (characterIndex != 0 || found == parts.end()) return std::nullopt;
+    return found->second;
+  }
+  bool GetHairIsOwn(std::string_view hairId) override { return hairs.count(std::string(hairId)) != 0; }
+  std::string HairModelName(std::string_view hairId) override { return hairModels[std::string(hairId)]; }
+  std::optional<bool> SkinIsGet(std::string_view skinId) override {
+    auto found = skins.find(std::string(skinId));
+    return found == skins.end() ? std::nullopt : std::optional<bool>(found->second);
+  }
+  int DefaultCharacterLevel() override { return characterLevel; }
+  int GetDefaultCharacterID() override { return characterId; }
+  bool GetUserIconIsOwn(std::string_view iconId) override { return icons.count(std::string(iconId)) != 0; }
+  int GetCanGetFreeChestTimes() override { return freeChests; }
+  int GetUserChongzhi() override { return spent; }
+  std::optional<std::vector<std::string>> TryEquipIDs() override { return tryIds; }
+  std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId) override {
+    auto found = goods.find(std::string(goodsId));
+    return found == goods.end() ? std::nullopt : std::optional<GoodsInfo>(found->second);
+  }
+  std::optional<DarkJoinAllowance> GetDarkJoinTimeData() override { return darkJoins; }
+  void MarkMarketDuiHuanOwned(std::string_view duiHuanId) override {
+    reports.push_back("exchange owned " + std::string(duiHuanId));
+  }
+  std::optional<int> HomeSaleItemCount() override { return homeSaleItems; }
+  void SetHomeShowItemIsPush(std::string_view saleId) override { reports.push_back("home pushed " + std::string(saleId)); }
+  std::optional<int> MarketSaleXianshiMiao(std::string_view saleId) override {
+    auto found = saleSeconds.find(std::string(saleId));
+    return found == saleSeconds.end() ? std::nullopt : std::optional<int>(found->second);
+  }
+  std::optional<engine::DateTime> StartNurseGailvUpTime() override { return nurseStart; }
+  std::optional<engine::DateTime> endNurseGailvUpTime() override { return nurseEnd; }
+  void SetLastDateTime(std::string_view key) override {
+    lastDates[std::string(key)] = engine::DateTime::Now();
+    reports.push_back("lastdate " + std::string(key));
+  }
+  std::optional<engine::DateTime> GetLastDateTime(std::string_view key) override {
+    auto found = lastDates.find(std::string(key));
+    return found == lastDates.end() ? std::nullopt : std::optional<engine::DateTime>(found->second);
+  }
+  int GetCountDownAmountByMaxCount(std::string_view key, int maxCount, int coolDown) override {
+    reports.push_back("count " + std::string(key) + " " + std::to_string(maxCount) + " " + std::to_string(coolDown));
+    return maxCount;
+  }
+  void UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount) override {
+    reports.push_back("use " + std::string(key) + " " + std::to_string(maxCount) + " " + std::to_string(coolDown) +
+                      " " + std::to_string(useCount));
+  }
   void LogAdjustEvent(std::string_view token) override { reports.push_back("adjust " + std::string(token)); }
+  void LogStatisticsEvent(std::string_view name, int value) override {
+    reports.push_back("event " + std::string(name) + " " + std::to_string(value));
+  }
 };
 
 class StatisticsFixture : public engine::EngineTest {

@@ -1,11 +1,14 @@
 // StatisticsNeighbours: what the player-statistics store asks of the services around it (run
-// modes, events, tasks, battle pass, weapons, outfits, roles, the level-up table, the newbie
-// guide, sign-in, the time service and the attribution wrapper).
+// modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
+// tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
+// the time service, analytics and the attribution wrapper).
 //
-// The store reaches those services only through this one seam. The base class answers as a game
-// with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
-// no guide occurred, and reports that go nowhere. As each service arrives, its answers are
-// wired in here; tests install a fake through GameStatisticsServiceImpl::SetNeighbours.
+// The store reaches those services only through this one seam. The base class reads the
+// configuration tables through the configuration-data service; for the services still to come it
+// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
+// nothing owned, no guide occurred, no money spent, a time service that never used a counter,
+// and reports that go nowhere. As each service arrives, its answers are wired in here; tests
+// install a fake through GameStatisticsServiceImpl::SetNeighbours.
 //
 // Example:
 //   class EventRun : public StatisticsNeighbours {
@@ -15,7 +18,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/tables/SceneTables.h"
+#include "engine/date/DateTime.h"
+
+// DarkJoinAllowance: the dark-mode join record of the configuration tables.
+struct DarkJoinAllowance {
+  int maxJoinTimes = 0;  // the most joins held
+  int RecoverTimes = 0;  // seconds to recover one join
+  int JoinUseTimes = 0;  // joins one dark-mode run uses
+  int RMBBuyTimes = 0;   // joins a purchase gives
+  int ADGetTimes = 0;    // joins an advert gives
+};
+
+// ItemState: whether an item is owned and whether it is only lent for a trial.
+struct ItemState {
+  bool isOwned = false;
+  bool isTry = false;
+};
+
 
 class StatisticsNeighbours {
  public:
@@ -40,7 +64,7 @@ class StatisticsNeighbours {
   virtual float GetAllRoleScoreMuliter() { return 0.0f; }
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
   // table has no row for it.
-  virtual std::optional<float> CharacterLevelScoreMultiper(int /*level*/) { return std::nullopt; }
+  virtual std::optional<float> CharacterLevelScoreMultiper(int level);
   // MostPriceScorePartPrice: the price of character 0's dearest outfit part obtained by total
   // score; none when no part is obtained that way.
   virtual std::optional<int> MostPriceScorePartPrice() { return std::nullopt; }
@@ -52,8 +76,62 @@ class StatisticsNeighbours {
   // GetNewSignInTotalDays: days signed in under the new sign-in mode.
   virtual int GetNewSignInTotalDays() { return 0; }
 
-  // SetLastDateTime: the time service records today's server date under the counter `key`.
+  // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
+  virtual int getOwnWeaponmaxlevel() { return 0; }
+  virtual ItemState GetWeaponByWeaponId(int /*weaponId*/) { return {}; }
+  // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
+  // part of character `characterId` (none when the table lacks it).
+  virtual bool ChecekEquipmentGetallPartFromID(std::string_view /*equipmentId*/) { return false; }
+  virtual std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view /*partId*/, int /*characterId*/) {
+    return std::nullopt;
+  }
+  // Hair: ownership and model name (the hair service answers unknown ids for its default hair).
+  virtual bool GetHairIsOwn(std::string_view /*hairId*/) { return false; }
+  virtual std::string HairModelName(std::string_view /*hairId*/) { return {}; }
+  // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
+  virtual std::optional<bool> SkinIsGet(std::string_view /*skinId*/) { return std::nullopt; }
+  // Roles: the default character's level and number.
+  virtual int DefaultCharacterLevel() { return 1; }
+  virtual int GetDefaultCharacterID() { return 0; }
+  // User info: icon ownership, free chests the shop can give, real money spent.
+  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  virtual int GetCanGetFreeChestTimes() { return 0; }
+  virtual int GetUserChongzhi() { return 0; }
+
+  // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
+  // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
+  virtual std::optional<std::vector<std::string>> TryEquipIDs();
+  virtual std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId);
+  virtual std::optional<DarkJoinAllowance> GetDarkJoinTimeData();
+  // MarkMarketDuiHuanOwned: the cached exchange row becomes owned.
+  virtual void MarkMarketDuiHuanOwned(std::string_view duiHuanId);
+  // HomeSaleItemCount: entries of the home sale carousel; none when there is no list.
+  virtual std::optional<int> HomeSaleItemCount();
+  virtual void SetHomeShowItemIsPush(std::string_view saleId);
+  // MarketSaleXianshiMiao: a sale pack's time limit in seconds; none when the table lacks it.
+  virtual std::optional<int> MarketSaleXianshiMiao(std::string_view saleId);
+  // FreeCoinLimitTimeCount: entries of the timed free coins' wait table.
+  virtual int FreeCoinLimitTimeCount() { return 6; }
+
+  // The gate configuration's nurse-chance window; none when the configuration lacks a value.
+  virtual std::optional<engine::DateTime> StartNurseGailvUpTime() { return std::nullopt; }
+  virtual std::optional<engine::DateTime> endNurseGailvUpTime() { return std::nullopt; }
+  // The store channel's account: real-name verified, adult.
+  virtual bool GetisRealNameVerifie() { return false; }
+  virtual bool GetisAdult() { return false; }
+
+  // The time service. SetLastDateTime records today's server date under the counter `key`;
+  // GetLastDateTime reads it back (none when nothing was recorded). A regenerating counter never
+  // used before holds its full allowance.
   virtual void SetLastDateTime(std::string_view /*key*/) {}
-  // LogAdjustEvent: one attribution event by its token.
+  virtual std::optional<engine::DateTime> GetLastDateTime(std::string_view /*key*/) { return std::nullopt; }
+  virtual int GetCountDownAmountByMaxCount(std::string_view /*key*/, int maxCount, int /*coolDown*/) {
+    return maxCount;
+  }
+  virtual void UseAbsoluteCount(std::string_view /*key*/, int /*maxCount*/, int /*coolDown*/, int /*useCount*/) {}
+
+  // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
+  // with its value.
   virtual void LogAdjustEvent(std::string_view /*token*/) {}
+  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
 };

@@ -9,7 +9,7 @@
 // Example:
 //   LocalizationTables texts;
 //   texts.ReadLocalization(plainTableText);
-//   std::string shown = texts.GetLanguage("GAME_START", "Chinese");   // the simplified text
+//   std::string shown = texts.GetLanguage("COINS", "Chinese");   // the simplified text
 //   std::string same = texts.GetLanguage("NO_SUCH_KEY", "English");   // "NO_SUCH_KEY"
 #pragma once
 

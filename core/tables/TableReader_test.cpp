@@ -55,9 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"empty text", "", {}, ""}));
 
 TEST(TableRowTest, TypedCells) {
-  // Parsing must not follow the process locale: under a decimal-comma locale "1.5" stays 1.5.
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
-  std::setlocale(LC_ALL, "de_DE.UTF-8");
   TableReader::Read("T", "h\n1.5\t1,000.25\t-7\tTRUE\tfalse\tTrue\t2e3\n", {}, [](const TableRow& row) {
     EXPECT_FLOAT_EQ(row.Float(0), 1.5f);
     EXPECT_FLOAT_EQ(row.Float(1), 1000.25f);
@@ -67,7 +64,24 @@ TEST(TableRowTest, TypedCells) {
     EXPECT_TRUE(row.Bool(5));
     EXPECT_FLOAT_EQ(row.Float(6), 2000.0f);
   });
-  std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(TableRowTest, RealsKeepThePointUnderACommaDecimalLocale) {
+  const char* chosen = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      chosen = name;
+      break;
+    }
+  }
+  if (chosen == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
+  TableRow row;
+  row.cells = {"1.5", "0,5"};
+  const float point = row.Float(0);
+  const float comma = row.Float(1);
+  std::setlocale(LC_ALL, "C");
+  EXPECT_FLOAT_EQ(point, 1.5f) << chosen;
+  EXPECT_FLOAT_EQ(comma, 5.0f) << chosen;  // a comma only groups digits
 }
 
 TEST(TableRowTest, CellsThatDoNotParseAreTableErrors) {

@@ -14,10 +14,10 @@ void AtlasSprite::SetAtlas(std::shared_ptr<const Atlas> atlas) {
   if (materialName() != before) MaterialChanged();
 }
 
-void AtlasSprite::SetAtlasName(std::string_view name) {
+void AtlasSprite::SetAtlasName(const std::string& name) {
   auto atlas = Atlas::Find(name);
   if (atlas == nullptr) {
-    Log::Warning("AtlasSprite '" + this->name() + "': no atlas named '" + std::string(name) + "'", this);
+    Log::Warning("AtlasSprite '" + this->name() + "': no atlas named '" + name + "'", this);
     return;
   }
   SetAtlas(std::move(atlas));
@@ -61,6 +61,20 @@ void AtlasSprite::MakePixelPerfect() {
 
 std::string_view AtlasSprite::materialName() const {
   return sprite() != nullptr ? std::string_view(atlas_->name()) : std::string_view();
+}
+
+void AtlasSprite::DescribeFields(Fields<AtlasSprite>& fields) {
+  fields.Inherit<Widget>()
+      .Add("atlas", &AtlasSprite::SetAtlasName)
+      .Add("spriteName", &AtlasSprite::SetSpriteName)
+      .Add("type", &AtlasSprite::type_,
+           {{"Simple", SpriteType::Simple}, {"Sliced", SpriteType::Sliced}, {"Filled", SpriteType::Filled}})
+      .Add("fillDirection", &AtlasSprite::fillDirection_,
+           {{"Horizontal", FillDirection::Horizontal}, {"Vertical", FillDirection::Vertical},
+            {"Radial90", FillDirection::Radial90}, {"Radial180", FillDirection::Radial180},
+            {"Radial360", FillDirection::Radial360}})
+      .Add("fillAmount", &AtlasSprite::SetFillAmount)
+      .Add("invert", &AtlasSprite::SetInvert);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Widget.h"
 
@@ -28,11 +29,13 @@ enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 
 
 class AtlasSprite : public ComponentOf<AtlasSprite, Widget> {
  public:
+  ZORV_COMPONENT(AtlasSprite);
+  static void DescribeFields(Fields<AtlasSprite>& fields);
   const std::shared_ptr<const Atlas>& atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<const Atlas> atlas);
   // SetAtlasName: the registered atlas of that name; an unknown name is logged and keeps the
   // current atlas.
-  void SetAtlasName(std::string_view name);
+  void SetAtlasName(const std::string& name);
 
   const std::string& spriteName() const { return spriteName_; }
   void SetSpriteName(std::string name);

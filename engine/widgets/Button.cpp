@@ -17,4 +17,8 @@ void Button::OnClick() {
   current = previous;
 }
 
+void Button::DescribeFields(Fields<Button>& fields) {
+  fields.Inherit<ColorButton>();
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 //   ok->SetIsEnabled(false);                    // greyed out, touches fall through
 #pragma once
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/ColorButton.h"
 
@@ -17,6 +18,8 @@ namespace engine {
 
 class Button : public ComponentOf<Button, ColorButton> {
  public:
+  ZORV_COMPONENT(Button);
+  static void DescribeFields(Fields<Button>& fields);
   static Button* current;
   CallbackList<> onClick;
 

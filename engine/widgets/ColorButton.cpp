@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void ColorButton::SetTweenTarget(GameObject* target) {
+void ColorButton::SetTweenTarget(Ref<GameObject> target) {
   target_ = target;
   initialised_ = false;
   Init();
@@ -92,6 +92,14 @@ void ColorButton::OnEnable() {
 void ColorButton::OnDisable() {
   if (initialised_) ApplyColor(defaultColor_, true);
   state_ = ButtonState::Normal;
+}
+
+void ColorButton::DescribeFields(Fields<ColorButton>& fields) {
+  fields.Add("tweenTarget", &ColorButton::target_)
+      .Add("hover", &ColorButton::hover)
+      .Add("pressed", &ColorButton::pressed)
+      .Add("disabled", &ColorButton::disabled)
+      .Add("duration", &ColorButton::duration);
 }
 
 }  // namespace engine

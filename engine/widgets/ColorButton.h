@@ -16,6 +16,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetMessages.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 
 class ColorButton : public ComponentOf<ColorButton> {
  public:
+  ZORV_COMPONENT(ColorButton);
+  static void DescribeFields(Fields<ColorButton>& fields);
   Color hover{225.0f / 255.0f, 200.0f / 255.0f, 150.0f / 255.0f, 1.0f};
   Color pressed{183.0f / 255.0f, 163.0f / 255.0f, 123.0f / 255.0f, 1.0f};
   Color disabled = Color::gray();
@@ -31,7 +34,7 @@ class ColorButton : public ComponentOf<ColorButton> {
 
   // tweenTarget: the object whose widget is tinted; the button's own object unless set.
   GameObject* tweenTarget() const { return target_.Get(); }
-  void SetTweenTarget(GameObject* target);
+  void SetTweenTarget(Ref<GameObject> target);
   Color defaultColor() const { return defaultColor_; }
   void SetDefaultColor(Color color) { defaultColor_ = color; }
   // ResetDefaultColor: takes the target's current colour as the normal one.

@@ -53,4 +53,8 @@ void EventListener::OnDragEnd() {
   if (auto run = onDragEnd) run(gameObject());
 }
 
+void EventListener::DescribeFields(Fields<EventListener>& fields) {
+  (void)fields;
+}
+
 }  // namespace engine

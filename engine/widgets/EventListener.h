@@ -14,12 +14,15 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetMessages.h"
 
 namespace engine {
 
 class EventListener : public ComponentOf<EventListener> {
  public:
+  ZORV_COMPONENT(EventListener);
+  static void DescribeFields(Fields<EventListener>& fields);
   using ObjectCallback = std::function<void(GameObject*)>;
   using BoolCallback = std::function<void(GameObject*, bool)>;
   using VectorCallback = std::function<void(GameObject*, Vector2)>;

@@ -107,4 +107,23 @@ void Label::ProcessLayout() const {
   }
 }
 
+void Label::DescribeFields(Fields<Label>& fields) {
+  fields.Inherit<Widget>()
+      .Add("text", &Label::SetText)
+      .Add("font", &Label::SetFont)
+      .Add("fontSize", &Label::SetFontSize)
+      .Add("overflow", &Label::overflow_,
+           {{"ShrinkContent", Overflow::ShrinkContent}, {"ClampContent", Overflow::ClampContent},
+            {"ResizeFreely", Overflow::ResizeFreely}, {"ResizeHeight", Overflow::ResizeHeight}})
+      .Add("spacingX", &Label::spacingX_)
+      .Add("spacingY", &Label::spacingY_)
+      .Add("supportEncoding", &Label::SetSupportEncoding)
+      .Add("applyGradient", &Label::SetApplyGradient)
+      .Add("gradientTop", &Label::gradientTop_)
+      .Add("gradientBottom", &Label::gradientBottom_)
+      .Add("effect", &Label::effect_,
+           {{"None", LabelEffect::None}, {"Shadow", LabelEffect::Shadow}, {"Outline", LabelEffect::Outline}})
+      .Add("effectColor", &Label::effectColor_);
+}
+
 }  // namespace engine

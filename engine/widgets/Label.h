@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/TextLayout.h"
 #include "engine/widgets/Widget.h"
 
@@ -28,6 +29,8 @@ enum class LabelEffect { None, Shadow, Outline };
 
 class Label : public ComponentOf<Label, Widget> {
  public:
+  ZORV_COMPONENT(Label);
+  static void DescribeFields(Fields<Label>& fields);
   const std::string& text() const { return text_; }
   void SetText(std::string text);
 

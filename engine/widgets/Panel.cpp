@@ -188,4 +188,14 @@ void Panel::OnDisable() {
   }
 }
 
+void Panel::DescribeFields(Fields<Panel>& fields) {
+  fields.Add("alpha", &Panel::SetAlpha)
+      .Add("depth", &Panel::depth_)
+      .Add("clipping", &Panel::clipping_, {{"None", Clipping::None}, {"Clip", Clipping::Clip}})
+      .Add("baseClipRegion", &Panel::SetBaseClipRegion)
+      .Add("clipOffset", &Panel::SetClipOffset)
+      .Add("renderQueue", &Panel::renderQueue_, {{"Automatic", RenderQueue::Automatic}, {"StartAt", RenderQueue::StartAt}})
+      .Add("startingRenderQueue", &Panel::startingRenderQueue_);
+}
+
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ struct DrawCall {
 
 class Panel : public ComponentOf<Panel> {
  public:
+  ZORV_COMPONENT(Panel);
+  static void DescribeFields(Fields<Panel>& fields);
   static constexpr int kFirstRenderQueue = 3000;
 
   float alpha() const { return alpha_; }

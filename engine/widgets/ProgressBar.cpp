@@ -40,18 +40,18 @@ void ProgressBar::SetDirection(BarDirection direction) {
   ForceUpdate();
 }
 
-void ProgressBar::SetForeground(Widget* widget) {
+void ProgressBar::SetForeground(Ref<Widget> widget) {
   foreground_ = widget;
   fullLength_ = -1;
   ForceUpdate();
 }
 
-void ProgressBar::SetBackground(Widget* widget) {
+void ProgressBar::SetBackground(Ref<Widget> widget) {
   background_ = widget;
   ForceUpdate();
 }
 
-void ProgressBar::SetThumb(Transform* thumb) {
+void ProgressBar::SetThumb(Ref<Transform> thumb) {
   thumb_ = thumb;
   ForceUpdate();
 }
@@ -101,6 +101,17 @@ void ProgressBar::ForceUpdate() {
   const Vector3 top = (corners[1] + corners[2]) * 0.5f;
   const Vector3 world = horizontal() ? Vector3::LerpUnclamped(left, right, at) : Vector3::LerpUnclamped(bottom, top, at);
   t->SetPosition({world.x, world.y, t->position().z});
+}
+
+void ProgressBar::DescribeFields(Fields<ProgressBar>& fields) {
+  fields.Add("numberOfSteps", &ProgressBar::numberOfSteps_)
+      .Add("direction", &ProgressBar::direction_,
+           {{"LeftToRight", BarDirection::LeftToRight}, {"RightToLeft", BarDirection::RightToLeft},
+            {"BottomToTop", BarDirection::BottomToTop}, {"TopToBottom", BarDirection::TopToBottom}})
+      .Add("foreground", &ProgressBar::foreground_)
+      .Add("background", &ProgressBar::background_)
+      .Add("thumb", &ProgressBar::thumb_)
+      .Add("value", &ProgressBar::value_);
 }
 
 }  // namespace engine

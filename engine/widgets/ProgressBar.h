@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 
@@ -27,6 +28,8 @@ enum class BarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class ProgressBar : public ComponentOf<ProgressBar> {
  public:
+  ZORV_COMPONENT(ProgressBar);
+  static void DescribeFields(Fields<ProgressBar>& fields);
   // current: the bar whose change handlers are running, or null.
   static ProgressBar* current;
 
@@ -40,11 +43,11 @@ class ProgressBar : public ComponentOf<ProgressBar> {
   void SetDirection(BarDirection direction);
 
   Widget* foreground() const { return foreground_.Get(); }
-  void SetForeground(Widget* widget);
+  void SetForeground(Ref<Widget> widget);
   Widget* background() const { return background_.Get(); }
-  void SetBackground(Widget* widget);
+  void SetBackground(Ref<Widget> widget);
   Transform* thumb() const { return thumb_.Get(); }
-  void SetThumb(Transform* thumb);
+  void SetThumb(Ref<Transform> thumb);
 
   // alpha: of the bar's widgets (foreground, background, the thumb's widget).
   float alpha() const;

@@ -55,4 +55,8 @@ void Slider::Start() {
   };
 }
 
+void Slider::DescribeFields(Fields<Slider>& fields) {
+  fields.Inherit<ProgressBar>();
+}
+
 }  // namespace engine

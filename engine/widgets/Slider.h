@@ -12,6 +12,7 @@
 //   volume->onDragFinished.Add([volume] { Save(volume->value()); });
 #pragma once
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/WidgetMessages.h"
 
@@ -19,6 +20,8 @@ namespace engine {
 
 class Slider : public ComponentOf<Slider, ProgressBar> {
  public:
+  ZORV_COMPONENT(Slider);
+  static void DescribeFields(Fields<Slider>& fields);
   CallbackList<> onDragFinished;
 
   // ValueAt: the value a touch at that screen point would give.

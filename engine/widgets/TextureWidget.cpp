@@ -19,4 +19,12 @@ void TextureWidget::MakePixelPerfect() {
                 static_cast<int>(std::lround(textureHeight_ * uvRect_.w)));
 }
 
+void TextureWidget::DescribeFields(Fields<TextureWidget>& fields) {
+  fields.Inherit<Widget>()
+      .Add("texture", &TextureWidget::textureName_)
+      .Add("textureWidth", &TextureWidget::textureWidth_)
+      .Add("textureHeight", &TextureWidget::textureHeight_)
+      .Add("uvRect", &TextureWidget::SetUvRect);
+}
+
 }  // namespace engine

@@ -13,12 +13,15 @@
 #include <string>
 
 #include "engine/math/Vector4.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
 class TextureWidget : public ComponentOf<TextureWidget, Widget> {
  public:
+  ZORV_COMPONENT(TextureWidget);
+  static void DescribeFields(Fields<TextureWidget>& fields);
   const std::string& textureName() const { return textureName_; }
   int textureWidth() const { return textureWidth_; }
   int textureHeight() const { return textureHeight_; }

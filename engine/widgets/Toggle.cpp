@@ -31,7 +31,7 @@ void Toggle::Set(bool on, bool notify) {
   current = previous;
 }
 
-void Toggle::SetActiveSprite(Widget* sprite) {
+void Toggle::SetActiveSprite(Ref<Widget> sprite) {
   activeSprite_ = sprite;
   Show();
 }
@@ -63,5 +63,12 @@ void Toggle::Start() {
 void Toggle::OnEnable() { Enabled().push_back(this); }
 
 void Toggle::OnDisable() { std::erase(Enabled(), this); }
+
+void Toggle::DescribeFields(Fields<Toggle>& fields) {
+  fields.Add("group", &Toggle::group)
+      .Add("optionCanBeNone", &Toggle::optionCanBeNone)
+      .Add("startsActive", &Toggle::startsActive)
+      .Add("activeSprite", &Toggle::activeSprite_);
+}
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetMessages.h"
@@ -21,6 +22,8 @@ namespace engine {
 
 class Toggle : public ComponentOf<Toggle> {
  public:
+  ZORV_COMPONENT(Toggle);
+  static void DescribeFields(Fields<Toggle>& fields);
   static Toggle* current;
 
   int group = 0;
@@ -33,7 +36,7 @@ class Toggle : public ComponentOf<Toggle> {
   // Set: notify false changes the value without running the handlers.
   void Set(bool on, bool notify = true);
   Widget* activeSprite() const { return activeSprite_.Get(); }
-  void SetActiveSprite(Widget* sprite);
+  void SetActiveSprite(Ref<Widget> sprite);
 
   // GetActiveToggle: the enabled toggle of the group that is on, or null.
   static Toggle* GetActiveToggle(int group);

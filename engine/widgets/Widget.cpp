@@ -186,4 +186,14 @@ void Widget::OnDisable() {
   parentWidget_.value = nullptr;
 }
 
+void Widget::DescribeFields(Fields<Widget>& fields) {
+  fields.Add("width", &Widget::SetWidth)
+      .Add("height", &Widget::SetHeight)
+      .Add("depth", &Widget::SetDepth)
+      .Add("color", &Widget::SetColor)
+      .Add("alpha", &Widget::SetAlpha)
+      .Add("autoResizeBoxCollider", &Widget::SetAutoResizeBoxCollider);
+  AddPivotField(fields, "pivot", &Widget::pivot_);
+}
+
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {
@@ -35,8 +36,19 @@ struct DrawCall;
 
 enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// AddPivotField: a template field holding a pivot (or a side named like one), by name.
+template <class T, class C>
+void AddPivotField(Fields<T>& fields, std::string name, Pivot C::*member) {
+  fields.Add(std::move(name), member,
+             {{"TopLeft", Pivot::TopLeft}, {"Top", Pivot::Top}, {"TopRight", Pivot::TopRight}, {"Left", Pivot::Left},
+              {"Center", Pivot::Center}, {"Right", Pivot::Right}, {"BottomLeft", Pivot::BottomLeft},
+              {"Bottom", Pivot::Bottom}, {"BottomRight", Pivot::BottomRight}});
+}
+
 class Widget : public ComponentOf<Widget> {
  public:
+  ZORV_COMPONENT(Widget);
+  static void DescribeFields(Fields<Widget>& fields);
   // width, height: whole units, never below 0. Labels that size themselves lay out their text
   // first, so the size read right after SetText is the new one.
   int width() const;

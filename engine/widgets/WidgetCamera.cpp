@@ -53,4 +53,8 @@ void WidgetCamera::OnEnable() { WidgetSystem::AddCamera(this); }
 
 void WidgetCamera::OnDisable() { WidgetSystem::RemoveCamera(this); }
 
+void WidgetCamera::DescribeFields(Fields<WidgetCamera>& fields) {
+  fields.Add("orthographicSize", &WidgetCamera::SetOrthographicSize).Add("depth", &WidgetCamera::depth_);
+}
+
 }  // namespace engine

@@ -18,11 +18,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
 class WidgetCamera : public ComponentOf<WidgetCamera> {
  public:
+  ZORV_COMPONENT(WidgetCamera);
+  static void DescribeFields(Fields<WidgetCamera>& fields);
   float orthographicSize() const { return orthographicSize_; }
   // SetOrthographicSize: values not above 0 are ignored.
   void SetOrthographicSize(float size);

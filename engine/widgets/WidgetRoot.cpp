@@ -44,4 +44,8 @@ WidgetRoot* WidgetRoot::Create(std::string name) {
   return root;
 }
 
+void WidgetRoot::DescribeFields(Fields<WidgetRoot>& fields) {
+  fields.Add("manualHeight", &WidgetRoot::manualHeight_);
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class WidgetCamera;
 
 class WidgetRoot : public ComponentOf<WidgetRoot> {
  public:
+  ZORV_COMPONENT(WidgetRoot);
+  static void DescribeFields(Fields<WidgetRoot>& fields);
   static constexpr int kDefaultManualHeight = 1136;
 
   int manualHeight() const { return manualHeight_; }

@@ -181,6 +181,35 @@ WidgetTweenColor* WidgetTweenColor::Begin(GameObject* object, float duration, Co
   });
 }
 
+void WidgetTween::DescribeFields(Fields<WidgetTween>& fields) {
+  fields.Add("duration", &WidgetTween::duration)
+      .Add("delay", &WidgetTween::delay)
+      .Add("style", &WidgetTween::style,
+           {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop}, {"PingPong", TweenStyle::PingPong}})
+      .Add("method", &WidgetTween::method,
+           {{"Default", Ease::Default}, {"Linear", Ease::Linear}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
+            {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
+            {"InOutCubic", Ease::InOutCubic}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack},
+            {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce}})
+      .Add("ignoreTimeScale", &WidgetTween::ignoreTimeScale);
+}
+
+// The subclasses' fields: the base's, then their own from and to.
+template <class T>
+void FromTo(Fields<T>& fields) {
+  fields.template Inherit<WidgetTween>().Add("from", &T::from).Add("to", &T::to);
+}
+
+void WidgetTweenPosition::DescribeFields(Fields<WidgetTweenPosition>& fields) { FromTo(fields); }
+void WidgetTweenScale::DescribeFields(Fields<WidgetTweenScale>& fields) { FromTo(fields); }
+void WidgetTweenRotation::DescribeFields(Fields<WidgetTweenRotation>& fields) { FromTo(fields); }
+void WidgetTweenAlpha::DescribeFields(Fields<WidgetTweenAlpha>& fields) { FromTo(fields); }
+void WidgetTweenColor::DescribeFields(Fields<WidgetTweenColor>& fields) { FromTo(fields); }
+template <bool Height>
+void WidgetTweenDimension<Height>::DescribeFields(Fields<WidgetTweenDimension>& fields) {
+  FromTo(fields);
+}
+
 template class WidgetTweenDimension<false>;
 template class WidgetTweenDimension<true>;
 

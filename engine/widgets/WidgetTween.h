@@ -22,6 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/Ease.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -35,6 +36,7 @@ enum class TweenStyle { Once, Loop, PingPong };
 
 class WidgetTween : public ComponentOf<WidgetTween> {
  public:
+  static void DescribeFields(Fields<WidgetTween>& fields);
   // current: the tween whose finished handlers are running, or null.
   static WidgetTween* current;
 
@@ -75,6 +77,8 @@ class WidgetTween : public ComponentOf<WidgetTween> {
 
 class WidgetTweenPosition : public ComponentOf<WidgetTweenPosition, WidgetTween> {
  public:
+  ZORV_COMPONENT(WidgetTweenPosition);
+  static void DescribeFields(Fields<WidgetTweenPosition>& fields);
   Vector3 from, to;
   static WidgetTweenPosition* Begin(GameObject* object, float duration, Vector3 to);
 
@@ -84,6 +88,8 @@ class WidgetTweenPosition : public ComponentOf<WidgetTweenPosition, WidgetTween>
 
 class WidgetTweenScale : public ComponentOf<WidgetTweenScale, WidgetTween> {
  public:
+  ZORV_COMPONENT(WidgetTweenScale);
+  static void DescribeFields(Fields<WidgetTweenScale>& fields);
   Vector3 from = Vector3::one(), to = Vector3::one();
   static WidgetTweenScale* Begin(GameObject* object, float duration, Vector3 to);
 
@@ -93,6 +99,8 @@ class WidgetTweenScale : public ComponentOf<WidgetTweenScale, WidgetTween> {
 
 class WidgetTweenRotation : public ComponentOf<WidgetTweenRotation, WidgetTween> {
  public:
+  ZORV_COMPONENT(WidgetTweenRotation);
+  static void DescribeFields(Fields<WidgetTweenRotation>& fields);
   Vector3 from, to;  // Euler angles in degrees
   static WidgetTweenRotation* Begin(GameObject* object, float duration, Vector3 to);
 
@@ -102,6 +110,8 @@ class WidgetTweenRotation : public ComponentOf<WidgetTweenRotation, WidgetTween>
 
 class WidgetTweenAlpha : public ComponentOf<WidgetTweenAlpha, WidgetTween> {
  public:
+  ZORV_COMPONENT(WidgetTweenAlpha);
+  static void DescribeFields(Fields<WidgetTweenAlpha>& fields);
   float from = 1.0f, to = 1.0f;
   static WidgetTweenAlpha* Begin(GameObject* object, float duration, float to);
   // value: the alpha of the object's widget, or else of its panel (1 when it has neither).
@@ -119,6 +129,8 @@ class WidgetTweenAlpha : public ComponentOf<WidgetTweenAlpha, WidgetTween> {
 
 class WidgetTweenColor : public ComponentOf<WidgetTweenColor, WidgetTween> {
  public:
+  ZORV_COMPONENT(WidgetTweenColor);
+  static void DescribeFields(Fields<WidgetTweenColor>& fields);
   Color from = Color::white(), to = Color::white();
   static WidgetTweenColor* Begin(GameObject* object, float duration, Color to);
 
@@ -130,6 +142,9 @@ class WidgetTweenColor : public ComponentOf<WidgetTweenColor, WidgetTween> {
 template <bool Height>
 class WidgetTweenDimension : public ComponentOf<WidgetTweenDimension<Height>, WidgetTween> {
  public:
+  inline static const bool zorvComponentRegistered =
+      ComponentRegistry::Register<WidgetTweenDimension>(Height ? "WidgetTweenHeight" : "WidgetTweenWidth");
+  static void DescribeFields(Fields<WidgetTweenDimension>& fields);
   int from = 100, to = 100;
   static WidgetTweenDimension* Begin(GameObject* object, float duration, int to);
 

@@ -1,14 +1,14 @@
 #include "level/data/LevelDataSource.h"
 
+#include "core/tables/DownLoadServer.h"
 #include "engine/resources/Resources.h"
 
 std::optional<engine::Bytes> PackagedLevelDataSource::GetBytes(std::string_view resourceName) {
-  auto asset = engine::Resources::LoadBytes(std::string(kFolder) + std::string(resourceName));
+  auto asset = engine::Resources::LoadBytes(std::string(DownLoadServer::kTableFolder) + std::string(resourceName));
   if (!asset) return std::nullopt;
   return engine::Bytes(asset->bytes().begin(), asset->bytes().end());
 }
 
 std::string PackagedLevelDataSource::LoadText(std::string_view txtName) {
-  auto asset = engine::Resources::LoadText(std::string(kFolder) + std::string(txtName));
-  return asset ? asset->text() : std::string();
+  return DownLoadServer::GetInstance()->Load(txtName, true);
 }

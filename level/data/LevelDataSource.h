@@ -2,7 +2,8 @@
 // texts, so tests and tools can hand them in without a resource folder.
 //
 // `PackagedLevelDataSource` is the game's: level files are the ".bytes" resources under
-// "WWWText/", read as raw bytes; configuration texts come through the table loader.
+// "WWWText/", read as raw bytes (they are not enciphered); configuration texts come through the
+// table loader (DownLoadServer), deciphered.
 //
 // Example:
 //   auto source = std::make_unique<PackagedLevelDataSource>();
@@ -27,8 +28,6 @@ class LevelDataSource {
 
 class PackagedLevelDataSource : public LevelDataSource {
  public:
-  static constexpr std::string_view kFolder = "WWWText/";
-
   std::optional<engine::Bytes> GetBytes(std::string_view resourceName) override;
   std::string LoadText(std::string_view txtName) override;
 };

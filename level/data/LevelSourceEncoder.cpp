@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "core/tables/SceneTables.h"
 #include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -145,15 +146,29 @@ void Sources::ReadMap(const std::string& name, std::string_view text) {
     return;
   }
   std::vector<MapRow> read;
+  // The level manager grows its big groups, and each big group's small groups, one index at a
+  // time: a row may name an index it has or the next one.
+  std::vector<int> smallGroups;
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const Json& row = (*rows)[i];
+    const std::string place = file + ": rows[" + std::to_string(i) + "]";
     const bool ok = row.is_array() && row.size() == 3 && engine::JsonKindOf(row[0]) == engine::JsonKind::Int32 &&
                     engine::JsonKindOf(row[1]) == engine::JsonKind::Int32 && row[2].is_string();
     if (!ok) {
-      Fail(file + ": rows[" + std::to_string(i) + "]", "expected [bigGroup, smallGroup, \"group\"]");
+      Fail(place, "expected [bigGroup, smallGroup, \"group\"]");
       continue;
     }
-    read.push_back({row[0].get<int>(), row[1].get<int>(), row[2].get<std::string>()});
+    const int big = row[0].get<int>();
+    const int small = row[1].get<int>();
+    const int bigCount = static_cast<int>(smallGroups.size());
+    if (big < 0 || big > bigCount || small < 0 || small > (big < bigCount ? smallGroups[big] : 0)) {
+      Fail(place, "group indices grow from 0 by one: big group " + std::to_string(big) + ", small group " +
+                      std::to_string(small) + " cannot follow here");
+      continue;
+    }
+    if (big == bigCount) smallGroups.push_back(0);
+    if (small == smallGroups[big]) ++smallGroups[big];
+    read.push_back({big, small, row[2].get<std::string>()});
   }
   maps.emplace_back(name, std::move(read));
 }
@@ -470,8 +485,19 @@ bool JsonFiles(const std::filesystem::path& folder, std::vector<std::pair<std::s
 
 }  // namespace
 
-std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error) {
+std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error,
+                                                              const std::filesystem::path& functionLevelTable) {
   LevelSourceTexts sources;
+  if (!functionLevelTable.empty()) {
+    std::optional<std::string> table = ReadWhole(functionLevelTable);
+    if (!table) {
+      error = functionLevelTable.string() + ": cannot be read";
+      return std::nullopt;
+    }
+    std::vector<FunctionLevel> rows;
+    (void)FunctionLevelTable::Read(*table, rows);
+    for (const FunctionLevel& row : rows) sources.functionLevels.push_back(row.levelMap);
+  }
   std::optional<std::string> groups = ReadWhole(folder / kGroupsFile);
   if (!groups) {
     error = (folder / kGroupsFile).string() + ": cannot be read";
@@ -501,8 +527,9 @@ LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
   // The writer's order of meeting names: the normal map, the fever groups, then the other maps.
   Encoder encoder(sources, result.errors);
   const std::string normalName(kNormalMap);
-  std::vector<LevelDataForBytes> normalPatterns =
-      encoder.Patterns(MapPatterns(sources, normalName, normal->second, result.errors), "level_map");
+  std::vector<std::string> normalNames = MapPatterns(sources, normalName, normal->second, result.errors);
+  normalNames.insert(normalNames.end(), texts.functionLevels.begin(), texts.functionLevels.end());
+  std::vector<LevelDataForBytes> normalPatterns = encoder.Patterns(normalNames, "level_map");
   std::vector<LevelDataForBytes> feverPatterns =
       encoder.Patterns(FeverPatterns(sources, result.errors), "feverLevelSuperGroup");
   std::vector<std::pair<std::string, std::vector<LevelDataForBytes>>> otherPatterns;
