@@ -1,6 +1,8 @@
-// InGameDataManager: the run state of the heroine, in the least form the road needs so far: the
-// run's save-point data (its difficulty level), the challenge-mode small-level counter and the
-// current checkpoint. Blood, shield, energy, score and combo come with the run's own subsystem.
+// InGameDataManager: the run state of the heroine, in the least form the road and the movers need
+// so far: the run's save-point data (its difficulty level), the challenge-mode small-level
+// counter, the current checkpoint, and the combo calls of the movement (which change nothing
+// yet). The heroine adds it at her creation and callers reach it through her field
+// `ingamedatamanager`. Blood, shield, energy, score and combo come with the run's own subsystem.
 //
 // Example:
 //   InGameDataManager* run = Player::sharedPlayer()->ingamedatamanager;
@@ -24,6 +26,9 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   // SetCurrentCheckPointIndex, SetCurrentCheckPointZ: the checkpoint the heroine passes next.
   void SetCurrentCheckPointIndex() { ++currentCheckPointIndex; }
   void SetCurrentCheckPointZ(float z) { currentCheckPointZ = z; }
+  void SetComboCanEnd() {}
+  void SetComboCanNotEnd() {}
+  void SetComboHoldInTargetTiming(float /*seconds*/) {}
 
   TemporarySavePointDataManager temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;

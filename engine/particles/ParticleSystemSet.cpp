@@ -1,8 +1,7 @@
 #include "engine/particles/ParticleSystemSet.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/World.h"
-#include "engine/time/Loop.h"
+#include "engine/render/WorldScopedState.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -11,11 +10,7 @@ ParticleSystemSet& ParticleSystemSet::Shared() {
   // Never destroyed: systems freed at exit still leave its roster.
   static ParticleSystemSet& shared = []() -> ParticleSystemSet& {
     auto* set = new ParticleSystemSet();
-    auto hookUp = [set] {
-      Loop::AddHook(LoopPhase::AfterLateUpdate, [set] { set->Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    };
-    hookUp();
-    World::AddResetListener(hookUp);
+    KeepLoopHook(LoopPhase::AfterLateUpdate, [set] { set->Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
     return *set;
   }();
   return shared;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
@@ -79,6 +80,10 @@ TEST_F(MeshTest, RenderersBoundTheirMeshInTheWorldAndCopiesFollowTheirOwnBones) 
   auto* renderer = road->AddComponent<MeshRenderer>();
   EXPECT_EQ(renderer->bounds().min, Vector3(10, 0, 0));
   EXPECT_EQ(renderer->bounds().max, Vector3(12, 0, 3));
+  auto* aim = road->AddComponent<LineRenderer>();
+  aim->SetPositions({{11, 4, 0}, {14, -2, 6}});  // world points: the scaled pose does not move them
+  EXPECT_EQ(aim->bounds().min, Vector3(11, -2, 0));
+  EXPECT_EQ(aim->bounds().max, Vector3(14, 4, 6));
   auto* filter = road->GetComponent<MeshFilter>();
   auto shared = filter->sharedMesh();
   EXPECT_NE(filter->mesh(), shared);  // its own copy, made on request

@@ -1,11 +1,11 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/scene/World.h"
-#include "engine/time/Loop.h"
+#include "engine/render/WorldScopedState.h"
 
 namespace engine {
 
@@ -13,9 +13,7 @@ RenderSystem& RenderSystem::Shared() {
   // Never destroyed: cameras freed at exit still leave its roster.
   static RenderSystem& shared = []() -> RenderSystem& {
     auto* system = new RenderSystem();
-    auto hookUp = [system] { Loop::AddHook(LoopPhase::EndOfFrame, [system] { system->RenderFrame(); }); };
-    hookUp();
-    World::AddResetListener(hookUp);
+    KeepLoopHook(LoopPhase::EndOfFrame, [system] { system->RenderFrame(); });
     return *system;
   }();
   return shared;
@@ -26,7 +24,11 @@ void RenderSystem::RenderFrame() {
   for (Camera* camera : cameras_.items()) {
     if (camera != nullptr && camera->isActiveAndEnabled()) order_.push_back(camera);
   }
-  std::stable_sort(order_.begin(), order_.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  // An insertion sort: stable like std::stable_sort, without its scratch buffer, and the few
+  // cameras of a scene are mostly in order already.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && order_[j]->depth() < order_[j - 1]->depth(); --j) std::swap(order_[j], order_[j - 1]);
+  }
   // A camera's hooks may destroy later cameras: each is looked up again before it renders.
   for (std::size_t i = 0; i < order_.size(); ++i) {
     const auto& live = cameras_.items();

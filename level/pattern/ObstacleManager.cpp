@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -326,7 +327,10 @@ void ObstacleManager::OnSwitchToNextRoadWithPath(Path* newPath) {
     if (switchAtRoadStartOnly) {
       if (current == 0) zProportionOfPassedPatterns = 0.0f;
     } else {
-      engine::Log::Info("zProp + " + std::to_string(zProportionOfPassedPatterns), this);
+      // Formatted in place: this line comes with many road hand-overs, which allocate nothing.
+      char line[48];
+      std::snprintf(line, sizeof line, "zProp + %f", static_cast<double>(zProportionOfPassedPatterns));
+      engine::Log::Info(line, this);
     }
     lastZProportion = 0.0f;
   }

@@ -54,8 +54,8 @@ void SlopeDown::OnTriggerEnter(engine::Collider* other) {
   Player* player = Player::sharedPlayer();
   if (!IsHeroine(other) || player == nullptr) return;
   MarkEntered(resetter);
-  player->gravity = 0.0f;
-  player->velocityY = 0.0f;
+  player->SetGravity(0.0f);
+  player->SetVelocityY(0.0f);
   player->slopeDown(RecordedY(*this) + 1.0f, shouldFallUponLeftRightTurn);
 }
 

@@ -2,8 +2,9 @@
 // event shops) with their links to the rest of the game, as the data service owns them.
 //
 // Made with no argument, the links reach the live services: tables through DownLoadServer,
-// the downloaded bundle map through AssetBundelPool, the server clock, the statistics store's
-// login days and the factory's price switches. Links whose services have not come yet keep
+// the downloaded bundle map through AssetBundelPool, the server clock, the statistics store
+// (login days, sale windows, banner and exchange flags, the outfit-page flag) and the factory's
+// price switches. Links whose services have not come yet keep
 // their neutral answers (see MetaTableNeighbours). Tests make one from their own links.
 //
 // Example:
