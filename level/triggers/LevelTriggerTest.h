@@ -49,7 +49,7 @@ class RecordingNeighbours : public LevelNeighbours {
   void CreateGetTongguoGuoTVRI(float seconds) override { calls.push_back("gate effect " + std::to_string(seconds)); }
   void ResetSceneColor() override { calls.push_back("colour reset"); }
   std::string GetFunctionLevelMapName(std::string_view functionId) override {
-    return functionId == "UNLOCK_FLYMONSTER_AND_FYZB_GUIDE" ? "lv_guide_fly" : "";
+    return functionId == "K_G_FMFYZB" ? "lv_guide_fly" : "";
   }
   void RemovePreloadLevel(std::string_view functionId) override { calls.push_back("unload " + std::string(functionId)); }
   bool GetisDarkMode() override { return darkMode; }
