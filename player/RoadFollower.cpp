@@ -178,6 +178,7 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
 }
 
 bool RoadFollower::HandOver(Path* finished) {
+  if (finished != nullptr) ++passedPathCount_;
   if (!reverse && finished != nullptr) {
     const engine::GameObject* road = RoadObject(finished);
     const bool startSection = road != nullptr && (road->name() == "road-sea-start" || road->name() == "road-Fever-Start");
