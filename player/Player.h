@@ -364,6 +364,8 @@ class Player : public engine::ComponentOf<Player> {
   void SetToRoadWithIndex(int index);
   // moveBackLeftRight: a small side wall sends her back (its position seen from her mover node).
   void moveBackLeftRight(engine::GameObject* sideWall);
+  // PlayerWitchLaneAudio: the lane-change sound, restarted if it still plays.
+  void PlayerWitchLaneAudio();
   bool isOnLeftLane() const;
   bool isOnRightLane() const;
 
