@@ -51,18 +51,29 @@ class MemoryLevelData : public LevelMapDataService {
     return node;
   }
   void AddPattern(const std::string& name, const std::vector<std::string>& nodeNames, float step) {
+    std::vector<Placed> nodes;
+    for (std::size_t i = 0; i < nodeNames.size(); ++i) {
+      nodes.push_back({nodeNames[i], 3.0f * static_cast<float>(i % 3), 5.0f + step * static_cast<float>(i)});
+    }
+    AddPattern(name, nodes);
+  }
+  // Placed: one node by name and pattern position, laid in the order given.
+  struct Placed {
+    std::string name;
+    float x = 0.0f;
+    float z = 0.0f;
+  };
+  void AddPattern(const std::string& name, const std::vector<Placed>& nodes) {
     LevelData pattern;
     pattern.levelName = Index(name);
     std::vector<int> order;
-    for (std::size_t i = 0; i < nodeNames.size(); ++i) {
-      const float z = 5.0f + step * static_cast<float>(i);
-      const float x = 3.0f * static_cast<float>(i % 3);
-      LevelNode node = Leaf(Index(nodeNames[i] == "group" ? "CoinLine" : nodeNames[i]), x, z);
-      if (nodeNames[i] == "group") {
-        for (int c = 0; c < 3; ++c) node.levelNodeChilds.push_back(Leaf(Index("COIN"), x, z + 2.0f * c));
+    for (const Placed& placed : nodes) {
+      LevelNode node = Leaf(Index(placed.name == "group" ? "CoinLine" : placed.name), placed.x, placed.z);
+      if (placed.name == "group") {
+        for (int c = 0; c < 3; ++c) node.levelNodeChilds.push_back(Leaf(Index("COIN"), placed.x, placed.z + 2.0f * c));
       }
+      order.push_back(static_cast<int>(pattern.levelNodeList.size()));
       pattern.levelNodeList.push_back(node);
-      order.push_back(static_cast<int>(i));
     }
     patterns[name] = pattern;
     orders[name] = order;
