@@ -7,11 +7,11 @@
 //   auto road = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv");
 #pragma once
 
+#include "engine/physics/BoxCollider.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/pattern/ObstacleManagerResumer.h"
 #include "level/pattern/PatternManager.h"
 #include "level/pattern/PatternSelector.h"
-#include "level/road/ColliderTemplates.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/Path.h"
 #include "level/road/PathAwareObject.h"

@@ -344,10 +344,14 @@ class Player : public engine::ComponentOf<Player> {
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
   // slopeUp, slopeDown, leaveSlopeBox: the slope volumes tell her; the movement's special roads
-  // carry her up and down, so nothing more is done here.
-  void slopeUp(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
-  void slopeDown(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
-  void leaveSlopeBox() {}
+  // carry her up and down, so she only keeps what the slope asked for last, for whoever reads it.
+  void slopeUp(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
+  void slopeDown(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
+  void leaveSlopeBox() { onSlope = false; }
+  bool onSlope = false;
+  float slopeTopY = 0.0f;
+  bool slopeFallsOnTurn = false;
+  int slopeEntries = 0;
 
   // ---- lanes ----
   // canTurnLeftRight: the lane gate every lane change asks; at an outer lane it posts the wall
@@ -364,6 +368,8 @@ class Player : public engine::ComponentOf<Player> {
   void SetToRoadWithIndex(int index);
   // moveBackLeftRight: a small side wall sends her back (its position seen from her mover node).
   void moveBackLeftRight(engine::GameObject* sideWall);
+  // PlayerWitchLaneAudio: the lane-change sound, restarted if it still plays.
+  void PlayerWitchLaneAudio();
   bool isOnLeftLane() const;
   bool isOnRightLane() const;
 
@@ -433,6 +439,12 @@ class Player : public engine::ComponentOf<Player> {
   void FrameStep();
   engine::Transform* CachedChild(engine::Ref<engine::Transform>& cache, int index);
   void Turn(bool left);
+  void RecordSlope(float topY, bool fallsOnTurn) {
+    onSlope = true;
+    slopeTopY = topY;
+    slopeFallsOnTurn = fallsOnTurn;
+    ++slopeEntries;
+  }
   void AutoTurn(bool left);
   void TryClimb(bool left);
   void Climb(engine::GameObject* wall, int side);

@@ -5,6 +5,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -93,6 +94,10 @@ void Player::moveBackLeftRight(engine::GameObject* sideWall) {
 
 bool Player::isOnLeftLane() const { return transform()->localPosition().x < 0.0f; }
 bool Player::isOnRightLane() const { return transform()->localPosition().x > 0.0f; }
+
+void Player::PlayerWitchLaneAudio() {
+  ZorvAudioService::getAudioService()->PlaytAudioInterrupted(isFever ? "SFX_F_Switch" : "SFX_Switch", 1.0f);
+}
 
 // ---- climbing ------------------------------------------------------------------------------
 

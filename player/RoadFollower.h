@@ -155,6 +155,8 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // CheckPathTriggerSet: whether a road trigger within 1 unit of `position` has been passed.
   bool CheckPathTriggerSet(engine::Vector3 position) const;
   std::size_t pathRoadTriggerCount() const { return pathRoadTriggerSet_.size(); }
+  // passedPathCount: the paths this follower has walked to their end.
+  long long passedPathCount() const { return passedPathCount_; }
 
   // Reset: forgets every path (and the passed triggers when asked).
   void Reset(bool clearPathRoadTriggerSet);
@@ -200,6 +202,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   engine::Ref<Path> pathScript_;
   engine::Ref<Path> nextPathScript_;
   int index_ = -1;
+  long long passedPathCount_ = 0;
   std::vector<PassedRoad> pastPaths_;
   // pathRoadTriggerSet_: a few entries at most, so a flat list beats a hashed set.
   std::vector<PassedRoad> pathRoadTriggerSet_;

@@ -12,77 +12,19 @@
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
-#include "level/LevelMapDataService.h"
-#include "level/data/LevelData.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/road/Path.h"
 #include "level/road/RoadAutoReturn.h"
 #include "level/road/RoadConnector.h"
+#include "level/road/RoadManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/LevelManager.h"
 #include "run/StandInRunner.h"
 #include "testing/EngineTest.h"
+#include "testing/MemoryLevelData.h"
 
 namespace {
-
-// Patterns and names held in memory, answering as the level data service does.
-class MemoryLevelData : public LevelMapDataService {
- public:
-  bool CreateLevelMapData(std::string_view) override { return true; }
-  const std::string* GetObjectNameWithIndex(int indexId) const override {
-    auto found = names.find(indexId);
-    return found == names.end() ? nullptr : &found->second;
-  }
-  const std::vector<int>* GetChildIndices(std::string_view levelName) const override {
-    auto found = orders.find(std::string(levelName));
-    return found == orders.end() ? nullptr : &found->second;
-  }
-  const LevelData* GetLevelData(std::string_view levelName) const override {
-    auto found = patterns.find(std::string(levelName));
-    return found == patterns.end() ? nullptr : &found->second;
-  }
-
-  int Index(const std::string& name) {
-    for (const auto& [index, text] : names) {
-      if (text == name) return index;
-    }
-    const int index = 10001 + static_cast<int>(names.size());
-    names[index] = name;
-    return index;
-  }
-  static LevelNode Leaf(int name, float x, float z) {
-    LevelNode node;
-    node.levelNodeName = name;
-    node.levelNodePostionX = x;
-    node.levelNodePostionZ = z;
-    node.levelNodeScaleX = node.levelNodeScaleY = node.levelNodeScaleZ = 1.0f;
-    return node;
-  }
-  // AddPattern: one node every `step` units from z = 5 on, the names taken in turn; a name
-  // "group" makes a composite of three coins, 2 units apart.
-  void AddPattern(const std::string& name, const std::vector<std::string>& nodeNames, float step) {
-    LevelData pattern;
-    pattern.levelName = Index(name);
-    std::vector<int> order;
-    for (std::size_t i = 0; i < nodeNames.size(); ++i) {
-      const float z = 5.0f + step * static_cast<float>(i);
-      const float x = 3.0f * static_cast<float>(i % 3);
-      LevelNode node = Leaf(Index(nodeNames[i] == "group" ? "CoinLine" : nodeNames[i]), x, z);
-      if (nodeNames[i] == "group") {
-        for (int c = 0; c < 3; ++c) node.levelNodeChilds.push_back(Leaf(Index("COIN"), x, z + 2.0f * c));
-      }
-      pattern.levelNodeList.push_back(node);
-      order.push_back(static_cast<int>(i));
-    }
-    patterns[name] = pattern;
-    orders[name] = order;
-  }
-
-  std::map<int, std::string> names;
-  std::map<std::string, std::vector<int>> orders;
-  std::map<std::string, LevelData> patterns;
-};
 
 class RoadChainTest : public engine::EngineTest {
  protected:
@@ -208,6 +150,30 @@ TEST_F(RoadChainTest, RoadsFollowOneAnotherEvery116UnitsWhateverTheirEnds) {
   EXPECT_NEAR(fever->roadObject()->transform()->position().z, 580.0f, 1e-2f) << "the end of the road before";
   EXPECT_EQ(RoadConnector::Index, 4) << "fever roads are not counted";
   EXPECT_EQ(RoadConnector::ConnectRoad(raised, RoadSelectResult("road-nowhere", 0, 0)), nullptr);
+}
+
+TEST_F(RoadChainTest, ASplitPlacesItsBranchesInTurnAndWakesTheSplitSpawner) {
+  StandInRunner run = StandInRunner::Build(&levels, 30.0f);
+  ASSERT_EQ(levels.GetCurrentLevel(), "lv_a");
+  auto* manager = run.follower->GetComponent<RoadManager>();
+  Path* first = run.firstRoad->transform()->GetChild(0)->gameObject()->GetComponent<Path>();
+  manager->GenerateNextRoads(first);
+  Path* one = run.follower->pathAhead.Get();
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(run.splitSpawner->gameObject()->activeSelf());
+  manager->GenerateNextRoads(one);
+  Path* left = manager->splitLeft.Get();
+  Path* right = run.follower->pathAhead.Get();
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(left->isLeft);
+  EXPECT_TRUE(right->isRight);
+  EXPECT_NEAR(left->roadObject()->transform()->position().z, 232.0f, 1e-3f);
+  EXPECT_NEAR(right->roadObject()->transform()->position().z, 348.0f, 1e-3f);
+  EXPECT_TRUE(run.splitSpawner->gameObject()->activeInHierarchy());
+  EXPECT_EQ(run.splitSpawner->currentPath, right);
+  EXPECT_TRUE(manager->HasRoadBeyond(left)) << "the left branch's trigger makes no road";
+  EXPECT_FALSE(manager->HasRoadBeyond(right));
 }
 
 TEST_F(RoadChainTest, RoadsGoBackOnlyWhenMoreThan150BehindInTheSameWorld) {
