@@ -8,6 +8,9 @@
 #pragma once
 
 #include "engine/physics/BoxCollider.h"
+#include "level/SpecialRoadPath.h"
+#include "level/decor/DecorativeObjects.h"
+#include "level/obstacles/ObstacleFlyaway.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/pattern/ObstacleManagerResumer.h"
 #include "level/pattern/PatternManager.h"
@@ -26,6 +29,11 @@
 #include "level/slope/LocalYRecorder.h"
 #include "level/slope/SideWallRoadIndex.h"
 #include "level/slope/Slope.h"
+#include "level/special/SpecialRoadYRecorder.h"
+#include "level/triggers/Demise.h"
+#include "level/triggers/HazardTriggers.h"
+#include "level/triggers/PlayerActionTriggers.h"
+#include "level/triggers/ViewTriggers.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/ThiefMonster.h"
 #include "player/RoadFollower.h"
