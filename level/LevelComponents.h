@@ -15,6 +15,7 @@
 #include "level/pattern/ObstacleManagerResumer.h"
 #include "level/pattern/PatternManager.h"
 #include "level/pattern/PatternSelector.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/Path.h"
 #include "level/road/PathAwareObject.h"

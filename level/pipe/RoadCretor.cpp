@@ -1,0 +1,145 @@
+#include "level/pipe/RoadCretor.h"
+
+#include <cmath>
+
+#include "core/NotificationConstant.h"
+#include "core/ObjectPool.h"
+#include "engine/log/Log.h"
+#include "level/road/RoadStripMesh.h"
+#include "level/triggers/TriggerContact.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+
+namespace {
+
+using Status = RoadLeftRightStatus;
+
+struct NextPiece {
+  const char* name;
+  Status next;
+};
+
+NextPiece PieceAfter(Status state) {
+  switch (state) {
+    case Status::LEFT2: return {"pipecurveleft", Status::LEFT3};
+    case Status::RIGHT2: return {"pipecurveright", Status::RIGHT3};
+    case Status::LEFT3: return {"pipestraightleftEnd", Status::LEFT4};
+    case Status::RIGHT3: return {"pipestraightright", Status::RIGHT4};
+    case Status::LEFT4: return {"road-seaaaa", Status::LEFT5};
+    case Status::RIGHT4: return {"road-seaaaa", Status::RIGHT5};
+    case Status::LEFT5:
+    case Status::RIGHT5: return {"road-seaaaa", Status::NORMAL};
+    default: return {"road-seaaaa", state};
+  }
+}
+
+// Take: a piece from the pool with its path, or null (logged) when the pool has none.
+engine::GameObject* Take(const char* name, Path*& path) {
+  engine::GameObject* piece = ObjectPool::DefaultObjectPool()->GetObjectFromPool(name);
+  path = piece != nullptr ? piece->GetComponentInChildren<Path>() : nullptr;
+  if (path == nullptr) engine::Log::Warning(std::string("RoadCretor: no road piece \"") + name + "\" with a path to place");
+  return piece;
+}
+
+void Place(engine::GameObject* piece, engine::Vector3 position, engine::Quaternion rotation) {
+  piece->transform()->SetRotation(rotation);
+  piece->transform()->SetPosition(position);
+}
+
+}  // namespace
+
+void RoadCretor::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(RoadCretor, CreateRoad));
+  table.Add(ZORV_MESSAGE(RoadCretor, PauseGame));
+  table.Add(ZORV_MESSAGE(RoadCretor, ReturnGame));
+  table.Add(ZORV_MESSAGE(RoadCretor, DeleteRoad));
+  table.Add(ZORV_MESSAGE(RoadCretor, FishPauseTime));
+}
+
+void RoadCretor::Start() {
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  pauseCenter = center;
+  deleteRoadCenter = center;
+  center->AddObserver(this, NotificationConstant::INGAME_PAUSE_GAME);
+  center->AddObserver(this, NotificationConstant::INGAME_RETURN_GAME);
+  center->AddObserver(this, "DeleteRoad");
+  center->AddObserver(this, NotificationConstant::FISH_PAUSE_TIME);
+}
+
+void RoadCretor::OnDestroy() {
+  leftStartSection = nullptr;
+  rightStartSection = nullptr;
+  nextRoadPath = nullptr;
+}
+
+void RoadCretor::OnTriggerEnter(engine::Collider* other) {
+  if (TriggerContact::IsHeroineBody(other)) CreateRoad();
+}
+
+void RoadCretor::CreateRoad() {
+  engine::Transform* roadObject = transform()->parent();
+  Path* current = roadObject != nullptr ? roadObject->GetComponentInChildren<Path>() : nullptr;
+  Player* heroine = Player::sharedPlayer();
+  if (current == nullptr || current->GetPathLength() < 2 || heroine == nullptr) {
+    engine::Log::Warning("RoadCretor " + name() + ": no road under it to build on, or no heroine", this);
+    return;
+  }
+  if (std::fabs(current->roadWidthFactor - 3.0f) <= 0.001f && leftRightStatus == Status::TBD) {
+    const bool onItsSide = current->isLeft ? heroine->isOnLeftLane() : heroine->isOnRightLane();
+    if (!onItsSide) return;
+  }
+  if (leftRightStatus == Status::TBD) leftRightStatus = heroine->isOnLeftLane() ? Status::LEFT2 : Status::RIGHT2;
+  playerEnterTrigger = true;
+
+  // The end frame of the current piece: its last waypoint, the direction of its last segment
+  // and the direction across its end.
+  const int n = current->GetPathLength();
+  const engine::Vector3 end = current->GetPathElement(n - 1);
+  const engine::Vector3 dir = end - current->GetPathElement(n - 2);
+  engine::Vector3 across = engine::Vector3::right();
+  engine::Transform* strip = roadObject->childCount() > 0 ? roadObject->GetChild(0) : nullptr;
+  const RoadStripMesh* mesh = strip != nullptr ? strip->gameObject()->GetComponent<RoadStripMesh>() : nullptr;
+  if (mesh != nullptr && mesh->vertices.size() >= 2) {
+    const std::size_t last = mesh->vertices.size() - 1;
+    across = strip->TransformPoint(mesh->vertices[last]) - strip->TransformPoint(mesh->vertices[last - 1]);
+  }
+  const engine::Vector3 fwd = engine::Vector3::Cross(across, dir);
+  const engine::Quaternion q = engine::Quaternion::LookRotation(fwd, dir);
+  const engine::Vector3 side = engine::Vector3::Cross(dir, fwd).normalized();
+  const float w = RoadFollower::roadWidth / current->roadWidthFactor;
+  lastLeftRightStatus = leftRightStatus;
+
+  if (leftRightStatus == Status::SPLIT) {
+    leftRightStatus = Status::TBD;
+    const engine::Vector3 start = end + side * w;
+    Path* path = nullptr;
+    if (engine::GameObject* left = Take("pipestraightleftStart", path); path != nullptr) {
+      leftStartSection = path;
+      Place(left, start + (-side) * Player::WIDTH_LEFT, q);
+      path->CorrectPath();
+    }
+    if (engine::GameObject* right = Take("pipestraightright", path); path != nullptr) {
+      rightStartSection = path;
+      Place(right, start + (-side) * Player::WIDTH_RIGHT, q);
+      path->CorrectPath();
+    }
+    if (engine::GameObject* freezer = ObjectPool::DefaultObjectPool()->GetObjectFromPool("LeftRightFreezer")) {
+      Place(freezer, start, q);
+    }
+    return;
+  }
+
+  const NextPiece next = PieceAfter(leftRightStatus);
+  leftRightStatus = next.next;
+  Path* path = nullptr;
+  engine::GameObject* piece = Take(next.name, path);
+  if (piece != nullptr && path != nullptr) {
+    nextRoad = piece;
+    nextRoadPath = path;
+    piece->transform()->SetRotation(q);
+    piece->transform()->SetPosition(end + piece->transform()->right() * w);
+    path->CorrectPath();
+    if (RoadFollower* follower = heroine->roadFollower.Get()) follower->pathAhead = path;
+  }
+  if (leftRightStatus == Status::NORMAL) leftRightStatus = Status::SPLIT;
+}

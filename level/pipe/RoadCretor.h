@@ -1,0 +1,76 @@
+// RoadCretor: the builder of the sea section with a lane choice. Each step places the next piece
+// at the end of the road piece that carries the builder, following one state machine shared by
+// every builder: after a sea road the road opens into two three-lane pipe starts side by side with
+// a lane freezer between them; the pipe start the heroine is on when she reaches it decides
+// whether the left or the right pipe follows (a curve, then a straight end), after which two sea
+// roads come and the cycle begins again.
+//
+// A step runs when the heroine's body enters the builder's trigger volume, or by the message
+// "CreateRoad" (an event of the road asset). On a pipe start the step waits for the heroine's
+// side: a left start needs her on the left lane, a right one on the right.
+//
+// Example:
+//   RoadCretor::leftRightStatus = RoadLeftRightStatus::NORMAL;
+//   piece->GetComponentInChildren<RoadCretor>()->CreateRoad();   // a sea road after this piece
+//   Path* placed = RoadCretor::nextRoadPath.Get();
+#pragma once
+
+#include "core/NotificationCenter.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/Fields.h"
+#include "level/road/Path.h"
+
+enum class RoadLeftRightStatus {
+  LEFT1 = 0,
+  RIGHT1 = 1,
+  NORMAL = 2,
+  SPLIT = 3,
+  LEFT2 = 4,
+  RIGHT2 = 5,
+  LEFT3 = 6,
+  RIGHT3 = 7,
+  LEFT4 = 8,
+  RIGHT4 = 9,
+  LEFT5 = 10,
+  RIGHT5 = 11,
+  TBD = 12
+};
+
+class RoadCretor : public engine::ComponentOf<RoadCretor> {
+ public:
+  ZORV_COMPONENT(RoadCretor);
+  static void DescribeFields(engine::Fields<RoadCretor>& fields) {
+    fields.Add("wayPoint", &RoadCretor::wayPoint).Add("existLife", &RoadCretor::existLife);
+  }
+  static void Messages(engine::MessageTable& table);
+
+  // The builder's state, shared by every builder and kept across builders' lives.
+  static inline RoadLeftRightStatus leftRightStatus = RoadLeftRightStatus::NORMAL;
+  static inline RoadLeftRightStatus lastLeftRightStatus = RoadLeftRightStatus::SPLIT;
+  // nextRoadPath: the last piece placed by a step other than the split; the two pipe starts of
+  // the current choice, which the road follower reads.
+  static inline engine::Ref<Path> nextRoadPath;
+  static inline engine::Ref<Path> leftStartSection;
+  static inline engine::Ref<Path> rightStartSection;
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider* other) override;
+  // CreateRoad: one step (see the file comment).
+  void CreateRoad();
+
+  void PauseGame() { paues = true; }
+  void ReturnGame() { paues = false; }
+  void DeleteRoad() {}
+  void FishPauseTime() { fishPauseBool = !fishPauseBool; }
+
+  engine::Ref<engine::GameObject> nextRoad;
+  engine::Ref<engine::GameObject> wayPoint;
+  float existLife = 0.0f;
+  bool playerEnterTrigger = false;
+  bool paues = false;
+  bool fishPauseBool = false;
+  engine::Ref<NotificationCenter> pauseCenter;
+  engine::Ref<NotificationCenter> deleteRoadCenter;
+};
