@@ -342,6 +342,11 @@ bool RayCastManager::DownAttackMonster(bool /*isRoll*/) { return false; }
 
 void RayCastManager::CrashJumpMonster(float /*time*/) {}
 
+void RayCastManager::RayCastImpact() {
+  BeginCheck();
+  if (Player* heroine = Player::sharedPlayer()) heroine->impactReady = false;
+}
+
 // ---- walls ---------------------------------------------------------------------------------
 
 engine::GameObject* RayCastManager::GetWall(bool left, float newZ) {

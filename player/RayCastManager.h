@@ -116,6 +116,8 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   float DownRollRayCastCheck(float _SetCurrentGround);
   bool DownAttackMonster(bool isRoll);
   void CrashJumpMonster(float time);
+  // RayCastImpact: the blow around her on landing from a high drop; it ends her impact charge.
+  void RayCastImpact();
 
   // ---- walls ----
   // GetLeftWall, GetRightWall: the wall beside her (newZ -1), or beside her lane at world z
