@@ -1,5 +1,6 @@
 // The game's main job, headless: boot an empty scene, read the start-up configuration tables,
-// run 600 frames of 1/60 s and print what was read and one summary line.
+// run 600 frames of 1/60 s and print what was read and one summary line; then run the stand-in
+// runner on the first level map for 60 simulated seconds and print what the road made.
 #include <chrono>
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "run/StandInRunner.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Zorv: the runner game, headless"};
@@ -45,6 +47,19 @@ int main(int argc, char** argv) {
   std::printf("zorv: scene '%s', %d frames of 1/60 s headless (%.2f s game time) in %.3f ms wall time\n",
               engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
               engine::Time::timeAsDouble(), wall.count());
+
+  constexpr int kRoadFrames = 60 * 60;
+  engine::SceneManager::RegisterScene("SC_Game", [] {});
+  engine::SceneManager::LoadScene("SC_Game");
+  StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
+  run.Start();
+  engine::Loop::Run(kRoadFrames, kFrameSeconds);
+  const RoadRunSummary road = run.Summary();
+  std::printf("zorv: road run on the first level map, %.0f s at 30 units/s, %.0f units: %d roads placed (%d made), "
+              "%lld recycled\n",
+              road.seconds, road.distance, road.roadsPlaced, road.roadTemplates, road.roadsRecycled);
+  std::printf("zorv: %lld pattern objects laid (%d made), %lld back in the pool\n", road.objectsLaid,
+              road.objectTemplates, road.objectsPooled);
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
   return 0;

@@ -3,6 +3,12 @@
 
 set(ZORV_WARNINGS -Wall -Wextra -Wpedantic)
 
+# Applied directory-wide so that the test programs, tools and benchmarks agree with the libraries.
+if(ZORV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # zorv_library(<name> DIRS <dir>...): a static library of every non-test source under the dirs.
 function(zorv_library name)
   cmake_parse_arguments(ARG "" "" "DIRS" ${ARGN})

@@ -101,7 +101,8 @@ void MarkChanged() { S().hashTableChanged = true; }
 void Store(std::string_view key, PrefsValue value, bool shouldFlush) {
   S().tbPlayer.Set(key, std::move(value));
   MarkChanged();
-  if (shouldFlush) PlayerPrefs::Flush();
+  // A failed flush is logged and leaves the table changed, so the next flush writes it.
+  if (shouldFlush) (void)PlayerPrefs::Flush();
 }
 
 void WarnKind(std::string_view key, std::string_view wanted) {
@@ -353,7 +354,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
   S().tbPlayer.Erase(key);
   S().canFlush = true;
   MarkChanged();
-  Flush();
+  (void)Flush();
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -362,7 +363,7 @@ void PlayerPrefs::DeleteAll() {
   s.canFlush = true;
   MarkChanged();
   SetForm(s.isDefSerialize);
-  Flush();
+  (void)Flush();
 }
 
 bool PlayerPrefs::Flush() {
@@ -473,7 +474,7 @@ bool PlayerPrefs::SetSerializedInput(std::string_view inputString) {
   s.canFlush = true;
   MarkChanged();
   if (!inputString.empty()) Apply(parsed);
-  Flush();
+  (void)Flush();
   return true;
 }
 

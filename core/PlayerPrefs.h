@@ -65,7 +65,7 @@ class PlayerPrefs {
   // Flush: writes the table when it has changes and flushing is allowed; true when there was
   // nothing to do or the file was written. On failure the error is logged and the table stays
   // changed, so the next flush tries again.
-  static bool Flush();
+  [[nodiscard]] static bool Flush();
   // StopFlush: no flush writes anything until DeleteKey, DeleteAll, SetSerializedInput or
   // ReloadFromDisk allows it again.
   static void StopFlush();
@@ -75,7 +75,7 @@ class PlayerPrefs {
   // else the plain file). `isSerialize` is the form (true = JSON) used when the file is missing,
   // empty or unreadable, and the one DeleteAll returns to; a readable save sets the form it is
   // in. An unreadable save is moved aside, logged as an error, and the table starts empty.
-  static LoadResult ReloadFromDisk(bool isSerialize);
+  [[nodiscard]] static LoadResult ReloadFromDisk(bool isSerialize);
 
   // EnableEncryption: from now on flushes write the secure file (and delete the plain one).
   static void EnableEncryption(bool enabled);
@@ -87,7 +87,7 @@ class PlayerPrefs {
   // SetSerializedInput: replaces the table with a serialized text (a cloud copy), takes its form
   // and writes the file. An empty text empties the table. A text that cannot be read is logged
   // and changes nothing (neither the table nor the file); the result is false then.
-  static bool SetSerializedInput(std::string_view inputString);
+  [[nodiscard]] static bool SetSerializedInput(std::string_view inputString);
 
   // GetCurrentFileName / GetCurrentSecureFileName: the file paths, worked out anew each time.
   static std::string GetCurrentFileName();

@@ -1,6 +1,8 @@
 #include "run/StandInRunner.h"
 
 #include "core/NotificationCenter.h"
+#include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,8 +12,9 @@
 #include "level/pattern/ObstacleManager.h"
 #include "level/pattern/PatternManager.h"
 #include "level/pattern/PatternSelector.h"
-#include "level/road/ColliderTemplates.h"
+#include "level/LevelComponents.h"
 #include "level/road/FirstRoadBootstrap.h"
+#include "level/road/RoadAutoReturn.h"
 #include "level/road/RoadConnector.h"
 #include "level/road/RoadCreateManager.h"
 #include "level/road/RoadFollowerCreateRoadTrigger.h"
@@ -20,6 +23,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/LevelManager.h"
 
 namespace {
 
@@ -77,6 +81,8 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   splitObject->SetActive(false);
   splitObject->transform()->SetParent(splitHolder->transform(), false);
   run.splitSpawner = AddSpawner(splitObject);
+  // The split spawner lays the one pattern of the branch it is handed, then switches itself off.
+  run.splitSpawner->onePathOnly = true;
 
   if (auto first = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv")) {
     run.firstRoad = first->Instantiate(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
@@ -90,6 +96,32 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
 
 void StandInRunner::Start() {
   if (player != nullptr) player->isStarted = true;
+  startTime_ = engine::Time::timeAsDouble();
+  roadsReturnedAtStart_ = RoadAutoReturn::returnedCount;
+}
+
+LevelManager* StandInRunner::LoadLevels() {
+  LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  levels->LoadLevelMapData();
+  return levels;
+}
+
+RoadRunSummary StandInRunner::Summary() const {
+  RoadRunSummary summary;
+  summary.seconds = engine::Time::timeAsDouble() - startTime_;
+  if (player != nullptr) summary.distance = player->transform()->position().z;
+  summary.roadsPlaced = RoadConnector::Index;
+  summary.roadsRecycled = RoadAutoReturn::returnedCount - roadsReturnedAtStart_;
+  for (const ObstacleManager* each : {spawner, splitSpawner}) {
+    if (each == nullptr) continue;
+    summary.objectsLaid += each->laidCount();
+    summary.objectsPooled += each->recycledCount();
+  }
+  for (const auto& [key, sets] : ObjectPool::DefaultObjectPool()->pools) {
+    const int made = static_cast<int>(sets.handedOut.size() + sets.sleeping.size());
+    (key.starts_with("road-") ? summary.roadTemplates : summary.objectTemplates) += made;
+  }
+  return summary;
 }
 
 void RoadReturnPulse::Update() {

@@ -22,6 +22,18 @@ class ObstacleManager;
 class Player;
 class RoadFollower;
 
+// RoadRunSummary: what a run has made of the road so far.
+struct RoadRunSummary {
+  double seconds = 0.0;
+  float distance = 0.0f;
+  int roadsPlaced = 0;
+  long long roadsRecycled = 0;
+  int roadTemplates = 0;
+  long long objectsLaid = 0;
+  long long objectsPooled = 0;
+  int objectTemplates = 0;
+};
+
 struct StandInRunner {
   // kPatternInterval: the gap between one pattern's last node and the next pattern's origin.
   static constexpr float kPatternInterval = 20.0f;
@@ -30,6 +42,9 @@ struct StandInRunner {
   static StandInRunner Build(LevelManager* levels, float speed);
   // Start: the run begins (her road follower advances from the next frame on).
   void Start();
+  // LoadLevels: the service factory's level manager with the normal level map loaded.
+  static LevelManager* LoadLevels();
+  RoadRunSummary Summary() const;
 
   engine::GameObject* carrier = nullptr;
   Player* player = nullptr;
@@ -37,6 +52,10 @@ struct StandInRunner {
   ObstacleManager* spawner = nullptr;
   ObstacleManager* splitSpawner = nullptr;
   engine::GameObject* firstRoad = nullptr;
+
+ private:
+  double startTime_ = 0.0;
+  long long roadsReturnedAtStart_ = 0;
 };
 
 // RoadReturnPulse: posts "AutoReturnRoad" once a second of game time during a run (the pulse

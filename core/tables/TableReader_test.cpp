@@ -1,6 +1,5 @@
 #include "core/tables/TableReader.h"
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "core/tables/DeleteStringBlank.h"
 #include "engine/log/Log.h"
+#include "testing/CommaDecimalLocale.h"
 
 namespace {
 
@@ -67,19 +67,14 @@ TEST(TableRowTest, TypedCells) {
 }
 
 TEST(TableRowTest, RealsKeepThePointUnderACommaDecimalLocale) {
-  const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      chosen = name;
-      break;
-    }
-  }
+  engine::testing::CommaDecimalLocale locale;
+  const char* chosen = locale.Name();
   if (chosen == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
   TableRow row;
   row.cells = {"1.5", "0,5"};
   const float point = row.Float(0);
   const float comma = row.Float(1);
-  std::setlocale(LC_ALL, "C");
+  locale.Restore();
   EXPECT_FLOAT_EQ(point, 1.5f) << chosen;
   EXPECT_FLOAT_EQ(comma, 5.0f) << chosen;  // a comma only groups digits
 }

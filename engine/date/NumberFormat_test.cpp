@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "testing/CommaDecimalLocale.h"
 
 namespace engine {
 namespace {
@@ -100,18 +101,13 @@ TEST(NumberFormat, ParsesRealsInTheEnUsForm) {
 }
 
 TEST(NumberFormat, IgnoresACommaDecimalProcessLocale) {
-  const char* chosen = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      chosen = name;
-      break;
-    }
-  }
+  testing::CommaDecimalLocale locale;
+  const char* chosen = locale.Name();
   if (chosen == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
   const bool commaDecimal = std::localeconv()->decimal_point[0] == ',';
   const std::optional<double> parsed = NumberFormat::ParseDouble("1.5");
   const std::string written = NumberFormat::Format(1234.5, "N1");
-  std::setlocale(LC_ALL, "C");
+  locale.Restore();
   EXPECT_TRUE(commaDecimal) << chosen;
   EXPECT_EQ(parsed, 1.5);
   EXPECT_EQ(written, "1,234.5");

@@ -68,13 +68,25 @@ LogCapture::~LogCapture() {
   if (quiet_) StderrEnabled() = previousStderr_;
 }
 
+std::vector<LogLine> LogCapture::Lines() const {
+  std::lock_guard lock(SinkMutex());
+  return lines_;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(SinkMutex());
+  lines_.clear();
+}
+
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+  std::lock_guard lock(SinkMutex());
   return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& line) {
     return line.level == level && line.text.find(fragment) != std::string::npos;
   });
 }
 
 std::size_t LogCapture::Count(LogLevel level) const {
+  std::lock_guard lock(SinkMutex());
   return static_cast<std::size_t>(
       std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
 }

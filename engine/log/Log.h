@@ -41,6 +41,7 @@ class Log {
 };
 
 // LogCapture collects every line written while it is alive. Captures nest; each sees all lines.
+// Lines may arrive from other threads while the capture is read, so reads take the log's lock.
 class LogCapture {
  public:
   // quiet: also keep the lines off stderr while this capture lives.
@@ -49,12 +50,13 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogLine>& Lines() const { return lines_; }
+  // Lines: a copy of the lines so far, oldest first.
+  std::vector<LogLine> Lines() const;
   // Contains: a line of that level whose text contains `fragment`.
   bool Contains(LogLevel level, std::string_view fragment) const;
   // Count: lines of that level.
   std::size_t Count(LogLevel level) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
   friend class Log;

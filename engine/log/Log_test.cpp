@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -20,6 +23,25 @@ TEST(LogCapture, SeesExactTextsAndLevelsWhileAlive) {
   EXPECT_EQ(outer.Lines()[0].text, "=====  row too short  =====");
   EXPECT_EQ(outer.Count(LogLevel::Error), 1u);
   EXPECT_FALSE(outer.Contains(LogLevel::Info, "before"));
+}
+
+// Web request and server threads write while the test thread reads what was captured.
+TEST(LogCapture, CanBeReadWhileAnotherThreadWrites) {
+  constexpr std::size_t kLines = 2000;
+  LogCapture capture(true);
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    for (std::size_t i = 0; i < kLines; ++i) Log::Warning("from a worker");
+    done = true;
+  });
+  while (!done) {
+    (void)capture.Count(LogLevel::Warning);
+    (void)capture.Lines();
+    (void)capture.Contains(LogLevel::Error, "never written");
+  }
+  writer.join();
+  EXPECT_EQ(capture.Count(LogLevel::Warning), kLines);
+  EXPECT_EQ(capture.Lines().size(), kLines);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/time/Loop.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,6 @@ struct State {
   int persistentGeneration = 0;
   std::optional<std::string> dataPath;
   std::string version = kDefaultVersion;
-  bool quitRequested = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string clipboard;
 };
@@ -120,8 +120,8 @@ void Application::SetVersion(std::string version) { TheState().version = std::mo
 
 void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
 
-void Application::Quit() { TheState().quitRequested = true; }
-bool Application::IsQuitRequested() { return TheState().quitRequested; }
+void Application::Quit() { Loop::Quit(); }
+bool Application::IsQuitRequested() { return Loop::quitRequested(); }
 
 NetworkReachability Application::InternetReachability() { return TheState().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) {

@@ -53,7 +53,8 @@ class Application {
   // OpenURL: there is no browser in a headless run; the address is logged so that it is seen.
   static void OpenURL(std::string_view url);
 
-  // Quit: asks the main loop to end after the current frame; the loop reads IsQuitRequested.
+  // Quit: the loop's quit (Loop::Quit): active behaviours get OnApplicationQuit once, and the
+  // main loop ends after the current frame. IsQuitRequested: Loop::quitRequested.
   static void Quit();
   static bool IsQuitRequested();
 
@@ -64,8 +65,8 @@ class Application {
   static const std::string& ClipboardText();
   static void SetClipboardText(std::string text);
 
-  // Reset: back to the defaults (paths from the environment again, no quit request, local
-  // network, empty clipboard). For tests.
+  // Reset: back to the defaults (paths from the environment again, local network, empty
+  // clipboard); the quit request belongs to the loop and ends with a world reset. For tests.
   static void Reset();
 };
 

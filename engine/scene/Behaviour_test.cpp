@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "testing/EngineTest.h"
@@ -126,6 +127,17 @@ TEST_F(BehaviourTest, ApplicationPauseAndQuitReachActiveBehavioursOncePerChange)
   Loop::Quit();
   EXPECT_THAT(events, ElementsAre("a.Pause", "a.Resume", "a.Quit"));
   EXPECT_TRUE(Loop::quitRequested());
+}
+
+// The platform's quit and the loop's quit are one request: behaviours hear it once either way.
+TEST_F(BehaviourTest, ApplicationQuitIsTheLoopsQuit) {
+  GameObject::Create("a")->AddComponent<Recorder>();
+  events.clear();
+  EXPECT_FALSE(Application::IsQuitRequested());
+  Application::Quit();
+  Loop::Quit();
+  EXPECT_THAT(events, ElementsAre("a.Quit"));
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 // Destroys its own object from inside a callback; the frame must go on safely.

@@ -343,7 +343,8 @@ LoadResult<const ObjectTemplate> ObjectTemplate::Parse(std::string_view text, st
   try {
     TemplateParser(*loaded).ParseFile(json::parse(text));
     return LoadResult<const ObjectTemplate>::Ok(std::move(loaded));
-  } catch (const json::parse_error& bad) {
+  } catch (const json::exception& bad) {
+    // Not only parse errors: a number beyond the double range throws out_of_range.
     error = std::string("bad JSON: ") + bad.what();
   } catch (const TemplateError& bad) {
     error = bad.what();

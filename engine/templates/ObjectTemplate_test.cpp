@@ -193,6 +193,7 @@ TEST_F(ObjectTemplateTest, BrokenTemplateIsAnErrorNamingSourceAndObject) {
     const char* error;
   } cases[] = {
       {R"({"name": "A", )", "bad JSON"},
+      {R"({"name": "A", "position": [1e999, 0, 0]})", "bad JSON"},
       {R"([1, 2])", "not a JSON object"},
       {R"({"layer": 1})", "root #1: no \"name\""},
       {R"({"name": "A", "children": [{"name": "B", "colour": 1}]})", "object \"A/B\": unknown key \"colour\""},

@@ -29,14 +29,7 @@ class FormatArg {
   FormatArg(bool value) : value_(value) {}
   template <std::integral T>
     requires(!std::same_as<T, bool>)
-  FormatArg(T value) {
-    // Values that fit 32 bits keep the 32-bit forms ("X" writes 8 digits for -1).
-    if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) {
-      value_ = static_cast<std::int32_t>(value);
-    } else {
-      value_ = static_cast<std::int64_t>(value);
-    }
-  }
+  FormatArg(T value) : value_(Widened(value)) {}
   FormatArg(float value) : value_(value) {}
   FormatArg(double value) : value_(value) {}
   FormatArg(const char* value) : value_(std::string(value != nullptr ? value : "")) {}
@@ -47,6 +40,17 @@ class FormatArg {
   std::string ToString(std::string_view format) const;
 
  private:
+  // Widened: values that fit 32 bits keep the 32-bit forms ("X" writes 8 digits for -1). Built
+  // in the initialiser, since assigning over a default bool makes the sanitizer build warn.
+  template <std::integral T>
+  static auto Widened(T value) {
+    if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) {
+      return static_cast<std::int32_t>(value);
+    } else {
+      return static_cast<std::int64_t>(value);
+    }
+  }
+
   std::variant<bool, std::int32_t, std::int64_t, float, double, std::string> value_;
 };
 

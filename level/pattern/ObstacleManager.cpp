@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -143,14 +144,12 @@ void ObstacleManager::Generate() {
     if (Stretches(node, currentPath)) {
       if (nextPath == nullptr) {
         stretchedToNoRoad = true;
-        float x = 0.0f;
-        if (current < 1) {
-          x = lastZProportion + patternInterval / currentPath->roadLength;
-        } else if (switchAtRoadStartOnly) {
-          x = zProportionOfPassedPatterns;
-        } else {
-          x = lastZProportion - node.levelNodePostionZ / currentPath->roadLength;
-        }
+        // The pattern's origin, counted from the next road. A pattern under way keeps its origin,
+        // so its nodes beyond this road land where the pattern puts them once the road comes
+        // (measured from the last laid node, every road end would pull the rest of the pattern
+        // back onto that node's place).
+        const float x = current < 1 ? lastZProportion + patternInterval / currentPath->roadLength
+                                    : zProportionOfPassedPatterns;
         zProportionOfPassedPatterns = x - 1.0f;
         break;
       }
@@ -326,7 +325,10 @@ void ObstacleManager::OnSwitchToNextRoadWithPath(Path* newPath) {
     if (switchAtRoadStartOnly) {
       if (current == 0) zProportionOfPassedPatterns = 0.0f;
     } else {
-      engine::Log::Info("zProp + " + std::to_string(zProportionOfPassedPatterns), this);
+      // Formatted in place: this line comes with many road hand-overs, which allocate nothing.
+      char line[48];
+      std::snprintf(line, sizeof line, "zProp + %f", static_cast<double>(zProportionOfPassedPatterns));
+      engine::Log::Info(line, this);
     }
     lastZProportion = 0.0f;
   }

@@ -20,7 +20,7 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
     if (road != nullptr && roadFollower != nullptr && roadFollower->CheckPathTriggerSet(road->transform()->position())) {
       return;  // this road's trigger was handled already
     }
-    roadManager->GenerateNextRoads(road);
+    if (!roadManager->HasRoadBeyond(road)) roadManager->GenerateNextRoads(road);
   }
   if (roadFollower != nullptr) roadFollower->OnSwitchRoad(contact->name(), road);
 }

@@ -18,6 +18,7 @@ void RoadManager::GenerateNextRoads(Path* currentRoad) {
   for (int i = 0; i < results.size(); ++i) {
     Path* next = RoadConnector::ConnectRoad(currentRoad, results[i]);
     if (next == nullptr) continue;
+    newestRoad = next;
     if (i == 0 && results.size() > 1) splitLeft = next;
     if (player != nullptr && player->roadFollower != nullptr) player->roadFollower->pathAhead = next;
     if (i == 0) {
@@ -33,4 +34,10 @@ void RoadManager::GenerateNextRoads(Path* currentRoad) {
       }
     }
   }
+}
+
+bool RoadManager::HasRoadBeyond(const Path* road) const {
+  const Path* newest = newestRoad.Get();
+  if (newest == nullptr || road == nullptr || newest == road) return false;
+  return newest->transform()->position().z > road->transform()->position().z + 1.0f;
 }

@@ -21,7 +21,13 @@ class RoadManager : public engine::ComponentOf<RoadManager> {
 
   void Awake() override;
   void GenerateNextRoads(Path* currentRoad);
+  // HasRoadBeyond: whether a road placed since lies further along than `road`. The two branches of
+  // a split lie one after the other, so the heroine meets both triggers; only the second makes
+  // the next road, else every split would leave the chain one more road ahead.
+  bool HasRoadBeyond(const Path* road) const;
 
   RoadSelector* roadSelector = nullptr;
   engine::Ref<Path> splitLeft;
+  // newestRoad: the road placed last.
+  engine::Ref<Path> newestRoad;
 };
