@@ -1,6 +1,8 @@
 // The game's main job, headless: boot an empty scene, read the start-up configuration tables,
 // run 600 frames of 1/60 s and print what was read and one summary line; then run the stand-in
-// runner on the first level map for 60 simulated seconds and print what the road made.
+// runner on the first level map for 60 simulated seconds and print what the road made; then run
+// the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
+// print her distance, the roads she passed and the frame rate of the simulation.
 #include <chrono>
 #include <cstdio>
 
@@ -15,6 +17,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
 
 int main(int argc, char** argv) {
@@ -60,6 +63,28 @@ int main(int argc, char** argv) {
               road.seconds, road.distance, road.roadsPlaced, road.roadTemplates, road.roadsRecycled);
   std::printf("zorv: %lld pattern objects laid (%d made), %lld back in the pool\n", road.objectsLaid,
               road.objectTemplates, road.objectsPooled);
+
+  // The run scene as authored: preloader, start-up and the heroine's template.
+  engine::SceneManager::RegisterScene("SC_Game", [] {
+    if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
+  });
+  engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(5 * 60, kFrameSeconds);  // preloading and the start sequence
+  const Player* heroine = Player::sharedPlayer();
+  const RoadFollower* follower = heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
+  if (follower == nullptr) {
+    engine::Log::Error("zorv: the run scene holds no heroine on a road");
+  } else {
+    const float fromDist = heroine->totalDist;
+    const long long fromRoads = follower->passedPathCount();
+    const auto runStart = std::chrono::steady_clock::now();
+    engine::Loop::Run(kRoadFrames, kFrameSeconds);
+    const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
+    std::printf("zorv: the heroine on the first level map, 60 s without input: %.0f units at %.0f units/s, %lld roads "
+                "passed, %.0f simulated frames/s\n",
+                heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
+                kRoadFrames / runWall.count());
+  }
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
   return 0;

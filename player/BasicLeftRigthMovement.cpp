@@ -5,16 +5,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "level/slope/SideWallRoadIndex.h"
 #include "player/BacicMovementStrategy.h"
 #include "player/BaisicMovementListener.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
-
-namespace {
-// WallLane: the lane a side wall names for itself, when it carries its lane index. The walls'
-// lane component comes with the road pieces; until then every wall is placed by its box.
-bool WallLane(const engine::GameObject* /*wall*/, int& /*lane*/) { return false; }
-}  // namespace
 
 void BasicLeftRigthMovement::DescribeFields(engine::Fields<BasicLeftRigthMovement>& fields) {
   fields.Add("leftRightTime", &BasicLeftRigthMovement::leftRightTime)
@@ -119,10 +114,11 @@ void BasicLeftRigthMovement::moveBackLeftRight(engine::Vector3 sideWallInverseTr
   const float x = sideWallInverseTransformPlayer.x;
   if (movingRight ? !(x > leftRightXStart) : !(x < leftRightXStart)) return;
 
-  int wallLane = 0;
-  if (sildWall != nullptr && WallLane(sildWall, wallLane)) {
-    currentLeftRightIndex = wallLane;
-    lastLeftRightIndex = movingRight ? wallLane - 1 : wallLane + 1;
+  SideWallRoadIndex* wallLane = sildWall != nullptr ? sildWall->GetComponent<SideWallRoadIndex>() : nullptr;
+  if (wallLane != nullptr) {
+    const int k = wallLane->CurrrentRoadIndex();
+    currentLeftRightIndex = k;
+    lastLeftRightIndex = movingRight ? k - 1 : k + 1;
   } else {
     FixCurrentIndex(movingRight ? 1 : -1, sildWall);
   }

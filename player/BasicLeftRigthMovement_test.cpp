@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/slope/SideWallRoadIndex.h"
 #include "player/BasicMovement.h"
 #include "player/MovementTestKit.h"
 #include "player/Player.h"
@@ -137,6 +138,19 @@ TEST_F(LaneTest, ASideWallSendsTheMoverBackAtTheSameLateralSpeed) {
   EXPECT_FLOAT_EQ(x(), 0.0f);
   EXPECT_EQ(events->turnOver, 1);
   EXPECT_FALSE(lanes->isBouncingFromSide);
+}
+
+TEST_F(LaneTest, AWallThatKnowsItsLaneSetsTheLanesItself) {
+  engine::GameObject* wall = engine::GameObject::Create("sideWall");
+  wall->AddComponent<SideWallRoadIndex>();  // at local x 0: lane 0
+  Player::dt = 0.015f;
+  lanes->TurnRigth(0.0f);
+  Step(4);
+  lanes->moveBackLeftRight({2.0f, 0.0f, 0.0f}, wall);
+  EXPECT_EQ(lanes->GetNowRoadIndex(), 0);
+  EXPECT_EQ(lanes->GetLastRoadIndex(), -1);
+  Step(4);
+  EXPECT_FLOAT_EQ(x(), 0.0f);
 }
 
 TEST_F(LaneTest, TheHeroineIsMarkedNotToBounceAndAWallBehindTheMoveIsIgnored) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "level/road/RoadSelector.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -89,6 +90,7 @@ void Player::Awake() {
 
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   levelManager = factory->GetLevelManager();
+  if (levelManager != nullptr) levelManager->LoadLevelMapData();
 
   rayCastManager = FindOrAdd<RayCastManager>(self);
   ingamedatamanager = FindOrAdd<InGameDataManager>(self);
@@ -119,6 +121,7 @@ void Player::OnDestroy() {
 }
 
 void Player::Init() {
+  RoadSelector::ReSetCurrentTollgate();
   inited = true;
   underRoadFollower = FollowerOf("RoadFollowerTrigger");
   if (engine::Transform* mover = transform()->parent(); mover != nullptr && mover->childCount() > 5) {
@@ -346,7 +349,11 @@ void Player::Die(engine::GameObject* /*obstacle*/, bool _rebirthChangeLane) {
   }
 }
 
-void Player::SetCurrectLevelName() {}
+void Player::SetCurrectLevelName() {
+  if (levelManager == nullptr) return;
+  RealCurrectLevelName = levelManager->GetCurrentLevel();
+  RealCurrectLevelGroupID = levelManager->GetbigGroupIdx();
+}
 
 // ---- road changes --------------------------------------------------------------------------
 

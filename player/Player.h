@@ -367,6 +367,8 @@ class Player : public engine::ComponentOf<Player> {
   void SetToRoadWithIndex(int index);
   // moveBackLeftRight: a small side wall sends her back (its position seen from her mover node).
   void moveBackLeftRight(engine::GameObject* sideWall);
+  // PlayerWitchLaneAudio: the lane-change sound, restarted if it still plays.
+  void PlayerWitchLaneAudio();
   bool isOnLeftLane() const;
   bool isOnRightLane() const;
 
@@ -380,6 +382,9 @@ class Player : public engine::ComponentOf<Player> {
   void ClimbLeft(engine::GameObject* wall) { Climb(true, wall); }
   void ClimbRight(engine::GameObject* wall) { Climb(false, wall); }
   void StartDelayReduceClimbWallSpeed();
+  // GetIsLianxuFeiYanZouBi: whether the wall run goes on past `wall` (asked of the spawner that
+  // lays the current patterns).
+  bool GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChangdu);
 
   // ---- super jump ----
   void SetIsSuperJump(bool superValue, bool isSetSpeed);

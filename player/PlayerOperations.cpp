@@ -5,10 +5,12 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/LittleObstacleSide.h"
+#include "level/pattern/ObstacleManager.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -79,6 +81,10 @@ void Player::moveBackLeftRight(engine::GameObject* sideWall) {
 bool Player::isOnLeftLane() const { return transform()->localPosition().x < 0.0f; }
 bool Player::isOnRightLane() const { return transform()->localPosition().x > 0.0f; }
 
+void Player::PlayerWitchLaneAudio() {
+  ZorvAudioService::getAudioService()->PlaytAudioInterrupted(isFever ? "SFX_F_Switch" : "SFX_Switch", 1.0f);
+}
+
 // ---- climbing ------------------------------------------------------------------------------
 
 engine::GameObject* Player::GetLeftWall() { return rayCastManager != nullptr ? rayCastManager->GetLeftWall(-1.0f) : nullptr; }
@@ -113,6 +119,13 @@ engine::Routine Player::WaitThenReduceClimbWallSpeed() {
   if (basicMovement != nullptr && !basicMovement->isRoll && zorvSpeedManager != nullptr) {
     zorvSpeedManager->OnRollAcceleratorEnd();
   }
+}
+
+bool Player::GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChangdu) {
+  const RoadFollower* follower = roadFollower.Get();
+  if (follower == nullptr || follower->transform()->childCount() < 2) return false;
+  const auto* spawner = follower->transform()->GetChild(1)->gameObject()->GetComponent<ObstacleManager>();
+  return spawner != nullptr && spawner->GetFeiYanZoubiLianxu(wall, TriggerChangdu);
 }
 
 // ---- super jump ----------------------------------------------------------------------------

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ObjectPool.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
 #include "visuals/CameraManager.h"
@@ -53,6 +57,7 @@ void RoadFollower::DescribeFields(engine::Fields<RoadFollower>& fields) {
 
 void RoadFollower::Awake() {
   currentRoadWidthFactor = 1.0f;
+  roadCreatManager = GetComponent<RoadCreateManager>();
   pastPaths_.reserve(8);
   pathRoadTriggerSet_.reserve(8);
   Reset(true);
@@ -173,6 +178,7 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
 }
 
 bool RoadFollower::HandOver(Path* finished) {
+  if (finished != nullptr) ++passedPathCount_;
   if (!reverse && finished != nullptr) {
     const engine::GameObject* road = RoadObject(finished);
     const bool startSection = road != nullptr && (road->name() == "road-sea-start" || road->name() == "road-Fever-Start");
@@ -440,6 +446,72 @@ void RoadFollower::Reset(bool clearPathRoadTriggerSet) {
   pastPaths_.clear();
   initialUpdate = true;
   time = kResetTime;
+}
+
+void RoadFollower::ForgetTrigger(const Path* path) {
+  if (path == nullptr) return;
+  const engine::Vector3 position = path->transform()->position();
+  std::erase_if(pathRoadTriggerSet_, [&](const PassedRoad& entry) { return entry.position == position; });
+}
+
+void RoadFollower::RemovePastPaths(bool forceDelete) {
+  if (pastPaths_.empty()) return;
+  const Player* heroine = Player::sharedPlayer();
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  std::size_t removed = 0;
+  for (; removed < pastPaths_.size(); ++removed) {
+    Path* path = pastPaths_[removed].path.Get();
+    if (path == nullptr) continue;
+    if (!forceDelete && heroine != nullptr && path->GetPathLength() > 0 &&
+        engine::Vector3::Distance(path->GetPathElement(path->GetPathLength() - 1), heroine->transform()->position()) < 10.0f) {
+      break;
+    }
+    engine::GameObject* road = RoadObject(path);
+    if (road != nullptr && road->name() == "road-split") {
+      NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_REMOVE_ROAD_SPLIT_LEFT);
+    } else if (road != nullptr && road->name() == "road-split-right") {
+      NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_REMOVE_ROAD_SPLIT_RIGHT);
+    }
+    ForgetTrigger(path);
+    pool->returnObjectToPool(road);
+  }
+  pastPaths_.erase(pastPaths_.begin(), pastPaths_.begin() + static_cast<std::ptrdiff_t>(removed));
+  const Path* current = pathScript();
+  if (justSplitted && (current == nullptr || (!current->isLeft && !current->isRight))) {
+    justSplitted = false;
+    StartRoutine(RecycleSplitLeftLater());
+  }
+}
+
+engine::Routine RoadFollower::RecycleSplitLeftLater() {
+  co_await engine::WaitForSeconds(0.5);
+  if (roadCreatManager == nullptr) co_return;
+  Path* splitLeft = roadCreatManager->GetRoadManagerSplitLeft();
+  if (splitLeft == nullptr) co_return;
+  ForgetTrigger(splitLeft);
+  ObjectPool::DefaultObjectPool()->returnObjectToPool(RoadObject(splitLeft));
+  roadCreatManager->SetRoadManagerSplitLeft(nullptr);
+}
+
+void RoadFollower::deleteAllRoads() {
+  const auto collect = [this](const Path* path) {
+    if (engine::GameObject* road = RoadObject(path)) roadToDelete.emplace_back(road);
+  };
+  for (const PassedRoad& entry : pastPaths_) collect(entry.path.Get());
+  collect(pathScript());
+  collect(nextPathScript());
+  collect(pathAhead.Get());
+  Reset(true);
+  StartRoutine(ReturnRoadsLater());
+}
+
+engine::Routine RoadFollower::ReturnRoadsLater() {
+  co_await engine::WaitForSeconds(1.0);
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  for (const auto& road : roadToDelete) {
+    if (road) pool->returnObjectToPool(road.Get());
+  }
+  roadToDelete.clear();
 }
 
 void RoadFollower::SetBackOnPath() {

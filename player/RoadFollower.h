@@ -43,6 +43,8 @@
 #include "engine/templates/Fields.h"
 #include "level/road/Path.h"
 
+class RoadCreateManager;
+
 struct PositionAndRotation {
   engine::Vector3 position;
   engine::Quaternion rotation;
@@ -98,6 +100,8 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   std::vector<engine::Ref<engine::GameObject>> roadToDelete;
   float turningProgress = -1.0f;
   bool justSplitted = false;
+  // roadCreatManager: on the follower's own object; reaches the road manager's pending split road.
+  RoadCreateManager* roadCreatManager = nullptr;
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -151,12 +155,21 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // CheckPathTriggerSet: whether a road trigger within 1 unit of `position` has been passed.
   bool CheckPathTriggerSet(engine::Vector3 position) const;
   std::size_t pathRoadTriggerCount() const { return pathRoadTriggerSet_.size(); }
+  // passedPathCount: the paths this follower has walked to their end.
+  long long passedPathCount() const { return passedPathCount_; }
 
   // Reset: forgets every path (and the passed triggers when asked).
   void Reset(bool clearPathRoadTriggerSet);
   // pastPaths: the finished paths still waiting to be recycled, oldest first.
   std::size_t pastPathCount() const { return pastPaths_.size(); }
   Path* pastPath(std::size_t i) const { return pastPaths_[i].path.Get(); }
+  // RemovePastPaths: gives the finished paths' roads back to the pool, oldest first; unless
+  // forced it stops at the first whose end lies within 10 units of the heroine.
+  void RemovePastPaths(bool forceDelete);
+  void ReMovePostPathInPlayer() { RemovePastPaths(false); }
+  // deleteAllRoads: every road the follower knows goes back to the pool 1 s later, and it forgets
+  // them (the heroine moved to another road set).
+  void deleteAllRoads();
   // SetBackOnPath: back onto the path before the latest hand-over (monsters walking back).
   void SetBackOnPath();
   void switchParentPositionToSide();
@@ -175,6 +188,9 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   };
 
   bool HandOver(Path* finished);
+  void ForgetTrigger(const Path* path);
+  engine::Routine RecycleSplitLeftLater();
+  engine::Routine ReturnRoadsLater();
   // QueueOrStart: a trigger's path is queued next while a path runs, else it becomes the current
   // path (logging `missing` + `name` + `tail` when there is none). True when it was started.
   bool QueueOrStart(Path* path, std::string_view missing, std::string_view name, std::string_view tail);
@@ -186,6 +202,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   engine::Ref<Path> pathScript_;
   engine::Ref<Path> nextPathScript_;
   int index_ = -1;
+  long long passedPathCount_ = 0;
   std::vector<PassedRoad> pastPaths_;
   // pathRoadTriggerSet_: a few entries at most, so a flat list beats a hashed set.
   std::vector<PassedRoad> pathRoadTriggerSet_;

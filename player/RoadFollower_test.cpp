@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationCenter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "player/Player.h"
@@ -227,6 +228,53 @@ TEST_F(RoadFollowerTest, PassedRoadsAndTriggersAreForgottenOnceTheirRoadsAreRecy
   EXPECT_GT(frontZ, 116.0f * 100);
   EXPECT_LE(mostPast, 2u);
   EXPECT_LE(mostTriggers, 4u);
+}
+
+TEST_F(RoadFollowerTest, PassedRoadsGoBackToThePoolOnceTheHeroineIsTenUnitsOnAndASplitIsAnnounced) {
+  Player* heroine = scene.MakeHeroine();
+  RoadFollower* follower = heroine->roadFollower.Get();
+  follower->speed = 24.0f;
+  Path* split = scene.MakeRoad("road-split", 0.0f, 3, 5.0f);
+  Path* second = scene.MakeRoad("road-a", 10.0f, 3, 5.0f);
+  Path* third = scene.MakeRoad("road-b", 20.0f, 3, 5.0f);
+  follower->OnSwitchRoad("RoadTrigger", split);
+  follower->setCurrentProportion(0.0f);
+  follower->OnSwitchRoad("RoadTrigger", second);
+  int splitNotices = 0;
+  NotificationCenter::DefaultCenter()->AddObserver("OnRemoveRoadSplitLeft", [&] { ++splitNotices; });
+
+  Advance(follower, 0.5f);  // 2 units onto the second road: the split road ends 2 behind her
+  ASSERT_EQ(follower->pastPathCount(), 1u);
+  follower->ReMovePostPathInPlayer();
+  EXPECT_EQ(follower->pastPathCount(), 1u);
+  follower->OnSwitchRoad("RoadTrigger", third);
+  Advance(follower, 0.5f);  // 14 units on
+  follower->RemovePastPaths(false);
+  EXPECT_EQ(follower->pastPathCount(), 1u);  // the second road ends 4 behind her: kept
+  EXPECT_FALSE(split->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_EQ(splitNotices, 1);
+  EXPECT_FALSE(follower->CheckPathTriggerSet({0.0f, 0.0f, 0.0f}));
+  EXPECT_TRUE(follower->CheckPathTriggerSet({0.0f, 0.0f, 10.0f}));
+  follower->RemovePastPaths(true);
+  EXPECT_EQ(follower->pastPathCount(), 0u);
+  EXPECT_FALSE(second->transform()->parent()->gameObject()->activeSelf());
+}
+
+TEST_F(RoadFollowerTest, DeletingAllRoadsForgetsThemAtOnceAndPoolsThemASecondLater) {
+  Player* heroine = scene.MakeHeroine();
+  RoadFollower* follower = heroine->roadFollower.Get();
+  Path* current = scene.MakeRoad("road-vvv", 0.0f, 3, 5.0f);
+  Path* next = scene.MakeRoad("road-a", 10.0f, 3, 5.0f);
+  follower->OnSwitchRoad("RoadTrigger", current);
+  follower->OnSwitchRoad("RoadTrigger", next);
+  follower->deleteAllRoads();
+  EXPECT_EQ(follower->pathScript(), nullptr);
+  EXPECT_EQ(follower->index(), -1);
+  EXPECT_EQ(follower->pathRoadTriggerCount(), 0u);
+  EXPECT_TRUE(current->transform()->parent()->gameObject()->activeSelf());
+  Step(61);
+  EXPECT_FALSE(current->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_FALSE(next->transform()->parent()->gameObject()->activeSelf());
 }
 
 TEST_F(RoadFollowerTest, AReverseFollowerWalksBackAndDriftsOnWhenItsRoadIsRecycled) {

@@ -48,6 +48,8 @@ class LevelManager {
   virtual const LevelToRoad& GetLevelToRoad() const = 0;
   virtual LevelMapDataService* GetLevelDataService() = 0;
   virtual int GetStartGroupindex() const = 0;
+  // GetbigGroupIdx: the big group of the current level.
+  virtual int GetbigGroupIdx() const = 0;
 };
 
 class LevelManagerImpl : public LevelManager {
@@ -64,6 +66,7 @@ class LevelManagerImpl : public LevelManager {
   const LevelToRoad& GetLevelToRoad() const override { return levelToRoads; }
   LevelMapDataService* GetLevelDataService() override { return levelDataService; }
   int GetStartGroupindex() const override { return startGroupIndex; }
+  int GetbigGroupIdx() const override { return bigGroupIdx; }
 
   // LoadLevelDataFromString: parses the three texts (rows up to the first blank one); a level-map
   // row with fewer than three cells is skipped with a warning.

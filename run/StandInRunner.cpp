@@ -20,6 +20,7 @@
 #include "level/road/RoadFollowerCreateRoadTrigger.h"
 #include "level/road/RoadManager.h"
 #include "level/road/RoadSelector.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
@@ -63,17 +64,20 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   volume->SetCenter({0.0f, 1.0f, 0.0f});
   Child(followerObject, "coinArcHolder");
 
+  Child(run.carrier, "FeverFollowerTrigger")->AddComponent<RoadFollower>();
+
   engine::GameObject* heroine = engine::GameObject::Create("Player");
   heroine->SetActive(false);
   heroine->transform()->SetParent(run.carrier->transform(), false);
+  heroine->AddComponent<BasicMovement>()->roadFollower = run.follower;
   run.player = heroine->AddComponent<Player>();
-  run.player->levelManager = levels;
   engine::GameObject* body = Child(heroine, "PlayerNoumenon");
   auto* bodyBox = body->AddComponent<engine::BoxCollider>();
   bodyBox->SetSize({0.6f, 1.8f, 0.6f});
   bodyBox->SetCenter({0.0f, 0.9f, 0.0f});
   heroine->SetActive(true);
-  RoadSelector::ReSetCurrentTollgate();
+  run.player->levelManager = levels;
+  run.player->Init();
 
   run.spawner = AddSpawner(Child(followerObject, "obstacleManager"));
   engine::GameObject* splitHolder = engine::GameObject::Create("roadblockSelector");
@@ -95,7 +99,13 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
 }
 
 void StandInRunner::Start() {
-  if (player != nullptr) player->isStarted = true;
+  if (player != nullptr) {
+    player->isStarted = true;
+    // Off at the runner's speed; a first road already taken is timed again at that speed.
+    follower->speed = follower->speedBackup;
+    if (follower->pathScript() != nullptr) follower->setCurrentProportion(follower->getCurrentProportion());
+    player->basicMovement->StartMove(follower->speedBackup, false);
+  }
   startTime_ = engine::Time::timeAsDouble();
   roadsReturnedAtStart_ = RoadAutoReturn::returnedCount;
 }

@@ -16,6 +16,7 @@
 
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
 
 class LevelManager;
 class ObstacleManager;
@@ -62,6 +63,7 @@ struct StandInRunner {
 // that the user-info service keeps while no home-screen heroine exists).
 class RoadReturnPulse : public engine::ComponentOf<RoadReturnPulse> {
  public:
+  ZORV_COMPONENT(RoadReturnPulse);
   RoadReturnPulse() = default;
   RoadReturnPulse(const RoadReturnPulse& other) : ComponentOf(other) {}
 
