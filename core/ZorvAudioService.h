@@ -60,7 +60,9 @@ class ZorvAudioService : public engine::ComponentOf<ZorvAudioService>, public Au
   static const std::array<std::string_view, kSoundCount> kSoundNames;
 
   // runQuery: the heroine's run as the service sees it; nothing when the scene has none.
-  static inline std::function<std::optional<AudioRun>()> runQuery = [] { return std::optional<AudioRun>(); };
+  static std::function<std::optional<AudioRun>()> runQuery;
+  // SceneRun: the run of the scene's heroine (Player::sharedPlayer), or nothing; runQuery's default.
+  static std::optional<AudioRun> SceneRun();
 
   // getAudioService: the service, made when missing or destroyed.
   static ZorvAudioService* getAudioService() {

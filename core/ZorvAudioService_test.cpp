@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -32,7 +33,7 @@ class ZorvAudioServiceTest : public engine::EngineTest {
     Step();  // the sources are made when the service starts
   }
   ~ZorvAudioServiceTest() override {
-    ZorvAudioService::runQuery = [] { return std::optional<AudioRun>(); };
+    ZorvAudioService::runQuery = &ZorvAudioService::SceneRun;
     engine::Resources::SetRoot({});
     Quillon::PlayerPrefs::ResetForTesting();
   }
@@ -205,6 +206,18 @@ TEST_F(ZorvAudioServiceTest, ASecondJingleMovesTheRestoreAndNoTrackStaysMuted) {
   audio->PlayAudioDelayResuceBGM("SFX_Hurt", 1.0f, "BGM_Shopping", 0.4f);  // no clip: music untouched
   EXPECT_FLOAT_EQ(Source("BGM_Shopping")->volume(), 0.3f);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SFX_Hurt has no clip"));
+}
+
+TEST_F(ZorvAudioServiceTest, TheSceneHeroineIsTheRun) {
+  EXPECT_FALSE(ZorvAudioService::SceneRun());
+  Player* heroine = engine::GameObject::Create("Player")->AddComponent<Player>();
+  heroine->isPause = true;
+  heroine->isStarted = true;
+  audio->PlaytAudio("SFX_Jump", 1.0f);
+  EXPECT_FALSE(audio->GetIsPlaying("SFX_Jump"));
+  heroine->isInResult = true;
+  audio->PlaytAudio("SFX_Jump", 1.0f);
+  EXPECT_TRUE(audio->GetIsPlaying("SFX_Jump"));
 }
 
 TEST_F(ZorvAudioServiceTest, NoSourceBeforeTheServiceStarts) {

@@ -8,7 +8,9 @@
 // So far the monster stands, takes the heroine's blows and dies: the first hit costs it the
 // heroine's attack value, every later one 1; with blood left it is knocked back along the blow,
 // otherwise it dies, flies off and scores the kill in the run state (combo, score, energy). Its
-// own moves, attacks on the heroine, kinds and statistics come with the monsters' subsystem.
+// own moves, attacks on the heroine, kinds and statistics come with the monsters' subsystem; the
+// hooks the level's triggers call (pushed off side walls, special roads, knock-back time) do
+// nothing yet.
 //
 // Example:
 //   Monster* monster = target->GetComponent<Monster>();
@@ -25,6 +27,7 @@
 
 class SpecialRoadPath;
 
+// MonsterState: what a monster is doing.
 enum class MonsterState {
   IDEL = 0,
   ADVANCE = 1,
@@ -89,6 +92,9 @@ class Monster : public engine::ComponentOf<Monster> {
   bool slopeDownComplete = false;
 
   MonsterState mosterState = MonsterState::IDEL;
+  // lastState: the state before the current one, as a number (2 is ATTACKING).
+  int lastState = 0;
+  bool isRuning = false;
   // canAttackedByPlayer: cleared while a knock-back carries it off.
   bool canAttackedByPlayer = true;
   int maxBlood = 1;
@@ -120,6 +126,13 @@ class Monster : public engine::ComponentOf<Monster> {
   void MonsterBackMove(bool isNeedJump, MonsterState state, bool isMonster, bool isfromPlayer, bool isBombAttack,
                        bool isThiefMonster, bool isBeAttacked, bool isSpecialMonster);
   virtual void MonsterDie();
+  // moveBackLeftRight: pushes the monster sideways away from `sideWall`.
+  virtual void moveBackLeftRight(engine::GameObject* /*sideWall*/, engine::GameObject* /*monster*/) {}
+  // SetBackAttactTimeForMonster: how long its knock-back lasts.
+  virtual void SetBackAttactTimeForMonster() {}
+  // GoInToSpecialRoad, ExitSpecialRoad: it enters (leaves) a special road's ground.
+  virtual void GoInToSpecialRoad(SpecialRoadPath* /*road*/) {}
+  virtual void ExitSpecialRoad(SpecialRoadPath* /*road*/) {}
 
  private:
   engine::Routine KnockBack();

@@ -490,9 +490,11 @@ void BasicMovement::Update() {
   // 5, 6. Forward.
   dt = Player::dt;
   if (isCanMove) {
-    if (RoadFollower* follower = roadFollower.Get()) follower->UpdatePosition(false);
-    if (onlyMoveOnZAxis && localYDuration < 0.0f) return;
+    // A follower switched off (a stopped obstacle, a mover back in the pool) stays where it is.
+    RoadFollower* follower = roadFollower.Get();
+    if (follower != nullptr && follower->enabled()) follower->UpdatePosition(false);
   }
+  if (onlyMoveOnZAxis && localYDuration < 0.0f) return;
 
   // 7. Settle window.
   if (constraintTime >= 0.0f) {

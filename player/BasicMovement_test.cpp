@@ -250,6 +250,23 @@ TEST_F(BasicMovementTest, AFrozenMoverOnFlatGroundDoesNotEvenMoveForward) {
   EXPECT_GT(follower->getCurrentProportion(), 0.0f);
 }
 
+TEST_F(BasicMovementTest, ASwitchedOffFollowerStaysWhereItIs) {
+  Path* road = scene.MakeRoad("road-vvv", 0.0f, 11, 5.0f);
+  RoadFollower* follower = movement->roadFollower.Get();
+  movement->StartMove(24.0f, false);
+  follower->setPath(road);
+  follower->setCurrentProportion(0.0f);
+  Step(10);
+  const float at = follower->getCurrentProportion();
+  EXPECT_GT(at, 0.0f);
+  follower->SetEnabled(false);
+  Step(10);
+  EXPECT_FLOAT_EQ(follower->getCurrentProportion(), at);
+  movement->StartMove(24.0f, false);
+  Step(10);
+  EXPECT_GT(follower->getCurrentProportion(), at);
+}
+
 TEST_F(BasicMovementTest, TheRayFindsTheSpecialRoadBelowOnItsLayer) {
   EXPECT_FLOAT_EQ(movement->GetCurrentGroudLevelByRay(), 1.0f);
   FlatSpecialRoad* ramp = MakeSpecialRoad(2.5f);

@@ -344,10 +344,14 @@ class Player : public engine::ComponentOf<Player> {
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
   // slopeUp, slopeDown, leaveSlopeBox: the slope volumes tell her; the movement's special roads
-  // carry her up and down, so nothing more is done here.
-  void slopeUp(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
-  void slopeDown(float /*topY*/, bool /*shouldFallUponLeftRightTurn*/) {}
-  void leaveSlopeBox() {}
+  // carry her up and down, so she only keeps what the slope asked for last, for whoever reads it.
+  void slopeUp(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
+  void slopeDown(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
+  void leaveSlopeBox() { onSlope = false; }
+  bool onSlope = false;
+  float slopeTopY = 0.0f;
+  bool slopeFallsOnTurn = false;
+  int slopeEntries = 0;
 
   // ---- lanes ----
   // canTurnLeftRight: the lane gate every lane change asks; at an outer lane it posts the wall
@@ -479,9 +483,14 @@ class Player : public engine::ComponentOf<Player> {
   bool DownSwipe();
   bool UpSwipe();
   void DiveDown();
+  void RecordSlope(float topY, bool fallsOnTurn) {
+    onSlope = true;
+    slopeTopY = topY;
+    slopeFallsOnTurn = fallsOnTurn;
+    ++slopeEntries;
+  }
   void AutoTurn(bool left);
   void TryClimb(bool left);
-  void Climb(engine::GameObject* wall, int side);
   engine::Routine WaitThenClearEnlargeInvincible(float seconds);
   engine::Routine WaitThenReduceClimbWallSpeed();
   engine::Routine WaitThenClearAOTIsAttacke();

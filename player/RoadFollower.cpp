@@ -485,6 +485,8 @@ void RoadFollower::RemovePastPaths(bool forceDelete) {
 
 engine::Routine RoadFollower::RecycleSplitLeftLater() {
   co_await engine::WaitForSeconds(0.5);
+  // A receiver added after the follower was not there when the follower woke.
+  if (roadCreatManager == nullptr) roadCreatManager = GetComponent<RoadCreateManager>();
   if (roadCreatManager == nullptr) co_return;
   Path* splitLeft = roadCreatManager->GetRoadManagerSplitLeft();
   if (splitLeft == nullptr) co_return;

@@ -151,6 +151,25 @@ TEST_F(RoadFollowerTest, TheHeroinesRoadTriggersQueueRoadsAndAreRememberedOnce) 
   EXPECT_EQ(follower->nextPathScript(), second);
 }
 
+TEST_F(RoadFollowerTest, APointSomeTimeBehindMayLieOnThePathBefore) {
+  Player* heroine = scene.MakeHeroine();
+  RoadFollower* follower = heroine->roadFollower.Get();
+  follower->speed = 24.0f;
+  follower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 11, 5.0f));
+  follower->setCurrentProportion(0.0f);
+  follower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-a", 50.0f, 11, 5.0f));
+  Advance(follower, 52.0f / 24.0f);  // 2 units onto the second road
+  ASSERT_EQ(follower->index(), 1);
+
+  const std::optional<PositionAndRotation> near = follower->GetPostionByDelayTime(0.05f);
+  ASSERT_TRUE(near.has_value());
+  EXPECT_NEAR(near->position.z, 52.0f, 1e-3f);  // less than a whole segment: where she is
+  const std::optional<PositionAndRotation> back = follower->GetPostionByDelayTime(0.25f);
+  ASSERT_TRUE(back.has_value());
+  // One segment back from 0.4 into the first segment: 0.06 of the previous path before its end.
+  EXPECT_NEAR(back->position.z, 50.0f * (1.0f - 0.06f - 0.00136f), 1e-2f);
+}
+
 TEST_F(RoadFollowerTest, TheStartSectionsOfTheSeaAndTheFeverAreNotQueuedForRecycling) {
   RoadFollower* follower = MakeFollower(24.0f);
   follower->setPath(scene.MakeRoad("road-sea-start", 0.0f, 3, 5.0f));

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -193,11 +194,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Digits: between `least` and `most` decimal digits at `pos`.
+// Digits: between `least` and `most` decimal digits at `pos`. A long year pattern lets `most`
+// grow past what an int holds; such a number is no date, so it fails instead of overflowing.
 bool Digits(std::string_view text, std::size_t& pos, int least, int most, int& value) {
   int n = 0;
   value = 0;
   while (n < most && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    if (value > (std::numeric_limits<int>::max() - 9) / 10) return false;
     value = value * 10 + (text[pos++] - '0');
     ++n;
   }

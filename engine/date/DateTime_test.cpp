@@ -111,6 +111,8 @@ TEST_F(DateTimeTest, FormatsAndParsesEachPatternBack) {
   EXPECT_EQ(DateTime::ParseExact("2024-01-05 ", "yyyy-MM-dd"), std::nullopt);
   EXPECT_EQ(DateTime::ParseExact("2024-02-30", "yyyy-MM-dd"), std::nullopt);
   EXPECT_EQ(DateTime::ParseExact("Monday, Jan 5, 2024", "dddd, MMM d, yyyy"), std::nullopt);  // a Friday
+  EXPECT_EQ(DateTime::ParseExact("44444444444", "yyyyyyyyyyy"), std::nullopt);  // more than an int holds
+  EXPECT_EQ(DateTime::ParseExact("00000002024", "yyyyyyyyyyy"), DateTime(2024, 1, 1));
 }
 
 TEST_F(DateTimeTest, ParsesTheGeneralEnUsForms) {

@@ -22,7 +22,9 @@
 // "feverLevelSmallGroup" and one per map. Names get string indices from 10001 in the order of
 // meeting (pattern name, then each node's name followed by its children's), the normal map's
 // patterns first, then the fever patterns, then the other maps'; the level-map names get theirs
-// after the string table is complete and so are not in it. Any fault in the sources (a member
+// after the string table is complete and so are not in it. The level files and the string table
+// are made by the pattern data writer (ReadPatternData), which reads the patterns from an
+// authoring scene built from the sources, as it reads any authoring scene. Any fault in the sources (a member
 // that is not known, a missing pattern or group, a value beyond the fixed-point range) is an
 // error naming the file and the place; nothing is produced then.
 //

@@ -10,6 +10,7 @@
 #include "level/pattern/PatternSelector.h"
 #include "level/road/Path.h"
 #include "level/road/RoadConnector.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
 #include "testing/EngineTest.h"
@@ -25,8 +26,11 @@ class ObstacleManagerTest : public engine::EngineTest {
     engine::GameObject* carrier = engine::GameObject::Create("Momo");
     engine::GameObject* heroine = engine::GameObject::Create("Player");
     heroine->transform()->SetParent(carrier->transform());
+    heroine->AddComponent<BasicMovement>();
     player = heroine->AddComponent<Player>();
     player->levelManager = &levels;
+    // As the follow camera tells her at her run initialisation: passed objects are recycled.
+    player->SetPlayerCamerashouldFollowCamera(true);
     engine::GameObject* holder = engine::GameObject::Create("spawner");
     holder->AddComponent<RoadBlockSelector>();
     spawner = holder->AddComponent<ObstacleManager>();

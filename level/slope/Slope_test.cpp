@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "level/slope/LocalYRecorder.h"
 #include "level/slope/SideWallRoadIndex.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 
@@ -15,6 +16,7 @@ class SlopeTest : public engine::EngineTest {
  protected:
   SlopeTest() {
     engine::GameObject* heroine = engine::GameObject::Create("Player");
+    heroine->AddComponent<BasicMovement>();
     player = heroine->AddComponent<Player>();
     engine::GameObject* bodyObject = engine::GameObject::Create("PlayerNoumenon");
     bodyObject->transform()->SetParent(heroine->transform());
@@ -58,12 +60,12 @@ TEST_F(SlopeTest, SlopesLiftAndLowerTheHeroineFromTheirRecordedHeight) {
   up->OnTriggerExit(body);
   EXPECT_FALSE(player->onSlope);
 
-  player->velocityY = 4.0f;
+  player->SetVelocityY(4.0f);
   down->shouldFallUponLeftRightTurn = false;
   down->OnTriggerEnter(body);
   EXPECT_FLOAT_EQ(player->slopeTopY, 3.0f);
-  EXPECT_FLOAT_EQ(player->gravity, 0.0f);
-  EXPECT_FLOAT_EQ(player->velocityY, 0.0f);
+  EXPECT_FLOAT_EQ(player->gravity(), 0.0f);
+  EXPECT_FLOAT_EQ(player->velocityY(), 0.0f);
   EXPECT_FALSE(player->slopeFallsOnTurn);
 }
 
