@@ -80,6 +80,7 @@ class Monster : public engine::ComponentOf<Monster> {
   static constexpr float kBackTime = 0.3f;
   static constexpr float kDieFlightTime = 0.5f;
 
+  void Awake() override { blood = maxBlood; }
   // Reset: back to the state it had when first made, before it is placed again.
   virtual void Reset();
   // SlopeDownHasComplete: its descent from a slope ended.

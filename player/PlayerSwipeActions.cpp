@@ -134,7 +134,7 @@ bool Player::SideSwipe(bool left) {
   if (sideObstacle == nullptr) return true;
   if (sideObstacle->canClimb && !beMonsterAttackToClimb) {
     // A wall beside an "E" target is no climb: she would leave the monster she is striking.
-    if (StartsWithE(rayCastManager->beCrashObj_2()) || StartsWithE(rayCastManager->beCrashObj_1())) return false;
+    if (StartsWithE(rayCastManager->beCrashObj_2.Get()) || StartsWithE(rayCastManager->beCrashObj_1.Get())) return false;
     rayCastManager->SetIsAttack();
     rayCastManager->CleanTarget();
     Climb(left, wall);
@@ -161,6 +161,7 @@ void Player::Turn(bool left, float time, bool isJumpAttack) {
     Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_RIGHT
                             : NotificationConstant::INGAME_ON_SWITCH_RIGHT);
   }
+  PlayerWitchLaneAudio();
   leftRightStatus = left ? LeftRightStatus::LEFT : LeftRightStatus::RIGHT;
   shouldNotBounce = false;
 }

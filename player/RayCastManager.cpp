@@ -56,26 +56,22 @@ void RayCastManager::Start() {
 void RayCastManager::UpdateLock() {
   Player* heroine = Player::sharedPlayer();
   InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager : nullptr;
-  if (run == nullptr) return;
-  if (CheckHasTarget()) {
+  if (run == nullptr || heroine->rayCastManager == nullptr) return;
+  if (heroine->rayCastManager->CheckHasTarget()) {
     run->SetIsLockMonster();
   } else {
     run->SetIsUnLockMonster();
   }
 }
 
-void RayCastManager::SetbeCrashObj_1(engine::GameObject* target) {
-  target1_ = target;
+RayCastManager::Target& RayCastManager::Target::operator=(engine::GameObject* target) {
+  ref_ = target;
   UpdateLock();
-}
-
-void RayCastManager::SetbeCrashObj_2(engine::GameObject* target) {
-  target2_ = target;
-  UpdateLock();
+  return *this;
 }
 
 bool RayCastManager::CheckObjIsBeattack(const engine::GameObject* object) const {
-  return object != nullptr && (object == target1_.Get() || object == target2_.Get());
+  return object != nullptr && (object == beCrashObj_1.Get() || object == beCrashObj_2.Get());
 }
 
 bool RayCastManager::CheckISAttackedByOtherOperate(const Monster* monster) const {
@@ -97,27 +93,27 @@ bool RayCastManager::CheckCanAttacked(const Monster* monster) {
 }
 
 bool RayCastManager::GetMonsterIsInGround() const {
-  for (const engine::GameObject* target : {target1_.Get(), target2_.Get()}) {
+  for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
     if (target != nullptr && !IsFlyMonster(MonsterOf(target))) return true;
   }
   return false;
 }
 
 float RayCastManager::GetCrashobjGroundLevel() const {
-  const engine::GameObject* target = target1_ ? target1_.Get() : target2_.Get();
+  const engine::GameObject* target = beCrashObj_1 ? beCrashObj_1.Get() : beCrashObj_2.Get();
   const Monster* monster = MonsterOf(target);
   const engine::Transform* model = monster != nullptr ? monster->modelContainer() : nullptr;
   return model != nullptr ? model->localPosition().y : 0.0f;
 }
 
 void RayCastManager::TrySetisPerfect(bool isForceTrue) {
-  for (const engine::GameObject* target : {target1_.Get(), target2_.Get()}) {
+  for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
     if (Monster* monster = MonsterOf(target)) monster->SetIsPerfectAttack(isForceTrue);
   }
 }
 
 void RayCastManager::SetTargetObjState(int state) {
-  for (const engine::GameObject* target : {target1_.Get(), target2_.Get()}) {
+  for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
     if (Monster* monster = MonsterOf(target)) monster->SetMonsterKillState(state);
   }
 }
@@ -125,7 +121,7 @@ void RayCastManager::SetTargetObjState(int state) {
 void RayCastManager::SetIsAttack() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->isFever) return;
-  for (engine::GameObject* target : {target1_.Get(), target2_.Get()}) {
+  for (engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
     if (target != nullptr) heroine->SetplayerIsAttacking(target, false);
   }
 }
@@ -154,17 +150,15 @@ void RayCastManager::ReleaseTargetsNow() {
 
 void RayCastManager::CleanTarget() {
   ReleaseTargetsNow();
-  target1_ = nullptr;
-  target2_ = nullptr;
-  UpdateLock();
+  beCrashObj_1 = nullptr;
+  beCrashObj_2 = nullptr;
 }
 
 engine::Routine RayCastManager::DelayCleanTarget() {
   ReleaseTargetsNow();
   co_await engine::WaitForSeconds(0.05f);
-  target1_ = nullptr;
-  target2_ = nullptr;
-  UpdateLock();
+  beCrashObj_1 = nullptr;
+  beCrashObj_2 = nullptr;
 }
 
 bool RayCastManager::isPlayerMoveing() const {
@@ -265,8 +259,8 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
     second = hit.transform()->parent()->gameObject();
     hitPosition = hit.transform()->position();
   }
-  target1_ = first;
-  target2_ = second;
+  beCrashObj_1 = first;
+  beCrashObj_2 = second;
 
   float result = -1.0f;
   if (first != nullptr && second != nullptr) {
@@ -287,9 +281,9 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
       const bool keepFirst = d1 < d2;
       engine::GameObject* kept = keepFirst ? first : second;
       if (keepFirst) {
-        target2_ = nullptr;
+        beCrashObj_2 = nullptr;
       } else {
-        target1_ = nullptr;
+        beCrashObj_1 = nullptr;
       }
       if (fever) heroine->SetplayerIsAttacking(kept, true);
       result = GetDisTance(keepFirst ? d1 : d2, keepFirst ? m1 : m2);
@@ -301,15 +295,14 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
     engine::GameObject* only = first != nullptr ? first : second;
     Monster* monster = MonsterOf(only);
     if (!CheckCanAttacked(monster)) {
-      target1_ = nullptr;
-      target2_ = nullptr;
+      beCrashObj_1 = nullptr;
+      beCrashObj_2 = nullptr;
     } else {
       SetBackDirectionFor(monster, only, left);
       if (fever) heroine->SetplayerIsAttacking(only, true);
       result = GetDisTance(ForwardDistance(hitPosition), monster);
     }
   }
-  UpdateLock();
   endDistance = result;
   return result;
 }
@@ -448,8 +441,8 @@ void RayCastManager::CrashDelayDo() {
   StopRoutine("DelayCleanTarget");
 
   bool hitAny = false;
-  if (engine::GameObject* first = target1_.Get()) HitTarget(first, false, hitAny);
-  if (engine::GameObject* second = target2_.Get()) HitTarget(second, true, hitAny);
+  if (engine::GameObject* first = beCrashObj_1.Get()) HitTarget(first, false, hitAny);
+  if (engine::GameObject* second = beCrashObj_2.Get()) HitTarget(second, true, hitAny);
 
   if (hitAny) {
     heroine->SetIsSuperJump(false, false);

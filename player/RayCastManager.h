@@ -73,12 +73,21 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   void Start() override;
 
   // ---- targets ----
-  engine::GameObject* beCrashObj_1() const { return target1_.Get(); }
-  engine::GameObject* beCrashObj_2() const { return target2_.Get(); }
-  // SetbeCrashObj_1, SetbeCrashObj_2: also lock the run state's combo while any target is held.
-  void SetbeCrashObj_1(engine::GameObject* target);
-  void SetbeCrashObj_2(engine::GameObject* target);
-  bool CheckHasTarget() const { return target1_ || target2_; }
+  // Target: an attack target (a monster's root object) or none; assigning one also locks the
+  // run state's combo while the heroine holds any target, and unlocks it when she holds none.
+  class Target {
+   public:
+    Target& operator=(engine::GameObject* target);
+    engine::GameObject* Get() const { return ref_.Get(); }
+    operator engine::GameObject*() const { return ref_.Get(); }
+    explicit operator bool() const { return static_cast<bool>(ref_); }
+
+   private:
+    engine::Ref<engine::GameObject> ref_;
+  };
+  Target beCrashObj_1;
+  Target beCrashObj_2;
+  bool CheckHasTarget() const { return beCrashObj_1 || beCrashObj_2; }
   bool CheckObjIsBeattack(const engine::GameObject* object) const;
   bool CheckISAttackedByOtherOperate(const Monster* monster) const;
   // CheckCanAttacked: the monster is in none of the fleeing or dying states and may be hit.
@@ -139,7 +148,8 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   void BeginCheck();
   void SetBackDirectionFor(Monster* monster, engine::GameObject* target, bool left) const;
   float ForwardDistance(engine::Vector3 world) const;
-  void UpdateLock();
+  // UpdateLock: the run state's combo lock follows whether the heroine holds a target.
+  static void UpdateLock();
   // StopPendingBlow: cancels a scheduled blow and gives back the speed boost it started.
   void StopPendingBlow();
   void ReleaseTargetsNow();
@@ -149,7 +159,5 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   engine::Routine DelayCleanTarget();
   engine::Routine DelaySetIsAttcaked(engine::Ref<engine::GameObject> target);
 
-  engine::Ref<engine::GameObject> target1_;
-  engine::Ref<engine::GameObject> target2_;
   bool blowPending_ = false;
 };

@@ -82,12 +82,12 @@ TEST_F(RayCastTest, TwoMonstersAreBothTargetsUnlessMoreThanSevenApart) {
   arena.PlaceMonster("E_near", -1, 10.0f);
   engine::GameObject* far = arena.PlaceMonster("E_far", -2, 16.9f)->gameObject();
   EXPECT_NEAR(rays->MoveLeftRayCastCheck(false, false), 10.0f, 1e-3f);
-  EXPECT_TRUE(rays->beCrashObj_1() && rays->beCrashObj_2());
+  EXPECT_TRUE(rays->beCrashObj_1.Get() && rays->beCrashObj_2.Get());
 
   far->transform()->SetPosition(far->transform()->position() + engine::Vector3{0.0f, 0.0f, 0.5f});
   EXPECT_NEAR(rays->MoveLeftRayCastCheck(false, false), 10.0f, 1e-3f);
-  EXPECT_TRUE(rays->beCrashObj_1());
-  EXPECT_FALSE(rays->beCrashObj_2()) << "more than 7 apart: only the nearer stays";
+  EXPECT_TRUE(rays->beCrashObj_1.Get());
+  EXPECT_FALSE(rays->beCrashObj_2.Get()) << "more than 7 apart: only the nearer stays";
 }
 
 TEST_F(RayCastTest, MonsterThatCannotBeHitCountsAsStandingHere) {
@@ -98,7 +98,7 @@ TEST_F(RayCastTest, MonsterThatCannotBeHitCountsAsStandingHere) {
 
   Monster* far = arena.PlaceMonster("E_far", -2, 12.0f);
   EXPECT_EQ(rays->MoveLeftRayCastCheck(false, false), 0.0f);
-  EXPECT_EQ(rays->beCrashObj_1(), fleeing->gameObject()) << "at 0 it is the nearer";
+  EXPECT_EQ(rays->beCrashObj_1.Get(), fleeing->gameObject()) << "at 0 it is the nearer";
   rays->CrashDo(0.0f);
   Step(2);
   EXPECT_EQ(far->blood, 1);
