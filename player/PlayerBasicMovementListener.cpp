@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "engine/log/Log.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -79,6 +80,7 @@ void PlayerBasicMovementListener::RollOver() {
 }
 
 void PlayerBasicMovementListener::ClimbOver() {
+  ZorvAudioService::getAudioService()->StopAudio("SFX_Climb");
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   if (heroine->isFever) {
@@ -122,3 +124,5 @@ void PlayerBasicMovementListener::TreadOver() {
     heroine->basicMovement->Jump(1.5f * heroine->jumpUpHeight, heroine->jumpUpTime, true);
   }
 }
+
+void PlayerBasicMovementListener::ClimbStatusDefeult() { ZorvAudioService::getAudioService()->StopAudio("SFX_Climb"); }

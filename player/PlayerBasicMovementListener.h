@@ -26,5 +26,5 @@ class PlayerBasicMovementListener : public engine::ComponentOf<PlayerBasicMoveme
   void JumpClimax() override;
   void HeightIncrease() override;
   void TreadOver() override;
-  void ClimbStatusDefeult() override {}
+  void ClimbStatusDefeult() override;
 };

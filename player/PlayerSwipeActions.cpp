@@ -8,6 +8,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "level/LittleObstacleSide.h"
@@ -22,6 +23,13 @@ namespace {
 
 void Post(engine::Component* sender, std::string_view name) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name);
+}
+
+ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+
+void Restart(std::string_view sound, float volume) {
+  Audio()->StopAudio(sound);
+  Audio()->PlaytAudio(sound, volume);
 }
 
 // A blow lands this long before she reaches the target, so the lane change reads as a strike.
@@ -316,6 +324,8 @@ void Player::RollLaserDetection() {
 void Player::SwimRoll(float endRollTime) {
   if (isJumpingByAutoPilot || !canSwimDown) return;
   zorvSpeedManager->OnRollAcceleratorStart();
+  // An impact's own sound is not cut by the roll's.
+  if (isFever || !Audio()->GetIsPlaying("SFX_AOE")) Restart("SFX_F_Sweep", 0.5f);
   Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_START);
   basicMovement->Roll(endRollTime);
 }
@@ -448,6 +458,7 @@ void Player::SwimUp(float _jumpUpHeight) {
   // The camera's ground level follows with the follow camera.
   shouldChangeCameraGround = false;
   basicMovement->Jump(height, jumpUpTime, true);
+  Restart(isFever ? "SFX_F_Jump" : "SFX_Jump", 1.0f);
 }
 
 void Player::AirJumpLaserDetection(bool shouldJump) {
@@ -492,12 +503,15 @@ void Player::StopImpact() {
 
 void Player::ImpactRelease() {
   invincibleMonsterBuff = false;
-  if (!impactReady) return;
-  SetplayerAttackStatus(PlayerAttackStatus::AOE_ATTACK);
-  InvincibleStart(0.1f, false);
-  rayCastManager->RayCastImpact();
-  rayCastManager->TrySetisPerfect(false);
-  StartAOTIsAttackeDelay();
+  if (impactReady) {
+    SetplayerAttackStatus(PlayerAttackStatus::AOE_ATTACK);
+    InvincibleStart(0.1f, false);
+    Restart(isFever ? "SFX_F_AOE" : "SFX_AOE", 1.0f);
+    rayCastManager->RayCastImpact();
+    rayCastManager->TrySetisPerfect(false);
+    StartAOTIsAttackeDelay();
+  }
+  Audio()->PlaytAudio(isFever ? "SFX_F_CharacterLanding" : "SFX_CharacterLanding", 1.0f);
 }
 
 void Player::StopDelayDecline() {}

@@ -5,6 +5,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/Physics.h"
@@ -475,6 +476,9 @@ engine::Routine RayCastManager::DelaySetIsAttcaked(engine::Ref<engine::GameObjec
 void RayCastManager::AttackEffect(int attactIndex) {
   Player* heroine = Player::sharedPlayer();
   if (heroine != nullptr) heroine->isNotAttackedMonster = false;
+  if (heroine != nullptr && heroine->isFever) {
+    ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_F_SwitchAttack", 0.7f);
+  }
   if (attactIndex == 0) {
     NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_LEFT_ATTACK);
   } else if (attactIndex == 1) {

@@ -7,8 +7,10 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
@@ -31,6 +33,21 @@ bool InGameDataManager::InFever() const {
 }
 
 void InGameDataManager::Post(std::string_view name) { NotificationCenter::DefaultCenter()->PostNotification(this, name); }
+
+namespace {
+ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+
+// Restart: a sound from its start, stopping it first when it still plays.
+void Restart(std::string_view sound, float volume) {
+  Audio()->StopAudio(sound);
+  Audio()->PlaytAudio(sound, volume);
+}
+
+void PlayKnockToDeath() {
+  Audio()->StopAudio("SFX_Run");
+  Audio()->PlaytAudio("KnockToDeath", 1.0f);
+}
+}  // namespace
 
 // ---- life cycle ----------------------------------------------------------------------------
 
@@ -104,6 +121,8 @@ bool InGameDataManager::TakeHit() {
   EndCombo();
   if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
   Post(Names::UI_SHOW_HURT_COVER);
+  Restart("SFX_Beat", 1.0f);
+  Audio()->PlaytAudio(engine::Random::Range(0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
   return true;
 }
 
@@ -126,6 +145,7 @@ void InGameDataManager::RealsubBlood(bool /*isMonsterAttack*/, int addCount) {
   if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
   if (blood < 1) {
     blood = 0;
+    Audio()->StopAudio("SFX_Run");
     isAlive = false;
     if (Player* heroine = playerScript()) heroine->Die(nullptr, false);
   } else {
@@ -176,6 +196,7 @@ void InGameDataManager::SubBloodToDeath(bool isTimeUp) {
 
 void InGameDataManager::RealSubBloodToDeath() {
   Post(Names::UI_SHOW_HURT_COVER);
+  PlayKnockToDeath();
   SetBefroeDieBlood(blood);
   blood = 0;
   isAlive = false;
@@ -195,6 +216,7 @@ void InGameDataManager::DieNow() {
 
 void InGameDataManager::SubSheilToZero(bool /*isNeedRebirth*/) {
   Post(Names::UI_SHOW_HURT_COVER);
+  PlayKnockToDeath();
   SpeciShield = 0;
   Post(Names::ZORV_SHIELD_Refresh);
 }
@@ -214,6 +236,7 @@ engine::Routine InGameDataManager::DelayCreateAddBloodParticle(bool isShield, in
     blood = std::min(blood + bloodCount, maxBlood);
   }
   co_await engine::WaitForSeconds(1.0f);
+  if (bloodCount != 99 && !isShield) Audio()->PlaytAudio("SFX_ADDblood", 1.0f);
   Post(Names::ZORV_BLOOD_hidelastblood_PT);
   Post(Names::ZORV_BLOOD_Refresh);
 }
@@ -253,6 +276,7 @@ void InGameDataManager::CapEnergy() {
 void InGameDataManager::addEnergy(bool isDoubleEngery) {
   if (InFever()) return;
   Energy += isDoubleEngery ? doubleEnergyExtraRatio * singeEnergy : singeEnergy;
+  Restart(isDoubleEngery ? "SFX_Superjump" : "GetEnergy", 0.7f);
   CapEnergy();
   Post(Names::ZORV_PLAYING_UI_REFRESH);
 }
@@ -260,6 +284,7 @@ void InGameDataManager::addEnergy(bool isDoubleEngery) {
 void InGameDataManager::addBigEnergy(bool isDoubleEngery, int count) {
   if (InFever()) return;
   Energy += isDoubleEngery ? doubleEnergyExtraRatio * static_cast<float>(count) : static_cast<float>(count);
+  Restart(isDoubleEngery ? "SFX_Superjump" : "GetEnergy", 0.7f);
   CapEnergy();
   if (Energy <= 0.0f) Energy = 0.0f;
   Post(Names::ZORV_PLAYING_UI_REFRESH);
@@ -306,11 +331,15 @@ void InGameDataManager::useEnergy(int tempenergy) {
 
 void InGameDataManager::GetQiandai(int addCount) {
   temporarySavePointDataManager->GainCoin(addCount);
+  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
   NotificationCenter::DefaultCenter()->PostNotification(this, Names::ZORV_LEVEL_TASK_SUCCESS_GETREWARD,
                                                         NotificationData{{"val0", addCount}});
 }
 
-void InGameDataManager::GetYuRenBi(int addCount) { temporarySavePointDataManager->GainYuRenbi(addCount); }
+void InGameDataManager::GetYuRenBi(int addCount) {
+  temporarySavePointDataManager->GainYuRenbi(addCount);
+  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+}
 
 int InGameDataManager::GetCurrentCheckPointIndex() const {
   const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();

@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/math/Mathf.h"
@@ -154,6 +155,7 @@ void InGameDataManager::AddBasicScoreMultiple(float extraNum) {
 
 void InGameDataManager::AddMultiple(float extraNum) {
   AddBasicScoreMultiple(extraNum);
+  ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   RefreshTotalScoreMultiple();
 }
 
