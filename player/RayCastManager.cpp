@@ -132,9 +132,10 @@ void RayCastManager::StopPendingBlow() {
   StopRoutine("DelayCrush");
   if (!blowPending_) return;
   blowPending_ = false;
-  // The boost was for the blow; without it she would run fast for the rest of the stretch.
+  // The boost was for the blow; without it she would run fast for the rest of the stretch. It
+  // ends at once, so that a blow set up right after starts its own boost cleanly.
   Player* heroine = Player::sharedPlayer();
-  if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->ReduceAttackMonsterSpeed();
+  if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->EndSpeedTween();
 }
 
 void RayCastManager::ReleaseTargetsNow() {

@@ -105,6 +105,19 @@ TEST_F(RayCastTest, MonsterThatCannotBeHitCountsAsStandingHere) {
   EXPECT_EQ(fleeing->blood, 1) << "the blow hits nothing";
 }
 
+TEST_F(RayCastTest, BlowSetUpRightAfterACancelledOneKeepsItsSpeedBoost) {
+  Monster* monster = arena.PlaceMonster("E_1", -1, 12.0f);
+  ASSERT_NE(rays->MoveLeftRayCastCheck(false, false), -1.0f);
+  rays->CrashDo(0.5f);
+  Step(3);
+  ASSERT_NE(rays->MoveLeftRayCastCheck(false, false), -1.0f) << "the new check cancels the pending blow";
+  rays->CrashDo(0.2f);
+  Step();
+  EXPECT_FLOAT_EQ(heroine->roadFollower->speed, 32.0f);
+  Step(12);
+  EXPECT_TRUE(monster->isDie);
+}
+
 TEST_F(RayCastTest, FeverStrikesALittleShort) {
   heroine->isFever = true;
   EXPECT_FLOAT_EQ(rays->GetDisTance(2.0f, nullptr), 2.0f);
