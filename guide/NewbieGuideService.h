@@ -16,6 +16,8 @@ class INewbieGuideService {
   virtual bool IsGuideOccured(int guideIndex) = 0;
   // BanGuideOccurrence: the guide counts as done from now on.
   virtual void BanGuideOccurrence(int guideIndex) = 0;
+  // GetGuideIndex: the current guide step, 0 when none is under way.
+  virtual int GetGuideIndex() { return 0; }
 };
 
 class NewbieGuideService : public INewbieGuideService {
