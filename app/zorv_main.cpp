@@ -2,9 +2,14 @@
 // run 600 frames of 1/60 s and print what was read and one summary line; then run the stand-in
 // runner on the first level map for 60 simulated seconds and print what the road made; then run
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
-// print her distance, the roads she passed and the frame rate of the simulation.
+// print her distance, the roads she passed and the frame rate of the simulation; last, play the
+// recorded input of the first level map and print what the heroine made of it (with
+// --record-input, first record a new one into the given file).
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +22,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "run/RecordedRun.h"
 #include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
 
@@ -24,6 +30,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Zorv: the runner game, headless"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
+  std::string recordInput;
+  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   CLI11_PARSE(app, argc, argv);
 
   engine::SceneFiles::Use();
@@ -84,6 +92,16 @@ int main(int argc, char** argv) {
                 "passed, %.0f simulated frames/s\n",
                 heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
                 kRoadFrames / runWall.count());
+  }
+
+  const std::filesystem::path recording =
+      recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+  if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return 1;
+  if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
+    std::printf("zorv: the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane "
+                "changes, %d jumps, %d rolls, %d strikes, %d kills, score %d%s\n",
+                static_cast<float>(played->frames) / 60.0f, played->distance, played->laneChanges, played->jumps,
+                played->rolls, played->strikes, played->kills, played->score, played->alive ? "" : " (she died)");
   }
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");

@@ -14,6 +14,7 @@
 #include "monsters/Monster.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "visuals/RoadMainTexture.h"
 
 engine::Ref<ObjectPool> ObjectPool::sharedObjectPool;
@@ -88,7 +89,7 @@ bool ObjectPool::Substitute(std::string_view objectName, std::string& served) co
     // Outside a run there is no difficulty to be easy for, so the name stays as asked.
     Player* player = Player::sharedPlayer();
     if (player != nullptr && player->ingamedatamanager != nullptr &&
-        player->ingamedatamanager->temporarySavePointDataManager.GetDifficultLevel() <= 6) {
+        player->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() <= 6) {
       std::replace(served.begin(), served.end(), 'G', 'N');
     }
   }

@@ -11,6 +11,7 @@
 #include "monsters/ThiefMonster.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -134,7 +135,7 @@ TEST_F(ObjectPoolTest, BeginnersGetTheEasyVariantAndChallengeModesSwapObjects) {
   engine::GameObject* heroine = engine::GameObject::Create("Player");
   heroine->transform()->SetParent(carrier->transform());
   Player* player = heroine->AddComponent<Player>();
-  player->ingamedatamanager->temporarySavePointDataManager.difficultLevel = 6;
+  player->ingamedatamanager->temporarySavePointDataManager->difficultLevel = 6;
   pool->isInite = true;
   pool->MaxTrave = 3;
   engine::GameObject* easy = pool->GetObjectFromPool("E_N_G10");
@@ -142,7 +143,7 @@ TEST_F(ObjectPoolTest, BeginnersGetTheEasyVariantAndChallengeModesSwapObjects) {
   EXPECT_EQ(easy->name(), "E_N_N10");
   pool->returnObjectToPool(easy);
   EXPECT_EQ(easy->name(), "BaseE_N_N");
-  player->ingamedatamanager->temporarySavePointDataManager.difficultLevel = 7;
+  player->ingamedatamanager->temporarySavePointDataManager->difficultLevel = 7;
   EXPECT_EQ(pool->GetObjectFromPool("E_N_G10"), nullptr) << "no template for the hard family here";
 
   folder.Write("PrimitiveObjects/CheckPoint_false.json", R"({"name": "CheckPoint_false"})");

@@ -7,6 +7,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
 #include "guide/NewbieGuideService.h"
+#include "rewards/UnlockFunctionService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "level/data/LevelMapConfigurationImpl.h"
@@ -110,6 +111,10 @@ DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer:
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
   return newbieGuideService.GetOrCreate<NewbieGuideService>();
+}
+
+UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
+  return functionOpenService.GetOrCreate<UnlockFunctionImpl>();
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

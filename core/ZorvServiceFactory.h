@@ -39,6 +39,7 @@ class IZorvUserService;
 class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
+class UnlockFunctionService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -71,6 +72,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvGameDataService* GetZorvGameDataService();
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
+  UnlockFunctionService* GetFunctionOpenService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -113,4 +115,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
+  OwnedService<UnlockFunctionService> functionOpenService;
 };

@@ -3,12 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/text/Format.h"
 #include "engine/time/Time.h"
+#include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
+#include "player/RayCastManager.h"
 
 namespace {
 bool PositiveNumber(float value) { return std::isfinite(value) && value > 0.0f; }
@@ -82,4 +87,61 @@ void InputManager::SetShouGanValue(float _minSwipeDist) {
 void InputManager::InHomeSceneCheckAndSaveShouGanValue() {
   GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
   SetShouGanValue(local != nullptr ? local->GetUserSlideDistance() : kDefaultSwipeInches);
+}
+
+void InputManager::Update() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || IsInTestShouGan) return;
+  userInput = GetUserInput();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  if (engine::Input::GetKeyDown("f")) {
+    userInput = 11;
+    centre->PostNotification(this, ZorVNotificationConstant::STARTEFEVER);
+  } else if (engine::Input::GetKeyDown("z")) {
+    userInput = 12;
+    centre->PostNotification(this, ZorVNotificationConstant::ZORV_START_SCREENSHOT);
+  } else if (engine::Input::GetKeyDown("x")) {
+    userInput = 13;
+    centre->PostNotification(this, ZorVNotificationConstant::ZORV_GM_RESUSEGAME);
+  }
+  if (!heroine->isCanDoUserInput(userInput)) return;
+  if (userInput < 0 || userInput > 3) return;
+  heroine->UserInput(userInput);
+  static constexpr std::string_view kSlices[] = {"LeftSlice", "RightSlice", "UpSlice", "DownSlice"};
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->InputEvent(kSlices[userInput], GuideInputType::SLICE);
+  }
+}
+
+void InputManager::LateUpdate() {
+  if (isInContralTips && userInput >= 0 && userInput <= 3 && engine::Time::timeScale() == contralTipsTimeScale) {
+    engine::Time::SetTimeScale(1.0f);
+  }
+}
+
+void InputManager::ShowArrow(GuideContralTips NeedChangeDirection) {
+  static constexpr const char* kNames[] = {"Left", "Right", "Up", "Down"};
+  NotificationCenter::DefaultCenter()->PostNotification(
+      this, ZorVNotificationConstant::SHOW_ARROW_FOR_GUIDETIPS,
+      NotificationData{{"direction", std::string(kNames[static_cast<int>(NeedChangeDirection)])},
+                       {"timescale", engine::Format("{0}", engine::Time::timeScale())}});
+}
+
+void InputManager::CheckArrow() {
+  if (!isInContralTipsNeedHitMonster) return;
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return;
+  if (heroine->rayCastManager != nullptr && heroine->rayCastManager->CheckHasTarget()) {
+    isInContralTipsNeedHitMonster = false;
+    return;
+  }
+  const auto monster = static_cast<int>(heroine->GetRealContralTips());
+  NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::CLOSE_ALLHINT_ARROW);
+  using Tip = GuideContralTips;
+  // Row: this frame's swipe; column: where the nearest monster is.
+  static constexpr Tip kArrow[4][4] = {{Tip::Up, Tip::Right, Tip::Right, Tip::Right},
+                                       {Tip::Left, Tip::Up, Tip::Left, Tip::Left},
+                                       {Tip::Left, Tip::Right, Tip::Down, Tip::Down},
+                                       {Tip::Left, Tip::Right, Tip::Up, Tip::Down}};
+  if (userInput >= 0 && userInput <= 3 && monster >= 0 && monster <= 3) ShowArrow(kArrow[userInput][monster]);
 }

@@ -20,6 +20,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/Fields.h"
+#include "player/Player.h"
 
 class InputManager : public engine::ComponentOf<InputManager> {
  public:
@@ -43,9 +44,20 @@ class InputManager : public engine::ComponentOf<InputManager> {
   inline static bool isInContralTips = false;
   inline static bool isInContralTipsNeedHitMonster = false;
   inline static bool userInputDetected = false;
+  // contralTipsTimeScale: the slow-down of a guide control tip, which a swipe ends.
+  inline static float contralTipsTimeScale = 0.3f;
 
   // userInput: this frame's code.
   int userInput = -1;
+
+  // Update: this frame's swipe to the heroine, when she takes input; the developer keys post
+  // their notifications in any case.
+  void Update() override;
+  // LateUpdate: a swipe ends a guide tip's slow-down.
+  void LateUpdate() override;
+  // CheckArrow, ShowArrow: the guide's arrow hints towards the nearest monster.
+  void CheckArrow();
+  void ShowArrow(GuideContralTips NeedChangeDirection);
 
   // time: seconds since start-up, unscaled while the sensitivity test is open, else game time.
   static float time();

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <limits>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "testing/EngineTest.h"
+#include "testing/HeroineArena.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -128,6 +132,53 @@ TEST_F(InputManagerTest, StoredDistanceIsReadAndResetWhenMissingOrTooLong) {
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
   EXPECT_EQ(prefs.GetFloat("K_GC_VA"), 0.18157224f) << "beyond the slider's long end";
   engine::Application::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+class InputToHeroineTest : public InputManagerTest {
+ protected:
+  InputToHeroineTest() : heroine(arena.Run(24.0f)) {
+    input = engine::GameObject::Create("RunScene")->AddComponent<InputManager>();
+    Step();
+  }
+
+  engine::testing::HeroineArena arena;
+  Player* heroine;
+  InputManager* input = nullptr;
+};
+
+TEST_F(InputToHeroineTest, SwipeReachesTheHeroineOnlyWhenSheTakesInput) {
+  Frame({InputEvent::TouchDown(0, {500, 500})});
+  Frame({InputEvent::TouchUp(0, {200, 500})});
+  EXPECT_EQ(input->userInput, 0);
+  EXPECT_EQ(heroine->lastUserInput, 0);
+  EXPECT_TRUE(heroine->basicLeftRigthMovement->isTurnning);
+
+  heroine->isControl = false;
+  Step(20);
+  Frame({InputEvent::KeyDown("right")});
+  EXPECT_EQ(heroine->lastUserInput, 0) << "refused without control";
+}
+
+TEST_F(InputToHeroineTest, DeveloperKeysPostEvenWithoutControlAndNeverReachTheHeroine) {
+  int fevers = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::STARTEFEVER, [&] { ++fevers; });
+  heroine->isControl = false;
+  Frame({InputEvent::KeyDown("f")});
+  EXPECT_EQ(input->userInput, 11);
+  EXPECT_EQ(fevers, 1);
+  EXPECT_EQ(heroine->lastUserInput, -1);
+}
+
+TEST_F(InputToHeroineTest, SwipeEndsAGuideTipsSlowDown) {
+  InputManager::isInContralTips = true;
+  engine::Time::SetTimeScale(InputManager::contralTipsTimeScale);
+  Frame({InputEvent::KeyDown("up")});
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  InputManager::isInContralTips = false;
 }
 
 }  // namespace

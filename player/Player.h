@@ -357,9 +357,12 @@ class Player : public engine::ComponentOf<Player> {
   // canTurnLeftRight: the lane gate every lane change asks; at an outer lane it posts the wall
   // bumper of that side (unless the guided missile runs) and refuses.
   bool canTurnLeftRight();
-  // turnLeft, turnRight: one lane over the lane-change time when the gate allows it.
-  void turnLeft(bool isJumpAttack);
-  void turnRight(bool isJumpAttack);
+  // turnLeft, turnRight: one lane over the lane-change time (or over `time`) when the gate
+  // allows it; an attacking change tells the animation it readies a strike.
+  void turnLeft(bool isJumpAttack) { Turn(true, leftRightTime, isJumpAttack); }
+  void turnRight(bool isJumpAttack) { Turn(false, leftRightTime, isJumpAttack); }
+  void turnLeft(float time, bool isJumpAttack) { Turn(true, time, isJumpAttack); }
+  void turnRight(float time, bool isJumpAttack) { Turn(false, time, isJumpAttack); }
   // autoTurnLeft, autoTurnRight: a turn that goes through a lane freeze and keeps it afterwards.
   void autoTurnLeft();
   void autoTurnRight();
@@ -378,9 +381,10 @@ class Player : public engine::ComponentOf<Player> {
   void TryClimbRight();
   engine::GameObject* GetLeftWall();
   engine::GameObject* GetRightWall();
-  // ClimbLeft, ClimbRight: climb the wall on that side.
-  void ClimbLeft(engine::GameObject* wall);
-  void ClimbRight(engine::GameObject* wall);
+  // ClimbLeft, ClimbRight: climb the wall on that side, as far as it and the walls that follow
+  // it reach (in fever only the climb speed-up changes).
+  void ClimbLeft(engine::GameObject* wall) { Climb(true, wall); }
+  void ClimbRight(engine::GameObject* wall) { Climb(false, wall); }
   void StartDelayReduceClimbWallSpeed();
   // GetIsLianxuFeiYanZouBi: whether the wall run goes on past `wall` (asked of the spawner that
   // lays the current patterns).
@@ -412,8 +416,40 @@ class Player : public engine::ComponentOf<Player> {
   void Shadow_TVRI();
   void UpDeclineAnimation();
   void MotificationDelete();
-  // RcoverLastOperate: replays a swipe refused during an attack; arrives with the swipe actions.
-  void RcoverLastOperate() {}
+
+  // ---- swipe actions (PlayerSwipeActions.cpp) ----
+  // UserInput: one swipe (0 left, 1 right, 2 up, 3 down): dropped, remembered for a replay, or
+  // performed as a lane change (attacking when a monster stands in the lane), a climb, a bump,
+  // a roll, a dive, or a jump.
+  void UserInput(int userInput);
+  // RcoverLastOperate: replays a remembered up or down swipe (not in fever, not after a death).
+  void RcoverLastOperate();
+  void SetRecoverLastOperateIndex(int index) { recoverLastOperateIndex = index; }
+  void LeftLaserDetection() { GroundLaneChange(true); }
+  void RightLaserDetection() { GroundLaneChange(false); }
+  void JumpLeftLaserDetection() { AirLaneChange(true); }
+  void JumpRightLaserDetection() { AirLaneChange(false); }
+  void RollLaserDetection();
+  void TreadLaserDetection();
+  void SwimRoll(float endRollTime);
+  void SwimDown(float endLocalY, float endTime);
+  void JumpLaserDetection();
+  void AirJumpLaserDetection(bool shouldJump);
+  // SwimUp: a jump of `_jumpUpHeight` (-1: jumpUpHeight) over jumpUpTime.
+  void SwimUp(float _jumpUpHeight);
+  void ForwardAttack(float time);
+  void JumpUpAttak(float time);
+  // AttackAir: towards a flying target's height over `toTargetTime`; false for a ground target.
+  bool AttackAir(float toTargetTime);
+  // CheckSuperJumpStatus: ends a running super jump at the saved speed.
+  void CheckSuperJumpStatus();
+  void StopImpact();
+  // ImpactRelease: the landing of a high drop hits everything around her.
+  void ImpactRelease();
+  void StopDelayDecline();
+  void SavePlayerGroundLevel(float groundLevel) { playerGroudLevel = groundLevel; }
+  // HeightAboveGround: her local height over her movement's ground level.
+  float HeightAboveGround() const;
 
   // ---- empty and constant operations, kept for their callers ----
   bool IsIllegalFlying() const { return false; }
@@ -438,7 +474,15 @@ class Player : public engine::ComponentOf<Player> {
   // FrameStep: the heroine's part of every frame (see the file comment).
   void FrameStep();
   engine::Transform* CachedChild(engine::Ref<engine::Transform>& cache, int index);
-  void Turn(bool left);
+  void Turn(bool left, float time, bool isJumpAttack);
+  void Climb(bool left, engine::GameObject* wall);
+  void GroundLaneChange(bool left);
+  void AirLaneChange(bool left);
+  // SideSwipe, DownSwipe, UpSwipe: false when the whole swipe is dropped.
+  bool SideSwipe(bool left);
+  bool DownSwipe();
+  bool UpSwipe();
+  void DiveDown();
   void RecordSlope(float topY, bool fallsOnTurn) {
     onSlope = true;
     slopeTopY = topY;
@@ -447,7 +491,6 @@ class Player : public engine::ComponentOf<Player> {
   }
   void AutoTurn(bool left);
   void TryClimb(bool left);
-  void Climb(engine::GameObject* wall, int side);
   engine::Routine WaitThenClearEnlargeInvincible(float seconds);
   engine::Routine WaitThenReduceClimbWallSpeed();
   engine::Routine WaitThenClearAOTIsAttacke();

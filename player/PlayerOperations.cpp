@@ -49,20 +49,6 @@ bool Player::canTurnLeftRight() {
   return !freezeLeftRight && !isAutoTurning;
 }
 
-void Player::Turn(bool left) {
-  if (basicLeftRigthMovement == nullptr || !canTurnLeftRight()) return;
-  shouldNotBounce = true;
-  leftRightStatus = left ? LeftRightStatus::LEFT : LeftRightStatus::RIGHT;
-  if (left) {
-    basicLeftRigthMovement->TurnLeft(leftRightTime);
-  } else {
-    basicLeftRigthMovement->TurnRigth(leftRightTime);
-  }
-}
-
-void Player::turnLeft(bool /*isJumpAttack*/) { Turn(true); }
-void Player::turnRight(bool /*isJumpAttack*/) { Turn(false); }
-
 void Player::autoTurnLeft() { AutoTurn(true); }
 void Player::autoTurnRight() { AutoTurn(false); }
 
@@ -121,17 +107,6 @@ void Player::TryClimb(bool left) {
   } else {
     ClimbRight(wall);
   }
-}
-
-// The swipe actions refine the climb (the wall's own height, the speed-up, the camera); the
-// movement's climb is its core.
-void Player::ClimbLeft(engine::GameObject* wall) { Climb(wall, 0); }
-void Player::ClimbRight(engine::GameObject* wall) { Climb(wall, 1); }
-
-void Player::Climb(engine::GameObject* wall, int side) {
-  wallGameObject = wall;
-  isLeaveWall = false;
-  if (basicMovement != nullptr) basicMovement->ClimbWall(climbHeight, climbTime, side);
 }
 
 void Player::StartDelayReduceClimbWallSpeed() {

@@ -12,6 +12,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
+#include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InitGameData.h"
