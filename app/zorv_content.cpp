@@ -1,16 +1,19 @@
-// zorv-content: the content tool for configuration tables and level data.
+// zorv-content: the content tool for configuration tables, level data and the sound set.
 //
 //   zorv-content encrypt content/tables/LevelSpeed.txt -o LevelSpeed.txt   one table, enciphered
 //   zorv-content decrypt build/resources/WWWText/LevelSpeed.txt            one table, to stdout
 //   zorv-content build content/tables build/resources                       every table, for the game
-//   zorv-content levels build content/levels build/resources                level files and texts
+//   zorv-content levels build content/levels build/resources
+//       --function-levels content/tables/FunctionLevelConfigure.txt         level files and texts
 //   zorv-content levels dump WWWText/plevel_map.bytes -s WWWText/allStringInGame.txt
 //                                                                           one level file as JSON
+//   zorv-content sounds content/sounds/sounds.txt build/resources           every sound, generated
 //
 // Tables are authored as plain UTF-8 in the table format and shipped enciphered with the table
 // key, which the game reads from the same setting (see core/tables/TableKey.h). Level sources
 // are JSON, encoded by level/data/LevelSourceEncoder.h; level files are stored as they are, the
 // string table and the level tables enciphered like every table.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +25,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/ZorvAudioService.h"
+#include "core/audio/ProceduralSound.h"
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
@@ -109,9 +114,9 @@ int Build(const fs::path& tables, const fs::path& resources) {
   return failures == 0 ? 0 : 1;
 }
 
-int BuildLevels(const fs::path& sources, const fs::path& resources) {
+int BuildLevels(const fs::path& sources, const fs::path& resources, const fs::path& functionLevels) {
   std::string error;
-  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error);
+  const std::optional<LevelSourceTexts> texts = LevelSourceEncoder::ReadFolder(sources, error, functionLevels);
   if (!texts) {
     std::cerr << "zorv-content: " << error << "\n";
     return 1;
@@ -159,10 +164,37 @@ int DumpLevels(const fs::path& file, const std::string& strings) {
   return std::cout.flush() ? 0 : 1;
 }
 
+// Sounds: generates the clip of every recipe into <resources>/sounds/; every sound the game
+// names must have a recipe, so none of them plays silence.
+int Sounds(const fs::path& table, const fs::path& resources) {
+  const std::optional<std::string> text = ReadFile(table);
+  if (!text) return 1;
+  std::string error;
+  const std::optional<std::vector<SoundRecipe>> recipes = ProceduralSound::ReadRecipes(*text, error);
+  if (!recipes) {
+    std::cerr << "zorv-content: " << table.string() << ": " << error << "\n";
+    return 1;
+  }
+  int failures = 0;
+  for (std::string_view name : ZorvAudioService::kSoundNames) {
+    if (std::none_of(recipes->begin(), recipes->end(), [&](const SoundRecipe& r) { return r.name == name; })) {
+      std::cerr << "zorv-content: " << table.string() << ": no recipe for the sound " << name << "\n";
+      ++failures;
+    }
+  }
+  const fs::path folder = resources / std::string(ZorvAudioService::kFolder);
+  for (const SoundRecipe& recipe : *recipes) {
+    const std::vector<std::uint8_t> wav = ProceduralSound::Wav(recipe);
+    if (!WriteFile(folder / (recipe.name + ".wav"), std::string(wav.begin(), wav.end()))) ++failures;
+  }
+  std::printf("zorv-content: %zu sounds generated into %s\n", recipes->size(), folder.string().c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Enciphers and deciphers the game's configuration tables.\nKey text: the setting " +
+  CLI::App app{"Enciphers and deciphers the game's configuration tables, encodes its levels and generates its sounds.\nKey text: the setting " +
                std::string(TableKey::kSetting) + ", " + std::string(TableKey::kDescription) +
                "; the game's default when it is not set."};
   app.require_subcommand(1);
@@ -191,14 +223,24 @@ int main(int argc, char** argv) {
       levels->add_subcommand("build", "Encode the level sources into <resources>/WWWText/ (level files, texts)");
   levelsBuild->add_option("sources", levelSources, "Folder of level sources")->required()->check(CLI::ExistingDirectory);
   levelsBuild->add_option("resources", resources, "Resource root")->required();
+  std::string functionLevels;
+  levelsBuild->add_option("--function-levels", functionLevels, "Plain function-level table, whose levels join plevel_map")
+      ->check(CLI::ExistingFile);
   CLI::App* levelsDump = levels->add_subcommand("dump", "Print a stored level file's records as JSON");
   levelsDump->add_option("file", levelFile, "Level file (.bytes)")->required()->check(CLI::ExistingFile);
   levelsDump->add_option("-s,--strings", levelStrings, "String table (plain or enciphered) to resolve names")
       ->check(CLI::ExistingFile);
 
+  std::string soundTable;
+  std::string soundResources;
+  CLI::App* sounds = app.add_subcommand("sounds", "Generate <resources>/sounds/<name>.wav for every recipe");
+  sounds->add_option("recipes", soundTable, "Sound recipe table")->required()->check(CLI::ExistingFile);
+  sounds->add_option("resources", soundResources, "Resource root")->required();
+
   CLI11_PARSE(app, argc, argv);
 
-  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources);
+  if (sounds->parsed()) return Sounds(soundTable, soundResources);
+  if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
   if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
 
   if (encrypt->parsed() || decrypt->parsed()) {

@@ -1,7 +1,15 @@
 // The game's main job, headless: boot an empty scene, read the start-up configuration tables,
-// run 600 frames of 1/60 s and print what was read and one summary line.
+// run 600 frames of 1/60 s and print what was read and one summary line; then run the stand-in
+// runner on the first level map for 60 simulated seconds and print what the road made; then run
+// the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
+// print her distance, the roads she passed and the frame rate of the simulation; last, play the
+// recorded input of the first level map and print what the heroine made of it (with
+// --record-input, first record a new one into the given file).
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -14,11 +22,16 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "run/RecordedRun.h"
+#include "run/RunSceneComponents.h"
+#include "run/StandInRunner.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Zorv: the runner game, headless"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
+  std::string recordInput;
+  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   CLI11_PARSE(app, argc, argv);
 
   engine::SceneFiles::Use();
@@ -45,6 +58,51 @@ int main(int argc, char** argv) {
   std::printf("zorv: scene '%s', %d frames of 1/60 s headless (%.2f s game time) in %.3f ms wall time\n",
               engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
               engine::Time::timeAsDouble(), wall.count());
+
+  constexpr int kRoadFrames = 60 * 60;
+  engine::SceneManager::RegisterScene("SC_Game", [] {});
+  engine::SceneManager::LoadScene("SC_Game");
+  StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
+  run.Start();
+  engine::Loop::Run(kRoadFrames, kFrameSeconds);
+  const RoadRunSummary road = run.Summary();
+  std::printf("zorv: road run on the first level map, %.0f s at 30 units/s, %.0f units: %d roads placed (%d made), "
+              "%lld recycled\n",
+              road.seconds, road.distance, road.roadsPlaced, road.roadTemplates, road.roadsRecycled);
+  std::printf("zorv: %lld pattern objects laid (%d made), %lld back in the pool\n", road.objectsLaid,
+              road.objectTemplates, road.objectsPooled);
+
+  // The run scene as authored: preloader, start-up and the heroine's template.
+  engine::SceneManager::RegisterScene("SC_Game", [] {
+    if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
+  });
+  engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(5 * 60, kFrameSeconds);  // preloading and the start sequence
+  const Player* heroine = Player::sharedPlayer();
+  const RoadFollower* follower = heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
+  if (follower == nullptr) {
+    engine::Log::Error("zorv: the run scene holds no heroine on a road");
+  } else {
+    const float fromDist = heroine->totalDist;
+    const long long fromRoads = follower->passedPathCount();
+    const auto runStart = std::chrono::steady_clock::now();
+    engine::Loop::Run(kRoadFrames, kFrameSeconds);
+    const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
+    std::printf("zorv: the heroine on the first level map, 60 s without input: %.0f units at %.0f units/s, %lld roads "
+                "passed, %.0f simulated frames/s\n",
+                heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
+                kRoadFrames / runWall.count());
+  }
+
+  const std::filesystem::path recording =
+      recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+  if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return 1;
+  if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
+    std::printf("zorv: the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane "
+                "changes, %d jumps, %d rolls, %d strikes, %d kills, score %d%s\n",
+                static_cast<float>(played->frames) / 60.0f, played->distance, played->laneChanges, played->jumps,
+                played->rolls, played->strikes, played->kills, played->score, played->alive ? "" : " (she died)");
+  }
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
   return 0;

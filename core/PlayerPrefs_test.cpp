@@ -49,6 +49,8 @@ constexpr std::string_view kSecureFile =
 class PlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Whatever the test resets, nothing may reach the user's own data directory.
+    engine::Application::SetPersistentDataPath(folder_.Path().string());
     PlayerPrefs::ResetForTesting();
     plain_ = folder_.Path() / "PlayerPrefs1005-7";
     secure_ = folder_.Path() / "AdvancedPlayerPrefs1005-7";

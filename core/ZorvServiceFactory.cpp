@@ -6,8 +6,12 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
+#include "guide/NewbieGuideService.h"
+#include "rewards/UnlockFunctionService.h"
 #include "home/GameDataLocal.h"
 #include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
@@ -89,6 +93,12 @@ LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
   return levelDataService.GetOrCreate<BytesLevelDataImpl>();
 }
 
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+
+LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
+}
+
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
   return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
 }
@@ -98,6 +108,14 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 }
 
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
+
+INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
+  return newbieGuideService.GetOrCreate<NewbieGuideService>();
+}
+
+UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
+  return functionOpenService.GetOrCreate<UnlockFunctionImpl>();
+}
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 

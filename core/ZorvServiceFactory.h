@@ -33,9 +33,13 @@ class MagicMonsterInfoService;
 class WeaponService;
 class LevelManager;
 class LevelMapDataService;
+class LevelMapSelector;
+class LevelMapConfiguration;
 class IZorvUserService;
 class ZorvGameDataService;
 class DownLoadServer;
+class INewbieGuideService;
+class UnlockFunctionService;
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
@@ -61,10 +65,14 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   WeaponService* GetWeaponService();
   LevelManager* GetLevelManager();
   LevelMapDataService* GetLevelMapDataService();
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
   IZorvUserService* GetZorvUserService();
   // Forwarded on every call to the shared instances, which own themselves.
   ZorvGameDataService* GetZorvGameDataService();
   DownLoadServer* GetDownLoadServer();
+  INewbieGuideService* GetNewbieGuideService();
+  UnlockFunctionService* GetFunctionOpenService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -103,5 +111,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<WeaponService> weaponServiceInstance;
   OwnedService<LevelManager> levelManager;
   OwnedService<LevelMapDataService> levelDataService;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
   OwnedService<IZorvUserService> zorvUserServiceInstance;
+  OwnedService<INewbieGuideService> newbieGuideService;
+  OwnedService<UnlockFunctionService> functionOpenService;
 };

@@ -1,8 +1,10 @@
 // GameDataLocal / GameDataLocalImpl: the local game data, on the persistent object
-// "Default GameDataLocal". Its data arrives with the home subsystem.
+// "Default GameDataLocal". So far it holds the player's swipe distance; the rest of its data
+// arrives with the home subsystem.
 //
 // Example:
 //   GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
+//   float inches = local->GetUserSlideDistance();
 #pragma once
 
 #include "core/SharedObject.h"
@@ -11,10 +13,19 @@
 class GameDataLocal {
  public:
   virtual ~GameDataLocal() = default;
+  // GetUserSlideDistance: the swipe distance in inches from the device setting "K_GC_VA"; a
+  // missing value, or one beyond the long end of the settings slider, is first reset to the
+  // default 0.18157224.
+  virtual float GetUserSlideDistance() = 0;
 };
 
 class GameDataLocalImpl : public engine::ComponentOf<GameDataLocalImpl>, public GameDataLocal {
  public:
+  static constexpr float kDefaultSlideDistance = 0.18157224f;
+  // kLongestSlideDistance: the long end of the settings page's swipe slider.
+  static constexpr float kLongestSlideDistance = 0.0037066266f + 0.5928854f;
+
+  float GetUserSlideDistance() override;
   static GameDataLocalImpl* SharedGameDataLocal() {
     static engine::Ref<GameDataLocalImpl> instance;
     return SharedObject(instance, "Default GameDataLocal");

@@ -1,13 +1,100 @@
-// LevelManager / LevelManagerImpl: the run's level sequencing. Each service locator owns its own
-// instance. The behaviour arrives with the run subsystem.
+// LevelManager / LevelManagerImpl: the run's level sequence: which level is played now, which
+// comes next, the road names of every level and the patterns of the level data service.
+//
+// The least form walks the level map's big groups in order: each small group's sequence of group
+// names, one level drawn from each group (not the level just played when the group has another),
+// then the next big group, looping back to group 7 (or 1) after the last. Dark-mode and gold-city
+// lists, die levels and guide levels come with the run's own subsystem.
+//
+// The three texts: the level map (rows "big small group", separated by one tab or space), the
+// group table (a group name, then its levels) and the level details (a level name, then its roads).
+// Group indices that skip ahead leave empty groups (reported once), which the walk passes over.
 //
 // Example:
 //   LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+//   levels->LoadLevelMapData();
+//   const std::vector<std::string>& roads = levels->GetLevelToRoad().find(levels->GetCurrentLevel())->second;
+//   levels->GotoNextLevel();
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/ObjectPoolStrategies.h"
+
+struct LevelData;
+class LevelMapDataService;
+
+using LevelToRoad = PoolNameMap<std::vector<std::string>>;
 
 class LevelManager {
  public:
   virtual ~LevelManager() = default;
+
+  // LoadLevelMapData: reads the level map of the map selector, the group table and the level
+  // details, loads the map's patterns and chooses the first level.
+  virtual void LoadLevelMapData() = 0;
+  virtual void GotoNextLevel() = 0;
+  virtual void SwitchToLevel(std::string levelName) = 0;
+  virtual const std::string& GetCurrentLevel() const = 0;
+  virtual const std::string& GetLastLevel() const = 0;
+  // The pattern look-ups: null (logged by the data service) for a name it does not hold.
+  virtual const LevelData* GetCurrentLevelData(std::string_view suffix) = 0;
+  virtual const LevelData* GetCurrentLevelDataForOtherMode(std::string_view levelName) = 0;
+  virtual const LevelData* GetLastLevelData() = 0;
+  virtual const std::vector<int>* GetChildindices(std::string_view levelName) = 0;
+  virtual const LevelToRoad& GetLevelToRoad() const = 0;
+  virtual LevelMapDataService* GetLevelDataService() = 0;
+  virtual int GetStartGroupindex() const = 0;
+  // GetbigGroupIdx: the big group of the current level.
+  virtual int GetbigGroupIdx() const = 0;
 };
 
-class LevelManagerImpl : public LevelManager {};
+class LevelManagerImpl : public LevelManager {
+ public:
+  void LoadLevelMapData() override;
+  void GotoNextLevel() override;
+  void SwitchToLevel(std::string levelName) override;
+  const std::string& GetCurrentLevel() const override { return currentLevel; }
+  const std::string& GetLastLevel() const override { return lastLevel; }
+  const LevelData* GetCurrentLevelData(std::string_view suffix) override;
+  const LevelData* GetCurrentLevelDataForOtherMode(std::string_view levelName) override;
+  const LevelData* GetLastLevelData() override;
+  const std::vector<int>* GetChildindices(std::string_view levelName) override;
+  const LevelToRoad& GetLevelToRoad() const override { return levelToRoads; }
+  LevelMapDataService* GetLevelDataService() override { return levelDataService; }
+  int GetStartGroupindex() const override { return startGroupIndex; }
+  int GetbigGroupIdx() const override { return bigGroupIdx; }
+
+  // LoadLevelDataFromString: parses the three texts (rows up to the first blank one); a level-map
+  // row with fewer than three cells is skipped with a warning.
+  void LoadLevelDataFromString(std::string_view lvMap, std::string_view groups, std::string_view details);
+  // FirstLevelLoad: the first level: a random level of the first group of a random small group of
+  // big group 1 (0 before the introduction guide is done).
+  void FirstLevelLoad();
+
+  LevelMapDataService* levelDataService = nullptr;
+  std::vector<std::vector<std::vector<std::string>>> levelMap;
+  PoolNameMap<std::vector<std::string>> levelGroupToLevels;
+  LevelToRoad levelToRoads;
+  std::string lastLevel;
+  std::string currentLevel;
+  int levelGroupIdx = 0;
+  int bigGroupIdx = 0;
+  int currentLevelGroupRandomIdx = 0;
+  bool isSpecialLevel = false;
+  bool firstLevelLoad = false;
+  int startGroupIndex = 1;
+  std::string currentLevelMapName;
+
+ private:
+  // ChooseLevel: a random level of `group`, another than the current one when there is one.
+  void ChooseLevel(const std::string& group);
+  // DrawSmallGroup: a random filled small group of big group `big`; -1 when none is filled.
+  int DrawSmallGroup(int big) const;
+  // EnterBigGroup: moves to the first big group from `big` on that has levels.
+  bool EnterBigGroup(int big);
+  std::string nameBuffer_;
+};

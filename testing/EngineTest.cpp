@@ -1,11 +1,15 @@
 #include "testing/EngineTest.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 
 namespace engine {
 
-EngineTest::EngineTest() { World::Reset(); }
+EngineTest::EngineTest() {
+  World::Reset();
+  Application::SetPersistentDataPath(dataFolder_.Path().string());
+}
 
 EngineTest::~EngineTest() { World::Reset(); }
 

@@ -1,7 +1,8 @@
 // EngineTest: a GoogleTest fixture with a fresh, headless world per test and a hand-stepped clock.
 //
 // The world is reset before and after each test (objects, scenes, clock, loop hooks, routines),
-// so nothing leaks between tests. `Step` runs frames with a fixed frame time; routines, tweens
+// so nothing leaks between tests. Saves and settings go to a fresh data folder of the test's own
+// (removed afterwards), never to the user's data directory. `Step` runs frames with a fixed frame time; routines, tweens
 // and physics advance only when the test steps. `log` captures every log line of the test.
 //
 // Example:
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 
@@ -31,6 +33,9 @@ class EngineTest : public ::testing::Test {
   void Step(int frames = 1, float frameSeconds = kFrame);
 
   LogCapture log;
+
+ private:
+  testing::TempFolder dataFolder_;
 };
 
 }  // namespace engine

@@ -20,3 +20,34 @@ std::optional<GoodsInfo> StatisticsNeighbours::GetGoodsInfo(std::string_view goo
   if (goods == nullptr) return std::nullopt;
   return *goods;
 }
+
+std::optional<std::vector<std::string>> StatisticsNeighbours::TryEquipIDs() {
+  // The list order, which puts the day's special offer last, is the order the push walks.
+  const std::vector<ZorvTryClothData>& offers = Data()->GetAllTryClothData();
+  if (offers.empty()) return std::nullopt;
+  std::vector<std::string> ids;
+  for (const ZorvTryClothData& offer : offers) ids.push_back(offer.TryEQUIPID);
+  return ids;
+}
+
+std::optional<DarkJoinAllowance> StatisticsNeighbours::GetDarkJoinTimeData() {
+  const DarkJoinTimesData& joins = Data()->GetDarkJoinTimeData();
+  return DarkJoinAllowance{joins.maxJoinTimes, joins.RecoverTimes, joins.JoinUseTimes, joins.RMBBuyTimes,
+                           joins.ADGetTimes};
+}
+
+void StatisticsNeighbours::MarkMarketDuiHuanOwned(std::string_view duiHuanId) {
+  if (ZorvMarketDuiHuanData* exchange = Data()->GetNeedMarketDuiHuanData(duiHuanId)) exchange->isOwn = true;
+}
+
+std::optional<int> StatisticsNeighbours::HomeSaleItemCount() {
+  return static_cast<int>(Data()->GetZorvHomeSaleItemList().size());
+}
+
+void StatisticsNeighbours::SetHomeShowItemIsPush(std::string_view saleId) { Data()->SetHomeShowItemIsPush(saleId); }
+
+std::optional<int> StatisticsNeighbours::MarketSaleXianshiMiao(std::string_view saleId) {
+  const ZorvMarketSaleData* pack = Data()->FindMarketsaleByID(saleId);
+  if (pack == nullptr) return std::nullopt;
+  return pack->XianshiMiao;
+}

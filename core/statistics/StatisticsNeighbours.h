@@ -100,16 +100,16 @@ class StatisticsNeighbours {
 
   // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
   // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
-  virtual std::optional<std::vector<std::string>> TryEquipIDs() { return std::nullopt; }
+  virtual std::optional<std::vector<std::string>> TryEquipIDs();
   virtual std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId);
-  virtual std::optional<DarkJoinAllowance> GetDarkJoinTimeData() { return std::nullopt; }
+  virtual std::optional<DarkJoinAllowance> GetDarkJoinTimeData();
   // MarkMarketDuiHuanOwned: the cached exchange row becomes owned.
-  virtual void MarkMarketDuiHuanOwned(std::string_view /*duiHuanId*/) {}
+  virtual void MarkMarketDuiHuanOwned(std::string_view duiHuanId);
   // HomeSaleItemCount: entries of the home sale carousel; none when there is no list.
-  virtual std::optional<int> HomeSaleItemCount() { return std::nullopt; }
-  virtual void SetHomeShowItemIsPush(std::string_view /*saleId*/) {}
+  virtual std::optional<int> HomeSaleItemCount();
+  virtual void SetHomeShowItemIsPush(std::string_view saleId);
   // MarketSaleXianshiMiao: a sale pack's time limit in seconds; none when the table lacks it.
-  virtual std::optional<int> MarketSaleXianshiMiao(std::string_view /*saleId*/) { return std::nullopt; }
+  virtual std::optional<int> MarketSaleXianshiMiao(std::string_view saleId);
   // FreeCoinLimitTimeCount: entries of the timed free coins' wait table.
   virtual int FreeCoinLimitTimeCount() { return 6; }
 

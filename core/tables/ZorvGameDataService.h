@@ -23,10 +23,12 @@
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/LocalizationTables.h"
 #include "core/tables/SceneTables.h"
+#include "core/tables/meta/MetaDataLookups.h"
 
 enum class RED_POINT { HAIR = 0, WEAPON = 1, EQUIPMENT = 2, SKIN = 3 };
 
-class ZorvGameDataService {
+// The meta game's tables (icons, shop, sales, event shops) come with MetaDataLookups.
+class ZorvGameDataService : public MetaDataLookups {
  public:
   virtual ~ZorvGameDataService() = default;
 

@@ -24,6 +24,14 @@ ZorvGameDataServiceImpl* ZorvGameDataServiceImpl::SharedGameDataService() {
   });
 }
 
+MetaTables& ZorvGameDataServiceImpl::Meta() {
+  return *meta_.GetOrCreate<MetaTables>([this](MetaTables& meta) {
+    meta.links.TableRead = [this](std::string_view table, const TableReadResult& read) {
+      loadedTables_.push_back({std::string(table), read});
+    };
+  });
+}
+
 template <class Parse>
 void ZorvGameDataServiceImpl::Read(std::string_view table, Parse&& parse) {
   const std::string text = DownLoadServer::GetInstance()->Load(table, true);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/OwnedService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -96,6 +97,9 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   // LoadedTables: every table read so far, in reading order.
   const std::vector<TableLoad>& LoadedTables() const { return loadedTables_; }
 
+  // Meta: the meta game's tables, made on first use with links to the live services.
+  MetaTables& Meta() override;
+
  private:
   // Read: loads the deciphered text of `table` and hands it to `parse`, noting what it read.
   template <class Parse>
@@ -147,4 +151,5 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   bool equipRedPoint = false;
   bool skinRedPoint = false;
   std::vector<TableLoad> loadedTables_;
+  OwnedService<MetaTables> meta_;
 };

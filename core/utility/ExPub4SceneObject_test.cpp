@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "testing/EngineTest.h"
 
@@ -25,6 +26,11 @@ TEST_F(ExPub4SceneObjectTest, LocalParentingResetsThePoseAndNullMakesARoot) {
   ExPub4SceneObject::parentTrsf(child, nullptr, false);
   EXPECT_EQ(child->transform()->parent(), nullptr);
   EXPECT_EQ(child->transform()->position(), engine::Vector3(10, 0, 0));
+
+  auto* box = child->AddComponent<engine::BoxCollider>();
+  ExPub4SceneObject::setBoxCollider(box, {0, 1, 0}, {2, 3, 1});
+  EXPECT_EQ(box->center(), engine::Vector3(0, 1, 0));
+  EXPECT_EQ(box->size(), engine::Vector3(2, 3, 1));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/ParsedAssetCache.h"
+#include "engine/render/ParsedAssetCache.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"

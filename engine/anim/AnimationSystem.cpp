@@ -2,8 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/scene/World.h"
-#include "engine/time/Loop.h"
+#include "engine/render/WorldScopedState.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -12,11 +11,7 @@ AnimationSystem& AnimationSystem::Shared() {
   // Never destroyed: components freed at exit still leave its rosters.
   static AnimationSystem& shared = []() -> AnimationSystem& {
     auto* system = new AnimationSystem();
-    auto hookUp = [system] {
-      Loop::AddHook(LoopPhase::AfterLateUpdate, [system] { system->Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    };
-    hookUp();
-    World::AddResetListener(hookUp);
+    KeepLoopHook(LoopPhase::AfterLateUpdate, [system] { system->Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
     return *system;
   }();
   return shared;

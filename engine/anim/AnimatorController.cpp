@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/anim/ParsedAssetCache.h"
+#include "engine/render/ParsedAssetCache.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"

@@ -12,11 +12,15 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
 class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
  public:
+  ZORV_COMPONENT(BoxCollider);
+  static void DescribeFields(Fields<BoxCollider>& fields);
+
   // size: edge lengths in local units (default 1 x 1 x 1).
   Vector3 size() const { return size_; }
   void SetSize(Vector3 size) { size_ = size; }

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+void CapsuleCollider::DescribeFields(Fields<CapsuleCollider>& fields) {
+  fields.Add("center", &CapsuleCollider::SetCenter)
+      .Add("isTrigger", &CapsuleCollider::SetIsTrigger)
+      .Add("radius", &CapsuleCollider::SetRadius)
+      .Add("height", &CapsuleCollider::SetHeight)
+      .Add("direction", &CapsuleCollider::SetDirection);
+}
+
 void CapsuleCollider::SetDirection(int direction) {
   if (direction < 0 || direction > 2) {
     Log::Error("CapsuleCollider.SetDirection: " + std::to_string(direction) + " is not 0, 1 or 2", this);

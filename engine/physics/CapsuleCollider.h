@@ -12,11 +12,15 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
 class CapsuleCollider final : public ComponentOf<CapsuleCollider, Collider> {
  public:
+  ZORV_COMPONENT(CapsuleCollider);
+  static void DescribeFields(Fields<CapsuleCollider>& fields);
+
   // radius (default 0.5) and height (default 2) in local units; negative values count by their
   // magnitude.
   float radius() const { return radius_; }

@@ -5,6 +5,12 @@
 
 namespace engine {
 
+void SphereCollider::DescribeFields(Fields<SphereCollider>& fields) {
+  fields.Add("center", &SphereCollider::SetCenter)
+      .Add("isTrigger", &SphereCollider::SetIsTrigger)
+      .Add("radius", &SphereCollider::SetRadius);
+}
+
 WorldShape SphereCollider::worldShape() const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();

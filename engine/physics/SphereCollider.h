@@ -10,11 +10,15 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
 class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
  public:
+  ZORV_COMPONENT(SphereCollider);
+  static void DescribeFields(Fields<SphereCollider>& fields);
+
   // radius: in local units (default 0.5); a negative radius counts by its magnitude.
   float radius() const { return radius_; }
   void SetRadius(float radius) { radius_ = radius; }

@@ -12,6 +12,8 @@ struct State {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   float dpi = Screen::kDefaultDpi;
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
+  int sleepTimeout = Screen::kSystemSetting;
 };
 
 State& TheState() {
@@ -42,6 +44,11 @@ void Screen::SetDpi(float dpi) {
   }
   TheState().dpi = dpi;
 }
+
+ScreenOrientation Screen::Orientation() { return TheState().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { TheState().orientation = orientation; }
+int Screen::SleepTimeout() { return TheState().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { TheState().sleepTimeout = seconds; }
 
 void Screen::Reset() { TheState() = State{}; }
 

@@ -3,7 +3,8 @@
 // A headless run has no display, so the values are set rather than measured: a tall phone
 // screen (1080 x 1920 at 420 dpi) unless a run or a test picks another shape. Layout code
 // sorts devices by the height-to-width ratio and turns inches of finger travel into pixels
-// with Dpi(). Main thread only.
+// with Dpi(). The orientation and the sleep time-out are the game's requests to the device; a
+// headless run keeps them as set (the size does not turn with the orientation). Main thread only.
 //
 // Example:
 //   engine::Screen::SetResolution(1125, 2436);
@@ -12,6 +13,8 @@
 #pragma once
 
 namespace engine {
+
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
 
 class Screen {
  public:
@@ -27,6 +30,15 @@ class Screen {
   static void SetResolution(int width, int height);
   // SetDpi: a density that is not positive and finite is logged and ignored.
   static void SetDpi(float dpi);
+
+  static ScreenOrientation Orientation();
+  static void SetOrientation(ScreenOrientation orientation);
+  // SleepTimeout: seconds without input before the screen dims, or kNeverSleep, or
+  // kSystemSetting (the default: the device's own setting).
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int SleepTimeout();
+  static void SetSleepTimeout(int seconds);
 
   static void Reset();
 };

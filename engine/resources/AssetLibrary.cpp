@@ -75,6 +75,12 @@ LoadResult<const ObjectTemplate> AssetLibrary::LoadTemplate(std::string_view nam
               [](std::string data, const std::string& file) { return ObjectTemplate::Parse(data, file); });
 }
 
+LoadResult<const AudioClip> AssetLibrary::LoadAudioClip(std::string_view name) {
+  return Load(clips_, AssetKind::Audio, name, [&](std::string data, const std::string&) {
+    return AudioClip::FromWav(LastPiece(name), {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+  });
+}
+
 bool AssetLibrary::Exists(std::string_view name, AssetKind kind) {
   std::string error;
   return Find(name, kind, error).has_value();
@@ -84,12 +90,14 @@ void AssetLibrary::DropUnused() {
   DropUnusedIn(texts_);
   DropUnusedIn(images_);
   DropUnusedIn(templates_);
+  DropUnusedIn(clips_);
 }
 
 void AssetLibrary::Clear() {
   texts_.clear();
   images_.clear();
   templates_.clear();
+  clips_.clear();
 }
 
 }  // namespace engine

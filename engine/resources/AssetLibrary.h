@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/LoadResult.h"
 #include "engine/resources/ResourcePath.h"
@@ -40,6 +41,7 @@ class AssetLibrary {
   LoadResult<const TextAsset> LoadText(std::string_view name);
   LoadResult<const Image> LoadImage(std::string_view name);
   LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
+  LoadResult<const AudioClip> LoadAudioClip(std::string_view name);
   bool Exists(std::string_view name, AssetKind kind);
 
   // DropUnused: forgets cached assets that nobody else holds.
@@ -59,6 +61,7 @@ class AssetLibrary {
   std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts_;
   std::unordered_map<std::string, std::shared_ptr<const Image>> images_;
   std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;
+  std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ const char* RefusalReason(std::string_view name) {
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".bytes", ".json"};
 constexpr std::array<std::string_view, 1> kImageExtensions{".png"};
 constexpr std::array<std::string_view, 1> kTemplateExtensions{".json"};
-constexpr std::array<std::string_view, 4> kAnyExtensions{".txt", ".bytes", ".json", ".png"};
+constexpr std::array<std::string_view, 1> kAudioExtensions{".wav"};
+constexpr std::array<std::string_view, 5> kAnyExtensions{".txt", ".bytes", ".json", ".png", ".wav"};
 
 }  // namespace
 
@@ -51,6 +52,7 @@ std::span<const std::string_view> ResourcePath::Extensions(AssetKind kind) {
     case AssetKind::Text: return kTextExtensions;
     case AssetKind::Image: return kImageExtensions;
     case AssetKind::Template: return kTemplateExtensions;
+    case AssetKind::Audio: return kAudioExtensions;
     case AssetKind::Any: return kAnyExtensions;
   }
   return {};

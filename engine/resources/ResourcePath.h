@@ -7,7 +7,8 @@
 //
 // A name maps to the first file that exists of name + each extension of the asset kind:
 //   text and bytes: ".txt", ".bytes", ".json"      image: ".png"      template: ".json"
-//   any kind (existence tests): ".txt", ".bytes", ".json", ".png"
+//   audio clip: ".wav"
+//   any kind (existence tests): ".txt", ".bytes", ".json", ".png", ".wav"
 //
 // Example:
 //   if (auto file = engine::ResourcePath::Join(root, "WWWText/LanguageData.txt")) Read(*file);
@@ -21,7 +22,7 @@
 
 namespace engine {
 
-enum class AssetKind { Text, Image, Template, Any };
+enum class AssetKind { Text, Image, Template, Audio, Any };
 
 class ResourcePath {
  public:

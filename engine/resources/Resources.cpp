@@ -90,6 +90,10 @@ LoadResult<const ObjectTemplate> Resources::LoadTemplate(std::string_view name) 
   return Current().library.LoadTemplate(name);
 }
 
+LoadResult<const AudioClip> Resources::LoadAudioClip(std::string_view name) {
+  return Current().library.LoadAudioClip(name);
+}
+
 bool Resources::Exists(std::string_view name, AssetKind kind) { return Current().library.Exists(name, kind); }
 
 void Resources::UnloadUnusedAssets() { Current().library.DropUnused(); }

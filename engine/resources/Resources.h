@@ -8,7 +8,7 @@
 // fallback when none exists.
 //
 // Names map to files by the rule in ResourcePath.h (".txt", ".bytes", ".json" for text; ".png"
-// for images; ".json" for templates); names that would leave the root are refused with a log line. Loaded assets are
+// for images; ".json" for templates; ".wav" for audio clips); names that would leave the root are refused with a log line. Loaded assets are
 // cached until `UnloadUnusedAssets` finds nobody else holding them, or the root changes.
 //
 // Example:
@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/LoadResult.h"
 #include "engine/resources/ResourcePath.h"
@@ -52,6 +53,8 @@ class Resources {
   // LoadTemplate: the object template (or scene file) `name`, checked against the registered
   // component types (ObjectTemplate.h).
   static LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
+  // LoadAudioClip: the WAV sound `name` ("sounds/SFX_Jump"), named after its last piece.
+  static LoadResult<const AudioClip> LoadAudioClip(std::string_view name);
   // Exists: whether `name` names an asset of `kind`; a refused name is logged and gives false.
   static bool Exists(std::string_view name, AssetKind kind = AssetKind::Any);
 

@@ -49,6 +49,27 @@ TEST_F(ResourcesTest, MapsNamesToFilesByTheExtensionRule) {
   EXPECT_FALSE(Resources::Exists("WWWText"));  // a folder is no asset
 }
 
+TEST_F(ResourcesTest, LoadsWavClipsNamedAfterTheirLastPiece) {
+  // 0.25 s of 8-bit mono at 8 kHz: a 44-byte header and 2,000 samples.
+  std::string wav = std::string("RIFF") + std::string(4, '\0') + "WAVEfmt " + std::string("\x10\0\0\0\x01\0\x01\0", 8) +
+                    std::string("\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0", 12) + "data" + std::string("\xd0\x07\0\0", 4) +
+                    std::string(2000, '\x80');
+  Write("sounds/SFX_Jump.wav", wav);
+  Write("sounds/Broken.wav", "RIFF");
+
+  auto clip = Resources::LoadAudioClip("sounds/SFX_Jump");
+  ASSERT_TRUE(clip) << clip.error();
+  EXPECT_EQ(clip->name(), "SFX_Jump");
+  EXPECT_FLOAT_EQ(clip->length(), 0.25f);
+  EXPECT_EQ(Resources::LoadAudioClip("sounds/SFX_Jump").shared(), clip.shared());
+  EXPECT_TRUE(Resources::Exists("sounds/SFX_Jump", AssetKind::Audio));
+  EXPECT_FALSE(Resources::Exists("sounds/SFX_Jump", AssetKind::Text));
+
+  LogCapture capture(true);
+  EXPECT_FALSE(Resources::LoadAudioClip("sounds/Broken"));
+  EXPECT_FALSE(capture.Lines().empty());
+}
+
 TEST_F(ResourcesTest, MissingAssetIsAQuietFailure) {
   LogCapture capture(true);
   auto missing = Resources::LoadText("WWWText/Nothing");

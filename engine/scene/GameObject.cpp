@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <memory>
+
 #include <array>
 #include <string>
 
@@ -45,15 +47,58 @@ void GameObject::CollectActivation(std::vector<GameObject*>& changed) {
   for (Transform* child : transform_->children()) child->gameObject()->CollectActivation(changed);
 }
 
-void GameObject::RefreshActive() {
+namespace {
+
+// Scratch lists of one activation change. Changes nest (an OnEnable may switch another object),
+// so each nesting depth keeps its own lists; pooled objects switching on and off every frame
+// then allocate nothing once the lists have grown.
+struct ActivationScratch {
   std::vector<GameObject*> changed;
-  CollectActivation(changed);
-  if (changed.empty()) return;
+  std::vector<Ref<GameObject>> objects;
+  std::vector<Ref<Behaviour>> behaviours;
+};
+
+class ActivationScope {
+ public:
+  ActivationScope() {
+    if (Stack().size() <= Depth()) Stack().push_back(std::make_unique<ActivationScratch>());
+    scratch_ = Stack()[Depth()].get();
+    ++Depth();
+  }
+  ~ActivationScope() {
+    scratch_->changed.clear();
+    scratch_->objects.clear();
+    scratch_->behaviours.clear();
+    --Depth();
+  }
+  ActivationScope(const ActivationScope&) = delete;
+  ActivationScope& operator=(const ActivationScope&) = delete;
+  ActivationScratch& scratch() { return *scratch_; }
+
+ private:
+  static std::vector<std::unique_ptr<ActivationScratch>>& Stack() {
+    static std::vector<std::unique_ptr<ActivationScratch>> stack;
+    return stack;
+  }
+  static std::size_t& Depth() {
+    static std::size_t depth = 0;
+    return depth;
+  }
+  ActivationScratch* scratch_;
+};
+
+}  // namespace
+
+void GameObject::RefreshActive() {
+  ActivationScope scope;
+  ActivationScratch& scratch = scope.scratch();
+  CollectActivation(scratch.changed);
+  if (scratch.changed.empty()) return;
   // Callbacks may switch, move or destroy objects of this tree, so every step re-reads the
   // current state through handles instead of trusting the list taken above.
-  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
-  std::vector<Ref<Behaviour>> behaviours;
-  for (const Ref<GameObject>& handle : objects) {
+  scratch.objects.assign(scratch.changed.begin(), scratch.changed.end());
+  std::vector<Ref<Behaviour>>& behaviours = scratch.behaviours;
+  for (const Ref<GameObject>& handle : scratch.objects) {
     GameObject* object = handle.Get();
     if (object == nullptr) continue;
     behaviours.clear();

@@ -20,8 +20,9 @@ TEST_F(LevelContentTest, EveryMapLoadsFromThePackagedResourcesAndThePatternsLayE
   const char* root = std::getenv("ZORV_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
   std::string error;
-  std::optional<LevelSourceTexts> sources =
-      LevelSourceEncoder::ReadFolder(std::filesystem::path(root) / "content" / "levels", error);
+  const std::filesystem::path content = std::filesystem::path(root) / "content";
+  std::optional<LevelSourceTexts> sources = LevelSourceEncoder::ReadFolder(
+      content / "levels", error, content / "tables" / "FunctionLevelConfigure.txt");
   ASSERT_TRUE(sources) << error;
   const LevelEncoding built = LevelSourceEncoder::Encode(*sources);
   ASSERT_TRUE(built) << built.errors.front();
@@ -40,8 +41,10 @@ TEST_F(LevelContentTest, EveryMapLoadsFromThePackagedResourcesAndThePatternsLayE
     }
   }
   ASSERT_GE(sources->maps.size(), 2u);
+  ASSERT_FALSE(sources->functionLevels.empty());
   BytesLevelDataImpl levels;
   for (const auto& [map, text] : sources->maps) EXPECT_TRUE(levels.CreateLevelMapData(map)) << map;
+  for (const std::string& level : sources->functionLevels) EXPECT_NE(levels.GetLevelData(level), nullptr) << level;
 
   std::set<std::string> kinds;
   bool composite = false;

@@ -7,6 +7,11 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "core/tables/SceneTables.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "level/authoring/ObstacleSorter.h"
+#include "level/authoring/ReadPatternData.h"
 #include "engine/json/Json.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -145,15 +150,29 @@ void Sources::ReadMap(const std::string& name, std::string_view text) {
     return;
   }
   std::vector<MapRow> read;
+  // The level manager grows its big groups, and each big group's small groups, one index at a
+  // time: a row may name an index it has or the next one.
+  std::vector<int> smallGroups;
   for (std::size_t i = 0; i < rows->size(); ++i) {
     const Json& row = (*rows)[i];
+    const std::string place = file + ": rows[" + std::to_string(i) + "]";
     const bool ok = row.is_array() && row.size() == 3 && engine::JsonKindOf(row[0]) == engine::JsonKind::Int32 &&
                     engine::JsonKindOf(row[1]) == engine::JsonKind::Int32 && row[2].is_string();
     if (!ok) {
-      Fail(file + ": rows[" + std::to_string(i) + "]", "expected [bigGroup, smallGroup, \"group\"]");
+      Fail(place, "expected [bigGroup, smallGroup, \"group\"]");
       continue;
     }
-    read.push_back({row[0].get<int>(), row[1].get<int>(), row[2].get<std::string>()});
+    const int big = row[0].get<int>();
+    const int small = row[1].get<int>();
+    const int bigCount = static_cast<int>(smallGroups.size());
+    if (big < 0 || big > bigCount || small < 0 || small > (big < bigCount ? smallGroups[big] : 0)) {
+      Fail(place, "group indices grow from 0 by one: big group " + std::to_string(big) + ", small group " +
+                      std::to_string(small) + " cannot follow here");
+      continue;
+    }
+    if (big == bigCount) smallGroups.push_back(0);
+    if (small == smallGroups[big]) ++smallGroups[big];
+    read.push_back({big, small, row[2].get<std::string>()});
   }
   maps.emplace_back(name, std::move(read));
 }
@@ -192,6 +211,12 @@ std::optional<SourceNode> Sources::ReadNode(const Json& value, const std::string
   const std::optional<Vector3> rotation = ReadVector(value, "rotation", Vector3{}, where);
   const std::optional<Vector3> scale = ReadVector(value, "scale", Vector3{1.0f, 1.0f, 1.0f}, where);
   bool ok = position && rotation && scale && !node.name.empty();
+  for (const std::optional<Vector3>& vector : {position, rotation, scale}) {
+    if (!vector) continue;
+    for (float component : {vector->x, vector->y, vector->z}) {
+      if (!ToFixedPoint(component)) ok = Fail(where, std::to_string(component) + " is beyond the stored range of ±214748.3647");
+    }
+  }
   if (const Json* children = engine::JsonMember(value, "children")) {
     if (!mayHaveChildren) {
       ok = Fail(where, "a composite's children have no children of their own");
@@ -246,122 +271,52 @@ void Sources::ReadPatterns(const std::string& file, std::string_view text) {
   }
 }
 
-// Indices: one string index per distinct text, from 10001 in the order of meeting.
-class Indices {
+// AuthoringScene: the used patterns as an authoring scene holds them (one object per pattern with
+// an ObstacleSorter, its nodes as children, composites tagged "composite"), for the pattern data
+// writer to read; the objects go with it.
+class AuthoringScene {
  public:
-  int Key(const std::string& text) {
-    auto [found, added] = indices_.try_emplace(text, last_ + 1);
-    if (added) list_.push_back({++last_, text});
-    return found->second;
+  AuthoringScene() = default;
+  AuthoringScene(const AuthoringScene&) = delete;
+  AuthoringScene& operator=(const AuthoringScene&) = delete;
+  ~AuthoringScene() {
+    for (engine::GameObject* root : roots_) engine::Object::DestroyImmediate(root);
   }
-  const std::vector<StringData>& List() const { return list_; }
+
+  void AddPattern(const std::string& name, const SourcePattern& source) {
+    engine::GameObject* pattern = engine::GameObject::Create(name);
+    roots_.push_back(pattern);
+    auto* sorter = pattern->AddComponent<ObstacleSorter>();
+    for (const SourceNode& node : source.nodes) {
+      engine::GameObject* object = Place(node, pattern->transform());
+      if (node.children.empty()) continue;
+      object->SetTag("composite");
+      for (const SourceNode& child : node.children) Place(child, object->transform());
+    }
+    sorter->SortChildren();
+  }
+  ReadPatternData* Writer() {
+    if (writer_ == nullptr) {
+      engine::GameObject* holder = engine::GameObject::Create("ReadPatternData");
+      roots_.push_back(holder);
+      writer_ = holder->AddComponent<ReadPatternData>();
+    }
+    return writer_;
+  }
 
  private:
-  std::unordered_map<std::string, int> indices_;
-  std::vector<StringData> list_;
-  int last_ = 10000;
-};
-
-// Placement: a node's twelve stored values, as the authoring scene's transforms give them.
-struct Placement {
-  Vector3 world, local, euler, scale;
-};
-
-// Encoder: stores patterns as the writer reads pattern objects, one stored form per name.
-class Encoder {
- public:
-  Encoder(const Sources& sources, std::vector<std::string>& errors) : sources_(sources), errors_(errors) {}
-
-  // Patterns: the stored patterns of `names`, in order; a name that is no pattern is an error.
-  std::vector<LevelDataForBytes> Patterns(const std::vector<std::string>& names, const std::string& usedBy);
-  Indices indices;
-  std::vector<std::string> used;
-
- private:
-  std::optional<LevelNodeForBytes> Store(const std::string& name, const Placement& at, const std::string& where);
-  std::optional<LevelDataForBytes> Pattern(const std::string& name, const SourcePattern& source);
-
-  const Sources& sources_;
-  std::vector<std::string>& errors_;
-  std::map<std::string, std::optional<LevelDataForBytes>, std::less<>> stored_;
-};
-
-std::optional<LevelNodeForBytes> Encoder::Store(const std::string& name, const Placement& at, const std::string& where) {
-  LevelNodeForBytes node;
-  node.childName = indices.Key(name);
-  std::int32_t* const slots[] = {
-      &node.childPostionX,      &node.childPostionY,      &node.childPostionZ, &node.childLocalPostionX,
-      &node.childLocalPostionY, &node.childLocalPostionZ, &node.childRoationX, &node.childRoationY,
-      &node.childRoationZ,      &node.childScaleX,        &node.childScaleY,   &node.childScaleZ};
-  const float values[] = {at.world.x, at.world.y, at.world.z, at.local.x, at.local.y, at.local.z,
-                          at.euler.x, at.euler.y, at.euler.z, at.scale.x, at.scale.y, at.scale.z};
-  for (std::size_t i = 0; i < std::size(values); ++i) {
-    std::optional<std::int32_t> fixed = ToFixedPoint(values[i]);
-    if (!fixed) {
-      errors_.push_back(where + ": " + std::to_string(values[i]) + " is beyond the stored range of ±214748.3647");
-      return std::nullopt;
-    }
-    *slots[i] = *fixed;
+  static engine::GameObject* Place(const SourceNode& node, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create(node.name);
+    object->transform()->SetParent(parent, false);
+    object->transform()->SetLocalPosition(node.position);
+    object->transform()->SetLocalEulerAngles(node.rotation);
+    object->transform()->SetLocalScale(node.scale);
+    return object;
   }
-  return node;
-}
 
-std::optional<LevelDataForBytes> Encoder::Pattern(const std::string& name, const SourcePattern& source) {
-  LevelDataForBytes pattern;
-  pattern.patternNodeName = indices.Key(name);
-  // Laid in ascending z; nodes of equal z keep their authoring order.
-  std::vector<int> order(source.nodes.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return source.nodes[a].position.z < source.nodes[b].position.z; });
-  for (int k : order) pattern.childsIndedices.push_back(ChildIndiceForBytes{{}, k});
-
-  bool ok = true;
-  for (std::size_t n = 0; n < source.nodes.size(); ++n) {
-    const SourceNode& node = source.nodes[n];
-    const std::string where = source.where + ": nodes[" + std::to_string(n) + "]";
-    // The pattern object stands at the origin, so a first-layer node's world and local
-    // positions are one.
-    std::optional<LevelNodeForBytes> stored = Store(node.name, {node.position, node.position, node.rotation, node.scale}, where);
-    // An unturned composite (the usual one) places its children without rounding through a
-    // rotation, so their stored values are exactly what the source says.
-    const bool turned = node.rotation.x != 0.0f || node.rotation.y != 0.0f || node.rotation.z != 0.0f;
-    const engine::Quaternion parent = engine::Quaternion::Euler(node.rotation);
-    for (std::size_t c = 0; c < node.children.size(); ++c) {
-      const SourceNode& child = node.children[c];
-      const Vector3 offset = Vector3::Scale(node.scale, child.position);
-      const Vector3 world = node.position + (turned ? parent * offset : offset);
-      const Vector3 euler = turned ? (parent * engine::Quaternion::Euler(child.rotation)).eulerAngles() : child.rotation;
-      std::optional<LevelNodeForBytes> second = Store(
-          child.name, {world, child.position, euler, Vector3::Scale(node.scale, child.scale)},
-          where + ".children[" + std::to_string(c) + "]");
-      if (stored && second) stored->childs.push_back(std::move(*second));
-      ok = ok && second;
-    }
-    if (stored) pattern.childsDada.push_back(std::move(*stored));
-    ok = ok && stored;
-  }
-  if (!ok) return std::nullopt;
-  return pattern;
-}
-
-std::vector<LevelDataForBytes> Encoder::Patterns(const std::vector<std::string>& names, const std::string& usedBy) {
-  std::vector<LevelDataForBytes> out;
-  for (const std::string& name : names) {
-    auto source = sources_.patterns.find(name);
-    if (source == sources_.patterns.end()) {
-      errors_.push_back(usedBy + ": no pattern \"" + name + "\"");
-      continue;
-    }
-    auto done = stored_.find(name);
-    if (done == stored_.end()) {
-      used.push_back(name);
-      done = stored_.emplace(name, Pattern(name, source->second)).first;
-    }
-    if (done->second) out.push_back(*done->second);
-  }
-  return out;
-}
+  std::vector<engine::GameObject*> roots_;
+  ReadPatternData* writer_ = nullptr;
+};
 
 const std::vector<std::string>* FindGroup(const GroupTable& table, std::string_view name) {
   for (const auto& [group, entries] : table) {
@@ -429,13 +384,6 @@ std::string MapText(const std::vector<MapRow>& rows) {
   return text;
 }
 
-LevelOutput LevelFile(std::string_view mapName, int nameIndex, std::vector<LevelDataForBytes> patterns) {
-  LevelMapDataForBytes file;
-  file.name = nameIndex;
-  file.datas = std::move(patterns);
-  return {"p" + std::string(mapName), engine::ToText(Serializer::ObjectToBytes(file)), true};
-}
-
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -470,8 +418,19 @@ bool JsonFiles(const std::filesystem::path& folder, std::vector<std::pair<std::s
 
 }  // namespace
 
-std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error) {
+std::optional<LevelSourceTexts> LevelSourceEncoder::ReadFolder(const std::filesystem::path& folder, std::string& error,
+                                                              const std::filesystem::path& functionLevelTable) {
   LevelSourceTexts sources;
+  if (!functionLevelTable.empty()) {
+    std::optional<std::string> table = ReadWhole(functionLevelTable);
+    if (!table) {
+      error = functionLevelTable.string() + ": cannot be read";
+      return std::nullopt;
+    }
+    std::vector<FunctionLevel> rows;
+    (void)FunctionLevelTable::Read(*table, rows);
+    for (const FunctionLevel& row : rows) sources.functionLevels.push_back(row.levelMap);
+  }
   std::optional<std::string> groups = ReadWhole(folder / kGroupsFile);
   if (!groups) {
     error = (folder / kGroupsFile).string() + ": cannot be read";
@@ -498,33 +457,66 @@ LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
     return result;
   }
 
-  // The writer's order of meeting names: the normal map, the fever groups, then the other maps.
-  Encoder encoder(sources, result.errors);
-  const std::string normalName(kNormalMap);
-  std::vector<LevelDataForBytes> normalPatterns =
-      encoder.Patterns(MapPatterns(sources, normalName, normal->second, result.errors), "level_map");
-  std::vector<LevelDataForBytes> feverPatterns =
-      encoder.Patterns(FeverPatterns(sources, result.errors), "feverLevelSuperGroup");
-  std::vector<std::pair<std::string, std::vector<LevelDataForBytes>>> otherPatterns;
+  // The patterns each file names, in the writer's order: the normal map (then the function
+  // levels), the fever groups, then the other maps.
+  std::vector<std::string> used;
+  auto use = [&](std::vector<std::string> names, const std::string& usedBy) {
+    for (std::string& name : names) {
+      if (sources.patterns.find(name) == sources.patterns.end()) result.errors.push_back(usedBy + ": no pattern \"" + name + "\"");
+      used.push_back(std::move(name));
+    }
+  };
+  use(MapPatterns(sources, std::string(kNormalMap), normal->second, result.errors), std::string(kNormalMap));
+  use(texts.functionLevels, "FunctionLevelConfigure");
+  use(FeverPatterns(sources, result.errors), "feverLevelSuperGroup");
+  std::vector<std::string> otherMaps;
   for (const auto& [name, rows] : sources.maps) {
-    if (name != kNormalMap) otherPatterns.emplace_back(name, encoder.Patterns(MapPatterns(sources, name, rows, result.errors), name));
+    if (name == kNormalMap) continue;
+    otherMaps.push_back(name);
+    use(MapPatterns(sources, name, rows, result.errors), name);
   }
   if (!result.errors.empty()) return result;
 
-  const std::vector<StringData> table = encoder.indices.List();  // level-map names come after it
-  result.outputs.push_back(LevelFile(kNormalMap, encoder.indices.Key(normalName), std::move(normalPatterns)));
-  result.outputs.push_back(LevelFile(kFeverMap, encoder.indices.Key(std::string(kFeverMap)), std::move(feverPatterns)));
-  for (auto& [name, patterns] : otherPatterns) {
-    result.outputs.push_back(LevelFile(name, encoder.indices.Key(name), std::move(patterns)));
+  std::vector<LevelOutput> tables;
+  for (const auto& [name, rows] : sources.maps) tables.push_back({name, MapText(rows), false});
+  tables.push_back({"level_groups", TableText(sources.levelGroups), false});
+  tables.push_back({"feverLevelSuperGroup", TableText(sources.feverSuperGroups), false});
+  tables.push_back({"feverLevelSmallGroup", TableText(sources.feverSmallGroups), false});
+
+  // The level files come from the pattern data writer, reading the patterns as an authoring
+  // scene holds them.
+  AuthoringScene scene;
+  std::vector<std::string> placed;
+  for (const std::string& name : used) {
+    if (std::find(placed.begin(), placed.end(), name) != placed.end()) continue;
+    placed.push_back(name);
+    scene.AddPattern(name, sources.patterns.find(name)->second);
   }
-  result.outputs.push_back({std::string(BytesLevelDataImpl::kStringTableName), StringTable::Write(table), false});
-  for (const auto& [name, rows] : sources.maps) result.outputs.push_back({name, MapText(rows), false});
-  result.outputs.push_back({"level_groups", TableText(sources.levelGroups), false});
-  result.outputs.push_back({"feverLevelSuperGroup", TableText(sources.feverSuperGroups), false});
-  result.outputs.push_back({"feverLevelSmallGroup", TableText(sources.feverSmallGroups), false});
+  ReadPatternData* writer = scene.Writer();
+  writer->loadTable = [&tables](std::string_view name) {
+    auto found = std::find_if(tables.begin(), tables.end(), [&](const LevelOutput& t) { return t.name == name; });
+    return found != tables.end() ? found->data : std::string();
+  };
+  writer->functionLevelMaps = [&texts] { return texts.functionLevels; };
+  writer->otherLevelMaps = otherMaps;
+  std::optional<ReadPatternData::BytesData> made;
+  {
+    engine::LogCapture capture(true);
+    made = writer->MakeBytesData();
+    for (const engine::LogLine& line : capture.Lines()) {
+      if (line.level == engine::LogLevel::Error) result.errors.push_back(line.text);
+    }
+  }
+  if (!made || !result.errors.empty()) {
+    if (result.errors.empty()) result.errors.push_back("the pattern data writer made no files");
+    return result;
+  }
+  for (auto& [name, bytes] : made->files) result.outputs.push_back({name, engine::ToText(bytes), true});
+  result.outputs.push_back({std::string(BytesLevelDataImpl::kStringTableName), std::move(made->stringTable), false});
+  for (LevelOutput& table : tables) result.outputs.push_back(std::move(table));
 
   for (const auto& [name, pattern] : sources.patterns) {
-    if (std::find(encoder.used.begin(), encoder.used.end(), name) == encoder.used.end()) {
+    if (std::find(used.begin(), used.end(), name) == used.end()) {
       result.warnings.push_back(pattern.where + ": no level map or fever group uses it");
     }
   }

@@ -5,7 +5,8 @@
 //   groups.json        {"level_groups": {group: [pattern, ...]},
 //                       "feverLevelSuperGroup": {superGroup: [smallGroup, ...]},
 //                       "feverLevelSmallGroup": {smallGroup: [pattern, ...]}}
-//   maps/NAME.json     {"rows": [[bigGroup, smallGroup, "group"], ...]}   one per level map
+//   maps/NAME.json     {"rows": [[bigGroup, smallGroup, "group"], ...]}   one per level map;
+//                      indices from 0, each new one exactly one above the highest so far
 //   patterns/*.json    {"patterns": [{"name": text, "nodes": [node, ...]}, ...]}
 //   node               {"name": text, "position": [x, y, z], "rotation": [x, y, z] (degrees,
 //                       default 0), "scale": [x, y, z] (default 1), "children": [node, ...]}
@@ -14,19 +15,23 @@
 // placed relative to it and have no children of their own.
 //
 // Outputs, each a resource under "WWWText/": "plevel_map" (the patterns of the groups of
-// "level_map", row by row, repeats kept), "pfeverBytesData" (the patterns of the fever small
+// "level_map", row by row, repeats kept, then the pattern of every function level of the table
+// "FunctionLevelConfigure"), "pfeverBytesData" (the patterns of the fever small
 // groups the super groups name, each group once), "p" + NAME for every other map, and the
 // configuration texts "allStringInGame", "level_groups", "feverLevelSuperGroup",
 // "feverLevelSmallGroup" and one per map. Names get string indices from 10001 in the order of
 // meeting (pattern name, then each node's name followed by its children's), the normal map's
 // patterns first, then the fever patterns, then the other maps'; the level-map names get theirs
-// after the string table is complete and so are not in it. Any fault in the sources (a member
+// after the string table is complete and so are not in it. The level files and the string table
+// are made by the pattern data writer (ReadPatternData), which reads the patterns from an
+// authoring scene built from the sources, as it reads any authoring scene. Any fault in the sources (a member
 // that is not known, a missing pattern or group, a value beyond the fixed-point range) is an
 // error naming the file and the place; nothing is produced then.
 //
 // Example:
 //   std::string error;
-//   std::optional<LevelSourceTexts> sources = LevelSourceEncoder::ReadFolder("content/levels", error);
+//   std::optional<LevelSourceTexts> sources = LevelSourceEncoder::ReadFolder(
+//       "content/levels", error, "content/tables/FunctionLevelConfigure.txt");
 //   LevelEncoding built = sources ? LevelSourceEncoder::Encode(*sources) : LevelEncoding{};
 //   if (!built) for (const std::string& e : built.errors) std::fprintf(stderr, "%s\n", e.c_str());
 //   for (const LevelOutput& out : built.outputs) Store(out.name, out.data, out.isLevelFile);
@@ -39,11 +44,13 @@
 #include <utility>
 #include <vector>
 
-// LevelSourceTexts: the source files' texts; maps by level-map name, patterns by file name.
+// LevelSourceTexts: the source files' texts; maps by level-map name, patterns by file name;
+// the function levels' patterns in table order.
 struct LevelSourceTexts {
   std::string groups;
   std::vector<std::pair<std::string, std::string>> maps;
   std::vector<std::pair<std::string, std::string>> patterns;
+  std::vector<std::string> functionLevels;
 };
 
 struct LevelOutput {
@@ -72,9 +79,11 @@ class LevelSourceEncoder {
   static constexpr std::string_view kNormalMap = "level_map";
   static constexpr std::string_view kFeverMap = "feverBytesData";
 
-  // ReadFolder: the source texts under `folder`, maps and patterns in file-name order; nothing
-  // (with `error` set) when a file cannot be read or the normal map is missing.
-  static std::optional<LevelSourceTexts> ReadFolder(const std::filesystem::path& folder, std::string& error);
+  // ReadFolder: the source texts under `folder`, maps and patterns in file-name order, and the
+  // function levels of the plain table `functionLevelTable` when one is given; nothing (with
+  // `error` set) when a file cannot be read.
+  static std::optional<LevelSourceTexts> ReadFolder(const std::filesystem::path& folder, std::string& error,
+                                                    const std::filesystem::path& functionLevelTable = {});
   // Encode: the outputs of `sources`, or the errors that keep them from being made.
   static LevelEncoding Encode(const LevelSourceTexts& sources);
 };

@@ -18,8 +18,9 @@ LevelSourceTexts SmallSources() {
     "feverLevelSuperGroup": {"s1": ["f1", "f2"], "s2": ["f1"]},
     "feverLevelSmallGroup": {"f1": ["lv_a_f", "lv_a_f"], "f2": ["lv_b_f"]}
   })";
-  sources.maps = {{"level_map", R"({"rows": [[1, 1, "g1"], [1, 2, "g2"]]})"},
-                  {"level_map_1", R"({"rows": [[1, 1, "g3"]]})"}};
+  sources.maps = {{"level_map", R"({"rows": [[0, 0, "g1"], [0, 1, "g2"]]})"},
+                  {"level_map_1", R"({"rows": [[0, 0, "g3"]]})"}};
+  sources.functionLevels = {"lv_b"};
   sources.patterns = {{"a.json", R"({"patterns": [
     {"name": "lv_a", "nodes": [
       {"name": "COIN", "position": [3.5, 0.5, 12.34567]},
@@ -76,8 +77,9 @@ TEST(LevelSourceEncoderTest, FilesHoldTheirGroupsPatternsInOrderWithNodesStoredA
   auto outputs = ByName(built);
 
   const LevelMapDataForBytes normal = Decode(outputs.at("plevel_map"));
-  ASSERT_EQ(normal.datas.size(), 3u);  // g1, then g2: a repeated pattern is written again
+  ASSERT_EQ(normal.datas.size(), 4u);  // g1, g2 (a repeated pattern is written again), a function level
   EXPECT_EQ(normal.datas[2].patternNodeName, 10001);
+  EXPECT_EQ(normal.datas[3].patternNodeName, 10006);
   const LevelDataForBytes& a = normal.datas[0];
   ASSERT_EQ(a.childsDada.size(), 3u);
   std::vector<int> order;
@@ -108,7 +110,7 @@ TEST(LevelSourceEncoderTest, FilesHoldTheirGroupsPatternsInOrderWithNodesStoredA
   EXPECT_EQ(fever.datas[0].patternNodeName, 10007);
   EXPECT_EQ(fever.datas[1].patternNodeName, 10008);
 
-  EXPECT_EQ(outputs.at("level_map").data, "1\t1\tg1\n1\t2\tg2\n");
+  EXPECT_EQ(outputs.at("level_map").data, "0\t0\tg1\n0\t1\tg2\n");
   EXPECT_EQ(outputs.at("level_groups").data, "g1\tlv_a\tlv_b\ng2\tlv_a\ng3\tlv_c\n");
   EXPECT_EQ(outputs.at("feverLevelSuperGroup").data, "s1\tf1\tf2\ns2\tf1\n");
   EXPECT_FALSE(outputs.at("level_map").isLevelFile);
@@ -187,12 +189,18 @@ TEST(LevelSourceEncoderTest, FaultsInTheSourcesAreErrorsNamingTheFileAndPlace) {
        [](LevelSourceTexts& s) { s.patterns.push_back({"c.json", R"({"patterns": [{"name": "lv_a", "nodes": []}]})"}); },
        "patterns/c.json: lv_a: pattern named again (first in patterns/a.json: lv_a)"},
       {"a group's missing pattern",
-       [](LevelSourceTexts& s) { s.maps[1].second = R"({"rows": [[1, 1, "g3"], [2, 1, "g1"]]})"; s.patterns.pop_back(); },
+       [](LevelSourceTexts& s) { s.maps[1].second = R"({"rows": [[0, 0, "g3"], [1, 0, "g1"]]})"; s.patterns.pop_back(); },
        "level_map_1: no pattern \"lv_c\""},
-      {"a map's missing group", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[1, 1, "g9"]]})"; },
+      {"a map's missing group", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 0, "g9"]]})"; },
        "maps/level_map.json: group \"g9\" is not in level_groups"},
       {"a bad row", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[1, "g1"]]})"; },
        "maps/level_map.json: rows[0]: expected [bigGroup, smallGroup, \"group\"]"},
+      {"a big group skipped", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 0, "g1"], [2, 0, "g2"]]})"; },
+       "maps/level_map.json: rows[1]: group indices grow from 0 by one: big group 2, small group 0"},
+      {"a small group skipped", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 0, "g1"], [0, 2, "g2"]]})"; },
+       "rows[1]: group indices grow from 0 by one: big group 0, small group 2"},
+      {"a new big group not at small group 0", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 1, "g1"]]})"; },
+       "rows[0]: group indices grow from 0 by one"},
       {"a missing fever small group",
        [](LevelSourceTexts& s) {
          s.groups = R"({"level_groups": {"g1": ["lv_a"], "g3": ["lv_c"]}, "feverLevelSuperGroup": {"s1": ["f9"]},

@@ -1,5 +1,6 @@
 #include "level/data/Serializer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 

@@ -1,5 +1,5 @@
-// ParsedAssetCache<T>: assets built from text resources (animator controllers, clips), parsed
-// once per resource name and handed out shared.
+// ParsedAssetCache<T>: assets built from text resources (animator controllers, clips, materials,
+// meshes), parsed once per resource name and handed out shared.
 //
 // An entry is kept with the text asset it was parsed from; when the resources hand out another
 // text for the name (the resource root changed), the new text is parsed. A failed parse is not

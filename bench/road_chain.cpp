@@ -1,0 +1,47 @@
+// The endless road of a run: the stand-in runner at 30 units/s on the first level map, with the
+// road chain, both pattern spawners and the object pool at work. After a warm-up of thirty
+// simulated minutes (the pool has met the busiest stretch of the random level walk and made what
+// it needs), reports simulated frames per second, heap allocations per frame and the templates
+// instantiated since the warm-up.
+#include "bench/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include "core/ObjectPool.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
+#include "run/StandInRunner.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_RoadChain(benchmark::State& state) {
+  engine::World::Reset();
+  // The spawner's hand-over lines would flood the report.
+  engine::Log::SetStderrEnabled(false);
+  engine::SceneManager::RegisterScene("SC_Game", [] {});
+  engine::SceneManager::LoadScene("SC_Game");
+  StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
+  run.Start();
+  engine::Loop::Run(30 * 60 * 60, kFrame);
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const int madeAtWarmUp = pool->instantiateCount();
+
+  const long long before = bench::Allocations();
+  for (auto _ : state) engine::Loop::Step(kFrame);
+  state.counters["allocs/frame"] = bench::PerIteration(before, state);
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
+  state.counters["units run"] = run.Summary().distance;
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RoadChain)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

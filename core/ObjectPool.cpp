@@ -1,0 +1,256 @@
+#include "core/ObjectPool.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+// The pool instantiates the level templates, so it makes their component types known.
+#include "level/LevelComponents.h"
+#include "monsters/Monster.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "visuals/RoadMainTexture.h"
+
+engine::Ref<ObjectPool> ObjectPool::sharedObjectPool;
+engine::Ref<engine::GameObject> ObjectPool::sleepObject;
+
+namespace {
+
+constexpr engine::Vector3 kParked{-9999.0f, -9999.0f, -9999.0f};
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes) {
+  return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWith(text, p); });
+}
+
+void Rename(engine::GameObject* obj, std::string_view name) {
+  if (obj->name() != name) obj->SetName(std::string(name));
+}
+
+}  // namespace
+
+ObjectPool::ObjectPool()
+    : myObjectDecorateStrategy(std::make_unique<ObjectDecorateStrategy>()),
+      myObjectPathStrategy(std::make_unique<ObjectPathStrategy>()),
+      myObjectCreateStrategy(std::make_unique<ObjectEnableStrategy>()) {}
+
+// A copy is a new, empty pool with fresh strategies: pooled objects belong to one pool.
+ObjectPool::ObjectPool(const ObjectPool& other)
+    : ComponentOf(other),
+      myObjectDecorateStrategy(std::make_unique<ObjectDecorateStrategy>()),
+      myObjectPathStrategy(std::make_unique<ObjectPathStrategy>()),
+      myObjectCreateStrategy(std::make_unique<ObjectEnableStrategy>()) {}
+
+ObjectPool::~ObjectPool() = default;
+
+ObjectPool* ObjectPool::DefaultObjectPool() {
+  if (!sharedObjectPool) {
+    sharedObjectPool = engine::GameObject::Create("Default Object Pool")->AddComponent<ObjectPool>();
+    engine::GameObject* sleep = engine::GameObject::Create("sleep object");
+    sleep->SetActive(false);
+    sleepObject = sleep;
+  }
+  return sharedObjectPool.Get();
+}
+
+void ObjectPool::IniteInGame() {
+  if (isInite || engine::SceneManager::GetActiveScene().name() != "SC_Game") return;
+  // The challenge modes and the best owned weapon come with the level-mode and weapon services;
+  // until they answer, the run is a normal one and the best weapon keeps its start value.
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  if (stats != nullptr) {
+    MaxTrave = stats->GetMaxTravel();
+    NeedShowYinMonsterLow = stats->NeedShowYinMonster();
+    NeedShowHellModeYinMonster = stats->NeedShowHellModeYinMonster();
+  }
+  isInite = true;
+}
+
+bool ObjectPool::Substitute(std::string_view objectName, std::string& served) const {
+  const bool lowTravel = MaxTrave <= 6 || MaxWeapon <= 6;
+  const bool highTravel = MaxTrave <= 9 || MaxWeapon <= 9;
+  if (StartsWithAny(objectName, {"E_N_N30_n2", "E_N_N20_n2", "E_N_N10_n2", "E_N_N00_n2"}) && highTravel &&
+      !NeedShowHellModeYinMonster) {
+    return false;
+  }
+  if (StartsWithAny(objectName, {"E_N_N30_n1", "E_N_N20_n1", "E_N_N10_n1", "E_N_N00_n1"}) && lowTravel &&
+      !NeedShowYinMonsterLow) {
+    return false;
+  }
+  served.assign(objectName);
+  if (StartsWith(served, "E_N_G") && MaxTrave <= 6) {
+    // Outside a run there is no difficulty to be easy for, so the name stays as asked.
+    Player* player = Player::sharedPlayer();
+    if (player != nullptr && player->ingamedatamanager != nullptr &&
+        player->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() <= 6) {
+      std::replace(served.begin(), served.end(), 'G', 'N');
+    }
+  }
+  if (isPataMode || isGoldCityMode) {
+    if (StartsWith(served, "Energy")) {
+      served = "COIN";
+    } else if (StartsWith(served, "CheckPoint")) {
+      Player* player = Player::sharedPlayer();
+      const int small = player != nullptr && player->ingamedatamanager != nullptr
+                            ? player->ingamedatamanager->CurSmallLevelModeNumb
+                            : 0;
+      const bool last = small >= modeLevelCount - 1;
+      if (isPataMode) {
+        served = last ? "CheckPoint_true" : "CheckPoint_false";
+      } else {
+        served = last ? "CheckPoint_GoldCityTrue" : "CheckPoint_GoldCityFalse";
+      }
+    } else if (served == "knief" || served == "shield" || served == "doubleEnergy" || served == "inGameTool") {
+      return false;
+    } else if (StartsWith(served, "IO_SlD_w3_h1_TVRI") && iSBossLevel) {
+      served = "IO_SlD_TVRI_XP_Dark";
+    }
+  }
+  return true;
+}
+
+engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, engine::Transform* bornTransform,
+                                                  engine::Transform* /*localTransform*/) {
+  IniteInGame();
+  if (!Substitute(objectName, served_)) return nullptr;
+  const std::string& name = served_;
+  const float bornZ = bornTransform != nullptr ? bornTransform->position().z : 0.0f;
+  const std::string_view key = myObjectDecorateStrategy->GetDecorateName(name);
+  auto entry = pools.find(key);
+  if (entry == pools.end()) entry = pools.emplace(std::string(key), PoolSets{}).first;
+  PoolSets& sets = entry->second;
+
+  while (!sets.sleeping.empty()) {
+    engine::GameObject* obj = sets.sleeping.back().Get();
+    sets.sleeping.pop_back();
+    if (obj == nullptr) continue;  // destroyed by someone else while asleep
+    if (myObjectCreateStrategy->GetIsNeedEnable(obj->name())) {
+      WakeByDetaching(obj);
+    } else {
+      WakeInPlace(obj);
+    }
+    sets.handedOut.emplace_back(obj);
+    myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
+    obj->transform()->SetPosition(kParked);
+    Rename(obj, name);
+    return obj;
+  }
+
+  engine::GameObject* obj = Instantiate(entry->first);
+  if (obj == nullptr) return nullptr;
+  myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
+  if (!StartsWith(obj->name(), "LM_") && !StartsWith(obj->name(), "f_SD_")) Rename(obj, name);
+  sets.handedOut.emplace_back(obj);
+  obj->transform()->SetPosition(kParked);
+  return obj;
+}
+
+engine::GameObject* ObjectPool::Instantiate(std::string_view key) {
+  if (missingTemplates_.count(std::string(key)) != 0) return nullptr;
+  const std::string path = myObjectPathStrategy->GetObjectPath(key);
+  auto loaded = engine::Resources::LoadTemplate(path);
+  if (!loaded) {
+    // Reported once per key: a pattern names the object again on every pass.
+    missingTemplates_.emplace(key);
+    engine::Log::Warning("========= no template for " + std::string(key) + " at " + path +
+                             "; the object is skipped =========",
+                         this);
+    return nullptr;
+  }
+  engine::GameObject* obj = loaded->Instantiate();
+  ++instantiateCount_;
+  if (StartsWith(path, "LVL")) RoadMainTexture::Get(obj);
+  return obj;
+}
+
+void ObjectPool::returnObjectToPool(engine::GameObject* obj) {
+  if (obj == nullptr || obj->name() == "road-Fever-Start") return;
+  if (auto* monster = obj->GetComponent<Monster>(); monster != nullptr && monster->basicMovement) {
+    monster->basicMovement->SetEnabled(false);
+  }
+  myObjectDecorateStrategy->SetDecorateObjectName(obj);
+  const std::string& name = obj->name();
+  if (myObjectCreateStrategy->GetIsNeedEnable(name)) {
+    SleepByDeactivation(obj);
+  } else {
+    SleepByParking(obj);
+  }
+  auto entry = pools.find(std::string_view(name));
+  if (entry == pools.end()) return;  // asleep outside every set: never handed out again
+  Remove(entry->second.handedOut, obj);
+  myObjectDecorateStrategy->SetDecorateObjectName(obj);
+  AddOnce(entry->second.sleeping, obj);
+}
+
+void ObjectPool::returnObjectToPoolWithDelay(engine::GameObject* obj, float delay) {
+  StartRoutine(ReturnLater(engine::Ref<engine::GameObject>(obj), delay));
+}
+
+engine::Routine ObjectPool::ReturnLater(engine::Ref<engine::GameObject> obj, float delay) {
+  co_await engine::WaitForSeconds(delay);
+  if (obj) returnObjectToPool(obj.Get());
+}
+
+void ObjectPool::CreateBackupObj(std::string_view objectName) {
+  const std::string key(myObjectDecorateStrategy->GetDecorateName(objectName));
+  const std::string path = myObjectPathStrategy->GetObjectPath(key);
+  auto loaded = engine::Resources::LoadTemplate(path);
+  if (!loaded) {
+    engine::Log::Error("objectName " + key + " cannot be instantiated!!!!", this);
+    return;
+  }
+  engine::GameObject* obj = loaded->Instantiate();
+  ++instantiateCount_;
+  myObjectDecorateStrategy->DecorateObject(obj, objectName, 0.0f);
+  auto entry = pools.find(std::string_view(key));
+  if (entry == pools.end()) entry = pools.emplace(key, PoolSets{}).first;
+  entry->second.handedOut.emplace_back(obj);
+  obj->transform()->SetPosition(kParked);
+  returnObjectToPool(obj);
+}
+
+std::string ObjectPool::GetSleepObjectCount() const {
+  std::string text;
+  for (const auto& [key, sets] : pools) {
+    text += key + " :  " + std::to_string(sets.handedOut.size() + sets.sleeping.size()) + "\n";
+  }
+  return text;
+}
+
+void ObjectPool::SleepByDeactivation(engine::GameObject* obj) {
+  if (sleepObject) obj->transform()->SetParent(sleepObject->transform());
+  obj->SetActive(false);
+}
+
+void ObjectPool::SleepByParking(engine::GameObject* obj) {
+  offSet += 5;
+  obj->transform()->SetLocalScale(engine::Vector3::zero());
+  obj->transform()->SetLocalPosition({0.0f, 1.0f, -static_cast<float>(offSet + 200)});
+}
+
+void ObjectPool::WakeInPlace(engine::GameObject* obj) {
+  if (!obj->activeSelf()) obj->SetActive(true);
+}
+
+void ObjectPool::WakeByDetaching(engine::GameObject* obj) {
+  obj->transform()->SetParent(nullptr);
+  obj->SetActive(true);
+}
+
+void ObjectPool::Remove(std::vector<engine::Ref<engine::GameObject>>& set, const engine::GameObject* obj) {
+  auto found = std::find_if(set.begin(), set.end(), [obj](const auto& ref) { return ref.Is(obj); });
+  if (found == set.end()) return;
+  *found = set.back();
+  set.pop_back();
+}
+
+void ObjectPool::AddOnce(std::vector<engine::Ref<engine::GameObject>>& set, engine::GameObject* obj) {
+  if (std::none_of(set.begin(), set.end(), [obj](const auto& ref) { return ref.Is(obj); })) set.emplace_back(obj);
+}

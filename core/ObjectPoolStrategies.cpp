@@ -1,0 +1,151 @@
+#include "core/ObjectPoolStrategies.h"
+
+#include <array>
+#include <utility>
+
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "monsters/FlyMonster.h"
+#include "monsters/ThiefMonster.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Families in match order: the first prefix that matches names the family's key.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kFamilies = {{
+    {"Enemy0", "Enemy"},
+    {"Enemy1", "Enemy"},
+    {"Enemy2", "Enemy"},
+    {"Enemy3", "Enemy"},
+    {"E_F_F", "BaseE_F_F"},
+    {"E_F_N", "BaseE_F_N"},
+    {"E_N_F", "BaseE_N_F"},
+    {"E_N_G", "BaseE_N_G"},
+    {"E_N_N", "BaseE_N_N"},
+    {"E_N_TC", "BaseE_N_TC"},
+    {"E_N_TD", "BaseE_N_TD"},
+    {"E_N_TR", "BaseE_N_TR"},
+    {"E_N_H", "BaseE_N_H"},
+    {"E_N_C", "BaseE_N_C"},
+    {"E_N_S", "BaseE_N_S"},
+}};
+
+void Rename(engine::GameObject* obj, std::string_view name) {
+  // Names longer than the small-text buffer would allocate on every hand-out otherwise.
+  if (obj->name() != name) obj->SetName(std::string(name));
+}
+
+}  // namespace
+
+void ObjectDecorateStrategy::TakeTables() {
+  tablesTaken = true;
+  ZorvGameDataService* data = ZorvGameDataServiceImpl::SharedGameDataService();
+  monsterNameToParameter = data->GetMonsterParameter();
+  topographyNameToParameter = data->GetTopographyParameter();
+}
+
+std::string_view ObjectDecorateStrategy::GetDecorateName(std::string_view _name) {
+  for (const auto& [prefix, key] : kFamilies) {
+    if (StartsWith(_name, prefix)) return key;
+  }
+  return _name;
+}
+
+engine::GameObject* ObjectDecorateStrategy::SetDecorateObjectName(engine::GameObject* obj) {
+  if (obj == nullptr) return nullptr;
+  const std::string_view key = GetDecorateName(obj->name());
+  if (key.data() != obj->name().data()) Rename(obj, key);
+  return obj;
+}
+
+engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* obj, std::string_view origanalame,
+                                                           float /*bornZ*/) {
+  if (!tablesTaken) TakeTables();
+  if (obj == nullptr || obj->name() == "Enemy") return obj;
+  if (StartsWith(origanalame, "E_N_") || StartsWith(origanalame, "E_F_")) {
+    auto found = monsterNameToParameter.find(origanalame);
+    const MonsterParameter* p = found == monsterNameToParameter.end() ? nullptr : &found->second;
+    if (p == nullptr && reportedNames_.emplace(origanalame).second) {
+      engine::Log::Warning("========= no monster parameters for " + std::string(origanalame) +
+                               ", its template's values stay =========",
+                           obj);
+    }
+    if (StartsWith(origanalame, "E_N_T")) {
+      if (auto* thief = obj->GetComponentInChildren<ThiefMonster>(true)) {
+        if (p != nullptr) {
+          thief->scareDistance = p->advanceDistance;
+          thief->monsterSpeedLimitingDistance = p->advanceVelcityZ;
+          thief->everyCoinTreasure = static_cast<int>(p->flyMonsterStartFollowY);
+        }
+        if (StartsWith(origanalame, "E_N_TC")) {
+          thief->isDiamondMonster = false;
+        } else if (StartsWith(origanalame, "E_N_TD")) {
+          thief->isDiamondMonster = true;
+        } else if (StartsWith(origanalame, "E_N_TR")) {
+          const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
+          const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
+          thief->isDiamondMonster = engine::Random::Range(0.0f, 100000.0f) > 100000.0f * coinChance;
+        }
+      }
+    } else if (StartsWith(origanalame, "E_N_F")) {
+      if (auto* flyer = obj->GetComponentInChildren<FlyMonster>(true); flyer != nullptr && p != nullptr) {
+        flyer->followPlayerDistance = p->advanceVelcityZ;
+        flyer->followPlayerHight = p->advanceDistance;
+        flyer->canfollowPlayerHight = p->flyMonsterStartFollowY;
+      }
+    } else if (auto* monster = obj->GetComponentInChildren<Monster>(true); monster != nullptr && p != nullptr) {
+      monster->advanceDistance = p->advanceDistance;
+      monster->advanceVelcityZ = p->advanceVelcityZ;
+    }
+    if (obj->transform()->childCount() > 0) obj->transform()->GetChild(0)->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  } else if (!StartsWith(obj->name(), "LM_") && !StartsWith(obj->name(), "IO_")) {
+    return obj;
+  }
+  Rename(obj, origanalame);
+  return obj;
+}
+
+std::string ObjectPathStrategy::GetObjectPath(std::string_view objectName) {
+  const std::string name(objectName);
+  if (StartsWith(objectName, "f_SD_")) {
+    if (!tablesTaken) {
+      tablesTaken = true;
+      dicTp = ZorvGameDataServiceImpl::SharedGameDataService()->GetTopographyParameter();
+    }
+    auto found = dicTp.find(objectName);
+    if (found == dicTp.end()) {
+      engine::Log::Warning("========= no topography parameters for " + name + ", variant 0 is used =========");
+      return "PrimitiveObjects/fudao/" + name + "0";
+    }
+    return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(0, found->second.roadCount));
+  }
+  if (StartsWith(objectName, "f_")) return "PrimitiveObjects/fudao/" + name;
+  if (StartsWith(objectName, "seer_")) return "PrimitiveObjects/seer/" + name;
+  if (StartsWith(objectName, "CharacterOrigin")) return "PrimitiveObjects/InGameCharacters/" + name;
+  if (StartsWith(objectName, "CharacterFramework")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
+  if (StartsWith(objectName, "LM_") || StartsWith(objectName, "IO_")) return "PrimitiveObjects/" + name + "_" + "0";
+  if (StartsWith(objectName, "LVL_")) return "LVL/" + name;
+  if (StartsWith(objectName, "Weapon/W")) return name;
+  if (StartsWith(objectName, "c00_")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
+  return "PrimitiveObjects/" + name;
+}
+
+bool ObjectEnableStrategy::GetIsNeedEnable(std::string_view objName) {
+  if (!listParsed_) {
+    listParsed_ = true;
+    std::string_view rest = isNeedCreateName;
+    while (true) {
+      const std::size_t comma = rest.find(',');
+      isNeedCreateList.emplace_back(rest.substr(0, comma));
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+  }
+  for (const std::string& name : isNeedCreateList) {
+    if (name == objName) return false;
+  }
+  return true;
+}

@@ -1,0 +1,19 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Bounds LineRenderer::LocalBounds() const {
+  if (positions_.empty()) return Bounds{};
+  auto local = [&](Vector3 p) { return useWorldSpace_ ? transform()->InverseTransformPoint(p) : p; };
+  Bounds box{local(positions_.front()), local(positions_.front())};
+  for (const Vector3& position : positions_) {
+    const Vector3 p = local(position);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
+  }
+  return box;
+}
+
+}  // namespace engine

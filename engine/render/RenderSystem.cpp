@@ -1,0 +1,41 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/WorldScopedState.h"
+
+namespace engine {
+
+RenderSystem& RenderSystem::Shared() {
+  // Never destroyed: cameras freed at exit still leave its roster.
+  static RenderSystem& shared = []() -> RenderSystem& {
+    auto* system = new RenderSystem();
+    KeepLoopHook(LoopPhase::EndOfFrame, [system] { system->RenderFrame(); });
+    return *system;
+  }();
+  return shared;
+}
+
+void RenderSystem::RenderFrame() {
+  order_.clear();
+  for (Camera* camera : cameras_.items()) {
+    if (camera != nullptr && camera->isActiveAndEnabled()) order_.push_back(camera);
+  }
+  // An insertion sort: stable like std::stable_sort, without its scratch buffer, and the few
+  // cameras of a scene are mostly in order already.
+  for (std::size_t i = 1; i < order_.size(); ++i) {
+    for (std::size_t j = i; j > 0 && order_[j]->depth() < order_[j - 1]->depth(); --j) std::swap(order_[j], order_[j - 1]);
+  }
+  // A camera's hooks may destroy later cameras: each is looked up again before it renders.
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const auto& live = cameras_.items();
+    if (std::find(live.begin(), live.end(), order_[i]) == live.end()) continue;
+    if (order_[i]->isActiveAndEnabled()) order_[i]->Render();
+  }
+  ScreenCapture::WritePending();
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// Engine-internal: the cameras of the world and the headless frame render at the end of each
+// frame (the EndOfFrame hook): cameras by depth, then the screenshots asked for during the frame.
+// Game code does not include this header.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/ComponentRoster.h"
+
+namespace engine {
+
+class Camera;
+
+class RenderSystem {
+ public:
+  static RenderSystem& Shared();
+
+  ComponentRoster<Camera>& cameras() { return cameras_; }
+  // RenderFrame: every switched-on camera on an active object, lowest depth first (equal depths
+  // in the order they were made), then the pending screenshots.
+  void RenderFrame();
+
+ private:
+  RenderSystem() = default;
+  ComponentRoster<Camera> cameras_;
+  std::vector<Camera*> order_;  // reused each frame
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WorldScopedState.h"
+
+namespace engine {
+namespace {
+
+struct Request {
+  std::string filename;
+  int superSize = 1;
+};
+
+struct Pending {
+  std::vector<Request> requests;
+};
+
+}  // namespace
+
+void ScreenCapture::CaptureScreenshot(std::string filename, int superSize) {
+  RenderSystem::Shared();  // the end of the frame must be hooked up to write it
+  WorldScopedState<Pending>().requests.push_back(Request{std::move(filename), std::max(superSize, 1)});
+}
+
+std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
+  superSize = std::max(superSize, 1);
+  auto picture = std::make_shared<Texture2D>(Screen::Width() * superSize, Screen::Height() * superSize,
+                                             TextureFormat::RGBA32, false);
+  Color fill = Color::black();
+  if (const Camera* camera = Camera::main()) {
+    fill = camera->backgroundColor();
+    fill.a = 1.0f;
+  }
+  const Color32 pixel = fill.ToColor32();
+  std::vector<Color32> pixels(static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()), pixel);
+  picture->SetPixels32(pixels);
+  picture->SetName("Screenshot");
+  return picture;
+}
+
+void ScreenCapture::WritePending() {
+  std::vector<Request> requests = std::move(WorldScopedState<Pending>().requests);
+  WorldScopedState<Pending>().requests.clear();
+  for (const Request& request : requests) {
+    std::filesystem::path path(request.filename);
+    if (path.is_relative()) path = std::filesystem::path(Application::PersistentDataPath()) / path;
+    const std::vector<std::uint8_t> png = CaptureScreenshotAsTexture(request.superSize)->EncodeToPNG();
+    std::string error;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (png.empty() || !Files::WriteAtomically(path, bytes, &error)) {
+      Log::Error("ScreenCapture: the screenshot \"" + path.string() + "\" could not be written: " + error);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// LevelMapNeighbours: what the level-map selector and configuration ask of the services around
+// them (events, game modes, tasks, the statistics store, the level manager, the level-mode runs,
+// weapons, the configuration tables and texts).
+//
+// The two services reach those services only through this seam. The base class answers from the
+// services that exist (the statistics store, the level speeds, the table loader) and, for the
+// rest, as a game without them would: no event, the normal game mode, no main task, start group
+// 1, no dark-mode or gold-city run, no owned weapon. As each service arrives its answers are wired
+// in here; tests hand in a fake.
+//
+// Example:
+//   class PushMapRun : public LevelMapNeighbours {
+//     int GetCurrentGameMode() override { return LevelMapNeighbours::PUSH_MAP_MODE; }
+//     std::optional<int> GetMainTaskId() override { return 12; }
+//   };
+//   LevelMapSelectorImpl selector(std::make_unique<PushMapRun>());   // "level_map_12"
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class LevelMapNeighbours {
+ public:
+  static constexpr int PUSH_MAP_MODE = 16;
+
+  // NewStartEvent: the parts of the newly started event's record these services read.
+  struct NewStartEvent {
+    std::string level_map;
+    int loopGroupIndex = 0;
+  };
+
+  virtual ~LevelMapNeighbours() = default;
+
+  // The event service: event mode, the newly-started status and the newly started event's record.
+  virtual bool GetEventModeStatus() { return false; }
+  virtual bool GetNewStartEventStatus() { return false; }
+  virtual void SetNewStartEventStatus(bool /*isNew*/) {}
+  virtual std::optional<NewStartEvent> GetNewStartEvent() { return std::nullopt; }
+
+  // The game-mode service's current mode and the task service's current main task id.
+  virtual int GetCurrentGameMode() { return 0; }
+  virtual std::optional<int> GetMainTasks() { return std::nullopt; }
+
+  // The statistics store.
+  virtual int GetMaxTravel();
+  virtual bool NeedShowYinMonster();
+  // The shared player's level manager: the group the run starts at.
+  virtual int GetStartGroupindex() { return 1; }
+  // The configuration-data service's level speeds, start group to speed.
+  virtual const std::map<int, float>& GetLevelSpeed();
+
+  // The level-mode statistics service and the current record of its mode.
+  virtual bool GetisDarkMode() { return false; }
+  virtual bool GetisGoldCityMode() { return false; }
+  virtual std::optional<float> DarkModeLevelSpeed() { return std::nullopt; }
+  virtual std::optional<float> GoldCityLevelSpeed() { return std::nullopt; }
+  // The weapon service: the highest level among the owned weapons.
+  virtual int getOwnWeaponmaxlevel() { return 0; }
+
+  // LoadText: the configuration text `name`, deciphered; empty when there is none.
+  virtual std::string LoadText(std::string_view name);
+  // LoadBuiltInText: the packaged resource text `name`, as stored; empty when there is none.
+  virtual std::string LoadBuiltInText(std::string_view name);
+};

@@ -1,0 +1,7 @@
+#include "level/data/LevelMapSelector.h"
+
+#include "level/data/LevelMapNeighbours.h"
+
+std::string NormalLevelMapSelectorImpl::GetLevelMapData(std::string_view /*levelMapName*/) {
+  return LevelMapNeighbours().LoadBuiltInText(kNormalMap);
+}

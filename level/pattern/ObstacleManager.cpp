@@ -1,0 +1,446 @@
+#include "level/pattern/ObstacleManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ObjectPool.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "level/LevelMapDataService.h"
+#include "level/data/LevelData.h"
+#include "level/pattern/PatternSelector.h"
+#include "level/road/Path.h"
+#include "level/road/PathAwareObject.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+#include "run/LevelManager.h"
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool IsWallRun(std::string_view name) { return StartsWith(name, "LM_W_w1") || StartsWith(name, "IO_Co_a"); }
+
+LevelManager* HeroineLevels() {
+  Player* player = Player::sharedPlayer();
+  return player != nullptr ? player->levelManager : nullptr;
+}
+
+void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
+  auto found = std::find_if(list.begin(), list.end(), [obj](const auto& ref) { return ref.Is(obj); });
+  if (found != list.end()) list.erase(found);
+}
+
+// The rotation whose forward axis is `forward` and whose up axis is as close to `up` as it can be.
+engine::Quaternion Along(engine::Vector3 forward, engine::Vector3 up) {
+  return engine::Quaternion::LookRotation(forward, up);
+}
+
+}  // namespace
+
+// A copy lays its own patterns: it starts without laid objects and scratch objects of its own.
+ObstacleManager::ObstacleManager(const ObstacleManager& other)
+    : ComponentOf(other),
+      patternInterval(other.patternInterval),
+      switchAtRoadStartOnly(other.switchAtRoadStartOnly),
+      onePathOnly(other.onePathOnly),
+      fixedYPosition(other.fixedYPosition) {}
+
+ObstacleManager::~ObstacleManager() = default;
+
+void ObstacleManager::Awake() {
+  timestamp = -1;
+  selectNextOne = true;
+  dummyChild = engine::GameObject::Create("dummy obstacle child");
+  dummyPattern = engine::GameObject::Create("dummy patytern");
+  patternSelector = GetComponent<PatternSelector>();
+  objectPool = ObjectPool::DefaultObjectPool();
+  usedObjects.reserve(128);
+  usedRealRoadObjects.reserve(4);
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  center->AddObserver(this, NotificationConstant::INGAME_ON_PAUSE_OBSTACLE_MANAGER);
+  center->AddObserver(this, NotificationConstant::INGAME_ON_RESUME_OBSTACLE_MANAGER);
+  center->AddObserver(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
+  center->AddObserver(this, NotificationConstant::INGAME_ON_SWITCH_TO_NEXT_ROAD);
+}
+
+void ObstacleManager::OnDestroy() {
+  if (dummyChild) engine::Object::Destroy(dummyChild.Get());
+  if (dummyPattern) engine::Object::Destroy(dummyPattern.Get());
+}
+
+const std::string* ObstacleManager::NameOf(int index) const {
+  return levelMapDataService != nullptr ? levelMapDataService->GetObjectNameWithIndex(index) : nullptr;
+}
+
+void ObstacleManager::Update() {
+  Player* player = Player::sharedPlayer();
+  if (paused || (player != nullptr && player->justReturnedToRoad)) return;
+  if (player != nullptr && player->PlayerCamerashouldFollowCamera) Recycle();
+  if ((timestamp == -1 || timestamp % 500 <= 99) && IsStarted()) Generate();
+  timestamp += static_cast<int>(engine::Time::deltaTime() * 1000.0f);
+  if (selectNextOne) {
+    SelectNext();
+    selectNextOne = false;
+  }
+}
+
+void ObstacleManager::SelectNext() {
+  Player* player = Player::sharedPlayer();
+  if (previousPath == nullptr && player != nullptr && player->roadFollower != nullptr) {
+    previousPath = player->roadFollower->pathScript();
+  }
+  LevelManager* levels = HeroineLevels();
+  if (levels != nullptr && levelMapDataService == nullptr) levelMapDataService = levels->GetLevelDataService();
+  const LevelData* pattern = nullptr;
+  if (onePathOnly) {
+    pattern = levels != nullptr ? levels->GetLastLevelData() : nullptr;
+  } else if (patternSelector != nullptr) {
+    pattern = patternSelector->getNextPatternObjectData();
+  }
+  nowPatternNodeData = nullptr;
+  childIndices.clear();
+  current = 0;
+  const std::string* name = pattern != nullptr ? NameOf(pattern->levelName) : nullptr;
+  const std::vector<int>* order = name != nullptr && levels != nullptr ? levels->GetChildindices(*name) : nullptr;
+  if (order == nullptr) {
+    // Nothing to lay: the next road handed over asks again, by then perhaps for another level.
+    engine::Log::Warning("========= the pattern spawner has no pattern to lay =========", this);
+    return;
+  }
+  nowPatternNodeData = pattern;
+  childIndices.assign(order->begin(), order->end());
+}
+
+bool ObstacleManager::Stretches(const LevelNode& node, const Path* road) const {
+  if (node.levelNodeChilds.empty()) {
+    return node.levelNodePostionZ / road->roadLength + zProportionOfPassedPatterns > 1.0f;
+  }
+  return std::any_of(node.levelNodeChilds.begin(), node.levelNodeChilds.end(),
+                     [this, road](const LevelNode& child) { return Stretches(child, road); });
+}
+
+void ObstacleManager::Generate() {
+  const int start = current;
+  const int count = static_cast<int>(childIndices.size());
+  if (current == count || stretchedToNoRoad) return;
+  Player* player = Player::sharedPlayer();
+  engine::Transform* carrier = player != nullptr ? player->transform()->parent() : nullptr;
+  if (start > 0 && carrier != nullptr && carrier->InverseTransformPoint(frontPoint).z > kAheadLimit) return;
+  const std::vector<LevelNode>& nodes = nowPatternNodeData->levelNodeList;
+  while (current < count) {
+    if (current - start > 1) break;
+    const int at = childIndices[static_cast<std::size_t>(current)];
+    if (at < 0 || at >= static_cast<int>(nodes.size())) {
+      engine::Log::Warning("========= pattern node " + std::to_string(at) + " does not exist; skipped =========", this);
+      ++current;
+      continue;
+    }
+    const LevelNode& node = nodes[static_cast<std::size_t>(at)];
+    if (Stretches(node, currentPath)) {
+      if (nextPath == nullptr) {
+        stretchedToNoRoad = true;
+        // The pattern's origin, counted from the next road. A pattern under way keeps its origin,
+        // so its nodes beyond this road land where the pattern puts them once the road comes
+        // (measured from the last laid node, every road end would pull the rest of the pattern
+        // back onto that node's place).
+        const float x = current < 1 ? lastZProportion + patternInterval / currentPath->roadLength
+                                    : zProportionOfPassedPatterns;
+        zProportionOfPassedPatterns = x - 1.0f;
+        break;
+      }
+      previousPath = currentPath;
+      currentPath = nextPath;
+      nextPath = nullptr;
+      zProportionOfPassedPatterns -= 1.0f;
+      lastZProportion = 0.0f;
+      if (Stretches(node, currentPath)) {
+        const engine::Vector3 at3 = currentPath->roadObject()->transform()->position();
+        engine::Log::Error("still stretched!!! (" + std::to_string(at3.x) + ", " + std::to_string(at3.y) + ", " +
+                               std::to_string(at3.z) + ")",
+                           this);
+        stretchedToNoRoad = true;
+        break;
+      }
+      if (shouldSwitchAtNextRoad) {
+        engine::Log::Error("should run here!!!", this);
+        shouldSwitchAtNextRoad = false;
+        selectNextOne = true;
+        zProportionOfPassedPatterns = 0.0f;
+        lastZProportion = 0.0f;
+      }
+    }
+    frontPoint = Lay(node, currentPath);
+    ++current;
+    if (player != nullptr && engine::Vector3::Distance(frontPoint, player->transform()->position()) > kAheadLimit) {
+      break;
+    }
+  }
+  if (current == count) {
+    if (onePathOnly) gameObject()->SetActive(false);
+    if (!switchAtRoadStartOnly) {
+      zProportionOfPassedPatterns = lastZProportion + patternInterval / currentPath->roadLength;
+    } else if (nextPath == nullptr) {
+      stretchedToNoRoad = true;
+    } else {
+      zProportionOfPassedPatterns = 0.0f;
+      lastZProportion = 0.0f;
+      previousPath = currentPath;
+      currentPath = nextPath;
+      nextPath = nullptr;
+    }
+    selectNextOne = true;
+  }
+}
+
+engine::Vector3 ObstacleManager::Lay(const LevelNode& node, Path* road) {
+  if (!node.levelNodeChilds.empty()) {
+    engine::Vector3 last;
+    for (const LevelNode& child : node.levelNodeChilds) last = Lay(child, road);
+    return last;
+  }
+  float f = node.levelNodePostionZ / road->roadLength + zProportionOfPassedPatterns;
+  if (f > 1.0f || f < -1.0f) return engine::Vector3::zero();
+  Path* on = road;
+  if (f < 0.0f) {
+    on = previousPath;
+    f += 1.0f;
+    if (on == nullptr) return engine::Vector3::zero();
+  }
+  const int n = on->GetPathLength();
+  if (n < 2) return engine::Vector3::zero();
+  const float s = f * static_cast<float>(n - 1);
+  const int k = static_cast<int>(std::floor(s));
+  int i0 = k;
+  float t = s - static_cast<float>(k);
+  if (k >= n - 1) {
+    i0 = n - 2;
+    t = 1.0f;
+  }
+  const int i1 = i0 + 1;
+  const engine::Vector3 w0 = on->GetPathElement(i0);
+  const engine::Vector3 w1 = on->GetPathElement(i1);
+  engine::Quaternion r = Along(w1 - w0, on->GetNormalElement(2 * i1 - 1));
+  if (i1 < n - 1) {
+    const engine::Quaternion ahead = Along(on->GetPathElement(i1 + 1) - w1, on->GetNormalElement(2 * i1 + 1));
+    r = engine::Quaternion::Lerp(r, ahead, t);
+  }
+
+  engine::Transform* holder = dummyChild->transform();
+  engine::Transform* local = dummyPattern->transform();
+  const engine::Vector3 rotation{node.levelNodeRoationX, node.levelNodeRoationY, node.levelNodeRoationZ};
+  const engine::Vector3 position{node.levelNodePostionX, node.levelNodePostionY, node.levelNodePostionZ};
+  const engine::Vector3 scale{node.levelNodeScaleX, node.levelNodeScaleY, node.levelNodeScaleZ};
+  for (engine::Transform* scratch : {holder, local}) {
+    scratch->SetEulerAngles(rotation);
+    scratch->SetLocalPosition({node.levelNodeLocalPostionX, node.levelNodeLocalPostionY, node.levelNodeLocalPostionZ});
+    scratch->SetPosition(position);
+    scratch->SetLocalScale(scale);
+  }
+  const engine::Quaternion q = holder->rotation();
+  holder->SetRotation(r);
+  engine::Vector3 base = engine::Vector3::LerpUnclamped(w0, w1, t);
+  base.y = fixedYPosition;
+  const engine::Vector3 right = r * engine::Vector3::right();
+  const engine::Vector3 up = r * engine::Vector3::up();
+  holder->SetPosition(base + right * position.x + up * position.y -
+                      right * (RoadFollower::roadWidth / on->roadWidthFactor));
+  holder->SetRotation(r * q);
+  if (const std::string* name = NameOf(node.levelNodeName)) Activate(*name, holder, on, f, local);
+  lastZProportion = f;
+  return holder->position();
+}
+
+engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Transform* holder, Path* road, float f,
+                                              engine::Transform* local) {
+  engine::GameObject* obj = objectPool->GetObjectFromPool(name, holder, nullptr);
+  if (obj == nullptr) {
+    holder->gameObject()->SetActive(false);
+    return nullptr;
+  }
+  ++laidCount_;
+  if (StartsWith(obj->name(), "LVL_")) {
+    if (usedRealRoadObjects.size() >= 3) {
+      engine::GameObject* oldest = usedRealRoadObjects.front().Get();
+      usedRealRoadObjects.erase(usedRealRoadObjects.begin());
+      ReturnToPool(oldest);
+    }
+    usedRealRoadObjects.emplace_back(obj);
+  } else {
+    usedObjects.emplace_back(obj);
+  }
+  obj->transform()->SetPositionAndRotation(holder->position(), holder->rotation());
+  obj->transform()->SetLocalScale(holder->localScale());
+  if (StartsWith(obj->name(), "LVL")) {
+    const int x = static_cast<int>(obj->transform()->localEulerAngles().x);
+    engine::Transform* target = nullptr;
+    if (x == 270 || x == -89) {
+      target = obj->transform();
+    } else if (x == 0 && obj->transform()->childCount() > 0) {
+      target = obj->transform()->GetChild(0);
+    }
+    if (target != nullptr) {
+      const engine::Vector3 e = target->localEulerAngles();
+      target->SetLocalEulerAngles({-89.99999f, e.y, e.z});
+    }
+  }
+  const bool relive = obj->CompareTag("RelivePoint");
+  if (relive || obj->CompareTag("PathAware")) {
+    if (auto* aware = obj->GetComponent<PathAwareObject>()) {
+      aware->setBornPosition(road, f, local->localPosition());
+      if (relive) relivePointObjects.emplace_back(obj);
+    }
+  }
+  if (IsWallRun(obj->name())) FeiYanZoubi.emplace_back(obj);
+  return obj;
+}
+
+void ObstacleManager::ReturnToPool(engine::GameObject* obj) {
+  if (obj == nullptr) return;
+  ++recycledCount_;
+  objectPool->returnObjectToPool(obj);
+}
+
+void ObstacleManager::OnSwitchToNextRoad(Notification* notification) {
+  Path* const* road = notification != nullptr ? notification->Find<Path*>(NEXT_ROAD_KEY) : nullptr;
+  if (road != nullptr) OnSwitchToNextRoadWithPath(*road);
+}
+
+void ObstacleManager::OnSwitchToNextRoadWithPath(Path* newPath) {
+  Path* candidate = nullptr;
+  if (currentPath == nullptr) {
+    currentPath = newPath;
+  } else {
+    candidate = newPath;
+  }
+  nextPath = candidate;
+  if (stretchedToNoRoad && candidate != nullptr) {
+    previousPath = currentPath;
+    currentPath = newPath;
+    nextPath = nullptr;
+    if (switchAtRoadStartOnly) {
+      if (current == 0) zProportionOfPassedPatterns = 0.0f;
+    } else {
+      // Formatted in place: this line comes with many road hand-overs, which allocate nothing.
+      char line[48];
+      std::snprintf(line, sizeof line, "zProp + %f", static_cast<double>(zProportionOfPassedPatterns));
+      engine::Log::Info(line, this);
+    }
+    lastZProportion = 0.0f;
+  }
+  stretchedToNoRoad = false;
+  if (nowPatternNodeData == nullptr) selectNextOne = true;
+}
+
+void ObstacleManager::Recycle() {
+  Player* player = Player::sharedPlayer();
+  if (player == nullptr) return;
+  const float heroineZ = player->transform()->position().z;
+  for (auto it = usedObjects.begin(); it != usedObjects.end(); ++it) {
+    engine::GameObject* obj = it->Get();
+    if (obj == nullptr) {
+      usedObjects.erase(it);
+      break;
+    }
+    if (obj->transform()->position().z - heroineZ < static_cast<float>(RoadGoSlepDis)) {
+      if (obj->CompareTag("RelivePoint")) EraseRef(relivePointObjects, obj);
+      if (IsWallRun(obj->name())) EraseRef(FeiYanZoubi, obj);
+      usedObjects.erase(it);
+      ReturnToPool(obj);
+      break;
+    }
+  }
+  for (auto it = usedRealRoadObjects.begin(); it != usedRealRoadObjects.end(); ++it) {
+    engine::GameObject* obj = it->Get();
+    if (obj != nullptr && obj->transform()->position().z - heroineZ < -2000.0f) {
+      usedRealRoadObjects.erase(it);
+      ReturnToPool(obj);
+      break;
+    }
+  }
+}
+
+void ObstacleManager::Cleanup() {
+  for (auto* list : {&usedObjects, &usedRealRoadObjects}) {
+    for (const auto& ref : *list) {
+      engine::GameObject* obj = ref.Get();
+      if (obj != nullptr && !StartsWith(obj->name(), "road-xiang-start")) ReturnToPool(obj);
+    }
+    list->clear();
+  }
+  stretchedToNoRoad = false;
+  current = 0;
+  zProportionOfPassedPatterns = 0.0f;
+  selectNextOne = true;
+  timestamp = -1;
+  lastZProportion = -patternInterval / 116.0f;
+  frontPoint = engine::Vector3::zero();
+  childIndices.clear();
+  currentPath = nullptr;
+  nowPatternNodeData = nullptr;
+}
+
+engine::GameObject* ObstacleManager::GetForwardRebirthPoint() const {
+  Player* player = Player::sharedPlayer();
+  if (player == nullptr) return nullptr;
+  Path* ahead = player->roadFollower != nullptr ? player->roadFollower->pathAhead.Get() : nullptr;
+  for (const auto& ref : relivePointObjects) {
+    engine::GameObject* point = ref.Get();
+    if (point == nullptr) continue;
+    const float dz = point->transform()->position().z - player->enterFeverZPosition;
+    const auto* aware = point->GetComponent<PathAwareObject>();
+    if (dz > 0.0f && dz < 118.0f && (aware == nullptr || aware->getBornPath() != ahead)) return point;
+  }
+  return nullptr;
+}
+
+engine::GameObject* ObstacleManager::GetNearliestRelivePoint(engine::GameObject* gobjSrc) const {
+  if (gobjSrc == nullptr) return nullptr;
+  const engine::Vector3 from = gobjSrc->transform()->position();
+  engine::GameObject* nearest = nullptr;
+  float bound = 10000.0f;
+  for (const auto& ref : relivePointObjects) {
+    engine::GameObject* point = ref.Get();
+    if (point == nullptr) continue;
+    const engine::Vector3 at = point->transform()->position();
+    if (from.z - at.z >= 0.0f) continue;
+    const float d = (at - from).sqrMagnitude();
+    if (d <= bound) {
+      bound = d;
+      nearest = point;
+    }
+  }
+  return nearest;
+}
+
+bool ObstacleManager::GetFeiYanZoubiLianxu(engine::GameObject* _FeiYanZouBi, float TriggerChangdu) const {
+  if (_FeiYanZouBi == nullptr) return false;
+  const engine::Vector3 from = _FeiYanZouBi->transform()->position();
+  for (const auto& ref : FeiYanZoubi) {
+    engine::GameObject* piece = ref.Get();
+    if (piece == nullptr || piece == _FeiYanZouBi) continue;
+    const engine::Vector3 at = piece->transform()->position();
+    if (at.z > from.z && at.z - from.z <= TriggerChangdu + 5.0f && std::fabs(at.x - from.x) < 1.0f &&
+        std::fabs(at.y - from.y) < 1.0f) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> ObstacleManager::GetCurrentLvPrefanbName() const {
+  std::vector<std::string> names;
+  if (nowPatternNodeData == nullptr) return names;
+  const std::vector<LevelNode>& nodes = nowPatternNodeData->levelNodeList;
+  for (int at : childIndices) {
+    if (at < 0 || at >= static_cast<int>(nodes.size())) continue;
+    const std::string* name = NameOf(nodes[static_cast<std::size_t>(at)].levelNodeName);
+    if (name != nullptr && StartsWith(*name, "LVL")) names.push_back(*name);
+    if (names.size() == 2) break;
+  }
+  return names;
+}

@@ -1,0 +1,50 @@
+#include "level/pattern/PatternSelector.h"
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "engine/math/Random.h"
+#include "player/Player.h"
+#include "run/LevelManager.h"
+
+namespace {
+
+LevelManager* HeroineLevels() {
+  Player* player = Player::sharedPlayer();
+  return player != nullptr ? player->levelManager : nullptr;
+}
+
+}  // namespace
+
+const LevelData* PatternSelector::getNextPatternObjectData() {
+  LevelManager* levels = HeroineLevels();
+  const std::string_view name = GetNormalPattern();
+  if (levels == nullptr || name.empty()) return nullptr;
+  return levels->GetCurrentLevelDataForOtherMode(name);
+}
+
+const LevelData* RoadBlockSelector::getNextPatternObjectData() {
+  LevelManager* levels = HeroineLevels();
+  return levels != nullptr ? levels->GetCurrentLevelData(suffix) : nullptr;
+}
+
+void SeaCoinSelector::Awake() {
+  NotificationCenter::DefaultCenter()->AddObserver(this, NotificationConstant::INGAME_RESET_SEA_PATTERN);
+}
+
+std::string_view SeaCoinSelector::GetNormalPattern() {
+  if (patternIdx < 5) {
+    const int r = engine::Random::Range(1, 5);
+    ++patternIdx;
+    name_ = "sea_lv" + std::to_string(r);
+    return name_;
+  }
+  if (patternIdx == 5) {
+    patternIdx = 6;
+    return "sea_lv_end";
+  }
+  return "sea_lv_dummy";
+}
+
+void SideviewSelector::Awake() {
+  NotificationCenter::DefaultCenter()->AddObserver(this, NotificationConstant::INGAME_ON_PATTERN_CHANGE);
+}

@@ -1,0 +1,57 @@
+#include "level/road/PathAwareObject.h"
+
+#include "engine/scene/GameObject.h"
+#include "level/road/Path.h"
+#include "monsters/Monster.h"
+#include "player/RoadFollower.h"
+
+namespace {
+
+// PlaceFollower: the first road follower on the object (or below it) onto the born road.
+RoadFollower* PlaceFollower(PathAwareObject& self) {
+  RoadFollower* follower = self.GetComponentInChildren<RoadFollower>();
+  if (follower == nullptr) return nullptr;
+  follower->Reset(true);
+  follower->SetEnabled(self.activeAtStart);
+  follower->setPath(self.path.Get());
+  follower->setCurrentProportion(self.zProportion);
+  return follower;
+}
+
+}  // namespace
+
+void PathAwareObject::setBornPosition(Path* bornPath, float bornZProportion, engine::Vector3 bornLocal) {
+  path = bornPath;
+  zProportion = bornZProportion;
+  bornLocalPosition = bornLocal;
+  localY = bornLocal.y;
+  ResetDatas();
+}
+
+void PathAwareObject::ResetDatas() {
+  if (PlaceFollower(*this) == nullptr) return;
+  const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
+  if (transform()->childCount() == 0) return;
+  engine::Transform* child = transform()->GetChild(0);
+  child->SetPositionAndRotation(p.position, p.rotation);
+  child->SetLocalRotation(child->localRotation() * engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+}
+
+void PathAwareObjectChildForMonster::ResetDatas() {
+  if (PlaceFollower(*this) == nullptr) return;
+  Monster* monster = GetComponent<Monster>();
+  const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
+  if (monster != nullptr) monster->Reset();
+  transform()->SetPosition(p.position);
+  if (transform()->childCount() == 0) return;
+  engine::Transform* child = transform()->GetChild(0);
+  child->SetRotation(p.rotation);
+  child->SetLocalPosition({bornLocalPosition.x, bornLocalPosition.y + 1.0f, child->localPosition().z});
+}
+
+void PathAwareObjectChildForMonster::SetMonsterINbornPostion() {
+  const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
+  transform()->SetPosition(p.position);
+  if (transform()->childCount() > 0) transform()->GetChild(0)->SetRotation(p.rotation);
+  if (auto* follower = GetComponentInChildren<RoadFollower>()) follower->setCurrentProportion(zProportion);
+}

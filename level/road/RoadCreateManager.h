@@ -1,0 +1,29 @@
+// RoadCreateManager: the heroine's receiver of road triggers, on her road-follower object beside
+// the road manager and the road follower. A road trigger reached for the first time makes the
+// next roads; every trigger is also passed to her road follower, which queues its road.
+//
+// Example:
+//   auto* receiver = followerObject->GetComponent<RoadCreateManager>();
+//   receiver->OnRoadTrigger(triggerObject);                // an object named "RoadTrigger"
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
+
+class Path;
+class RoadFollower;
+class RoadManager;
+
+class RoadCreateManager : public engine::ComponentOf<RoadCreateManager> {
+ public:
+  ZORV_COMPONENT(RoadCreateManager);
+
+  void Awake() override;
+  // OnRoadTrigger: `contact` is the trigger object met; its parent is the road object.
+  void OnRoadTrigger(engine::GameObject* contact);
+  Path* GetRoadManagerSplitLeft() const;
+  void SetRoadManagerSplitLeft(Path* path);
+
+  RoadManager* roadManager = nullptr;
+  RoadFollower* roadFollower = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "level/special/SpecialRoadYRecorder.h"
+
+#include "engine/physics/Collider.h"
+#include "level/decor/DecorativeObjects.h"
+#include "level/triggers/LevelNeighbours.h"
+#include "level/triggers/TriggerContact.h"
+#include "monsters/Monster.h"
+#include "player/Player.h"
+
+void SpecialRoadYRecorder::ResetDatas() {
+  for (SpecialRoadPath* road : GetComponentsInChildren<SpecialRoadPath>()) road->ResetData();
+  LevelNeighbours& neighbours = LevelNeighbours::Shared();
+  neighbours.ShowFeverMesh(gameObject());
+  if (gameObject()->name() == "CheckPoint" && !isGuideCheck) neighbours.SetCurrentCheckPoint(transform()->position().z);
+  if (auto* animation = GetComponent<MyPlayAnimatorWithTrigger>()) animation->ResetDatas();
+}
+
+void SpecialRoadTrigger::Contact(engine::Collider* other, bool entering) {
+  if (!specialRoadPath) return;
+  if (TriggerContact::IsHeroineBody(other)) {
+    Player* heroine = Player::sharedPlayer();
+    if (heroine == nullptr) return;
+    if (entering) {
+      heroine->GoInToSpecialRoad(specialRoadPath.Get());
+    } else {
+      heroine->ExitSpecialRoad(specialRoadPath.Get());
+    }
+    return;
+  }
+  if (!TriggerContact::IsNamed(other, "RoadFollowerFish")) return;
+  const engine::Transform* parent = other->transform()->parent();
+  const engine::Transform* grandparent = parent != nullptr ? parent->parent() : nullptr;
+  Monster* monster = grandparent != nullptr ? grandparent->gameObject()->GetComponent<Monster>() : nullptr;
+  if (monster == nullptr) return;
+  const std::string type = monster->GetTypeName();
+  if (type == "FlyMonster" || type == "FerverFlyMonster") return;
+  if (entering) {
+    monster->GoInToSpecialRoad(specialRoadPath.Get());
+  } else {
+    monster->ExitSpecialRoad(specialRoadPath.Get());
+  }
+}

@@ -1,0 +1,47 @@
+// SpecialRoadYRecorder: the root of a placed special-road pattern. When the spawner places the
+// pattern it works out its special roads' marker fractions, shows its fever meshes, records a
+// checkpoint it stands for, and resets its trigger animation; it does not place a road follower
+// as other path-aware objects do.
+//
+// SpecialRoadTrigger: the special road's volume: the heroine's body and monsters' road-follower
+// volumes ("RoadFollowerFish") entering it take their ground from the special road until they
+// leave; flying monsters never do.
+//
+// Example (a special-road pattern template):
+//   {"name": "LVL_ramp", "tag": "PathAware", "components": [{"type": "SpecialRoadYRecorder"}],
+//    "children": [{"name": "ramp", "components": [{"type": "SpecialRoadPath"},
+//                  {"type": "BoxCollider", ...}, {"type": "SpecialRoadTrigger"}],
+//                  "children": [{"name": "p0", "position": [0, 0, 0.5]}, ...]}]}
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/Fields.h"
+#include "level/SpecialRoadPath.h"
+#include "level/road/PathAwareObject.h"
+
+class SpecialRoadYRecorder : public engine::ComponentOf<SpecialRoadYRecorder, PathAwareObject> {
+ public:
+  ZORV_COMPONENT(SpecialRoadYRecorder);
+  static void DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields) {
+    fields.Inherit<PathAwareObject>().Add("isGuideCheck", &SpecialRoadYRecorder::isGuideCheck);
+  }
+
+  void ResetDatas() override;
+
+  bool isGuideCheck = false;
+};
+
+class SpecialRoadTrigger : public engine::ComponentOf<SpecialRoadTrigger> {
+ public:
+  ZORV_COMPONENT(SpecialRoadTrigger);
+
+  void Start() override { specialRoadPath = GetComponent<SpecialRoadPath>(); }
+  void OnTriggerEnter(engine::Collider* other) override { Contact(other, true); }
+  void OnTriggerExit(engine::Collider* other) override { Contact(other, false); }
+
+  engine::Ref<SpecialRoadPath> specialRoadPath;
+
+ private:
+  void Contact(engine::Collider* other, bool entering);
+};

@@ -1,0 +1,54 @@
+#include "level/triggers/LevelNeighbours.h"
+
+#include <algorithm>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "guide/NewbieGuideService.h"
+#include "pickups/FeverModeManager.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+
+namespace {
+
+std::unique_ptr<LevelNeighbours>& Current() {
+  static std::unique_ptr<LevelNeighbours> current = std::make_unique<LevelNeighbours>();
+  return current;
+}
+
+}  // namespace
+
+LevelNeighbours& LevelNeighbours::Shared() { return *Current(); }
+
+void LevelNeighbours::Use(std::unique_ptr<LevelNeighbours> neighbours) {
+  Current() = neighbours ? std::move(neighbours) : std::make_unique<LevelNeighbours>();
+}
+
+void LevelNeighbours::SetCurrentCheckPoint(float z) {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || heroine->ingamedatamanager == nullptr) return;
+  heroine->ingamedatamanager->SetCurrentCheckPointIndex();
+  heroine->ingamedatamanager->SetCurrentCheckPointZ(z);
+}
+
+bool LevelNeighbours::isInFever() {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->isInFever;
+}
+
+std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId) {
+  const std::vector<FunctionLevel>& rows =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
+  auto found = std::find_if(rows.begin(), rows.end(), [&](const FunctionLevel& row) { return row.functionId == functionId; });
+  return found != rows.end() ? found->levelMap : std::string();
+}
+
+bool LevelNeighbours::IsGuideOccured(int guideIndex) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
+}
+
+void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
+}

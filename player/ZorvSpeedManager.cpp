@@ -1,0 +1,106 @@
+#include "player/ZorvSpeedManager.h"
+
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/text/Format.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+
+RoadFollower* ZorvSpeedManager::Follower() {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
+}
+
+bool ZorvSpeedManager::SuperJumpGuard() {
+  const Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr && (heroine->IsSuperJumping() || heroine->isReadyForSuperJump);
+}
+
+void ZorvSpeedManager::Update() {
+  const Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || heroine->isPause || speedTweenDuration < 0.0f) return;
+  RoadFollower* follower = Follower();
+  if (follower == nullptr) return;
+  speedTweenDuration += Player::dt;
+  const float r = speedTweenTotalTime > 0.0f ? speedTweenDuration / speedTweenTotalTime : 1.0f;
+  follower->speed = startTweenSpeed + r * (endTweenSpeed - startTweenSpeed);
+  if (r >= 1.0f) {
+    follower->speed = endTweenSpeed;
+    speedTweenDuration = -1.0f;
+  }
+}
+
+void ZorvSpeedManager::StartSpeedTween(float _endTweenSpeed, float _speedTweenTotalTime) {
+  if (SuperJumpGuard()) return;
+  const RoadFollower* follower = Follower();
+  endTweenSpeed = _endTweenSpeed;
+  speedTweenTotalTime = _speedTweenTotalTime;
+  speedTweenDuration = 0.0f;
+  startTweenSpeed = follower != nullptr ? follower->speed : 0.0f;
+}
+
+void ZorvSpeedManager::OnRollAcceleratorStart() {
+  if (SuperJumpGuard()) return;
+  const RoadFollower* follower = Follower();
+  // A second start during a speed-up keeps the first saved speed, so the target stays put.
+  if (speedBackup < 0.0f && follower != nullptr) speedBackup = follower->GetSpeedBackUp();
+  const Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->isFever) speedBackup = kFeverRollBase;
+  isAccelerator = true;
+  speedIncreaseFactor = AddSpeed;
+  StartSpeedTween(speedBackup + AddSpeed, transitionTime);
+  NotificationCenter::DefaultCenter()->PostNotification(
+      this, ZorVNotificationConstant::ZORV_INGAME_SHOWSPEEDUP,
+      NotificationData{{"Speedincrease", engine::Format("{0}", speedIncreaseFactor)}});
+  acceleratorDuration = 0.0f;
+}
+
+void ZorvSpeedManager::OnRollAcceleratorEnd() {
+  if (SuperJumpGuard()) return;
+  speedTweenDuration = -1.0f;
+  if (const RoadFollower* follower = Follower()) StartSpeedTween(follower->GetSpeedBackUp(), 1.0f);
+  NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::Notify_Stop_SpeedupEffect);
+  speedIncreaseFactor = 0.0f;
+  isAccelerator = false;
+  speedBackup = -1.0f;
+}
+
+void ZorvSpeedManager::OnRollAcceleratorEndImmediately() {
+  if (SuperJumpGuard()) return;
+  speedTweenDuration = -1.0f;
+  if (RoadFollower* follower = Follower()) {
+    endTweenSpeed = follower->GetSpeedBackUp();
+    follower->speed = endTweenSpeed;
+  }
+  NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::Notify_Stop_SpeedupEffect);
+  speedIncreaseFactor = 0.0f;
+  isAccelerator = false;
+  speedBackup = -1.0f;
+}
+
+void ZorvSpeedManager::EndSpeedTween() {
+  speedTweenDuration = -1.0f;
+  if (RoadFollower* follower = Follower()) follower->speed = follower->GetSpeedBackUp();
+}
+
+void ZorvSpeedManager::NEWSetAttackMonsterSpeed() {
+  if (RoadFollower* follower = Follower()) follower->speed = follower->GetSpeedBackUp() + AttackMonsterAddSpeed;
+}
+
+void ZorvSpeedManager::ReduceAttackMonsterSpeed() {
+  if (const RoadFollower* follower = Follower()) StartSpeedTween(follower->GetSpeedBackUp(), ReduceSpeedTime);
+}
+
+void ZorvSpeedManager::SetAttackMonsterSpeed(float times) {
+  EndSpeedTween();
+  NEWSetAttackMonsterSpeed();
+  StopRoutine("ReduceSpeed");
+  StartRoutine("ReduceSpeed", ReduceSpeed(times));
+}
+
+engine::Routine ZorvSpeedManager::ReduceSpeed(float times) {
+  co_await engine::WaitForSeconds(times);
+  ReduceAttackMonsterSpeed();
+}

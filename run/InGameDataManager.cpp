@@ -1,0 +1,348 @@
+// The run state's life cycle, blood, shield, energy, pickups and counters. The combo, scores and
+// multipliers are in InGameDataManagerScore.cpp.
+#include "run/InGameDataManager.h"
+
+#include <algorithm>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
+#include "pickups/FeverModeManager.h"
+#include "player/Player.h"
+#include "player/ZorvSpeedManager.h"
+#include "run/LevelManager.h"
+#include "run/TemporarySavePointDataManager.h"
+
+using Names = ZorVNotificationConstant;
+
+void InGameDataManager::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(InGameDataManager, ChangeTimeScaleToNormal));
+  table.Add(ZORV_MESSAGE(InGameDataManager, feverheatSFXshow));
+}
+
+Player* InGameDataManager::playerScript() const { return Player::sharedPlayer(); }
+
+bool InGameDataManager::InFever() const {
+  const Player* heroine = playerScript();
+  return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->isInFever;
+}
+
+void InGameDataManager::Post(std::string_view name) { NotificationCenter::DefaultCenter()->PostNotification(this, name); }
+
+namespace {
+ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+
+// Restart: a sound from its start, stopping it first when it still plays.
+void Restart(std::string_view sound, float volume) {
+  Audio()->StopAudio(sound);
+  Audio()->PlaytAudio(sound, volume);
+}
+
+void PlayKnockToDeath() {
+  Audio()->StopAudio("SFX_Run");
+  Audio()->PlaytAudio("KnockToDeath", 1.0f);
+}
+}  // namespace
+
+// ---- life cycle ----------------------------------------------------------------------------
+
+void InGameDataManager::Awake() {
+  temporarySavePointDataManager = GetComponent<TemporarySavePointDataManager>();
+  if (temporarySavePointDataManager == nullptr) {
+    temporarySavePointDataManager = gameObject()->AddComponent<TemporarySavePointDataManager>();
+  }
+}
+
+void InGameDataManager::OnEnable() {
+  if (registered_) return;
+  registered_ = true;
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->AddObserver(this, Names::CHANGE_TIMESCALE_TO_NORMAL);
+  centre->AddObserver(this, Names::ZORV_BLOOD_feverheatSFXshow);
+}
+
+void InGameDataManager::StartGame() {
+  temporarySavePointDataManager->NotGoToResultPage();
+  RefreshBasicScoreMultiple();
+  ResetCurrentScore();
+  RefreshBoold();
+  RefreshSheild();
+}
+
+void InGameDataManager::Update() {
+  if (deathHeldByFever_ && !InFever()) {
+    deathHeldByFever_ = false;
+    DieNow();
+  }
+  if (!isStartCombo || isComboEndTimingPaused || isComboEndTimingPausedBySpecialTool) return;
+  const Player* heroine = playerScript();
+  comboDurationTiming += engine::Time::deltaTime() * (heroine != nullptr ? heroine->clockScale : 1.0f);
+  if (comboDurationTiming >= comboCloseToEndTiming && !isCloseToEndComboUI) {
+    isCloseToEndComboUI = true;
+    Post(Names::ZORV_PRE_END_HIDE_COMBO_UI);
+  }
+  if (holdComboInTargetTiming && comboDurationTiming >= comboSpecialHoldTiming) {
+    comboDurationTiming = comboSpecialHoldTiming;
+    if (isCloseToEndComboUI && comboSpecialHoldTiming < comboCloseToEndTiming) {
+      isCloseToEndComboUI = false;
+      Post(Names::ZORV_RESET_COMBO_UI_ALPHA);
+    }
+  }
+  if (comboDurationTiming >= comboEndTiming) {
+    comboDurationTiming = comboEndTiming;
+    if (!holdComboCanNotEnd && !isLockMonster) {
+      isStartCombo = false;
+      EndCombo();
+    }
+  }
+}
+
+void InGameDataManager::feverheatSFXshow() {
+  if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
+}
+
+// ---- blood and shield ----------------------------------------------------------------------
+
+int InGameDataManager::ApplyDifficulty(int addCount) const {
+  return temporarySavePointDataManager->GetDifficultLevel() > 14 ? addCount - 1 : addCount;
+}
+
+bool InGameDataManager::TakeHit() {
+  const Player* heroine = playerScript();
+  if (InFever() || !canAttackPlayer) return false;
+  if (heroine != nullptr && (heroine->isInResult || heroine->impactReady || heroine->GetIsInvincible())) return false;
+  canAttackPlayer = false;
+  StartRoutine("ChangeCanAttack", ChangeCanAttack());
+  EndCombo();
+  if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
+  Post(Names::UI_SHOW_HURT_COVER);
+  Restart("SFX_Beat", 1.0f);
+  Audio()->PlaytAudio(engine::Random::Range(0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
+  return true;
+}
+
+engine::Routine InGameDataManager::ChangeCanAttack() {
+  co_await engine::WaitForSeconds(canAttackPlayerTime);
+  canAttackPlayer = true;
+}
+
+void InGameDataManager::subBlood(bool isMonsterAttack, int addCount) {
+  if (SpeciShield >= 1) {
+    subSheil(false, addCount);
+  } else {
+    RealsubBlood(isMonsterAttack, addCount);
+  }
+}
+
+void InGameDataManager::RealsubBlood(bool /*isMonsterAttack*/, int addCount) {
+  if (!TakeHit()) return;
+  blood += ApplyDifficulty(addCount);
+  if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
+  if (blood < 1) {
+    blood = 0;
+    Audio()->StopAudio("SFX_Run");
+    isAlive = false;
+    if (Player* heroine = playerScript()) heroine->Die(nullptr, false);
+  } else {
+    AfterSurvivedHit();
+  }
+  Post(Names::ZORV_BLOOD_SHOW);
+  Post(Names::ZORV_BLOOD_Refresh);
+}
+
+void InGameDataManager::subSheil(bool /*isMonsterAttack*/, int addCount) {
+  if (!TakeHit()) return;
+  SpeciShield += ApplyDifficulty(addCount);
+  // A shield hit never kills: the surplus of a hit that breaks it is dropped.
+  if (SpeciShield < 1) {
+    SpeciShield = 0;
+  } else {
+    Post(Names::ZORV_BLOOD_SHOWHUDUN_UI);
+  }
+  AfterSurvivedHit();
+  Post(Names::ZORV_SHIELD_Refresh);
+}
+
+void InGameDataManager::AfterSurvivedHit() {
+  Player* heroine = playerScript();
+  if (heroine != nullptr && heroine->beMonsterAttackToClimb) {
+    heroine->beMonsterAttackToClimb = false;
+  } else {
+    Post(NotificationConstant::INGAME_ON_SWITCH_BEATTACK);
+  }
+  StopRoutine("startWuDiPlayer");
+  StartRoutine("startWuDiPlayer", startWuDiPlayer());
+}
+
+engine::Routine InGameDataManager::startWuDiPlayer() {
+  if (Player* heroine = playerScript()) heroine->SetiswudiforMonster(true);
+  co_await engine::WaitForSeconds(1.0f);
+  // The heroine may be gone with her scene by now; the routine then ends with this component.
+  if (Player* heroine = playerScript()) heroine->SetiswudiforMonster(false);
+}
+
+void InGameDataManager::SubBloodToDeath(bool isTimeUp) {
+  if (SpeciShield < 1 || isTimeUp) {
+    RealSubBloodToDeath();
+  } else {
+    SubSheilToZero(false);
+  }
+}
+
+void InGameDataManager::RealSubBloodToDeath() {
+  Post(Names::UI_SHOW_HURT_COVER);
+  PlayKnockToDeath();
+  SetBefroeDieBlood(blood);
+  blood = 0;
+  isAlive = false;
+  // The heroine's death waits while a fever runs (the fever has its own blood); it must still
+  // come, or the run would go on with her marked dead.
+  if (InFever()) {
+    deathHeldByFever_ = true;
+  } else {
+    DieNow();
+  }
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+void InGameDataManager::DieNow() {
+  if (Player* heroine = playerScript()) heroine->Die(nullptr, false);
+}
+
+void InGameDataManager::SubSheilToZero(bool /*isNeedRebirth*/) {
+  Post(Names::UI_SHOW_HURT_COVER);
+  PlayKnockToDeath();
+  SpeciShield = 0;
+  Post(Names::ZORV_SHIELD_Refresh);
+}
+
+void InGameDataManager::addBlood(bool isShield, int bloodCount) {
+  if (bloodCount == 1 && blood >= maxBlood) return;
+  StopRoutine("DelayCreateAddBloodParticle");
+  StartRoutine("DelayCreateAddBloodParticle", DelayCreateAddBloodParticle(isShield, bloodCount));
+}
+
+engine::Routine InGameDataManager::DelayCreateAddBloodParticle(bool isShield, int bloodCount) {
+  if (isShield) {
+    blood = befroeDieBlood_;
+  } else if (bloodCount == 99) {
+    blood = maxBlood;
+  } else {
+    blood = std::min(blood + bloodCount, maxBlood);
+  }
+  co_await engine::WaitForSeconds(1.0f);
+  if (bloodCount != 99 && !isShield) Audio()->PlaytAudio("SFX_ADDblood", 1.0f);
+  Post(Names::ZORV_BLOOD_hidelastblood_PT);
+  Post(Names::ZORV_BLOOD_Refresh);
+}
+
+void InGameDataManager::AddMaxBlood(int num) {
+  maxBlood += num;
+  addBlood(false, 99);
+}
+
+void InGameDataManager::AddMaxShield(int num) {
+  MaxShield += num;
+  addBlood(false, 99);
+}
+
+void InGameDataManager::CreateaddShield(bool /*isShield*/) {
+  StopRoutine("DelayCreateAddShieldParticle");
+  StartRoutine("DelayCreateAddShieldParticle", DelayCreateAddShieldParticle());
+}
+
+engine::Routine InGameDataManager::DelayCreateAddShieldParticle() {
+  SpeciShield = MaxShield;
+  co_await engine::WaitForSeconds(1.0f);
+  Post(Names::ZORV_SHIELD_Refresh);
+  Post(Names::ZORV_BLOOD_SHOWHUDUN_UI);
+}
+
+void InGameDataManager::RefreshBoold() { Post(Names::ZORV_BLOOD_Refresh); }
+void InGameDataManager::RefreshSheild() { Post(Names::ZORV_SHIELD_Refresh); }
+
+// ---- energy --------------------------------------------------------------------------------
+
+void InGameDataManager::CapEnergy() {
+  // Within one point of the top the bar counts as full.
+  if (Energy > maxEnergy - 1.0f) Energy = maxEnergy;
+}
+
+void InGameDataManager::addEnergy(bool isDoubleEngery) {
+  if (InFever()) return;
+  Energy += isDoubleEngery ? doubleEnergyExtraRatio * singeEnergy : singeEnergy;
+  Restart(isDoubleEngery ? "SFX_Superjump" : "GetEnergy", 0.7f);
+  CapEnergy();
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+void InGameDataManager::addBigEnergy(bool isDoubleEngery, int count) {
+  if (InFever()) return;
+  Energy += isDoubleEngery ? doubleEnergyExtraRatio * static_cast<float>(count) : static_cast<float>(count);
+  Restart(isDoubleEngery ? "SFX_Superjump" : "GetEnergy", 0.7f);
+  CapEnergy();
+  if (Energy <= 0.0f) Energy = 0.0f;
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+void InGameDataManager::addEnergyByKillMonster(bool isPerfectAttack) {
+  if (InFever()) return;
+  // The double-energy factor joins with the double-energy tool.
+  Energy += killMonsterReturnEnegy * (isPerfectAttack ? perfectKillMonsterEnegyMutiple : 1.0f);
+  CapEnergy();
+  StopRoutine("DelayUIRefresh");
+  StartRoutine("DelayUIRefresh", DelayUIRefresh());
+}
+
+void InGameDataManager::addEnergyByKillMonster(int e) {
+  if (InFever()) return;
+  Energy += static_cast<float>(e);
+  CapEnergy();
+  StopRoutine("DelayUIRefresh");
+  StartRoutine("DelayUIRefresh", DelayUIRefresh());
+}
+
+engine::Routine InGameDataManager::DelayUIRefresh() {
+  co_await engine::WaitForSeconds(1.0f);
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+void InGameDataManager::SetEnergy(int num) {
+  Energy = static_cast<float>(num);
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+void InGameDataManager::useEnergy(int tempenergy) {
+  const auto cost = static_cast<float>(tempenergy);
+  if (Energy > cost) {
+    Energy -= cost;
+  } else if (Energy < cost) {
+    engine::Log::Error("out of enerfy");
+  }
+  Post(Names::ZORV_PLAYING_UI_REFRESH);
+}
+
+// ---- pickups and counters ------------------------------------------------------------------
+
+void InGameDataManager::GetQiandai(int addCount) {
+  temporarySavePointDataManager->GainCoin(addCount);
+  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+  NotificationCenter::DefaultCenter()->PostNotification(this, Names::ZORV_LEVEL_TASK_SUCCESS_GETREWARD,
+                                                        NotificationData{{"val0", addCount}});
+}
+
+void InGameDataManager::GetYuRenBi(int addCount) {
+  temporarySavePointDataManager->GainYuRenbi(addCount);
+  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+}
+
+int InGameDataManager::GetCurrentCheckPointIndex() const {
+  const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  const int startGroup = levels != nullptr ? levels->GetStartGroupindex() : 0;
+  return currentCheckPointIndex + std::max(0, startGroup - 1);
+}

@@ -1,0 +1,256 @@
+// InGameDataManager: the state of one run: the heroine's blood and shield, the energy that fills
+// the fever bar, the combo, the scores and their multipliers, the revive limit, the checkpoint
+// counters and a few flags the battle HUD shares.
+//
+// The heroine adds it to her own object at her creation; everything else reaches it through her
+// field `ingamedatamanager`, and it reaches her through `playerScript()`. It is the one place
+// where a hit becomes lost blood or a lost shield point, where energy is added and capped, and
+// from where the HUD learns by notification that blood, shield, energy, combo or score changed.
+//
+// Hits (`subBlood`, -1 each): ignored in fever, on the result page, for 0.1 s after the previous
+// hit, while the heroine charges an impact and while she is invincible; above difficulty 14 a
+// hit costs one more point; the shield takes hits before blood. Every non-fatal hit gives her
+// 1 s of monster invulnerability. An outright kill (`SubBloodToDeath`) taken while the fever
+// holds her death off ends her life as soon as the fever is over, so a run never goes on with
+// the heroine marked dead.
+//
+// Score: a kill is worth the nearest integer (halves to even) to (combo + basic multiplier) ×
+// the monster's score, doubled for a perfect kill once the function "s004" is open. Outside a
+// fever the battle score view adds the gain to `currentScore` when it shows it; in a fever the
+// gain collects in `currentFeverScore`, banked at the fever's settlement × its multiplier. The
+// combo ends 1.5 s after the last kill unless held, locked to a target or paused.
+//
+// Example:
+//   InGameDataManager* run = Player::sharedPlayer()->ingamedatamanager;
+//   run->subBlood(true, -1);                              // a monster's blow
+//   run->TriggerCombo();                                  // a monster knocked back or killed
+//   run->AddScoreByKillMonster(100.0f, screenAt, false, 0);
+//   int total = run->GetCurrentRoundScore();
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Message.h"
+#include "engine/templates/Fields.h"
+
+class Player;
+class TemporarySavePointDataManager;
+
+class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
+ public:
+  ZORV_COMPONENT(InGameDataManager);
+  static void Messages(engine::MessageTable& table);
+
+  // ---- data model (per run) ----
+  bool isAlive = false;
+  int blood = 3;
+  int maxBlood = 3;
+  float Energy = 0.0f;
+  float maxEnergy = 135.0f;
+  float singeEnergy = 1.0f;
+  float killMonsterReturnEnegy = 1.0f;
+  float perfectKillMonsterEnegyMutiple = 2.0f;
+  float doubleEnergyKillMonsterExtraRatio = 2.0f;
+  float doubleEnergyExtraRatio = 2.0f;
+  int MaxShield = 2;
+  int SpeciShield = 0;
+  bool isStartCombo = false;
+  bool isComboEndTimingPaused = false;
+  bool isComboEndTimingPausedBySpecialTool = false;
+  bool holdComboCanNotEnd = false;
+  bool holdComboInTargetTiming = false;
+  bool isLockMonster = false;
+  bool isCloseToEndComboUI = false;
+  bool IsUIHide = false;
+  bool IsScreen = false;
+  float comboEndTiming = 1.5f;
+  float comboCloseToEndTiming = 1.1f;
+  float comboDurationTiming = 0.0f;
+  float comboSpecialHoldTiming = 1.0f;
+  int comboAmount = 0;
+  int templecomboAmount = 0;
+  float comboScoreMultiple = 0.0f;
+  float basicScoreMultiple = 1.0f;
+  int currentFeverScore = 0;
+  int _currentPefect = 0;
+  int _currentCombo = 0;
+  int _currentTopCombo = 0;
+  // MaxRebirthTimes: revives the run allows; the challenge modes' own limits join with them.
+  int MaxRebirthTimes = 3;
+  int feverScoreMultiplier = 3;
+  bool enterFever = false;
+  bool canAttackPlayer = true;
+  float canAttackPlayerTime = 0.1f;
+  float climbFactor = 0.3f;
+  float climbMultiple = 2.0f;
+  float climbtotalScoreMultiple = 0.0f;
+  int climbScore = 0;
+  float climbDistence = 0.0f;
+  int currentCheckPointIndex = 0;
+  float currentCheckPointZ = 0.0f;
+  int UseSpeedUpTimes = 0;
+  TemporarySavePointDataManager* temporarySavePointDataManager = nullptr;
+  int CurSmallLevelModeNumb = 0;
+
+  // currentScore: the run's score; storing a value below 1 stores 0.
+  int currentScore() const { return currentScore_; }
+  void SetcurrentScore(int score) { currentScore_ = score < 1 ? 0 : score; }
+  // BefroeDieBlood: the blood before an outright kill, restored by a revive that keeps it;
+  // storing 0 stores 1.
+  int BefroeDieBlood() const { return befroeDieBlood_; }
+  void SetBefroeDieBlood(int value) { befroeDieBlood_ = value == 0 ? 1 : value; }
+
+  Player* playerScript() const;
+
+  // ---- life cycle ----
+  void Awake() override;
+  void OnEnable() override;
+  // Update: the combo timer, and an outright kill held off by a fever once the fever is over.
+  void Update() override;
+  // StartGame: the run begins (basic multiplier, score cleared, blood and shield shown).
+  void StartGame();
+  void ChangeTimeScaleToNormal() {}
+  void feverheatSFXshow();
+
+  // ---- blood and shield ----
+  // subBlood: a hit (addCount -1) or another blood change; the shield takes it when there is one.
+  void subBlood(bool isMonsterAttack, int addCount);
+  void RealsubBlood(bool isMonsterAttack, int addCount);
+  void subSheil(bool isMonsterAttack, int addCount);
+  // SubBloodToDeath: an outright kill; a shield absorbs it unless the time is up.
+  void SubBloodToDeath(bool isTimeUp);
+  void RealSubBloodToDeath();
+  void SubSheilToZero(bool isNeedRebirth);
+  // addBlood: heals by `bloodCount` (99 fills up; with isShield the blood before the last kill
+  // comes back); a single point at full blood does nothing.
+  void addBlood(bool isShield, int bloodCount);
+  void AddMaxBlood(int num);
+  void AddMaxShield(int num);
+  void JustaddBloodd() { blood = maxBlood; }
+  void CreateaddShield(bool isShield);
+  void RefreshBoold();
+  void RefreshSheild();
+  int getBlood() const { return blood; }
+  int GetMaxBlood() const { return maxBlood; }
+  int GetShield() const { return SpeciShield; }
+  int GetMaxShield() const { return MaxShield; }
+  bool getIsAlive() const { return isAlive; }
+  void setDeath() { isAlive = false; }
+
+  // ---- energy (ignored during a fever) ----
+  void addEnergy(bool isDoubleEngery);
+  void addBigEnergy(bool isDoubleEngery, int count);
+  void addEnergyByKillMonster(bool isPerfectAttack);
+  void addEnergyByKillMonster(int e);
+  void SetEnergy(int num);
+  void useEnergy(int tempenergy);
+  float getEnergy() const { return Energy; }
+
+  // ---- pickups counted into the save-point tallies ----
+  void GetQiandai(int addCount);
+  void GetYuRenBi(int addCount);
+
+  // ---- counters ----
+  void AddUseSpeedUpTimes(int times) { UseSpeedUpTimes += times; }
+  int GetUseSpeedUpTimes() const { return UseSpeedUpTimes; }
+  void AddSmallLevelNumb() { ++CurSmallLevelModeNumb; }
+  void SetCurrentCheckPointIndex() { ++currentCheckPointIndex; }
+  // GetCurrentCheckPointIndex: checkpoints of this run, counted on from an event's start group.
+  int GetCurrentCheckPointIndex() const;
+  void SetCurrentCheckPointZ(float z) { currentCheckPointZ = z; }
+  float GetCurrentCheckPointZ() const { return currentCheckPointZ; }
+
+  // ---- combo ----
+  void TriggerCombo();
+  void EndCombo();
+  int GetCurrentCombo() const { return comboAmount; }
+  void PauseComboEndTiming() { isComboEndTimingPaused = true; }
+  void UnPauseComboEndTiming() { isComboEndTimingPaused = false; }
+  void PauseComboEndTimingBySpecialTool() { isComboEndTimingPausedBySpecialTool = true; }
+  void UnPauseComboEndTimingBySpecialTool() { isComboEndTimingPausedBySpecialTool = false; }
+  // SetComboCanNotEnd: the timer runs on but the combo cannot end until SetComboCanEnd.
+  void SetComboCanNotEnd() { holdComboCanNotEnd = true; }
+  void SetComboCanEnd() {
+    holdComboCanNotEnd = false;
+    holdComboInTargetTiming = false;
+  }
+  void SetComboNotHoldInTargetTiming() { holdComboInTargetTiming = false; }
+  // SetComboHoldInTargetTiming: the timer stops at `_targetTiming`.
+  void SetComboHoldInTargetTiming(float _targetTiming) {
+    comboSpecialHoldTiming = _targetTiming;
+    holdComboInTargetTiming = true;
+  }
+  // SetIsLockMonster: an attack target is held; the combo cannot end meanwhile.
+  void SetIsLockMonster() { isLockMonster = true; }
+  void SetIsUnLockMonster() { isLockMonster = false; }
+  // SetSpecialComboDurationTiming: exactly `targetTiming` seconds remain (may exceed 1.5 s).
+  void SetSpecialComboDurationTiming(float targetTiming) { comboDurationTiming = comboEndTiming - targetTiming; }
+  // SetSpecialAirComboDurationTiming: at least `targetTiming` seconds remain.
+  void SetSpecialAirComboDurationTiming(float targetTiming);
+
+  // ---- scores ----
+  void AddScoreByKillMonster(float monsterScore, engine::Vector3 screenPosition, bool isperfect, int perfectCombo);
+  void AddScore(int Score, engine::Vector3 screenPosition, bool isperfect, int perfectCombo);
+  // AddScoreByClimb: the score of the running climb so far (0 when she is not climbing).
+  int AddScoreByClimb();
+  void AddScoreByClimbEnd(int comboAmount);
+  void ResetCurrentScore();
+  void ShowPerfectCombo(int comboCount, engine::Vector3 ScreenPosition);
+  int GetCurrentRoundScore() const { return currentScore_; }
+  int GetCurrentFeverScore() const { return currentFeverScore; }
+  // The run totals below are read once by the save points' final save, which clears them.
+  int GetCurrentRoundTotalCombo() { return TakeAndClear(_currentCombo); }
+  int GetCurrentRoundTopCombo() { return TakeAndClear(_currentTopCombo); }
+  int GetCurrentRoundTotalPerfect() { return TakeAndClear(_currentPefect); }
+
+  // ---- multipliers ----
+  void RefreshBasicScoreMultiple();
+  // AddBasicScoreMultiple: no change once the multiplier is below 0; never below 0 after one.
+  void AddBasicScoreMultiple(float extraNum);
+  void AddMultiple(float extraNum);
+  void RefreshTotalScoreMultiple();
+  float GetBasicScoreMultiple() const { return basicScoreMultiple; }
+  int GetNowEnergyTransformToScoreCount() const;
+
+  // ---- fever score ----
+  void RefreshScoreBeforeEnterFever();
+  void SetFeverScoreMultiplier(int _feverScoreMultiplier) { feverScoreMultiplier = _feverScoreMultiplier; }
+  int GetFeverScoreMultiplier() const { return feverScoreMultiplier; }
+  void RefreshScoremultiplierAfterFever();
+  void ResumeCurrectScoreAfterFever();
+  void EscapeFeverSettleMent(bool isEndInHalfWay);
+  void RefreshScoreAfterFever();
+
+ private:
+  static int TakeAndClear(int& field) {
+    const int value = field;
+    field = 0;
+    return value;
+  }
+  bool InFever() const;
+  void Post(std::string_view name);
+  void PostScoreMultiple(float total);
+  void PostTotalScore(int total);
+  // ApplyDifficulty: the change of a hit, one point more above difficulty 14.
+  int ApplyDifficulty(int addCount) const;
+  // TakeHit: what a hit on blood and on the shield both do first; false when it is ignored.
+  bool TakeHit();
+  // AfterSurvivedHit: the climb flag or the hit notice, and a fresh second of invulnerability.
+  void AfterSurvivedHit();
+  void CapEnergy();
+  void DieNow();
+
+  engine::Routine ChangeCanAttack();
+  engine::Routine startWuDiPlayer();
+  engine::Routine DelayCreateAddBloodParticle(bool isShield, int bloodCount);
+  engine::Routine DelayCreateAddShieldParticle();
+  engine::Routine DelayUIRefresh();
+  engine::Routine DelayEscapeFeverSettleMent();
+
+  int currentScore_ = 0;
+  int befroeDieBlood_ = 3;
+  bool registered_ = false;
+  // deathHeldByFever_: an outright kill came while the fever kept the heroine from dying.
+  bool deathHeldByFever_ = false;
+};

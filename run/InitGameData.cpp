@@ -1,0 +1,80 @@
+#include "run/InitGameData.h"
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "level/data/LevelMapConfiguration.h"
+#include "player/BasicMovement.h"
+#include "player/Player.h"
+
+namespace {
+void Post(engine::Component* sender, std::string_view name) {
+  NotificationCenter::DefaultCenter()->PostNotification(sender, name);
+}
+}  // namespace
+
+void InitGameData::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(InitGameData, GameInitComplete)); }
+
+void InitGameData::Awake() {
+  NotificationCenter::DefaultCenter()->AddObserver(this, NotificationConstant::INGAME_GAME_INIT_COMPLETE);
+}
+
+void InitGameData::GameInitComplete() {
+  Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+  Post(this, NotificationConstant::INGAME_ON_IDLE);
+  Post(this, ZorVNotificationConstant::Notify_TVRI_OPENANIMATION);
+  StopRoutine("DelayStartGame");
+  StartRoutine("DelayStartGame", DelayStartGame());
+}
+
+engine::Routine InitGameData::DelayStartGame() {
+  co_await engine::WaitForSeconds(kStartDelay);
+  ActualStartGame(false);
+}
+
+void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return;
+  heroine->ReturnGame();
+  heroine->isStarted = true;
+  StopRoutine("PlayStartAnimationWithDelay");
+  StartRoutine("PlayStartAnimationWithDelay", PlayStartAnimationWithDelay());
+}
+
+engine::Routine InitGameData::PlayStartAnimationWithDelay() {
+  co_await nullptr;
+  Post(this, NotificationConstant::INGAME_ON_GO);
+  if (Player* heroine = Player::sharedPlayer()) heroine->Shadow_TVRI();
+  co_await engine::WaitForSeconds(kGoWait);
+  if (Player* heroine = Player::sharedPlayer()) {
+    if (engine::Transform* model = heroine->avatar()) {
+      engine::TransformTweens::LocalMove(model, engine::Vector3::zero(), kSlideTime).SetEase(engine::Ease::Linear);
+    }
+    heroine->Shadow_Run();
+  }
+  co_await engine::WaitForSeconds(kSlideTime);
+  SetSpeed();
+  Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDE);
+  Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDEHUDUN_UI);
+  Post(this, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
+  co_await nullptr;
+  Post(this, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH);
+}
+
+void InitGameData::SetSpeed() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return;
+  // The newbie guide keeps control for its own steps; without its service nothing holds it back.
+  heroine->isControl = true;
+  RoadFollower* follower = heroine->roadFollower.Get();
+  if (follower == nullptr) return;
+  follower->SetSpeedBackUp(ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelMapConfiguration()->GetStartSpeed());
+  follower->speed = follower->GetSpeedBackUp();
+  follower->setCurrentProportion(kStartProportion);
+  if (heroine->basicMovement != nullptr) heroine->basicMovement->StartMove(follower->GetSpeedBackUp(), false);
+}

@@ -1,0 +1,44 @@
+#include "run/InitGameData.h"
+
+#include <gtest/gtest.h>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorvServiceFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "level/data/LevelMapConfiguration.h"
+#include "player/BasicMovement.h"
+#include "player/Player.h"
+#include "testing/EngineTest.h"
+#include "testing/MoverScene.h"
+
+namespace {
+
+class InitGameDataTest : public engine::EngineTest {};
+
+TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequence) {
+  engine::testing::MoverScene scene;
+  engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
+  Player* heroine = scene.MakeHeroine();
+  heroine->PauseGame();
+  heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "GameInitComplete");
+
+  Step(36);  // 0.6 s
+  EXPECT_TRUE(heroine->isStarted);
+  EXPECT_FALSE(heroine->isPause);
+  Step(180);  // 3.6 s: the start animation still runs
+  EXPECT_FALSE(heroine->basicMovement->GetIsMove());
+  EXPECT_FALSE(heroine->isControl);
+  Step(12);  // 3.8 s
+  const float startSpeed = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelMapConfiguration()->GetStartSpeed();
+  EXPECT_TRUE(heroine->basicMovement->GetIsMove());
+  EXPECT_TRUE(heroine->isControl);
+  EXPECT_FLOAT_EQ(heroine->roadFollower->speed, startSpeed);
+  EXPECT_FLOAT_EQ(heroine->roadFollower->GetSpeedBackUp(), startSpeed);
+  const float z = heroine->transform()->position().z;
+  Step(60);
+  EXPECT_NEAR(heroine->transform()->position().z - z, startSpeed, 0.01f);
+}
+
+}  // namespace

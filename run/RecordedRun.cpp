@@ -1,0 +1,196 @@
+#include "run/RecordedRun.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/time/Loop.h"
+#include "monsters/Monster.h"
+#include "run/ExPub4Cfg.h"
+#include "run/InGameDataManager.h"
+#include "run/RunSceneComponents.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// kTail: frames run after the recording's last one, so its last blow can land.
+constexpr int kTail = 60;
+constexpr int kMostFrames = 60 * 60 * 10;
+
+// RunTally: counts what the heroine does from her notifications; keeps the score as the battle
+// score view does while the HUD is hidden.
+class RunTally : public engine::ComponentOf<RunTally> {
+ public:
+  static void Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(RunTally, ZorvAddScore)); }
+
+  void Awake() override {
+    NotificationCenter* centre = NotificationCenter::DefaultCenter();
+    centre->AddObserver(this, ZorVNotificationConstant::ZORV_ADD_SOORE);
+    for (std::string_view name : {NotificationConstant::INGAME_ON_SWITCH_LEFT, NotificationConstant::INGAME_ON_SWITCH_RIGHT,
+                                  NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_LEFT,
+                                  NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_RIGHT}) {
+      centre->AddObserver(name, [this] { ++summary.laneChanges; });
+    }
+    centre->AddObserver(NotificationConstant::INGAME_ON_SWIMUP_RISE, [this] { ++summary.jumps; });
+    centre->AddObserver(NotificationConstant::INGAME_ON_SWIMDOWN_START, [this] { ++summary.rolls; });
+    for (std::string_view name :
+         {NotificationConstant::INGAME_ON_SWITCH_LEFT_ATTACK, NotificationConstant::INGAME_ON_SWITCH_RIGHT_ATTACK}) {
+      centre->AddObserver(name, [this] { ++summary.strikes; });
+    }
+  }
+
+  void ZorvAddScore(Notification* notification) {
+    ++summary.kills;
+    const int* gain = notification->Find<int>(ExPub4Cfg::CURRENT_GAIN_SCORE_KEY);
+    const int* factor = notification->Find<int>(ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY);
+    Player* heroine = Player::sharedPlayer();
+    if (gain == nullptr || factor == nullptr || heroine == nullptr || heroine->isFever) return;
+    InGameDataManager* run = heroine->ingamedatamanager;
+    run->SetcurrentScore(run->currentScore() + *gain * *factor);
+  }
+
+  RecordedRunSummary summary;
+};
+
+// Pilot: swipes towards a monster in the lane beside her, else jumps, rolls or changes lanes
+// every 2.5 s.
+class Pilot {
+ public:
+  explicit Pilot(Player* heroine) : heroine_(heroine) {}
+
+  void BeforeFrame(int frame) {
+    if (release_) {
+      engine::Input::Inject(engine::InputEvent::TouchUp(0, releaseAt_));
+      release_ = false;
+      return;
+    }
+    if (frame < quietUntil_ || !heroine_->isRealLive() || !heroine_->isControl) return;
+    if (!heroine_->basicLeftRigthMovement->isTurnning) {
+      if (const int side = MonsterBeside(); side != 0) {
+        Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+        return;
+      }
+    }
+    if (frame < nextMove_) return;
+    nextMove_ = frame + 150;
+    const int lane = heroine_->basicLeftRigthMovement->GetNowRoadIndex();
+    switch (move_++ % 3) {
+      case 0:
+        Swipe(frame, {0.0f, 300.0f});
+        break;
+      case 1:
+        Swipe(frame, {0.0f, -300.0f});
+        break;
+      default:
+        Swipe(frame, {lane > 0 || (lane == 0 && move_ % 2 == 0) ? -300.0f : 300.0f, 0.0f});
+        break;
+    }
+  }
+
+ private:
+  // MonsterBeside: -1 or 1 for a monster standing 5 to 13 ahead in the lane on that side.
+  int MonsterBeside() const {
+    for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
+      const engine::Transform* model = monster->modelContainer();
+      if (monster->isDie || model == nullptr) continue;
+      const engine::Vector3 at = heroine_->transform()->InverseTransformPoint(model->position());
+      if (at.z < 5.0f || at.z > 13.0f) continue;
+      const int side = static_cast<int>(std::lround(at.x / 3.0f));
+      if (side == -1 || side == 1) return side;
+    }
+    return 0;
+  }
+
+  void Swipe(int frame, engine::Vector2 d) {
+    const engine::Vector2 from{540.0f, 960.0f};
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, from));
+    releaseAt_ = from + d;
+    release_ = true;
+    quietUntil_ = frame + 20;
+  }
+
+  Player* heroine_;
+  bool release_ = false;
+  engine::Vector2 releaseAt_;
+  int quietUntil_ = 0;
+  int nextMove_ = 90;
+  int move_ = 0;
+};
+
+struct StartedRun {
+  Player* heroine = nullptr;
+  RunTally* tally = nullptr;
+  float startDistance = 0.0f;
+};
+
+std::optional<StartedRun> StartRun() {
+  engine::Input::StopReplay();
+  engine::Input::StopRecording();
+  // The save store opens (and a new one draws its file name) before the generator is seeded, so
+  // a first run on a fresh device plays like every later one.
+  (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
+  engine::Random::InitState(RecordedRun::kSeed);
+  InputManager::InHomeSceneCheckAndSaveShouGanValue();
+  engine::SceneFiles::Use();
+  engine::SceneManager::RegisterScene("SC_Game", [] {
+    if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
+  });
+  engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || !heroine->roadFollower) {
+    engine::Log::Error("==== the run scene holds no heroine on a road ====");
+    return std::nullopt;
+  }
+  StartedRun run{heroine, engine::GameObject::Create("RunTally")->AddComponent<RunTally>(), heroine->totalDist};
+  return run;
+}
+
+RecordedRunSummary Finish(const StartedRun& run, int frames) {
+  RecordedRunSummary summary = run.tally->summary;
+  summary.frames = frames;
+  summary.distance = run.heroine->totalDist - run.startDistance;
+  summary.score = run.heroine->ingamedatamanager->GetCurrentRoundScore();
+  summary.alive = run.heroine->isRealLive();
+  return summary;
+}
+
+}  // namespace
+
+std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file) {
+  const std::optional<StartedRun> run = StartRun();
+  if (!run) return std::nullopt;
+  if (!engine::Input::StartReplay(file)) return std::nullopt;
+  int frames = 0;
+  for (int tail = 0; frames < kMostFrames && tail < kTail; ++frames) {
+    if (!engine::Input::IsReplaying()) ++tail;
+    engine::Loop::Step(kFrameSeconds);
+  }
+  return Finish(*run, frames);
+}
+
+std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds) {
+  const std::optional<StartedRun> run = StartRun();
+  if (!run) return std::nullopt;
+  if (!engine::Input::StartRecording(file)) return std::nullopt;
+  Pilot pilot(run->heroine);
+  const int frames = static_cast<int>(seconds * 60.0f);
+  for (int frame = 0; frame < frames; ++frame) {
+    pilot.BeforeFrame(frame);
+    engine::Loop::Step(kFrameSeconds);
+  }
+  engine::Input::StopRecording();
+  for (int tail = 0; tail < kTail; ++tail) engine::Loop::Step(kFrameSeconds);
+  return Finish(*run, frames + kTail);
+}

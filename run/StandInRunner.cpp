@@ -1,0 +1,145 @@
+#include "run/StandInRunner.h"
+
+#include "core/NotificationCenter.h"
+#include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "level/pattern/ObstacleManager.h"
+#include "level/pattern/PatternManager.h"
+#include "level/pattern/PatternSelector.h"
+#include "level/LevelComponents.h"
+#include "level/road/FirstRoadBootstrap.h"
+#include "level/road/RoadAutoReturn.h"
+#include "level/road/RoadConnector.h"
+#include "level/road/RoadCreateManager.h"
+#include "level/road/RoadFollowerCreateRoadTrigger.h"
+#include "level/road/RoadManager.h"
+#include "level/road/RoadSelector.h"
+#include "player/BasicMovement.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
+#include "run/LevelManager.h"
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+  engine::GameObject* child = engine::GameObject::Create(name);
+  child->transform()->SetParent(parent->transform(), false);
+  return child;
+}
+
+ObstacleManager* AddSpawner(engine::GameObject* object) {
+  object->AddComponent<RoadBlockSelector>();
+  auto* spawner = object->AddComponent<ObstacleManager>();
+  spawner->patternInterval = StandInRunner::kPatternInterval;
+  return spawner;
+}
+
+}  // namespace
+
+StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
+  StandInRunner run;
+  RoadConnector::Index = 0;
+  run.carrier = engine::GameObject::Create("Momo");
+
+  // Components that look for their neighbours when they wake are added after those neighbours.
+  engine::GameObject* followerObject = Child(run.carrier, "RoadFollowerTrigger");
+  run.follower = followerObject->AddComponent<RoadFollower>();
+  run.follower->speed = speed;
+  run.follower->speedBackup = speed;
+  followerObject->AddComponent<RoadSelector>();
+  followerObject->AddComponent<RoadManager>();
+  followerObject->AddComponent<PatternManager>();
+  followerObject->AddComponent<RoadCreateManager>();
+  followerObject->AddComponent<RoadFollowerCreateRoadTrigger>();
+  auto* volume = followerObject->AddComponent<engine::BoxCollider>();
+  volume->SetIsTrigger(true);
+  volume->SetSize({1.0f, 2.0f, 1.0f});
+  volume->SetCenter({0.0f, 1.0f, 0.0f});
+  Child(followerObject, "coinArcHolder");
+
+  Child(run.carrier, "FeverFollowerTrigger")->AddComponent<RoadFollower>();
+
+  engine::GameObject* heroine = engine::GameObject::Create("Player");
+  heroine->SetActive(false);
+  heroine->transform()->SetParent(run.carrier->transform(), false);
+  heroine->AddComponent<BasicMovement>()->roadFollower = run.follower;
+  run.player = heroine->AddComponent<Player>();
+  engine::GameObject* body = Child(heroine, "PlayerNoumenon");
+  auto* bodyBox = body->AddComponent<engine::BoxCollider>();
+  bodyBox->SetSize({0.6f, 1.8f, 0.6f});
+  bodyBox->SetCenter({0.0f, 0.9f, 0.0f});
+  heroine->SetActive(true);
+  run.player->levelManager = levels;
+  run.player->Init();
+
+  run.spawner = AddSpawner(Child(followerObject, "obstacleManager"));
+  engine::GameObject* splitHolder = engine::GameObject::Create("roadblockSelector");
+  engine::GameObject* splitObject = engine::GameObject::Create("splitObstacleManager");
+  splitObject->SetActive(false);
+  splitObject->transform()->SetParent(splitHolder->transform(), false);
+  run.splitSpawner = AddSpawner(splitObject);
+  // The split spawner lays the one pattern of the branch it is handed, then switches itself off.
+  run.splitSpawner->onePathOnly = true;
+
+  if (auto first = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv")) {
+    run.firstRoad = first->Instantiate(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
+    run.firstRoad->AddComponent<FirstRoadBootstrap>();
+  } else {
+    engine::Log::Error("========= the first road \"road-vvv\" has no template =========");
+  }
+  engine::GameObject::Create("roadReturnPulse")->AddComponent<RoadReturnPulse>();
+  return run;
+}
+
+void StandInRunner::Start() {
+  if (player != nullptr) {
+    player->isStarted = true;
+    // Off at the runner's speed; a first road already taken is timed again at that speed.
+    follower->speed = follower->speedBackup;
+    if (follower->pathScript() != nullptr) follower->setCurrentProportion(follower->getCurrentProportion());
+    player->basicMovement->StartMove(follower->speedBackup, false);
+  }
+  startTime_ = engine::Time::timeAsDouble();
+  roadsReturnedAtStart_ = RoadAutoReturn::returnedCount;
+}
+
+LevelManager* StandInRunner::LoadLevels() {
+  LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  levels->LoadLevelMapData();
+  return levels;
+}
+
+RoadRunSummary StandInRunner::Summary() const {
+  RoadRunSummary summary;
+  summary.seconds = engine::Time::timeAsDouble() - startTime_;
+  if (player != nullptr) summary.distance = player->transform()->position().z;
+  summary.roadsPlaced = RoadConnector::Index;
+  summary.roadsRecycled = RoadAutoReturn::returnedCount - roadsReturnedAtStart_;
+  for (const ObstacleManager* each : {spawner, splitSpawner}) {
+    if (each == nullptr) continue;
+    summary.objectsLaid += each->laidCount();
+    summary.objectsPooled += each->recycledCount();
+  }
+  for (const auto& [key, sets] : ObjectPool::DefaultObjectPool()->pools) {
+    const int made = static_cast<int>(sets.handedOut.size() + sets.sleeping.size());
+    (key.starts_with("road-") ? summary.roadTemplates : summary.objectTemplates) += made;
+  }
+  return summary;
+}
+
+void RoadReturnPulse::Update() {
+  Player* player = Player::sharedPlayer();
+  if (player == nullptr || !player->isStarted) return;
+  elapsed_ += engine::Time::deltaTime();
+  if (elapsed_ < 1.0) return;
+  elapsed_ -= 1.0;
+  if (!pulse_) pulse_.emplace(this, std::string(ZorVNotificationConstant::ZORV_ROAD_RETURN));
+  NotificationCenter::DefaultCenter()->PostNotification(*pulse_);
+}

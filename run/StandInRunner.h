@@ -1,0 +1,76 @@
+// StandInRunner: builds the run scene's road layout around a heroine who only runs: her carrier
+// "Momo" with the road-follower object (road follower, selector, road manager, trigger receiver,
+// pattern manager, and the main pattern spawner as its second child), the heroine with her body,
+// the split spawner under "roadblockSelector", the first road "road-vvv", and the once-a-second
+// "AutoReturnRoad" pulse that recycles roads left behind. Used by the main job, the road benchmark
+// and the road tests until the heroine's movement arrives.
+//
+// Example:
+//   StandInRunner run = StandInRunner::Build(levels, 30.0f);   // levels: a loaded LevelManager
+//   run.Start();
+//   for (int i = 0; i < 3600; ++i) engine::Loop::Step(1.0f / 60.0f);
+//   long long laid = run.spawner->laidCount();
+#pragma once
+
+#include <optional>
+
+#include "core/Notification.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
+
+class LevelManager;
+class ObstacleManager;
+class Player;
+class RoadFollower;
+
+// RoadRunSummary: what a run has made of the road so far.
+struct RoadRunSummary {
+  double seconds = 0.0;
+  float distance = 0.0f;
+  int roadsPlaced = 0;
+  long long roadsRecycled = 0;
+  int roadTemplates = 0;
+  long long objectsLaid = 0;
+  long long objectsPooled = 0;
+  int objectTemplates = 0;
+};
+
+struct StandInRunner {
+  // kPatternInterval: the gap between one pattern's last node and the next pattern's origin.
+  static constexpr float kPatternInterval = 20.0f;
+
+  // Build: the layout in the active scene; the run does not move until Start.
+  static StandInRunner Build(LevelManager* levels, float speed);
+  // Start: the run begins (her road follower advances from the next frame on).
+  void Start();
+  // LoadLevels: the service factory's level manager with the normal level map loaded.
+  static LevelManager* LoadLevels();
+  RoadRunSummary Summary() const;
+
+  engine::GameObject* carrier = nullptr;
+  Player* player = nullptr;
+  RoadFollower* follower = nullptr;
+  ObstacleManager* spawner = nullptr;
+  ObstacleManager* splitSpawner = nullptr;
+  engine::GameObject* firstRoad = nullptr;
+
+ private:
+  double startTime_ = 0.0;
+  long long roadsReturnedAtStart_ = 0;
+};
+
+// RoadReturnPulse: posts "AutoReturnRoad" once a second of game time during a run (the pulse
+// that the user-info service keeps while no home-screen heroine exists).
+class RoadReturnPulse : public engine::ComponentOf<RoadReturnPulse> {
+ public:
+  ZORV_COMPONENT(RoadReturnPulse);
+  RoadReturnPulse() = default;
+  RoadReturnPulse(const RoadReturnPulse& other) : ComponentOf(other) {}
+
+  void Update() override;
+
+ private:
+  double elapsed_ = 0.0;
+  // One notification reused for every pulse, so a pulse allocates nothing.
+  std::optional<Notification> pulse_;
+};

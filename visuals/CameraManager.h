@@ -1,0 +1,27 @@
+// CameraManager: the run camera manager on the heroine's root node, as the movers use it. The
+// follow camera, its tweens and ground level tracking arrive with the camera subsystem; until
+// then the camera target's x is a plain value and taking the origin does nothing.
+//
+// Example:
+//   CameraManager* camera = Player::sharedPlayer()->cameraManager;
+//   camera->SetCameraPositionX(camera->CameraPositionX() + Player::WIDTH_RIGHT);
+//   camera->SetOrigin();
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/templates/Fields.h"
+
+class CameraManager : public engine::ComponentOf<CameraManager> {
+ public:
+  ZORV_COMPONENT(CameraManager);
+
+  // CameraPositionX: the local x of the camera's target.
+  float CameraPositionX() const { return cameraPositionX_; }
+  void SetCameraPositionX(float x) { cameraPositionX_ = x; }
+  // SetOrigin: puts the camera back to its original place.
+  void SetOrigin() {}
+  void FixCameraHeigth() {}
+
+ private:
+  float cameraPositionX_ = 0.0f;
+};
