@@ -73,7 +73,9 @@ class MessageArg {
   MessageArg(float value) : kind_(Kind::Float) { number_.f = value; }
   MessageArg(double value) : kind_(Kind::Double) { number_.d = value; }
   MessageArg(std::string_view text) : kind_(Kind::Text), text_(text) {}
-  MessageArg(const char* text) : kind_(Kind::Text), text_(text) {}
+  // A null text pointer is the empty text (a view of null would read through it).
+  MessageArg(const char* text)
+      : kind_(Kind::Text), text_(text != nullptr ? std::string_view(text) : std::string_view()) {}
   MessageArg(const std::string& text) : kind_(Kind::Text), text_(text) {}
   MessageArg(Object* object) : kind_(Kind::Object), object_(object) {}
   template <class T>

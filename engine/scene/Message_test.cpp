@@ -97,6 +97,7 @@ TEST_F(MessageTest, ArgumentsConvertToTheHandlerParameter) {
       {"Damage", MessageArg("not a hit"), "door.Damage -1"},
       {"Label", MessageArg(label), "door.Label front"},
       {"Label", MessageArg("literal"), "door.Label literal"},
+      {"Label", MessageArg(static_cast<const char*>(nullptr)), "door.Label "},
       {"Raw", MessageArg(object), "door.Raw 6"},
   };
   for (const Cases& c : cases) {
