@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
+#include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "player/RayCastManager.h"
 
@@ -104,7 +105,12 @@ void InputManager::Update() {
     centre->PostNotification(this, ZorVNotificationConstant::ZORV_GM_RESUSEGAME);
   }
   if (!heroine->isCanDoUserInput(userInput)) return;
-  if (userInput >= 0 && userInput <= 3) heroine->UserInput(userInput);
+  if (userInput < 0 || userInput > 3) return;
+  heroine->UserInput(userInput);
+  static constexpr std::string_view kSlices[] = {"LeftSlice", "RightSlice", "UpSlice", "DownSlice"};
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->InputEvent(kSlices[userInput], GuideInputType::SLICE);
+  }
 }
 
 void InputManager::LateUpdate() {
