@@ -3,6 +3,9 @@
 // in steady state).
 //
 // Include it in exactly one source file of a program (replacement operators may not be inline).
+// A run's object pool still grows now and then after its warm-up, when the random level walk
+// reaches a new peak of objects on the road; CountSteps books the allocations of those steps
+// apart, as warm-up, so that "allocs/step" reads the steady state and the growth stays visible.
 //
 // Example:
 //   #include "bench/AllocationCounter.h"
@@ -27,10 +30,35 @@ inline std::atomic<long long> allocationCount{0};
 
 inline long long Allocations() { return allocationCount.load(std::memory_order_relaxed); }
 
+// PerIterationOf: a count per iteration of the benchmark loop.
+inline benchmark::Counter PerIterationOf(long long count, const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(count) /
+                            static_cast<double>(state.iterations() > 0 ? state.iterations() : 1));
+}
+
 // PerIteration: allocations since `before`, per iteration of the benchmark loop.
 inline benchmark::Counter PerIteration(long long before, const benchmark::State& state) {
-  return benchmark::Counter(static_cast<double>(Allocations() - before) /
-                            static_cast<double>(state.iterations() > 0 ? state.iterations() : 1));
+  return PerIterationOf(Allocations() - before, state);
+}
+
+// StepAllocations: what CountSteps counted, in all steps and in the steps that grew.
+struct StepAllocations {
+  long long steady = 0;
+  long long growth = 0;
+};
+
+// CountSteps: runs `step` once per iteration; a step after which `made()` (a count of objects
+// made, such as the pool's instantiations) has risen counts as growth.
+template <class Step, class Made>
+StepAllocations CountSteps(benchmark::State& state, Step step, Made made) {
+  StepAllocations counted;
+  for (auto _ : state) {
+    const long long before = Allocations();
+    const int madeBefore = made();
+    step();
+    (made() != madeBefore ? counted.growth : counted.steady) += Allocations() - before;
+  }
+  return counted;
 }
 
 }  // namespace bench

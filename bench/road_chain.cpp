@@ -1,8 +1,8 @@
 // The endless road of a run: the stand-in runner at 30 units/s on the first level map, with the
 // road chain, both pattern spawners and the object pool at work. After a warm-up of thirty
 // simulated minutes (the pool has met the busiest stretch of the random level walk and made what
-// it needs), reports simulated frames per second, heap allocations per frame and the templates
-// instantiated since the warm-up.
+// it needs), reports simulated frames per second, heap allocations per frame (frames in which the
+// pool still grew are booked apart, as warm-up) and the templates instantiated since the warm-up.
 #include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -30,9 +30,10 @@ void BM_RoadChain(benchmark::State& state) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const int madeAtWarmUp = pool->instantiateCount();
 
-  const long long before = bench::Allocations();
-  for (auto _ : state) engine::Loop::Step(kFrame);
-  state.counters["allocs/frame"] = bench::PerIteration(before, state);
+  const bench::StepAllocations allocations =
+      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
+  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
   state.counters["units run"] = run.Summary().distance;

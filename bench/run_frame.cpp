@@ -2,7 +2,8 @@
 // first level map with her movement, lanes and road follower, the road chain, both pattern
 // spawners and the object pool at work. After the start sequence and a warm-up of thirty
 // simulated minutes (the pool has made what the level walk needs), reports simulated frames per
-// second, heap allocations per frame and the templates instantiated since the warm-up.
+// second, heap allocations per frame (frames in which the pool still grew are booked apart, as
+// warm-up) and the templates instantiated since the warm-up.
 #include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -31,9 +32,10 @@ void BM_RunFrame(benchmark::State& state) {
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
 
-  const long long before = bench::Allocations();
-  for (auto _ : state) engine::Loop::Step(kFrame);
-  state.counters["allocs/frame"] = bench::PerIteration(before, state);
+  const bench::StepAllocations allocations =
+      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
+  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
   heroine = Player::sharedPlayer();

@@ -145,6 +145,11 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
 
   engine::GameObject* obj = Instantiate(entry->first);
   if (obj == nullptr) return nullptr;
+  // Both sets now hold room for every object of the key, so handing out and returning never
+  // grows them later: only a frame that makes an object allocates.
+  const std::size_t made = sets.handedOut.size() + sets.sleeping.size() + 1;
+  sets.handedOut.reserve(made);
+  sets.sleeping.reserve(made);
   myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
   if (!StartsWith(obj->name(), "LM_") && !StartsWith(obj->name(), "f_SD_")) Rename(obj, name);
   sets.handedOut.emplace_back(obj);

@@ -68,7 +68,8 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
   if (StartsWith(origanalame, "E_N_") || StartsWith(origanalame, "E_F_")) {
     auto found = monsterNameToParameter.find(origanalame);
     const MonsterParameter* p = found == monsterNameToParameter.end() ? nullptr : &found->second;
-    if (p == nullptr && reportedNames_.emplace(origanalame).second) {
+    if (p == nullptr && !reportedNames_.contains(origanalame)) {
+      reportedNames_.emplace(origanalame);
       engine::Log::Warning("========= no monster parameters for " + std::string(origanalame) +
                                ", its template's values stay =========",
                            obj);

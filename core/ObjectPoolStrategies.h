@@ -74,7 +74,8 @@ class ObjectDecorateStrategy : public IObjectDecorateStrategy {
  private:
   void TakeTables();
   // A name without parameters is reported once, then decorated with the template's own values.
-  std::unordered_set<std::string> reportedNames_;
+  // Searched by view, since the check runs on every hand-out of such a variant.
+  std::unordered_set<std::string, PoolNameHash, std::equal_to<>> reportedNames_;
 };
 
 class ObjectPathStrategy : public IObjectPathStrategy {

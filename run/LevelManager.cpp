@@ -1,5 +1,6 @@
 #include "run/LevelManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/ZorvServiceFactory.h"
@@ -121,13 +122,16 @@ void LevelManagerImpl::ChooseLevel(const std::string& group) {
 }
 
 int LevelManagerImpl::DrawSmallGroup(int big) const {
-  std::vector<int> filled;
+  // Counted and then walked to rather than listed: the walk draws on every road the chain adds.
   const auto& smallGroups = levelMap[static_cast<std::size_t>(big)];
+  const auto filled = static_cast<int>(
+      std::count_if(smallGroups.begin(), smallGroups.end(), [](const auto& group) { return !group.empty(); }));
+  if (filled == 0) return -1;
+  int left = engine::Random::Range(0, filled);
   for (std::size_t i = 0; i < smallGroups.size(); ++i) {
-    if (!smallGroups[i].empty()) filled.push_back(static_cast<int>(i));
+    if (!smallGroups[i].empty() && left-- == 0) return static_cast<int>(i);
   }
-  if (filled.empty()) return -1;
-  return filled[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(filled.size())))];
+  return -1;
 }
 
 bool LevelManagerImpl::EnterBigGroup(int big) {

@@ -1,6 +1,7 @@
 #include "level/road/Path.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -98,31 +99,42 @@ engine::Vector3 Path::GetV() {
   const int n = GetPathLength();
   const int last = n > 0 ? (*point)[n - 1] : -1;
   auto found = indexTriangles.find(last);
-  std::vector<int> candidates;
-  if (found != indexTriangles.end()) {
-    for (const Triangle& t : *found->second) {
+  const std::vector<Triangle>* around = found != indexTriangles.end() ? found->second.get() : nullptr;
+  // The other corners of the end vertex's triangles, in triangle order, visited in place: the
+  // chain asks this for every road it attaches, so no list of them is built.
+  auto forEachCandidate = [&](auto&& visit) {
+    if (around == nullptr) return;
+    int position = 0;
+    for (const Triangle& t : *around) {
       for (int vertex : {t.onePiont, t.secondePoint, t.threePoint}) {
-        if (vertex != last) candidates.push_back(vertex);
+        if (vertex != last) visit(position++, vertex);
       }
     }
-  }
-  if (candidates.size() < 2 || last >= static_cast<int>(vertices.size())) {
+  };
+  int candidates = 0;
+  forEachCandidate([&candidates](int, int) { ++candidates; });
+  if (candidates < 2 || last >= static_cast<int>(vertices.size())) {
     engine::Log::Error("========= road " + roadObject()->name() + " has no end across it =========", this);
     return v = engine::Vector3::zero();
   }
   const engine::Vector3 at = vertices[static_cast<std::size_t>(last)];
-  auto nearest = [&]() {
-    auto best = candidates.begin();
-    for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-      if (engine::Vector3::Distance(vertices[static_cast<std::size_t>(*it)], at) <
-          engine::Vector3::Distance(vertices[static_cast<std::size_t>(*best)], at)) {
-        best = it;
+  // nearest: the position and vertex of the first candidate nearest the end, `skip` left out.
+  auto nearest = [&](int skip) {
+    int bestPosition = -1;
+    int bestVertex = -1;
+    float bestDistance = 0.0f;
+    forEachCandidate([&](int position, int vertex) {
+      if (position == skip) return;
+      const float distance = engine::Vector3::Distance(vertices[static_cast<std::size_t>(vertex)], at);
+      if (bestPosition < 0 || distance < bestDistance) {
+        bestPosition = position;
+        bestVertex = vertex;
+        bestDistance = distance;
       }
-    }
-    return best;
+    });
+    return std::pair{bestPosition, bestVertex};
   };
-  candidates.erase(nearest());
-  const int b = *nearest();
+  const int b = nearest(nearest(-1).first).second;
   return v = WorldVertex(b) - WorldVertex(last);
 }
 
