@@ -27,7 +27,7 @@ void PutTag(Bytes& b, const char* tag) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
-struct WavSpec {
+struct WavLayout {
   unsigned code = 1;  // PCM
   unsigned channels = 1;
   std::uint32_t rate = 8000;
@@ -38,7 +38,7 @@ struct WavSpec {
   std::int64_t declaredData = -1; // data size written in the header, when not dataBytes
 };
 
-Bytes Wav(const WavSpec& s) {
+Bytes Wav(const WavLayout& s) {
   Bytes b;
   PutTag(b, "RIFF");
   Put32(b, 0);  // readers do not rely on the RIFF size
@@ -72,7 +72,7 @@ Bytes Wav(const WavSpec& s) {
 TEST(AudioClip, ReadsTheFormatsItSupports) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavLayout layout;
     AudioSampleFormat format;
     float length;
   };
@@ -86,13 +86,13 @@ TEST(AudioClip, ReadsTheFormatsItSupports) {
        AudioSampleFormat::Float32, 0.25f},
   };
   for (const Case& c : cases) {
-    auto clip = AudioClip::FromWav("SFX_Jump", Wav(c.spec));
+    auto clip = AudioClip::FromWav("SFX_Jump", Wav(c.layout));
     ASSERT_TRUE(clip) << c.what << ": " << clip.error();
     EXPECT_EQ(clip->name(), "SFX_Jump");
     EXPECT_EQ(clip->format(), c.format) << c.what;
     EXPECT_FLOAT_EQ(clip->length(), c.length) << c.what;
-    EXPECT_EQ(clip->channels(), static_cast<int>(c.spec.channels));
-    EXPECT_EQ(clip->data().size(), c.spec.dataBytes);
+    EXPECT_EQ(clip->channels(), static_cast<int>(c.layout.channels));
+    EXPECT_EQ(clip->data().size(), c.layout.dataBytes);
   }
 }
 
