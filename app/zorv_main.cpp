@@ -26,21 +26,12 @@
 #include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
 
-int main(int argc, char** argv) {
-  CLI::App app{"Zorv: the runner game, headless"};
-  engine::Application::AddCommandLineOption(app);
-  engine::Resources::AddCommandLineOption(app);
-  std::string recordInput;
-  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
-  CLI11_PARSE(app, argc, argv);
+namespace {
 
-  engine::SceneFiles::Use();
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMinuteFrames = 60 * 60;
 
-  constexpr int kFrames = 600;
-  constexpr float kFrameSeconds = 1.0f / 60.0f;
-  engine::SceneManager::RegisterScene("Empty", [] {});
-  engine::SceneManager::LoadScene("Empty");
-
+void ReportStartUpTables() {
   int tableRows = 0;
   int skippedRows = 0;
   const auto& tables = ZorvGameDataServiceImpl::SharedGameDataService()->LoadedTables();
@@ -50,29 +41,34 @@ int main(int argc, char** argv) {
   }
   std::printf("zorv: %zu configuration tables read at start-up, %d rows (%d bad rows left out)\n", tables.size(),
               tableRows, skippedRows);
+}
 
+void RunEmptyScene() {
+  constexpr int kFrames = 600;
   const auto start = std::chrono::steady_clock::now();
   engine::Loop::Run(kFrames, kFrameSeconds);
   const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-
   std::printf("zorv: scene '%s', %d frames of 1/60 s headless (%.2f s game time) in %.3f ms wall time\n",
               engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
               engine::Time::timeAsDouble(), wall.count());
+}
 
-  constexpr int kRoadFrames = 60 * 60;
+void RunStandInRunner() {
   engine::SceneManager::RegisterScene("SC_Game", [] {});
   engine::SceneManager::LoadScene("SC_Game");
   StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
   run.Start();
-  engine::Loop::Run(kRoadFrames, kFrameSeconds);
+  engine::Loop::Run(kMinuteFrames, kFrameSeconds);
   const RoadRunSummary road = run.Summary();
   std::printf("zorv: road run on the first level map, %.0f s at 30 units/s, %.0f units: %d roads placed (%d made), "
               "%lld recycled\n",
               road.seconds, road.distance, road.roadsPlaced, road.roadTemplates, road.roadsRecycled);
   std::printf("zorv: %lld pattern objects laid (%d made), %lld back in the pool\n", road.objectsLaid,
               road.objectTemplates, road.objectsPooled);
+}
 
-  // The run scene as authored: preloader, start-up and the heroine's template.
+// RunHeroineWithoutInput: the run scene as authored (preloader, start-up, the heroine's template).
+void RunHeroineWithoutInput() {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
@@ -82,28 +78,54 @@ int main(int argc, char** argv) {
   const RoadFollower* follower = heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
   if (follower == nullptr) {
     engine::Log::Error("zorv: the run scene holds no heroine on a road");
-  } else {
-    const float fromDist = heroine->totalDist;
-    const long long fromRoads = follower->passedPathCount();
-    const auto runStart = std::chrono::steady_clock::now();
-    engine::Loop::Run(kRoadFrames, kFrameSeconds);
-    const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
-    std::printf("zorv: the heroine on the first level map, 60 s without input: %.0f units at %.0f units/s, %lld roads "
-                "passed, %.0f simulated frames/s\n",
-                heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
-                kRoadFrames / runWall.count());
+    return;
   }
+  const float fromDist = heroine->totalDist;
+  const long long fromRoads = follower->passedPathCount();
+  const auto runStart = std::chrono::steady_clock::now();
+  engine::Loop::Run(kMinuteFrames, kFrameSeconds);
+  const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
+  std::printf("zorv: the heroine on the first level map, 60 s without input: %.0f units at %.0f units/s, %lld roads "
+              "passed, %.0f simulated frames/s\n",
+              heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
+              kMinuteFrames / runWall.count());
+}
 
+// PlayRecordedRun: the recorded input of the first level map (first recorded anew into
+// `recordInput` when one is given); false when the recording could not be made.
+bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
-  if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return 1;
+  if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
   if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
     std::printf("zorv: the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane "
                 "changes, %d jumps, %d rolls, %d strikes, %d kills, score %d%s\n",
                 static_cast<float>(played->frames) / 60.0f, played->distance, played->laneChanges, played->jumps,
                 played->rolls, played->strikes, played->kills, played->score, played->alive ? "" : " (she died)");
   }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Zorv: the runner game, headless"};
+  engine::Application::AddCommandLineOption(app);
+  engine::Resources::AddCommandLineOption(app);
+  std::string recordInput;
+  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::SceneFiles::Use();
+  engine::SceneManager::RegisterScene("Empty", [] {});
+  engine::SceneManager::LoadScene("Empty");
+
+  ReportStartUpTables();
+  RunEmptyScene();
+  RunStandInRunner();
+  RunHeroineWithoutInput();
+  const bool played = PlayRecordedRun(recordInput);
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
-  return 0;
+  return played ? 0 : 1;
 }
