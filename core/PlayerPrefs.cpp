@@ -82,6 +82,8 @@ struct State {
   bool wasEncrypted = false;
   bool securityModeEnabled = false;
   bool canFlush = true;
+  // heldBack: an unreadable save could not be moved aside; flushing would overwrite the only copy.
+  bool heldBack = false;
   // loading: a load is under way; a flush asked for meanwhile (by a service that the path
   // lookup creates) would overwrite the very file about to be read, so it waits.
   bool loading = false;
@@ -182,23 +184,23 @@ void Apply(PlayerPrefsText::ParseResult& parsed) {
 }
 
 // MoveAside: keeps an unreadable save under a name that says so, never replacing an earlier one.
-void MoveAside(const std::string& path, const std::string& why) {
+// False when it could not be moved: the caller must then not write over it.
+bool MoveAside(const std::string& path, const std::string& why) {
   std::string aside = path + ".unreadable";
   for (int n = 2; engine::Files::Exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
   std::error_code ec;
   std::filesystem::rename(path, aside, ec);
   engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + "); " +
-                     (ec ? "it could not be moved aside (" + ec.message() + ")" : "kept as \"" + aside + "\"") +
+                     (ec ? "it could not be moved aside (" + ec.message() + "), so nothing is saved over it"
+                         : "kept as \"" + aside + "\"") +
                      "; starting with an empty save");
+  return !ec;
 }
 
-std::string ReadFileText(const std::string& path) {
-  std::string error;
+// ReadFileText: the save's text, or nothing (with `error` set) when the file cannot be read.
+std::optional<std::string> ReadFileText(const std::string& path, std::string& error) {
   std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
-  if (!text) {
-    engine::Log::Error("PlayerPrefs: cannot read \"" + path + "\": " + error);
-    return {};
-  }
+  if (!text) return std::nullopt;
   std::string_view view = *text;
   if (view.substr(0, kByteOrderMark.size()) == kByteOrderMark) view.remove_prefix(kByteOrderMark.size());
   return engine::Utf8::Sanitize(view);
@@ -369,6 +371,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Flush() {
   State& s = S();
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
+  if (s.heldBack) return false;  // the unreadable save still lies where this one would go
   s.hashTableChanged = false;
   Serialize();
   std::string text = std::move(s.serializedOutput);
@@ -407,6 +410,7 @@ PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   State& s = S();
   s.tbPlayer.Clear();
   s.canFlush = true;
+  s.heldBack = false;
   s.hashTableChanged = false;
   s.serializedOutput.clear();
   s.isDefSerialize = isSerialize;
@@ -425,17 +429,22 @@ PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   } else if (!paths.plain.empty() && engine::Files::Exists(paths.plain)) {
     path = paths.plain;
   }
+  // SetAside: the file at `path` is unreadable; keep it and start empty.
+  auto setAside = [&s, &path](const std::string& why) {
+    if (!MoveAside(path, why)) s.heldBack = true;
+    return LoadResult::Unreadable;
+  };
   std::string text;
   if (!path.empty()) {
-    text = ReadFileText(path);
+    std::string readError;
+    std::optional<std::string> read = ReadFileText(path, readError);
+    if (!read) return setAside(readError);
+    text = std::move(*read);
     if (!text.empty() && text.find('{') == std::string::npos) text = Base64Ex::Decode(text);
     if (secure) {
       std::string error;
       std::optional<std::string> plain = Decrypt(text, error);
-      if (!plain) {
-        MoveAside(path, error);
-        return LoadResult::Unreadable;
-      }
+      if (!plain) return setAside(error);
       text = std::move(*plain);
     }
   }
@@ -445,10 +454,7 @@ PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   }
   if (text.empty()) return LoadResult::NoSave;
   PlayerPrefsText::ParseResult parsed = PlayerPrefsText::Parse(text);
-  if (!parsed) {
-    MoveAside(path, parsed.error);
-    return LoadResult::Unreadable;
-  }
+  if (!parsed) return setAside(parsed.error);
   Apply(parsed);
   return LoadResult::Loaded;
 }

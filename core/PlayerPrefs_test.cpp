@@ -1,6 +1,7 @@
 #include "core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -258,6 +259,22 @@ TEST_F(PlayerPrefsTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Read(plain_.string() + ".unreadable"), text);
     EXPECT_EQ(Read(plain_.string() + ".unreadable.2"), text);
   }
+}
+
+TEST_F(PlayerPrefsTest, ASaveThatCannotBeReadAtAllIsKeptAsideToo) {
+  // Not a format fault but an I/O one: a save the process may not read must not count as "no
+  // save" and be overwritten by the next flush.
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file, so the fault cannot be staged";
+  Write(plain_, R"({"K_TOT_COIN":"9AEAAA=="})");
+  fs::permissions(plain_, fs::perms::none);
+  engine::LogCapture log(true);
+  EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+  const fs::path aside = plain_.string() + ".unreadable";
+  ASSERT_TRUE(fs::exists(aside));
+  PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
+  fs::permissions(aside, fs::perms::owner_read);
+  EXPECT_EQ(Read(aside), R"({"K_TOT_COIN":"9AEAAA=="})");
 }
 
 TEST_F(PlayerPrefsTest, RepeatedKeysKeepTheLastValueAndUnreadableNumbersAreSkipped) {
