@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/NotificationConstant.h"
+#include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -145,6 +147,19 @@ TEST_F(NotificationCenterTest, CallbackSubscriptionsHaveIdsAndMayUnsubscribeThem
   journal.clear();
   center->PostNotification(show, std::any());
   EXPECT_EQ(journal, (std::vector<std::string>{"added"}));
+}
+
+TEST_F(NotificationCenterTest, SubscribingLeavesTheRunsRandomAsItWas) {
+  const auto draws = [] {
+    return std::vector<std::uint32_t>{engine::Random::Stream(RandomStreams::kSpawner).NextUInt(),
+                                      engine::Random::Stream(RandomStreams::kMonsters).NextUInt(),
+                                      engine::Random::Shared().NextUInt()};
+  };
+  engine::Random::InitState(5);
+  const std::vector<std::uint32_t> plain = draws();
+  engine::Random::InitState(5);
+  for (int i = 0; i < 50; ++i) center->RemoveObserver(center->AddObserver(show, [] {}));
+  EXPECT_EQ(draws(), plain);
 }
 
 TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {

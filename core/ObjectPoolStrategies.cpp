@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "core/RandomStreams.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/ThiefMonster.h"
@@ -88,7 +88,7 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
         } else if (StartsWith(origanalame, "E_N_TR")) {
           const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
           const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
-          thief->isDiamondMonster = engine::Random::Range(0.0f, 100000.0f) > 100000.0f * coinChance;
+          thief->isDiamondMonster = engine::Random::Range(RandomStreams::kMonsters, 0.0f, 100000.0f) > 100000.0f * coinChance;
         }
       }
     } else if (StartsWith(origanalame, "E_N_F")) {
@@ -121,7 +121,7 @@ std::string ObjectPathStrategy::GetObjectPath(std::string_view objectName) {
       engine::Log::Warning("========= no topography parameters for " + name + ", variant 0 is used =========");
       return "PrimitiveObjects/fudao/" + name + "0";
     }
-    return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(0, found->second.roadCount));
+    return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(RandomStreams::kTopography, 0, found->second.roadCount));
   }
   if (StartsWith(objectName, "f_")) return "PrimitiveObjects/fudao/" + name;
   if (StartsWith(objectName, "seer_")) return "PrimitiveObjects/seer/" + name;

@@ -1,6 +1,7 @@
 #include "run/RecordedRun.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -137,8 +138,8 @@ struct StartedRun {
 std::optional<StartedRun> StartRun() {
   engine::Input::StopReplay();
   engine::Input::StopRecording();
-  // The save store opens (and a new one draws its file name) before the generator is seeded, so
-  // a first run on a fresh device plays like every later one.
+  // The save store opens (and a new one names its file) before the run starts; nothing it does
+  // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
   engine::Random::InitState(RecordedRun::kSeed);
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
@@ -168,9 +169,11 @@ RecordedRunSummary Finish(const StartedRun& run, int frames) {
 
 }  // namespace
 
-std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file) {
+std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file,
+                                                    const std::function<void()>& beforeReplay) {
   const std::optional<StartedRun> run = StartRun();
   if (!run) return std::nullopt;
+  if (beforeReplay) beforeReplay();
   if (!engine::Input::StartReplay(file)) return std::nullopt;
   int frames = 0;
   for (int tail = 0; frames < kMostFrames && tail < kTail; ++frames) {
@@ -193,4 +196,14 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
   engine::Input::StopRecording();
   for (int tail = 0; tail < kTail; ++tail) engine::Loop::Step(kFrameSeconds);
   return Finish(*run, frames + kTail);
+}
+
+std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
+                "%d jumps, %d rolls, %d strikes, %d kills, score %d%s",
+                static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
+                summary.rolls, summary.strikes, summary.kills, summary.score, summary.alive ? "" : " (she died)");
+  return line;
 }

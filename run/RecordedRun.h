@@ -1,9 +1,11 @@
 // RecordedRun: a run of the run scene ("SC_Game") on the first level map, steered by an input
 // recording, and what the heroine made of it.
 //
-// The run is reproducible: the shared random generator is seeded, the frame time is fixed, and
-// the recording starts once the start sequence is over, so the same recording gives the same
-// run every time. `Record` makes such a recording: a simple pilot swipes towards the monsters in
+// The run is reproducible: the random streams are seeded, the frame time is fixed, and the
+// recording starts once the start sequence is over, so the same recording gives the same run
+// every time, whatever the save store holds and whoever else subscribes to notifications. The
+// summary of the checked-in recording is checked in beside it (input/FirstLevel.expected, as
+// `Describe` writes it), and a test compares the two. `Record` makes such a recording: a simple pilot swipes towards the monsters in
 // the lanes beside her and otherwise jumps, rolls and changes lanes now and then; the engine's
 // input recorder writes the touches it injects.
 //
@@ -13,11 +15,13 @@
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::Root() / "input/FirstLevel.input");
-//   if (run) std::printf("%d kills, score %d\n", run->kills, run->score);
+//   if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 struct RecordedRunSummary {
   int frames = 0;
@@ -40,8 +44,12 @@ class RecordedRun {
   static constexpr int kStartFrames = 5 * 60;
 
   // Play: the run driven by the recording in `file`, until one second after its last frame;
-  // none, logged, when the file does not replay or the scene holds no heroine.
-  static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file);
+  // none, logged, when the file does not replay or the scene holds no heroine. `beforeReplay`,
+  // when given, is called once the start sequence is over, just before the replay starts.
+  static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
+                                                const std::function<void()>& beforeReplay = {});
   // Record: `seconds` of the run steered by the pilot, recorded into `file`.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
+  // Describe: every figure of the summary on one line, as the main job prints it.
+  static std::string Describe(const RecordedRunSummary& summary);
 };
