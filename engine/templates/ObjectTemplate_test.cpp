@@ -90,7 +90,11 @@ constexpr std::string_view kPanel = R"({
     {"name": "Label", "components": [{"type": "Gate", "fields": {"bolts": 4, "speed": 1}}, {"type": "Hand"}]}
   ]})";
 
-class ObjectTemplateTest : public EngineTest {};
+class ObjectTemplateTest : public EngineTest {
+ protected:
+  // This file's own classes, registered as a folder's registration source would.
+  ObjectTemplateTest() { ComponentRegistry::RegisterAll<Hand, Door, Gate>(); }
+};
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
