@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/NotificationConstant.h"
-#include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "testing/EngineTest.h"
+#include "testing/game/StreamDraws.h"
 
 namespace {
 
@@ -150,16 +150,11 @@ TEST_F(NotificationCenterTest, CallbackSubscriptionsHaveIdsAndMayUnsubscribeThem
 }
 
 TEST_F(NotificationCenterTest, SubscribingLeavesTheRunsRandomAsItWas) {
-  const auto draws = [] {
-    return std::vector<std::uint32_t>{engine::Random::Stream(RandomStreams::kSpawner).NextUInt(),
-                                      engine::Random::Stream(RandomStreams::kMonsters).NextUInt(),
-                                      engine::Random::Shared().NextUInt()};
-  };
   engine::Random::InitState(5);
-  const std::vector<std::uint32_t> plain = draws();
+  const std::vector<std::uint32_t> plain = DrawFromEveryStream();
   engine::Random::InitState(5);
   for (int i = 0; i < 50; ++i) center->RemoveObserver(center->AddObserver(show, [] {}));
-  EXPECT_EQ(draws(), plain);
+  EXPECT_EQ(DrawFromEveryStream(), plain);
 }
 
 TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {

@@ -1,13 +1,16 @@
 // RecordedRun: a run of the run scene ("SC_Game") on the first level map, steered by an input
 // recording, and what the heroine made of it.
 //
-// The run is reproducible: the random streams are seeded, the frame time is fixed, and the
+// The run is reproducible: it starts in a fresh world (engine::World::Reset: clock, object ids
+// and scenes start over), the random streams are seeded, the frame time is fixed, and the
 // recording starts once the start sequence is over, so the same recording gives the same run
-// every time, whatever the save store holds and whoever else subscribes to notifications. The
-// summary of the checked-in recording is checked in beside it (input/FirstLevel.expected, as
-// `Describe` writes it), and a test compares the two. `Record` makes such a recording: a simple pilot swipes towards the monsters in
-// the lanes beside her and otherwise jumps, rolls and changes lanes now and then; the engine's
-// input recorder writes the touches it injects.
+// every time, whatever ran before it in the process, whatever the save store holds and whoever
+// else subscribes to notifications. The summary of the checked-in recording is checked in beside
+// it (input/FirstLevel.expected, as `Describe` writes it), and a test compares the two.
+//
+// `Record` makes such a recording: a simple pilot swipes towards the monsters in the lanes
+// beside her and otherwise jumps, rolls and changes lanes now and then (never just before a side
+// road); the engine's input recorder writes the touches it injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
 // heroine's notifications, and keeps the score as the battle score view would with the HUD

@@ -7,26 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "core/RandomStreams.h"
-#include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "testing/EngineTest.h"
+#include "testing/game/StreamDraws.h"
 
 namespace {
 
 class ZorvUserServiceTest : public engine::EngineTest {};
 
 TEST_F(ZorvUserServiceTest, ANewSuffixIsDrawnOnceWithinItsBoundsAndMovesNoRandomOfTheRun) {
-  const auto draws = [] {
-    return std::vector<std::uint32_t>{engine::Random::Stream(RandomStreams::kLevels).NextUInt(),
-                                      engine::Random::Shared().NextUInt()};
-  };
   engine::Random::InitState(9);
-  const std::vector<std::uint32_t> plain = draws();
+  const std::vector<std::uint32_t> plain = DrawFromEveryStream();
   engine::Random::InitState(9);
   ZorvUserService users;
   const std::string suffix = users.GetUserPlayerprefsOpenKey();
-  EXPECT_EQ(draws(), plain);
+  EXPECT_EQ(DrawFromEveryStream(), plain);
   const long long value = std::stoll(suffix);
   EXPECT_LE(value, 0);
   EXPECT_GT(value, static_cast<long long>(INT_MIN));
