@@ -198,7 +198,7 @@ std::optional<std::string> ReadFileText(const std::string& path, std::string& er
   std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
   if (!text) return std::nullopt;
   std::string_view view = *text;
-  if (view.substr(0, kByteOrderMark.size()) == kByteOrderMark) view.remove_prefix(kByteOrderMark.size());
+  if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
   return engine::Utf8::Sanitize(view);
 }
 
