@@ -4,8 +4,8 @@
 
 #include "core/ObjectPool.h"
 #include "level/LevelComponents.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/RoadFollower.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "level/triggers/Demise.h"
 #include "level/triggers/LevelNeighbours.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/RayCastManager.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 
