@@ -10,10 +10,13 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/SceneFiles.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 #include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using engine::testing::ExpectNear;
 
 enum class Mode { Slide = 1, Swing = 7 };
 
@@ -91,12 +94,6 @@ constexpr std::string_view kPanel = R"({
   ]})";
 
 class ObjectTemplateTest : public EngineTest {};
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(ObjectTemplateTest, InstantiatesTheExactTree) {
   auto panel = ObjectTemplate::Parse(kPanel, "UI/Panel.json");
