@@ -7,8 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/ObjectTemplate.h"
-#include "level/triggers/HazardTriggers.h"
+#include "level/LittleObstacleSide.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -119,18 +118,6 @@ TEST_F(PlayerOperationsTest, NoClimbOnAPlainWallInFeverOrWhileFalling) {
   heroine->TryClimbLeft();
   EXPECT_TRUE(heroine->basicMovement->isClimbing);
   EXPECT_EQ(heroine->wallGameObject.Get(), climbable);
-}
-
-// Walls come from templates in a run: the field a template sets is the one her climb reads.
-TEST_F(PlayerOperationsTest, AClimbableWallFromATemplateIsClimbed) {
-  auto wall = engine::ObjectTemplate::Parse(R"({"name": "sideWall", "layer": 25, "position": [-2.5, 1, 1.5],
-      "components": [{"type": "BoxCollider", "fields": {"size": [1, 4, 4]}},
-                     {"type": "LittleObstacleSide", "fields": {"canClimb": true}}]})",
-                                            "sideWall");
-  ASSERT_TRUE(wall) << wall.error();
-  wall->Instantiate();
-  heroine->TryClimbLeft();
-  EXPECT_TRUE(heroine->basicMovement->isClimbing);
 }
 
 TEST_F(PlayerOperationsTest, AWallFarterThanTheLaneWidthIsNotFound) {

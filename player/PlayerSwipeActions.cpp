@@ -11,7 +11,7 @@
 #include "core/ZorvAudioService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
-#include "level/triggers/HazardTriggers.h"
+#include "level/LittleObstacleSide.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
