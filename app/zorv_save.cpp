@@ -38,7 +38,7 @@ struct Options {
 
 bool IsSecure(const Options& options) {
   if (options.secure || options.plain) return options.secure;
-  return fs::path(options.file).filename().string().rfind("AdvancedPlayerPrefs", 0) == 0;
+  return fs::path(options.file).filename().string().starts_with("AdvancedPlayerPrefs");
 }
 
 void ApplyKey(const Options& options) {

@@ -30,14 +30,8 @@ void BM_RoadChain(benchmark::State& state) {
   run.Start();
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  const int madeAtWarmUp = pool->instantiateCount();
 
-  const bench::StepAllocations allocations =
-      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
-  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   state.counters["units run"] = run.Summary().distance;
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);

@@ -30,16 +30,10 @@ void BM_RunFrame(benchmark::State& state) {
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  const int madeAtWarmUp = pool->instantiateCount();
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
 
-  const bench::StepAllocations allocations =
-      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
-  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   engine::World::Reset();
