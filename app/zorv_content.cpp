@@ -33,6 +33,7 @@
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
+#include "startup/ServiceComposition.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
   sounds->add_option("resources", soundResources, "Resource root")->required();
 
   CLI11_PARSE(app, argc, argv);
+  ComposeGameServices();
 
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);

@@ -25,6 +25,7 @@
 #include "run/RecordedRun.h"
 #include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   std::string recordInput;
   app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   CLI11_PARSE(app, argc, argv);
+  ComposeGameServices();
 
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});

@@ -15,6 +15,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "run/RunSceneComponents.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RunFrame(benchmark::State& state) {
   engine::World::Reset();
+  ComposeGameServices();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);
   engine::SceneFiles::Use();

@@ -16,7 +16,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "core/ZorvServiceFactory.h"
-#include "server/IZorvUserService.h"
+#include "core/services/IZorvUserService.h"
 
 namespace Quillon {
 namespace {

@@ -5,9 +5,6 @@
 //   IoperrateService* operations = ServiceFactory::SharedFactory()->GetOperrateService();
 #pragma once
 
-class IoperrateService {
- public:
-  virtual ~IoperrateService() = default;
-};
+#include "core/services/IoperrateService.h"
 
 class OperrateService : public IoperrateService {};

@@ -5,12 +5,7 @@
 //   MagicMonsterInfoService* magic = ZorvServiceFactory::SharedZorvServiceFactory()->GetMagicMonsterInfoService();
 #pragma once
 
-class MagicMonsterInfoService {
- public:
-  virtual ~MagicMonsterInfoService() = default;
-  // IsLoaded: InitMagicMonsterInfo has run.
-  virtual bool IsLoaded() const = 0;
-};
+#include "core/services/MagicMonsterInfoService.h"
 
 class MagicMonsterInfoServiceImpl : public MagicMonsterInfoService {
  public:

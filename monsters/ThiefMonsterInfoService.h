@@ -5,12 +5,7 @@
 //   ThiefMonsterInfoService* thieves = ZorvServiceFactory::SharedZorvServiceFactory()->GetThiefMonsterInfoService();
 #pragma once
 
-class ThiefMonsterInfoService {
- public:
-  virtual ~ThiefMonsterInfoService() = default;
-  // IsLoaded: InitThiefMonsterInfo has run.
-  virtual bool IsLoaded() const = 0;
-};
+#include "core/services/ThiefMonsterInfoService.h"
 
 class ThiefMonsterInfoServiceImpl : public ThiefMonsterInfoService {
  public:

@@ -13,13 +13,7 @@
 #include <string>
 #include <string_view>
 
-class UnlockFunctionService {
- public:
-  virtual ~UnlockFunctionService() = default;
-  // GetFunctionIsOpen: false for a function never opened.
-  virtual bool GetFunctionIsOpen(std::string_view functionId) = 0;
-  virtual void SetFunctionOpenStatus(std::string_view functionId) = 0;
-};
+#include "core/services/UnlockFunctionService.h"
 
 class UnlockFunctionImpl : public UnlockFunctionService {
  public:

@@ -5,9 +5,6 @@
 //   std::unique_ptr<IUserService> users = ServiceFactory::SharedFactory()->GetUserService();
 #pragma once
 
-class IUserService {
- public:
-  virtual ~IUserService() = default;
-};
+#include "core/services/IUserService.h"
 
 class UserService : public IUserService {};

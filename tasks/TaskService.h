@@ -6,12 +6,8 @@
 #pragma once
 
 #include "core/SharedObject.h"
+#include "core/services/ITaskService.h"
 #include "engine/scene/Behaviour.h"
-
-class ITaskService {
- public:
-  virtual ~ITaskService() = default;
-};
 
 class TaskService : public engine::ComponentOf<TaskService>, public ITaskService {
  public:

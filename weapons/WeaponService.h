@@ -5,10 +5,7 @@
 //   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
 #pragma once
 
-class WeaponService {
- public:
-  virtual ~WeaponService() = default;
-};
+#include "core/services/WeaponService.h"
 
 class WeaponServiceImpl : public WeaponService {
  public:

@@ -28,7 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
+#include "level/data/LevelData.h"
 #include "level/data/LevelDataForBytes.h"
 #include "level/data/LevelDataSource.h"
 

@@ -1,10 +1,11 @@
-#include "core/ObjectPool.h"
+#include "run/GamePoolNeighbours.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/ObjectPool.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"
@@ -12,6 +13,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "startup/ServiceComposition.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -27,6 +29,8 @@ std::string Monster(const std::string& key, const std::string& type) {
 class ObjectPoolTest : public engine::EngineTest {
  protected:
   ObjectPoolTest() {
+    // The pool reaches the monsters and the heroine through the game's neighbours.
+    ComposeGameServices();
     folder.Write("PrimitiveObjects/COIN.json", R"({"name": "COIN"})");
     folder.Write("PrimitiveObjects/BaseE_N_N.json", Monster("BaseE_N_N", "Monster"));
     folder.Write("PrimitiveObjects/BaseE_N_TC.json", Monster("BaseE_N_TC", "ThiefMonster"));
