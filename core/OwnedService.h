@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 // ServiceCreator: how one owned service is made: `make` constructs it, `load` (may be empty) is
 // its loading step, run once the owner has stored the new instance.
@@ -35,6 +37,18 @@ ServiceCreator<Interface> MakeServiceCreator(Step step) {
 template <class Impl, class Interface>
 ServiceCreator<Interface> MakeServiceCreator() {
   return {[] { return std::make_unique<Impl>(); }, {}};
+}
+
+// StopUncomposed: the error line of a locator asked for `asked` before the composition root
+// installed its creators, then the program stops (the locators' policy, ZorvServiceFactory.h).
+[[noreturn]] void StopUncomposed(std::string_view locator, std::string_view asked);
+
+// ComposedCreators: the installed `creators`, or StopUncomposed.
+template <class Creators>
+const Creators& ComposedCreators(const std::optional<Creators>& creators, std::string_view locator,
+                                 std::string_view asked) {
+  if (!creators) StopUncomposed(locator, asked);
+  return *creators;
 }
 
 template <class Interface>

@@ -1,8 +1,6 @@
 #include "core/ServiceFactory.h"
 
-#include <cstdlib>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "core/PlayerPrefs.h"
@@ -11,7 +9,6 @@
 #include "core/services/IUserService.h"
 #include "core/services/IoperrateService.h"
 #include "core/services/LevelManager.h"
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -27,13 +24,7 @@ std::optional<ServiceFactoryCreators>& Installed() {
 }
 
 const ServiceFactoryCreators& Creators(std::string_view asked) {
-  const std::optional<ServiceFactoryCreators>& creators = Installed();
-  if (!creators) {
-    engine::Log::Error("ServiceFactory: " + std::string(asked) +
-                       " was asked before ComposeGameServices() installed the game's services; stopping");
-    std::abort();
-  }
-  return *creators;
+  return ComposedCreators(Installed(), "ServiceFactory", asked);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/ZorvServiceFactory.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "core/AppConstant.h"
@@ -19,7 +18,6 @@
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -39,15 +37,8 @@ std::optional<ZorvServiceCreators>& Installed() {
   return creators;
 }
 
-// Creators: the installed creators; `asked` names what was asked, for the line before stopping.
 const ZorvServiceCreators& Creators(std::string_view asked) {
-  const std::optional<ZorvServiceCreators>& creators = Installed();
-  if (!creators) {
-    engine::Log::Error("ZorvServiceFactory: " + std::string(asked) +
-                       " was asked before ComposeGameServices() installed the game's services; stopping");
-    std::abort();
-  }
-  return *creators;
+  return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
 }
 
 }  // namespace
