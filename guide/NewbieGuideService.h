@@ -1,6 +1,7 @@
-// INewbieGuideService / NewbieGuideService: which numbered guides count as done, in the least
-// form the road needs so far: flags kept in memory for the life of the service. Keeping them in
-// the save store, and the guide steps themselves, come with the guide subsystem.
+// NewbieGuideService: the game's INewbieGuideService (core/services/): which numbered guides count
+// as done, in the least form the road needs so far: flags kept in memory for the life of the
+// service. Keeping them in the save store, and the guide steps themselves, come with the guide
+// subsystem.
 //
 // Example:
 //   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();

@@ -1,6 +1,6 @@
-// GameDataLocal / GameDataLocalImpl: the local game data, on the persistent object
-// "Default GameDataLocal". So far it holds the player's swipe distance; the rest of its data
-// arrives with the home subsystem.
+// GameDataLocalImpl: the game's GameDataLocal (core/services/): the local game data, on the
+// persistent object "Default GameDataLocal". So far it holds the player's swipe distance; the rest
+// of its data arrives with the home subsystem.
 //
 // Example:
 //   GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();

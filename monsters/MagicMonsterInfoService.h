@@ -1,5 +1,6 @@
-// MagicMonsterInfoService / MagicMonsterInfoServiceImpl: the magic monsters' children and points,
-// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+// MagicMonsterInfoServiceImpl: the game's MagicMonsterInfoService (core/services/): the magic
+// monsters' children and points, loaded at the locator's start-up. The tables arrive with the
+// monsters subsystem.
 //
 // Example:
 //   MagicMonsterInfoService* magic = ZorvServiceFactory::SharedZorvServiceFactory()->GetMagicMonsterInfoService();

@@ -1,5 +1,6 @@
-// ThiefMonsterInfoService / ThiefMonsterInfoServiceImpl: the thief monsters' spawn points,
-// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+// ThiefMonsterInfoServiceImpl: the game's ThiefMonsterInfoService (core/services/): the thief
+// monsters' spawn points, loaded at the locator's start-up. The tables arrive with the monsters
+// subsystem.
 //
 // Example:
 //   ThiefMonsterInfoService* thieves = ZorvServiceFactory::SharedZorvServiceFactory()->GetThiefMonsterInfoService();

@@ -1,7 +1,7 @@
-// UnlockFunctionService / UnlockFunctionImpl: the game functions that open as the player goes
-// up in level, named by codes such as "s001" and "s004" (the perfect-kill bonus). So far it
-// only knows which functions are open, in memory; keeping them in the save store, the levels
-// they queue and the unlock table arrive with the rewards subsystem.
+// UnlockFunctionImpl: the game's UnlockFunctionService (core/services/): the game functions that
+// open as the player goes up in level, named by codes such as "s001" and "s004" (the perfect-kill
+// bonus). So far it only knows which functions are open, in memory; keeping them in the save store,
+// the levels they queue and the unlock table arrive with the rewards subsystem.
 //
 // Example:
 //   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();

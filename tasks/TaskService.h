@@ -1,5 +1,6 @@
-// ITaskService / TaskService: the task service on the persistent object "Default TaskService",
-// reached through the older locator. The tasks arrive with the tasks subsystem.
+// TaskService: the game's ITaskService (core/services/): the task service on the persistent object
+// "Default TaskService", reached through the older locator. The tasks arrive with the tasks
+// subsystem.
 //
 // Example:
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();

@@ -1,5 +1,6 @@
-// WeaponService / WeaponServiceImpl: the weapons and their upgrade data, owned by the service
-// locator and loaded on its first request. The tables arrive with the weapons subsystem.
+// WeaponServiceImpl: the game's WeaponService (core/services/): the weapons and their upgrade data,
+// owned by the service locator and loaded on its first request. The tables arrive with the weapons
+// subsystem.
 //
 // Example:
 //   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
