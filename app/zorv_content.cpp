@@ -33,6 +33,7 @@
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
+#include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +240,8 @@ int main(int argc, char** argv) {
   sounds->add_option("resources", soundResources, "Resource root")->required();
 
   CLI11_PARSE(app, argc, argv);
+  // As the game does: whatever the tool reads names the same component classes.
+  RegisterAllComponents();
   ComposeGameServices();
 
   if (sounds->parsed()) return Sounds(soundTable, soundResources);

@@ -22,9 +22,11 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
-#include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
+#include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
 namespace {
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   ComposeGameServices();
 
+  RegisterAllComponents();
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");

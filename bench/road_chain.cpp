@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "run/StandInRunner.h"
+#include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RoadChain(benchmark::State& state) {
+  RegisterAllComponents();
   engine::World::Reset();
   ComposeGameServices();
   // The spawner's hand-over lines would flood the report.

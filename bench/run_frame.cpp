@@ -14,7 +14,8 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
-#include "run/RunSceneComponents.h"
+#include "player/Player.h"
+#include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RunFrame(benchmark::State& state) {
+  RegisterAllComponents();
   engine::World::Reset();
   ComposeGameServices();
   // The spawner's hand-over lines would flood the report.

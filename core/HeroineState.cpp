@@ -20,6 +20,6 @@ std::unique_ptr<IHeroineState>& Slot() {
 
 const IHeroineState& IHeroineState::Current() { return *Slot(); }
 
-void IHeroineState::Install(std::unique_ptr<IHeroineState> state) {
-  Slot() = state ? std::move(state) : std::make_unique<NoHeroine>();
+std::unique_ptr<IHeroineState> IHeroineState::Install(std::unique_ptr<IHeroineState> state) {
+  return std::exchange(Slot(), state ? std::move(state) : std::make_unique<NoHeroine>());
 }

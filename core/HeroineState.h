@@ -41,6 +41,7 @@ class IHeroineState {
 
   // Current: the installed heroine state, or the no-heroine answer.
   static const IHeroineState& Current();
-  // Install: the game's heroine state; null restores the no-heroine answer.
-  static void Install(std::unique_ptr<IHeroineState> state);
+  // Install: the game's heroine state; null restores the no-heroine answer. Returns the
+  // state installed before.
+  static std::unique_ptr<IHeroineState> Install(std::unique_ptr<IHeroineState> state);
 };

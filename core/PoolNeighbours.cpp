@@ -20,6 +20,6 @@ std::unique_ptr<IPoolNeighbours>& Slot() {
 
 IPoolNeighbours& IPoolNeighbours::Current() { return *Slot(); }
 
-void IPoolNeighbours::Install(std::unique_ptr<IPoolNeighbours> neighbours) {
-  Slot() = neighbours ? std::move(neighbours) : std::make_unique<LeaveAlone>();
+std::unique_ptr<IPoolNeighbours> IPoolNeighbours::Install(std::unique_ptr<IPoolNeighbours> neighbours) {
+  return std::exchange(Slot(), neighbours ? std::move(neighbours) : std::make_unique<LeaveAlone>());
 }

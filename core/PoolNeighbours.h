@@ -37,5 +37,6 @@ class IPoolNeighbours {
   // Current: the installed neighbours, or the answer that leaves objects alone.
   static IPoolNeighbours& Current();
   // Install: the game's neighbours; null restores the answer that leaves objects alone.
-  static void Install(std::unique_ptr<IPoolNeighbours> neighbours);
+  // Returns the neighbours installed before.
+  static std::unique_ptr<IPoolNeighbours> Install(std::unique_ptr<IPoolNeighbours> neighbours);
 };

@@ -33,8 +33,9 @@ ServiceFactory::ServiceFactory() = default;
 ServiceFactory::ServiceFactory(const ServiceFactory& other) = default;
 ServiceFactory::~ServiceFactory() = default;
 
-void ServiceFactory::SetServiceCreators(std::optional<ServiceFactoryCreators> creators) {
-  Installed() = std::move(creators);
+std::optional<ServiceFactoryCreators> ServiceFactory::SetServiceCreators(
+    std::optional<ServiceFactoryCreators> creators) {
+  return std::exchange(Installed(), std::move(creators));
 }
 
 ServiceFactory* ServiceFactory::SharedFactory() {

@@ -51,8 +51,9 @@ class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
   static ServiceFactory* SharedFactory();
   static void ResetServiceFactory();
   // SetServiceCreators: installs how the services are made; services made already are kept.
-  // nullopt forgets them, leaving the locator as it is before start-up.
-  static void SetServiceCreators(std::optional<ServiceFactoryCreators> creators);
+  // nullopt forgets them, leaving the locator as it is before start-up. Returns what was
+  // installed before.
+  static std::optional<ServiceFactoryCreators> SetServiceCreators(std::optional<ServiceFactoryCreators> creators);
 
   ITaskService* GetTaskService();
   IoperrateService* GetOperrateService();

@@ -221,6 +221,7 @@ class FakeHeroine : public IHeroineState {
 };
 
 TEST_F(ZorvAudioServiceTest, TheSceneHeroineIsTheRun) {
+  std::unique_ptr<IHeroineState> composed = IHeroineState::Install(nullptr);
   EXPECT_FALSE(ZorvAudioService::SceneRun());
   AudioRun heroine;
   IHeroineState::Install(std::make_unique<FakeHeroine>(heroine));
@@ -231,7 +232,7 @@ TEST_F(ZorvAudioServiceTest, TheSceneHeroineIsTheRun) {
   heroine.isInResult = true;
   audio->PlaytAudio("SFX_Jump", 1.0f);
   EXPECT_TRUE(audio->GetIsPlaying("SFX_Jump"));
-  IHeroineState::Install(nullptr);
+  IHeroineState::Install(std::move(composed));
 }
 
 TEST_F(ZorvAudioServiceTest, NoSourceBeforeTheServiceStarts) {

@@ -48,8 +48,9 @@ ZorvServiceFactory::ZorvServiceFactory() = default;
 ZorvServiceFactory::ZorvServiceFactory(const ZorvServiceFactory& other) = default;
 ZorvServiceFactory::~ZorvServiceFactory() = default;
 
-void ZorvServiceFactory::SetServiceCreators(std::optional<ZorvServiceCreators> creators) {
-  Installed() = std::move(creators);
+std::optional<ZorvServiceCreators> ZorvServiceFactory::SetServiceCreators(
+    std::optional<ZorvServiceCreators> creators) {
+  return std::exchange(Installed(), std::move(creators));
 }
 
 bool ZorvServiceFactory::IsComposed() { return Installed().has_value(); }

@@ -88,9 +88,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
 
   // SetServiceCreators: installs how the game's services are made (see the file comment). Later
   // calls replace the creators; services made already are kept. nullopt forgets them, leaving the
-  // locator as it is before start-up.
-  static void SetServiceCreators(std::optional<ZorvServiceCreators> creators);
-  // IsComposed: SetServiceCreators has run.
+  // locator as it is before start-up. Returns what was installed before.
+  static std::optional<ZorvServiceCreators> SetServiceCreators(std::optional<ZorvServiceCreators> creators);
+  // IsComposed: creators are installed.
   static bool IsComposed();
 
   bool GetIsCreateRealRoad() const { return isCreateRealRoad; }

@@ -56,10 +56,17 @@ class ZorvServiceFactoryCreatorsTest : public engine::EngineTest {
     };
     c.isTestFirstGoldCity = [] { return true; };
     c.testLeverlColor = [] { return std::string("9"); };
-    ZorvServiceFactory::SetServiceCreators(std::move(c));
+    composed = ZorvServiceFactory::SetServiceCreators(std::move(c));
   }
-  ~ZorvServiceFactoryCreatorsTest() override { ZorvServiceFactory::SetServiceCreators(std::nullopt); }
+  // The program's own composition comes back for the tests after this one.
+  ~ZorvServiceFactoryCreatorsTest() override {
+    ZorvServiceFactory::DestoryServiceFactory();
+    ZorvServiceFactory::SetServiceCreators(std::move(composed));
+    ServiceFactory::SetServiceCreators(std::move(olderComposed));
+  }
 
+  std::optional<ZorvServiceCreators> composed;
+  std::optional<ServiceFactoryCreators> olderComposed = ServiceFactory::SetServiceCreators(std::nullopt);
   Fakes fakes;
   FakeLocal local;
 };
@@ -86,7 +93,6 @@ TEST_F(ZorvServiceFactoryDeathTest, AskingBeforeCompositionStopsWithALineNamingT
   EXPECT_DEATH((void)factory->GetWeaponService(), "GetWeaponService was asked before ComposeGameServices");
   ZorvServiceFactory::DestoryServiceFactory();
   EXPECT_DEATH((void)ZorvServiceFactory::SharedZorvServiceFactory(), "Init was asked before ComposeGameServices");
-  ServiceFactory::SetServiceCreators(std::nullopt);
   EXPECT_DEATH((void)ServiceFactory::SharedFactory()->GetTaskService(), "GetTaskService was asked before");
 }
 

@@ -13,7 +13,6 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "startup/ServiceComposition.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -29,8 +28,6 @@ std::string Monster(const std::string& key, const std::string& type) {
 class ObjectPoolTest : public engine::EngineTest {
  protected:
   ObjectPoolTest() {
-    // The pool reaches the monsters and the heroine through the game's neighbours.
-    ComposeGameServices();
     folder.Write("PrimitiveObjects/COIN.json", R"({"name": "COIN"})");
     folder.Write("PrimitiveObjects/BaseE_N_N.json", Monster("BaseE_N_N", "Monster"));
     folder.Write("PrimitiveObjects/BaseE_N_TC.json", Monster("BaseE_N_TC", "ThiefMonster"));
