@@ -14,6 +14,7 @@
 #include "engine/time/Loop.h"
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_RoadChain(benchmark::State& state) {
   RegisterAllComponents();
   engine::World::Reset();
+  ComposeGameServices();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);
   engine::SceneManager::RegisterScene("SC_Game", [] {});

@@ -16,6 +16,7 @@
 #include "engine/time/Loop.h"
 #include "player/Player.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_RunFrame(benchmark::State& state) {
   RegisterAllComponents();
   engine::World::Reset();
+  ComposeGameServices();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);
   engine::SceneFiles::Use();

@@ -42,6 +42,7 @@
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
+#include "engine/text/StringMap.h"
 
 class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
  public:
@@ -86,12 +87,8 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   std::uint64_t GetFreeId();
 
  private:
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
   template <class T>
-  using ByName = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+  using ByName = engine::StringMap<T>;
 
   // A list being walked keeps its slots: removals leave a hole (a null Ref or pointer) that the
   // walk skips, and the list is compacted when its outermost walk ends.
@@ -115,5 +112,5 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   // mEvent_id: subscription id to the name it is listed under.
   std::unordered_map<std::uint64_t, std::string> mEvent_id;
   // unreceivablePosts: names already reported by CheckPostedName, so each is reported once.
-  std::unordered_set<std::string, StringHash, std::equal_to<>> unreceivablePosts;
+  std::unordered_set<std::string, engine::StringHash, std::equal_to<>> unreceivablePosts;
 };

@@ -17,7 +17,7 @@
 #include "engine/platform/Files.h"
 #include "engine/text/StringMap.h"
 #include "core/ZorvServiceFactory.h"
-#include "server/IZorvUserService.h"
+#include "core/services/IZorvUserService.h"
 
 namespace Quillon {
 namespace {

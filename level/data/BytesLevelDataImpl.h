@@ -27,8 +27,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/services/LevelMapDataService.h"
 #include "engine/text/StringMap.h"
-#include "level/LevelMapDataService.h"
+#include "level/data/LevelData.h"
 #include "level/data/LevelDataForBytes.h"
 #include "level/data/LevelDataSource.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
 #include "level/data/LevelData.h"
 #include "level/pattern/PatternSelector.h"
 #include "level/road/Path.h"
