@@ -46,12 +46,13 @@ class RecordedRun {
   // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
   static constexpr int kStartFrames = 5 * 60;
 
-  // Play: the run driven by the recording in `file`, until one second after its last frame;
-  // none, logged, when the file does not replay or the scene holds no heroine. `beforeReplay`,
+  // Play: the run driven by the recording in `file`, until one second after its last frame, in
+  // a fresh world (whatever the world held is ended first); none, logged, when the file does
+  // not replay or the scene holds no heroine. `beforeReplay`,
   // when given, is called once the start sequence is over, just before the replay starts.
   static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
                                                 const std::function<void()>& beforeReplay = {});
-  // Record: `seconds` of the run steered by the pilot, recorded into `file`.
+  // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
   // Describe: every figure of the summary on one line, as the main job prints it.
   static std::string Describe(const RecordedRunSummary& summary);

@@ -75,7 +75,6 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
 TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {
   const auto file = engine::Resources::Root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> plain = RecordedRun::Play(file);
-  engine::World::Reset();
   // Shared with the subscriptions, which outlive this body until the fixture resets the world.
   const auto heard = std::make_shared<int>(0);
   const std::optional<RecordedRunSummary> disturbed = RecordedRun::Play(file, [heard] {
