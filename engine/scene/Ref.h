@@ -96,6 +96,9 @@ class Ref {
     return static_cast<const Object*>(Get()) == static_cast<const Object*>(other.Get());
   }
   bool operator==(const T* object) const { return Get() == object; }
+  // A non-const pointer matches this exactly, so it does not compete with the built-in
+  // comparison through `operator T*`.
+  bool operator==(T* object) const { return Get() == object; }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
  private:

@@ -14,8 +14,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/Fields.h"
-#include "player/Player.h"
 
+class Player;
 
 class HurtTrigger : public engine::ComponentOf<HurtTrigger> {
  public:
