@@ -28,6 +28,7 @@ class Slope : public engine::ComponentOf<Slope> {
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
+  // resetter: on the parent, which takes this volume with it when it goes.
   SlopeResetter* resetter = nullptr;
   float heightOffset = 5.3f;
   float slopeUpRatio = 1.0f;
@@ -45,6 +46,7 @@ class SlopeDown : public engine::ComponentOf<SlopeDown> {
   void Awake() override;
   void OnTriggerEnter(engine::Collider* other) override;
 
+  // resetter: on the parent, which takes this volume with it when it goes.
   SlopeResetter* resetter = nullptr;
   float slopeUpRatio = 1.0f;
   bool shouldFallUponLeftRightTurn = true;
