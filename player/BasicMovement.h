@@ -229,7 +229,8 @@ class BasicMovement : public engine::ComponentOf<BasicMovement> {
   }
 
   // The listeners and the strategy belong to the mover that registered them; a copy of the
-  // movement (a cloned mover) starts unwired and is wired by its own mover.
+  // movement (a cloned mover) starts unwired and is wired by its own mover. They are interfaces,
+  // not handles: the mover wires components of this same object, which go when the movement goes.
   struct Wiring {
     Wiring() = default;
     Wiring(const Wiring&) {}

@@ -101,7 +101,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   float turningProgress = -1.0f;
   bool justSplitted = false;
   // roadCreatManager: on the follower's own object; reaches the road manager's pending split road.
-  RoadCreateManager* roadCreatManager = nullptr;
+  engine::Ref<RoadCreateManager> roadCreatManager;
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
