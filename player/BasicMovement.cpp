@@ -7,10 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/SpecialRoadPath.h"
 #include "player/BacicMovementStrategy.h"
 #include "player/BaisicMovementListener.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
+#include "player/RoadFollower.h"
 #include "visuals/CameraManager.h"
 
 namespace {
@@ -440,6 +442,8 @@ void BasicMovement::ExitSpecialRoadTrigger(SpecialRoadPath* road) {
     }
   }
 }
+
+SpecialRoadPath* BasicMovement::GetNowSpecialRoadPath() const { return currRoad.Get(); }
 
 void BasicMovement::SetNowSpecialRoadPath(SpecialRoadPath* road) {
   currRoad = road;

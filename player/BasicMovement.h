@@ -28,11 +28,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/Fields.h"
-#include "level/SpecialRoadPath.h"
-#include "player/RoadFollower.h"
 
 class BaisicMovementListener;
 class BacicMovementStrategy;
+class RoadFollower;
+class SpecialRoadPath;
 
 class BasicMovement : public engine::ComponentOf<BasicMovement> {
  public:
@@ -166,7 +166,7 @@ class BasicMovement : public engine::ComponentOf<BasicMovement> {
   // Special roads: the movers' contact handling tells the movement which volumes it is inside.
   void EnterSpecialRoadTrigger(SpecialRoadPath* road);
   void ExitSpecialRoadTrigger(SpecialRoadPath* road);
-  SpecialRoadPath* GetNowSpecialRoadPath() const { return currRoad.Get(); }
+  SpecialRoadPath* GetNowSpecialRoadPath() const;
   // SetNowSpecialRoadPath: none also empties the pool.
   void SetNowSpecialRoadPath(SpecialRoadPath* road);
 
