@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
