@@ -6,6 +6,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
+#include "level/road/Path.h"
 #include "level/road/RoadStripMesh.h"
 #include "level/triggers/TriggerContact.h"
 #include "player/Player.h"
