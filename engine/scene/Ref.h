@@ -98,7 +98,11 @@ class Ref {
   bool operator==(const T* object) const { return Get() == object; }
   // A non-const pointer matches this exactly, so it does not compete with the built-in
   // comparison through `operator T*`.
-  bool operator==(T* object) const { return Get() == object; }
+  bool operator==(T* object) const
+    requires(!std::is_const_v<T>)
+  {
+    return Get() == object;
+  }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
  private:

@@ -30,7 +30,7 @@ TEST_F(RefTest, AHandleHeldWithoutTheFullTypeReachesTheObjectWhereTheTypeIsCompl
   Junction back = Reversed(junction);
   ASSERT_TRUE(back.road);
   EXPECT_EQ(back.road->length, 30.0f);
-  EXPECT_EQ(back.next.Get(), first);
+  EXPECT_TRUE(back.next == first);
   EXPECT_TRUE(back.next.Is(first));
 
   Object::DestroyImmediate(second->gameObject());
