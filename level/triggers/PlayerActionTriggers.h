@@ -65,9 +65,7 @@ class PlayerDownEnd : public engine::ComponentOf<PlayerDownEnd, HeroineTrigger> 
 class InvincibleAutoJump : public engine::ComponentOf<InvincibleAutoJump, HeroineTrigger> {
  public:
   ZORV_COMPONENT(InvincibleAutoJump);
-  static void DescribeFields(engine::Fields<InvincibleAutoJump>& fields) {
-    fields.Add("noResponseToEnlarge", &InvincibleAutoJump::noResponseToEnlarge);
-  }
+  static void DescribeFields(engine::Fields<InvincibleAutoJump>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   bool noResponseToEnlarge = false;
@@ -84,9 +82,7 @@ class FeiYanZouBiEndTrigger : public engine::ComponentOf<FeiYanZouBiEndTrigger, 
 class XiangTrigger : public engine::ComponentOf<XiangTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(XiangTrigger);
-  static void DescribeFields(engine::Fields<XiangTrigger>& fields) {
-    fields.Add("xiangLevelName", &XiangTrigger::xiangLevelName);
-  }
+  static void DescribeFields(engine::Fields<XiangTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
   void OnHeroineExit(Player& heroine) override { heroine.hasSwitchedToXiang = false; }
 
@@ -129,10 +125,7 @@ enum class JumpOrSlideObstacles { JUMPOVER = 0, SLIDEOVER = 1 };
 class InGameActionTrigger : public engine::ComponentOf<InGameActionTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(InGameActionTrigger);
-  static void DescribeFields(engine::Fields<InGameActionTrigger>& fields) {
-    fields.Add("througthbosSpecies", &InGameActionTrigger::througthbosSpecies,
-               {{"JUMPOVER", JumpOrSlideObstacles::JUMPOVER}, {"SLIDEOVER", JumpOrSlideObstacles::SLIDEOVER}});
-  }
+  static void DescribeFields(engine::Fields<InGameActionTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   JumpOrSlideObstacles througthbosSpecies = JumpOrSlideObstacles::JUMPOVER;
@@ -142,7 +135,7 @@ class InGameActionTrigger : public engine::ComponentOf<InGameActionTrigger, Hero
 class BossModeManager : public engine::ComponentOf<BossModeManager> {
  public:
   ZORV_COMPONENT(BossModeManager);
-  static void DescribeFields(engine::Fields<BossModeManager>& fields) { fields.Add("isBossMode", &BossModeManager::isBossMode); }
+  static void DescribeFields(engine::Fields<BossModeManager>& fields);
   bool isBossMode = false;
 };
 
@@ -150,7 +143,7 @@ class BossModeManager : public engine::ComponentOf<BossModeManager> {
 class WhaleTrigger : public engine::ComponentOf<WhaleTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(WhaleTrigger);
-  static void DescribeFields(engine::Fields<WhaleTrigger>& fields) { fields.Add("whale", &WhaleTrigger::whale); }
+  static void DescribeFields(engine::Fields<WhaleTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   engine::Ref<engine::GameObject> whale;
