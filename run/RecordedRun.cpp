@@ -21,6 +21,7 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 
 namespace {
