@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "level/SpecialRoadPath.h"
-#include "player/MovementTestKit.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
+#include "testing/MovementTestKit.h"
 #include "testing/MoverScene.h"
 
 namespace {
