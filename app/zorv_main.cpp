@@ -4,7 +4,8 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file).
+// --record-input, first record a new one into the given file). Information lines go to
+// "zorv.log" in the data directory (to the terminal with --verbose); warnings and errors show.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -106,6 +107,18 @@ bool PlayRecordedRun(const std::string& recordInput) {
   return true;
 }
 
+// QuietenInformation: information lines go to the data directory's log file, started anew, and
+// only warnings and errors reach the terminal.
+void QuietenInformation() {
+  const std::filesystem::path logFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "zorv.log";
+  std::error_code ec;
+  std::filesystem::remove(logFile, ec);
+  if (!engine::Log::OpenFile(logFile.string())) {
+    engine::Log::Warning("zorv: cannot write the log file " + logFile.string() + "; information lines are left out");
+  }
+  engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +127,10 @@ int main(int argc, char** argv) {
   engine::Resources::AddCommandLineOption(app);
   std::string recordInput;
   app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "show information lines on the terminal instead of the log file");
   CLI11_PARSE(app, argc, argv);
+  if (!verbose) QuietenInformation();
   ComposeGameServices();
 
   RegisterAllComponents();
