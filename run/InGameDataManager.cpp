@@ -189,6 +189,9 @@ engine::Routine InGameDataManager::startWuDiPlayer() {
 void InGameDataManager::SubBloodToDeath(bool isTimeUp) {
   if (SpeciShield < 1 || isTimeUp) {
     RealSubBloodToDeath();
+    // A fever keeps her alive through a blow (its landing fills her blood again), but an event's
+    // time limit is over for good: that death comes as soon as the fever is.
+    if (isTimeUp && InFever()) deathHeldByFever_ = true;
   } else {
     SubSheilToZero(false);
   }
@@ -200,13 +203,8 @@ void InGameDataManager::RealSubBloodToDeath() {
   SetBefroeDieBlood(blood);
   blood = 0;
   isAlive = false;
-  // The heroine's death waits while a fever runs (the fever has its own blood); it must still
-  // come, or the run would go on with her marked dead.
-  if (InFever()) {
-    deathHeldByFever_ = true;
-  } else {
-    DieNow();
-  }
+  // The heroine's own death ignores one in a fever.
+  DieNow();
   Post(Names::ZORV_PLAYING_UI_REFRESH);
 }
 

@@ -11,6 +11,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
 
 namespace {
 void Post(engine::Component* sender, std::string_view name) {
@@ -65,6 +66,9 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
   co_await nullptr;
   Post(this, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH);
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager != nullptr) {
+    heroine->ingamedatamanager->StartGame();
+  }
 }
 
 void InitGameData::SetSpeed() {
