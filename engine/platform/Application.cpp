@@ -66,17 +66,18 @@ std::string Application::DefaultPersistentDataPath() {
   return TemporaryCachePath() + "/data";
 }
 
+std::string Application::ChosenPersistentDataPath() {
+  State& state = TheState();
+  if (state.persistentResolved) return *state.persistentResolved;
+  if (state.persistentOverride) return *state.persistentOverride;
+  if (const char* setting = NonEmptyEnv(kDataDirSetting)) return WithoutTrailingSlash(setting);
+  return DefaultPersistentDataPath();
+}
+
 const std::string& Application::PersistentDataPath() {
   State& state = TheState();
   if (!state.persistentResolved) {
-    std::string path;
-    if (state.persistentOverride) {
-      path = *state.persistentOverride;
-    } else if (const char* setting = NonEmptyEnv(kDataDirSetting)) {
-      path = WithoutTrailingSlash(setting);
-    } else {
-      path = DefaultPersistentDataPath();
-    }
+    std::string path = ChosenPersistentDataPath();
     std::string error;
     if (!Files::CreateDirectory(path, &error)) {
       Log::Error("Persistent data directory [" + path + "] cannot be created: " + error);
@@ -111,8 +112,38 @@ std::string Application::TemporaryCachePath() {
 void Application::AddCommandLineOption(CLI::App& app) {
   app.add_option_function<std::string>(
          std::string(kDataDirFlag), [](const std::string& folder) { SetPersistentDataPath(folder); },
-         "Folder the game keeps its saves and settings in")
-      ->check(CLI::NonexistentPath | CLI::ExistingDirectory);
+         "Folder the game keeps its saves and settings in");
+}
+
+bool Application::CheckPersistentDataPath(std::string* error) {
+  State& state = TheState();
+  std::string source = "the default data directory";
+  if (state.persistentOverride) {
+    source = std::string(kDataDirFlag);
+  } else if (const char* setting = std::getenv(kDataDirSetting)) {
+    source = kDataDirSetting;
+    if (*setting == '\0') {
+      if (error) *error = source + " is set but empty; unset it or name a folder";
+      return false;
+    }
+  }
+  auto fail = [&](const std::string& path, const std::string& why) {
+    if (error) *error = source + " [" + path + "]: " + why;
+    return false;
+  };
+  if (state.persistentOverride && state.persistentOverride->empty()) return fail("", "no folder given");
+  const std::string path = ChosenPersistentDataPath();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+    return fail(path, "is a file, not a folder");
+  }
+  std::string why;
+  if (!Files::CreateDirectory(path, &why)) return fail(path, "cannot be created: " + why);
+  // A probe file: permissions alone do not say it (a read-only mount, a full disk of inodes).
+  const std::string probe = path + "/.zorv-write-check-" + std::to_string(::getpid());
+  if (!Files::WriteAllText(probe, "", &why)) return fail(path, "cannot be written: " + why);
+  (void)Files::Delete(probe);
+  return true;
 }
 
 const std::string& Application::Version() { return TheState().version; }

@@ -30,6 +30,8 @@ class Application {
   // PersistentDataPath: the persistent data directory, without a trailing "/"; created on first
   // use (a failure is logged and the path is still returned, so later writes report it).
   static const std::string& PersistentDataPath();
+  // ChosenPersistentDataPath: the same path, worked out without creating anything.
+  static std::string ChosenPersistentDataPath();
   static void SetPersistentDataPath(std::string path);
   // DefaultPersistentDataPath: where the directory is when nothing overrides it.
   static std::string DefaultPersistentDataPath();
@@ -44,8 +46,16 @@ class Application {
   static std::string TemporaryCachePath();
 
   // AddCommandLineOption: registers "--data-dir PATH" on the app's command line; the folder
-  // becomes the persistent data directory once the command line is parsed.
+  // becomes the persistent data directory once the command line is parsed. The folder is checked
+  // by CheckPersistentDataPath, not by the parser, so the flag and the setting fail alike.
   static void AddCommandLineOption(CLI::App& app);
+
+  // CheckPersistentDataPath: whether the persistent data directory can keep the game's files:
+  // the flag or setting that names it is not empty, the path is no file, and the directory
+  // exists or can be created and a file can be made in it. A program runs this before anything
+  // is kept there. False with the reason in `error`: the flag or setting that chose the path,
+  // the path and the system's error text.
+  [[nodiscard]] static bool CheckPersistentDataPath(std::string* error);
 
   static const std::string& Version();
   static void SetVersion(std::string version);

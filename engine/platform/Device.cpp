@@ -122,6 +122,14 @@ const std::string& Device::UniqueIdentifier() {
   return state.identifier;
 }
 
+std::optional<std::string> Device::KeptUniqueIdentifier() {
+  const std::filesystem::path file = std::filesystem::path(Application::ChosenPersistentDataPath()) / kFileName;
+  if (!Files::Exists(file)) return std::nullopt;
+  std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
+  if (!IsIdentifier(*id)) id.reset();
+  return id;
+}
+
 void Device::Reset() { TheState() = State{}; }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 //   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class Device {
   // UniqueIdentifier: 32 lower-case hex digits, made from random bits on the first call of an
   // installation and stored at once. A stored value of another shape is logged and replaced.
   static const std::string& UniqueIdentifier();
+  // KeptUniqueIdentifier: the identifier this installation already keeps, read without making
+  // one, a folder or a file (for tools that only look); nullopt when there is none yet.
+  static std::optional<std::string> KeptUniqueIdentifier();
 
   static const DeviceFacts& Facts();
   static void SetFacts(DeviceFacts facts);

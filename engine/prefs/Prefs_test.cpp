@@ -96,7 +96,28 @@ TEST_F(PrefsTest, DamagedFileIsLoggedSetAsideAndTheReadableEntriesKept) {
     Prefs reloaded(File());
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
     for (const std::string& key : c.kept) EXPECT_TRUE(reloaded.HasKey(key)) << key;
+    ASSERT_TRUE(Files::Delete(aside));
   }
+}
+
+TEST_F(PrefsTest, EveryDamagedCopyIsKeptAndALookingToolLeavesTheFileInPlace) {
+  const std::string first = "first damage";
+  const std::string second = "second damage";
+  ASSERT_TRUE(Files::WriteAllText(File(), first));
+  { Prefs prefs(File()); }
+  ASSERT_TRUE(Files::WriteAllText(File(), second));
+  { Prefs prefs(File()); }
+  EXPECT_EQ(Files::ReadAllText(File().string() + ".damaged"), first);
+  EXPECT_EQ(Files::ReadAllText(File().string() + ".damaged.2"), second);
+
+  const std::string third = "zorv-prefs 1\ni\ta\t1\ncut";
+  ASSERT_TRUE(Files::WriteAllText(File(), third));
+  LogCapture capture(true);
+  Prefs looking(File(), Prefs::OnDamage::LeaveInPlace);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "is damaged"));
+  EXPECT_EQ(looking.GetInt("a"), 1);
+  EXPECT_EQ(Files::ReadAllText(File()), third);
+  EXPECT_FALSE(Files::Exists(File().string() + ".damaged.3"));
 }
 
 TEST_F(PrefsTest, SaveFailureIsLoggedAndKeepsTheValues) {
