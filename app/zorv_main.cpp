@@ -95,7 +95,7 @@ void RunHeroineWithoutInput() {
 // `recordInput` when one is given); false when the recording could not be made.
 bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
-      recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+      recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
   if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
     std::printf("zorv: the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane "

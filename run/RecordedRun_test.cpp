@@ -20,7 +20,7 @@ class RecordedRunTest : public engine::EngineTest {
 };
 
 TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceAndStrikesMonsters) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> first = RecordedRun::Play(file);
   engine::World::Reset();
   const std::optional<RecordedRunSummary> second = RecordedRun::Play(file);
@@ -36,7 +36,7 @@ TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceAndStrikesMonsters) 
 }
 
 TEST_F(RecordedRunTest, AMissingRecordingIsRefused) {
-  EXPECT_FALSE(RecordedRun::Play(engine::Resources::Root() / "input/NoSuchRun.input"));
+  EXPECT_FALSE(RecordedRun::Play(engine::Resources::root() / "input/NoSuchRun.input"));
 }
 
 }  // namespace

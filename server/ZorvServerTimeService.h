@@ -8,7 +8,7 @@
 // Example:
 //   ZorvServerTimeService* clock = ZorvServerTimeServiceImpl::SharedZorvServerTimeService();
 //   engine::DateTime now = clock->GetCurSvDateTime();
-//   bool ended = now.Ticks() > trialEndTicks;
+//   bool ended = now.ticks() > trialEndTicks;
 #pragma once
 
 #include "engine/date/DateTime.h"
