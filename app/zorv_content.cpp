@@ -33,6 +33,7 @@
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
+#include "startup/ComponentRegistration.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,8 @@ int main(int argc, char** argv) {
   sounds->add_option("resources", soundResources, "Resource root")->required();
 
   CLI11_PARSE(app, argc, argv);
+  // As the game does: whatever the tool reads names the same component classes.
+  RegisterAllComponents();
 
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);

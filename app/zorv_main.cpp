@@ -22,9 +22,11 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
-#include "run/RunSceneComponents.h"
 #include "run/StandInRunner.h"
+#include "startup/ComponentRegistration.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
   app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   CLI11_PARSE(app, argc, argv);
 
+  RegisterAllComponents();
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");

@@ -14,13 +14,15 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
-#include "run/RunSceneComponents.h"
+#include "player/Player.h"
+#include "startup/ComponentRegistration.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RunFrame(benchmark::State& state) {
+  RegisterAllComponents();
   engine::World::Reset();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);

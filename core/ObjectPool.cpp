@@ -9,8 +9,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-// The pool instantiates the level templates, so it makes their component types known.
-#include "level/LevelComponents.h"
 #include "monsters/Monster.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"

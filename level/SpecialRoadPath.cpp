@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "level/road/Path.h"
 #include "level/special/SpecialRoadYRecorder.h"
 #include "player/Player.h"
@@ -133,4 +134,10 @@ float SpecialRoadPath::GetYHeigthOffset(RoadFollower* follower, float hitPostion
     }
   }
   return result;
+}
+
+void SpecialRoadPath::DescribeFields(engine::Fields<SpecialRoadPath>& fields) {
+  fields.Add("isInSideInOtherTrigger", &SpecialRoadPath::isInSideInOtherTrigger)
+      .Add("isSlowpDown", &SpecialRoadPath::isSlowpDown)
+      .Add("isSlowpUp", &SpecialRoadPath::isSlowpUp);
 }

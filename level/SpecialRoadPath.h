@@ -22,7 +22,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/road/PathAwareObject.h"
 
 class Path;
@@ -37,11 +37,7 @@ struct ProporZtionClass {
 class SpecialRoadPath : public engine::ComponentOf<SpecialRoadPath> {
  public:
   ZORV_COMPONENT(SpecialRoadPath);
-  static void DescribeFields(engine::Fields<SpecialRoadPath>& fields) {
-    fields.Add("isInSideInOtherTrigger", &SpecialRoadPath::isInSideInOtherTrigger)
-        .Add("isSlowpDown", &SpecialRoadPath::isSlowpDown)
-        .Add("isSlowpUp", &SpecialRoadPath::isSlowpUp);
-  }
+  static void DescribeFields(engine::Fields<SpecialRoadPath>& fields);
 
   static constexpr int kLayer = 23;
 

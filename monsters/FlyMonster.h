@@ -12,12 +12,7 @@
 class FlyMonster : public engine::ComponentOf<FlyMonster, Monster> {
  public:
   ZORV_COMPONENT(FlyMonster);
-  static void DescribeFields(engine::Fields<FlyMonster>& fields) {
-    fields.Inherit<Monster>()
-        .Add("followPlayerDistance", &FlyMonster::followPlayerDistance)
-        .Add("followPlayerHight", &FlyMonster::followPlayerHight)
-        .Add("canfollowPlayerHight", &FlyMonster::canfollowPlayerHight);
-  }
+  static void DescribeFields(engine::Fields<FlyMonster>& fields);
 
   float followPlayerDistance = 0.0f;
   float followPlayerHight = 0.0f;

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
@@ -120,4 +121,12 @@ engine::Routine Monster::DieFlight() {
     if (model != nullptr) model->SetPosition(start + away * r + engine::Vector3{0.0f, 4.0f * r, 0.0f});
   }
   ObjectPool::DefaultObjectPool()->returnObjectToPool(gameObject());
+}
+
+void Monster::DescribeFields(engine::Fields<Monster>& fields) {
+  fields.Add("advanceDistance", &Monster::advanceDistance)
+      .Add("advanceVelcityZ", &Monster::advanceVelcityZ)
+      .Add("basicMovement", &Monster::basicMovement)
+      .Add("maxBlood", &Monster::maxBlood)
+      .Add("monsterScore", &Monster::monsterScore);
 }

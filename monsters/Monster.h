@@ -23,7 +23,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class SpecialRoadPath;
 
@@ -65,13 +65,7 @@ enum class AttackType {
 class Monster : public engine::ComponentOf<Monster> {
  public:
   ZORV_COMPONENT(Monster);
-  static void DescribeFields(engine::Fields<Monster>& fields) {
-    fields.Add("advanceDistance", &Monster::advanceDistance)
-        .Add("advanceVelcityZ", &Monster::advanceVelcityZ)
-        .Add("basicMovement", &Monster::basicMovement)
-        .Add("maxBlood", &Monster::maxBlood)
-        .Add("monsterScore", &Monster::monsterScore);
-  }
+  static void DescribeFields(engine::Fields<Monster>& fields);
 
   // kHitLayer: the physics layer of the monsters' hit colliders.
   static constexpr int kHitLayer = 21;

@@ -13,13 +13,7 @@
 class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
  public:
   ZORV_COMPONENT(ThiefMonster);
-  static void DescribeFields(engine::Fields<ThiefMonster>& fields) {
-    fields.Inherit<Monster>()
-        .Add("scareDistance", &ThiefMonster::scareDistance)
-        .Add("monsterSpeedLimitingDistance", &ThiefMonster::monsterSpeedLimitingDistance)
-        .Add("everyCoinTreasure", &ThiefMonster::everyCoinTreasure)
-        .Add("isDiamondMonster", &ThiefMonster::isDiamondMonster);
-  }
+  static void DescribeFields(engine::Fields<ThiefMonster>& fields);
 
   float scareDistance = 0.0f;
   float monsterSpeedLimitingDistance = 0.0f;
@@ -32,9 +26,7 @@ class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
 class RandomTheifMonster : public engine::ComponentOf<RandomTheifMonster, ThiefMonster> {
  public:
   ZORV_COMPONENT(RandomTheifMonster);
-  static void DescribeFields(engine::Fields<RandomTheifMonster>& fields) {
-    fields.Inherit<ThiefMonster>().Add("coinMonsterRadom", &RandomTheifMonster::coinMonsterRadom);
-  }
+  static void DescribeFields(engine::Fields<RandomTheifMonster>& fields);
 
   float coinMonsterRadom = 0.5f;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "level/slope/SideWallRoadIndex.h"
 #include "player/BacicMovementStrategy.h"
 #include "player/BaisicMovementListener.h"

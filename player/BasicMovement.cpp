@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "player/BacicMovementStrategy.h"
 #include "player/BaisicMovementListener.h"
 #include "player/Player.h"

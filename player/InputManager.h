@@ -19,7 +19,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "player/Player.h"
 
 class InputManager : public engine::ComponentOf<InputManager> {

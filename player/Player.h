@@ -29,7 +29,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/time/Loop.h"
 #include "level/SpecialRoadPath.h"
 #include "player/RoadFollower.h"

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"

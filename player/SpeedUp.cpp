@@ -6,6 +6,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/Tween.h"
 #include "level/road/RoadSelector.h"
 #include "player/BasicMovement.h"
@@ -72,4 +73,8 @@ void SpeedResetter::OnTriggerEnter(engine::Collider* other) {
   Player* heroine = Player::sharedPlayer();
   if (!IsHeroineBody(other) || heroine == nullptr) return;
   if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = kResetSpeed;
+}
+
+void SpeedUp::DescribeFields(engine::Fields<SpeedUp>& fields) {
+  fields.Add("time", &SpeedUp::time).Add("delta", &SpeedUp::delta);
 }

@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/data/LevelMapNeighbours.h"
 
 namespace engine {
@@ -28,9 +28,7 @@ class Collider;
 class SpeedUp : public engine::ComponentOf<SpeedUp> {
  public:
   ZORV_COMPONENT(SpeedUp);
-  static void DescribeFields(engine::Fields<SpeedUp>& fields) {
-    fields.Add("time", &SpeedUp::time).Add("delta", &SpeedUp::delta);
-  }
+  static void DescribeFields(engine::Fields<SpeedUp>& fields);
 
   // time: the duration of the speed tween, seconds.
   float time = 0.25f;

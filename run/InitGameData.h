@@ -14,7 +14,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class InitGameData : public engine::ComponentOf<InitGameData> {
  public:

@@ -18,8 +18,10 @@
 #include "engine/time/Loop.h"
 #include "monsters/Monster.h"
 #include "run/ExPub4Cfg.h"
+#include "player/BasicLeftRigthMovement.h"
+#include "player/InputManager.h"
+#include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "run/RunSceneComponents.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/time/Loop.h"
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
-#include "run/RunSceneComponents.h"
+#include "player/Player.h"
 #include "testing/EngineTest.h"
 
 namespace {

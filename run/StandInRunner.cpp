@@ -12,7 +12,6 @@
 #include "level/pattern/ObstacleManager.h"
 #include "level/pattern/PatternManager.h"
 #include "level/pattern/PatternSelector.h"
-#include "level/LevelComponents.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/RoadAutoReturn.h"
 #include "level/road/RoadConnector.h"

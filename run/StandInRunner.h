@@ -16,7 +16,7 @@
 
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class LevelManager;
 class ObstacleManager;

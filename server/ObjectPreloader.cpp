@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "level/road/FirstRoadBootstrap.h"
@@ -92,4 +93,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     heroine->basicMovement->StartMove(heroine->roadFollower->GetSpeedBackUp(), false);
   }
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_GAME_INIT_COMPLETE);
+}
+
+void ObjectPreloader::DescribeFields(engine::Fields<ObjectPreloader>& fields) {
+  fields.Add("heroineTemplate", &ObjectPreloader::heroineTemplate)
+      .Add("firstRoadTemplate", &ObjectPreloader::firstRoadTemplate);
 }

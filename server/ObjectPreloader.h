@@ -18,15 +18,12 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
  public:
   ZORV_COMPONENT(ObjectPreloader);
-  static void DescribeFields(engine::Fields<ObjectPreloader>& fields) {
-    fields.Add("heroineTemplate", &ObjectPreloader::heroineTemplate)
-        .Add("firstRoadTemplate", &ObjectPreloader::firstRoadTemplate);
-  }
+  static void DescribeFields(engine::Fields<ObjectPreloader>& fields);
 
   bool started = false;
   // heroineTemplate, firstRoadTemplate: where the carrier and the first road come from when the

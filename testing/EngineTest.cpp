@@ -1,5 +1,6 @@
 #include "testing/EngineTest.h"
 
+#include "engine/EngineComponentRegistration.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 EngineTest::EngineTest() {
+  RegisterEngineComponents();
   World::Reset();
   Application::SetPersistentDataPath(dataFolder_.Path().string());
 }

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class CameraManager : public engine::ComponentOf<CameraManager> {
  public:

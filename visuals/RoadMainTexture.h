@@ -7,7 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class RoadMainTexture : public engine::ComponentOf<RoadMainTexture> {
  public:

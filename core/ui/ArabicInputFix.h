@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/InputField.h"
 
 class ArabicInputFix : public engine::ComponentOf<ArabicInputFix> {

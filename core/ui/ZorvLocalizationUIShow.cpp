@@ -3,6 +3,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/ui/GameGateFonts.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/InputField.h"
 
 namespace {

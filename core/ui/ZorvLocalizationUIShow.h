@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/Label.h"
 
 class ZorvLocalizationUIShow : public engine::ComponentOf<ZorvLocalizationUIShow> {

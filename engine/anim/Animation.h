@@ -23,7 +23,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 namespace {

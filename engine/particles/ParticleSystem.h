@@ -103,6 +103,8 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   void OnEnable() override;
   void OnDisable() override;
 
+  // RegisterComponentType: registers "ParticleSystem" with its module fields as dotted names
+  // ("main.duration", ...); RegisterEngineComponents() calls it.
   static bool RegisterComponentType();
 
  private:
@@ -117,8 +119,6 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   double delayLeft_ = 0.0;
   double time_ = 0.0;
   double lingerLeft_ = 0.0;  // seconds the last particles still live after emission ended
-
-  inline static const bool zorvComponentRegistered = RegisterComponentType();
 };
 
 }  // namespace engine

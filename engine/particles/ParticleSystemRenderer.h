@@ -13,7 +13,7 @@ namespace engine {
 class ParticleSystemRenderer : public ComponentOf<ParticleSystemRenderer, Renderer> {
  public:
   ZORV_COMPONENT(ParticleSystemRenderer);
-  static void DescribeFields(Fields<ParticleSystemRenderer>& fields) { fields.Inherit<Renderer>(); }
+  static void DescribeFields(Fields<ParticleSystemRenderer>& fields);
 };
 
 }  // namespace engine

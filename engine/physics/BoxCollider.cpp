@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 void BoxCollider::DescribeFields(Fields<BoxCollider>& fields) {

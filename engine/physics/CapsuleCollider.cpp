@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 void SphereCollider::DescribeFields(Fields<SphereCollider>& fields) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 

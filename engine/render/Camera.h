@@ -30,7 +30,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 
@@ -20,15 +20,7 @@ enum class LightShadows { None, Hard, Soft };
 class Light : public ComponentOf<Light> {
  public:
   ZORV_COMPONENT(Light);
-  static void DescribeFields(Fields<Light>& fields) {
-    fields.Add("type", &Light::type, {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}})
-        .Add("color", &Light::color)
-        .Add("intensity", &Light::intensity)
-        .Add("range", &Light::range)
-        .Add("spotAngle", &Light::spotAngle)
-        .Add("shadows", &Light::shadows, {{"None", LightShadows::None}, {"Hard", LightShadows::Hard}, {"Soft", LightShadows::Soft}})
-        .Add("cullingMask", &Light::cullingMask);
-  }
+  static void DescribeFields(Fields<Light>& fields);
 
   LightType type = LightType::Point;
   Color color = Color::white();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 Bounds LineRenderer::localBounds() const {
@@ -14,6 +16,14 @@ Bounds LineRenderer::localBounds() const {
     box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
   }
   return box;
+}
+
+void LineRenderer::DescribeFields(Fields<LineRenderer>& fields) {
+  fields.Inherit<Renderer>()
+      .Add("positions", &LineRenderer::positions_)
+      .Add("useWorldSpace", &LineRenderer::useWorldSpace_)
+      .Add("startWidth", &LineRenderer::startWidth_)
+      .Add("endWidth", &LineRenderer::endWidth_);
 }
 
 }  // namespace engine

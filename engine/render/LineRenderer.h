@@ -17,13 +17,7 @@ namespace engine {
 class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
  public:
   ZORV_COMPONENT(LineRenderer);
-  static void DescribeFields(Fields<LineRenderer>& fields) {
-    fields.Inherit<Renderer>()
-        .Add("positions", &LineRenderer::positions_)
-        .Add("useWorldSpace", &LineRenderer::useWorldSpace_)
-        .Add("startWidth", &LineRenderer::startWidth_)
-        .Add("endWidth", &LineRenderer::endWidth_);
-  }
+  static void DescribeFields(Fields<LineRenderer>& fields);
 
   int positionCount() const { return static_cast<int>(positions_.size()); }
   // SetPositionCount: new points start at the origin.

@@ -1,6 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
 #include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 
@@ -17,5 +18,7 @@ void MeshFilter::SetMeshName(std::string resourceName) {
   if (!loaded) Log::Error("MeshFilter on \"" + name() + "\": " + loaded.error(), this);
   SetSharedMesh(loaded.shared());
 }
+
+void MeshFilter::DescribeFields(Fields<MeshFilter>& fields) { fields.Add("mesh", &MeshFilter::SetMeshName); }
 
 }  // namespace engine

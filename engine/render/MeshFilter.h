@@ -14,14 +14,14 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 
 class MeshFilter : public ComponentOf<MeshFilter, Component> {
  public:
   ZORV_COMPONENT(MeshFilter);
-  static void DescribeFields(Fields<MeshFilter>& fields) { fields.Add("mesh", &MeshFilter::SetMeshName); }
+  static void DescribeFields(Fields<MeshFilter>& fields);
 
   MeshFilter() = default;
   // A copy shows the same mesh, shared.

@@ -13,7 +13,7 @@ namespace engine {
 class MeshRenderer : public ComponentOf<MeshRenderer, Renderer> {
  public:
   ZORV_COMPONENT(MeshRenderer);
-  static void DescribeFields(Fields<MeshRenderer>& fields) { fields.Inherit<Renderer>(); }
+  static void DescribeFields(Fields<MeshRenderer>& fields);
 
  protected:
   // localBounds: the filter's mesh bounds; a point without a filter or mesh.

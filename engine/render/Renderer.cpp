@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
 
 namespace engine {
 

@@ -22,7 +22,7 @@
 #include "engine/physics/WorldShape.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

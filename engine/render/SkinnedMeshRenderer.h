@@ -25,12 +25,7 @@ namespace engine {
 class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
  public:
   ZORV_COMPONENT(SkinnedMeshRenderer);
-  static void DescribeFields(Fields<SkinnedMeshRenderer>& fields) {
-    fields.Inherit<Renderer>()
-        .Add("bones", &SkinnedMeshRenderer::bones_)
-        .Add("rootBone", &SkinnedMeshRenderer::rootBone_)
-        .Add("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen_);
-  }
+  static void DescribeFields(Fields<SkinnedMeshRenderer>& fields);
 
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-// Registration runs during static initialisation, so the table is built on first use.
+// Built on first use, so that it exists whenever the first class registers.
 std::map<std::string, ComponentType, std::less<>>& Types() {
   static std::map<std::string, ComponentType, std::less<>> types;
   return types;
@@ -40,7 +40,12 @@ bool ComponentType::IsA(bool (*accepts)(const Component*)) const {
 
 bool ComponentRegistry::Register(ComponentType type) {
   auto& types = Types();
-  if (types.contains(type.name)) {
+  if (const auto taken = types.find(type.name); taken != types.end()) {
+    // The folders' registration functions may run more than once (a tool and a test both call
+    // them); the same class again is no conflict.
+    if (taken->second.cppType != nullptr && type.cppType != nullptr && *taken->second.cppType == *type.cppType) {
+      return false;
+    }
     Log::Error("templates: a second component class registered as \"" + type.name + "\" is ignored");
     return false;
   }

@@ -1,15 +1,18 @@
-// Fields<T>: the table of a component class's template fields, name -> setter.
+// Fields<T>: the table of a component class's template fields, name -> setter, and
+// `ComponentRegistry::Register<T>()`, which builds a class's factory and field table.
 //
-// A component class fills it once in its static `DescribeFields`; templates then set those
-// fields by name (ObjectTemplate.h). Supported field types: integers (range-checked), float,
-// double, bool, std::string, Vector2/3/4, Color, Quaternion, enums (by name from the names
-// given, or by number), `Ref<GameObject>`, `Ref<Transform>`, `Ref<SomeComponent>` (the first
-// such component on the referenced object), and std::vector of any of these. A field is a data
-// member (of the class or a base) or a setter method taking the value. `Inherit<Base>()` takes a
-// base class's table.
+// A component class fills the table in its static `DescribeFields`, declared in its header
+// (which needs only engine/templates/ComponentDeclaration.h) and defined in its .cpp, the one
+// file that includes this header for it; templates then set those fields by name
+// (ObjectTemplate.h). Supported field types: integers (range-checked), float, double, bool,
+// std::string, Vector2/3/4, Color, Quaternion, enums (by name from the names given, or by
+// number), `Ref<GameObject>`, `Ref<Transform>`, `Ref<SomeComponent>` (the first such component
+// on the referenced object), and std::vector of any of these. A field is a data member (of the
+// class or a base) or a setter method taking the value. `Inherit<Base>()` takes a base class's
+// table.
 //
-// Example:
-//   static void DescribeFields(engine::Fields<Gate>& fields) {
+// Example (Gate.cpp):
+//   void Gate::DescribeFields(engine::Fields<Gate>& fields) {
 //     fields.Inherit<Door>()
 //         .Add("speed", &Gate::speed)
 //         .Add("mode", &Gate::mode, {{"Slide", Mode::Slide}, {"Swing", Mode::Swing}})
@@ -36,6 +39,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/FieldValue.h"
 
@@ -251,8 +255,21 @@ bool ComponentRegistry::Register(std::string_view name) {
   return Register(std::move(type));
 }
 
-}  // namespace engine
+template <class T>
+bool ComponentRegistry::Register() {
+  static_assert(std::is_same_v<typename T::ZorvComponentClass, T>,
+                "a registered class declares ZORV_COMPONENT(itself) in its body");
+  return Register<T>(T::kComponentName);
+}
 
-// ZORV_COMPONENT(Class): registers Class under its name; write it inside the class body.
-#define ZORV_COMPONENT(Type) \
-  inline static const bool zorvComponentRegistered = ::engine::ComponentRegistry::Register<Type>(#Type)
+template <class... T>
+void ComponentRegistry::RegisterAll() {
+  // Once per list: a folder's registration may run again, and builds its field tables only once.
+  static const bool registered = [] {
+    (Register<T>(), ...);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace engine

@@ -76,6 +76,12 @@ class Gate : public ComponentOf<Gate, Door> {
   int bolts = 0;
 };
 
+// Another class claiming the name "Hand".
+class OtherHand : public ComponentOf<OtherHand> {
+ public:
+  ZORV_COMPONENT_NAMED(OtherHand, "Hand");
+};
+
 constexpr std::string_view kPanel = R"({
   "name": "Panel", "layer": 5, "tag": "Page", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
   "components": [{"type": "Door", "fields": {
@@ -90,7 +96,11 @@ constexpr std::string_view kPanel = R"({
     {"name": "Label", "components": [{"type": "Gate", "fields": {"bolts": 4, "speed": 1}}, {"type": "Hand"}]}
   ]})";
 
-class ObjectTemplateTest : public EngineTest {};
+class ObjectTemplateTest : public EngineTest {
+ protected:
+  // This file's own classes, registered as a folder's registration source would.
+  ObjectTemplateTest() { ComponentRegistry::RegisterAll<Hand, Door, Gate>(); }
+};
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -157,6 +167,17 @@ TEST_F(ObjectTemplateTest, InstantiatesTheExactTree) {
   GameObject* again = panel->Instantiate();
   EXPECT_NE(again, root);
   EXPECT_EQ(again->GetComponent<Door>()->hand->transform()->root(), again->transform());
+}
+
+TEST_F(ObjectTemplateTest, RegisteringAgainIsQuietWhileAnotherClassCannotTakeAName) {
+  EXPECT_FALSE(ComponentRegistry::Register<Hand>());  // the fixture has registered it
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+
+  EXPECT_FALSE(ComponentRegistry::Register<OtherHand>());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "a second component class registered as \"Hand\" is ignored"));
+  const ComponentType* hand = ComponentRegistry::Find("Hand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(*hand->cppType, typeid(Hand));
 }
 
 TEST_F(ObjectTemplateTest, PlacesUnderAParentLocallyOrAtAWorldPose) {

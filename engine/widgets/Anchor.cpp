@@ -1,5 +1,6 @@
 #include "engine/widgets/Anchor.h"
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Widget.h"
 

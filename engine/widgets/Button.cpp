@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 Button* Button::current = nullptr;

@@ -10,7 +10,7 @@
 //   ok->SetIsEnabled(false);                    // greyed out, touches fall through
 #pragma once
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/ColorButton.h"
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/ColorButton.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetTween.h"

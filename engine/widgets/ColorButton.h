@@ -16,7 +16,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/WidgetMessages.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/widgets/EventListener.h"
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 EventListener* EventListener::Get(GameObject* object) {

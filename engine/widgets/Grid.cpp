@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 std::vector<Transform*> ChildList(const Transform* parent, bool hideInactive, ChildSorting sorting) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 

@@ -6,6 +6,7 @@
 #include "engine/crypto/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/TouchRouter.h"
 
 namespace engine {

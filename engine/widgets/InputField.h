@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetMessages.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/TextLayout.h"
 #include "engine/widgets/Widget.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Panel.h"
 

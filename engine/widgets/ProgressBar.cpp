@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 
 namespace engine {

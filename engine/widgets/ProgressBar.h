@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 

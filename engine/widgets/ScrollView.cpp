@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PanelSpring.h"

@@ -1,6 +1,7 @@
 #include "engine/widgets/Slider.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"

@@ -12,7 +12,7 @@
 //   volume->onDragFinished.Add([volume] { Save(volume->value()); });
 #pragma once
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/WidgetMessages.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 namespace {
 

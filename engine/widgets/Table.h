@@ -13,7 +13,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/Grid.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 
 void TextureWidget::SetTexture(std::string name, int width, int height) {

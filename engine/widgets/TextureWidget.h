@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/math/Vector4.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {

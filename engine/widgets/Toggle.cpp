@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/templates/Fields.h"
+
 namespace engine {
 namespace {
 

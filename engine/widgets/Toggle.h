@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetMessages.h"

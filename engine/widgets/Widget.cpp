@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Panel.h"
 
 namespace engine {

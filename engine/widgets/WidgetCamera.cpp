@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {

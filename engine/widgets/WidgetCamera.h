@@ -18,7 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

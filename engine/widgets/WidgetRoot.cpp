@@ -5,6 +5,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/WidgetCamera.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
@@ -98,12 +99,9 @@ void WidgetTween::Update() {
   Sample(factor_);
 }
 
-
 void WidgetTweenPosition::Apply(float eased) { transform()->SetLocalPosition(Vector3::LerpUnclamped(from, to, eased)); }
 
-
 void WidgetTweenScale::Apply(float eased) { transform()->SetLocalScale(Vector3::LerpUnclamped(from, to, eased)); }
-
 
 void WidgetTweenRotation::Apply(float eased) {
   transform()->SetLocalRotation(Quaternion::Euler(Vector3::LerpUnclamped(from, to, eased)));
@@ -123,7 +121,6 @@ float WidgetTweenAlpha::value() const {
   return 1.0f;
 }
 
-
 void WidgetTweenAlpha::Apply(float eased) {
   Find();
   const float alpha = Lerp(from, to, eased);
@@ -131,14 +128,12 @@ void WidgetTweenAlpha::Apply(float eased) {
   else if (auto* panel = static_cast<Panel*>(panel_.value.Get())) panel->SetAlpha(alpha);
 }
 
-
 void WidgetTweenColor::Apply(float eased) {
   if (auto* widget = GetComponent<Widget>()) {
     widget->SetColor({Lerp(from.r, to.r, eased), Lerp(from.g, to.g, eased), Lerp(from.b, to.b, eased),
                       Lerp(from.a, to.a, eased)});
   }
 }
-
 
 template <bool Height>
 void WidgetTweenDimension<Height>::Apply(float eased) {

@@ -22,7 +22,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Ease.h"
 #include "engine/widgets/CallbackList.h"
 #include "engine/widgets/WidgetSystem.h"
@@ -142,8 +142,7 @@ class WidgetTweenColor : public ComponentOf<WidgetTweenColor, WidgetTween> {
 template <bool Height>
 class WidgetTweenDimension : public ComponentOf<WidgetTweenDimension<Height>, WidgetTween> {
  public:
-  inline static const bool zorvComponentRegistered =
-      ComponentRegistry::Register<WidgetTweenDimension>(Height ? "WidgetTweenHeight" : "WidgetTweenWidth");
+  ZORV_COMPONENT_NAMED(WidgetTweenDimension, Height ? "WidgetTweenHeight" : "WidgetTweenWidth");
   static void DescribeFields(Fields<WidgetTweenDimension>& fields);
   int from = 100, to = 100;
   static WidgetTweenDimension* Begin(GameObject* object, float duration, int to);

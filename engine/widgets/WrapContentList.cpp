@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 

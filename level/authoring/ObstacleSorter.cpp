@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/templates/Fields.h"
 #include "engine/text/WhiteSpace.h"
 
 void ObstacleSorter::SortChildren() {
@@ -17,4 +18,8 @@ void ObstacleSorter::SortChildren() {
   std::stable_sort(childIndices.begin(), childIndices.end(), [self](int a, int b) {
     return self->GetChild(a)->position().z < self->GetChild(b)->position().z;
   });
+}
+
+void ObstacleSorter::DescribeFields(engine::Fields<ObstacleSorter>& fields) {
+  fields.Add("childIndices", &ObstacleSorter::childIndices);
 }

@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class ObstacleSorter : public engine::ComponentOf<ObstacleSorter> {
  public:
   ZORV_COMPONENT(ObstacleSorter);
-  static void DescribeFields(engine::Fields<ObstacleSorter>& fields) {
-    fields.Add("childIndices", &ObstacleSorter::childIndices);
-  }
+  static void DescribeFields(engine::Fields<ObstacleSorter>& fields);
 
   // SortChildren: childIndices = 0 .. children - 1, sorted by each child's world z; every child
   // is renamed to its name before the first "(", trimmed, so copies of one object share a name.

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/TransformTweens.h"
 #include "level/triggers/TriggerContact.h"
 #include "monsters/ThiefMonster.h"
@@ -141,4 +142,20 @@ void RockFall::Reset() {
 
 void RockFall::PlayEffect() {
   if (effect) effect->SetActive(true);
+}
+
+void UpAndDown::DescribeFields(engine::Fields<UpAndDown>& fields) {
+  fields.Add("isMovingUp", &UpAndDown::isMovingUp).Add("speed", &UpAndDown::speed).Add("maxOffset", &UpAndDown::maxOffset);
+}
+
+void RandomLocationPlacer::DescribeFields(engine::Fields<RandomLocationPlacer>& fields) {
+  fields.Add("leftX", &RandomLocationPlacer::leftX).Add("rightX", &RandomLocationPlacer::rightX).Add("randomZ", &RandomLocationPlacer::randomZ);
+}
+
+void EffectEnabler::DescribeFields(engine::Fields<EffectEnabler>& fields) { fields.Add("effectObeject", &EffectEnabler::effectObeject); }
+
+void MyPlayAnimatorWithTrigger::DescribeFields(engine::Fields<MyPlayAnimatorWithTrigger>& fields) { fields.Inherit<PathAwareObject>(); }
+
+void AnimationPlayerController::DescribeFields(engine::Fields<AnimationPlayerController>& fields) {
+  fields.Add("animationGameObject", &AnimationPlayerController::animationGameObject);
 }

@@ -14,7 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 #include "level/road/PathAwareObject.h"
 #include "player/Player.h"
@@ -23,9 +23,7 @@
 class UpAndDown : public engine::ComponentOf<UpAndDown> {
  public:
   ZORV_COMPONENT(UpAndDown);
-  static void DescribeFields(engine::Fields<UpAndDown>& fields) {
-    fields.Add("isMovingUp", &UpAndDown::isMovingUp).Add("speed", &UpAndDown::speed).Add("maxOffset", &UpAndDown::maxOffset);
-  }
+  static void DescribeFields(engine::Fields<UpAndDown>& fields);
   void Update() override;
 
   bool isMovingUp = false;
@@ -66,9 +64,7 @@ class QianZiAnimationController : public engine::ComponentOf<QianZiAnimationCont
 class RandomLocationPlacer : public engine::ComponentOf<RandomLocationPlacer, PoolObjectBehavior> {
  public:
   ZORV_COMPONENT(RandomLocationPlacer);
-  static void DescribeFields(engine::Fields<RandomLocationPlacer>& fields) {
-    fields.Add("leftX", &RandomLocationPlacer::leftX).Add("rightX", &RandomLocationPlacer::rightX).Add("randomZ", &RandomLocationPlacer::randomZ);
-  }
+  static void DescribeFields(engine::Fields<RandomLocationPlacer>& fields);
   // The offset is drawn once, at Start, not again when the object first becomes active.
   void Awake() override {}
   void Start() override { Reset(nullptr, nullptr); }
@@ -83,7 +79,7 @@ class RandomLocationPlacer : public engine::ComponentOf<RandomLocationPlacer, Po
 class EffectEnabler : public engine::ComponentOf<EffectEnabler, PoolObjectBehavior> {
  public:
   ZORV_COMPONENT(EffectEnabler);
-  static void DescribeFields(engine::Fields<EffectEnabler>& fields) { fields.Add("effectObeject", &EffectEnabler::effectObeject); }
+  static void DescribeFields(engine::Fields<EffectEnabler>& fields);
   void Reset(engine::Transform* bornTransform, engine::Transform* localTransform) override;
   void OnTriggerEnter(engine::Collider* other) override;
 
@@ -96,7 +92,7 @@ class EffectEnabler : public engine::ComponentOf<EffectEnabler, PoolObjectBehavi
 class MyPlayAnimatorWithTrigger : public engine::ComponentOf<MyPlayAnimatorWithTrigger, PathAwareObject> {
  public:
   ZORV_COMPONENT(MyPlayAnimatorWithTrigger);
-  static void DescribeFields(engine::Fields<MyPlayAnimatorWithTrigger>& fields) { fields.Inherit<PathAwareObject>(); }
+  static void DescribeFields(engine::Fields<MyPlayAnimatorWithTrigger>& fields);
 
   void Awake() override { Record(); }
   void ResetDatas() override;
@@ -116,9 +112,7 @@ class MyPlayAnimatorWithTrigger : public engine::ComponentOf<MyPlayAnimatorWithT
 class AnimationPlayerController : public engine::ComponentOf<AnimationPlayerController> {
  public:
   ZORV_COMPONENT(AnimationPlayerController);
-  static void DescribeFields(engine::Fields<AnimationPlayerController>& fields) {
-    fields.Add("animationGameObject", &AnimationPlayerController::animationGameObject);
-  }
+  static void DescribeFields(engine::Fields<AnimationPlayerController>& fields);
   void Start() override;
   void OnTriggerEnter(engine::Collider* other) override;
 

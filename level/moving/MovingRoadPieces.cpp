@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/TransformTweens.h"
 #include "level/triggers/TriggerContact.h"
 #include "player/Player.h"
@@ -112,3 +113,15 @@ void SeaRoadCreator::OnOtherEnter(engine::Collider* other) {
 }
 
 void SeaRoadCreator::Expire() { DestroyParent(*this); }
+
+void RoadFallDown::DescribeFields(engine::Fields<RoadFallDown>& fields) { fields.Add("effectDistance", &RoadFallDown::effectDistance); }
+
+void RoadShakeDown::DescribeFields(engine::Fields<RoadShakeDown>& fields) { fields.Add("effectDistance", &RoadShakeDown::effectDistance); }
+
+void DominoRoad::DescribeFields(engine::Fields<DominoRoad>& fields) {
+  fields.Add("totalTime", &DominoRoad::totalTime).Add("timeOffset", &DominoRoad::timeOffset).Add("targetY", &DominoRoad::targetY);
+}
+
+void WaterCreator::DescribeFields(engine::Fields<WaterCreator>& fields) { fields.Add("index", &WaterCreator::index); }
+
+void Zroad::DescribeFields(engine::Fields<Zroad>& fields) { fields.Add("aWaypoint", &Zroad::aWaypoint); }

@@ -21,7 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/obstacles/SceneryLife.h"
 
 // TremblingRoad: what the two trembling pieces share; they differ in direction and effect time.
@@ -45,7 +45,7 @@ class TremblingRoad : public engine::ComponentOf<TremblingRoad> {
 class RoadFallDown : public engine::ComponentOf<RoadFallDown, TremblingRoad> {
  public:
   ZORV_COMPONENT(RoadFallDown);
-  static void DescribeFields(engine::Fields<RoadFallDown>& fields) { fields.Add("effectDistance", &RoadFallDown::effectDistance); }
+  static void DescribeFields(engine::Fields<RoadFallDown>& fields);
 
  protected:
   engine::Vector3 TrembleTarget() const override { return {0.0f, -0.05f, 0.0f}; }
@@ -55,7 +55,7 @@ class RoadFallDown : public engine::ComponentOf<RoadFallDown, TremblingRoad> {
 class RoadShakeDown : public engine::ComponentOf<RoadShakeDown, TremblingRoad> {
  public:
   ZORV_COMPONENT(RoadShakeDown);
-  static void DescribeFields(engine::Fields<RoadShakeDown>& fields) { fields.Add("effectDistance", &RoadShakeDown::effectDistance); }
+  static void DescribeFields(engine::Fields<RoadShakeDown>& fields);
 
  protected:
   engine::Vector3 TrembleTarget() const override { return {-0.015f, 0.0f, 0.0f}; }
@@ -65,9 +65,7 @@ class RoadShakeDown : public engine::ComponentOf<RoadShakeDown, TremblingRoad> {
 class DominoRoad : public engine::ComponentOf<DominoRoad> {
  public:
   ZORV_COMPONENT(DominoRoad);
-  static void DescribeFields(engine::Fields<DominoRoad>& fields) {
-    fields.Add("totalTime", &DominoRoad::totalTime).Add("timeOffset", &DominoRoad::timeOffset).Add("targetY", &DominoRoad::targetY);
-  }
+  static void DescribeFields(engine::Fields<DominoRoad>& fields);
   static void Messages(engine::MessageTable& table);
 
   void Awake() override;
@@ -96,7 +94,7 @@ class LandscapeCreator : public engine::ComponentOf<LandscapeCreator, SceneryLif
 class WaterCreator : public engine::ComponentOf<WaterCreator, SceneryLife> {
  public:
   ZORV_COMPONENT(WaterCreator);
-  static void DescribeFields(engine::Fields<WaterCreator>& fields) { fields.Add("index", &WaterCreator::index); }
+  static void DescribeFields(engine::Fields<WaterCreator>& fields);
   void OnOtherEnter(engine::Collider* other) override;
   void Expire() override;
   float limit() const override { return 5.5f; }
@@ -119,6 +117,6 @@ class SeaRoadCreator : public engine::ComponentOf<SeaRoadCreator, SceneryLife> {
 class Zroad : public engine::ComponentOf<Zroad> {
  public:
   ZORV_COMPONENT(Zroad);
-  static void DescribeFields(engine::Fields<Zroad>& fields) { fields.Add("aWaypoint", &Zroad::aWaypoint); }
+  static void DescribeFields(engine::Fields<Zroad>& fields);
   std::vector<engine::Ref<engine::Transform>> aWaypoint;
 };

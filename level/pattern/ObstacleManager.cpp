@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "level/LevelMapDataService.h"
 #include "level/data/LevelData.h"
@@ -443,4 +444,11 @@ std::vector<std::string> ObstacleManager::GetCurrentLvPrefanbName() const {
     if (names.size() == 2) break;
   }
   return names;
+}
+
+void ObstacleManager::DescribeFields(engine::Fields<ObstacleManager>& fields) {
+  fields.Add("patternInterval", &ObstacleManager::patternInterval)
+      .Add("switchAtRoadStartOnly", &ObstacleManager::switchAtRoadStartOnly)
+      .Add("onePathOnly", &ObstacleManager::onePathOnly)
+      .Add("fixedYPosition", &ObstacleManager::fixedYPosition);
 }

@@ -22,7 +22,7 @@
 #include "core/Notification.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 struct LevelData;
 struct LevelNode;
@@ -34,12 +34,7 @@ class PatternSelector;
 class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
  public:
   ZORV_COMPONENT(ObstacleManager);
-  static void DescribeFields(engine::Fields<ObstacleManager>& fields) {
-    fields.Add("patternInterval", &ObstacleManager::patternInterval)
-        .Add("switchAtRoadStartOnly", &ObstacleManager::switchAtRoadStartOnly)
-        .Add("onePathOnly", &ObstacleManager::onePathOnly)
-        .Add("fixedYPosition", &ObstacleManager::fixedYPosition);
-  }
+  static void DescribeFields(engine::Fields<ObstacleManager>& fields);
   static void Messages(engine::MessageTable& table) {
     table.Add(ZORV_MESSAGE(ObstacleManager, OnPauseObstacleManager));
     table.Add(ZORV_MESSAGE(ObstacleManager, OnResumeObstacleManager));

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class ObstacleManagerResumer : public engine::ComponentOf<ObstacleManagerResumer> {
  public:

@@ -10,7 +10,7 @@
 
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class Path;
 

@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "engine/math/Random.h"
+#include "engine/templates/Fields.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
 
@@ -47,4 +48,8 @@ std::string_view SeaCoinSelector::GetNormalPattern() {
 
 void SideviewSelector::Awake() {
   NotificationCenter::DefaultCenter()->AddObserver(this, NotificationConstant::INGAME_ON_PATTERN_CHANGE);
+}
+
+void RoadBlockSelector::DescribeFields(engine::Fields<RoadBlockSelector>& fields) {
+  fields.Add("suffix", &RoadBlockSelector::suffix);
 }

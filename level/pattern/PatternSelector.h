@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 struct LevelData;
 
@@ -27,9 +27,7 @@ class PatternSelector : public engine::ComponentOf<PatternSelector> {
 class RoadBlockSelector : public engine::ComponentOf<RoadBlockSelector, PatternSelector> {
  public:
   ZORV_COMPONENT(RoadBlockSelector);
-  static void DescribeFields(engine::Fields<RoadBlockSelector>& fields) {
-    fields.Add("suffix", &RoadBlockSelector::suffix);
-  }
+  static void DescribeFields(engine::Fields<RoadBlockSelector>& fields);
 
   std::string_view GetNormalPattern() override { return {}; }
   const LevelData* getNextPatternObjectData() override;

@@ -5,6 +5,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
 #include "level/road/RoadStripMesh.h"
 #include "level/triggers/TriggerContact.h"
 #include "player/Player.h"
@@ -142,4 +143,8 @@ void RoadCretor::CreateRoad() {
     if (RoadFollower* follower = heroine->roadFollower.Get()) follower->pathAhead = path;
   }
   if (leftRightStatus == Status::NORMAL) leftRightStatus = Status::SPLIT;
+}
+
+void RoadCretor::DescribeFields(engine::Fields<RoadCretor>& fields) {
+  fields.Add("wayPoint", &RoadCretor::wayPoint).Add("existLife", &RoadCretor::existLife);
 }

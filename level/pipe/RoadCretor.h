@@ -18,7 +18,7 @@
 #include "core/NotificationCenter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/road/Path.h"
 
 enum class RoadLeftRightStatus {
@@ -40,9 +40,7 @@ enum class RoadLeftRightStatus {
 class RoadCretor : public engine::ComponentOf<RoadCretor> {
  public:
   ZORV_COMPONENT(RoadCretor);
-  static void DescribeFields(engine::Fields<RoadCretor>& fields) {
-    fields.Add("wayPoint", &RoadCretor::wayPoint).Add("existLife", &RoadCretor::existLife);
-  }
+  static void DescribeFields(engine::Fields<RoadCretor>& fields);
   static void Messages(engine::MessageTable& table);
 
   // The builder's state, shared by every builder and kept across builders' lives.

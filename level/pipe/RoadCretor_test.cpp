@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
-#include "level/LevelComponents.h"
 #include "level/triggers/LevelTriggerTest.h"
 #include "player/RoadFollower.h"
 

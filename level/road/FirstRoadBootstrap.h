@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class FirstRoadBootstrap : public engine::ComponentOf<FirstRoadBootstrap> {
  public:

@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "engine/text/WhiteSpace.h"
 #include "level/road/RoadStripMesh.h"
 
@@ -269,4 +270,14 @@ std::vector<int> Path::getPointListIndex() const {
     s = next;
   }
   return visited;
+}
+
+void Path::DescribeFields(engine::Fields<Path>& fields) {
+  fields.Add("isCreate", &Path::isCreate)
+      .Add("roadWidthFactor", &Path::roadWidthFactor)
+      .Add("isLeft", &Path::isLeft)
+      .Add("isRight", &Path::isRight)
+      .Add("roadLength", &Path::roadLength)
+      .Add("height", &Path::height)
+      .Add("freezeLeftRight", &Path::freezeLeftRight);
 }

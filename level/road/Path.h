@@ -22,7 +22,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/road/PathData.h"
 
 class RoadStripMesh;
@@ -30,15 +30,7 @@ class RoadStripMesh;
 class Path : public engine::ComponentOf<Path> {
  public:
   ZORV_COMPONENT(Path);
-  static void DescribeFields(engine::Fields<Path>& fields) {
-    fields.Add("isCreate", &Path::isCreate)
-        .Add("roadWidthFactor", &Path::roadWidthFactor)
-        .Add("isLeft", &Path::isLeft)
-        .Add("isRight", &Path::isRight)
-        .Add("roadLength", &Path::roadLength)
-        .Add("height", &Path::height)
-        .Add("freezeLeftRight", &Path::freezeLeftRight);
-  }
+  static void DescribeFields(engine::Fields<Path>& fields);
   static void Messages(engine::MessageTable& table) {
     table.Add(ZORV_MESSAGE(Path, OnRemoveRoad));
     table.Add(ZORV_MESSAGE(Path, OnRemoveRoadSplitLeft));

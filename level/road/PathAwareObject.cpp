@@ -1,6 +1,7 @@
 #include "level/road/PathAwareObject.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "level/road/Path.h"
 #include "monsters/Monster.h"
 #include "player/RoadFollower.h"
@@ -54,4 +55,12 @@ void PathAwareObjectChildForMonster::SetMonsterINbornPostion() {
   transform()->SetPosition(p.position);
   if (transform()->childCount() > 0) transform()->GetChild(0)->SetRotation(p.rotation);
   if (auto* follower = GetComponentInChildren<RoadFollower>()) follower->setCurrentProportion(zProportion);
+}
+
+void PathAwareObject::DescribeFields(engine::Fields<PathAwareObject>& fields) {
+  fields.Add("activeAtStart", &PathAwareObject::activeAtStart);
+}
+
+void PathAwareObjectChildForMonster::DescribeFields(engine::Fields<PathAwareObjectChildForMonster>& fields) {
+  fields.Inherit<PathAwareObject>();
 }

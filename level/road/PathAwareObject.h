@@ -13,16 +13,14 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/road/Path.h"
 
 
 class PathAwareObject : public engine::ComponentOf<PathAwareObject> {
  public:
   ZORV_COMPONENT(PathAwareObject);
-  static void DescribeFields(engine::Fields<PathAwareObject>& fields) {
-    fields.Add("activeAtStart", &PathAwareObject::activeAtStart);
-  }
+  static void DescribeFields(engine::Fields<PathAwareObject>& fields);
 
   virtual void setBornPosition(Path* path, float zProportion, engine::Vector3 bornLocalPosition);
   virtual void ResetDatas();
@@ -44,9 +42,7 @@ class PathAwareObjectChildForMonster
     : public engine::ComponentOf<PathAwareObjectChildForMonster, PathAwareObject> {
  public:
   ZORV_COMPONENT(PathAwareObjectChildForMonster);
-  static void DescribeFields(engine::Fields<PathAwareObjectChildForMonster>& fields) {
-    fields.Inherit<PathAwareObject>();
-  }
+  static void DescribeFields(engine::Fields<PathAwareObjectChildForMonster>& fields);
 
   void ResetDatas() override;
   // SetMonsterINbornPostion: back to the born place (the monster walking home).

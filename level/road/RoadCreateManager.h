@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class Path;
 class RoadFollower;

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 // RoadSelectResult: a road to place and its lateral slot (-1 left branch, 0 middle, 1 right).
 struct RoadSelectResult {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class RoadStart : public engine::ComponentOf<RoadStart> {
  public:

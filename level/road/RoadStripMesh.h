@@ -13,14 +13,12 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class RoadStripMesh : public engine::ComponentOf<RoadStripMesh, engine::Component> {
  public:
   ZORV_COMPONENT(RoadStripMesh);
-  static void DescribeFields(engine::Fields<RoadStripMesh>& fields) {
-    fields.Add("vertices", &RoadStripMesh::vertices).Add("triangles", &RoadStripMesh::triangles);
-  }
+  static void DescribeFields(engine::Fields<RoadStripMesh>& fields);
 
   // RecalculateNormals: per vertex, the normalised sum of the face normals of its triangles
   // (cross(b - a, c - a) for the triangle a, b, c). Indices outside the vertex list are skipped.

@@ -9,7 +9,7 @@
 
 #include "core/PoolObjectBehavior.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class LocalYRecorder : public engine::ComponentOf<LocalYRecorder, PoolObjectBehavior> {
  public:

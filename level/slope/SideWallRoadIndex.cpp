@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 
 int SideWallRoadIndex::CurrrentRoadIndex() {
   ResetDatas();
@@ -33,3 +34,5 @@ int SideWallRoadIndex::GetBound(float x) {
   if (x > -10.5f) return -3;
   return -4;
 }
+
+void SideWallRoadIndex::DescribeFields(engine::Fields<SideWallRoadIndex>& fields) { fields.Inherit<PathAwareObject>(); }

@@ -15,7 +15,7 @@
 class SideWallRoadIndex : public engine::ComponentOf<SideWallRoadIndex, PathAwareObject> {
  public:
   ZORV_COMPONENT(SideWallRoadIndex);
-  static void DescribeFields(engine::Fields<SideWallRoadIndex>& fields) { fields.Inherit<PathAwareObject>(); }
+  static void DescribeFields(engine::Fields<SideWallRoadIndex>& fields);
 
   int CurrrentRoadIndex();
   void SetCurrrentRoadIndex(int index) { realIndex = index; }

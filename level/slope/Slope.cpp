@@ -3,6 +3,7 @@
 #include "core/ObjectPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/slope/LocalYRecorder.h"
 #include "monsters/Monster.h"
@@ -86,4 +87,15 @@ engine::Routine SlopeDownEndTrigger::FristPreloadRoad() {
   engine::Ref<engine::GameObject> block = ObjectPool::DefaultObjectPool()->GetObjectFromPool(names[1], transform(), transform());
   co_await engine::WaitForSeconds(0.1);
   if (block) ObjectPool::DefaultObjectPool()->returnObjectToPool(block.Get());
+}
+
+void Slope::DescribeFields(engine::Fields<Slope>& fields) {
+  fields.Add("heightOffset", &Slope::heightOffset)
+      .Add("slopeUpRatio", &Slope::slopeUpRatio)
+      .Add("shouldFallUponLeftRightTurn", &Slope::shouldFallUponLeftRightTurn);
+}
+
+void SlopeDown::DescribeFields(engine::Fields<SlopeDown>& fields) {
+  fields.Add("slopeUpRatio", &SlopeDown::slopeUpRatio)
+      .Add("shouldFallUponLeftRightTurn", &SlopeDown::shouldFallUponLeftRightTurn);
 }

@@ -11,18 +11,14 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 class SlopeResetter;
 
 class Slope : public engine::ComponentOf<Slope> {
  public:
   ZORV_COMPONENT(Slope);
-  static void DescribeFields(engine::Fields<Slope>& fields) {
-    fields.Add("heightOffset", &Slope::heightOffset)
-        .Add("slopeUpRatio", &Slope::slopeUpRatio)
-        .Add("shouldFallUponLeftRightTurn", &Slope::shouldFallUponLeftRightTurn);
-  }
+  static void DescribeFields(engine::Fields<Slope>& fields);
 
   void Awake() override;
   void OnTriggerEnter(engine::Collider* other) override;
@@ -37,10 +33,7 @@ class Slope : public engine::ComponentOf<Slope> {
 class SlopeDown : public engine::ComponentOf<SlopeDown> {
  public:
   ZORV_COMPONENT(SlopeDown);
-  static void DescribeFields(engine::Fields<SlopeDown>& fields) {
-    fields.Add("slopeUpRatio", &SlopeDown::slopeUpRatio)
-        .Add("shouldFallUponLeftRightTurn", &SlopeDown::shouldFallUponLeftRightTurn);
-  }
+  static void DescribeFields(engine::Fields<SlopeDown>& fields);
 
   void Awake() override;
   void OnTriggerEnter(engine::Collider* other) override;

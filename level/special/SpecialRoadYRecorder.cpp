@@ -1,6 +1,7 @@
 #include "level/special/SpecialRoadYRecorder.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 #include "level/decor/DecorativeObjects.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "level/triggers/TriggerContact.h"
@@ -39,4 +40,8 @@ void SpecialRoadTrigger::Contact(engine::Collider* other, bool entering) {
   } else {
     monster->ExitSpecialRoad(specialRoadPath.Get());
   }
+}
+
+void SpecialRoadYRecorder::DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields) {
+  fields.Inherit<PathAwareObject>().Add("isGuideCheck", &SpecialRoadYRecorder::isGuideCheck);
 }

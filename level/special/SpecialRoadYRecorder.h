@@ -16,16 +16,14 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "level/SpecialRoadPath.h"
 #include "level/road/PathAwareObject.h"
 
 class SpecialRoadYRecorder : public engine::ComponentOf<SpecialRoadYRecorder, PathAwareObject> {
  public:
   ZORV_COMPONENT(SpecialRoadYRecorder);
-  static void DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields) {
-    fields.Inherit<PathAwareObject>().Add("isGuideCheck", &SpecialRoadYRecorder::isGuideCheck);
-  }
+  static void DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields);
 
   void ResetDatas() override;
 

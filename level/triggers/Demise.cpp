@@ -4,9 +4,10 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/templates/Fields.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "level/triggers/TriggerContact.h"
 #include "monsters/Monster.h"
@@ -102,4 +103,10 @@ void Demise::Hurt() {
   }
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Hurt", 1.0f);
   neighbours.subBlood(false, -1);
+}
+
+void Demise::DescribeFields(engine::Fields<Demise>& fields) {
+  fields.Add("rebirthChangeLane", &Demise::rebirthChangeLane)
+      .Add("demiseForceMiddle", &Demise::demiseForceMiddle)
+      .Add("immediatelyDie", &Demise::immediatelyDie);
 }

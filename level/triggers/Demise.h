@@ -16,7 +16,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "player/Player.h"
 
 class Monster;
@@ -24,11 +24,7 @@ class Monster;
 class Demise : public engine::ComponentOf<Demise> {
  public:
   ZORV_COMPONENT(Demise);
-  static void DescribeFields(engine::Fields<Demise>& fields) {
-    fields.Add("rebirthChangeLane", &Demise::rebirthChangeLane)
-        .Add("demiseForceMiddle", &Demise::demiseForceMiddle)
-        .Add("immediatelyDie", &Demise::immediatelyDie);
-  }
+  static void DescribeFields(engine::Fields<Demise>& fields);
 
   static constexpr int kLayer = 20;
   static constexpr int kRoofLayer = 19;

@@ -1,6 +1,7 @@
 #include "level/triggers/HazardTriggers.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/templates/Fields.h"
 #include "level/triggers/Demise.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "level/triggers/TriggerContact.h"
@@ -65,6 +66,10 @@ void LittleObstacleSide::OnTriggerEnter(engine::Collider* other) {
   if (monster != nullptr && PushedOffObstacle(monster->mosterState)) {
     monster->moveBackLeftRight(gameObject(), monster->gameObject());
   }
+}
+
+void LittleObstacleSide::DescribeFields(engine::Fields<LittleObstacleSide>& fields) {
+  fields.Add("canClimb", &LittleObstacleSide::canClimb).Add("ignoreMonster", &LittleObstacleSide::ignoreMonster);
 }
 
 void LittleWallSide::OnTriggerEnter(engine::Collider* other) {

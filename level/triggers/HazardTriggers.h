@@ -3,7 +3,7 @@
 //
 // HurtTrigger takes one blood from the heroine (not while the shield tool is up; during her
 // forward attack it ends her enlarged invincibility instead) and kills a monster thrown into it.
-// LittleObstacleSide pushes monsters that stand, run or are knocked about off itself and blows
+// LittleObstacleSide (level/LittleObstacleSide.h) pushes monsters that stand, run or are knocked about off itself and blows
 // up missiles; LittleWallSide bounces the heroine, and monsters being knocked back, off itself.
 //
 // Example (an obstacle template's components):
@@ -13,7 +13,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "level/LittleObstacleSide.h"
 #include "player/Player.h"
 
 
@@ -21,20 +22,6 @@ class HurtTrigger : public engine::ComponentOf<HurtTrigger> {
  public:
   ZORV_COMPONENT(HurtTrigger);
   void OnTriggerEnter(engine::Collider* other) override;
-};
-
-class LittleObstacleSide : public engine::ComponentOf<LittleObstacleSide> {
- public:
-  ZORV_COMPONENT(LittleObstacleSide);
-  static void DescribeFields(engine::Fields<LittleObstacleSide>& fields) {
-    fields.Add("canClimb", &LittleObstacleSide::canClimb).Add("ignoreMonster", &LittleObstacleSide::ignoreMonster);
-  }
-  void OnTriggerEnter(engine::Collider* other) override;
-
-  engine::Ref<Player> playerScript;
-  // canClimb: the heroine may climb this wall (read by her climbing).
-  bool canClimb = false;
-  bool ignoreMonster = false;
 };
 
 class LittleWallSide : public engine::ComponentOf<LittleWallSide> {

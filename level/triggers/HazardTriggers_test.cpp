@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "level/LittleObstacleSide.h"
 #include "level/triggers/Demise.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "level/triggers/LevelTriggerTest.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/RayCastManager.h"
+#include "testing/EngineTest.h"
 
 namespace {
 
@@ -168,6 +171,22 @@ TEST_F(LevelTriggerTest, SideWallsBounceTheHeroineAndKnockedBackMonstersOnly) {
   MoveMonster(running, {-3.0f, 0.0f, 21.0f});
   EXPECT_EQ(advancing->pushes, 0);
   EXPECT_EQ(running->pushes, 1);
+}
+
+// The heroine's climb and the hazard triggers read the very component a template makes: one
+// class, so its fields sit where both look for them.
+class SideObstacleTemplateTest : public engine::EngineTest {};
+
+TEST_F(SideObstacleTemplateTest, TemplateFieldsReachTheClassTheClimbReads) {
+  auto wall = engine::ObjectTemplate::Parse(
+      R"({"name": "IO_Co_a", "components": [{"type": "LittleObstacleSide", "fields": {"canClimb": true, "ignoreMonster": true}}]})",
+      "PatternObjects/IO_Co_a.json");
+  ASSERT_TRUE(wall) << wall.error();
+  const auto* side = wall->Instantiate()->GetComponent<LittleObstacleSide>();
+  ASSERT_NE(side, nullptr);
+  EXPECT_TRUE(side->canClimb);
+  EXPECT_TRUE(side->ignoreMonster);
+  EXPECT_FALSE(side->playerScript);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/templates/Fields.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "player/Player.h"
 
 class HeroineTrigger : public engine::ComponentOf<HeroineTrigger> {

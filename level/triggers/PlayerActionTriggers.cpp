@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/templates/Fields.h"
 #include "level/road/Path.h"
 #include "level/slope/LocalYRecorder.h"
 #include "level/triggers/LevelNeighbours.h"
@@ -105,3 +106,20 @@ void InGameActionTrigger::OnHeroineEnter(Player& /*heroine*/) {
 }
 
 void WhaleTrigger::OnHeroineEnter(Player& /*heroine*/) { engine::Object::Destroy(gameObject()); }
+
+void InvincibleAutoJump::DescribeFields(engine::Fields<InvincibleAutoJump>& fields) {
+  fields.Add("noResponseToEnlarge", &InvincibleAutoJump::noResponseToEnlarge);
+}
+
+void XiangTrigger::DescribeFields(engine::Fields<XiangTrigger>& fields) {
+  fields.Add("xiangLevelName", &XiangTrigger::xiangLevelName);
+}
+
+void InGameActionTrigger::DescribeFields(engine::Fields<InGameActionTrigger>& fields) {
+  fields.Add("througthbosSpecies", &InGameActionTrigger::througthbosSpecies,
+             {{"JUMPOVER", JumpOrSlideObstacles::JUMPOVER}, {"SLIDEOVER", JumpOrSlideObstacles::SLIDEOVER}});
+}
+
+void BossModeManager::DescribeFields(engine::Fields<BossModeManager>& fields) { fields.Add("isBossMode", &BossModeManager::isBossMode); }
+
+void WhaleTrigger::DescribeFields(engine::Fields<WhaleTrigger>& fields) { fields.Add("whale", &WhaleTrigger::whale); }

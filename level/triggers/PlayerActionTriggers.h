@@ -64,9 +64,7 @@ class PlayerDownEnd : public engine::ComponentOf<PlayerDownEnd, HeroineTrigger> 
 class InvincibleAutoJump : public engine::ComponentOf<InvincibleAutoJump, HeroineTrigger> {
  public:
   ZORV_COMPONENT(InvincibleAutoJump);
-  static void DescribeFields(engine::Fields<InvincibleAutoJump>& fields) {
-    fields.Add("noResponseToEnlarge", &InvincibleAutoJump::noResponseToEnlarge);
-  }
+  static void DescribeFields(engine::Fields<InvincibleAutoJump>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   bool noResponseToEnlarge = false;
@@ -83,9 +81,7 @@ class FeiYanZouBiEndTrigger : public engine::ComponentOf<FeiYanZouBiEndTrigger, 
 class XiangTrigger : public engine::ComponentOf<XiangTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(XiangTrigger);
-  static void DescribeFields(engine::Fields<XiangTrigger>& fields) {
-    fields.Add("xiangLevelName", &XiangTrigger::xiangLevelName);
-  }
+  static void DescribeFields(engine::Fields<XiangTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
   void OnHeroineExit(Player& heroine) override { heroine.hasSwitchedToXiang = false; }
 
@@ -128,10 +124,7 @@ enum class JumpOrSlideObstacles { JUMPOVER = 0, SLIDEOVER = 1 };
 class InGameActionTrigger : public engine::ComponentOf<InGameActionTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(InGameActionTrigger);
-  static void DescribeFields(engine::Fields<InGameActionTrigger>& fields) {
-    fields.Add("througthbosSpecies", &InGameActionTrigger::througthbosSpecies,
-               {{"JUMPOVER", JumpOrSlideObstacles::JUMPOVER}, {"SLIDEOVER", JumpOrSlideObstacles::SLIDEOVER}});
-  }
+  static void DescribeFields(engine::Fields<InGameActionTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   JumpOrSlideObstacles througthbosSpecies = JumpOrSlideObstacles::JUMPOVER;
@@ -141,7 +134,7 @@ class InGameActionTrigger : public engine::ComponentOf<InGameActionTrigger, Hero
 class BossModeManager : public engine::ComponentOf<BossModeManager> {
  public:
   ZORV_COMPONENT(BossModeManager);
-  static void DescribeFields(engine::Fields<BossModeManager>& fields) { fields.Add("isBossMode", &BossModeManager::isBossMode); }
+  static void DescribeFields(engine::Fields<BossModeManager>& fields);
   bool isBossMode = false;
 };
 
@@ -149,7 +142,7 @@ class BossModeManager : public engine::ComponentOf<BossModeManager> {
 class WhaleTrigger : public engine::ComponentOf<WhaleTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(WhaleTrigger);
-  static void DescribeFields(engine::Fields<WhaleTrigger>& fields) { fields.Add("whale", &WhaleTrigger::whale); }
+  static void DescribeFields(engine::Fields<WhaleTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
 
   engine::Ref<engine::GameObject> whale;

@@ -12,7 +12,6 @@
 #include "core/ObjectPoolStrategies.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
-#include "level/LevelComponents.h"
 #include "testing/EngineTest.h"
 
 namespace {

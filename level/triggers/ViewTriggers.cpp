@@ -6,6 +6,7 @@
 #include "core/ZorvAudioService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/templates/Fields.h"
 #include "level/triggers/LevelNeighbours.h"
 
 namespace {
@@ -183,3 +184,16 @@ void HideGroundMonster::Start() {
 void HideGroundMonster::HideGroudMosnter() { ShowChild(*this, 0, false); }
 
 void HideGroundMonster::ShowGroudMosnter() { ShowChild(*this, 0, true); }
+
+void ChangeSceneColorTrigger::DescribeFields(engine::Fields<ChangeSceneColorTrigger>& fields) {
+  fields.Add("permanentParticle1", &ChangeSceneColorTrigger::permanentParticle1)
+      .Add("CheckPointcolor", &ChangeSceneColorTrigger::CheckPointcolor)
+      .Add("hottweenCheckPointtocolor", &ChangeSceneColorTrigger::hottweenCheckPointtocolor)
+      .Add("hottweenCheckPointColortime", &ChangeSceneColorTrigger::hottweenCheckPointColortime);
+}
+
+void HideGameobject::DescribeFields(engine::Fields<HideGameobject>& fields) {
+  fields.Add("isGameobjectInGround", &HideGameobject::isGameobjectInGround).Add("isRayUsed", &HideGameobject::isRayUsed);
+}
+
+void FogRecover::DescribeFields(engine::Fields<FogRecover>& fields) { fields.Add("tianguang", &FogRecover::tianguang); }

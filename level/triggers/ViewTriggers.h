@@ -57,12 +57,7 @@ class CameraGroundChangeDown : public engine::ComponentOf<CameraGroundChangeDown
 class ChangeSceneColorTrigger : public engine::ComponentOf<ChangeSceneColorTrigger, HeroineTrigger> {
  public:
   ZORV_COMPONENT(ChangeSceneColorTrigger);
-  static void DescribeFields(engine::Fields<ChangeSceneColorTrigger>& fields) {
-    fields.Add("permanentParticle1", &ChangeSceneColorTrigger::permanentParticle1)
-        .Add("CheckPointcolor", &ChangeSceneColorTrigger::CheckPointcolor)
-        .Add("hottweenCheckPointtocolor", &ChangeSceneColorTrigger::hottweenCheckPointtocolor)
-        .Add("hottweenCheckPointColortime", &ChangeSceneColorTrigger::hottweenCheckPointColortime);
-  }
+  static void DescribeFields(engine::Fields<ChangeSceneColorTrigger>& fields);
   static void Messages(engine::MessageTable& table);
 
   static constexpr std::string_view UNLOCK_FLYMONSTER_AND_FYZB_GUIDE = "K_G_FMFYZB";
@@ -93,9 +88,7 @@ class ChangeSceneColorTrigger : public engine::ComponentOf<ChangeSceneColorTrigg
 class HideGameobject : public engine::ComponentOf<HideGameobject> {
  public:
   ZORV_COMPONENT(HideGameobject);
-  static void DescribeFields(engine::Fields<HideGameobject>& fields) {
-    fields.Add("isGameobjectInGround", &HideGameobject::isGameobjectInGround).Add("isRayUsed", &HideGameobject::isRayUsed);
-  }
+  static void DescribeFields(engine::Fields<HideGameobject>& fields);
 
   HideGameobject() = default;
   // A copy listens for itself once it starts.
@@ -136,7 +129,7 @@ class HideGroundMonster : public engine::ComponentOf<HideGroundMonster> {
 class FogRecover : public engine::ComponentOf<FogRecover, HeroineTrigger> {
  public:
   ZORV_COMPONENT(FogRecover);
-  static void DescribeFields(engine::Fields<FogRecover>& fields) { fields.Add("tianguang", &FogRecover::tianguang); }
+  static void DescribeFields(engine::Fields<FogRecover>& fields);
   engine::Ref<engine::GameObject> tianguang;
 };
 

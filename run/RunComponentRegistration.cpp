@@ -1,0 +1,13 @@
+#include "run/RunComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "run/InGameDataManager.h"
+#include "run/InitGameData.h"
+#include "run/StandInRunner.h"
+
+void RegisterRunComponents() {
+  engine::ComponentRegistry::RegisterAll<
+    InGameDataManager,
+    InitGameData,
+    RoadReturnPulse>();
+}

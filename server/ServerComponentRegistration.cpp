@@ -1,0 +1,9 @@
+#include "server/ServerComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "server/ObjectPreloader.h"
+
+void RegisterServerComponents() {
+  engine::ComponentRegistry::RegisterAll<
+    ObjectPreloader>();
+}

@@ -1,0 +1,23 @@
+#include "startup/ComponentRegistration.h"
+
+#include "core/CoreComponentRegistration.h"
+#include "engine/EngineComponentRegistration.h"
+#include "level/LevelComponentRegistration.h"
+#include "monsters/MonsterComponentRegistration.h"
+#include "pickups/PickupComponentRegistration.h"
+#include "player/PlayerComponentRegistration.h"
+#include "run/RunComponentRegistration.h"
+#include "server/ServerComponentRegistration.h"
+#include "visuals/VisualsComponentRegistration.h"
+
+void RegisterAllComponents() {
+  engine::RegisterEngineComponents();
+  RegisterCoreComponents();
+  RegisterLevelComponents();
+  RegisterMonsterComponents();
+  RegisterPickupComponents();
+  RegisterPlayerComponents();
+  RegisterRunComponents();
+  RegisterServerComponents();
+  RegisterVisualsComponents();
+}

@@ -1,0 +1,5 @@
+#include "testing/game/GameTestSetup.h"
+
+#include "startup/ComponentRegistration.h"
+
+void SetUpGameForTests() { RegisterAllComponents(); }
