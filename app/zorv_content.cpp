@@ -34,6 +34,7 @@
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   // As the game does: whatever the tool reads names the same component classes.
   RegisterAllComponents();
+  ComposeGameServices();
 
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);

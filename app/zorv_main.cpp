@@ -27,6 +27,7 @@
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
   std::string recordInput;
   app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   CLI11_PARSE(app, argc, argv);
+  ComposeGameServices();
 
   RegisterAllComponents();
   engine::SceneFiles::Use();

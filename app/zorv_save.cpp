@@ -21,6 +21,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsLines.h"
 #include "engine/log/Log.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ struct Options {
 
 bool IsSecure(const Options& options) {
   if (options.secure || options.plain) return options.secure;
-  return fs::path(options.file).filename().string().rfind("AdvancedPlayerPrefs", 0) == 0;
+  return fs::path(options.file).filename().string().starts_with("AdvancedPlayerPrefs");
 }
 
 void ApplyKey(const Options& options) {
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   addShared(write);
   write->add_flag("--old-form", options.oldForm, "write the old form instead of the JSON form");
   CLI11_PARSE(app, argc, argv);
+  ComposeGameServices();
   if (options.secure && options.plain) {
     std::cerr << "zorv-save: --secure and --plain exclude each other\n";
     return 1;

@@ -12,6 +12,7 @@
 //   const long long before = bench::Allocations();
 //   for (auto _ : state) Step();
 //   state.counters["allocs/step"] = bench::PerIteration(before, state);
+//   bench::CountFrames(state, [] { Step(); }, [pool] { return pool->instantiateCount(); });
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,11 @@ inline benchmark::Counter PerIteration(long long before, const benchmark::State&
   return PerIterationOf(Allocations() - before, state);
 }
 
+// FramesPerSecond: the benchmark loop's iterations as a rate, one frame an iteration.
+inline benchmark::Counter FramesPerSecond(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 // StepAllocations: what CountSteps counted, in all steps and in the steps that grew.
 struct StepAllocations {
   long long steady = 0;
@@ -59,6 +65,19 @@ StepAllocations CountSteps(benchmark::State& state, Step step, Made made) {
     (made() != madeBefore ? counted.growth : counted.steady) += Allocations() - before;
   }
   return counted;
+}
+
+// CountFrames: CountSteps over frames of a run, reported as "allocs/frame" (the steady frames),
+// "pool growth allocs" (the frames that grew), "frames/s" and "made after warm-up" (how far
+// `made()` rose while the benchmark ran).
+template <class Step, class Made>
+void CountFrames(benchmark::State& state, Step step, Made made) {
+  const int madeAtWarmUp = made();
+  const StepAllocations allocations = CountSteps(state, step, made);
+  state.counters["allocs/frame"] = PerIterationOf(allocations.steady, state);
+  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
+  state.counters["frames/s"] = FramesPerSecond(state);
+  state.counters["made after warm-up"] = static_cast<double>(made() - madeAtWarmUp);
 }
 
 }  // namespace bench

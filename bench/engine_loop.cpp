@@ -36,10 +36,8 @@ void BM_EngineLoop(benchmark::State& state) {
   for (auto _ : state) engine::Loop::Step(1.0f / 60.0f);
   const long long allocated = bench::Allocations() - before;
 
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(allocated) / static_cast<double>(state.iterations());
+  state.counters["frames_per_second"] = bench::FramesPerSecond(state);
+  state.counters["allocations_per_frame"] = bench::PerIterationOf(allocated, state);
   engine::World::Reset();
 }
 
@@ -68,8 +66,7 @@ void BM_SendMessage(benchmark::State& state) {
   object->AddComponent<Walker>();
   const long long before = bench::Allocations();
   for (auto _ : state) object->SendMessage("OnScore", 5);
-  state.counters["allocations_per_message"] =
-      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_message"] = bench::PerIteration(before, state);
   engine::World::Reset();
 }
 

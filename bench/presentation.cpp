@@ -45,9 +45,8 @@ class Glow : public engine::ComponentOf<Glow, engine::ImageEffect> {
 };
 
 void Report(benchmark::State& state, long long allocated) {
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+  state.counters["frames_per_second"] = bench::FramesPerSecond(state);
+  state.counters["allocations_per_frame"] = bench::PerIterationOf(allocated, state);
 }
 
 void BM_Animators(benchmark::State& state) {

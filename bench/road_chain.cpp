@@ -14,6 +14,7 @@
 #include "engine/time/Loop.h"
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_RoadChain(benchmark::State& state) {
   RegisterAllComponents();
   engine::World::Reset();
+  ComposeGameServices();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);
   engine::SceneManager::RegisterScene("SC_Game", [] {});
@@ -30,14 +32,8 @@ void BM_RoadChain(benchmark::State& state) {
   run.Start();
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  const int madeAtWarmUp = pool->instantiateCount();
 
-  const bench::StepAllocations allocations =
-      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
-  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   state.counters["units run"] = run.Summary().distance;
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);

@@ -16,6 +16,7 @@
 #include "engine/time/Loop.h"
 #include "player/Player.h"
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -24,22 +25,17 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_RunFrame(benchmark::State& state) {
   RegisterAllComponents();
   engine::World::Reset();
+  ComposeGameServices();
   // The spawner's hand-over lines would flood the report.
   engine::Log::SetStderrEnabled(false);
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  const int madeAtWarmUp = pool->instantiateCount();
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
 
-  const bench::StepAllocations allocations =
-      bench::CountSteps(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  state.counters["allocs/frame"] = bench::PerIterationOf(allocations.steady, state);
-  state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["made after warm-up"] = static_cast<double>(pool->instantiateCount() - madeAtWarmUp);
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   engine::World::Reset();

@@ -7,10 +7,12 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "startup/ServiceComposition.h"
 
 namespace {
 
 void StartUpTables(benchmark::State& state) {
+  ComposeGameServices();
   if (!engine::Resources::Exists("WWWText/LevelSpeed")) {
     state.SkipWithError("no enciphered tables under the resource root; build the content first");
     return;

@@ -27,8 +27,7 @@ void BM_StepRunningFloatTweens(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
   const long long made = bench::Allocations() - before;
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = bench::PerIterationOf(made, state);
   state.counters["tweens"] = static_cast<double>(count);
 }
 

@@ -2,12 +2,62 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_set>
 
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace {
+
+#ifdef NDEBUG
+bool nameChecks = false;
+#else
+bool nameChecks = true;
+#endif
+
+bool InNameTable(std::string_view name) {
+  static const std::unordered_set<std::string_view> names = [] {
+    std::unordered_set<std::string_view> all(NotificationConstant::All.begin(), NotificationConstant::All.end());
+    all.insert(ZorVNotificationConstant::All.begin(), ZorVNotificationConstant::All.end());
+    return all;
+  }();
+  return names.contains(name);
+}
+
+bool HasHandler(const engine::GameObject& object, std::string_view name) {
+  const engine::MessageName message(name);
+  for (int i = 0; i < object.componentCount(); ++i) {
+    const engine::Component* component = object.GetComponentAtIndex(i);
+    const engine::MessageTable* table = component != nullptr ? component->messageTable() : nullptr;
+    if (table != nullptr && table->Find(message) != nullptr) return true;
+  }
+  return false;
+}
+
+// Describe: a component as its class and its object's name, as the error lines show it.
+std::string Describe(const engine::Component& component) {
+  return engine::ComponentRegistry::NameOf(typeid(component)) + " on \"" + component.name() + "\"";
+}
+
+// CheckObservedName: a registration of `observer` (null for a callback) for `name`.
+void CheckObservedName(const engine::Component* observer, std::string_view name) {
+  if (!InNameTable(name)) {
+    const std::string who = observer != nullptr ? "Observer " + Describe(*observer) : std::string("A callback");
+    engine::Log::Error(who + " registered for notification \"" + std::string(name) + "\", which no name table holds.",
+                       observer);
+  }
+  if (observer != nullptr && observer->gameObject() != nullptr && !HasHandler(*observer->gameObject(), name)) {
+    engine::Log::Error("Observer " + Describe(*observer) + " registered for notification \"" + std::string(name) +
+                           "\", but no component on its object has a handler of that name.",
+                       observer);
+  }
+}
 
 engine::Ref<NotificationCenter>& CurrentCenter() {
   static engine::Ref<NotificationCenter> center;
@@ -28,11 +78,26 @@ NotificationCenter* NotificationCenter::DefaultCenter() {
   return center.Get();
 }
 
+void NotificationCenter::SetNameChecks(bool on) { nameChecks = on; }
+
+bool NotificationCenter::NameChecks() { return nameChecks; }
+
+void NotificationCenter::CheckPostedName(const Notification& notification) {
+  const std::string& name = notification.name;
+  if (InNameTable(name) || notifications.contains(name) || mEvents.contains(name)) return;
+  if (!unreceivablePosts.insert(name).second) return;
+  const engine::Component* sender = notification.sender.Get();
+  engine::Log::Error("Notification \"" + name + "\" posted" + (sender != nullptr ? " by " + Describe(*sender) : "") +
+                         ", but no name table holds it and nothing is registered for it.",
+                     sender);
+}
+
 void NotificationCenter::AddObserver(engine::Component* observer, std::string_view name) {
   if (name.empty()) {
     engine::Log::Info("Null name specified for notification in AddObserver.", this);
     return;
   }
+  if (nameChecks) CheckObservedName(observer, name);
   auto it = notifications.find(name);
   if (it == notifications.end()) it = notifications.emplace(std::string(name), ObserverList{}).first;
   std::vector<engine::Ref<engine::Component>>& observers = it->second.observers;
@@ -81,6 +146,7 @@ void NotificationCenter::PostNotification(engine::Component* sender, std::string
 
 void NotificationCenter::PostNotification(Notification& notification) {
   if (notification.name.empty()) return;
+  if (nameChecks) CheckPostedName(notification);
   // The centre may be destroyed by a receiver; the walk then ends with it.
   engine::Ref<NotificationCenter> self(this);
   RunCallbacks(notification.name, std::any());
@@ -112,6 +178,7 @@ void NotificationCenter::Compact(ObserverList& list, std::string_view name) {
 }
 
 std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::function<void()> callback) {
+  if (nameChecks) CheckObservedName(nullptr, name);
   const std::uint64_t id = GetFreeId();
   mEvents[std::string(name)].events.push_back(
       std::make_shared<SingleEvent>(SingleEvent{id, std::string(name), 1, std::move(callback), {}}));
@@ -120,6 +187,7 @@ std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::functi
 }
 
 std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::function<void(const std::any&)> callback) {
+  if (nameChecks) CheckObservedName(nullptr, name);
   const std::uint64_t id = GetFreeId();
   mEvents[std::string(name)].events.push_back(
       std::make_shared<SingleEvent>(SingleEvent{id, std::string(name), 2, {}, std::move(callback)}));
@@ -145,6 +213,7 @@ void NotificationCenter::RemoveObserver(std::uint64_t id) {
 }
 
 void NotificationCenter::PostNotification(std::string_view name, const std::any& parameter) {
+  if (nameChecks && !name.empty()) CheckPostedName(Notification(nullptr, std::string(name)));
   RunCallbacks(name, parameter);
 }
 

@@ -12,6 +12,13 @@
 // object is gone is skipped and dropped. A receiver may post further notifications, which are
 // delivered at once. Receivers on inactive objects get nothing (messages skip inactive objects).
 //
+// Name checks: a notification reaches only methods named like it, so a misspelt name fails in
+// silence. With the checks on (the default in debug builds), registering a component for a name
+// no name table holds, or for a name no component of its object handles, logs an error naming
+// both; so does a callback subscription for a name no table holds; posting a name no table holds
+// while nothing is registered for it logs an error once per name and centre. The handler must
+// be on the object when it registers. A check only reports: the registration or post goes on.
+//
 // Example:
 //   class ResultPage : public engine::ComponentOf<ResultPage> {
 //    public:
@@ -29,11 +36,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Component.h"
+#include "engine/text/StringMap.h"
 
 class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
  public:
@@ -48,6 +57,11 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
 
   // DefaultCenter: the current scene's centre, made on first use ("Default Notification Center").
   static NotificationCenter* DefaultCenter();
+
+  // SetNameChecks: switches the name checks (see above) for every centre; on by default in
+  // debug builds, off in builds with NDEBUG. Tests of the checks switch them on.
+  static void SetNameChecks(bool on);
+  static bool NameChecks();
 
   // AddObserver: registers `observer` for `name` once (a second registration changes nothing).
   // An empty name is refused with a log line. The sender form does not look at the sender.
@@ -73,12 +87,8 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   std::uint64_t GetFreeId();
 
  private:
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
   template <class T>
-  using ByName = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+  using ByName = engine::StringMap<T>;
 
   // A list being walked keeps its slots: removals leave a hole (a null Ref or pointer) that the
   // walk skips, and the list is compacted when its outermost walk ends.
@@ -93,10 +103,14 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   };
 
   void RunCallbacks(std::string_view name, const std::any& parameter);
+  // CheckPostedName: reports, once, a post of a name that nothing can receive.
+  void CheckPostedName(const Notification& notification);
   void Compact(ObserverList& list, std::string_view name);
 
   ByName<ObserverList> notifications;
   ByName<EventList> mEvents;
   // mEvent_id: subscription id to the name it is listed under.
   std::unordered_map<std::uint64_t, std::string> mEvent_id;
+  // unreceivablePosts: names already reported by CheckPostedName, so each is reported once.
+  std::unordered_set<std::string, engine::StringHash, std::equal_to<>> unreceivablePosts;
 };

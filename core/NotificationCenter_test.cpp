@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/NotificationConstant.h"
@@ -153,7 +156,7 @@ TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {
   bool called = false;
   class Caller : public engine::ComponentOf<Caller> {
    public:
-    static void Messages(engine::MessageTable& table) { table.Add<&Caller::Show>("ZorvResultPageShow"); }
+    static void Messages(engine::MessageTable& table) { table.Add<&Caller::Show>(ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW); }
     void Show(Notification* notification) {
       if (const auto* done = notification->Find<std::function<void()>>("callFunc")) (*done)();
     }
@@ -177,6 +180,91 @@ TEST_F(NotificationCenterTest, EmptyNamesAreRefusedAndEachSceneHasItsOwnCentre) 
   next->PostNotification(b, show);
   EXPECT_TRUE(journal.empty()) << "registrations end with their scene";
   EXPECT_EQ(NotificationCenter::DefaultCenter(), next);
+}
+
+// RoadWatcher: handles the road-deletion notice, as the road creator does.
+class RoadWatcher : public engine::ComponentOf<RoadWatcher> {
+ public:
+  static void Messages(engine::MessageTable& table) {
+    table.Add<&RoadWatcher::DeleteRoad>(NotificationConstant::INGAME_DELETE_ROAD);
+  }
+  void DeleteRoad() { journal.push_back("deleted"); }
+};
+
+// The checks are off in builds with NDEBUG; these tests switch them on and restore the setting.
+class NotificationNameCheckTest : public NotificationCenterTest {
+ protected:
+  NotificationNameCheckTest() { NotificationCenter::SetNameChecks(true); }
+  ~NotificationNameCheckTest() override { NotificationCenter::SetNameChecks(wasOn_); }
+
+  // ErrorsWith: the error lines that contain every fragment.
+  std::size_t ErrorsWith(std::initializer_list<std::string_view> fragments) const {
+    std::size_t count = 0;
+    for (const engine::LogLine& line : log.lines()) {
+      if (line.level != engine::LogLevel::Error) continue;
+      count += std::all_of(fragments.begin(), fragments.end(),
+                           [&](std::string_view fragment) { return line.text.find(fragment) != std::string::npos; });
+    }
+    return count;
+  }
+
+ private:
+  bool wasOn_ = NotificationCenter::NameChecks();
+};
+
+TEST_F(NotificationNameCheckTest, MisspeltOrUnhandledRegistrationsNameTheNameAndTheObserver) {
+  auto* roads = engine::GameObject::Create("Road Creator")->AddComponent<RoadWatcher>();
+  center->AddObserver(roads, "DeleteRaod");
+  EXPECT_EQ(ErrorsWith({"\"DeleteRaod\"", "RoadWatcher on \"Road Creator\"", "no name table"}), 1u);
+  EXPECT_EQ(ErrorsWith({"\"DeleteRaod\"", "RoadWatcher on \"Road Creator\"", "no component"}), 1u);
+
+  log.Clear();
+  center->AddObserver(roads, NotificationConstant::INGAME_PAUSE_GAME);  // in a table, but not handled
+  EXPECT_EQ(ErrorsWith({"\"PauseGame\"", "RoadWatcher on \"Road Creator\"", "no component"}), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+
+  log.Clear();
+  center->AddObserver("DeleteRaod", [] {});
+  EXPECT_EQ(ErrorsWith({"\"DeleteRaod\"", "callback", "no name table"}), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+
+  // The registrations stand: a check reports, it does not refuse.
+  center->PostNotification(nullptr, "DeleteRaod");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "something is registered for it, so the post is not reported";
+}
+
+TEST_F(NotificationNameCheckTest, SoundRegistrationsAndPostsLogNothing) {
+  Listener* a = MakeListener("a");
+  a->gameObject()->AddComponent<RoadWatcher>();
+  center->AddObserver(a, show);
+  // The handler may sit on another component of the observer's object.
+  center->AddObserver(a, NotificationConstant::INGAME_DELETE_ROAD);
+  center->AddObserver(NotificationConstant::INGAME_PAUSE_GAME, [] {});
+  center->PostNotification(nullptr, NotificationConstant::INGAME_DELETE_ROAD);
+  center->PostNotification(nullptr, ZorVNotificationConstant::ZORV_ROAD_RETURN);  // nobody listens yet; some page may
+  center->PostNotification(NotificationConstant::INGAME_PAUSE_GAME, std::any());
+  EXPECT_EQ(journal, (std::vector<std::string>{"deleted"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(NotificationNameCheckTest, AnUnreceivablePostIsReportedOncePerName) {
+  Listener* poster = MakeListener("poster");
+  center->PostNotification(poster, "DeleteRaod");
+  center->PostNotification(poster, "DeleteRaod");
+  center->PostNotification("DeleteRaod", std::any());
+  center->PostNotification(nullptr, "NobodyListens");
+  EXPECT_EQ(ErrorsWith({"\"DeleteRaod\"", "posted by", "Listener on \"poster\""}), 1u);
+  EXPECT_EQ(ErrorsWith({"\"NobodyListens\""}), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+}
+
+TEST_F(NotificationNameCheckTest, SwitchedOffNothingIsChecked) {
+  NotificationCenter::SetNameChecks(false);
+  auto* roads = engine::GameObject::Create("Road Creator")->AddComponent<RoadWatcher>();
+  center->AddObserver(roads, "DeleteRaod");
+  center->AddObserver("DeleteRaod", [] {});
+  center->PostNotification(nullptr, "NobodyListens");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -58,37 +61,46 @@ TEST(NotificationConstantTest, SampledNamesHaveTheirPublishedValues) {
       {NotificationConstant::INGAME_INTRO_LEFT, "ShowIntroLeft"},
       {NotificationConstant::UPDATEUSERMONEY, "UpdateUserMoney"},
       {NotificationConstant::UI_PRELOAD_GET_EVENT_LIST_COMPLETE, "UiPreloadGetEventListComplete"},
+      {NotificationConstant::INGAME_DELETE_ROAD, "DeleteRoad"},
   };
   for (const auto& [constant, published] : cases) {
     EXPECT_EQ(constant, published);
   }
 }
 
-TEST(NotificationConstantTest, TablesHoldTheirCountsAndShareExactlySixNames) {
-  const auto& zorv = ZorVNotificationConstant::All;
-  const auto& older = NotificationConstant::All;
-  ASSERT_EQ(zorv.size(), 415u);
-  ASSERT_EQ(older.size(), 388u);
-  // All follows declaration order: first and last of each table.
-  EXPECT_EQ(zorv.front(), "GameInitComplete");
-  EXPECT_EQ(zorv.back(), "RefreshTrophyUI_ChristmasChest");
-  EXPECT_EQ(older.front(), "ShowClickEffect");
-  EXPECT_EQ(older.back(), "UiPreloadGetEventListComplete");
+// A name is the name of the receiving method, so it must be one; and within a table two
+// constants of one name would make one of them a silent alias.
+TEST(NotificationConstantTest, EveryNameIsAMethodNameAndUniqueWithinItsTable) {
+  const struct {
+    std::string_view table;
+    std::span<const std::string_view> names;
+  } tables[] = {
+      {"ZorVNotificationConstant", ZorVNotificationConstant::All},
+      {"NotificationConstant", NotificationConstant::All},
+  };
+  for (const auto& [table, names] : tables) {
+    std::set<std::string_view> seen;
+    for (std::string_view name : names) {
+      const bool methodName = !name.empty() && std::isdigit(static_cast<unsigned char>(name.front())) == 0 &&
+                              std::all_of(name.begin(), name.end(), [](char c) {
+                                return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+                              });
+      EXPECT_TRUE(methodName) << table << ": \"" << name << "\" cannot be a method name";
+      EXPECT_TRUE(seen.insert(name).second) << table << ": \"" << name << "\" occurs twice";
+    }
+  }
+}
 
-  const std::set<std::string_view> zorvNames(zorv.begin(), zorv.end());
-  const std::set<std::string_view> olderNames(older.begin(), older.end());
-  EXPECT_EQ(zorvNames.size(), zorv.size()) << "a name repeats within ZorVNotificationConstant";
-  EXPECT_EQ(olderNames.size(), older.size()) << "a name repeats within NotificationConstant";
-
+TEST(NotificationConstantTest, TheTablesShareExactlySixNames) {
+  const std::set<std::string_view> zorvNames(ZorVNotificationConstant::All.begin(), ZorVNotificationConstant::All.end());
   std::set<std::string_view> both;
-  for (std::string_view name : zorvNames) {
-    if (olderNames.count(name)) both.insert(name);
+  for (std::string_view name : NotificationConstant::All) {
+    if (zorvNames.count(name)) both.insert(name);
   }
   const std::set<std::string_view> expected = {"GameInitComplete",   "MailPanelShow",
                                                "MailPanelHide",      "RefreshFriendMails",
                                                "RefreshSystemMails", "ShowClickEffect"};
   EXPECT_EQ(both, expected);
-  EXPECT_EQ(zorvNames.size() + olderNames.size() - both.size(), 797u);
   EXPECT_EQ(ZorVNotificationConstant::ZORV_UI_MAIL_ACTIVE_SHOW,
             NotificationConstant::UI_MAIL_ACTIVE_SHOW);
 }

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "core/HeroineState.h"
+#include "core/PoolNeighbours.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "monsters/Monster.h"
-#include "player/Player.h"
-#include "run/InGameDataManager.h"
-#include "run/TemporarySavePointDataManager.h"
-#include "visuals/RoadMainTexture.h"
 
 engine::Ref<ObjectPool> ObjectPool::sharedObjectPool;
 engine::Ref<engine::GameObject> ObjectPool::sleepObject;
@@ -22,10 +20,8 @@ namespace {
 
 constexpr engine::Vector3 kParked{-9999.0f, -9999.0f, -9999.0f};
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view> prefixes) {
-  return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return StartsWith(text, p); });
+  return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return text.starts_with(p); });
 }
 
 void Rename(engine::GameObject* obj, std::string_view name) {
@@ -83,22 +79,16 @@ bool ObjectPool::Substitute(std::string_view objectName, std::string& served) co
     return false;
   }
   served.assign(objectName);
-  if (StartsWith(served, "E_N_G") && MaxTrave <= 6) {
+  if (served.starts_with("E_N_G") && MaxTrave <= 6) {
     // Outside a run there is no difficulty to be easy for, so the name stays as asked.
-    Player* player = Player::sharedPlayer();
-    if (player != nullptr && player->ingamedatamanager != nullptr &&
-        player->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() <= 6) {
-      std::replace(served.begin(), served.end(), 'G', 'N');
-    }
+    const std::optional<int> difficulty = IHeroineState::Current().DifficultLevel();
+    if (difficulty && *difficulty <= 6) std::replace(served.begin(), served.end(), 'G', 'N');
   }
   if (isPataMode || isGoldCityMode) {
-    if (StartsWith(served, "Energy")) {
+    if (served.starts_with("Energy")) {
       served = "COIN";
-    } else if (StartsWith(served, "CheckPoint")) {
-      Player* player = Player::sharedPlayer();
-      const int small = player != nullptr && player->ingamedatamanager != nullptr
-                            ? player->ingamedatamanager->CurSmallLevelModeNumb
-                            : 0;
+    } else if (served.starts_with("CheckPoint")) {
+      const int small = IHeroineState::Current().CurSmallLevelModeNumb();
       const bool last = small >= modeLevelCount - 1;
       if (isPataMode) {
         served = last ? "CheckPoint_true" : "CheckPoint_false";
@@ -107,7 +97,7 @@ bool ObjectPool::Substitute(std::string_view objectName, std::string& served) co
       }
     } else if (served == "knief" || served == "shield" || served == "doubleEnergy" || served == "inGameTool") {
       return false;
-    } else if (StartsWith(served, "IO_SlD_w3_h1_TVRI") && iSBossLevel) {
+    } else if (served.starts_with("IO_SlD_w3_h1_TVRI") && iSBossLevel) {
       served = "IO_SlD_TVRI_XP_Dark";
     }
   }
@@ -149,7 +139,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
   sets.handedOut.reserve(made);
   sets.sleeping.reserve(made);
   myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
-  if (!StartsWith(obj->name(), "LM_") && !StartsWith(obj->name(), "f_SD_")) Rename(obj, name);
+  if (!obj->name().starts_with("LM_") && !obj->name().starts_with("f_SD_")) Rename(obj, name);
   sets.handedOut.emplace_back(obj);
   obj->transform()->SetPosition(kParked);
   return obj;
@@ -169,15 +159,13 @@ engine::GameObject* ObjectPool::Instantiate(std::string_view key) {
   }
   engine::GameObject* obj = loaded->Instantiate();
   ++instantiateCount_;
-  if (StartsWith(path, "LVL")) RoadMainTexture::Get(obj);
+  if (path.starts_with("LVL")) IPoolNeighbours::Current().LevelTemplateMade(obj);
   return obj;
 }
 
 void ObjectPool::returnObjectToPool(engine::GameObject* obj) {
   if (obj == nullptr || obj->name() == "road-Fever-Start") return;
-  if (auto* monster = obj->GetComponent<Monster>(); monster != nullptr && monster->basicMovement) {
-    monster->basicMovement->SetEnabled(false);
-  }
+  IPoolNeighbours::Current().BeforeSleep(obj);
   myObjectDecorateStrategy->SetDecorateObjectName(obj);
   const std::string& name = obj->name();
   if (myObjectCreateStrategy->GetIsNeedEnable(name)) {

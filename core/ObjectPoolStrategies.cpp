@@ -3,16 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "core/PoolNeighbours.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
-#include "monsters/FlyMonster.h"
-#include "monsters/ThiefMonster.h"
 
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Families in match order: the first prefix that matches names the family's key.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kFamilies = {{
@@ -49,7 +46,7 @@ void ObjectDecorateStrategy::TakeTables() {
 
 std::string_view ObjectDecorateStrategy::GetDecorateName(std::string_view _name) {
   for (const auto& [prefix, key] : kFamilies) {
-    if (StartsWith(_name, prefix)) return key;
+    if (_name.starts_with(prefix)) return key;
   }
   return _name;
 }
@@ -65,7 +62,7 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
                                                            float /*bornZ*/) {
   if (!tablesTaken) TakeTables();
   if (obj == nullptr || obj->name() == "Enemy") return obj;
-  if (StartsWith(origanalame, "E_N_") || StartsWith(origanalame, "E_F_")) {
+  if (origanalame.starts_with("E_N_") || origanalame.starts_with("E_F_")) {
     auto found = monsterNameToParameter.find(origanalame);
     const MonsterParameter* p = found == monsterNameToParameter.end() ? nullptr : &found->second;
     if (p == nullptr && !reportedNames_.contains(origanalame)) {
@@ -74,35 +71,9 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
                                ", its template's values stay =========",
                            obj);
     }
-    if (StartsWith(origanalame, "E_N_T")) {
-      if (auto* thief = obj->GetComponentInChildren<ThiefMonster>(true)) {
-        if (p != nullptr) {
-          thief->scareDistance = p->advanceDistance;
-          thief->monsterSpeedLimitingDistance = p->advanceVelcityZ;
-          thief->everyCoinTreasure = static_cast<int>(p->flyMonsterStartFollowY);
-        }
-        if (StartsWith(origanalame, "E_N_TC")) {
-          thief->isDiamondMonster = false;
-        } else if (StartsWith(origanalame, "E_N_TD")) {
-          thief->isDiamondMonster = true;
-        } else if (StartsWith(origanalame, "E_N_TR")) {
-          const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
-          const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
-          thief->isDiamondMonster = engine::Random::Range(0.0f, 100000.0f) > 100000.0f * coinChance;
-        }
-      }
-    } else if (StartsWith(origanalame, "E_N_F")) {
-      if (auto* flyer = obj->GetComponentInChildren<FlyMonster>(true); flyer != nullptr && p != nullptr) {
-        flyer->followPlayerDistance = p->advanceVelcityZ;
-        flyer->followPlayerHight = p->advanceDistance;
-        flyer->canfollowPlayerHight = p->flyMonsterStartFollowY;
-      }
-    } else if (auto* monster = obj->GetComponentInChildren<Monster>(true); monster != nullptr && p != nullptr) {
-      monster->advanceDistance = p->advanceDistance;
-      monster->advanceVelcityZ = p->advanceVelcityZ;
-    }
+    IPoolNeighbours::Current().DecorateMonster(obj, origanalame, p);
     if (obj->transform()->childCount() > 0) obj->transform()->GetChild(0)->SetLocalPosition({0.0f, 1.0f, 0.0f});
-  } else if (!StartsWith(obj->name(), "LM_") && !StartsWith(obj->name(), "IO_")) {
+  } else if (!obj->name().starts_with("LM_") && !obj->name().starts_with("IO_")) {
     return obj;
   }
   Rename(obj, origanalame);
@@ -111,7 +82,7 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
 
 std::string ObjectPathStrategy::GetObjectPath(std::string_view objectName) {
   const std::string name(objectName);
-  if (StartsWith(objectName, "f_SD_")) {
+  if (objectName.starts_with("f_SD_")) {
     if (!tablesTaken) {
       tablesTaken = true;
       dicTp = ZorvGameDataServiceImpl::SharedGameDataService()->GetTopographyParameter();
@@ -123,14 +94,14 @@ std::string ObjectPathStrategy::GetObjectPath(std::string_view objectName) {
     }
     return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(0, found->second.roadCount));
   }
-  if (StartsWith(objectName, "f_")) return "PrimitiveObjects/fudao/" + name;
-  if (StartsWith(objectName, "seer_")) return "PrimitiveObjects/seer/" + name;
-  if (StartsWith(objectName, "CharacterOrigin")) return "PrimitiveObjects/InGameCharacters/" + name;
-  if (StartsWith(objectName, "CharacterFramework")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
-  if (StartsWith(objectName, "LM_") || StartsWith(objectName, "IO_")) return "PrimitiveObjects/" + name + "_" + "0";
-  if (StartsWith(objectName, "LVL_")) return "LVL/" + name;
-  if (StartsWith(objectName, "Weapon/W")) return name;
-  if (StartsWith(objectName, "c00_")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
+  if (objectName.starts_with("f_")) return "PrimitiveObjects/fudao/" + name;
+  if (objectName.starts_with("seer_")) return "PrimitiveObjects/seer/" + name;
+  if (objectName.starts_with("CharacterOrigin")) return "PrimitiveObjects/InGameCharacters/" + name;
+  if (objectName.starts_with("CharacterFramework")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
+  if (objectName.starts_with("LM_") || objectName.starts_with("IO_")) return "PrimitiveObjects/" + name + "_" + "0";
+  if (objectName.starts_with("LVL_")) return "LVL/" + name;
+  if (objectName.starts_with("Weapon/W")) return name;
+  if (objectName.starts_with("c00_")) return "PrimitiveObjects/InGameCharacters/CharacterMod/" + name;
   return "PrimitiveObjects/" + name;
 }
 

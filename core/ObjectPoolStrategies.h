@@ -22,18 +22,15 @@
 
 #include "core/tables/SceneTables.h"
 #include "core/tables/TableReader.h"
+#include "engine/text/StringMap.h"
 
 namespace engine {
 class GameObject;
 }
 
-// PoolNameHash: lets the pool's tables be searched by a view without building a key text.
-struct PoolNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
+// PoolNameMap: the pool's tables, searched by a view without building a key text.
 template <class T>
-using PoolNameMap = std::unordered_map<std::string, T, PoolNameHash, std::equal_to<>>;
+using PoolNameMap = engine::StringMap<T>;
 
 class IObjectDecorateStrategy {
  public:
@@ -75,7 +72,7 @@ class ObjectDecorateStrategy : public IObjectDecorateStrategy {
   void TakeTables();
   // A name without parameters is reported once, then decorated with the template's own values.
   // Searched by view, since the check runs on every hand-out of such a variant.
-  std::unordered_set<std::string, PoolNameHash, std::equal_to<>> reportedNames_;
+  std::unordered_set<std::string, engine::StringHash, std::equal_to<>> reportedNames_;
 };
 
 class ObjectPathStrategy : public IObjectPathStrategy {

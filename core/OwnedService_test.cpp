@@ -26,4 +26,19 @@ TEST(OwnedServiceTest, IsStoredBeforeItsLoadingStepAndMadeOnce) {
   EXPECT_FALSE(copy) << "a copied owner makes its own";
 }
 
+TEST(OwnedServiceTest, ACreatorIsStoredBeforeItsLoadingStepAndMadeOnce) {
+  OwnedService<Service> field;
+  Service* seenByStep = nullptr;
+  int steps = 0;
+  const ServiceCreator<Service> creator = MakeServiceCreator<ServiceImpl, Service>([&](ServiceImpl&) {
+    ++steps;
+    seenByStep = field.get();
+  });
+  Service* made = field.GetOrCreate(creator);
+  EXPECT_NE(dynamic_cast<ServiceImpl*>(made), nullptr);
+  EXPECT_EQ(seenByStep, made);
+  EXPECT_EQ(field.GetOrCreate(creator), made);
+  EXPECT_EQ(steps, 1);
+}
+
 }  // namespace

@@ -15,8 +15,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/text/StringMap.h"
 #include "core/ZorvServiceFactory.h"
-#include "server/IZorvUserService.h"
+#include "core/services/IZorvUserService.h"
 
 namespace Quillon {
 namespace {
@@ -29,11 +30,6 @@ constexpr std::string_view kDefaultSecureKeyPrefix = "Qv7s";
 constexpr std::string_view kPlainFileStem = "/PlayerPrefs1005";
 constexpr std::string_view kSecureFileStem = "/AdvancedPlayerPrefs1005";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
 
 // Table: entries in first-insertion order with a hashed index, so lookups stay cheap for long
 // saves and the written order is stable (a save read and written back keeps its order).
@@ -70,7 +66,7 @@ class Table {
 
  private:
   std::vector<PrefsEntry> entries_;
-  std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>> index_;
+  engine::StringMap<std::size_t> index_;
 };
 
 struct State {
@@ -202,7 +198,7 @@ std::optional<std::string> ReadFileText(const std::string& path, std::string& er
   std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
   if (!text) return std::nullopt;
   std::string_view view = *text;
-  if (view.substr(0, kByteOrderMark.size()) == kByteOrderMark) view.remove_prefix(kByteOrderMark.size());
+  if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
   return engine::Utf8::Sanitize(view);
 }
 

@@ -1,12 +1,15 @@
 #include "core/ServiceFactory.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
+#include "core/services/ITaskService.h"
+#include "core/services/IUserService.h"
+#include "core/services/IoperrateService.h"
+#include "core/services/LevelManager.h"
 #include "engine/scene/GameObject.h"
-#include "home/OperrateService.h"
-#include "run/LevelManager.h"
-#include "server/IUserService.h"
-#include "tasks/TaskService.h"
 
 namespace {
 
@@ -15,11 +18,25 @@ engine::Ref<ServiceFactory>& SharedInstance() {
   return instance;
 }
 
+std::optional<ServiceFactoryCreators>& Installed() {
+  static std::optional<ServiceFactoryCreators> creators;
+  return creators;
+}
+
+const ServiceFactoryCreators& Creators(std::string_view asked) {
+  return ComposedCreators(Installed(), "ServiceFactory", asked);
+}
+
 }  // namespace
 
 ServiceFactory::ServiceFactory() = default;
 ServiceFactory::ServiceFactory(const ServiceFactory& other) = default;
 ServiceFactory::~ServiceFactory() = default;
+
+std::optional<ServiceFactoryCreators> ServiceFactory::SetServiceCreators(
+    std::optional<ServiceFactoryCreators> creators) {
+  return std::exchange(Installed(), std::move(creators));
+}
 
 ServiceFactory* ServiceFactory::SharedFactory() {
   return SharedObject(SharedInstance(), "Default Factory",
@@ -32,13 +49,17 @@ void ServiceFactory::ResetServiceFactory() {
   ServiceFactory* factory = instance.Get();
   instance.Reset();
   if (factory != nullptr) engine::Object::DestroyImmediate(factory->gameObject());
-  TaskService::ResetTaskService();
+  if (Installed() && Installed()->resetTaskService) Installed()->resetTaskService();
 }
 
-ITaskService* ServiceFactory::GetTaskService() { return TaskService::SharedTaskService(); }
+ITaskService* ServiceFactory::GetTaskService() { return Creators("GetTaskService").taskService(); }
 
-IoperrateService* ServiceFactory::GetOperrateService() { return operrateService.GetOrCreate<OperrateService>(); }
+IoperrateService* ServiceFactory::GetOperrateService() {
+  return operrateService.GetOrCreate(Creators("GetOperrateService").operrateService);
+}
 
-LevelManager* ServiceFactory::GetLevelManager() { return levelManager.GetOrCreate<LevelManagerImpl>(); }
+LevelManager* ServiceFactory::GetLevelManager() {
+  return levelManager.GetOrCreate(Creators("GetLevelManager").levelManager);
+}
 
-std::unique_ptr<IUserService> ServiceFactory::GetUserService() { return std::make_unique<UserService>(); }
+std::unique_ptr<IUserService> ServiceFactory::GetUserService() { return Creators("GetUserService").userService(); }

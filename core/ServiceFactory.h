@@ -5,12 +5,19 @@
 // Making it switches the save store to its secure file; resetting it stops the save store from
 // writing until something allows that again, so nothing half-reset is saved.
 //
+// Like ZorvServiceFactory it hands out interfaces declared in core/; the composition root
+// (ComposeGameServices in startup/ServiceComposition.h) installs the creators. A getter asked
+// before that logs an error line naming it and stops the program: a start-up path forgot to
+// compose. Resetting before composition has no task service to reset and is fine.
+//
 // Example:
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
 //   ServiceFactory::ResetServiceFactory();
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/OwnedService.h"
@@ -20,6 +27,17 @@ class ITaskService;
 class IoperrateService;
 class LevelManager;
 class IUserService;
+
+// ServiceFactoryCreators: what the composition root tells the older locator.
+struct ServiceFactoryCreators {
+  // taskService: the shared task service's accessor; resetTaskService: its reset.
+  std::function<ITaskService*()> taskService;
+  std::function<void()> resetTaskService;
+  ServiceCreator<IoperrateService> operrateService;
+  ServiceCreator<LevelManager> levelManager;
+  // userService: a new user service per call.
+  std::function<std::unique_ptr<IUserService>()> userService;
+};
 
 class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
  public:
@@ -32,6 +50,10 @@ class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
 
   static ServiceFactory* SharedFactory();
   static void ResetServiceFactory();
+  // SetServiceCreators: installs how the services are made; services made already are kept.
+  // nullopt forgets them, leaving the locator as it is before start-up. Returns what was
+  // installed before.
+  static std::optional<ServiceFactoryCreators> SetServiceCreators(std::optional<ServiceFactoryCreators> creators);
 
   ITaskService* GetTaskService();
   IoperrateService* GetOperrateService();

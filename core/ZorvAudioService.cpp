@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "player/Player.h"
 
 const std::array<std::string_view, ZorvAudioService::kSoundCount> ZorvAudioService::kSoundNames{{
     "SFX_Hurt", "SFX_Switch", "SFX_F_Switch", "c000_VO_Fall", "SFX_Jump", "KnockToDeath", "SFX_F_Sweep",
@@ -68,20 +67,7 @@ bool SwitchOn(std::string_view key) {
 
 std::function<std::optional<AudioRun>()> ZorvAudioService::runQuery = &ZorvAudioService::SceneRun;
 
-std::optional<AudioRun> ZorvAudioService::SceneRun() {
-  const Player* heroine = Player::sharedPlayer();
-  if (heroine == nullptr) return std::nullopt;
-  AudioRun run;
-  run.isPause = heroine->isPause;
-  run.isInResult = heroine->isInResult;
-  run.isStarted = heroine->isStarted;
-  run.isFever = heroine->isFever;
-  // The run's health and the battle bar's fever count arrive with the run state and the battle
-  // HUD; until then the heroine counts as healthy and no fever as counted.
-  run.blood = 3;
-  run.feverCount = 0;
-  return run;
-}
+std::optional<AudioRun> ZorvAudioService::SceneRun() { return IHeroineState::Current().SceneRun(); }
 
 ZorvAudioService::ZorvAudioService() : audioName(kSoundNames.begin(), kSoundNames.end()) {}
 

@@ -14,8 +14,8 @@
 // nothing and mutes nothing.
 //
 // What the service asks of the run (the heroine's pause, result and start flags, fever, the
-// run's health and the fever count) comes through `runQuery`, which answers nothing when the
-// scene has no heroine.
+// run's health and the fever count) comes through `runQuery`, which asks the heroine seam
+// (core/HeroineState.h) and answers nothing when the scene has no heroine.
 //
 // Example:
 //   ZorvAudioService* audio = ZorvAudioService::getAudioService();   // made on first use
@@ -34,22 +34,13 @@
 #include <vector>
 
 #include "core/AudioService.h"
+#include "core/HeroineState.h"
 #include "core/SharedObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-
-// AudioRun: what the audio service reads of the scene's heroine and her run.
-struct AudioRun {
-  bool isPause = false;
-  bool isInResult = false;
-  bool isStarted = false;
-  bool isFever = false;
-  // blood: the run's health; feverCount: how many fevers the battle energy bar has counted.
-  int blood = 0;
-  int feverCount = 0;
-};
+#include "engine/text/StringMap.h"
 
 class ZorvAudioService : public engine::ComponentOf<ZorvAudioService>, public AudioService {
  public:
@@ -61,7 +52,7 @@ class ZorvAudioService : public engine::ComponentOf<ZorvAudioService>, public Au
 
   // runQuery: the heroine's run as the service sees it; nothing when the scene has none.
   static std::function<std::optional<AudioRun>()> runQuery;
-  // SceneRun: the run of the scene's heroine (Player::sharedPlayer), or nothing; runQuery's default.
+  // SceneRun: the run of the scene's heroine (IHeroineState::Current()), or nothing; runQuery's default.
   static std::optional<AudioRun> SceneRun();
 
   // getAudioService: the service, made when missing or destroyed.
@@ -136,11 +127,7 @@ class ZorvAudioService : public engine::ComponentOf<ZorvAudioService>, public Au
   static bool MusicOn();
   static bool EffectsOn();
 
-  struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
-  };
-  std::unordered_map<std::string, engine::Ref<engine::AudioSource>, StringHash, std::equal_to<>> audioSources;
+  engine::StringMap<engine::Ref<engine::AudioSource>> audioSources;
   // earlierDucked: tracks muted by a jingle whose restore a later jingle of another track took over.
   std::vector<std::pair<std::string, float>> earlierDucked;
 };

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/GMKeys.h"
+#include "core/HeroineState.h"
 #include "core/PlayerPrefs.h"
 #include "core/audio/ProceduralSound.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -208,16 +208,31 @@ TEST_F(ZorvAudioServiceTest, ASecondJingleMovesTheRestoreAndNoTrackStaysMuted) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SFX_Hurt has no clip"));
 }
 
+// A heroine as the seam hands her over; the game's own mapping is tested beside it (player/).
+class FakeHeroine : public IHeroineState {
+ public:
+  explicit FakeHeroine(AudioRun& run) : run_(run) {}
+  std::optional<AudioRun> SceneRun() const override { return run_; }
+  std::optional<int> DifficultLevel() const override { return std::nullopt; }
+  int CurSmallLevelModeNumb() const override { return 0; }
+
+ private:
+  AudioRun& run_;
+};
+
 TEST_F(ZorvAudioServiceTest, TheSceneHeroineIsTheRun) {
+  std::unique_ptr<IHeroineState> composed = IHeroineState::Install(nullptr);
   EXPECT_FALSE(ZorvAudioService::SceneRun());
-  Player* heroine = engine::GameObject::Create("Player")->AddComponent<Player>();
-  heroine->isPause = true;
-  heroine->isStarted = true;
+  AudioRun heroine;
+  IHeroineState::Install(std::make_unique<FakeHeroine>(heroine));
+  heroine.isPause = true;
+  heroine.isStarted = true;
   audio->PlaytAudio("SFX_Jump", 1.0f);
   EXPECT_FALSE(audio->GetIsPlaying("SFX_Jump"));
-  heroine->isInResult = true;
+  heroine.isInResult = true;
   audio->PlaytAudio("SFX_Jump", 1.0f);
   EXPECT_TRUE(audio->GetIsPlaying("SFX_Jump"));
+  IHeroineState::Install(std::move(composed));
 }
 
 TEST_F(ZorvAudioServiceTest, NoSourceBeforeTheServiceStarts) {

@@ -1,23 +1,24 @@
 #include "core/ZorvServiceFactory.h"
 
-#include "analytics/SDKTouTiaoTongJi.h"
+#include <utility>
+
+#include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/IZorvUserService.h"
+#include "core/services/LevelManager.h"
+#include "core/services/LevelMapConfiguration.h"
+#include "core/services/LevelMapDataService.h"
+#include "core/services/LevelMapSelector.h"
+#include "core/services/MagicMonsterInfoService.h"
+#include "core/services/ThiefMonsterInfoService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
-#include "guide/NewbieGuideService.h"
-#include "rewards/UnlockFunctionService.h"
-#include "home/GameDataLocal.h"
-#include "level/data/BytesLevelDataImpl.h"
-#include "level/data/LevelMapConfigurationImpl.h"
-#include "level/data/LevelMapSelectorImpl.h"
-#include "monsters/MagicMonsterInfoService.h"
-#include "monsters/ThiefMonsterInfoService.h"
-#include "run/LevelManager.h"
-#include "server/AppConstant.h"
-#include "server/ZorvUserService.h"
-#include "weapons/WeaponService.h"
 
 namespace {
 
@@ -31,12 +32,28 @@ Current& Shared() {
   return current;
 }
 
+std::optional<ZorvServiceCreators>& Installed() {
+  static std::optional<ZorvServiceCreators> creators;
+  return creators;
+}
+
+const ZorvServiceCreators& Creators(std::string_view asked) {
+  return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
+}
+
 }  // namespace
 
 ZorvServiceFactory::ZorvServiceFactory() = default;
 // A copy takes the switches; the services it owns it makes anew.
 ZorvServiceFactory::ZorvServiceFactory(const ZorvServiceFactory& other) = default;
 ZorvServiceFactory::~ZorvServiceFactory() = default;
+
+std::optional<ZorvServiceCreators> ZorvServiceFactory::SetServiceCreators(
+    std::optional<ZorvServiceCreators> creators) {
+  return std::exchange(Installed(), std::move(creators));
+}
+
+bool ZorvServiceFactory::IsComposed() { return Installed().has_value(); }
 
 ZorvServiceFactory* ZorvServiceFactory::SharedZorvServiceFactory() {
   Current& current = Shared();
@@ -58,11 +75,13 @@ void ZorvServiceFactory::DestoryServiceFactory() {
 }
 
 void ZorvServiceFactory::Init() {
+  // Checked first, so an uncomposed start-up stops before it has made half the services.
+  const ZorvServiceCreators& creators = Creators("Init");
   (void)ZorvAudioService::getAudioService();
   if (gameStatisticsServiceInstance == nullptr) {
     gameStatisticsServiceInstance = GameStatisticsServiceImpl::SharedGameStatisticsService();
   }
-  if (GameDataLocalInstance == nullptr) GameDataLocalInstance = GameDataLocalImpl::SharedGameDataLocal();
+  if (GameDataLocalInstance == nullptr) GameDataLocalInstance = creators.gameDataLocal();
   (void)GetThiefMonsterInfoService();
   (void)GetMagicMonsterInfoService();
 }
@@ -74,33 +93,35 @@ GameStatisticsService* ZorvServiceFactory::GetGameStatisticsService() { return g
 GameDataLocal* ZorvServiceFactory::GetGameDataLocal() { return GameDataLocalInstance; }
 
 ThiefMonsterInfoService* ZorvServiceFactory::GetThiefMonsterInfoService() {
-  return thiefMonsterInfoService.GetOrCreate<ThiefMonsterInfoServiceImpl>(
-      [](ThiefMonsterInfoServiceImpl& service) { service.InitThiefMonsterInfo(); });
+  return thiefMonsterInfoService.GetOrCreate(Creators("GetThiefMonsterInfoService").thiefMonsterInfoService);
 }
 
 MagicMonsterInfoService* ZorvServiceFactory::GetMagicMonsterInfoService() {
-  return magicMonsterInfoService.GetOrCreate<MagicMonsterInfoServiceImpl>(
-      [](MagicMonsterInfoServiceImpl& service) { service.InitMagicMonsterInfo(); });
+  return magicMonsterInfoService.GetOrCreate(Creators("GetMagicMonsterInfoService").magicMonsterInfoService);
 }
 
 WeaponService* ZorvServiceFactory::GetWeaponService() {
-  return weaponServiceInstance.GetOrCreate<WeaponServiceImpl>([](WeaponServiceImpl& service) { service.InitData(); });
+  return weaponServiceInstance.GetOrCreate(Creators("GetWeaponService").weaponService);
 }
 
-LevelManager* ZorvServiceFactory::GetLevelManager() { return levelManager.GetOrCreate<LevelManagerImpl>(); }
+LevelManager* ZorvServiceFactory::GetLevelManager() {
+  return levelManager.GetOrCreate(Creators("GetLevelManager").levelManager);
+}
 
 LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
-  return levelDataService.GetOrCreate<BytesLevelDataImpl>();
+  return levelDataService.GetOrCreate(Creators("GetLevelMapDataService").levelDataService);
 }
 
-LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() { return levelMapSelector.GetOrCreate<LevelMapSelectorImpl>(); }
+LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() {
+  return levelMapSelector.GetOrCreate(Creators("GetLevelMapSelector").levelMapSelector);
+}
 
 LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
-  return levelMapConfiguration.GetOrCreate<LevelMapConfigurationImpl>();
+  return levelMapConfiguration.GetOrCreate(Creators("GetLevelMapConfiguration").levelMapConfiguration);
 }
 
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
-  return zorvUserServiceInstance.GetOrCreate<ZorvUserService>();
+  return zorvUserServiceInstance.GetOrCreate(Creators("GetZorvUserService").zorvUserService);
 }
 
 ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
@@ -110,15 +131,15 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
-  return newbieGuideService.GetOrCreate<NewbieGuideService>();
+  return newbieGuideService.GetOrCreate(Creators("GetNewbieGuideService").newbieGuideService);
 }
 
 UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
-  return functionOpenService.GetOrCreate<UnlockFunctionImpl>();
+  return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 
-bool ZorvServiceFactory::isTestFirstGoldCity() const { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); }
+bool ZorvServiceFactory::isTestFirstGoldCity() const { return Creators("isTestFirstGoldCity").isTestFirstGoldCity(); }
 
-std::string ZorvServiceFactory::testLeverlColor() const { return SDKTouTiaoTongJi::TestLevelColor(); }
+std::string ZorvServiceFactory::testLeverlColor() const { return Creators("testLeverlColor").testLeverlColor(); }

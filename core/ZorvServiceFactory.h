@@ -10,7 +10,17 @@
 // The locator also carries the program's feature switches: fixed values that other code reads
 // to choose a behaviour; only testSuitSalePrice changes, by the A/B set-up (SDKTouTiaoTongJi).
 //
+// The locator hands out interfaces declared in core/ and knows none of the game's classes: the
+// composition root (ComposeGameServices in startup/ServiceComposition.h) installs one creator per
+// service with SetServiceCreators, before anything asks. Creation stays lazy and in the same
+// order; installing only tells the locator how. Asking for a service (or for Init, or for a
+// derived switch that the analytics answer) before that is a programmer error: a start-up path
+// forgot to compose. It is not papered over with a stand-in that would quietly write the save
+// under another name or play a run without levels: the locator logs an error line naming the
+// getter and stops the program (in every build type).
+//
 // Example:
+//   ComposeGameServices();                                          // once, at start-up
 //   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
 //   WeaponService* weapons = factory->GetWeaponService();          // made and loaded once
 //   GameStatisticsService* stats = factory->GetGameStatisticsService();
@@ -18,6 +28,8 @@
 //   ZorvServiceFactory::DestoryServiceFactory();                   // after a cloud save is loaded
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +53,25 @@ class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
 
+// ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
+// (made on first request, as before); shared services of the game folders, which live on their
+// own objects, get their accessor; two derived switches get the analytics routine that answers.
+struct ZorvServiceCreators {
+  ServiceCreator<ThiefMonsterInfoService> thiefMonsterInfoService;
+  ServiceCreator<MagicMonsterInfoService> magicMonsterInfoService;
+  ServiceCreator<WeaponService> weaponService;
+  ServiceCreator<LevelManager> levelManager;
+  ServiceCreator<LevelMapDataService> levelDataService;
+  ServiceCreator<LevelMapSelector> levelMapSelector;
+  ServiceCreator<LevelMapConfiguration> levelMapConfiguration;
+  ServiceCreator<IZorvUserService> zorvUserService;
+  ServiceCreator<INewbieGuideService> newbieGuideService;
+  ServiceCreator<UnlockFunctionService> functionOpenService;
+  std::function<GameDataLocal*()> gameDataLocal;
+  std::function<bool()> isTestFirstGoldCity;
+  std::function<std::string()> testLeverlColor;
+};
+
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
  public:
   ZorvServiceFactory();
@@ -54,6 +85,13 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   static void DestoryServiceFactory();
   // Init: the start-up step; each step makes its service only when it does not exist yet.
   void Init();
+
+  // SetServiceCreators: installs how the game's services are made (see the file comment). Later
+  // calls replace the creators; services made already are kept. nullopt forgets them, leaving the
+  // locator as it is before start-up. Returns what was installed before.
+  static std::optional<ZorvServiceCreators> SetServiceCreators(std::optional<ZorvServiceCreators> creators);
+  // IsComposed: creators are installed.
+  static bool IsComposed();
 
   bool GetIsCreateRealRoad() const { return isCreateRealRoad; }
 

@@ -2,117 +2,98 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
+#include <vector>
 
-#include "analytics/SDKTouTiaoTongJi.h"
-#include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
-#include "core/tables/DownLoadServer.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/MagicMonsterInfoService.h"
+#include "core/services/ThiefMonsterInfoService.h"
+#include "core/services/WeaponService.h"
 #include "engine/scene/GameObject.h"
-#include "level/data/BytesLevelDataImpl.h"
-#include "monsters/MagicMonsterInfoService.h"
-#include "monsters/ThiefMonsterInfoService.h"
-#include "run/LevelManager.h"
-#include "server/IUserService.h"
 #include "testing/EngineTest.h"
-#include "testing/TempFolder.h"
 
 namespace {
 
-class ZorvServiceFactoryTest : public engine::EngineTest {};
+struct Fakes {
+  std::vector<std::string> made;
+  int weaponLoads = 0;
+};
 
-TEST_F(ZorvServiceFactoryTest, FirstRequestBuildsTheLocatorAndStartsItsServicesInOrder) {
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory(), factory);
-  EXPECT_EQ(factory->gameObject()->name(), "Default ZorvServiceFactory");
+struct FakeThieves : ThiefMonsterInfoService {
+  bool IsLoaded() const override { return true; }
+};
+struct FakeMagic : MagicMonsterInfoService {
+  bool IsLoaded() const override { return true; }
+};
+struct FakeWeapons : WeaponService {};
+struct FakeLocal : GameDataLocal {
+  float GetUserSlideDistance() override { return 0.25f; }
+};
 
-  // Each start-up service has its own persistent object, made in this order.
-  const char* started[] = {"AudioManager", "Default GameStatisticsService", "Default GameDataLocal"};
-  int previousId = factory->gameObject()->GetInstanceID();
-  for (const char* name : started) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    ASSERT_NE(object, nullptr) << name;
-    EXPECT_GT(object->GetInstanceID(), previousId) << name;
-    previousId = object->GetInstanceID();
+// The locator alone, with stand-ins for the game's services: what it makes when, and what it
+// does when nothing was composed.
+class ZorvServiceFactoryCreatorsTest : public engine::EngineTest {
+ protected:
+  ZorvServiceFactoryCreatorsTest() {
+    ZorvServiceCreators c;
+    c.thiefMonsterInfoService.make = [this] {
+      fakes.made.push_back("thieves");
+      return std::make_unique<FakeThieves>();
+    };
+    c.magicMonsterInfoService.make = [this] {
+      fakes.made.push_back("magic");
+      return std::make_unique<FakeMagic>();
+    };
+    c.weaponService = {[this] {
+                         fakes.made.push_back("weapons");
+                         return std::make_unique<FakeWeapons>();
+                       },
+                       [this](WeaponService&) { ++fakes.weaponLoads; }};
+    c.gameDataLocal = [this] {
+      fakes.made.push_back("local");
+      return &local;
+    };
+    c.isTestFirstGoldCity = [] { return true; };
+    c.testLeverlColor = [] { return std::string("9"); };
+    composed = ZorvServiceFactory::SetServiceCreators(std::move(c));
   }
-  EXPECT_TRUE(factory->GetThiefMonsterInfoService()->IsLoaded());
-  EXPECT_TRUE(factory->GetMagicMonsterInfoService()->IsLoaded());
-  EXPECT_NE(factory->GetGameStatisticsService(), nullptr);
-  EXPECT_NE(factory->GetGameDataLocal(), nullptr);
-  EXPECT_NE(dynamic_cast<BytesLevelDataImpl*>(factory->GetLevelMapDataService()), nullptr);
-  EXPECT_EQ(factory->GetWeaponService(), factory->GetWeaponService());
+  // The program's own composition comes back for the tests after this one.
+  ~ZorvServiceFactoryCreatorsTest() override {
+    ZorvServiceFactory::DestoryServiceFactory();
+    ZorvServiceFactory::SetServiceCreators(std::move(composed));
+    ServiceFactory::SetServiceCreators(std::move(olderComposed));
+  }
+
+  std::optional<ZorvServiceCreators> composed;
+  std::optional<ServiceFactoryCreators> olderComposed = ServiceFactory::SetServiceCreators(std::nullopt);
+  Fakes fakes;
+  FakeLocal local;
+};
+
+TEST_F(ZorvServiceFactoryCreatorsTest, InitMakesItsServicesInOrderAndTheRestWaitForTheirFirstRequest) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_EQ(fakes.made, (std::vector<std::string>{"local", "thieves", "magic"}));
+  EXPECT_EQ(factory->GetGameDataLocal(), &local);
+
+  WeaponService* weapons = factory->GetWeaponService();
+  EXPECT_EQ(factory->GetWeaponService(), weapons);
+  EXPECT_EQ(fakes.made.back(), "weapons");
+  EXPECT_EQ(fakes.weaponLoads, 1);
+  EXPECT_TRUE(factory->isTestFirstGoldCity());
+  EXPECT_EQ(factory->testLeverlColor(), "9");
 }
 
-TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
-  ZorvServiceFactory* first = ZorvServiceFactory::SharedZorvServiceFactory();
-  WeaponService* weapons = first->GetWeaponService();
-  GameStatisticsService* stats = first->GetGameStatisticsService();
-  AudioService* audio = first->GetAudioService();
-  DownLoadServer* loader = first->GetDownLoadServer();
-  SDKTouTiaoTongJi::IniteABTest();
-  EXPECT_EQ(first->testSuitSalePrice, "price_high");
+using ZorvServiceFactoryDeathTest = ZorvServiceFactoryCreatorsTest;
 
+TEST_F(ZorvServiceFactoryDeathTest, AskingBeforeCompositionStopsWithALineNamingTheGetter) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvServiceFactory::SetServiceCreators(std::nullopt);
+  EXPECT_FALSE(ZorvServiceFactory::IsComposed());
+  EXPECT_DEATH((void)factory->GetWeaponService(), "GetWeaponService was asked before ComposeGameServices");
   ZorvServiceFactory::DestoryServiceFactory();
-  ZorvServiceFactory* second = ZorvServiceFactory::SharedZorvServiceFactory();
-  EXPECT_NE(second, first);
-  EXPECT_NE(second->GetWeaponService(), weapons);
-  EXPECT_EQ(second->GetGameStatisticsService(), stats);
-  EXPECT_EQ(second->GetAudioService(), audio);
-  EXPECT_EQ(second->GetDownLoadServer(), loader);
-  EXPECT_EQ(second->testSuitSalePrice, "price_low") << "switches return to their first values";
-
-  Step();  // the old locator's object goes at the end of the frame
-  EXPECT_EQ(engine::Object::FindObjectsOfType<ZorvServiceFactory>().size(), 1u);
-  EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory(), second);
-}
-
-TEST_F(ZorvServiceFactoryTest, SwitchesHaveTheirShippedValues) {
-  ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
-  EXPECT_TRUE(f->isUsedByteData && f->isGuideIntroduction && f->useNewLevelMapRule);
-  EXPECT_FALSE(f->GetIsCreateRealRoad() || f->isDownLoadAsset || f->testEventPartical || f->ZiDongPao ||
-               f->isSkipYinsi || f->isTestLaterFever || f->isSkipLimitBattleTime || f->isTestGoldCity ||
-               f->IsNewTaskSystemVerson);
-  EXPECT_EQ(f->GuideModel, 1);
-  EXPECT_EQ(f->LevelGuideFeverLevel, 6);
-  EXPECT_EQ(f->testWeaponSalePrice, "fire_30");
-  EXPECT_EQ(f->testNeedHaveFeverGuideLevel, "0");
-  EXPECT_EQ(f->feverlevelName(), "lv_preLevel_fever_2");
-  EXPECT_TRUE(f->isCheckVersion());
-  EXPECT_FALSE(f->isTestFirstGoldCity());
-  EXPECT_EQ(f->testLeverlColor(), "0");
-  EXPECT_EQ(ZorvServiceFactory::marketData_Path, "Market/Market_Data");
-}
-
-TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveStore) {
-  engine::testing::TempFolder folder;
-  Quillon::PlayerPrefs::ResetForTesting();
-  const std::filesystem::path plain = folder.Path() / "plain";
-  const std::filesystem::path secure = folder.Path() / "secure";
-  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{plain.string(), secure.string()});
-  Quillon::PlayerPrefs::SetSecureKeyDeviceId("3f9a0c77");
-  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
-
-  ServiceFactory* older = ServiceFactory::SharedFactory();
-  const engine::Ref<ServiceFactory> olderRef(older);
-  EXPECT_EQ(older->gameObject()->name(), "Default Factory");
-  EXPECT_NE(older->GetLevelManager(), ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager());
-  EXPECT_EQ(older->GetLevelManager(), older->GetLevelManager());
-  EXPECT_NE(older->GetUserService(), nullptr);
-  EXPECT_EQ(older->GetTaskService(), older->GetTaskService());
-  EXPECT_NE(engine::GameObject::Find("Default TaskService"), nullptr);
-
-  Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
-  EXPECT_TRUE(std::filesystem::exists(secure)) << "the older locator switches to the secure file";
-  EXPECT_FALSE(std::filesystem::exists(plain));
-
-  ServiceFactory::ResetServiceFactory();
-  EXPECT_EQ(engine::GameObject::Find("Default Factory"), nullptr);
-  std::filesystem::remove(secure);
-  Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 2, true);
-  EXPECT_FALSE(std::filesystem::exists(secure)) << "nothing is written after a reset";
-  EXPECT_FALSE(olderRef) << "destroyed at once";
-  EXPECT_TRUE(engine::Ref<ServiceFactory>(ServiceFactory::SharedFactory())) << "and made anew on request";
-  Quillon::PlayerPrefs::ResetForTesting();
+  EXPECT_DEATH((void)ZorvServiceFactory::SharedZorvServiceFactory(), "Init was asked before ComposeGameServices");
+  EXPECT_DEATH((void)ServiceFactory::SharedFactory()->GetTaskService(), "GetTaskService was asked before");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// INewbieGuideService / NewbieGuideService: which numbered guides count as done, in the least
-// form the road needs so far: flags kept in memory for the life of the service. Keeping them in
-// the save store, and the guide steps themselves, come with the guide subsystem.
+// NewbieGuideService: the game's INewbieGuideService (core/services/): which numbered guides count
+// as done, in the least form the road needs so far: flags kept in memory for the life of the
+// service. Keeping them in the save store, and the guide steps themselves, come with the guide
+// subsystem.
 //
 // Example:
 //   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
@@ -11,21 +12,7 @@
 #include <string_view>
 #include <unordered_set>
 
-// GuideInputType: the kinds of player input a guide step can wait for.
-enum class GuideInputType { SLICE = 1 };
-
-class INewbieGuideService {
- public:
-  virtual ~INewbieGuideService() = default;
-  virtual bool IsGuideOccured(int guideIndex) = 0;
-  // BanGuideOccurrence: the guide counts as done from now on.
-  virtual void BanGuideOccurrence(int guideIndex) = 0;
-  // GetGuideIndex: the current guide step, 0 when none is under way.
-  virtual int GetGuideIndex() { return 0; }
-  // InputEvent: the player's input ("LeftSlice", ...); a step waiting for it moves on (the steps
-  // arrive with the guide subsystem).
-  virtual void InputEvent(std::string_view /*inputName*/, GuideInputType /*type*/) {}
-};
+#include "core/services/INewbieGuideService.h"
 
 class NewbieGuideService : public INewbieGuideService {
  public:

@@ -1,6 +1,6 @@
-// GameDataLocal / GameDataLocalImpl: the local game data, on the persistent object
-// "Default GameDataLocal". So far it holds the player's swipe distance; the rest of its data
-// arrives with the home subsystem.
+// GameDataLocalImpl: the game's GameDataLocal (core/services/): the local game data, on the
+// persistent object "Default GameDataLocal". So far it holds the player's swipe distance; the rest
+// of its data arrives with the home subsystem.
 //
 // Example:
 //   GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
@@ -8,16 +8,8 @@
 #pragma once
 
 #include "core/SharedObject.h"
+#include "core/services/GameDataLocal.h"
 #include "engine/scene/Behaviour.h"
-
-class GameDataLocal {
- public:
-  virtual ~GameDataLocal() = default;
-  // GetUserSlideDistance: the swipe distance in inches from the device setting "K_GC_VA"; a
-  // missing value, or one beyond the long end of the settings slider, is first reset to the
-  // default 0.18157224.
-  virtual float GetUserSlideDistance() = 0;
-};
 
 class GameDataLocalImpl : public engine::ComponentOf<GameDataLocalImpl>, public GameDataLocal {
  public:

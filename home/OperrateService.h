@@ -1,13 +1,10 @@
-// IoperrateService / OperrateService: recording and replay of the player's operations, owned by
-// the older locator. The recording arrives with the developer tools.
+// OperrateService: the game's IoperrateService (core/services/): recording and replay of the
+// player's operations, owned by the older locator. The recording arrives with the developer tools.
 //
 // Example:
 //   IoperrateService* operations = ServiceFactory::SharedFactory()->GetOperrateService();
 #pragma once
 
-class IoperrateService {
- public:
-  virtual ~IoperrateService() = default;
-};
+#include "core/services/IoperrateService.h"
 
 class OperrateService : public IoperrateService {};

@@ -1,16 +1,12 @@
-// MagicMonsterInfoService / MagicMonsterInfoServiceImpl: the magic monsters' children and points,
-// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+// MagicMonsterInfoServiceImpl: the game's MagicMonsterInfoService (core/services/): the magic
+// monsters' children and points, loaded at the locator's start-up. The tables arrive with the
+// monsters subsystem.
 //
 // Example:
 //   MagicMonsterInfoService* magic = ZorvServiceFactory::SharedZorvServiceFactory()->GetMagicMonsterInfoService();
 #pragma once
 
-class MagicMonsterInfoService {
- public:
-  virtual ~MagicMonsterInfoService() = default;
-  // IsLoaded: InitMagicMonsterInfo has run.
-  virtual bool IsLoaded() const = 0;
-};
+#include "core/services/MagicMonsterInfoService.h"
 
 class MagicMonsterInfoServiceImpl : public MagicMonsterInfoService {
  public:

@@ -1,16 +1,12 @@
-// ThiefMonsterInfoService / ThiefMonsterInfoServiceImpl: the thief monsters' spawn points,
-// loaded at the locator's start-up. The tables arrive with the monsters subsystem.
+// ThiefMonsterInfoServiceImpl: the game's ThiefMonsterInfoService (core/services/): the thief
+// monsters' spawn points, loaded at the locator's start-up. The tables arrive with the monsters
+// subsystem.
 //
 // Example:
 //   ThiefMonsterInfoService* thieves = ZorvServiceFactory::SharedZorvServiceFactory()->GetThiefMonsterInfoService();
 #pragma once
 
-class ThiefMonsterInfoService {
- public:
-  virtual ~ThiefMonsterInfoService() = default;
-  // IsLoaded: InitThiefMonsterInfo has run.
-  virtual bool IsLoaded() const = 0;
-};
+#include "core/services/ThiefMonsterInfoService.h"
 
 class ThiefMonsterInfoServiceImpl : public ThiefMonsterInfoService {
  public:

@@ -10,9 +10,9 @@
 #include "engine/scene/Transform.h"
 #include "level/slope/SideWallRoadIndex.h"
 #include "player/BasicMovement.h"
-#include "player/MovementTestKit.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
+#include "testing/MovementTestKit.h"
 #include "testing/MoverScene.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "player/MovementTestKit.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
+#include "testing/MovementTestKit.h"
 #include "testing/MoverScene.h"
 
 namespace {

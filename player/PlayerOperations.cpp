@@ -261,5 +261,5 @@ void Player::Shadow_TVRI() { Post(this, NotificationConstant::UI_SHADOW_Changeto
 void Player::UpDeclineAnimation() { Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE_FORCE); }
 
 void Player::MotificationDelete() {
-  if (deleteRoadCenter != nullptr) deleteRoadCenter->PostNotification(this, "DeleteRoad");
+  if (deleteRoadCenter != nullptr) deleteRoadCenter->PostNotification(this, NotificationConstant::INGAME_DELETE_ROAD);
 }

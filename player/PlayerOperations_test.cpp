@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,7 +23,7 @@ class PlayerOperationsTest : public engine::EngineTest {
   PlayerOperationsTest() {
     heroine = scene.MakeHeroine();
     lanes = heroine->basicLeftRigthMovement;
-    for (const char* name : {"WallBumperLeft", "WallBumperRigth", "onSwimupRise"}) {
+    for (std::string_view name : {NotificationConstant::INGAME_WALL_BUMPER_LEFT, NotificationConstant::INGAME_WALL_BUMPER_RIGHT, NotificationConstant::INGAME_ON_SWIMUP_RISE}) {
       NotificationCenter::DefaultCenter()->AddObserver(name, [this, name] { posted.emplace_back(name); });
     }
     Step();

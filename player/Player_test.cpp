@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -119,9 +120,9 @@ TEST_F(PlayerTest, WhilePausedDtAndTheBodyFollowButNoTimerAdvancesAndNoFallStart
   EXPECT_FLOAT_EQ(heroine->invinciblePassedTime, 0.0f);
   EXPECT_FALSE(heroine->fallDie);
 
-  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "ReturnGame");
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, NotificationConstant::INGAME_RETURN_GAME);
   EXPECT_FALSE(heroine->isPause);
-  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "PauseGame");
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, NotificationConstant::INGAME_PAUSE_GAME);
   EXPECT_TRUE(heroine->isPause);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "player/Player.h"
@@ -260,7 +261,7 @@ TEST_F(RoadFollowerTest, PassedRoadsGoBackToThePoolOnceTheHeroineIsTenUnitsOnAnd
   follower->setCurrentProportion(0.0f);
   follower->OnSwitchRoad("RoadTrigger", second);
   int splitNotices = 0;
-  NotificationCenter::DefaultCenter()->AddObserver("OnRemoveRoadSplitLeft", [&] { ++splitNotices; });
+  NotificationCenter::DefaultCenter()->AddObserver(NotificationConstant::INGAME_ON_REMOVE_ROAD_SPLIT_LEFT, [&] { ++splitNotices; });
 
   Advance(follower, 0.5f);  // 2 units onto the second road: the split road ends 2 behind her
   ASSERT_EQ(follower->pastPathCount(), 1u);

@@ -1,7 +1,7 @@
-// UnlockFunctionService / UnlockFunctionImpl: the game functions that open as the player goes
-// up in level, named by codes such as "s001" and "s004" (the perfect-kill bonus). So far it
-// only knows which functions are open, in memory; keeping them in the save store, the levels
-// they queue and the unlock table arrive with the rewards subsystem.
+// UnlockFunctionImpl: the game's UnlockFunctionService (core/services/): the game functions that
+// open as the player goes up in level, named by codes such as "s001" and "s004" (the perfect-kill
+// bonus). So far it only knows which functions are open, in memory; keeping them in the save store,
+// the levels they queue and the unlock table arrive with the rewards subsystem.
 //
 // Example:
 //   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
@@ -13,13 +13,7 @@
 #include <string>
 #include <string_view>
 
-class UnlockFunctionService {
- public:
-  virtual ~UnlockFunctionService() = default;
-  // GetFunctionIsOpen: false for a function never opened.
-  virtual bool GetFunctionIsOpen(std::string_view functionId) = 0;
-  virtual void SetFunctionOpenStatus(std::string_view functionId) = 0;
-};
+#include "core/services/UnlockFunctionService.h"
 
 class UnlockFunctionImpl : public UnlockFunctionService {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,7 +23,7 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
   Player* heroine = scene.MakeHeroine();
   heroine->PauseGame();
   heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
-  NotificationCenter::DefaultCenter()->PostNotification(nullptr, "GameInitComplete");
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::INGAME_GAME_INIT_COMPLETE);
 
   Step(36);  // 0.6 s
   EXPECT_TRUE(heroine->isStarted);

@@ -9,7 +9,8 @@
 #include "engine/math/Random.h"
 #include "engine/text/WhiteSpace.h"
 #include "guide/NewbieGuideService.h"
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
+#include "level/data/LevelData.h"
 
 namespace {
 

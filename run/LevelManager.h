@@ -1,5 +1,5 @@
-// LevelManager / LevelManagerImpl: the run's level sequence: which level is played now, which
-// comes next, the road names of every level and the patterns of the level data service.
+// LevelManagerImpl: the game's level manager (core/services/LevelManager.h): the run's level
+// sequence, the road names of every level and the patterns of the level data service.
 //
 // The least form walks the level map's big groups in order: each small group's sequence of group
 // names, one level drawn from each group (not the level just played when the group has another),
@@ -23,34 +23,7 @@
 #include <vector>
 
 #include "core/ObjectPoolStrategies.h"
-
-struct LevelData;
-class LevelMapDataService;
-
-using LevelToRoad = PoolNameMap<std::vector<std::string>>;
-
-class LevelManager {
- public:
-  virtual ~LevelManager() = default;
-
-  // LoadLevelMapData: reads the level map of the map selector, the group table and the level
-  // details, loads the map's patterns and chooses the first level.
-  virtual void LoadLevelMapData() = 0;
-  virtual void GotoNextLevel() = 0;
-  virtual void SwitchToLevel(std::string levelName) = 0;
-  virtual const std::string& GetCurrentLevel() const = 0;
-  virtual const std::string& GetLastLevel() const = 0;
-  // The pattern look-ups: null (logged by the data service) for a name it does not hold.
-  virtual const LevelData* GetCurrentLevelData(std::string_view suffix) = 0;
-  virtual const LevelData* GetCurrentLevelDataForOtherMode(std::string_view levelName) = 0;
-  virtual const LevelData* GetLastLevelData() = 0;
-  virtual const std::vector<int>* GetChildindices(std::string_view levelName) = 0;
-  virtual const LevelToRoad& GetLevelToRoad() const = 0;
-  virtual LevelMapDataService* GetLevelDataService() = 0;
-  virtual int GetStartGroupindex() const = 0;
-  // GetbigGroupIdx: the big group of the current level.
-  virtual int GetbigGroupIdx() const = 0;
-};
+#include "core/services/LevelManager.h"
 
 class LevelManagerImpl : public LevelManager {
  public:

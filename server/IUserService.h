@@ -1,13 +1,10 @@
-// IUserService / UserService: the older user service; the older locator makes a new one on
-// every request.
+// UserService: the game's IUserService (core/services/): the older user service; the older locator
+// makes a new one on every request.
 //
 // Example:
 //   std::unique_ptr<IUserService> users = ServiceFactory::SharedFactory()->GetUserService();
 #pragma once
 
-class IUserService {
- public:
-  virtual ~IUserService() = default;
-};
+#include "core/services/IUserService.h"
 
 class UserService : public IUserService {};

@@ -12,7 +12,7 @@
 
 #include "engine/date/DateTime.h"
 #include "engine/scene/Behaviour.h"
-#include "server/ZorvServerTimeService.h"
+#include "core/ZorvServerTimeService.h"
 
 class ZorvServerTimeServiceImpl : public engine::ComponentOf<ZorvServerTimeServiceImpl>,
                                   public ZorvServerTimeService {

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "server/IZorvUserService.h"
+#include "core/services/IZorvUserService.h"
 
 class ZorvUserService : public IZorvUserService {
  public:

@@ -1,17 +1,14 @@
-// ITaskService / TaskService: the task service on the persistent object "Default TaskService",
-// reached through the older locator. The tasks arrive with the tasks subsystem.
+// TaskService: the game's ITaskService (core/services/): the task service on the persistent object
+// "Default TaskService", reached through the older locator. The tasks arrive with the tasks
+// subsystem.
 //
 // Example:
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
 #pragma once
 
 #include "core/SharedObject.h"
+#include "core/services/ITaskService.h"
 #include "engine/scene/Behaviour.h"
-
-class ITaskService {
- public:
-  virtual ~ITaskService() = default;
-};
 
 class TaskService : public engine::ComponentOf<TaskService>, public ITaskService {
  public:

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
 #include "level/data/LevelData.h"
 
 class MemoryLevelData : public LevelMapDataService {

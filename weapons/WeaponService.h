@@ -1,14 +1,12 @@
-// WeaponService / WeaponServiceImpl: the weapons and their upgrade data, owned by the service
-// locator and loaded on its first request. The tables arrive with the weapons subsystem.
+// WeaponServiceImpl: the game's WeaponService (core/services/): the weapons and their upgrade data,
+// owned by the service locator and loaded on its first request. The tables arrive with the weapons
+// subsystem.
 //
 // Example:
 //   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
 #pragma once
 
-class WeaponService {
- public:
-  virtual ~WeaponService() = default;
-};
+#include "core/services/WeaponService.h"
 
 class WeaponServiceImpl : public WeaponService {
  public:

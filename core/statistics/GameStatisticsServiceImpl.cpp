@@ -7,10 +7,10 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
-#include "server/ZorvServerTimeServiceImpl.h"
 
 using Quillon::PlayerPrefs;
 using StatisticsEntries::GuardedInt;
@@ -82,7 +82,7 @@ void GameStatisticsServiceImpl::SetNeighbours(std::unique_ptr<StatisticsNeighbou
 StatisticsNeighbours& GameStatisticsServiceImpl::Neighbours() { return *NeighboursSlot(); }
 
 engine::DateTime GameStatisticsServiceImpl::Now() {
-  return ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->GetCurSvDateTime();
+  return ZorvServerTimeService::Shared()->GetCurSvDateTime();
 }
 
 void GameStatisticsServiceImpl::InitParameter() {

@@ -6,8 +6,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
-#include "core/statistics/StatisticsFixture.h"
 #include "engine/scene/GameObject.h"
+#include "testing/StatisticsFixture.h"
 #include "testing/TableFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
-#include "core/statistics/StatisticsFixture.h"
 #include "engine/time/Loop.h"
+#include "testing/StatisticsFixture.h"
 
 namespace {
 

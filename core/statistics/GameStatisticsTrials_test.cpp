@@ -4,7 +4,7 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
-#include "core/statistics/StatisticsFixture.h"
+#include "testing/StatisticsFixture.h"
 
 namespace {
 

@@ -4,16 +4,10 @@
 #include <cstdio>
 
 #include "engine/math/Mathf.h"
+#include "engine/text/HexDigit.h"
 
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::uint8_t ToByte(float channel) {
   return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));

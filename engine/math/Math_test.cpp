@@ -7,15 +7,12 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "testing/ExpectNear.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 TEST(Mathf, RoundsHalvesToEvenAndWrapsAngles) {
   EXPECT_EQ(Mathf::RoundToInt(0.5f), 0);

@@ -10,15 +10,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
+using engine::testing::ExpectNear;
 
 class PhysicsTest : public EngineTest {
  protected:

@@ -11,15 +11,12 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::testing::ExpectNear;
 
 class CameraTest : public EngineTest {
  protected:
@@ -44,16 +41,16 @@ TEST_F(CameraTest, WorldScreenAndViewportPointsRoundTripForBothProjections) {
       const Vector3 screen = camera->WorldToScreenPoint(world);
       const float distance = Vector3::Dot(world - rig->transform()->position(), rig->transform()->forward());
       EXPECT_NEAR(screen.z, distance, 1e-3f);
-      ExpectNear(camera->ScreenToWorldPoint(screen), world);
-      ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world);
+      ExpectNear(camera->ScreenToWorldPoint(screen), world, 1e-3f);
+      ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world, 1e-3f);
     }
   }
   // The point straight ahead is the middle of the viewport, and of the camera's pixel rectangle.
   camera->SetOrthographic(false);
   camera->SetRect({0.0f, 0.5f, 1.0f, 0.5f});
   const Vector3 ahead = rig->transform()->position() + rig->transform()->forward() * 7.0f;
-  ExpectNear(camera->WorldToViewportPoint(ahead), {0.5f, 0.5f, 7.0f});
-  ExpectNear(camera->WorldToScreenPoint(ahead), {540.0f, 1440.0f, 7.0f});
+  ExpectNear(camera->WorldToViewportPoint(ahead), {0.5f, 0.5f, 7.0f}, 1e-3f);
+  ExpectNear(camera->WorldToScreenPoint(ahead), {540.0f, 1440.0f, 7.0f}, 1e-3f);
   EXPECT_FLOAT_EQ(camera->aspect(), 1080.0f / 960.0f);
 }
 
@@ -70,7 +67,7 @@ TEST_F(CameraTest, ProjectionFollowsTheSettingsUntilSetByHandAndAfterAReset) {
   camera->SetFieldOfView(70.0f);
   EXPECT_EQ(camera->projectionMatrix().m, custom.m);
   const Vector3 world = rig->transform()->position() + rig->transform()->forward() * 5.0f + rig->transform()->right();
-  ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world);
+  ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world, 1e-3f);
 
   camera->ResetProjectionMatrix();
   EXPECT_NEAR(camera->projectionMatrix()(1, 1), 1.0f / std::tan(35.0f * Mathf::Deg2Rad), 1e-5f);
@@ -78,12 +75,12 @@ TEST_F(CameraTest, ProjectionFollowsTheSettingsUntilSetByHandAndAfterAReset) {
 
 TEST_F(CameraTest, ViewportRaysStartOnTheNearPlaneAndPassThroughThePoint) {
   const Ray middle = camera->ViewportPointToRay({0.5f, 0.5f, 0.0f});
-  ExpectNear(middle.direction, rig->transform()->forward());
-  ExpectNear(middle.origin, rig->transform()->position() + rig->transform()->forward() * camera->nearClipPlane());
+  ExpectNear(middle.direction, rig->transform()->forward(), 1e-3f);
+  ExpectNear(middle.origin, rig->transform()->position() + rig->transform()->forward() * camera->nearClipPlane(), 1e-3f);
   const Vector3 corner = camera->ViewportToWorldPoint({0.9f, 0.1f, 30.0f});
   const Ray toCorner = camera->ViewportPointToRay({0.9f, 0.1f, 0.0f});
   const Vector3 offset = corner - toCorner.origin;
-  ExpectNear(offset.normalized(), toCorner.direction);
+  ExpectNear(offset.normalized(), toCorner.direction, 1e-3f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstSwitchedOnCameraTaggedMain) {

@@ -4,15 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using engine::testing::ExpectNear;
 
 class TransformTest : public EngineTest {
  protected:

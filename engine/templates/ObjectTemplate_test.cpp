@@ -10,10 +10,13 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/SceneFiles.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 #include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
+
+using engine::testing::ExpectNear;
 
 enum class Mode { Slide = 1, Swing = 7 };
 
@@ -101,12 +104,6 @@ class ObjectTemplateTest : public EngineTest {
   // This file's own classes, registered as a folder's registration source would.
   ObjectTemplateTest() { ComponentRegistry::RegisterAll<Hand, Door, Gate>(); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(ObjectTemplateTest, InstantiatesTheExactTree) {
   auto panel = ObjectTemplate::Parse(kPanel, "UI/Panel.json");

@@ -8,26 +8,23 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 
 namespace engine {
 namespace {
+
+using engine::testing::ExpectNear;
 
 class TransformTweensTest : public EngineTest {
  protected:
   Transform* piece = GameObject::Create("piece")->transform();
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 TEST_F(TransformTweensTest, LoopSteppedTweensShakeAndSettle) {
   piece->SetLocalPosition({1.0f, 2.0f, 3.0f});
   TransformTweens::LocalMove(piece, {1.0f, 1.95f, 3.0f}, 0.08f).SetEase(Ease::Linear).SetLoops(60, LoopType::Yoyo);
   Step(3, 0.02f);  // three quarters of the way down
-  ExpectNear(piece->localPosition(), {1.0f, 1.9625f, 3.0f});
+  ExpectNear(piece->localPosition(), {1.0f, 1.9625f, 3.0f}, 1e-3f);
   EXPECT_TRUE(Tweens::IsTweening(piece));
   Step(240, 0.02f);  // 60 cycles of 0.08 s
   EXPECT_EQ(piece->localPosition(), Vector3(1.0f, 2.0f, 3.0f));
@@ -41,7 +38,7 @@ TEST_F(TransformTweensTest, TimeScaleZeroFreezesScaledTweensNotUnscaledOnes) {
   Time::SetTimeScale(0.0f);
   Step(30);
   EXPECT_EQ(piece->position().x, 0.0f);
-  ExpectNear(other->localScale(), {2.0f, 2.0f, 2.0f});
+  ExpectNear(other->localScale(), {2.0f, 2.0f, 2.0f}, 1e-3f);
   Time::SetTimeScale(0.5f);
   Step(60);
   EXPECT_NEAR(piece->position().x, 5.0f, 1e-3f);

@@ -20,7 +20,6 @@
 //   }
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +27,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
+#include "engine/text/StringMap.h"
+#include "level/data/LevelData.h"
 #include "level/data/LevelDataForBytes.h"
 #include "level/data/LevelDataSource.h"
 
@@ -55,13 +56,6 @@ class BytesLevelDataImpl : public LevelMapDataService {
   const LevelData* GetLevelData(std::string_view levelName) const override;
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  template <class T>
-  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-
   bool LoadStringTable();
   // ReadLevelFile: the file's bytes decoded and checked against the string table; nothing on a
   // fault (logged).
@@ -74,6 +68,6 @@ class BytesLevelDataImpl : public LevelMapDataService {
   bool switchStringToIntisinit = false;
   std::optional<LevelMapDataForBytes> levelMaplevelData;
   bool normalLevelMapIsinit = false;
-  ByName<std::vector<int>> mapChilds;
-  ByName<LevelData> levelDataDic;
+  engine::StringMap<std::vector<int>> mapChilds;
+  engine::StringMap<LevelData> levelDataDic;
 };

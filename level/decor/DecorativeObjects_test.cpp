@@ -6,8 +6,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/math/Random.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "monsters/ThiefMonster.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
-#include "level/triggers/LevelTriggerTest.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

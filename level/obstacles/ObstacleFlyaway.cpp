@@ -23,7 +23,7 @@ constexpr float kFinishHeight = 5.0f;
 bool NeverFlies(const std::string& name) {
   if (name == "T_LQ_dangban") return true;
   for (std::string_view prefix : {"Platform", "ValleyWall", "AS_L_thinN", "yanbi_jiedi"}) {
-    if (name.rfind(prefix, 0) == 0) return true;
+    if (name.starts_with(prefix)) return true;
   }
   return false;
 }

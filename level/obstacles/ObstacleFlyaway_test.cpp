@@ -4,8 +4,8 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/RoadFollower.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

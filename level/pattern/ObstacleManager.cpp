@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
-#include "level/LevelMapDataService.h"
+#include "core/services/LevelMapDataService.h"
 #include "level/data/LevelData.h"
 #include "level/pattern/PatternSelector.h"
 #include "level/road/Path.h"
@@ -22,9 +22,7 @@
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool IsWallRun(std::string_view name) { return StartsWith(name, "LM_W_w1") || StartsWith(name, "IO_Co_a"); }
+bool IsWallRun(std::string_view name) { return name.starts_with("LM_W_w1") || name.starts_with("IO_Co_a"); }
 
 LevelManager* HeroineLevels() {
   Player* player = Player::sharedPlayer();
@@ -264,7 +262,7 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
     return nullptr;
   }
   ++laidCount_;
-  if (StartsWith(obj->name(), "LVL_")) {
+  if (obj->name().starts_with("LVL_")) {
     if (usedRealRoadObjects.size() >= 3) {
       engine::GameObject* oldest = usedRealRoadObjects.front().Get();
       usedRealRoadObjects.erase(usedRealRoadObjects.begin());
@@ -276,7 +274,7 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
   }
   obj->transform()->SetPositionAndRotation(holder->position(), holder->rotation());
   obj->transform()->SetLocalScale(holder->localScale());
-  if (StartsWith(obj->name(), "LVL")) {
+  if (obj->name().starts_with("LVL")) {
     const int x = static_cast<int>(obj->transform()->localEulerAngles().x);
     engine::Transform* target = nullptr;
     if (x == 270 || x == -89) {
@@ -369,7 +367,7 @@ void ObstacleManager::Cleanup() {
   for (auto* list : {&usedObjects, &usedRealRoadObjects}) {
     for (const auto& ref : *list) {
       engine::GameObject* obj = ref.Get();
-      if (obj != nullptr && !StartsWith(obj->name(), "road-xiang-start")) ReturnToPool(obj);
+      if (obj != nullptr && !obj->name().starts_with("road-xiang-start")) ReturnToPool(obj);
     }
     list->clear();
   }
@@ -440,7 +438,7 @@ std::vector<std::string> ObstacleManager::GetCurrentLvPrefanbName() const {
   for (int at : childIndices) {
     if (at < 0 || at >= static_cast<int>(nodes.size())) continue;
     const std::string* name = NameOf(nodes[static_cast<std::size_t>(at)].levelNodeName);
-    if (name != nullptr && StartsWith(*name, "LVL")) names.push_back(*name);
+    if (name != nullptr && name->starts_with("LVL")) names.push_back(*name);
     if (names.size() == 2) break;
   }
   return names;

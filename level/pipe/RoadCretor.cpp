@@ -63,7 +63,7 @@ void RoadCretor::Start() {
   deleteRoadCenter = center;
   center->AddObserver(this, NotificationConstant::INGAME_PAUSE_GAME);
   center->AddObserver(this, NotificationConstant::INGAME_RETURN_GAME);
-  center->AddObserver(this, "DeleteRoad");
+  center->AddObserver(this, NotificationConstant::INGAME_DELETE_ROAD);
   center->AddObserver(this, NotificationConstant::FISH_PAUSE_TIME);
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/RoadFollower.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

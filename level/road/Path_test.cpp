@@ -7,8 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "level/road/RoadStripMesh.h"
 #include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
 
 namespace {
+
+using engine::testing::ExpectNear;
 
 // A strip of `pairs` vertex pairs 4 units apart; vertex 2k is the world-left edge, 2k + 1 the
 // world-right one once the road is turned (-90, 180, 0).
@@ -21,12 +24,6 @@ void FillStrip(RoadStripMesh* strip, int pairs) {
     const int a = 2 * k;
     strip->triangles.insert(strip->triangles.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
   }
-}
-
-void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 class PathTest : public engine::EngineTest {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "level/special/SpecialRoadYRecorder.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/BasicMovement.h"
 #include "player/RoadFollower.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

@@ -15,12 +15,6 @@
 #include "player/RayCastManager.h"
 #include "run/RebirthManager.h"
 
-namespace {
-
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
-}  // namespace
-
 void Demise::Awake() { gameObject()->SetLayer(kLayer); }
 
 void Demise::OnTriggerEnter(engine::Collider* other) {
@@ -28,7 +22,7 @@ void Demise::OnTriggerEnter(engine::Collider* other) {
   if (monster == nullptr) return;
   const std::string& name = monster->gameObject()->name();
   // Runners of these kinds run through demises unharmed.
-  if ((StartsWith(name, "E_N_T") || StartsWith(name, "E_N_S")) && monster->isRuning) return;
+  if ((name.starts_with("E_N_T") || name.starts_with("E_N_S")) && monster->isRuning) return;
   KillMonster(monster);
 }
 

@@ -7,10 +7,10 @@
 #include "level/LittleObstacleSide.h"
 #include "level/triggers/Demise.h"
 #include "level/triggers/LevelNeighbours.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/RayCastManager.h"
 #include "testing/EngineTest.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "level/road/Path.h"
 #include "level/slope/LocalYRecorder.h"
-#include "level/triggers/LevelTriggerTest.h"
 #include "player/BasicMovement.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
-#include "level/triggers/LevelTriggerTest.h"
+#include "testing/LevelTriggerTest.h"
 
 namespace {
 

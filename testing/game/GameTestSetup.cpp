@@ -1,5 +1,9 @@
 #include "testing/game/GameTestSetup.h"
 
 #include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
 
-void SetUpGameForTests() { RegisterAllComponents(); }
+void SetUpGameForTests() {
+  RegisterAllComponents();
+  ComposeGameServices();
+}

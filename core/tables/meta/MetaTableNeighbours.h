@@ -24,7 +24,7 @@
 #include "core/tables/TableReader.h"
 #include "core/tables/meta/UserICON.h"
 #include "engine/date/DateTime.h"
-#include "server/AppConstant.h"
+#include "core/AppConstant.h"
 
 struct MetaTableNeighbours {
   using IdFlag = std::function<bool(std::string_view id)>;

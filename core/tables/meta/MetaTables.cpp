@@ -1,10 +1,10 @@
 #include "core/tables/meta/MetaTables.h"
 
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/DownLoadServer.h"
-#include "server/ZorvServerTimeServiceImpl.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   MetaTableNeighbours live;
   live.LoadTable = [](std::string_view table) { return DownLoadServer::GetInstance()->Load(table, true); };
   live.GetTxtFileWithName = [](std::string_view name) { return AssetBundelPool::Instance().GetTxtFileWithName(name); };
-  live.GetCurSvDateTime = [] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->GetCurSvDateTime(); };
+  live.GetCurSvDateTime = [] { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); };
   live.GetLogInTotalDays = [] { return Statistics()->GetLogInTotalDays(); };
   live.GetisEntryCloth = [] { return Statistics()->GetisEntryCloth(); };
   live.GetSaleXianshiIsShow = [](std::string_view id) { return Statistics()->GetSaleXianshiIsShow(std::string(id)); };

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level/data/LevelData.h"
+struct LevelData;
 
 class LevelMapDataService {
  public:

@@ -1,10 +1,11 @@
-#include "core/ObjectPool.h"
+#include "run/GamePoolNeighbours.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/ObjectPool.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"

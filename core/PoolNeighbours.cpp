@@ -1,0 +1,25 @@
+#include "core/PoolNeighbours.h"
+
+#include <utility>
+
+namespace {
+
+class LeaveAlone : public IPoolNeighbours {
+ public:
+  void DecorateMonster(engine::GameObject*, std::string_view, const MonsterParameter*) override {}
+  void BeforeSleep(engine::GameObject*) override {}
+  void LevelTemplateMade(engine::GameObject*) override {}
+};
+
+std::unique_ptr<IPoolNeighbours>& Slot() {
+  static std::unique_ptr<IPoolNeighbours> neighbours = std::make_unique<LeaveAlone>();
+  return neighbours;
+}
+
+}  // namespace
+
+IPoolNeighbours& IPoolNeighbours::Current() { return *Slot(); }
+
+std::unique_ptr<IPoolNeighbours> IPoolNeighbours::Install(std::unique_ptr<IPoolNeighbours> neighbours) {
+  return std::exchange(Slot(), neighbours ? std::move(neighbours) : std::make_unique<LeaveAlone>());
+}

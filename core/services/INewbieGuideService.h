@@ -1,0 +1,26 @@
+// INewbieGuideService: which numbered guides count as done, and the guide step under way. The
+// game's implementation is NewbieGuideService (guide/NewbieGuideService.h).
+//
+// Example:
+//   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+//   if (!guides->IsGuideOccured(0)) ShowIntroduction();
+//   guides->BanGuideOccurrence(10012);                      // done, never shown
+#pragma once
+
+#include <string_view>
+
+// GuideInputType: the kinds of player input a guide step can wait for.
+enum class GuideInputType { SLICE = 1 };
+
+class INewbieGuideService {
+ public:
+  virtual ~INewbieGuideService() = default;
+  virtual bool IsGuideOccured(int guideIndex) = 0;
+  // BanGuideOccurrence: the guide counts as done from now on.
+  virtual void BanGuideOccurrence(int guideIndex) = 0;
+  // GetGuideIndex: the current guide step, 0 when none is under way.
+  virtual int GetGuideIndex() { return 0; }
+  // InputEvent: the player's input ("LeftSlice", ...); a step waiting for it moves on (the steps
+  // arrive with the guide subsystem).
+  virtual void InputEvent(std::string_view /*inputName*/, GuideInputType /*type*/) {}
+};

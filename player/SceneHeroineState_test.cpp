@@ -1,0 +1,40 @@
+#include "player/SceneHeroineState.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+class SceneHeroineStateTest : public engine::EngineTest {
+ protected:
+  SceneHeroineState state;
+};
+
+TEST_F(SceneHeroineStateTest, WithoutAHeroineThereIsNoRun) {
+  EXPECT_FALSE(state.SceneRun());
+  EXPECT_FALSE(state.DifficultLevel());
+  EXPECT_EQ(state.CurSmallLevelModeNumb(), 0);
+}
+
+TEST_F(SceneHeroineStateTest, TheSceneHeroineAndHerRunDataAreHandedOver) {
+  Player* heroine = engine::GameObject::Create("Player")->AddComponent<Player>();
+  heroine->isPause = true;
+  heroine->isFever = true;
+  heroine->ingamedatamanager->temporarySavePointDataManager->difficultLevel = 6;
+  heroine->ingamedatamanager->CurSmallLevelModeNumb = 2;
+
+  const std::optional<AudioRun> run = state.SceneRun();
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(run->isPause && run->isFever);
+  EXPECT_FALSE(run->isInResult || run->isStarted);
+  EXPECT_EQ(run->blood, 3) << "healthy until the run state arrives";
+  EXPECT_EQ(state.DifficultLevel(), 6);
+  EXPECT_EQ(state.CurSmallLevelModeNumb(), 2);
+}
+
+}  // namespace

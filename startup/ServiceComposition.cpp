@@ -1,0 +1,70 @@
+#include "startup/ServiceComposition.h"
+
+#include <memory>
+
+#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/HeroineState.h"
+#include "core/PoolNeighbours.h"
+#include "core/ServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "guide/NewbieGuideService.h"
+#include "home/GameDataLocal.h"
+#include "home/OperrateService.h"
+#include "level/data/BytesLevelDataImpl.h"
+#include "level/data/LevelMapConfigurationImpl.h"
+#include "level/data/LevelMapSelectorImpl.h"
+#include "monsters/MagicMonsterInfoService.h"
+#include "monsters/ThiefMonsterInfoService.h"
+#include "player/SceneHeroineState.h"
+#include "rewards/UnlockFunctionService.h"
+#include "run/GamePoolNeighbours.h"
+#include "run/LevelManager.h"
+#include "server/IUserService.h"
+#include "server/ZorvServerTimeServiceImpl.h"
+#include "server/ZorvUserService.h"
+#include "tasks/TaskService.h"
+#include "weapons/WeaponService.h"
+
+namespace {
+
+ZorvServiceCreators ZorvCreators() {
+  ZorvServiceCreators c;
+  c.thiefMonsterInfoService = MakeServiceCreator<ThiefMonsterInfoServiceImpl, ThiefMonsterInfoService>(
+      [](ThiefMonsterInfoServiceImpl& service) { service.InitThiefMonsterInfo(); });
+  c.magicMonsterInfoService = MakeServiceCreator<MagicMonsterInfoServiceImpl, MagicMonsterInfoService>(
+      [](MagicMonsterInfoServiceImpl& service) { service.InitMagicMonsterInfo(); });
+  c.weaponService =
+      MakeServiceCreator<WeaponServiceImpl, WeaponService>([](WeaponServiceImpl& service) { service.InitData(); });
+  c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
+  c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
+  c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
+  c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
+  c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
+  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
+  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
+  c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
+  return c;
+}
+
+ServiceFactoryCreators OlderCreators() {
+  ServiceFactoryCreators c;
+  c.taskService = [] { return TaskService::SharedTaskService(); };
+  c.resetTaskService = [] { TaskService::ResetTaskService(); };
+  c.operrateService = MakeServiceCreator<OperrateService, IoperrateService>();
+  c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
+  c.userService = [] { return std::make_unique<UserService>(); };
+  return c;
+}
+
+}  // namespace
+
+void ComposeGameServices() {
+  ZorvServiceFactory::SetServiceCreators(ZorvCreators());
+  ServiceFactory::SetServiceCreators(OlderCreators());
+  ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
+  IHeroineState::Install(std::make_unique<SceneHeroineState>());
+  IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
+}
