@@ -101,10 +101,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
   if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
-    std::printf("zorv: the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane "
-                "changes, %d jumps, %d rolls, %d strikes, %d kills, score %d%s\n",
-                static_cast<float>(played->frames) / 60.0f, played->distance, played->laneChanges, played->jumps,
-                played->rolls, played->strikes, played->kills, played->score, played->alive ? "" : " (she died)");
+    std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
   }
   return true;
 }

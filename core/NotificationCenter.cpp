@@ -238,7 +238,9 @@ void NotificationCenter::RunCallbacks(std::string_view name, const std::any& par
 }
 
 std::uint64_t NotificationCenter::GetFreeId() {
-  auto id = static_cast<std::uint64_t>(engine::Random::Range(999, 9999));
+  // A generator of its own: a subscription must never move what a seeded run draws.
+  static engine::Random ids;
+  auto id = static_cast<std::uint64_t>(ids.NextRange(999, 9999));
   while (mEvent_id.count(id) != 0) ++id;
   return id;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "testing/EngineTest.h"
+#include "testing/game/StreamDraws.h"
 
 namespace {
 
@@ -148,6 +150,14 @@ TEST_F(NotificationCenterTest, CallbackSubscriptionsHaveIdsAndMayUnsubscribeThem
   journal.clear();
   center->PostNotification(show, std::any());
   EXPECT_EQ(journal, (std::vector<std::string>{"added"}));
+}
+
+TEST_F(NotificationCenterTest, SubscribingLeavesTheRunsRandomAsItWas) {
+  engine::Random::InitState(5);
+  const std::vector<std::uint32_t> plain = DrawFromEveryStream();
+  engine::Random::InitState(5);
+  for (int i = 0; i < 50; ++i) center->RemoveObserver(center->AddObserver(show, [] {}));
+  EXPECT_EQ(DrawFromEveryStream(), plain);
 }
 
 TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/PoolNeighbours.h"
+#include "core/RandomStreams.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -92,7 +92,7 @@ std::string ObjectPathStrategy::GetObjectPath(std::string_view objectName) {
       engine::Log::Warning("========= no topography parameters for " + name + ", variant 0 is used =========");
       return "PrimitiveObjects/fudao/" + name + "0";
     }
-    return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(0, found->second.roadCount));
+    return "PrimitiveObjects/fudao/" + name + std::to_string(engine::Random::Range(RandomStreams::kTopography, 0, found->second.roadCount));
   }
   if (objectName.starts_with("f_")) return "PrimitiveObjects/fudao/" + name;
   if (objectName.starts_with("seer_")) return "PrimitiveObjects/seer/" + name;

@@ -1,6 +1,6 @@
 #include "run/GamePoolNeighbours.h"
 
-#include "engine/math/Random.h"
+#include "core/RandomStreams.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/Monster.h"
@@ -22,7 +22,7 @@ void GamePoolNeighbours::DecorateMonster(engine::GameObject* obj, std::string_vi
       } else if (variant.starts_with("E_N_TR")) {
         const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
         const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
-        thief->isDiamondMonster = engine::Random::Range(0.0f, 100000.0f) > 100000.0f * coinChance;
+        thief->isDiamondMonster = engine::Random::Range(RandomStreams::kMonsters, 0.0f, 100000.0f) > 100000.0f * coinChance;
       }
     }
   } else if (variant.starts_with("E_N_F")) {

@@ -6,11 +6,11 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
@@ -122,7 +122,7 @@ bool InGameDataManager::TakeHit() {
   if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
   Post(Names::UI_SHOW_HURT_COVER);
   Restart("SFX_Beat", 1.0f);
-  Audio()->PlaytAudio(engine::Random::Range(0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
+  Audio()->PlaytAudio(engine::Random::Range(RandomStreams::kVoice, 0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
   return true;
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/text/WhiteSpace.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/LevelMapDataService.h"
@@ -115,7 +115,7 @@ void LevelManagerImpl::ChooseLevel(const std::string& group) {
     return;
   }
   const std::vector<std::string>& levels = found->second;
-  int pick = engine::Random::Range(0, static_cast<int>(levels.size()));
+  int pick = engine::Random::Range(RandomStreams::kLevels, 0, static_cast<int>(levels.size()));
   if (levels.size() > 1 && levels[static_cast<std::size_t>(pick)] == currentLevel) {
     pick = (pick + 1) % static_cast<int>(levels.size());
   }
@@ -128,7 +128,7 @@ int LevelManagerImpl::DrawSmallGroup(int big) const {
   const auto filled = static_cast<int>(
       std::count_if(smallGroups.begin(), smallGroups.end(), [](const auto& group) { return !group.empty(); }));
   if (filled == 0) return -1;
-  int left = engine::Random::Range(0, filled);
+  int left = engine::Random::Range(RandomStreams::kLevels, 0, filled);
   for (std::size_t i = 0; i < smallGroups.size(); ++i) {
     if (!smallGroups[i].empty() && left-- == 0) return static_cast<int>(i);
   }

@@ -1,6 +1,7 @@
 #include "run/RecordedRun.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "monsters/Monster.h"
@@ -21,6 +23,7 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 
 namespace {
@@ -66,7 +69,7 @@ class RunTally : public engine::ComponentOf<RunTally> {
 };
 
 // Pilot: swipes towards a monster in the lane beside her, else jumps, rolls or changes lanes
-// every 2.5 s.
+// every 2.5 s; changes no lane just before a side road.
 class Pilot {
  public:
   explicit Pilot(Player* heroine) : heroine_(heroine) {}
@@ -78,7 +81,8 @@ class Pilot {
       return;
     }
     if (frame < quietUntil_ || !heroine_->isRealLive() || !heroine_->isControl) return;
-    if (!heroine_->basicLeftRigthMovement->isTurnning) {
+    const bool mayChangeLanes = !ForkAhead();
+    if (!heroine_->basicLeftRigthMovement->isTurnning && mayChangeLanes) {
       if (const int side = MonsterBeside(); side != 0) {
         Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
         return;
@@ -95,12 +99,22 @@ class Pilot {
         Swipe(frame, {0.0f, -300.0f});
         break;
       default:
-        Swipe(frame, {lane > 0 || (lane == 0 && move_ % 2 == 0) ? -300.0f : 300.0f, 0.0f});
+        if (mayChangeLanes) Swipe(frame, {lane > 0 || (lane == 0 && move_ % 2 == 0) ? -300.0f : 300.0f, 0.0f});
         break;
     }
   }
 
  private:
+  // ForkAhead: she is near the end of her path and the next one is a side road or not known yet
+  // (it is often queued at the last moment); a lane change begun now could still be running
+  // when she turns onto a side road.
+  bool ForkAhead() const {
+    const RoadFollower* follower = heroine_->roadFollower.Get();
+    if (follower == nullptr || follower->getCurrentProportion() < 0.85f) return false;
+    const Path* next = follower->nextPathScript();
+    return next == nullptr || next->isLeft || next->isRight;
+  }
+
   // MonsterBeside: -1 or 1 for a monster standing 5 to 13 ahead in the lane on that side.
   int MonsterBeside() const {
     for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
@@ -139,8 +153,11 @@ struct StartedRun {
 std::optional<StartedRun> StartRun() {
   engine::Input::StopReplay();
   engine::Input::StopRecording();
-  // The save store opens (and a new one draws its file name) before the generator is seeded, so
-  // a first run on a fresh device plays like every later one.
+  // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
+  // this process, so the main job and the tests play it alike.
+  engine::World::Reset();
+  // The save store opens (and a new one names its file) before the run starts; nothing it does
+  // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
   engine::Random::InitState(RecordedRun::kSeed);
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
@@ -170,9 +187,11 @@ RecordedRunSummary Finish(const StartedRun& run, int frames) {
 
 }  // namespace
 
-std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file) {
+std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file,
+                                                    const std::function<void()>& beforeReplay) {
   const std::optional<StartedRun> run = StartRun();
   if (!run) return std::nullopt;
+  if (beforeReplay) beforeReplay();
   if (!engine::Input::StartReplay(file)) return std::nullopt;
   int frames = 0;
   for (int tail = 0; frames < kMostFrames && tail < kTail; ++frames) {
@@ -195,4 +214,14 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
   engine::Input::StopRecording();
   for (int tail = 0; tail < kTail; ++tail) engine::Loop::Step(kFrameSeconds);
   return Finish(*run, frames + kTail);
+}
+
+std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
+                "%d jumps, %d rolls, %d strikes, %d kills, score %d%s",
+                static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
+                summary.rolls, summary.strikes, summary.kills, summary.score, summary.alive ? "" : " (she died)");
+  return line;
 }

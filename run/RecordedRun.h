@@ -1,11 +1,16 @@
 // RecordedRun: a run of the run scene ("SC_Game") on the first level map, steered by an input
 // recording, and what the heroine made of it.
 //
-// The run is reproducible: the shared random generator is seeded, the frame time is fixed, and
-// the recording starts once the start sequence is over, so the same recording gives the same
-// run every time. `Record` makes such a recording: a simple pilot swipes towards the monsters in
-// the lanes beside her and otherwise jumps, rolls and changes lanes now and then; the engine's
-// input recorder writes the touches it injects.
+// The run is reproducible: it starts in a fresh world (engine::World::Reset: clock, object ids
+// and scenes start over), the random streams are seeded, the frame time is fixed, and the
+// recording starts once the start sequence is over, so the same recording gives the same run
+// every time, whatever ran before it in the process, whatever the save store holds and whoever
+// else subscribes to notifications. The summary of the checked-in recording is checked in beside
+// it (input/FirstLevel.expected, as `Describe` writes it), and a test compares the two.
+//
+// `Record` makes such a recording: a simple pilot swipes towards the monsters in the lanes
+// beside her and otherwise jumps, rolls and changes lanes now and then (never just before a side
+// road); the engine's input recorder writes the touches it injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
 // heroine's notifications, and keeps the score as the battle score view would with the HUD
@@ -13,11 +18,13 @@
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");
-//   if (run) std::printf("%d kills, score %d\n", run->kills, run->score);
+//   if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 struct RecordedRunSummary {
   int frames = 0;
@@ -39,9 +46,14 @@ class RecordedRun {
   // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
   static constexpr int kStartFrames = 5 * 60;
 
-  // Play: the run driven by the recording in `file`, until one second after its last frame;
-  // none, logged, when the file does not replay or the scene holds no heroine.
-  static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file);
-  // Record: `seconds` of the run steered by the pilot, recorded into `file`.
+  // Play: the run driven by the recording in `file`, until one second after its last frame, in
+  // a fresh world (whatever the world held is ended first); none, logged, when the file does
+  // not replay or the scene holds no heroine. `beforeReplay`,
+  // when given, is called once the start sequence is over, just before the replay starts.
+  static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
+                                                const std::function<void()>& beforeReplay = {});
+  // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
+  // Describe: every figure of the summary on one line, as the main job prints it.
+  static std::string Describe(const RecordedRunSummary& summary);
 };

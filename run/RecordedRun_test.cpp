@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/RandomStreams.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -33,6 +42,52 @@ TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceAndStrikesMonsters) 
   EXPECT_GE(first->strikes, first->kills / 2);
   EXPECT_GT(first->score, 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+// Figures: one figure a line, so that a mismatch prints which figures moved.
+std::string Figures(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  std::string figures;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const bool cut = (line[at] == ',' || line[at] == ':') && at + 1 < line.size() && line[at + 1] == ' ';
+    if (cut) {
+      figures += '\n';
+      ++at;
+    } else {
+      figures += line[at];
+    }
+  }
+  return figures;
+}
+
+TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
+  std::ifstream expected(engine::Resources::root() / "input/FirstLevel.expected");
+  ASSERT_TRUE(expected) << "input/FirstLevel.expected is missing";
+  const std::string checkedIn((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+  const std::optional<RecordedRunSummary> run = RecordedRun::Play(file);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(Figures(RecordedRun::Describe(*run)), Figures(checkedIn))
+      << "the run no longer plays as content/input/FirstLevel.expected says; when the change is meant, write the "
+         "new line there (and the figures in the README)";
+}
+
+TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
+  const std::optional<RecordedRunSummary> plain = RecordedRun::Play(file);
+  // Shared with the subscriptions, which outlive this body until the fixture resets the world.
+  const auto heard = std::make_shared<int>(0);
+  const std::optional<RecordedRunSummary> disturbed = RecordedRun::Play(file, [heard] {
+    NotificationCenter* centre = NotificationCenter::DefaultCenter();
+    for (int i = 0; i < 20; ++i) centre->AddObserver(NotificationConstant::INGAME_ON_SWIMUP_RISE, [heard] { ++*heard; });
+    for (int i = 0; i < 20; ++i) {
+      (void)engine::Random::Range(RandomStreams::kVoice, 0, 2);
+      (void)engine::Random::Range(0, 100);
+    }
+  });
+  ASSERT_TRUE(plain && disturbed);
+  EXPECT_EQ(Figures(RecordedRun::Describe(*disturbed)), Figures(RecordedRun::Describe(*plain)));
+  EXPECT_EQ(*heard, 20 * disturbed->jumps);
 }
 
 TEST_F(RecordedRunTest, AMissingRecordingIsRefused) {

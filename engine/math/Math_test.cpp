@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
@@ -90,6 +92,35 @@ TEST(Random, RangesFollowTheEngineBoundsAndSeedsRepeat) {
   EXPECT_EQ(ints, (std::set<int>{0, 1, 2}));
   EXPECT_EQ(reversed, (std::set<int>{-75, -76, -77}));
   EXPECT_EQ(a.NextRange(5, 5), 5);
+}
+
+TEST(RandomStreams, EachStreamFollowsTheSeedAloneAndStartsOverWhenARunIsSeeded) {
+  const RandomStreamName spawner{"test.spawner"};
+  const RandomStreamName loot{"test.loot"};
+  Random::InitState(11);
+  Random& stream = Random::Stream(spawner);
+  std::vector<std::uint32_t> alone;
+  for (int i = 0; i < 20; ++i) alone.push_back(stream.NextUInt());
+
+  // Draws on another stream, on the shared generator and a stream first used mid-run move nothing.
+  Random::InitState(11);
+  std::vector<std::uint32_t> mixed;
+  for (int i = 0; i < 20; ++i) {
+    (void)Random::Range(loot, 0, 100);
+    (void)Random::Range(0.0f, 1.0f);
+    mixed.push_back(Random::Stream(spawner).NextUInt());
+  }
+  EXPECT_EQ(mixed, alone);
+  EXPECT_EQ(&Random::Stream(spawner), &stream);  // reseeded in place
+  Random::InitState(11);
+  EXPECT_EQ(Random::Stream(loot).NextUInt(), Random::ForStream(11, loot).NextUInt());
+
+  // Other names and other seeds give other numbers.
+  Random::InitState(11);
+  EXPECT_NE(Random::Stream(loot).NextUInt(), alone[0]);
+  Random::InitState(12);
+  EXPECT_NE(Random::Stream(spawner).NextUInt(), alone[0]);
+  EXPECT_NE(Random::ForStream(11, "test.spawneR").NextUInt(), alone[0]);
 }
 
 }  // namespace

@@ -1,6 +1,44 @@
 #include "engine/math/Random.h"
 
+#include <cassert>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 namespace engine {
+
+namespace {
+
+// Mix: the finaliser of MurmurHash3, so that a seed and a name hash that differ in one bit give
+// unrelated stream seeds.
+std::uint32_t Mix(std::uint32_t h) {
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
+struct StreamEntry {
+  std::string name;
+  Random random;
+};
+
+// Streams: the run's seed and every stream drawn from so far, by name hash. Entries are never
+// removed, so a reference handed out by Stream stays valid.
+struct Streams {
+  std::uint32_t seed = Random::kDefaultSeed;
+  std::unordered_map<std::uint32_t, StreamEntry> byHash;
+};
+
+Streams& TheStreams() {
+  static Streams streams;
+  return streams;
+}
+
+}  // namespace
 
 void Random::Seed(std::uint32_t seed) {
   // Xorshift128 seeded by a linear congruential spread, so nearby seeds give unrelated streams.
@@ -34,6 +72,34 @@ int Random::NextRange(int min, int max) {
 }
 
 float Random::NextRange(float min, float max) { return min + (max - min) * NextFloat(); }
+
+Random Random::ForStream(std::uint32_t seed, RandomStreamName name) {
+  return Random(Mix(Mix(seed) ^ (name.hash() * 0x9E3779B9u)));
+}
+
+Random& Random::Stream(RandomStreamName name) {
+  Streams& streams = TheStreams();
+  auto found = streams.byHash.find(name.hash());
+  if (found == streams.byHash.end()) {
+    StreamEntry entry{std::string(name.name()), ForStream(streams.seed, name)};
+    found = streams.byHash.emplace(name.hash(), std::move(entry)).first;
+  }
+  // Two names with one hash would draw from one stream: a mistake in the name table.
+  assert(found->second.name == name.name());
+  return found->second.random;
+}
+
+Random Random::FromDevice() {
+  std::random_device device;
+  return Random(device());
+}
+
+void Random::InitState(std::uint32_t seed) {
+  Shared().Seed(seed);
+  Streams& streams = TheStreams();
+  streams.seed = seed;
+  for (auto& [hash, entry] : streams.byHash) entry.random = ForStream(seed, RandomStreamName(entry.name));
+}
 
 Random& Random::Shared() {
   static Random shared;

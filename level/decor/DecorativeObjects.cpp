@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/RandomStreams.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/templates/Fields.h"
 #include "engine/tween/TransformTweens.h"
@@ -73,8 +73,8 @@ void QianZiAnimationController::OnTriggerEnter(engine::Collider* other) {
 }
 
 void RandomLocationPlacer::Reset(engine::Transform* /*bornTransform*/, engine::Transform* /*localTransform*/) {
-  const float x = engine::Random::Range(leftX, rightX);
-  const float z = engine::Random::Range(-randomZ, randomZ);
+  const float x = engine::Random::Range(RandomStreams::kDecor, leftX, rightX);
+  const float z = engine::Random::Range(RandomStreams::kDecor, -randomZ, randomZ);
   engine::Log::Warning("z " + std::to_string(z), this);
   engine::Transform* self = transform();
   self->SetPosition(self->position() + self->right() * x + self->forward() * z);

@@ -6,8 +6,8 @@
 
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
+#include "core/RandomStreams.h"
 #include "engine/log/Log.h"
-#include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "level/triggers/LevelNeighbours.h"
@@ -148,7 +148,7 @@ void SceneryLife::Update() {
 
 void ObstacleCreator::OnHeroineEnter(Player& /*heroine*/) {
   existStart = true;
-  const std::string name = "Obstacle_" + std::to_string(engine::Random::Range(1, 4));
+  const std::string name = "Obstacle_" + std::to_string(engine::Random::Range(RandomStreams::kFlyaway, 1, 4));
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const std::string path = pool->myObjectPathStrategy ? pool->myObjectPathStrategy->GetObjectPath(name) : name;
   engine::LoadResult<const engine::ObjectTemplate> stored = engine::Resources::LoadTemplate(path);

@@ -2,7 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
-#include "engine/math/Random.h"
+#include "core/RandomStreams.h"
 #include "engine/templates/Fields.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
@@ -34,7 +34,7 @@ void SeaCoinSelector::Awake() {
 
 std::string_view SeaCoinSelector::GetNormalPattern() {
   if (patternIdx < 5) {
-    const int r = engine::Random::Range(1, 5);
+    const int r = engine::Random::Range(RandomStreams::kSpawner, 1, 5);
     ++patternIdx;
     name_ = "sea_lv" + std::to_string(r);
     return name_;

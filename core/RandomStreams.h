@@ -1,0 +1,46 @@
+// RandomStreams: the names of the game's random streams, all in one place.
+//
+// Every gameplay draw names the stream of the subsystem that makes it; each stream follows the
+// run's seed on its own (engine/math/Random.h), so a draw added to one subsystem leaves what
+// every other one draws as it was. A new subsystem that draws gets a constant here and joins
+// `kAll`; the check below keeps the names' hashes apart.
+//
+// Example:
+//   const int r = engine::Random::Range(RandomStreams::kSpawner, 1, 5);  // 1 to 4
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/math/Random.h"
+
+class RandomStreams {
+ public:
+  // kSpawner: the patterns the spawners lay (the sea coin patterns).
+  static constexpr engine::RandomStreamName kSpawner{"spawner"};
+  // kLevels: the level map's groups and levels the road chain walks.
+  static constexpr engine::RandomStreamName kLevels{"levels"};
+  // kTopography: which variant of a topography piece the pool hands out.
+  static constexpr engine::RandomStreamName kTopography{"topography"};
+  // kMonsters: what a monster turns out to be (a random thief: coin or diamond).
+  static constexpr engine::RandomStreamName kMonsters{"monsters"};
+  // kDecor: where decorations are placed.
+  static constexpr engine::RandomStreamName kDecor{"decor"};
+  // kFlyaway: the obstacle a fly-away trigger throws.
+  static constexpr engine::RandomStreamName kFlyaway{"flyaway"};
+  // kVoice: which of the heroine's voice lines plays.
+  static constexpr engine::RandomStreamName kVoice{"voice"};
+
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice};
+};
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < RandomStreams::kAll.size(); ++i) {
+        for (std::size_t j = i + 1; j < RandomStreams::kAll.size(); ++j) {
+          if (RandomStreams::kAll[i].hash() == RandomStreams::kAll[j].hash()) return false;
+        }
+      }
+      return true;
+    }(),
+    "two stream names hash alike; rename one");
