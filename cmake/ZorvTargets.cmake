@@ -3,6 +3,14 @@
 
 set(ZORV_WARNINGS -Wall -Wextra -Wpedantic)
 
+# Precompiled headers: before them, most of a translation unit's compile time went to parsing
+# the same standard and GoogleTest headers again. Only headers from outside the project are
+# precompiled, so a change to a project header still rebuilds exactly its includers, and every
+# file must still include what it uses (a build with ZORV_PRECOMPILE=OFF checks that).
+option(ZORV_PRECOMPILE "Precompile the standard and GoogleTest headers" ON)
+set(ZORV_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
+    <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
+
 # Applied directory-wide so that the test programs, tools and benchmarks agree with the libraries.
 if(ZORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -30,6 +38,27 @@ function(zorv_library name)
   add_library(${name} STATIC ${sources} ${placeholder})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZORV_WARNINGS})
+  if(ZORV_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${ZORV_PCH_STANDARD})
+  endif()
+endfunction()
+
+# zorv_test_pch: owns the one precompiled header every test program reuses (the test programs
+# compile with the same flags, so one copy serves them all).
+function(zorv_test_pch)
+  if(NOT ZORV_PRECOMPILE OR TARGET zorv_test_pch)
+    return()
+  endif()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/zorv_test_pch.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// Compiles the test programs' precompiled header.\n")
+  endif()
+  add_library(zorv_test_pch OBJECT ${source})
+  target_include_directories(zorv_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zorv_test_pch PRIVATE GTest::gtest GTest::gmock Threads::Threads)
+  target_compile_options(zorv_test_pch PRIVATE ${ZORV_WARNINGS})
+  target_compile_options(zorv_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  target_precompile_headers(zorv_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZORV_PCH_STANDARD})
 endfunction()
 
 # zorv_test_program(<dir> <library>): zorv_<dir>_tests from every *_test.cpp under dir. A game
@@ -50,6 +79,13 @@ function(zorv_test_program dir library)
   endif()
   target_link_libraries(${target} PRIVATE ${library} zorv_testing ${test_main} GTest::gmock)
   target_compile_options(${target} PRIVATE ${ZORV_WARNINGS})
+  if(ZORV_PRECOMPILE)
+    zorv_test_pch()
+    target_precompile_headers(${target} REUSE_FROM zorv_test_pch)
+    # GCC 12 loses the system-header mark of what comes through a precompiled header and then
+    # reports its known false positives inside std::string's operator+ (GCC bugs 105329, 105651).
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ZORV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -16,6 +16,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -98,5 +99,5 @@ class BasicLeftRigthMovement : public engine::ComponentOf<BasicLeftRigthMovement
   int OuterLeftBound() const;
   int OuterRightBound() const;
 
-  BasicMovement* basicMovement_ = nullptr;
+  engine::Ref<BasicMovement> basicMovement_;
 };

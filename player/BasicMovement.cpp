@@ -8,10 +8,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "level/SpecialRoadPath.h"
 #include "player/BacicMovementStrategy.h"
 #include "player/BaisicMovementListener.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
+#include "player/RoadFollower.h"
 #include "visuals/CameraManager.h"
 
 namespace {
@@ -441,6 +443,8 @@ void BasicMovement::ExitSpecialRoadTrigger(SpecialRoadPath* road) {
     }
   }
 }
+
+SpecialRoadPath* BasicMovement::GetNowSpecialRoadPath() const { return currRoad.Get(); }
 
 void BasicMovement::SetNowSpecialRoadPath(SpecialRoadPath* road) {
   currRoad = road;

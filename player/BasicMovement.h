@@ -28,11 +28,11 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "level/SpecialRoadPath.h"
-#include "player/RoadFollower.h"
 
 class BaisicMovementListener;
 class BacicMovementStrategy;
+class RoadFollower;
+class SpecialRoadPath;
 
 class BasicMovement : public engine::ComponentOf<BasicMovement> {
  public:
@@ -166,7 +166,7 @@ class BasicMovement : public engine::ComponentOf<BasicMovement> {
   // Special roads: the movers' contact handling tells the movement which volumes it is inside.
   void EnterSpecialRoadTrigger(SpecialRoadPath* road);
   void ExitSpecialRoadTrigger(SpecialRoadPath* road);
-  SpecialRoadPath* GetNowSpecialRoadPath() const { return currRoad.Get(); }
+  SpecialRoadPath* GetNowSpecialRoadPath() const;
   // SetNowSpecialRoadPath: none also empties the pool.
   void SetNowSpecialRoadPath(SpecialRoadPath* road);
 
@@ -229,7 +229,8 @@ class BasicMovement : public engine::ComponentOf<BasicMovement> {
   }
 
   // The listeners and the strategy belong to the mover that registered them; a copy of the
-  // movement (a cloned mover) starts unwired and is wired by its own mover.
+  // movement (a cloned mover) starts unwired and is wired by its own mover. They are interfaces,
+  // not handles: the mover wires components of this same object, which go when the movement goes.
   struct Wiring {
     Wiring() = default;
     Wiring(const Wiring&) {}

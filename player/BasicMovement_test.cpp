@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/SpecialRoadPath.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/MovementTestKit.h"

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
+#include "player/Player.h"
 #include "player/RayCastManager.h"
 
 namespace {

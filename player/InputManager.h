@@ -20,7 +20,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "player/Player.h"
+
+// Declared with its type in player/Player.h.
+enum class GuideContralTips : int;
 
 class InputManager : public engine::ComponentOf<InputManager> {
  public:

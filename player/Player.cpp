@@ -16,6 +16,7 @@
 #include "player/PlayerBasicMovementListener.h"
 #include "player/PlayerBasicMovementStrategy.h"
 #include "player/RayCastManager.h"
+#include "player/RoadFollower.h"
 #include "player/SuperJumpManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"

@@ -31,8 +31,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/time/Loop.h"
-#include "level/SpecialRoadPath.h"
-#include "player/RoadFollower.h"
 
 class BasicMovement;
 class BasicLeftRigthMovement;
@@ -43,10 +41,13 @@ class LevelManager;
 class NormalAttackTimeScaleManerger;
 class NotificationCenter;
 class ParticleActiveManager;
+class Path;
 class PlayerBasicMovementListener;
 class PlayerBasicMovementStrategy;
 class RayCastManager;
 class RebirthManager;
+class RoadFollower;
+class SpecialRoadPath;
 class SuperJumpManager;
 class ZorvSpeedManager;
 
@@ -118,23 +119,24 @@ class Player : public engine::ComponentOf<Player> {
   bool introPause = false;
 
   // ---- companions (components of her own object) ----
-  BasicMovement* basicMovement = nullptr;
-  BasicLeftRigthMovement* basicLeftRigthMovement = nullptr;
-  CameraManager* cameraManager = nullptr;
-  FeverModeManager* feverModeManager = nullptr;
-  PlayerBasicMovementStrategy* playerBasicMovementStrategy = nullptr;
-  PlayerBasicMovementListener* playerBasicMovementListener = nullptr;
-  NormalAttackTimeScaleManerger* normalAttackTimeScaleManerger = nullptr;
-  ZorvSpeedManager* zorvSpeedManager = nullptr;
-  SuperJumpManager* superJumpManager = nullptr;
-  RayCastManager* rayCastManager = nullptr;
-  InGameDataManager* ingamedatamanager = nullptr;
-  ParticleActiveManager* particleActiveManager = nullptr;
-  RebirthManager* rebirthManager = nullptr;
+  engine::Ref<BasicMovement> basicMovement;
+  engine::Ref<BasicLeftRigthMovement> basicLeftRigthMovement;
+  engine::Ref<CameraManager> cameraManager;
+  engine::Ref<FeverModeManager> feverModeManager;
+  engine::Ref<PlayerBasicMovementStrategy> playerBasicMovementStrategy;
+  engine::Ref<PlayerBasicMovementListener> playerBasicMovementListener;
+  engine::Ref<NormalAttackTimeScaleManerger> normalAttackTimeScaleManerger;
+  engine::Ref<ZorvSpeedManager> zorvSpeedManager;
+  engine::Ref<SuperJumpManager> superJumpManager;
+  engine::Ref<RayCastManager> rayCastManager;
+  engine::Ref<InGameDataManager> ingamedatamanager;
+  engine::Ref<ParticleActiveManager> particleActiveManager;
+  engine::Ref<RebirthManager> rebirthManager;
+  // levelManager: a service of the factory, which outlives every run scene.
   LevelManager* levelManager = nullptr;
-  NotificationCenter* pauseCenter = nullptr;
+  engine::Ref<NotificationCenter> pauseCenter;
   // deleteRoadCenter: a second centre for MotificationDelete; nothing assigns one.
-  NotificationCenter* deleteRoadCenter = nullptr;
+  engine::Ref<NotificationCenter> deleteRoadCenter;
 
   // ---- road followers and roads ----
   engine::Ref<RoadFollower> roadFollower;

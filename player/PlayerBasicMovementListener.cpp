@@ -8,6 +8,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
+#include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 #include "visuals/CameraManager.h"

@@ -12,10 +12,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "level/LittleObstacleSide.h"
+#include "level/SpecialRoadPath.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
+#include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 

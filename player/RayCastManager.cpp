@@ -18,6 +18,7 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "level/road/Path.h"
 #include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
@@ -257,6 +258,12 @@ void RoadFollower::Place(Path* path, double t) {
 }
 
 // ---- paths and proportions -----------------------------------------------------------------
+
+Path* RoadFollower::pathScript() const { return pathScript_.Get(); }
+void RoadFollower::SetPathScript(Path* path) { pathScript_ = path; }
+Path* RoadFollower::nextPathScript() const { return nextPathScript_.Get(); }
+void RoadFollower::SetNextPathScript(Path* path) { nextPathScript_ = path; }
+Path* RoadFollower::pastPath(std::size_t i) const { return pastPaths_[i].path.Get(); }
 
 void RoadFollower::setPath(Path* newPath) {
   pathScript_ = newPath;

@@ -41,8 +41,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "level/road/Path.h"
 
+class Path;
 class RoadCreateManager;
 
 struct PositionAndRotation {
@@ -101,7 +101,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   float turningProgress = -1.0f;
   bool justSplitted = false;
   // roadCreatManager: on the follower's own object; reaches the road manager's pending split road.
-  RoadCreateManager* roadCreatManager = nullptr;
+  engine::Ref<RoadCreateManager> roadCreatManager;
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -111,10 +111,10 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // stopped, except on the first advance after a reset.
   void UpdatePosition(bool timeFreeze);
 
-  Path* pathScript() const { return pathScript_.Get(); }
-  void SetPathScript(Path* path) { pathScript_ = path; }
-  Path* nextPathScript() const { return nextPathScript_.Get(); }
-  void SetNextPathScript(Path* path) { nextPathScript_ = path; }
+  Path* pathScript() const;
+  void SetPathScript(Path* path);
+  Path* nextPathScript() const;
+  void SetNextPathScript(Path* path);
   Path* GetNextPathScript() const { return nextPathScript(); }
   int index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
@@ -162,7 +162,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   void Reset(bool clearPathRoadTriggerSet);
   // pastPaths: the finished paths still waiting to be recycled, oldest first.
   std::size_t pastPathCount() const { return pastPaths_.size(); }
-  Path* pastPath(std::size_t i) const { return pastPaths_[i].path.Get(); }
+  Path* pastPath(std::size_t i) const;
   // RemovePastPaths: gives the finished paths' roads back to the pool, oldest first; unless
   // forced it stops at the first whose end lies within 10 units of the heroine.
   void RemovePastPaths(bool forceDelete);

@@ -31,6 +31,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -90,7 +91,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int currentCheckPointIndex = 0;
   float currentCheckPointZ = 0.0f;
   int UseSpeedUpTimes = 0;
-  TemporarySavePointDataManager* temporarySavePointDataManager = nullptr;
+  engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
 
   // currentScore: the run's score; storing a value below 1 stores 0.

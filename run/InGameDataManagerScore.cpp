@@ -11,6 +11,7 @@
 #include "guide/NewbieGuideService.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "rewards/UnlockFunctionService.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"

@@ -10,6 +10,7 @@
 #include "level/data/LevelMapConfiguration.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 
 namespace {
 void Post(engine::Component* sender, std::string_view name) {

@@ -48,6 +48,7 @@ class LevelManagerImpl : public LevelManager {
   // big group 1 (0 before the introduction guide is done).
   void FirstLevelLoad();
 
+  // levelDataService: not a scene object; the service factory keeps it for the whole game.
   LevelMapDataService* levelDataService = nullptr;
   std::vector<std::vector<std::vector<std::string>>> levelMap;
   PoolNameMap<std::vector<std::string>> levelGroupToLevels;

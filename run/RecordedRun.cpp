@@ -80,7 +80,7 @@ class Pilot {
       release_ = false;
       return;
     }
-    if (frame < quietUntil_ || !heroine_->isRealLive() || !heroine_->isControl) return;
+    if (frame < quietUntil_ || !heroine_ || !heroine_->isRealLive() || !heroine_->isControl) return;
     const bool mayChangeLanes = !ForkAhead();
     if (!heroine_->basicLeftRigthMovement->isTurnning && mayChangeLanes) {
       if (const int side = MonsterBeside(); side != 0) {
@@ -136,7 +136,7 @@ class Pilot {
     quietUntil_ = frame + 20;
   }
 
-  Player* heroine_;
+  engine::Ref<Player> heroine_;
   bool release_ = false;
   engine::Vector2 releaseAt_;
   int quietUntil_ = 0;
@@ -145,8 +145,8 @@ class Pilot {
 };
 
 struct StartedRun {
-  Player* heroine = nullptr;
-  RunTally* tally = nullptr;
+  engine::Ref<Player> heroine;
+  engine::Ref<RunTally> tally;
   float startDistance = 0.0f;
 };
 
@@ -176,7 +176,11 @@ std::optional<StartedRun> StartRun() {
   return run;
 }
 
-RecordedRunSummary Finish(const StartedRun& run, int frames) {
+std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
+  if (!run.heroine || !run.tally) {
+    engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
+    return std::nullopt;
+  }
   RecordedRunSummary summary = run.tally->summary;
   summary.frames = frames;
   summary.distance = run.heroine->totalDist - run.startDistance;

@@ -9,6 +9,7 @@
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "testing/EngineTest.h"
 
 namespace {

@@ -16,6 +16,7 @@
 
 #include "core/Notification.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 class LevelManager;
@@ -47,12 +48,12 @@ struct StandInRunner {
   static LevelManager* LoadLevels();
   RoadRunSummary Summary() const;
 
-  engine::GameObject* carrier = nullptr;
-  Player* player = nullptr;
-  RoadFollower* follower = nullptr;
-  ObstacleManager* spawner = nullptr;
-  ObstacleManager* splitSpawner = nullptr;
-  engine::GameObject* firstRoad = nullptr;
+  engine::Ref<engine::GameObject> carrier;
+  engine::Ref<Player> player;
+  engine::Ref<RoadFollower> follower;
+  engine::Ref<ObstacleManager> spawner;
+  engine::Ref<ObstacleManager> splitSpawner;
+  engine::Ref<engine::GameObject> firstRoad;
 
  private:
   double startTime_ = 0.0;

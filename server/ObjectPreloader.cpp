@@ -16,6 +16,7 @@
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 
 namespace {
 constexpr std::string_view kCarrierName = "Momo";

@@ -58,6 +58,7 @@ class HeroineArena {
 
  private:
   MoverScene scene_;
+  // road_, heroine_: made by Run for one test; they go only with that test's world.
   Path* road_ = nullptr;
   Player* heroine_ = nullptr;
 };

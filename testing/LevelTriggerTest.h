@@ -65,6 +65,7 @@ class RecordingNeighbours : public LevelNeighbours {
   bool ray = true;
   bool darkMode = false;
   int occurredGuide = -1;
+  // cameraTarget: a record of what the camera was last told to follow; only compared.
   engine::GameObject* cameraTarget = nullptr;
   std::vector<std::string> stats, kpis, calls;
 };
@@ -136,6 +137,7 @@ class LevelTriggerTest : public engine::EngineTest {
 
   engine::NullAudioBackend& played = engine::AudioSystem::Shared().UseNullBackend();
   engine::testing::MoverScene scene;
+  // neighbours, heroine, body: made by this fixture for one test; they go only with its world.
   RecordingNeighbours* neighbours = nullptr;
   Player* heroine = nullptr;
   engine::GameObject* body = nullptr;

@@ -58,6 +58,7 @@ class WidgetTest : public EngineTest {
     Step();
   }
 
+  // root, rootPanel: made for one test; they go only with that test's world.
   WidgetRoot* root = nullptr;
   Panel* rootPanel = nullptr;
 };

@@ -5,6 +5,8 @@
 // (and its Refs true) until the end of that frame; `DestroyImmediate` ends it at once. The table
 // never shrinks and survives world resets, so a stale Ref is always safe to test. Refs compare
 // like the objects they point to: two Refs to gone objects are equal, and equal to null.
+// `T` may be only declared where a Ref is declared, copied or reset (a header holding
+// `Ref<Road> road;` needs `class Road;`); reaching the object needs the full type.
 //
 // Example:
 //   engine::Ref<Monster> target = FindTarget();
@@ -42,12 +44,11 @@ inline Object* LookUpSlot(std::uint32_t slot, std::uint32_t generation) {
 
 template <class T>
 class Ref {
-  static_assert(std::is_base_of_v<Object, T>, "Ref points to engine::Object types");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) {
+    static_assert(std::is_base_of_v<Object, T>, "Ref points to engine::Object types");
     if (object != nullptr) {
       slot_ = object->handleSlot();
       generation_ = object->handleGeneration();
@@ -64,7 +65,11 @@ class Ref {
   }
 
   // Get: the object, or null once it is gone.
-  T* Get() const { return static_cast<T*>(detail::LookUpSlot(slot_, generation_)); }
+  T* Get() const {
+    // Checked here, not at class scope, so that a Ref can name a type that is only declared.
+    static_assert(std::is_base_of_v<Object, T>, "Ref points to engine::Object types");
+    return static_cast<T*>(detail::LookUpSlot(slot_, generation_));
+  }
   T* operator->() const {
     T* object = Get();
     assert(object != nullptr && "Ref used after its object was destroyed");
@@ -91,6 +96,13 @@ class Ref {
     return static_cast<const Object*>(Get()) == static_cast<const Object*>(other.Get());
   }
   bool operator==(const T* object) const { return Get() == object; }
+  // A non-const pointer matches this exactly, so it does not compete with the built-in
+  // comparison through `operator T*`.
+  bool operator==(T* object) const
+    requires(!std::is_const_v<T>)
+  {
+    return Get() == object;
+  }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
  private:

@@ -314,6 +314,7 @@ class AuthoringScene {
     return object;
   }
 
+  // roots_, writer_: made by this scene, which lives for one encoding and destroys them with it.
   std::vector<engine::GameObject*> roots_;
   ReadPatternData* writer_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "level/triggers/TriggerContact.h"
 #include "monsters/ThiefMonster.h"
+#include "player/Player.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 #include "level/road/PathAwareObject.h"
-#include "player/Player.h"
+
+class Player;
 
 // UpAndDown: bobs along its own up axis between -maxOffset and maxOffset, on the run's clock.
 class UpAndDown : public engine::ComponentOf<UpAndDown> {

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "level/triggers/LevelNeighbours.h"
+#include "player/Player.h"
 #include "player/RoadFollower.h"
 
 namespace {

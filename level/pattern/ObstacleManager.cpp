@@ -72,6 +72,8 @@ void ObstacleManager::OnDestroy() {
   if (dummyPattern) engine::Object::Destroy(dummyPattern.Get());
 }
 
+bool ObstacleManager::IsStarted() const { return currentPath != nullptr && nowPatternNodeData != nullptr; }
+
 const std::string* ObstacleManager::NameOf(int index) const {
   return levelMapDataService != nullptr ? levelMapDataService->GetObjectNameWithIndex(index) : nullptr;
 }

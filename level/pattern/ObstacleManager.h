@@ -22,6 +22,7 @@
 #include "core/Notification.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 struct LevelData;
@@ -65,7 +66,7 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   void OnResumeObstacleManager() { paused = false; }
   void SkipToNextPattern() { shouldSwitchAtNextRoad = true; }
 
-  bool IsStarted() const { return currentPath != nullptr && nowPatternNodeData != nullptr; }
+  bool IsStarted() const;
   engine::GameObject* GetForwardRebirthPoint() const;
   engine::GameObject* GetNearliestRelivePoint(engine::GameObject* gobjSrc) const;
   bool GetFeiYanZoubiLianxu(engine::GameObject* _FeiYanZouBi, float TriggerChangdu) const;
@@ -85,12 +86,12 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   bool stretchedToNoRoad = false;
   int timestamp = -1;
   bool selectNextOne = false;
-  Path* nextPath = nullptr;
-  Path* currentPath = nullptr;
-  Path* previousPath = nullptr;
-  PatternSelector* patternSelector = nullptr;
+  engine::Ref<Path> nextPath;
+  engine::Ref<Path> currentPath;
+  engine::Ref<Path> previousPath;
+  engine::Ref<PatternSelector> patternSelector;
   float patternInterval = 20.0f;
-  ObjectPool* objectPool = nullptr;
+  engine::Ref<ObjectPool> objectPool;
   std::vector<engine::Ref<engine::GameObject>> usedObjects;
   std::vector<engine::Ref<engine::GameObject>> usedRealRoadObjects;
   engine::Ref<engine::GameObject> dummyChild;
@@ -101,6 +102,8 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   bool onePathOnly = false;
   std::vector<engine::Ref<engine::GameObject>> relivePointObjects;
   std::vector<engine::Ref<engine::GameObject>> FeiYanZoubi;
+  // nowPatternNodeData, levelMapDataService: not scene objects; the service lives as long as the
+  // service factory, and what it hands out stays valid for its life.
   const LevelData* nowPatternNodeData = nullptr;
   LevelMapDataService* levelMapDataService = nullptr;
   float fixedYPosition = 0.0f;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "engine/log/Log.h"
 #include "engine/templates/Fields.h"
+#include "level/road/Path.h"
 #include "level/road/RoadStripMesh.h"
 #include "level/triggers/TriggerContact.h"
 #include "player/Player.h"

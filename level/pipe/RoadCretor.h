@@ -15,11 +15,12 @@
 //   Path* placed = RoadCretor::nextRoadPath.Get();
 #pragma once
 
-#include "core/NotificationCenter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "level/road/Path.h"
+
+class NotificationCenter;
+class Path;
 
 enum class RoadLeftRightStatus {
   LEFT1 = 0,

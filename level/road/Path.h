@@ -22,6 +22,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "level/road/PathData.h"
 
@@ -72,7 +73,7 @@ class Path : public engine::ComponentOf<Path> {
   float roadWidthFactor = 1.0f;
   bool isLeft = false;
   bool isRight = false;
-  RoadStripMesh* mesh = nullptr;
+  engine::Ref<RoadStripMesh> mesh;
   std::vector<engine::Vector3> vertices;
   std::vector<engine::Vector3> normals;
   int pathLength = -1;

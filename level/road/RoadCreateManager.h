@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 class Path;
@@ -24,6 +25,6 @@ class RoadCreateManager : public engine::ComponentOf<RoadCreateManager> {
   Path* GetRoadManagerSplitLeft() const;
   void SetRoadManagerSplitLeft(Path* path);
 
-  RoadManager* roadManager = nullptr;
-  RoadFollower* roadFollower = nullptr;
+  engine::Ref<RoadManager> roadManager;
+  engine::Ref<RoadFollower> roadFollower;
 };

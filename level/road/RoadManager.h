@@ -10,9 +10,10 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "level/road/Path.h"
 
+class Path;
 class RoadSelector;
 
 class RoadManager : public engine::ComponentOf<RoadManager> {
@@ -26,7 +27,7 @@ class RoadManager : public engine::ComponentOf<RoadManager> {
   // the next road, else every split would leave the chain one more road ahead.
   bool HasRoadBeyond(const Path* road) const;
 
-  RoadSelector* roadSelector = nullptr;
+  engine::Ref<RoadSelector> roadSelector;
   engine::Ref<Path> splitLeft;
   // newestRoad: the road placed last.
   engine::Ref<Path> newestRoad;

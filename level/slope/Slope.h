@@ -24,6 +24,7 @@ class Slope : public engine::ComponentOf<Slope> {
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
 
+  // resetter: on the parent, which takes this volume with it when it goes.
   SlopeResetter* resetter = nullptr;
   float heightOffset = 5.3f;
   float slopeUpRatio = 1.0f;
@@ -38,6 +39,7 @@ class SlopeDown : public engine::ComponentOf<SlopeDown> {
   void Awake() override;
   void OnTriggerEnter(engine::Collider* other) override;
 
+  // resetter: on the parent, which takes this volume with it when it goes.
   SlopeResetter* resetter = nullptr;
   float slopeUpRatio = 1.0f;
   bool shouldFallUponLeftRightTurn = true;

@@ -17,9 +17,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "player/Player.h"
 
 class Monster;
+class Player;
 
 class Demise : public engine::ComponentOf<Demise> {
  public:

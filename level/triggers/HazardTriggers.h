@@ -15,8 +15,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "level/LittleObstacleSide.h"
-#include "player/Player.h"
 
+class Player;
 
 class HurtTrigger : public engine::ComponentOf<HurtTrigger> {
  public:

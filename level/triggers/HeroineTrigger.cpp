@@ -1,6 +1,7 @@
 #include "level/triggers/HeroineTrigger.h"
 
 #include "level/triggers/TriggerContact.h"
+#include "player/Player.h"
 
 void HeroineTrigger::OnTriggerEnter(engine::Collider* other) {
   if (!TriggerContact::IsHeroineBody(other)) {

@@ -14,7 +14,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-#include "player/Player.h"
+
+class Player;
 
 class HeroineTrigger : public engine::ComponentOf<HeroineTrigger> {
  public:

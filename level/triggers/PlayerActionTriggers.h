@@ -12,6 +12,7 @@
 #include <string>
 
 #include "level/triggers/HeroineTrigger.h"
+#include "player/Player.h"
 
 // FlyTrigger: flight allowed from here on.
 class FlyTrigger : public engine::ComponentOf<FlyTrigger, HeroineTrigger> {

@@ -18,6 +18,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/triggers/HeroineTrigger.h"
+#include "player/Player.h"
 
 class CameraSwitchOff : public engine::ComponentOf<CameraSwitchOff, HeroineTrigger> {
  public:
