@@ -18,12 +18,13 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "level/road/Path.h"
 #include "monsters/Monster.h"
-#include "run/ExPub4Cfg.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 
 namespace {
