@@ -76,7 +76,7 @@ constexpr int kStageFailed = 1;
 // CheckResources: the resource root holds the built tables; the reason when it does not.
 std::optional<std::string> CheckResources(bool fromFlag) {
   namespace fs = std::filesystem;
-  const fs::path root = engine::Resources::Root();
+  const fs::path root = engine::Resources::root();
   const std::string source = fromFlag ? "--resources" : (std::getenv(engine::Resources::kRootSetting) != nullptr
                                                              ? std::string(engine::Resources::kRootSetting)
                                                              : std::string("the default resources"));
@@ -99,7 +99,7 @@ std::optional<std::string> CheckResources(bool fromFlag) {
 // is there; one error line for each that does not (rather than one for every later lookup).
 bool CheckTablesAndLevels() {
   namespace fs = std::filesystem;
-  const fs::path tables = engine::Resources::Root() / std::string(DownLoadServer::kTableFolder);
+  const fs::path tables = engine::Resources::root() / std::string(DownLoadServer::kTableFolder);
   std::vector<fs::path> names;
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(tables, ec)) {
@@ -178,7 +178,7 @@ bool RunHeroineWithoutInput() {
 // `recordInput` when one is given); false when it could not be recorded or played.
 bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
-      recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+      recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
   const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording);
   if (!played) return false;

@@ -60,13 +60,13 @@ PlayerPrefs::FilePaths PathsFor(const std::string& path, bool secure) {
 int DumpSettings(const Options& options) {
   engine::LogCapture log(false);
   const engine::Prefs settings(options.file, engine::Prefs::OnDamage::LeaveInPlace);
-  for (const auto& [key, value] : settings.Values()) {
+  for (const auto& [key, value] : settings.values()) {
     Quillon::PrefsEntry entry{key, {}};
     std::visit([&entry](const auto& held) { entry.value = held; }, value);
     std::cout << Quillon::PlayerPrefsLines::DumpLine(entry) << "\n";
   }
   const bool damaged = log.Count(engine::LogLevel::Error) > 0;
-  std::cerr << "zorv-save: " << settings.Values().size() << " entries, settings file"
+  std::cerr << "zorv-save: " << settings.values().size() << " entries, settings file"
             << (damaged ? ", damaged: only the entries that read are shown" : "") << "\n";
   return damaged ? 2 : 0;
 }
@@ -81,10 +81,10 @@ int Dump(const Options& options) {
   const bool secure = IsSecure(options);
   if (secure && !options.deviceId) {
     // The key of a secure file comes from the device identifier; a look must not make one.
-    const std::optional<std::string> kept = engine::Device::KeptUniqueIdentifier();
+    const std::optional<std::string> kept = engine::Device::keptUniqueIdentifier();
     if (!kept) {
       std::cerr << "zorv-save: this installation keeps no device identifier ("
-                << (fs::path(engine::Application::ChosenPersistentDataPath()) / engine::Device::kFileName).string()
+                << (fs::path(engine::Application::chosenPersistentDataPath()) / engine::Device::kFileName).string()
                 << "); give the one the file was written with: --device-id\n";
       return 1;
     }

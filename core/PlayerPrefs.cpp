@@ -120,7 +120,7 @@ std::string FourCharacters(std::string_view text) {
 }
 
 engine::Bytes SecureKey() {
-  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::UniqueIdentifier());
+  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier());
   const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
   return engine::Bytes(text.begin(), text.end());
 }
@@ -163,7 +163,7 @@ PlayerPrefs::FilePaths CurrentPaths() {
     engine::Log::Error("PlayerPrefs: the save-file suffix is not a plain name; nothing is read or saved");
     return {};
   }
-  const std::string& directory = engine::Application::PersistentDataPath();
+  const std::string& directory = engine::Application::persistentDataPath();
   return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
 }
 

@@ -54,7 +54,7 @@ TEST_F(ZorvUserServiceTest, AKeptSuffixThatIsNoPlainNameIsReplacedAndTheSaveStay
       EXPECT_TRUE(engine::Files::IsPlainName(suffix)) << suffix;
       EXPECT_EQ(users.GetUserPlayerprefsOpenKey(), suffix) << "the new one is kept";
       const fs::path save = fs::path(Quillon::PlayerPrefs::GetCurrentFileName());
-      EXPECT_EQ(save.parent_path(), fs::path(engine::Application::PersistentDataPath()));
+      EXPECT_EQ(save.parent_path(), fs::path(engine::Application::persistentDataPath()));
     }
   }
 }

@@ -64,9 +64,9 @@ class Prefs {
   // SaveIfChanged: Save only when something changed since the last load or save; for shutdown.
   [[nodiscard]] bool SaveIfChanged();
 
-  const std::filesystem::path& FilePath() const { return file_; }
-  // Values: every entry, ordered by key.
-  const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+  const std::filesystem::path& filePath() const { return file_; }
+  // values: every entry, ordered by key.
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
  private:
 
