@@ -30,6 +30,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -68,6 +69,17 @@ void RunEmptyScene() {
   std::printf("zorv: scene '%s', %d frames of 1/60 s headless (%.2f s game time) in %.3f ms wall time\n",
               engine::SceneManager::GetActiveScene().name().c_str(), engine::Time::frameCount(),
               engine::Time::timeAsDouble(), wall.count());
+}
+
+// StartUpAsTheLaunchDoes: the first steps of the launch sequence's initialisation, in its order:
+// 60 frames a second, a screen that never sleeps, then the save store's start-up read, once and
+// before any service reads a value, so this run starts from what the last one kept. An unreadable
+// save is set aside (logged) and the run starts from an empty one.
+void StartUpAsTheLaunchDoes() {
+  constexpr int kLaunchFrameRate = 60;
+  engine::Time::SetTargetFrameRate(kLaunchFrameRate);
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
 }
 
 constexpr int kBadSetUp = 2;
@@ -220,10 +232,7 @@ int main(int argc, char** argv) {
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
-  // The launch sequence's start-up read: once, before any service reads a value, so this run
-  // starts from what the last one kept. An unreadable save is set aside (logged) and the run
-  // starts empty.
-  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+  StartUpAsTheLaunchDoes();
 
   ReportStartUpTables();
   RunEmptyScene();

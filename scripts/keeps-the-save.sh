@@ -27,6 +27,8 @@ run() {
   rc=$?
 }
 
+printf 'damaged\001\377 : cut' >"$work/first-damage"
+
 save_file() { find "$1" -maxdepth 1 -name 'PlayerPrefs1005*' ! -name '*.unreadable*' | head -n 1; }
 
 # An entry written into the save survives a run.
@@ -46,7 +48,6 @@ else
     fail "an entry written into the save is gone after a run"
 
   # A damaged save is set aside byte for byte and the run starts empty; a second damage keeps both.
-  printf 'damaged\001\377 : cut' >"$work/first-damage"
   cp "$work/first-damage" "$save"
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run over a damaged save ended with exit code $rc"
@@ -60,6 +61,21 @@ else
   cmp -s "$work/first-damage" "$save.unreadable" || fail "a second damage replaced the first copy"
   cmp -s "$work/second-damage" "$save.unreadable.2" || fail "a second damage was not kept as .unreadable.2"
 fi
+
+# zorv-save dump only looks: a damaged save stays as it is, beside no new file, and no data
+# directory or device file is made for a secure one.
+looked=$work/looked
+mkdir -p "$looked"
+cp "$work/first-damage" "$looked/PlayerPrefs1005-7"
+cp "$work/first-damage" "$looked/AdvancedPlayerPrefs1005-7"
+for file in PlayerPrefs1005-7 AdvancedPlayerPrefs1005-7; do
+  env -u ZORV_DATA_DIR HOME="$work/home" XDG_DATA_HOME= "$save_tool" dump "$looked/$file" >/dev/null 2>"$work/err"
+  [ $? -ne 0 ] || fail "dump of a damaged $file succeeded"
+done
+[ "$(ls "$looked" | wc -l)" -eq 2 ] || fail "dump made or moved files: $(ls "$looked")"
+cmp -s "$work/first-damage" "$looked/PlayerPrefs1005-7" || fail "dump changed the file it looked at"
+[ ! -e "$work/home" ] || fail "dump made a data directory: $(find "$work/home")"
+grep -q -- "--device-id" "$work/err" || fail "dump of a secure file without a device identifier did not say what to give"
 
 # A kept suffix that is no plain name is replaced; no file lands outside the data directory.
 for suffix in '../x' '/../../x' $'12\x01\x1b[2J' 'a\nb'; do
