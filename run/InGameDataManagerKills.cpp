@@ -46,7 +46,7 @@ constexpr std::array<KindMeasures, 6> kKinds = {{
 }};
 
 void Advance(std::string_view measure) {
-  if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(measure, 1);
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, 1);
 }
 
 void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level) { ++tally[key][level]; }

@@ -13,7 +13,7 @@ ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactor
 }  // namespace
 
 void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
-  if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(targetType, amount);
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
 }
 
 bool StatisticsNeighbours::IsGuideOccured(int guideIndex) {

@@ -49,7 +49,7 @@ void LevelNeighbours::TriggerCombo() {
 }
 
 void LevelNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
-  if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(targetType, amount);
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
 }
 
 bool LevelNeighbours::isInFever() {
