@@ -139,11 +139,13 @@ void InGameDataManager::subBlood(bool isMonsterAttack, int addCount) {
   }
 }
 
-void InGameDataManager::RealsubBlood(bool /*isMonsterAttack*/, int addCount) {
+void InGameDataManager::RealsubBlood(bool isMonsterAttack, int addCount) {
   if (!TakeHit()) return;
   blood += ApplyDifficulty(addCount);
+  AdvanceMeasure("TARGET_TYPE_HURT");
   if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
   if (blood < 1) {
+    if (isMonsterAttack) AdvanceMeasure("TARGET_TYPE_BEKILL_BY_MOSTER");
     blood = 0;
     Audio()->StopAudio("SFX_Run");
     isAlive = false;

@@ -45,13 +45,15 @@ constexpr std::array<KindMeasures, 6> kKinds = {{
      "TARGET_TYPE_SIDE_KILL_H", &Run::KillHugeMonsterCount},
 }};
 
-void Advance(std::string_view measure) {
-  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, 1);
-}
-
 void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level) { ++tally[key][level]; }
 
+void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
+
 }  // namespace
+
+void InGameDataManager::AdvanceMeasure(std::string_view measure) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, 1);
+}
 
 AttactMonsterType InGameDataManager::GetAttactMonsterType(int Type) {
   switch (Type) {

@@ -117,6 +117,16 @@ TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
                                    "TARGET_TYPE_DOWN_KILL_F"}));
 }
 
+TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeingKilled) {
+  heroine->isControl = true;
+  run->blood = 2;
+  run->subBlood(true, -1);
+  Step(10);  // past the 0.1 s in which further hits are ignored
+  run->subBlood(true, -1);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_HURT", "TARGET_TYPE_HURT", "TARGET_TYPE_BEKILL_BY_MOSTER"}));
+  EXPECT_FALSE(heroine->alive);
+}
+
 // ---- the run's start -------------------------------------------------------------------------
 
 struct WeaponAddition : StatisticsNeighbours {

@@ -74,7 +74,8 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
 void InitGameData::SetSpeed() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
-  // The newbie guide keeps control for its own steps; without its service nothing holds it back.
+  // Control is hers from here. (A guide that keeps it for its own steps hands it over itself;
+  // the guide service has no steps yet, so nothing would ever hand it over.)
   heroine->isControl = true;
   RoadFollower* follower = heroine->roadFollower.Get();
   if (follower == nullptr) return;

@@ -58,7 +58,8 @@ TEST_F(SeamAnswersTest, TheLevelsSeamHurtsAndCombosThroughTheRunStateAndCountsTh
   level.OnKPIChanged(LevelNeighbours::TARGET_TYPE_INTO_ALLEY, 1);
   StatisticsNeighbours statistics;
   statistics.OnKPIChanged("TARGET_TYPE_HIGHEST_SCORE", 70);
-  EXPECT_EQ(tasks.measures, (std::vector<std::string>{"TARGET_TYPE_INTO_ALLEY 1", "TARGET_TYPE_HIGHEST_SCORE 70"}));
+  EXPECT_EQ(tasks.measures, (std::vector<std::string>{"TARGET_TYPE_HURT 1", "TARGET_TYPE_INTO_ALLEY 1",
+                                                      "TARGET_TYPE_HIGHEST_SCORE 70"}));
 }
 
 TEST_F(SeamAnswersTest, TheStatisticsSeamReadsTheGuidesAndTheLevelMapSeamTheStartGroup) {
