@@ -6,12 +6,15 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "monsters/Monster.h"
+#include "monsters/NormalAttackTimeScaleManerger.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
+#include "engine/tween/TransformTweens.h"
 #include "testing/HeroineArena.h"
 
 namespace {
@@ -150,6 +153,35 @@ TEST_F(SwipeTest, DownSwipeBelowTheRoadDoesNothing) {
   heroine->UserInput(3);
   EXPECT_FALSE(heroine->basicMovement->isRoll);
   EXPECT_FALSE(heroine->basicMovement->isDiveDown);
+}
+
+TEST_F(SwipeTest, AStrikeRunsInTheAttackSlowMotionOnlyWithATargetAndNotInFever) {
+  NormalAttackTimeScaleManerger* slowMotion = heroine->normalAttackTimeScaleManerger;
+  heroine->UserInput(0);
+  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "a plain lane change keeps the time";
+  Step(30);
+
+  arena.PlaceMonster("E_1", 0, 16.0f);
+  heroine->UserInput(1);
+  EXPECT_EQ(slowMotion->attackType, AttackType::LEFTRIGHTATTACK);
+
+  slowMotion->attackType = AttackType::NONE;
+  heroine->isFever = true;
+  heroine->TrySetAttackTimeScale(AttackType::JUMP_ATTACK);
+  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "fever has its own slow motion";
+  heroine->isFever = false;
+  heroine->TrySetAttackTimeScale(AttackType::FORWARD_ATTACK);
+  EXPECT_EQ(slowMotion->attackType, AttackType::FORWARD_ATTACK);
+  EXPECT_TRUE(heroine->GetCanAttaclMonster());
+}
+
+TEST_F(SwipeTest, ARollDuringTheModelsRiseSnapsTheModelBack) {
+  engine::Transform* mount = heroine->avatarMount();
+  heroine->upTweener = engine::TransformTweens::LocalMove(mount, {0.0f, 2.0f, -0.4f}, 1.0f);
+  Step(5);
+  heroine->UserInput(3);
+  EXPECT_FALSE(heroine->upTweener.IsPlaying());
+  EXPECT_EQ(mount->localPosition(), (engine::Vector3{0.0f, -1.3f, -0.4f}));
 }
 
 }  // namespace
