@@ -7,8 +7,10 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/ITaskService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -31,6 +33,10 @@ void Post(engine::Component* sender, std::string_view name) {
 }
 
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+
+void CountTask(std::string_view measure) {
+  if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(measure, 1);
+}
 
 void Restart(std::string_view sound, float volume) {
   Audio()->StopAudio(sound);
@@ -131,6 +137,7 @@ bool Player::SideSwipe(bool left) {
   const std::string_view bumper =
       left ? NotificationConstant::INGAME_WALL_BUMPER_LEFT : NotificationConstant::INGAME_WALL_BUMPER_RIGHT;
   if (wall == nullptr) {
+    CountTask(ITaskService::TARGET_TYPE_TURN);
     leftRightStateIndex = left ? 0 : 1;
     const int lane = basicLeftRigthMovement != nullptr ? basicLeftRigthMovement->GetNowRoadIndex() : 0;
     if (lane == (left ? -3 : 3)) {
@@ -289,6 +296,7 @@ void Player::Climb(bool left, engine::GameObject* wall) {
     isLeaveWall = false;
     Post(this, onClimb);
     basicMovement->ClimbWall(wallHeight + climbHeight, climbFor, side);
+    CountTask(ITaskService::TARGET_TYPE_CLIMB);
   } else if (basicMovement->isClimbing && !isLeaveWall) {
     Post(this, onClimb);
   } else {
@@ -317,6 +325,7 @@ bool Player::DownSwipe() {
                         height == basicMovement->GetCurrentGroudLevelByRay();
   if (onGround) {
     RollLaserDetection();
+    if (!impactReady) CountTask(ITaskService::TARGET_TYPE_ROLL);
   } else {
     TreadLaserDetection();
   }
@@ -441,6 +450,7 @@ void Player::JumpLaserDetection() {
     rayCastManager->isAttackingJumpTarget = false;
     rayCastManager->CleanTarget();
     SwimUp(-1.0f);
+    CountTask(ITaskService::TARGET_TYPE_JUMP);
   }
   endIntroIfNecessary();
 }
@@ -507,6 +517,7 @@ void Player::AirJumpLaserDetection(bool shouldJump) {
   rayCastManager->isAttackingJumpTarget = false;
   rayCastManager->CleanTarget();
   SwimUp(wasClimbing ? jumpUpHeight + 2.0f : -1.0f);
+  CountTask(ITaskService::TARGET_TYPE_JUMP);
 }
 
 // ---- small operations ----------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "monsters/Monster.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
@@ -182,6 +185,23 @@ TEST_F(SwipeTest, ARollDuringTheModelsRiseSnapsTheModelBack) {
   heroine->UserInput(3);
   EXPECT_FALSE(heroine->upTweener.IsPlaying());
   EXPECT_EQ(mount->localPosition(), (engine::Vector3{0.0f, -1.3f, -0.4f}));
+}
+
+TEST_F(SwipeTest, PlainMovesCountTheirTaskMeasures) {
+  struct Recorder : ITaskService {
+    void OnKPIChanged(std::string_view targetType, int amount) override { measures[std::string(targetType)] += amount; }
+    std::map<std::string, int> measures;
+  } tasks;
+  ServiceFactoryCreators creators;
+  creators.taskService = [&tasks]() -> ITaskService* { return &tasks; };
+  const std::optional<ServiceFactoryCreators> before = ServiceFactory::SetServiceCreators(creators);
+  heroine->UserInput(0);
+  Step(30);
+  heroine->UserInput(2);
+  Step(60);
+  heroine->UserInput(3);
+  ServiceFactory::SetServiceCreators(before);
+  EXPECT_EQ(tasks.measures, (std::map<std::string, int>{{"63", 1}, {"64", 1}, {"65", 1}}));
 }
 
 }  // namespace
