@@ -140,3 +140,9 @@ void PlayerBasicMovementListener::ClimbStatusDefeult() {
   ZorvAudioService::getAudioService()->StopAudio("SFX_Climb");
   if (Player* heroine = Player::sharedPlayer()) heroine->RecycleClimbParticle();
 }
+
+engine::Routine PlayerBasicMovementListener::DelayRollOver() {
+  co_await engine::WaitForSeconds(0.5);
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
+}
