@@ -98,7 +98,7 @@ void RunHeroineWithoutInput() {
 // `recordInput` when one is given); false when the recording could not be made.
 bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
-      recordInput.empty() ? engine::Resources::Root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+      recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
   if (const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording)) {
     std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());

@@ -118,7 +118,7 @@ std::string FourCharacters(std::string_view text) {
 }
 
 engine::Bytes SecureKey() {
-  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::UniqueIdentifier());
+  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier());
   const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
   return engine::Bytes(text.begin(), text.end());
 }
@@ -156,7 +156,7 @@ PlayerPrefs::FilePaths CurrentPaths() {
   // does not exist yet.
   const std::string suffix =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->GetUserPlayerprefsOpenKey();
-  const std::string& directory = engine::Application::PersistentDataPath();
+  const std::string& directory = engine::Application::persistentDataPath();
   return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
 }
 

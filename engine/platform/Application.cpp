@@ -56,17 +56,17 @@ std::string ExecutableDirectory() {
 
 }  // namespace
 
-std::string Application::DefaultPersistentDataPath() {
+std::string Application::defaultPersistentDataPath() {
   // XDG: a relative $XDG_DATA_HOME is invalid and must be ignored.
   if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
     return WithoutTrailingSlash(xdg) + "/zorv";
   }
   if (const char* home = NonEmptyEnv("HOME")) return WithoutTrailingSlash(home) + "/.local/share/zorv";
   // No home at all (a bare service account): better a per-user scratch place than nothing.
-  return TemporaryCachePath() + "/data";
+  return temporaryCachePath() + "/data";
 }
 
-const std::string& Application::PersistentDataPath() {
+const std::string& Application::persistentDataPath() {
   State& state = TheState();
   if (!state.persistentResolved) {
     std::string path;
@@ -75,7 +75,7 @@ const std::string& Application::PersistentDataPath() {
     } else if (const char* setting = NonEmptyEnv(kDataDirSetting)) {
       path = WithoutTrailingSlash(setting);
     } else {
-      path = DefaultPersistentDataPath();
+      path = defaultPersistentDataPath();
     }
     std::string error;
     if (!Files::CreateDirectory(path, &error)) {
@@ -93,9 +93,9 @@ void Application::SetPersistentDataPath(std::string path) {
   ++state.persistentGeneration;
 }
 
-int Application::PersistentDataGeneration() { return TheState().persistentGeneration; }
+int Application::persistentDataGeneration() { return TheState().persistentGeneration; }
 
-const std::string& Application::DataPath() {
+const std::string& Application::dataPath() {
   State& state = TheState();
   if (!state.dataPath) state.dataPath = ExecutableDirectory();
   return *state.dataPath;
@@ -103,7 +103,7 @@ const std::string& Application::DataPath() {
 
 void Application::SetDataPath(std::string path) { TheState().dataPath = WithoutTrailingSlash(std::move(path)); }
 
-std::string Application::TemporaryCachePath() {
+std::string Application::temporaryCachePath() {
   std::error_code ec;
   return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()))).string();
 }
@@ -115,7 +115,7 @@ void Application::AddCommandLineOption(CLI::App& app) {
       ->check(CLI::NonexistentPath | CLI::ExistingDirectory);
 }
 
-const std::string& Application::Version() { return TheState().version; }
+const std::string& Application::version() { return TheState().version; }
 void Application::SetVersion(std::string version) { TheState().version = std::move(version); }
 
 void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
@@ -123,12 +123,12 @@ void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::
 void Application::Quit() { Loop::Quit(); }
 bool Application::IsQuitRequested() { return Loop::quitRequested(); }
 
-NetworkReachability Application::InternetReachability() { return TheState().reachability; }
+NetworkReachability Application::internetReachability() { return TheState().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) {
   TheState().reachability = reachability;
 }
 
-const std::string& Application::ClipboardText() { return TheState().clipboard; }
+const std::string& Application::clipboardText() { return TheState().clipboard; }
 void Application::SetClipboardText(std::string text) { TheState().clipboard = std::move(text); }
 
 void Application::Reset() {

@@ -74,10 +74,10 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 Prefs& Prefs::Shared() {
   static std::unique_ptr<Prefs> shared;
   static int generation = 0;
-  if (!shared || generation != Application::PersistentDataGeneration()) {
+  if (!shared || generation != Application::persistentDataGeneration()) {
     if (shared) (void)shared->SaveIfChanged();
-    generation = Application::PersistentDataGeneration();
-    shared = std::make_unique<Prefs>(std::filesystem::path(Application::PersistentDataPath()) / kFileName);
+    generation = Application::persistentDataGeneration();
+    shared = std::make_unique<Prefs>(std::filesystem::path(Application::persistentDataPath()) / kFileName);
   }
   return *shared;
 }

@@ -56,7 +56,7 @@ class Prefs {
   // SaveIfChanged: Save only when something changed since the last load or save; for shutdown.
   [[nodiscard]] bool SaveIfChanged();
 
-  const std::filesystem::path& FilePath() const { return file_; }
+  const std::filesystem::path& filePath() const { return file_; }
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -35,7 +35,7 @@ TEST_F(PrefsTest, ValuesOfEveryTypeSurviveAReloadExactly) {
   }
   LogCapture capture(true);
   Prefs prefs(File());
-  EXPECT_EQ(capture.Lines().size(), 0u);
+  EXPECT_EQ(capture.lines().size(), 0u);
   EXPECT_EQ(prefs.GetInt("GAME_MODE_KEY"), -2147483647 - 1);
   EXPECT_EQ(prefs.GetFloat("K_GC_VA"), 0.18157224f) << "bit-exact, not merely close";
   EXPECT_EQ(prefs.GetString("K_P_YY"), "English");
@@ -115,7 +115,7 @@ TEST_F(PrefsTest, SharedStoreFollowsTheDataDirectoryAndSavesWhatWasLeft) {
   Prefs::Shared().SetInt("GAME_MODE_KEY", 16);
   Application::SetPersistentDataPath(other.Path().string());
   EXPECT_FALSE(Prefs::Shared().HasKey("GAME_MODE_KEY"));
-  EXPECT_EQ(Prefs::Shared().FilePath(), other.Path() / Prefs::kFileName);
+  EXPECT_EQ(Prefs::Shared().filePath(), other.Path() / Prefs::kFileName);
   EXPECT_EQ(Prefs(dir_.Path() / Prefs::kFileName).GetInt("GAME_MODE_KEY"), 16);
   Application::Reset();
 }
