@@ -25,8 +25,16 @@ constexpr float kWeakWeaponSlowDown = 2.5f;
 
 }  // namespace
 
+GameStatisticsService* SpeedUp::m_GameStatistics() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+}
+
+ZorvGameDataService* SpeedUp::m_ZorvGameDataService() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+}
+
 std::optional<float> SpeedUp::ChooseSpeed(int tollgate) {
-  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  GameStatisticsService* statistics = m_GameStatistics();
   const bool hellMode = statistics != nullptr && statistics->NeedShowHellModeYinMonster();
   int key = neighbours->GetMaxTravel() <= 5 && !hellMode ? std::max(tollgate - 2, 1) : tollgate;
   const std::map<int, float>& speeds = neighbours->GetLevelSpeed();
