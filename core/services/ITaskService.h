@@ -9,8 +9,14 @@
 
 class ITaskService {
  public:
+  // The single measures the heroine's moves count ("63" to "66").
+  static constexpr std::string_view TARGET_TYPE_TURN = "63";
+  static constexpr std::string_view TARGET_TYPE_JUMP = "64";
+  static constexpr std::string_view TARGET_TYPE_ROLL = "65";
+  static constexpr std::string_view TARGET_TYPE_CLIMB = "66";
+
   virtual ~ITaskService() = default;
-  // OnKPIChanged: a progress measure ("TARGET_TYPE_...") advanced by `amount`; the tasks, the
-  // task tree and the battle pass read them (they arrive with the tasks subsystem).
+  // OnKPIChanged: progress of `amount` on the measure `targetType`; the tasks that count it arrive
+  // with the tasks subsystem.
   virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
 };
