@@ -1,0 +1,28 @@
+// GpuModule: the window and GPU module's entry point: draws the engine's frames with OpenGL 3.3
+// core, in a window or offscreen with no display at all.
+//
+// The module sits beside the headless engine; only the game program and the module's tests link
+// it. `Start` makes the GL context and installs the module's frame drawer (engine/render/
+// FrameDrawer.h); when no GL can be had it logs why and returns false, and the game plays
+// headless as before.
+//
+// Example:
+//   if (!engine::gpu::GpuModule::StartOffscreen(540, 960)) { /* headless: background pictures */ }
+//   engine::Loop::Run(60, 1.0f / 60.0f);               // every camera is drawn
+//   engine::ScreenCapture::CaptureScreenshot("shot.png");
+//   engine::gpu::GpuModule::Stop();
+#pragma once
+
+namespace engine::gpu {
+
+class GpuModule {
+ public:
+  // StartOffscreen: an offscreen context of width x height pixels (EGL, surfaceless); false
+  // (logged) when none can be made.
+  [[nodiscard]] static bool StartOffscreen(int width, int height);
+  // Stop: uninstalls the drawer and frees the context; harmless when not started.
+  static void Stop();
+  static bool running();
+};
+
+}  // namespace engine::gpu
