@@ -145,8 +145,8 @@ SceneDrawer::~SceneDrawer() {
 }
 
 const GpuTarget& SceneDrawer::ScreenTarget() {
-  if (screen_.framebuffer == 0 || screen_.width != Screen::Width() || screen_.height != Screen::Height()) {
-    GpuAssets::MakeTarget(screen_, Screen::Width(), Screen::Height());
+  if (screen_.framebuffer == 0 || screen_.width != Screen::width() || screen_.height != Screen::height()) {
+    GpuAssets::MakeTarget(screen_, Screen::width(), Screen::height());
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
