@@ -110,6 +110,23 @@ Color32 Near(Color c) { return c.ToColor32(); }
                                        << int(wanted.b) << ")";
 }
 
+TEST_F(SceneDrawerTest, EachSubMeshDrawsWithItsOwnMaterialAndExtraSubMeshesAreLeftOut) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {0, 1, 0}, {0, -1, 0}, {0, -1, 0}, {0, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+  mesh->SetTriangles({4, 5, 6, 4, 6, 7}, 1);
+  GameObject* shown = Show(mesh, Plain(Color(1, 0, 0, 1)), {0, 0, 0});
+  auto* renderer = shown->GetComponent<MeshRenderer>();
+  renderer->SetSharedMaterials({Plain(Color(1, 0, 0, 1)), Plain(Color(0, 1, 0, 1))});
+  auto frame = Frame();
+  EXPECT_EQ(frame->GetPixel32(26, 48), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(frame->GetPixel32(38, 48), (Color32{0, 255, 0, 255}));
+  renderer->SetSharedMaterials({Plain(Color(1, 0, 0, 1))});
+  frame = Frame();
+  EXPECT_EQ(frame->GetPixel32(26, 48), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(frame->GetPixel32(38, 48), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(SceneDrawerTest, LinearFogLeavesTheNearGroundAndReachesTheFogColourFarAway) {
   camera->transform()->SetPosition({0, 6, -8});
   camera->transform()->SetLocalEulerAngles({10, 0, 0});
