@@ -94,14 +94,15 @@ TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHoriz
   EXPECT_GT(her.r, her.g + 60);
   EXPECT_GT(her.b, her.g);
 
-  // The horizon: the sky above, and the sea just below it fogged into the fog colour.
+  // The horizon: going up the left edge from the near sea, the first pixel in the fog colour,
+  // in the upper middle of the picture, with the deeper sky above it.
   const engine::Color32 fog = engine::RenderSettings::fogColor().ToColor32();
-  int row = kHeight - 1;
-  while (row > 0 && Distance(frame->GetPixel32(8, row), fog) <= 2) --row;
-  ASSERT_GT(row, kHeight / 3) << "the sky reaches too far down";
-  EXPECT_LT(row, kHeight - kHeight / 8) << "no sky above the horizon";
-  EXPECT_LT(Distance(frame->GetPixel32(8, row - 2), fog), 24);
   EXPECT_GT(Distance(frame->GetPixel32(8, kHeight / 10), fog), 60) << "the near sea is fogged";
+  int row = 0;
+  while (row < kHeight && Distance(frame->GetPixel32(8, row), fog) > 12) ++row;
+  EXPECT_GT(row, kHeight / 2) << "the horizon is too low";
+  EXPECT_LT(row, kHeight - kHeight / 8) << "the horizon is too high";
+  EXPECT_GT(Distance(frame->GetPixel32(8, kHeight - 1), fog), 30) << "no sky above the horizon";
 
   // And the whole picture as stored, within a tolerance.
   const engine::Texture2D small = Shrunk(*frame, kReferenceScale);

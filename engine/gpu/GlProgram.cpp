@@ -90,6 +90,31 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * uColor; }
 )";
 
+// The sky: from the horizon colour (uColor) up to the zenith colour, by the height of each
+// pixel's view direction in the world.
+constexpr const char* kSkyVertex = R"(
+out vec2 vClip;
+void main() {
+  vClip = aPosition.xy;
+  gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uColor;
+uniform vec4 uZenithColor;
+out vec4 fragColor;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = clamp(direction.y * 2.5, 0.0, 1.0);
+  fragColor = vec4(mix(uColor.rgb, uZenithColor.rgb, sqrt(up)), 1.0);
+}
+)";
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string ShaderLog(unsigned shader) {
@@ -139,13 +164,15 @@ const char* ProgramName(ProgramKind kind) {
     case ProgramKind::Lit: return "lit";
     case ProgramKind::Unlit: return "unlit";
     case ProgramKind::Blit: return "blit";
+    case ProgramKind::Sky: return "sky";
   }
   return "?";
 }
 
 std::optional<GlProgram> GlProgram::Build(ProgramKind kind, std::string* error) {
-  const std::string vertex = std::string(kVertexHeader) + (kind == ProgramKind::Blit ? kBlitVertex : kSurfaceVertex);
-  std::string fragment = kind == ProgramKind::Blit ? kBlitFragment : kSurfaceFragment;
+  const char* vertexBody = kind == ProgramKind::Blit ? kBlitVertex : kind == ProgramKind::Sky ? kSkyVertex : kSurfaceVertex;
+  const std::string vertex = std::string(kVertexHeader) + vertexBody;
+  std::string fragment = kind == ProgramKind::Blit ? kBlitFragment : kind == ProgramKind::Sky ? kSkyFragment : kSurfaceFragment;
   if (kind == ProgramKind::Lit) fragment.insert(fragment.find('\n') + 1, "#define LIT 1\n");
   return BuildFromSource(ProgramName(kind), vertex, fragment, error);
 }
@@ -190,6 +217,8 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
   uniforms_.fogMode = at("uFogMode");
   uniforms_.fogColor = at("uFogColor");
   uniforms_.fogParams = at("uFogParams");
+  uniforms_.inverseViewProjection = at("uInverseViewProjection");
+  uniforms_.zenithColor = at("uZenithColor");
 }
 
 GlProgram::GlProgram(GlProgram&& other) noexcept : id_(std::exchange(other.id_, 0)), uniforms_(other.uniforms_) {}

@@ -2,7 +2,8 @@
 // locations looked up once.
 //
 // The engine's shaders are names (engine/render/Shader.h); the drawer maps each name onto one of
-// a few programs (ProgramKind): lit surfaces, unlit surfaces and particles, and the blit. A
+// a few programs (ProgramKind): lit surfaces, unlit surfaces and particles, the blit, and the sky
+// that cameras clearing to a skybox draw. A
 // program that fails to compile or link names itself and carries the driver's log in the error.
 //
 // Example:
@@ -19,7 +20,7 @@
 
 namespace engine::gpu {
 
-enum class ProgramKind { Lit, Unlit, Blit };
+enum class ProgramKind { Lit, Unlit, Blit, Sky };
 
 // ProgramKindFor: the program that draws materials of the shader `shaderName`: particles,
 // sprites, the interface, skies and every shader that says "Unlit" are drawn unlit; the rest lit.
@@ -40,6 +41,8 @@ struct ProgramUniforms {
   int fogMode = -1;
   int fogColor = -1;
   int fogParams = -1;
+  int inverseViewProjection = -1;
+  int zenithColor = -1;
 };
 
 class GlProgram {

@@ -117,13 +117,16 @@ std::unique_ptr<SceneDrawer> SceneDrawer::Create(std::string* error) {
   if (!unlit) return nullptr;
   std::optional<GlProgram> blit = GlProgram::Build(ProgramKind::Blit, error);
   if (!blit) return nullptr;
-  return std::unique_ptr<SceneDrawer>(new SceneDrawer(std::move(*lit), std::move(*unlit), std::move(*blit)));
+  std::optional<GlProgram> sky = GlProgram::Build(ProgramKind::Sky, error);
+  if (!sky) return nullptr;
+  return std::unique_ptr<SceneDrawer>(new SceneDrawer(std::move(*lit), std::move(*unlit), std::move(*blit), std::move(*sky)));
 }
 
-SceneDrawer::SceneDrawer(GlProgram lit, GlProgram unlit, GlProgram blit)
+SceneDrawer::SceneDrawer(GlProgram lit, GlProgram unlit, GlProgram blit, GlProgram sky)
     : lit_(std::move(lit)),
       unlit_(std::move(unlit)),
       blit_(std::move(blit)),
+      sky_(std::move(sky)),
       assets_(std::make_unique<GpuAssets>()),
       standInMesh_(StandInBox()),
       standInMaterial_(std::make_shared<Material>(Shader::Find("Standard"))),
@@ -191,11 +194,15 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   glScissor(x, y, width, height);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  const Matrix4x4 view = camera.worldToCameraMatrix();
+  const Matrix4x4 projection = camera.projectionMatrix();
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
+      // The sky covers every pixel, so the colour needs no clearing first.
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(camera, projection * view);
+      break;
     case CameraClearFlags::SolidColor: {
-      // No sky is drawn: a sky-clearing camera clears to its background, which the scene looks
-      // set to the sky's colour.
       const Color background = camera.backgroundColor();
       glClearColor(background.r, background.g, background.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -207,8 +214,6 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   glDisable(GL_SCISSOR_TEST);
 
   if (target == nullptr) drewScreen_ = true;
-  const Matrix4x4 view = camera.worldToCameraMatrix();
-  const Matrix4x4 projection = camera.projectionMatrix();
   Collect(camera, projection * view, camera.transform()->position());
   if (items_.empty()) return;
   glEnable(GL_DEPTH_TEST);
@@ -343,11 +348,29 @@ void SceneDrawer::AddStreamItems(const Renderer& renderer, std::span<const SubMe
   }
 }
 
+void SceneDrawer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection) {
+  const Color horizon = RenderSettings::fog() ? RenderSettings::fogColor() : camera.backgroundColor();
+  const Color deep{0.22f, 0.42f, 0.80f, 1.0f};
+  const float depth = 0.55f;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(sky_.id());
+  UploadMatrix(sky_.uniforms().inverseViewProjection, viewProjection.inverse());
+  glUniform4f(sky_.uniforms().color, horizon.r, horizon.g, horizon.b, 1.0f);
+  glUniform4f(sky_.uniforms().zenithColor, horizon.r + (deep.r - horizon.r) * depth, horizon.g + (deep.g - horizon.g) * depth,
+              horizon.b + (deep.b - horizon.b) * depth, 1.0f);
+  glBindVertexArray(assets_->quadVao());
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glBindVertexArray(0);
+  ++current_.drawCalls;
+}
+
 const GlProgram& SceneDrawer::Program(ProgramKind kind) const {
   switch (kind) {
     case ProgramKind::Lit: return lit_;
     case ProgramKind::Unlit: return unlit_;
     case ProgramKind::Blit: return blit_;
+    case ProgramKind::Sky: return sky_;
   }
   return unlit_;
 }

@@ -10,6 +10,8 @@
 // the colour ("_Color", else "_TintColor", else white), the main texture and its tiling
 // ("_MainTex_ST"); vertex colours multiply in. The render settings give fog and ambient light;
 // the first directional light shades lit programs (a soft light from above when there is none).
+// A camera clearing to a skybox draws a sky: its background colour (the fog colour with fog on)
+// at the horizon, deepening to blue overhead.
 // A mesh renderer without a mesh, or a material slot without a material, draws a plain stand-in.
 //
 // The screen is an offscreen framebuffer the size of engine::Screen; a window presents it
@@ -88,7 +90,8 @@ class SceneDrawer final : public FrameDrawer {
     float distance = 0.0f;
   };
 
-  SceneDrawer(GlProgram lit, GlProgram unlit, GlProgram blit);
+  SceneDrawer(GlProgram lit, GlProgram unlit, GlProgram blit, GlProgram sky);
+  void DrawSky(const Camera& camera, const Matrix4x4& viewProjection);
   const GpuTarget& ScreenTarget();
   void Collect(const Camera& camera, const Matrix4x4& viewProjection, Vector3 cameraPosition);
   void AddMeshItems(const Renderer& renderer, const Mesh* mesh, const Matrix4x4& model, Vector3 cameraPosition);
@@ -101,6 +104,7 @@ class SceneDrawer final : public FrameDrawer {
   GlProgram lit_;
   GlProgram unlit_;
   GlProgram blit_;
+  GlProgram sky_;
   std::unique_ptr<GpuAssets> assets_;
   std::shared_ptr<Mesh> standInMesh_;
   std::shared_ptr<Material> standInMaterial_;

@@ -361,7 +361,7 @@ TEST(GlProgramTest, AProgramThatFailsToCompileNamesItselfAndCarriesTheLog) {
   EXPECT_NE(error.find("\"broken\""), std::string::npos) << error;
   EXPECT_NE(error.find("did not compile"), std::string::npos) << error;
   EXPECT_NE(error.find("nonsense"), std::string::npos) << error;
-  for (ProgramKind kind : {ProgramKind::Lit, ProgramKind::Unlit, ProgramKind::Blit}) {
+  for (ProgramKind kind : {ProgramKind::Lit, ProgramKind::Unlit, ProgramKind::Blit, ProgramKind::Sky}) {
     EXPECT_TRUE(GlProgram::Build(kind, &error)) << error;
   }
 }
