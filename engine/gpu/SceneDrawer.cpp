@@ -198,9 +198,9 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   const Matrix4x4 projection = camera.projectionMatrix();
   switch (camera.clearFlags()) {
     case CameraClearFlags::Skybox:
-      // The sky covers every pixel, so the colour needs no clearing first.
+      // The sky fills every pixel the opaque queues leave (it is drawn after them, at the far
+      // plane, so the rasteriser shades only what shows), so the colour needs no clearing.
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(camera, projection * view);
       break;
     case CameraClearFlags::SolidColor: {
       const Color background = camera.backgroundColor();
@@ -215,12 +215,12 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
 
   if (target == nullptr) drewScreen_ = true;
   Collect(camera, projection * view, camera.transform()->position());
-  if (items_.empty()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   if (!frameIndices_.empty()) assets_->Stream(frameVertices_, frameIndices_);
-  DrawItems(view, projection);
+  const bool sky = camera.clearFlags() == CameraClearFlags::Skybox;
+  DrawItems(view, projection, sky ? &camera : nullptr);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
@@ -275,8 +275,9 @@ void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
       if (range.count > 0) AddStreamItems(*renderer, std::span(&range, 1), cameraPosition);
     }
   }
-  // Queue order first; opaque items grouped by program, material and mesh to save state changes;
-  // transparent ones back to front.
+  // Queue order first; opaque items front to back, so that the rasteriser's depth test spares
+  // the shading of what is hidden (then grouped by program and material); transparent ones back
+  // to front.
   std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
     const bool aOpaque = a.queue <= kLastOpaqueQueue;
     const bool bOpaque = b.queue <= kLastOpaqueQueue;
@@ -286,6 +287,7 @@ void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
       return a.queue < b.queue;
     }
     if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.distance != b.distance) return a.distance < b.distance;
     if (a.program != b.program) return a.program < b.program;
     if (a.material != b.material) return a.material < b.material;
     return a.mesh < b.mesh;
@@ -352,7 +354,10 @@ void SceneDrawer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection)
   const Color horizon = RenderSettings::fog() ? RenderSettings::fogColor() : camera.backgroundColor();
   const Color deep{0.22f, 0.42f, 0.80f, 1.0f};
   const float depth = 0.55f;
-  glDisable(GL_DEPTH_TEST);
+  // At the far plane, behind everything drawn, writing no depth.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glUseProgram(sky_.id());
   UploadMatrix(sky_.uniforms().inverseViewProjection, viewProjection.inverse());
@@ -362,6 +367,7 @@ void SceneDrawer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection)
   glBindVertexArray(assets_->quadVao());
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
   ++current_.drawCalls;
 }
 
@@ -403,7 +409,7 @@ void SceneDrawer::UseProgram(ProgramKind kind, const Matrix4x4& view, const Matr
   glUniform3f(u.fogParams, RenderSettings::fogStartDistance(), RenderSettings::fogEndDistance(), RenderSettings::fogDensity());
 }
 
-void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection) {
+void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection, const Camera* skyOf) {
   ProgramKind boundProgram = ProgramKind::Blit;  // nothing bound yet
   const Material* boundMaterial = nullptr;
   const GpuMesh* boundMesh = nullptr;
@@ -412,6 +418,14 @@ void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection) 
   ApplyBlend(boundBlend);
   glActiveTexture(GL_TEXTURE0);
   for (const DrawItem& item : items_) {
+    if (skyOf != nullptr && item.queue > kLastOpaqueQueue) {
+      DrawSky(*skyOf, projection * view);
+      skyOf = nullptr;
+      boundProgram = ProgramKind::Sky;
+      boundMesh = nullptr;
+      streamBound = false;
+      ApplyBlend(boundBlend);
+    }
     if (item.program != boundProgram) {
       UseProgram(item.program, view, projection);
       boundProgram = item.program;
@@ -457,6 +471,7 @@ void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection) 
     }
     ++current_.drawCalls;
   }
+  if (skyOf != nullptr) DrawSky(*skyOf, projection * view);
   glBindVertexArray(0);
 }
 

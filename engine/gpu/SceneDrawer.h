@@ -97,7 +97,8 @@ class SceneDrawer final : public FrameDrawer {
   void AddMeshItems(const Renderer& renderer, const Mesh* mesh, const Matrix4x4& model, Vector3 cameraPosition);
   void AddStreamItems(const Renderer& renderer, std::span<const SubMeshRange> ranges, Vector3 cameraPosition);
   const Material& MaterialFor(const Renderer& renderer, int slot) const;
-  void DrawItems(const Matrix4x4& view, const Matrix4x4& projection);
+  // DrawItems: the collected items; with `skyOf`, that camera's sky after the opaque ones.
+  void DrawItems(const Matrix4x4& view, const Matrix4x4& projection, const Camera* skyOf);
   void UseProgram(ProgramKind kind, const Matrix4x4& view, const Matrix4x4& projection);
   const GlProgram& Program(ProgramKind kind) const;
 

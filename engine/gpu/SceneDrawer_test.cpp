@@ -188,6 +188,15 @@ TEST_F(SceneDrawerTest, TransparentQueuesBlendOverWhatIsBehind) {
   Show(Quad(1.0f), Plain(Color(0, 1, 0, 1), "Particles/Additive", 3000), {0, 0, -0.5f});
   frame = Frame();
   EXPECT_TRUE(Close(frame->GetPixel32(32, 48), Color32{128, 255, 127, 255}, 2));
+
+  // Over a sky (drawn after the opaque queues, before these), they blend with the sky.
+  camera->SetClearFlags(CameraClearFlags::Skybox);
+  camera->SetBackgroundColor(Color(0, 0, 0, 1));
+  frame = Frame();
+  EXPECT_GT(frame->GetPixel32(2, 94).b, 50);  // the sky deepens towards blue overhead, even from a black horizon
+  const Color32 sky = frame->GetPixel32(2, 48);
+  const Color32 blended = frame->GetPixel32(32, 48);
+  EXPECT_TRUE(Close(blended, Color32{static_cast<std::uint8_t>(128 + sky.r / 2), 255, static_cast<std::uint8_t>(sky.b / 2)}, 3));
 }
 
 TEST_F(SceneDrawerTest, MainTextureVertexColoursAndLightingShapeTheColour) {
