@@ -4,9 +4,10 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file). Information lines go to
-// "zorv.log" in the data directory (to the terminal as well with --verbose); warnings and errors
-// show on the terminal.
+// --record-input, first record a new one into the given file). With --screenshot FILE, only the
+// recorded run is played, and FILE gets a picture of it --at seconds into the replay. Information
+// lines go to "zorv.log" in the data directory (to the terminal as well with --verbose); warnings
+// and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
 // cannot serve), then the tables' key and the first level map (exit code 1); the save is read
@@ -14,6 +15,7 @@
 // that cannot be written at the end, makes the exit code 1.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +32,9 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
@@ -45,6 +50,10 @@
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
+
+#if defined(ZORV_HAS_GPU)
+#include "engine/gpu/GpuModule.h"
+#endif
 
 namespace {
 
@@ -212,6 +221,42 @@ void KeepInformationInTheLog(bool alsoOnTerminal) {
   if (!alsoOnTerminal) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 }
 
+// PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
+// replay written to `file`. The drawer is installed for that one frame only: drawing every frame
+// on the software rasteriser would be slow, and the run does not depend on being drawn.
+bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSeconds) {
+  const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+  const std::filesystem::path picture = std::filesystem::absolute(file);
+  bool asked = false;
+  bool drawing = false;
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&] {
+    const int shotFrame = engine::Time::frameCount() + static_cast<int>(std::lround(atSeconds / kFrameSeconds));
+    engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, [&, shotFrame] {
+      if (drawing) {
+        engine::FrameDrawer::Install(nullptr);
+        drawing = false;
+      }
+      if (asked || engine::Time::frameCount() < shotFrame) return;
+      asked = true;
+#if defined(ZORV_HAS_GPU)
+      drawing = engine::gpu::GpuModule::StartOffscreen();
+#endif
+      if (!drawing) engine::Log::Warning("zorv: no drawing here; the picture shows the background only");
+      engine::ScreenCapture::CaptureScreenshot(picture.string());
+    });
+  });
+  engine::FrameDrawer::Install(nullptr);
+  if (!played) return false;
+  std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  if (!asked) {
+    engine::Log::Error("zorv: the recorded run ended before " + std::to_string(atSeconds) + " s; no picture taken");
+    return false;
+  }
+  std::printf("zorv: picture of the recorded run at %.1f s written to %s\n", static_cast<double>(atSeconds),
+              picture.string().c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +267,11 @@ int main(int argc, char** argv) {
   app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
+  std::string screenshot;
+  float screenshotAt = 10.0f;
+  app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
+  app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
+      ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -251,11 +301,19 @@ int main(int argc, char** argv) {
   engine::SceneManager::LoadScene("Empty");
   StartUpAsTheLaunchDoes();
 
-  ReportStartUpTables();
-  RunEmptyScene();
-  bool ran = RunStandInRunner();
-  ran = RunHeroineWithoutInput() && ran;
-  ran = PlayRecordedRun(recordInput) && ran;
+  bool ran = true;
+  if (!screenshot.empty()) {
+    ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+#if defined(ZORV_HAS_GPU)
+    engine::gpu::GpuModule::Stop();
+#endif
+  } else {
+    ReportStartUpTables();
+    RunEmptyScene();
+    ran = RunStandInRunner();
+    ran = RunHeroineWithoutInput() && ran;
+    ran = PlayRecordedRun(recordInput) && ran;
+  }
 
   bool kept = Quillon::PlayerPrefs::Flush();
   if (!engine::Prefs::Shared().SaveIfChanged()) {
