@@ -1,0 +1,156 @@
+#include "engine/window/Window.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/time/Loop.h"
+#include "testing/EngineTest.h"
+
+namespace engine::window {
+namespace {
+
+// These tests need a display; ctest runs them under a virtual one (scripts/xvfb-test.sh), which
+// sets ZORV_REQUIRE_DISPLAY so that a display that does not open fails instead of skipping.
+class WindowTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("ZORV_REQUIRE_DISPLAY") == nullptr) {
+      GTEST_SKIP() << "no display; ctest runs the window tests under xvfb-run";
+    }
+    window = Window::Open();
+    ASSERT_TRUE(window) << "the window did not open on DISPLAY " << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    // What the display sent on opening (the pointer entering, exposure) is read first.
+    SDL_Delay(50);
+    window->PumpEvents();
+    Input::BeginFrame();
+  }
+  void TearDown() override { window.reset(); }
+
+  static void Push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  static void PushKey(Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    Push(e);
+  }
+  static void PushButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    Push(e);
+  }
+  static void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    Push(e);
+  }
+
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, OpensPortraitAndTheScreenFollowsIt) {
+  EXPECT_GT(window->drawableHeight(), window->drawableWidth());
+  EXPECT_NEAR(static_cast<float>(window->drawableHeight()) / static_cast<float>(window->drawableWidth()), 1920.0f / 1080.0f,
+              0.01f);
+  EXPECT_EQ(Screen::Width(), window->drawableWidth());
+  EXPECT_EQ(Screen::Height(), window->drawableHeight());
+  EXPECT_FLOAT_EQ(Screen::Dpi(), Screen::kDefaultDpi * window->scale());
+  window->Present();
+}
+
+TEST_F(WindowTest, KeysAndTheMouseReachInput) {
+  const int height = window->drawableHeight();
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+  PushButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown("left"));
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  const float toPixels = static_cast<float>(window->drawableWidth()) / static_cast<float>([&] {
+    int w = 0;
+    SDL_GetWindowSize(window->handle(), &w, nullptr);
+    return w;
+  }());
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, 10.0f * toPixels);
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).position.y, static_cast<float>(height) - 20.0f * toPixels);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 30;
+  move.motion.y = 20;
+  Push(move);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_LEFT);
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyUp("left"));
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+
+  PushButton(SDL_MOUSEBUTTONUP, 30, 20);
+  window->PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(WindowTest, FocusPausesTheApplicationAndClosingQuits) {
+  PushButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+  window->PumpEvents();
+  Input::BeginFrame();
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_TRUE(Loop::applicationPaused());
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  window->PumpEvents();
+  EXPECT_FALSE(Loop::applicationPaused());
+
+  EXPECT_FALSE(window->closeRequested());
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  window->PumpEvents();
+  EXPECT_TRUE(window->closeRequested());
+  EXPECT_TRUE(Loop::quitRequested());
+}
+
+TEST_F(WindowTest, AResizeMovesTheScreenAndNoAreaPausesDrawing) {
+  SDL_SetWindowSize(window->handle(), 300, 500);
+  for (int i = 0; i < 100 && Screen::Width() != window->drawableWidth(); ++i) {
+    SDL_Delay(10);
+    window->PumpEvents();
+  }
+  for (int i = 0; i < 100 && window->drawableWidth() != 300; ++i) {
+    SDL_Delay(10);
+    window->PumpEvents();
+  }
+  EXPECT_EQ(Screen::Width(), window->drawableWidth());
+  EXPECT_EQ(Screen::Height(), window->drawableHeight());
+  EXPECT_FALSE(window->drawingPaused());
+
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  SDL_MinimizeWindow(window->handle());
+  window->PumpEvents();
+  // A virtual display without a window manager may not minimise; what it reports is followed.
+  const bool minimised = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_MINIMIZED) != 0;
+  EXPECT_EQ(window->drawingPaused(), minimised);
+  window->Present();  // waits instead of drawing when paused; never fails
+}
+
+}  // namespace
+}  // namespace engine::window
