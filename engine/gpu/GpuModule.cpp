@@ -1,18 +1,61 @@
 #include "engine/gpu/GpuModule.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/gpu/OffscreenContext.h"
+#include "engine/gpu/SceneDrawer.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FrameDrawer.h"
 
 namespace engine::gpu {
+namespace {
 
-bool GpuModule::StartOffscreen(int width, int height) {
-  (void)width;
-  (void)height;
-  Log::Warning("GPU: offscreen drawing is not built yet; playing headless");
-  return false;
+// One context per process: GL state belongs to the thread and outlives worlds.
+struct Running {
+  std::unique_ptr<OffscreenContext> context;
+  std::unique_ptr<SceneDrawer> drawer;
+};
+
+Running& running_() {
+  static Running state;
+  return state;
 }
 
-void GpuModule::Stop() {}
+}  // namespace
 
-bool GpuModule::running() { return false; }
+bool GpuModule::StartOffscreen(int width, int height) {
+  Running& state = running_();
+  if (state.drawer == nullptr) {
+    std::string why;
+    state.context = OffscreenContext::Create(&why);
+    if (state.context == nullptr) {
+      Log::Warning("GPU: no offscreen OpenGL 3.3 context (" + why + "); drawing nothing, playing headless");
+      return false;
+    }
+    state.drawer = SceneDrawer::Create(&why);
+    if (state.drawer == nullptr) {
+      Log::Error(why + "; drawing nothing, playing headless");
+      state.context.reset();
+      return false;
+    }
+    Log::Info("GPU: drawing offscreen on " + state.context->renderer());
+  }
+  Screen::SetResolution(width, height);
+  FrameDrawer::Install(state.drawer.get());
+  return true;
+}
+
+void GpuModule::Stop() {
+  Running& state = running_();
+  if (FrameDrawer::Current() == state.drawer.get()) FrameDrawer::Install(nullptr);
+  state.drawer.reset();
+  state.context.reset();
+}
+
+bool GpuModule::running() { return running_().drawer != nullptr; }
+
+SceneDrawer* GpuModule::drawer() { return running_().drawer.get(); }
 
 }  // namespace engine::gpu

@@ -2,8 +2,9 @@
 // core, in a window or offscreen with no display at all.
 //
 // The module sits beside the headless engine; only the game program and the module's tests link
-// it. `Start` makes the GL context and installs the module's frame drawer (engine/render/
-// FrameDrawer.h); when no GL can be had it logs why and returns false, and the game plays
+// it. `StartOffscreen` makes an offscreen context (OffscreenContext.h), sets the screen to the
+// picture's size and installs the module's frame drawer (SceneDrawer.h, through the engine's
+// FrameDrawer seam); when no GL can be had it logs why and returns false, and the game plays
 // headless as before.
 //
 // Example:
@@ -15,14 +16,18 @@
 
 namespace engine::gpu {
 
+class SceneDrawer;
+
 class GpuModule {
  public:
-  // StartOffscreen: an offscreen context of width x height pixels (EGL, surfaceless); false
-  // (logged) when none can be made.
+  // StartOffscreen: an offscreen context and a screen of width x height pixels; false (logged)
+  // when none can be made. Starting again while running only resizes the screen.
   [[nodiscard]] static bool StartOffscreen(int width, int height);
   // Stop: uninstalls the drawer and frees the context; harmless when not started.
   static void Stop();
   static bool running();
+  // drawer: the running drawer (for its frame figures), or null.
+  static SceneDrawer* drawer();
 };
 
 }  // namespace engine::gpu
