@@ -17,10 +17,12 @@ struct Fonts::Face {
   std::string file;
   int sizeSet = 0;
 
-  bool SetSize(int pixelSize) {
-    if (sizeSet == pixelSize) return true;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
-    sizeSet = pixelSize;
+  // SetSize: a line `lineHeight` pixels high; the em is `emPerLine` of it.
+  bool SetSize(int lineHeight, float emPerLine) {
+    if (sizeSet == lineHeight) return true;
+    const auto em = static_cast<FT_UInt>(std::max(1L, std::lround(static_cast<float>(lineHeight) * emPerLine)));
+    if (FT_Set_Pixel_Sizes(face, 0, em) != 0) return false;
+    sizeSet = lineHeight;
     return true;
   }
 };
@@ -94,6 +96,13 @@ Fonts::Fonts(const std::vector<std::filesystem::path>& files) {
     }
     faces_.push_back(std::move(face));
   }
+  // A line is one font size high, as labels measure it; the first face's ascent and descent
+  // fill it, so its glyphs stay inside the line box.
+  if (!faces_.empty()) {
+    const FT_Face first = faces_.front()->face;
+    const float extent = static_cast<float>(first->ascender - first->descender);
+    if (extent > 0.0f) emPerLine_ = static_cast<float>(first->units_per_EM) / extent;
+  }
 }
 
 Fonts::~Fonts() {
@@ -124,7 +133,7 @@ float Fonts::Advance(char32_t c, int pixelSize) {
   const auto key = std::make_pair(c, pixelSize);
   if (const auto found = advances_.find(key); found != advances_.end()) return found->second;
   float advance = TextLayout::BuiltInGlyphAdvance(c, pixelSize);
-  if (Face* face = FaceFor(c); face != nullptr && face->SetSize(pixelSize) &&
+  if (Face* face = FaceFor(c); face != nullptr && face->SetSize(pixelSize, emPerLine_) &&
                                FT_Load_Char(face->face, c, FT_LOAD_DEFAULT) == 0) {
     advance = static_cast<float>(face->face->glyph->advance.x) / 64.0f;
   }
@@ -140,13 +149,15 @@ const Glyph& Fonts::GetGlyph(char32_t c, int pixelSize) {
 
 Glyph Fonts::Render(char32_t c, int pixelSize) {
   if (IsControl(c)) return Glyph{};
+  // The advance first: measuring loads the glyph into the same slot the bitmap is read from.
+  const float advance = Advance(c, pixelSize);
   Face* face = FaceFor(c);
-  if (face == nullptr || !face->SetSize(pixelSize) || FT_Load_Char(face->face, c, FT_LOAD_RENDER) != 0) {
+  if (face == nullptr || !face->SetSize(pixelSize, emPerLine_) || FT_Load_Char(face->face, c, FT_LOAD_RENDER) != 0) {
     return StandIn(c, pixelSize, Baseline(pixelSize));
   }
   const FT_GlyphSlot slot = face->face->glyph;
   Glyph glyph;
-  glyph.advance = Advance(c, pixelSize);
+  glyph.advance = advance;
   glyph.width = static_cast<int>(slot->bitmap.width);
   glyph.height = static_cast<int>(slot->bitmap.rows);
   glyph.left = slot->bitmap_left;

@@ -3,7 +3,9 @@
 // the Arabic shaper produces), WenQuanYi Micro Hei for Chinese. A code point is taken from the
 // first face that has it.
 //
-// Measuring and drawing read the same faces at the same pixel size, so a label is as wide on
+// Sizes are line heights, as labels count font sizes: a line of the first face's ascent and
+// descent fills the size, and every face is drawn at that em.
+// Measuring and drawing read the same faces at the same size, so a label is as wide on
 // screen as its layout said. `Install` puts the advances behind TextLayout::GlyphAdvance; a
 // program that links this module calls it at start-up, headless or windowed. A missing or
 // damaged font file is logged and left out; a code point no face has is measured by the built-in
@@ -75,6 +77,7 @@ class Fonts {
 
   void* library_ = nullptr;  // FT_Library, kept out of this header
   std::vector<std::unique_ptr<Face>> faces_;
+  float emPerLine_ = 1.0f;
   std::map<std::pair<char32_t, int>, Glyph> glyphs_;
   std::map<std::pair<char32_t, int>, float> advances_;
 };

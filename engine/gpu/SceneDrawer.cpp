@@ -203,6 +203,9 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
 
   const Matrix4x4 view = camera.worldToCameraMatrix();
   const Matrix4x4 projection = camera.projectionMatrix();
+  // A camera that only clears has still drawn the screen: a screenshot shows its frame (and
+  // the interface over it), not a stand-in.
+  if (target == nullptr) drewScreen_ = true;
   Collect(camera, projection * view, camera.transform()->position());
   if (items_.empty()) return;
   glEnable(GL_DEPTH_TEST);
@@ -212,7 +215,6 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   DrawItems(view, projection);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  if (target == nullptr) drewScreen_ = true;
 }
 
 void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection, Vector3 cameraPosition) {
