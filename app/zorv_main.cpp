@@ -4,10 +4,12 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file).
+// --record-input, first record a new one into the given file). With --window the player plays
+// the first level map in a window instead (recorded with --record-input, then replayed headless).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,14 @@
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
+
+#ifdef ZORV_HAS_GPU
+#include "engine/audio/AudioSystem.h"
+#include "engine/gpu/Fonts.h"
+#include "engine/platform/Screen.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/SdlAudioBackend.h"
+#endif
 
 namespace {
 
@@ -106,22 +116,65 @@ bool PlayRecordedRun(const std::string& recordInput) {
   return true;
 }
 
+// PlayInWindow: the heroine on the first level map in a window, steered by the player until the
+// window closes, with the sounds on the sound device; recorded into `recordInput` when given and
+// then replayed headless, frame for frame. False when no window could be opened.
+bool PlayInWindow(const std::string& recordInput) {
+#ifdef ZORV_HAS_GPU
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
+  if (game == nullptr) return false;
+  if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
+  // A replay must see the screen the run was recorded on: swipe lengths are in its pixels.
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  const float dpi = engine::Screen::Dpi();
+  const std::optional<RecordedRunSummary> played = RecordedRun::Steer([&] { return game->BeginFrame(); },
+                                                                      [&] { game->EndFrame(); }, recordInput);
+  game.reset();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  if (played) std::printf("zorv: played in the window: %s\n", RecordedRun::Describe(*played).c_str());
+  if (played && !recordInput.empty()) {
+    engine::Screen::SetResolution(width, height);
+    engine::Screen::SetDpi(dpi);
+    if (const std::optional<RecordedRunSummary> replayed = RecordedRun::Play(recordInput)) {
+      std::printf("zorv: replayed headless: %s\n", RecordedRun::Describe(*replayed).c_str());
+    }
+  }
+  return true;
+#else
+  (void)recordInput;
+  engine::Log::Warning("zorv: this build has no window module (its packages were missing); playing headless");
+  return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Zorv: the runner game, headless"};
+  CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
   std::string recordInput;
-  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
+  app.add_option("--record-input", recordInput,
+                 "record a new input file for the first level map first (with --window: the window's play)");
+  bool window = false;
+  app.add_flag("--window", window, "play the first level map in a window");
   CLI11_PARSE(app, argc, argv);
   ComposeGameServices();
+#ifdef ZORV_HAS_GPU
+  // Labels measure with the faces they are drawn with, in a window or not.
+  (void)engine::gpu::Fonts::Install();
+#endif
 
   RegisterAllComponents();
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
 
+  if (window && PlayInWindow(recordInput)) {
+    if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
+    return 0;
+  }
   ReportStartUpTables();
   RunEmptyScene();
   RunStandInRunner();

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 
@@ -40,6 +41,17 @@ class WindowInput final : public InputBackend {
  private:
   std::shared_ptr<Window::InputQueue> queue_;
 };
+
+// The open window, whose input backend a world reset (which ends the input of the run before
+// it) gives back to Input.
+std::shared_ptr<Window::InputQueue>* openQueue = nullptr;
+
+void KeepInputAcrossWorldResets() {
+  static const bool listening = (World::AddResetListener([] {
+    if (openQueue != nullptr) Input::SetBackend(std::make_unique<WindowInput>(*openQueue));
+  }), true);
+  (void)listening;
+}
 
 std::string SdlError() {
   const char* error = SDL_GetError();
@@ -97,12 +109,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
                                                    settings.developerKeys);
   window->queue_ = std::make_shared<InputQueue>();
   Input::SetBackend(std::make_unique<WindowInput>(window->queue_));
+  KeepInputAcrossWorldResets();
+  openQueue = &window->queue_;
   window->FollowSize();
   window->lastPresent_ = std::chrono::steady_clock::now();
   return window;
 }
 
 Window::~Window() {
+  if (openQueue == &queue_) openQueue = nullptr;
   if (queue_) Input::SetBackend(nullptr);
   if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_ != nullptr) SDL_DestroyWindow(window_);
