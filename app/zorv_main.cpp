@@ -4,9 +4,12 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file). With --window the player plays
-// the first level map in a window instead (recorded with --record-input, then replayed headless).
+// --record-input, first record a new one into the given file). With --screenshot FILE, only the
+// recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
+// --window the player plays the first level map in a window instead (recorded with
+// --record-input, then replayed headless).
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +20,9 @@
 
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +40,7 @@
 #ifdef ZORV_HAS_GPU
 #include "engine/audio/AudioSystem.h"
 #include "engine/gpu/Fonts.h"
+#include "engine/gpu/GpuModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/SdlAudioBackend.h"
@@ -148,6 +155,42 @@ bool PlayInWindow(const std::string& recordInput) {
 #endif
 }
 
+// PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
+// replay written to `file`. The drawer is installed for that one frame only: drawing every frame
+// on the software rasteriser would be slow, and the run does not depend on being drawn.
+bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSeconds) {
+  const std::filesystem::path recording = engine::Resources::Root() / "input/FirstLevel.input";
+  const std::filesystem::path picture = std::filesystem::absolute(file);
+  bool asked = false;
+  bool drawing = false;
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&] {
+    const int shotFrame = engine::Time::frameCount() + static_cast<int>(std::lround(atSeconds / kFrameSeconds));
+    engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, [&, shotFrame] {
+      if (drawing) {
+        engine::FrameDrawer::Install(nullptr);
+        drawing = false;
+      }
+      if (asked || engine::Time::frameCount() < shotFrame) return;
+      asked = true;
+#if defined(ZORV_HAS_GPU)
+      drawing = engine::gpu::GpuModule::StartOffscreen();
+#endif
+      if (!drawing) engine::Log::Warning("zorv: no drawing here; the picture shows the background only");
+      engine::ScreenCapture::CaptureScreenshot(picture.string());
+    });
+  });
+  engine::FrameDrawer::Install(nullptr);
+  if (!played) return false;
+  std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  if (!asked) {
+    engine::Log::Error("zorv: the recorded run ended before " + std::to_string(atSeconds) + " s; no picture taken");
+    return false;
+  }
+  std::printf("zorv: picture of the recorded run at %.1f s written to %s\n", static_cast<double>(atSeconds),
+              picture.string().c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +202,11 @@ int main(int argc, char** argv) {
                  "record a new input file for the first level map first (with --window: the window's play)");
   bool window = false;
   app.add_flag("--window", window, "play the first level map in a window");
+  std::string screenshot;
+  float screenshotAt = 10.0f;
+  app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
+  app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
   ComposeGameServices();
 #ifdef ZORV_HAS_GPU
@@ -175,6 +223,14 @@ int main(int argc, char** argv) {
     if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
     return 0;
   }
+  if (!screenshot.empty()) {
+    const bool pictured = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+#if defined(ZORV_HAS_GPU)
+    engine::gpu::GpuModule::Stop();
+#endif
+    return pictured ? 0 : 1;
+  }
+
   ReportStartUpTables();
   RunEmptyScene();
   RunStandInRunner();

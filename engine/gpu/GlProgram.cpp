@@ -24,11 +24,13 @@ uniform vec4 uUvScaleOffset;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vViewDistance;
+// The view-space position, not its length: a length interpolated across a large triangle (the
+// sea, a long road) is far too long in its middle.
+out vec3 vViewPosition;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec4 view = uView * world;
-  vViewDistance = length(view.xyz);
+  vViewPosition = view.xyz;
   vNormal = mat3(uModel) * aNormal;
   vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
   vColor = aColor;
@@ -40,7 +42,7 @@ constexpr const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vViewDistance;
+in vec3 vViewPosition;
 uniform vec4 uColor;
 uniform bool uUseTexture;
 uniform sampler2D uTexture;
@@ -61,7 +63,7 @@ void main() {
   color.rgb *= uAmbient + uLightColor * diffuse;
 #endif
   if (uFogMode != 0) {
-    float d = vViewDistance;
+    float d = length(vViewPosition);
     float keep = 1.0;
     if (uFogMode == 1) keep = (uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 0.0001);
     else if (uFogMode == 2) keep = exp(-uFogParams.z * d);

@@ -45,7 +45,7 @@ bool GpuModule::StartOffscreen(int width, int height) {
     state.drawer->SetPresenter(WithWidgets());
     Log::Info("GPU: drawing offscreen on " + state.context->renderer());
   }
-  Screen::SetResolution(width, height);
+  if (width > 0 && height > 0) Screen::SetResolution(width, height);
   FrameDrawer::Install(state.drawer.get());
   return true;
 }

@@ -20,9 +20,10 @@ class SceneDrawer;
 
 class GpuModule {
  public:
-  // StartOffscreen: an offscreen context and a screen of width x height pixels; false (logged)
-  // when none can be made. Starting again while running only resizes the screen.
-  [[nodiscard]] static bool StartOffscreen(int width, int height);
+  // StartOffscreen: an offscreen context and a screen of width x height pixels (0 x 0: the
+  // screen's size as it is); false (logged) when none can be made. Starting again while running
+  // only resizes the screen and installs the drawer again.
+  [[nodiscard]] static bool StartOffscreen(int width = 0, int height = 0);
   // Stop: uninstalls the drawer and frees the context; harmless when not started.
   static void Stop();
   static bool running();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
@@ -24,6 +25,10 @@ bool HasExtension(const char* list, const std::string& name) {
 }  // namespace
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string* why) {
+  if (const char* setting = std::getenv(kSetting); setting != nullptr && std::string_view(setting) == "off") {
+    why->assign(kSetting).append(" is \"off\"");
+    return nullptr;
+  }
   // The software rasteriser draws the same pixels on every machine, which the reference
   // pictures of the tests rely on; a hardware device would differ in its rounding.
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);

@@ -6,6 +6,9 @@
 // one fails cleanly (a reason, no crash) where there is no EGL, no surfaceless platform or no
 // GL 3.3 core.
 //
+// The setting ZORV_GPU (environment) set to "off" refuses every context, for a run that must
+// not touch GL and for the tests of what happens without it.
+//
 // Example:
 //   std::string why;
 //   std::unique_ptr<engine::gpu::OffscreenContext> gl = engine::gpu::OffscreenContext::Create(&why);
@@ -19,6 +22,9 @@ namespace engine::gpu {
 
 class OffscreenContext {
  public:
+  // kSetting: the environment setting that switches GL drawing off when it reads "off".
+  static constexpr const char* kSetting = "ZORV_GPU";
+
   // Create: a current context, or null with `why` set.
   static std::unique_ptr<OffscreenContext> Create(std::string* why);
   ~OffscreenContext();
