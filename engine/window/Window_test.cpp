@@ -1,13 +1,22 @@
 #include "engine/window/Window.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Panel.h"
+#include "engine/window/GameWindow.h"
 #include "engine/time/Loop.h"
 #include "testing/EngineTest.h"
 
@@ -150,6 +159,44 @@ TEST_F(WindowTest, AResizeMovesTheScreenAndNoAreaPausesDrawing) {
   const bool minimised = (SDL_GetWindowFlags(window->handle()) & SDL_WINDOW_MINIMIZED) != 0;
   EXPECT_EQ(window->drawingPaused(), minimised);
   window->Present();  // waits instead of drawing when paused; never fails
+}
+
+TEST_F(WindowTest, TheGameWindowShowsTheDrawnFrameWithTheInterfaceOverIt) {
+  window.reset();  // one window at a time
+  std::unique_ptr<GameWindow> game = GameWindow::Open();
+  ASSERT_TRUE(game);
+  auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Color(0, 0, 1, 1));
+  WidgetRoot* root = WidgetRoot::Create();
+  root->gameObject()->AddComponent<Panel>();
+  GameObject* patch = GameObject::Create("Patch");
+  patch->SetLayer(WidgetRoot::UILayer());
+  patch->transform()->SetParent(root->transform(), false);
+  auto* fill = patch->AddComponent<TextureWidget>();
+  LogCapture quiet(true);
+  fill->SetTexture("no/such/texture");  // a plain white rectangle in the middle
+  fill->SetDimensions(200, 200);
+
+  ASSERT_TRUE(game->BeginFrame());
+  Step(1);
+  // The frame is in the window's back buffer until EndFrame shows it.
+  auto pixel = [](int x, int y) {
+    std::array<unsigned char, 4> rgba{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  const int w = game->window().drawableWidth(), h = game->window().drawableHeight();
+  EXPECT_EQ(pixel(2, 2), (std::array<unsigned char, 4>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(w / 2, h / 2), (std::array<unsigned char, 4>{255, 255, 255, 255}));
+  game->EndFrame();
+
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(game->BeginFrame());
+  game.reset();
+  EXPECT_EQ(FrameDrawer::Current(), nullptr);
 }
 
 }  // namespace
