@@ -65,6 +65,14 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Log::Warning("Window: no display to open a window on (" + SdlError() + "); playing headless");
     return nullptr;
   }
+  // SDL falls back to drivers that show nothing when there is no display; a window nobody can
+  // see is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    Log::Warning("Window: no display to open a window on (only SDL's \"" + driver + "\" driver); playing headless");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -103,6 +111,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   }
   window->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (settings.vsync && !window->vsync_) Log::Info("Window: no vsync on this display; frames are paced by the clock");
+  Log::Info("Window: " + std::to_string(width) + " x " + std::to_string(height) + " on SDL's \"" + driver + "\" driver");
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
 
   window->events_ = std::make_unique<WindowEvents>(WindowEvents::Size{width, height}, WindowEvents::Size{width, height},
@@ -188,9 +197,13 @@ void Window::PumpEvents() {
 void Window::Present() {
   if (!drawingPaused_) SDL_GL_SwapWindow(window_);
   const int rate = Time::targetFrameRate();
-  if (rate > 0 && (!vsync_ || drawingPaused_)) {
-    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    std::this_thread::sleep_until(lastPresent_ + frame);
+  if (rate > 0) {
+    const auto frame =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    // A swap that came back well within the frame did not wait for the display (some drivers
+    // accept vsync and do not keep it).
+    const bool swapWaited = vsync_ && !drawingPaused_ && std::chrono::steady_clock::now() - lastPresent_ >= frame / 2;
+    if (!swapWaited) std::this_thread::sleep_until(lastPresent_ + frame);
   } else if (drawingPaused_) {
     // Without a target rate a paused window still must not spin a core.
     std::this_thread::sleep_for(std::chrono::milliseconds(16));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDrawer.h"
@@ -67,6 +68,15 @@ class WindowTest : public EngineTest {
 
   std::unique_ptr<Window> window;
 };
+
+TEST(WindowWithoutDisplay, OpensNothingAndSaysWhy) {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    GTEST_SKIP() << "there is a display here";
+  }
+  LogCapture log(true);
+  EXPECT_EQ(Window::Open(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no display to open a window on"));
+}
 
 TEST_F(WindowTest, OpensPortraitAndTheScreenFollowsIt) {
   EXPECT_GT(window->drawableHeight(), window->drawableWidth());
