@@ -16,6 +16,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
+#include "engine/resources/Resources.h"
+#include "testing/TempFolder.h"
 #include "testing/WidgetTest.h"
 
 namespace engine::gpu {
@@ -92,6 +94,30 @@ TEST_F(WidgetDrawerTest, AClippedPanelDrawsNothingOutsideItsRegionOrItsParentsRe
 
   inner->SetBaseClipRegion({400, 0, 200, 100});  // no overlap left: nothing at all
   EXPECT_EQ(LitPixels(*Picture()).count, 0);
+}
+
+TEST_F(WidgetDrawerTest, PanelsThenWidgetsDrawInDepthOrder) {
+  auto patch = [&](GameObject* parent, Color color, int depth, Vector3 at) {
+    auto* fill = Add<TextureWidget>("Patch", parent);
+    fill->SetTexture("no/such/texture");
+    fill->SetDimensions(100, 100);
+    fill->SetColor(color);
+    fill->SetDepth(depth);
+    fill->transform()->SetLocalPosition(at);
+    return fill;
+  };
+  auto* front = Add<Panel>("Front");
+  auto* back = Add<Panel>("Back");
+  front->SetDepth(2);
+  back->SetDepth(1);
+  patch(back->gameObject(), Color(1, 0, 0, 1), 50, {-200, 0, 0});       // the back panel's top widget,
+  patch(front->gameObject(), Color(0, 1, 0, 1), 0, {-200, 0, 0});       // under the front panel's lowest
+  patch(front->gameObject(), Color(0, 0, 1, 1), 2, {100, 0, 0});
+  patch(front->gameObject(), Color(1, 1, 0, 1), 1, {150, 0, 0});        // under the blue one beside it
+  const auto frame = Picture();
+  EXPECT_EQ(frame->GetPixel32(120, 568), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(frame->GetPixel32(440, 568), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(frame->GetPixel32(490, 568), (Color32{255, 255, 0, 255}));
 }
 
 TEST_F(WidgetDrawerTest, ALabelDrawsGlyphPixelsInsideItsMeasuredSize) {
@@ -181,6 +207,52 @@ TEST_F(WidgetDrawerTest, FilledSpritesDrawTheirShare) {
     Object::DestroyImmediate(sprite->gameObject());
   }
   Atlas::UnregisterAll();
+}
+
+TEST_F(WidgetDrawerTest, SpritesReadTheirAtlasRectangleAndSlicedOnesKeepTheirBorders) {
+  // A 16 x 32 atlas: "framed" on top (a 4-pixel red frame round green), "plain" below it (blue).
+  Texture2D picture(16, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool top = y >= 16;  // rows count from the bottom
+      const bool frame = x < 4 || x >= 12 || y - 16 < 4 || y - 16 >= 12;
+      picture.SetPixel(x, y, !top ? Color(0, 0, 1, 1) : frame ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    }
+  }
+  const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+  testing::TempFolder resources;
+  resources.Write("Atlases/Frames.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  Resources::SetRoot(resources.Path());
+  Atlas atlas("Frames");
+  atlas.SetTextureName("Atlases/Frames");
+  atlas.SetTextureSize(16, 32);
+  atlas.AddSprite({"framed", 0, 0, 16, 16, 4, 4, 4, 4});  // counted from the top left
+  atlas.AddSprite({"plain", 0, 16, 16, 16});
+  auto shared = Atlas::Register(std::move(atlas));
+
+  struct Case {
+    const char* sprite;
+    SpriteType type;
+    Color32 centre, nearLeftEdge, twentyIn;  // at the middle height: the centre, 1 and 20 pixels in
+  };
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  for (const Case c : {Case{"framed", SpriteType::Sliced, green, red, green},
+                       Case{"framed", SpriteType::Simple, green, red, red},  // its frame stretched to 50 pixels
+                       Case{"plain", SpriteType::Simple, blue, blue, blue}}) {
+    SCOPED_TRACE(::testing::Message() << c.sprite << " type " << static_cast<int>(c.type));
+    auto* sprite = Add<AtlasSprite>("Sprite");
+    sprite->SetAtlas(shared);
+    sprite->SetSpriteName(c.sprite);
+    sprite->SetType(c.type);
+    sprite->SetDimensions(200, 100);  // x 220..419, y 518..617
+    const auto frame = Picture();
+    EXPECT_EQ(frame->GetPixel32(320, 568), c.centre);
+    EXPECT_EQ(frame->GetPixel32(221, 568), c.nearLeftEdge);
+    EXPECT_EQ(frame->GetPixel32(240, 568), c.twentyIn);
+    Object::DestroyImmediate(sprite->gameObject());
+  }
+  Atlas::UnregisterAll();
+  Resources::SetRoot({});
 }
 
 }  // namespace
