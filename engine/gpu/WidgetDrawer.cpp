@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -380,11 +381,60 @@ void WidgetDrawer::DrawLabel(const Label& label) {
   const float toClipX = 2.0f / static_cast<float>(Screen::Width());
   const float toClipY = 2.0f / static_cast<float>(Screen::Height());
 
+  // Place every glyph first. Should the glyph atlas fill up and start over meanwhile, the places
+  // taken before it did are stale, so the label is placed once more.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int generation = glyphGeneration_;
+    PlaceGlyphs(label, size);
+    if (generation == glyphGeneration_) break;
+  }
+  if (placed_.empty()) return;
+  Use(glyphs_);
+
+  auto emit = [&](const PlacedGlyph& g, Vector2 offset, Color top, Color bottom) {
+    auto corner = [&](float x, float y, float u, float v, const Color& c) {
+      const Vector2 p = frame.At((x + offset.x) / w, 1.0f - (y + offset.y) / h);
+      return Vertex{p.x * toClipX - 1.0f, p.y * toClipY - 1.0f, u, v, c.r, c.g, c.b, c.a};
+    };
+    const Vertex a = corner(g.x0, g.y1, g.slot.u0, g.slot.v1, bottom), b = corner(g.x1, g.y1, g.slot.u1, g.slot.v1, bottom);
+    const Vertex c = corner(g.x1, g.y0, g.slot.u1, g.slot.v0, top), d = corner(g.x0, g.y0, g.slot.u0, g.slot.v0, top);
+    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  };
+  // Effects go under the text: a shadow one unit down and right, an outline one unit round.
+  static constexpr std::array<Vector2, 1> kShadow = {Vector2{1, 1}};
+  static constexpr std::array<Vector2, 4> kOutline = {Vector2{-1, 0}, Vector2{1, 0}, Vector2{0, -1}, Vector2{0, 1}};
+  std::span<const Vector2> offsets;
+  if (label.effect() == LabelEffect::Shadow) offsets = kShadow;
+  if (label.effect() == LabelEffect::Outline) offsets = kOutline;
+  for (const Vector2 offset : offsets) {
+    for (const PlacedGlyph& g : placed_) {
+      Color effect = label.effectColor();
+      effect.a *= g.color.a;
+      emit(g, offset, effect, effect);
+    }
+  }
+  const float lineHeight = static_cast<float>(size);
+  for (const PlacedGlyph& g : placed_) {
+    if (!label.applyGradient()) {
+      emit(g, {}, g.color, g.color);
+      continue;
+    }
+    // The gradient runs from the top of each line to its bottom, over the run's colour.
+    auto at = [&](float y) {
+      const float t = std::clamp((y - g.lineTop) / lineHeight, 0.0f, 1.0f);
+      return Color::Lerp(label.gradientTop(), label.gradientBottom(), t) * g.color;
+    };
+    emit(g, {}, at(g.y0), at(g.y1));
+  }
+}
+
+void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
+  placed_.clear();
   // Each visible code point with its colour; the lines hold the same code points, less what
   // wrapping dropped (the spaces and breaks at line ends), so the two are walked side by side.
-  std::vector<std::pair<char32_t, Color>> coloured;
+  coloured_.clear();
   for (const ColorRun& run : label.colorRuns()) {
-    for (char32_t c : Utf8::ToCodePoints(run.text)) coloured.emplace_back(c, run.color);
+    for (char32_t c : Utf8::ToCodePoints(run.text)) coloured_.emplace_back(c, run.color);
   }
   std::size_t next = 0;
   const float baseline = fonts_->Baseline(size);
@@ -393,23 +443,17 @@ void WidgetDrawer::DrawLabel(const Label& label) {
   for (const std::string& line : label.lines()) {
     float pen = 0.0f;
     for (char32_t c : Utf8::ToCodePoints(line)) {
-      while (next < coloured.size() && coloured[next].first != c) ++next;
-      const Color color = next < coloured.size() ? coloured[next++].second : label.drawColor();
+      while (next < coloured_.size() && coloured_[next].first != c) ++next;
+      const Color color = next < coloured_.size() ? coloured_[next++].second : label.drawColor();
       const Glyph& glyph = fonts_->GetGlyph(c, size);
       if (glyph.advance <= 0.0f) continue;
       if (glyph.width > 0 && glyph.height > 0 && color.a > 0.0f) {
         if (const GlyphSlot* slot = GlyphFor(c, size)) {
-          Use(glyphs_);
-          // Label units from the top left of its box, then the box's 0..1 frame.
-          const float x0 = pen + static_cast<float>(glyph.left), x1 = x0 + static_cast<float>(glyph.width);
-          const float y0 = lineTop + baseline - static_cast<float>(glyph.top), y1 = y0 + static_cast<float>(glyph.height);
-          auto corner = [&](float x, float y, float u, float v) {
-            const Vector2 p = frame.At(x / w, 1.0f - y / h);
-            return Vertex{p.x * toClipX - 1.0f, p.y * toClipY - 1.0f, u, v, color.r, color.g, color.b, color.a};
-          };
-          const Vertex a = corner(x0, y1, slot->u0, slot->v1), b = corner(x1, y1, slot->u1, slot->v1);
-          const Vertex c2 = corner(x1, y0, slot->u1, slot->v0), d = corner(x0, y0, slot->u0, slot->v0);
-          vertices_.insert(vertices_.end(), {a, b, c2, a, c2, d});
+          // Label units from the top left of its box, y downwards.
+          const float x0 = pen + static_cast<float>(glyph.left);
+          const float y0 = lineTop + baseline - static_cast<float>(glyph.top);
+          placed_.push_back({x0, y0, x0 + static_cast<float>(glyph.width), y0 + static_cast<float>(glyph.height), lineTop,
+                             *slot, color});
         }
       }
       pen += glyph.advance + static_cast<float>(label.spacingX());
@@ -447,6 +491,7 @@ const WidgetDrawer::GlyphSlot* WidgetDrawer::GlyphFor(char32_t c, int size) {
     // Full: what is batched still reads the old places, so it is drawn before they are reused.
     Flush();
     glyphSlots_.clear();
+    ++glyphGeneration_;
     shelfX_ = shelfY_ = shelfHeight_ = 0;
   }
   if (glyph.width > 0 && glyph.height > 0) {

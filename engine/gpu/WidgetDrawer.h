@@ -9,7 +9,7 @@
 // radial 90, 180 and 360); sprite rectangles count from the top left of the atlas texture, as
 // packers write them. Texture widgets draw their uv rectangle. Labels draw their laid-out lines
 // with the Fonts faces at the size they were measured at, left to right from the top left of
-// their box, with their markup colours. A texture that is missing or damaged is logged once and
+// their box, with their markup colours, gradient and shadow or outline. A texture that is missing or damaged is logged once and
 // drawn as a plain rectangle in the widget's colour; so is an atlas with no texture loaded.
 //
 // The drawer needs a current OpenGL 3.3 core context (the GPU module's window or offscreen one)
@@ -26,7 +26,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/math/Color.h"
 
 namespace engine {
 class Label;
@@ -71,6 +74,12 @@ class WidgetDrawer {
   struct GlyphSlot {
     float u0, v0, u1, v1;
   };
+  struct PlacedGlyph {
+    float x0, y0, x1, y1;  // label units from the top left of its box, y downwards
+    float lineTop;
+    GlyphSlot slot;
+    Color color;
+  };
   struct Scissor {
     int x = 0, y = 0, width = 0, height = 0;
     bool on = false;
@@ -80,6 +89,8 @@ class WidgetDrawer {
   void DrawPanel(const Panel& panel);
   void DrawWidget(const Widget& widget);
   void DrawLabel(const Label& label);
+  // PlaceGlyphs: the label's glyphs into placed_, their places in the glyph atlas taken.
+  void PlaceGlyphs(const Label& label, int size);
   const TextureEntry& TextureFor(const std::string& name);
   const TextureEntry& White();
   const GlyphSlot* GlyphFor(char32_t c, int size);
@@ -106,6 +117,10 @@ class WidgetDrawer {
   TextureEntry glyphs_;
   std::map<std::pair<char32_t, int>, GlyphSlot> glyphSlots_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  int glyphGeneration_ = 0;  // counts the atlas's fresh starts
+  // Reused for every label, so that a steady frame does not allocate for them.
+  std::vector<PlacedGlyph> placed_;
+  std::vector<std::pair<char32_t, Color>> coloured_;
 };
 
 }  // namespace engine::gpu

@@ -170,6 +170,35 @@ TEST_F(WidgetDrawerTest, MarkupColoursItsRuns) {
   EXPECT_EQ(LitPixels(*picture, 2).count, 0);
 }
 
+TEST_F(WidgetDrawerTest, ShadowsAndOutlinesDrawUnderTheTextAndGradientsShadeIt) {
+  auto* label = Add<Label>("Label");
+  label->SetOverflow(Overflow::ResizeFreely);
+  label->SetFontSize(40);
+  label->SetColor(Color(1, 0, 0, 1));
+  label->SetText("HHH");
+  const Lit plain = LitPixels(*Picture(), 0);
+  ASSERT_GT(plain.count, 100);
+  for (const LabelEffect effect : {LabelEffect::Shadow, LabelEffect::Outline}) {
+    label->SetEffect(effect, Color(0, 0, 1, 1));
+    const auto picture = Picture();
+    EXPECT_GT(LitPixels(*picture, 2).count, 20) << "effect " << static_cast<int>(effect);
+    // The text stays on top (edges blended with the effect colour aside).
+    EXPECT_GE(LitPixels(*picture, 0).count, plain.count * 8 / 10) << "effect " << static_cast<int>(effect);
+  }
+  label->SetEffect(LabelEffect::None);
+  label->SetApplyGradient(true);
+  label->SetGradient(Color(1, 1, 1, 1), Color(0, 0, 0, 1));
+  const auto shaded = Picture();
+  // Over the letters' rows: bright at their top, dark at their bottom (rows count from the bottom).
+  auto brightest = [&](int y) {
+    int most = 0;
+    for (int x = plain.minX; x <= plain.maxX; ++x) most = std::max<int>(most, shaded->GetPixel32(x, y).r);
+    return most;
+  };
+  EXPECT_GT(brightest(plain.maxY - 2), 170);
+  EXPECT_LT(brightest(plain.minY + 2), 100);
+}
+
 TEST_F(WidgetDrawerTest, FilledSpritesDrawTheirShare) {
   Atlas atlas("Fills");
   atlas.SetTextureName("no/such/atlas");  // plain rectangles: the shapes are what is looked at
