@@ -17,7 +17,7 @@
 // hidden: each kill's gain is added to the run's score at once outside a fever.
 //
 // Example:
-//   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::Root() / "input/FirstLevel.input");
+//   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");
 //   if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
 #pragma once
 

@@ -145,8 +145,8 @@ SceneDrawer::~SceneDrawer() {
 }
 
 const GpuTarget& SceneDrawer::ScreenTarget() {
-  if (screen_.framebuffer == 0 || screen_.width != Screen::Width() || screen_.height != Screen::Height()) {
-    GpuAssets::MakeTarget(screen_, Screen::Width(), Screen::Height());
+  if (screen_.framebuffer == 0 || screen_.width != Screen::width() || screen_.height != Screen::height()) {
+    GpuAssets::MakeTarget(screen_, Screen::width(), Screen::height());
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -157,17 +157,22 @@ const GpuTarget& SceneDrawer::ScreenTarget() {
 void SceneDrawer::BeginFrame() {
   ++frame_;
   current_ = FrameStats{};
-  // A frame without cameras still shows black rather than the last frame's picture.
-  const GpuTarget& screen = ScreenTarget();
-  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drewScreen_ = false;
 }
 
 void SceneDrawer::EndFrame() {
   last_ = current_;
+  if (!drewScreen_) {
+    // A frame without a camera on the screen shows black, not the last frame's picture. (The
+    // screen is not cleared up front: a full-screen camera clears it anyway, and on the
+    // software rasteriser every full clear costs.)
+    const GpuTarget& screen = ScreenTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (presenter_) presenter_(screen_.framebuffer, screen_.width, screen_.height);
   if (frame_ % kSweepEvery == 0) assets_->Sweep(frame_, kKeepFrames);
 }
@@ -201,6 +206,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   }
   glDisable(GL_SCISSOR_TEST);
 
+  if (target == nullptr) drewScreen_ = true;
   const Matrix4x4 view = camera.worldToCameraMatrix();
   const Matrix4x4 projection = camera.projectionMatrix();
   // A camera that only clears has still drawn the screen: a screenshot shows its frame (and
@@ -453,6 +459,8 @@ void SceneDrawer::Blit(const Texture* source, RenderTexture* destination, const 
   ++current_.drawCalls;
   if (destination == nullptr) drewScreen_ = true;
 }
+
+void SceneDrawer::Finish() const { glFinish(); }
 
 std::shared_ptr<Texture2D> SceneDrawer::ReadScreen(int superSize) {
   if (!drewScreen_ || screen_.framebuffer == 0) return nullptr;

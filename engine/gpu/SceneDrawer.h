@@ -69,8 +69,10 @@ class SceneDrawer final : public FrameDrawer {
   using Presenter = std::function<void(unsigned framebuffer, int width, int height)>;
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
-  // lastFrame: what the last whole frame drew; current: the frame being drawn.
+  // lastFrame: what the last whole frame drew.
   const FrameStats& lastFrame() const { return last_; }
+  // Finish: waits until the GPU has drawn everything asked of it (for timing).
+  void Finish() const;
 
  private:
   struct DrawItem {

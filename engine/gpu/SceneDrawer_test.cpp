@@ -27,7 +27,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/resources/Resources.h"
 #include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
 
 namespace engine::gpu {
 namespace {
@@ -216,6 +218,26 @@ TEST_F(SceneDrawerTest, MissingMeshesAndMaterialsDrawPlainStandIns) {
   const Color32 standIn = frame->GetPixel32(32, 48);
   EXPECT_NE(standIn, (Color32{0, 0, 255, 255}));
   EXPECT_GT(standIn.r, standIn.g);
+}
+
+TEST_F(SceneDrawerTest, AMaterialWhoseTextureIsMissingOrDamagedIsLoggedAndDrawnPlain) {
+  testing::TempFolder resources;
+  resources.Write("Materials/Lost.json",
+                  R"({"shader": "Unlit/Texture", "properties": {"_Color": [0, 1, 0, 1], "_MainTex": "Textures/none"}})");
+  resources.Write("Materials/Broken.json",
+                  R"({"shader": "Unlit/Texture", "properties": {"_Color": [0, 1, 0, 1], "_MainTex": "Textures/broken"}})");
+  resources.Write("Textures/broken.png", "not a picture");
+  Resources::SetRoot(resources.Path());
+  for (const char* name : {"Materials/Lost", "Materials/Broken"}) {
+    LogCapture capture(true);
+    LoadResult<Material> material = Material::Load(name);
+    ASSERT_TRUE(material) << name;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "_MainTex")) << name;
+    GameObject* shown = Show(Quad(1.0f), material.shared(), {0, 0, 0});
+    EXPECT_EQ(Frame()->GetPixel32(32, 48), (Color32{0, 255, 0, 255})) << name;
+    GameObject::DestroyImmediate(shown);
+  }
+  Resources::SetRoot({});
 }
 
 TEST_F(SceneDrawerTest, RenderTexturesBlitsLinesParticlesAndSkinsAreDrawn) {

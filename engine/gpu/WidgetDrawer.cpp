@@ -107,7 +107,7 @@ struct Frame {
 
 const WidgetCamera* CameraFor(const Widget& widget) {
   if (const WidgetCamera* camera = WidgetCamera::FindForLayer(widget.gameObject()->layer())) return camera;
-  const std::vector<WidgetCamera*>& cameras = WidgetSystem::Cameras();
+  const std::vector<WidgetCamera*>& cameras = WidgetSystem::cameras();
   return cameras.empty() ? nullptr : cameras.front();
 }
 
@@ -219,7 +219,7 @@ void WidgetDrawer::Draw(int width, int height) {
   scissor_ = {};
   glDisable(GL_SCISSOR_TEST);
 
-  for (const Panel* panel : WidgetSystem::Panels()) DrawPanel(*panel);
+  for (const Panel* panel : WidgetSystem::panels()) DrawPanel(*panel);
   Flush();
 
   glDisable(GL_SCISSOR_TEST);
@@ -230,13 +230,13 @@ void WidgetDrawer::Draw(int width, int height) {
 
 bool WidgetDrawer::ScissorFor(const Panel& panel, Scissor& out) const {
   out = {};
-  const float toX = static_cast<float>(width_) / static_cast<float>(Screen::Width());
-  const float toY = static_cast<float>(height_) / static_cast<float>(Screen::Height());
+  const float toX = static_cast<float>(width_) / static_cast<float>(Screen::width());
+  const float toY = static_cast<float>(height_) / static_cast<float>(Screen::height());
   float x0 = 0.0f, y0 = 0.0f, x1 = static_cast<float>(width_), y1 = static_cast<float>(height_);
   for (const Panel* p = &panel; p != nullptr; p = p->parentPanel()) {
     if (p->clipping() != Clipping::Clip) continue;
     const WidgetCamera* camera = WidgetCamera::FindForLayer(p->gameObject()->layer());
-    if (camera == nullptr && !WidgetSystem::Cameras().empty()) camera = WidgetSystem::Cameras().front();
+    if (camera == nullptr && !WidgetSystem::cameras().empty()) camera = WidgetSystem::cameras().front();
     if (camera == nullptr) continue;
     const Frame frame = ScreenFrame(*camera, p->worldCorners());
     const Vector2 a = frame.At(0, 0), b = frame.At(1, 1);
@@ -286,8 +286,8 @@ void WidgetDrawer::DrawWidget(const Widget& widget) {
   if (camera == nullptr) return;
   const Frame frame = ScreenFrame(*camera, widget.worldCorners());
   const Color color = widget.drawColor();
-  const float toClipX = 2.0f / static_cast<float>(Screen::Width());
-  const float toClipY = 2.0f / static_cast<float>(Screen::Height());
+  const float toClipX = 2.0f / static_cast<float>(Screen::width());
+  const float toClipY = 2.0f / static_cast<float>(Screen::height());
   auto corner = [&](float s, float t, float u, float v) {
     const Vector2 p = frame.At(s, t);
     return Vertex{p.x * toClipX - 1.0f, p.y * toClipY - 1.0f, u, v, color.r, color.g, color.b, color.a};
@@ -378,8 +378,8 @@ void WidgetDrawer::DrawLabel(const Label& label) {
   const float w = static_cast<float>(std::max(label.width(), 1));
   const float h = static_cast<float>(std::max(label.height(), 1));
   const int size = std::max(label.finalFontSize(), 1);
-  const float toClipX = 2.0f / static_cast<float>(Screen::Width());
-  const float toClipY = 2.0f / static_cast<float>(Screen::Height());
+  const float toClipX = 2.0f / static_cast<float>(Screen::width());
+  const float toClipY = 2.0f / static_cast<float>(Screen::height());
 
   // Place every glyph first. Should the glyph atlas fill up and start over meanwhile, the places
   // taken before it did are stale, so the label is placed once more.

@@ -82,9 +82,9 @@ TEST_F(WindowTest, OpensPortraitAndTheScreenFollowsIt) {
   EXPECT_GT(window->drawableHeight(), window->drawableWidth());
   EXPECT_NEAR(static_cast<float>(window->drawableHeight()) / static_cast<float>(window->drawableWidth()), 1920.0f / 1080.0f,
               0.01f);
-  EXPECT_EQ(Screen::Width(), window->drawableWidth());
-  EXPECT_EQ(Screen::Height(), window->drawableHeight());
-  EXPECT_FLOAT_EQ(Screen::Dpi(), Screen::kDefaultDpi * window->scale());
+  EXPECT_EQ(Screen::width(), window->drawableWidth());
+  EXPECT_EQ(Screen::height(), window->drawableHeight());
+  EXPECT_FLOAT_EQ(Screen::dpi(), Screen::kDefaultDpi * window->scale());
   window->Present();
 }
 
@@ -95,7 +95,7 @@ TEST_F(WindowTest, KeysAndTheMouseReachInput) {
   window->PumpEvents();
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetKeyDown("left"));
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
   const float toPixels = static_cast<float>(window->drawableWidth()) / static_cast<float>([&] {
@@ -116,13 +116,13 @@ TEST_F(WindowTest, KeysAndTheMouseReachInput) {
   window->PumpEvents();
   Input::BeginFrame();
   EXPECT_TRUE(Input::GetKeyUp("left"));
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
 
   PushButton(SDL_MOUSEBUTTONUP, 30, 20);
   window->PumpEvents();
   Input::BeginFrame();
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
@@ -134,7 +134,7 @@ TEST_F(WindowTest, FocusPausesTheApplicationAndClosingQuits) {
   window->PumpEvents();
   Input::BeginFrame();
   EXPECT_TRUE(Loop::applicationPaused());
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
 
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -150,7 +150,7 @@ TEST_F(WindowTest, FocusPausesTheApplicationAndClosingQuits) {
 
 TEST_F(WindowTest, AResizeMovesTheScreenAndNoAreaPausesDrawing) {
   SDL_SetWindowSize(window->handle(), 300, 500);
-  for (int i = 0; i < 100 && Screen::Width() != window->drawableWidth(); ++i) {
+  for (int i = 0; i < 100 && Screen::width() != window->drawableWidth(); ++i) {
     SDL_Delay(10);
     window->PumpEvents();
   }
@@ -158,8 +158,8 @@ TEST_F(WindowTest, AResizeMovesTheScreenAndNoAreaPausesDrawing) {
     SDL_Delay(10);
     window->PumpEvents();
   }
-  EXPECT_EQ(Screen::Width(), window->drawableWidth());
-  EXPECT_EQ(Screen::Height(), window->drawableHeight());
+  EXPECT_EQ(Screen::width(), window->drawableWidth());
+  EXPECT_EQ(Screen::height(), window->drawableHeight());
   EXPECT_FALSE(window->drawingPaused());
 
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
@@ -181,7 +181,7 @@ TEST_F(WindowTest, TheGameWindowShowsTheDrawnFrameWithTheInterfaceOverIt) {
   WidgetRoot* root = WidgetRoot::Create();
   root->gameObject()->AddComponent<Panel>();
   GameObject* patch = GameObject::Create("Patch");
-  patch->SetLayer(WidgetRoot::UILayer());
+  patch->SetLayer(WidgetRoot::uiLayer());
   patch->transform()->SetParent(root->transform(), false);
   auto* fill = patch->AddComponent<TextureWidget>();
   LogCapture quiet(true);
