@@ -29,7 +29,8 @@ run() {
 
 printf 'damaged\001\377 : cut' >"$work/first-damage"
 
-save_file() { find "$1" -maxdepth 1 -name 'PlayerPrefs1005*' ! -name '*.unreadable*' | head -n 1; }
+# The game writes the secure form once its services are up, the plain one before.
+save_file() { find "$1" -maxdepth 1 \( -name 'PlayerPrefs1005*' -o -name 'AdvancedPlayerPrefs1005*' \) ! -name '*.unreadable*' | head -n 1; }
 
 # An entry written into the save survives a run.
 data=$work/kept
@@ -39,12 +40,17 @@ save=$(save_file "$data")
 if [ -z "$save" ]; then
   fail "a first run left no save in $data"
 else
-  { "$save_tool" dump "$save" 2>/dev/null
+  # A secure save is enciphered with a key from the device identifier the game keeps beside it.
+  device=()
+  case $(basename "$save") in
+    Advanced*) device=(--device-id "$(awk -F'\t' '$2 == "deviceUniqueIdentifier" { print $3 }' "$data/device.prefs")") ;;
+  esac
+  { "$save_tool" dump "${device[@]}" "$save" 2>/dev/null
     echo '{"key":"kept_by_the_player","kind":"text","value":"still here"}'; } >"$work/lines"
-  "$save_tool" write "$save" <"$work/lines" || fail "zorv-save write failed"
+  "$save_tool" write "${device[@]}" "$save" <"$work/lines" || fail "zorv-save write failed"
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run over a good save ended with exit code $rc"
-  "$save_tool" dump "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
+  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
     fail "an entry written into the save is gone after a run"
 
   # A damaged save is set aside byte for byte and the run starts empty; a second damage keeps both.
@@ -53,7 +59,7 @@ else
   [ "$rc" -eq 0 ] || fail "a run over a damaged save ended with exit code $rc"
   grep -q 'cannot be read' "$work/err" || fail "a damaged save gave no error line"
   cmp -s "$work/first-damage" "$save.unreadable" || fail "the damaged save was not kept byte for byte"
-  "$save_tool" dump "$save" 2>/dev/null | grep -q kept_by_the_player &&
+  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q kept_by_the_player &&
     fail "the run over a damaged save did not start empty"
   printf '{"cut": ' >"$work/second-damage"
   cp "$work/second-damage" "$save"
