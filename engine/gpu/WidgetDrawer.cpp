@@ -268,11 +268,11 @@ void WidgetDrawer::DrawPanel(const Panel& panel) {
       glDisable(GL_SCISSOR_TEST);
     }
   }
-  std::vector<const Widget*> widgets(panel.widgets().begin(), panel.widgets().end());
-  std::stable_sort(widgets.begin(), widgets.end(), [](const Widget* a, const Widget* b) {
+  sorted_.assign(panel.widgets().begin(), panel.widgets().end());
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Widget* a, const Widget* b) {
     return a->depth() != b->depth() ? a->depth() < b->depth() : a->panelOrder < b->panelOrder;
   });
-  for (const Widget* widget : widgets) {
+  for (const Widget* widget : sorted_) {
     if (widget->isActiveAndEnabled() && widget->drawColor().a > 0.0f) DrawWidget(*widget);
   }
 }

@@ -119,6 +119,7 @@ class WidgetDrawer {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int glyphGeneration_ = 0;  // counts the atlas's fresh starts
   // Reused for every label, so that a steady frame does not allocate for them.
+  std::vector<const Widget*> sorted_;
   std::vector<PlacedGlyph> placed_;
   std::vector<std::pair<char32_t, Color>> coloured_;
 };

@@ -1,7 +1,11 @@
 #include "engine/window/Window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include <SDL.h>
@@ -124,6 +128,39 @@ TEST_F(WindowTest, KeysAndTheMouseReachInput) {
   Input::BeginFrame();
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-window-test.input";
+  ASSERT_TRUE(Input::StartRecording(file));
+  std::vector<std::pair<Vector2, TouchPhase>> live;
+  std::vector<bool> upPressed;
+  PushButton(SDL_MOUSEBUTTONDOWN, 10, 20);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP);
+  for (int frame = 0; frame < 3; ++frame) {
+    if (frame == 1) PushButton(SDL_MOUSEBUTTONUP, 60, 20);
+    if (frame == 2) PushKey(SDL_KEYUP, SDL_SCANCODE_UP);  // nothing is left held when the replay starts
+    window->PumpEvents();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), frame < 2 ? 1 : 0);
+    if (frame < 2) live.emplace_back(Input::GetTouch(0).position, Input::GetTouch(0).phase);
+    upPressed.push_back(Input::GetKeyDown("up"));
+  }
+  Input::StopRecording();
+
+  ASSERT_TRUE(Input::StartReplay(file));
+  PushButton(SDL_MOUSEBUTTONDOWN, 300, 300);  // live input stays out of a replay
+  for (std::size_t frame = 0; frame < live.size(); ++frame) {
+    window->PumpEvents();
+    Input::BeginFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, live[frame].first);
+    EXPECT_EQ(Input::GetTouch(0).phase, live[frame].second);
+    EXPECT_EQ(Input::GetKeyDown("up"), upPressed[frame]);
+  }
+  EXPECT_NE(std::find(upPressed.begin(), upPressed.end(), true), upPressed.end());
+  Input::StopReplay();
+  std::filesystem::remove(file);
 }
 
 TEST_F(WindowTest, FocusPausesTheApplicationAndClosingQuits) {
