@@ -5,9 +5,10 @@
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
 // --record-input, first record a new one into the given file). With --screenshot FILE, only the
-// recorded run is played, and FILE gets a picture of it --at seconds into the replay. Information
-// lines go to "zorv.log" in the data directory (to the terminal as well with --verbose); warnings
-// and errors show on the terminal.
+// recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
+// --window the player plays the first level map in a window instead (recorded with
+// --record-input, then replayed headless). Information lines go to "zorv.log" in the data
+// directory (to the terminal as well with --verbose); warnings and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
 // cannot serve), then the tables' key and the first level map (exit code 1); the save is read
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -51,8 +53,13 @@
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
-#if defined(ZORV_HAS_GPU)
+#ifdef ZORV_HAS_GPU
+#include "engine/audio/AudioSystem.h"
+#include "engine/gpu/Fonts.h"
 #include "engine/gpu/GpuModule.h"
+#include "engine/platform/Screen.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/SdlAudioBackend.h"
 #endif
 
 namespace {
@@ -221,6 +228,38 @@ void KeepInformationInTheLog(bool alsoOnTerminal) {
   if (!alsoOnTerminal) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 }
 
+// PlayInWindow: the heroine on the first level map in a window, steered by the player until the
+// window closes, with the sounds on the sound device; recorded into `recordInput` when given and
+// then replayed headless, frame for frame. False when no window could be opened.
+bool PlayInWindow(const std::string& recordInput) {
+#ifdef ZORV_HAS_GPU
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
+  if (game == nullptr) return false;
+  if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
+  // A replay must see the screen the run was recorded on: swipe lengths are in its pixels.
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const float dpi = engine::Screen::dpi();
+  const std::optional<RecordedRunSummary> played = RecordedRun::Steer([&] { return game->BeginFrame(); },
+                                                                      [&] { game->EndFrame(); }, recordInput);
+  game.reset();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  if (played) std::printf("zorv: played in the window: %s\n", RecordedRun::Describe(*played).c_str());
+  if (played && !recordInput.empty()) {
+    engine::Screen::SetResolution(width, height);
+    engine::Screen::SetDpi(dpi);
+    if (const std::optional<RecordedRunSummary> replayed = RecordedRun::Play(recordInput)) {
+      std::printf("zorv: replayed headless: %s\n", RecordedRun::Describe(*replayed).c_str());
+    }
+  }
+  return true;
+#else
+  (void)recordInput;
+  engine::Log::Warning("zorv: this build has no window module (its packages were missing); playing headless");
+  return false;
+#endif
+}
+
 // PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
 // replay written to `file`. The drawer is installed for that one frame only: drawing every frame
 // on the software rasteriser would be slow, and the run does not depend on being drawn.
@@ -260,11 +299,14 @@ bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Zorv: the runner game, headless"};
+  CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
   std::string recordInput;
-  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
+  app.add_option("--record-input", recordInput,
+                 "record a new input file for the first level map first (with --window: the window's play)");
+  bool window = false;
+  app.add_flag("--window", window, "play the first level map in a window");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;
@@ -294,6 +336,10 @@ int main(int argc, char** argv) {
     return kStageFailed;
   }
   ComposeGameServices();
+#ifdef ZORV_HAS_GPU
+  // Labels measure with the faces they are drawn with, in a window or not.
+  (void)engine::gpu::Fonts::Install();
+#endif
 
   RegisterAllComponents();
   engine::SceneFiles::Use();
@@ -302,7 +348,9 @@ int main(int argc, char** argv) {
   StartUpAsTheLaunchDoes();
 
   bool ran = true;
-  if (!screenshot.empty()) {
+  if (window && PlayInWindow(recordInput)) {
+    // The window's play was the job; what it changed is kept below as after any other.
+  } else if (!screenshot.empty()) {
     ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
 #if defined(ZORV_HAS_GPU)
     engine::gpu::GpuModule::Stop();

@@ -56,6 +56,13 @@ class RecordedRun {
                                                 const std::function<void()>& beforeReplay = {});
   // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
+  // Steer: the run steered live (the windowed game): `beforeFrame` runs before each frame and
+  // ends the run by returning false, `afterFrame` runs after each; the input is recorded into
+  // `recordInto` when one is given, so that Play replays the run frame for frame (on a screen of
+  // the same size and density).
+  static std::optional<RecordedRunSummary> Steer(const std::function<bool()>& beforeFrame,
+                                                 const std::function<void()>& afterFrame,
+                                                 const std::filesystem::path& recordInto = {});
   // Describe: every figure of the summary on one line, as the main job prints it.
   static std::string Describe(const RecordedRunSummary& summary);
 };

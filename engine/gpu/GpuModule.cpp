@@ -5,6 +5,7 @@
 
 #include "engine/gpu/OffscreenContext.h"
 #include "engine/gpu/SceneDrawer.h"
+#include "engine/gpu/WidgetLayer.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameDrawer.h"
@@ -40,6 +41,8 @@ bool GpuModule::StartOffscreen(int width, int height) {
       state.context.reset();
       return false;
     }
+    // The interface is drawn over each frame, so pictures show it as the window does.
+    state.drawer->SetPresenter(WithWidgets());
     Log::Info("GPU: drawing offscreen on " + state.context->renderer());
   }
   if (width > 0 && height > 0) Screen::SetResolution(width, height);

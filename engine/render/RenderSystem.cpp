@@ -38,9 +38,10 @@ void RenderSystem::RenderFrame() {
     if (std::find(live.begin(), live.end(), order_[i]) == live.end()) continue;
     if (order_[i]->isActiveAndEnabled()) order_[i]->Render();
   }
-  // Screenshots read the frame before a window presents it.
-  ScreenCapture::WritePending();
+  // Screenshots read the finished frame, the interface drawn at its end included; the drawer's
+  // screen is its own framebuffer, which presenting leaves as it is.
   if (drawer != nullptr) drawer->EndFrame();
+  ScreenCapture::WritePending();
 }
 
 }  // namespace engine
