@@ -11,6 +11,17 @@ option(ZORV_PRECOMPILE "Precompile the standard and GoogleTest headers" ON)
 set(ZORV_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
     <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
 
+# The one-definition check (scripts/odr-check.sh): a link-time-optimised build whose link fails
+# when two translation units define a class, or declare a function, differently. Only at link time
+# does the compiler see every definition at once; unoptimised and without debug information, the
+# extra compiles stay cheap (and the shared compiler cache keeps later checks incremental).
+option(ZORV_ODR_CHECK "Link with the one-definition check (link-time optimisation, -Werror=odr)" OFF)
+if(ZORV_ODR_CHECK)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  add_compile_options(-O0 -g0)
+  add_link_options(-O0 -Werror=odr -Werror=lto-type-mismatch)
+endif()
+
 # Applied directory-wide so that the test programs, tools and benchmarks agree with the libraries.
 if(ZORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
