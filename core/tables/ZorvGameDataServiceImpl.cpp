@@ -1,6 +1,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 
 #include "core/SharedObject.h"
+#include "core/services/RedPointSources.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
 
@@ -256,6 +257,52 @@ bool ZorvGameDataServiceImpl::GetRedPoint(RED_POINT point) {
     case RED_POINT::SKIN: return skinRedPoint;
   }
   return false;
+}
+
+void ZorvGameDataServiceImpl::RefreshAllRedPoint() {
+  RefreshHairPoint(false);
+  RefreshWeaponPoint(false);
+  RefreshEquipPoint(false);
+  RefreshskinRedPoint(false);
+}
+
+namespace {
+
+void Refreshed(bool& flag, bool value, bool refresh) {
+  flag = value;
+  if (refresh) IRedPointSources::Current().CheckRedPoint();
+}
+
+// SkinReady: a skin the player may take now and has not got yet.
+bool SkinReady(const IRedPointSources& sources, const RedPointSkin& skin) {
+  if (skin.got) return false;
+  const int level = static_cast<int>(skin.costValue);
+  if (skin.costType == "levelmode") return sources.DarkLevelComplete(level);
+  if (skin.costType == "goldcitymode") return sources.GoldCityLevelComplete(level);
+  return static_cast<float>(sources.TotalLoginDays()) >= skin.costValue;
+}
+
+}  // namespace
+
+void ZorvGameDataServiceImpl::RefreshHairPoint(bool refresh) {
+  Refreshed(hairRedPoint, IRedPointSources::Current().AnyNewHair(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshWeaponPoint(bool refresh) {
+  Refreshed(weaponRedPoint, IRedPointSources::Current().AnyNewOwnedWeapon(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshEquipPoint(bool refresh) {
+  Refreshed(equipRedPoint, IRedPointSources::Current().AnyNewOwnedOutfitPart(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshskinRedPoint(bool refresh) {
+  const IRedPointSources& sources = IRedPointSources::Current();
+  bool ready = false;
+  for (const RedPointSkin& skin : sources.HeroineSkins()) {
+    if ((ready = SkinReady(sources, skin))) break;
+  }
+  Refreshed(skinRedPoint, ready, refresh);
 }
 
 // ---- level modes ------------------------------------------------------------------------------

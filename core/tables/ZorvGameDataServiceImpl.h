@@ -66,6 +66,11 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
 
   void SetRedPoint(RED_POINT point) override;
   bool GetRedPoint(RED_POINT point) override;
+  void RefreshAllRedPoint() override;
+  void RefreshHairPoint(bool refresh) override;
+  void RefreshWeaponPoint(bool refresh) override;
+  void RefreshEquipPoint(bool refresh) override;
+  void RefreshskinRedPoint(bool refresh) override;
 
   std::string GetLanguage(std::string_view key) override { return GetLanguage(key, _sysLanguage()); }
   std::string GetLanguage(std::string_view key, std::string_view language) override;
