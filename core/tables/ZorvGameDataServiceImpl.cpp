@@ -3,6 +3,7 @@
 #include "core/SharedObject.h"
 #include "core/services/RedPointSources.h"
 #include "core/tables/DownLoadServer.h"
+#include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
 
 engine::Ref<ZorvGameDataServiceImpl> ZorvGameDataServiceImpl::_sharedInstance;
@@ -190,6 +191,13 @@ void ZorvGameDataServiceImpl::InitGameParticalInfoData() {
 const GameParticalInfo* ZorvGameDataServiceImpl::GetGameParticalInfoFromGobjName(std::string_view name) {
   InitGameParticalInfoData();
   return scene_.FindPartical(name);
+}
+
+engine::Vector3 ZorvGameDataServiceImpl::GetVector3FromStringArray(const std::vector<std::string_view>& pieces) {
+  if (const std::optional<engine::Vector3> vector = TableReader::ParseVector3(pieces)) return *vector;
+  engine::Log::Error("========= a vector cell of " + std::to_string(pieces.size()) +
+                     " pieces is not three real numbers; the zero vector stands in =========");
+  return engine::Vector3::zero();
 }
 
 const TableMap<MonsterParameter>& ZorvGameDataServiceImpl::GetMonsterParameter() {

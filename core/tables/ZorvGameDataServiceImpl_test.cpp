@@ -107,6 +107,25 @@ TEST_F(ZorvGameDataServiceImplTest, RedPointsAndEmptyChestMaps) {
   EXPECT_TRUE(quiet.Contains(engine::LogLevel::Error, "Null"));
 }
 
+TEST_F(ZorvGameDataServiceImplTest, AVectorCellsPiecesAreThreeRealsOrTheZeroVector) {
+  struct Case {
+    std::vector<std::string_view> pieces;
+    engine::Vector3 vector;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"1.5", "-2", "1,000.25"}, {1.5f, -2.0f, 1000.25f}, false},
+      {{"1", "2", "3", "ignored"}, {1.0f, 2.0f, 3.0f}, false},
+      {{"1", "2"}, engine::Vector3::zero(), true},
+      {{"1", "x", "3"}, engine::Vector3::zero(), true},
+  };
+  for (const Case& c : cases) {
+    quiet.Clear();
+    EXPECT_EQ(ZorvGameDataServiceImpl::GetVector3FromStringArray(c.pieces), c.vector) << c.pieces.size();
+    EXPECT_EQ(quiet.Count(engine::LogLevel::Error), c.error ? 1u : 0u);
+  }
+}
+
 // Collections as the role services would report them; the screens' check is the least form's.
 class FakeRedPointSources : public NoRedPointSources {
  public:
