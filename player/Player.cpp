@@ -13,6 +13,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
+#include "player/InputManager.h"
 #include "player/PlayerBasicMovementListener.h"
 #include "player/PlayerBasicMovementStrategy.h"
 #include "player/RayCastManager.h"
@@ -99,6 +100,7 @@ void Player::Awake() {
   rebirthManager = FindOrAdd<RebirthManager>(self);
 
   FeverModeManager::isCanNextFever = true;
+  ClearRunWideFlags();
   AttackMonsterAddSpeed = zorvSpeedManager->AttackMonsterAddSpeed;
   zidongpao = factory->ZiDongPao;
   // No guide has been counted yet: the newbie guide service reports its index with the guide.
@@ -107,6 +109,17 @@ void Player::Awake() {
   frameHook_ = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
     if (isActiveAndEnabled()) FrameStep();
   });
+}
+
+// A run may end on a wall, in flight, in a revive or with a finger down; these flags live in the
+// process, and the next run in the session must not start from there.
+void Player::ClearRunWideFlags() {
+  canClimbWall = false;
+  canClimbJump = false;
+  ClimbingWall = false;
+  canFly = false;
+  RebirthManager::isRebirthing = false;
+  InputManager::isSwipe = false;
 }
 
 void Player::Start() {
