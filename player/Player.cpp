@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "level/obstacles/ObstacleFlyaway.h"
 #include "level/road/RoadSelector.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
@@ -111,8 +112,9 @@ void Player::Awake() {
   });
 }
 
-// A run may end on a wall, in flight, in a revive or with a finger down; these flags live in the
-// process, and the next run in the session must not start from there.
+// A run may end on a wall, in flight, in a revive or with a finger down, and the flying
+// obstacles alternate their side from launch to launch; these live in the process, and the next
+// run in the session must not start from where the last one stopped.
 void Player::ClearRunWideFlags() {
   canClimbWall = false;
   canClimbJump = false;
@@ -120,6 +122,7 @@ void Player::ClearRunWideFlags() {
   canFly = false;
   RebirthManager::isRebirthing = false;
   InputManager::isSwipe = false;
+  ObstacleFlyaway::goLeft = false;
 }
 
 void Player::Start() {

@@ -13,6 +13,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
+#include "level/obstacles/ObstacleFlyaway.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "run/RebirthManager.h"
@@ -35,10 +36,12 @@ class RecordedRunTest : public engine::EngineTest {
 TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikesMonsters) {
   const auto file = engine::Resources::Root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> first = RecordedRun::Play(file);
-  // As if the first run had ended on a wall, in flight, in a revive, with a finger down.
+  // As if the first run had ended on a wall, in flight, in a revive, with a finger down, after
+  // an odd number of flying obstacles.
   Player::ClimbingWall = Player::canClimbWall = Player::canFly = true;
   RebirthManager::isRebirthing = true;
   InputManager::isSwipe = true;
+  ObstacleFlyaway::goLeft = !ObstacleFlyaway::goLeft;
   const std::optional<RecordedRunSummary> second = RecordedRun::Play(file, {}, RunStart::kSameWorld);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(RecordedRun::Describe(*second), RecordedRun::Describe(*first));
