@@ -67,7 +67,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   engine::World::Reset();
   ComposeGameServices();
   engine::Log::SetStderrEnabled(false);
-  const auto input = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto input = engine::Resources::root() / "input/FirstLevel.input";
   if (!RecordedRun::Begin()) {
     state.SkipWithError("the run scene holds no heroine");
     return;

@@ -34,7 +34,7 @@ class RecordedRunTest : public engine::EngineTest {
 // The second run is a player's next run in the same session: the scene loads again, but the
 // world and the process go on, so whatever the first run left behind would show here.
 TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikesMonsters) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> first = RecordedRun::Play(file);
   // As if the first run had ended on a wall, in flight, in a revive, with a finger down, after
   // an odd number of flying obstacles.
@@ -72,8 +72,8 @@ std::string Figures(std::string line) {
 }
 
 TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
-  std::ifstream expected(engine::Resources::Root() / "input/FirstLevel.expected");
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
+  std::ifstream expected(engine::Resources::root() / "input/FirstLevel.expected");
   ASSERT_TRUE(expected) << "input/FirstLevel.expected is missing";
   const std::string checkedIn((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
   const std::optional<RecordedRunSummary> run = RecordedRun::Play(file);
@@ -84,7 +84,7 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
 }
 
 TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> plain = RecordedRun::Play(file);
   // Shared with the subscriptions, which outlive this body until the fixture resets the world.
   const auto heard = std::make_shared<int>(0);
@@ -102,7 +102,7 @@ TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRu
 }
 
 TEST_F(RecordedRunTest, AMissingRecordingIsRefused) {
-  EXPECT_FALSE(RecordedRun::Play(engine::Resources::Root() / "input/NoSuchRun.input"));
+  EXPECT_FALSE(RecordedRun::Play(engine::Resources::root() / "input/NoSuchRun.input"));
 }
 
 }  // namespace
