@@ -8,6 +8,8 @@
 //   zorv-content levels dump WWWText/plevel_map.bytes -s WWWText/allStringInGame.txt
 //                                                                           one level file as JSON
 //   zorv-content sounds content/sounds/sounds.txt build/resources           every sound, generated
+//   zorv-content shapes content/shapes/shapes.txt content/templates build/resources
+//                                                                           meshes and textures, generated
 //
 // Tables are authored as plain UTF-8 in the table format and shipped enciphered with the table
 // key, which the game reads from the same setting (see core/tables/TableKey.h). Level sources
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,10 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
 #include "engine/crypto/Utf8.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
+#include "engine/render/PatternTexture.h"
+#include "engine/render/PrimitiveMeshes.h"
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
@@ -187,6 +193,136 @@ int Sounds(const fs::path& table, const fs::path& resources) {
   return failures == 0 ? 0 : 1;
 }
 
+// StripOf: the road strip vertices of the object at `childPath` ("a/b") in a template file.
+std::optional<std::vector<engine::Vector3>> StripOf(const fs::path& templateFile, const std::string& childPath) {
+  const std::optional<std::string> text = ReadFile(templateFile);
+  if (!text) return std::nullopt;
+  engine::JsonParseResult parsed = engine::ParseJsonObject(*text);
+  if (!parsed) {
+    std::cerr << "zorv-content: " << templateFile.string() << ": " << parsed.error << "\n";
+    return std::nullopt;
+  }
+  const engine::Json* node = &parsed.value;
+  std::stringstream path(childPath);
+  for (std::string part; std::getline(path, part, '/');) {
+    const engine::Json* children = engine::JsonMember(*node, "children");
+    const engine::Json* found = nullptr;
+    if (children != nullptr && children->is_array()) {
+      for (const engine::Json& child : *children) {
+        if (child.is_object() && child.value("name", std::string()) == part) found = &child;
+      }
+    }
+    if (found == nullptr) {
+      std::cerr << "zorv-content: " << templateFile.string() << " has no child \"" << childPath << "\"\n";
+      return std::nullopt;
+    }
+    node = found;
+  }
+  if (const engine::Json* components = engine::JsonMember(*node, "components")) {
+    for (const engine::Json& component : *components) {
+      if (component.value("type", std::string()) != "RoadStripMesh") continue;
+      std::vector<engine::Vector3> strip;
+      for (const engine::Json& v : component["fields"]["vertices"]) {
+        strip.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+      }
+      return strip;
+    }
+  }
+  std::cerr << "zorv-content: " << templateFile.string() << ": \"" << childPath << "\" holds no road strip\n";
+  return std::nullopt;
+}
+
+// Shapes: the meshes and textures of the recipe table, into <resources>/<name>.json and .png.
+// A recipe line is "mesh <name> <kind> <numbers...>", "mesh <name> strip <template> <child>
+// <thickness> <uv length>" or "texture <name> <pattern> <size> <r g b> <r g b>" ('#' starts a
+// comment); a bad line is reported with its number and fails the build.
+int Shapes(const fs::path& table, const fs::path& templates, const fs::path& resources) {
+  const std::optional<std::string> text = ReadFile(table);
+  if (!text) return 1;
+  std::stringstream lines(*text);
+  int lineNumber = 0;
+  int failures = 0;
+  int meshes = 0;
+  int textures = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++lineNumber;
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::stringstream words(line);
+    std::string what, name, kind;
+    if (!(words >> what)) continue;
+    auto bad = [&](const std::string& why) {
+      std::cerr << "zorv-content: " << table.string() << ":" << lineNumber << ": " << why << "\n";
+      ++failures;
+    };
+    if (!(words >> name >> kind)) {
+      bad("a recipe needs a name and a kind");
+      continue;
+    }
+    std::vector<float> n;
+    std::string extra;
+    if (what == "mesh" && kind == "strip") {
+      std::string templateName, child;
+      float thickness = 0, uvLength = 0;
+      if (!(words >> templateName >> child >> thickness >> uvLength)) {
+        bad("a strip needs a template, a child path, a thickness and a texture length");
+        continue;
+      }
+      const auto strip = StripOf(templates / (templateName + ".json"), child);
+      if (!strip) {
+        ++failures;
+        continue;
+      }
+      engine::Mesh mesh = engine::PrimitiveMeshes::ExtrudedStrip(*strip, thickness, uvLength);
+      mesh.SetName(name);
+      if (mesh.vertexCount() == 0 || !WriteFile(resources / (name + ".json"), engine::PrimitiveMeshes::ToJson(mesh))) ++failures;
+      ++meshes;
+      continue;
+    }
+    for (float value; words >> value;) n.push_back(value);
+    words.clear();
+    words >> extra;
+    auto needs = [&](std::size_t count) {
+      if (n.size() == count) return true;
+      bad("\"" + kind + "\" takes " + std::to_string(count) + " numbers, not " + std::to_string(n.size()));
+      return false;
+    };
+    if (what == "mesh") {
+      std::optional<engine::Mesh> mesh;
+      if (kind == "box" && needs(6)) {
+        mesh = engine::PrimitiveMeshes::Box({n[0], n[1], n[2]}, {n[3], n[4], n[5]});
+      } else if (kind == "cylinder" && needs(6)) {
+        const engine::Axis axis = extra == "z" ? engine::Axis::Z : engine::Axis::Y;
+        mesh = engine::PrimitiveMeshes::Cylinder(n[0], n[1], static_cast<int>(n[2]), {n[3], n[4], n[5]}, axis);
+      } else if (kind == "capsule" && needs(6)) {
+        mesh = engine::PrimitiveMeshes::Capsule(n[0], n[1], static_cast<int>(n[2]), {n[3], n[4], n[5]});
+      } else if (kind == "sphere" && needs(5)) {
+        mesh = engine::PrimitiveMeshes::Sphere(n[0], static_cast<int>(n[1]), {n[2], n[3], n[4]});
+      } else if (kind != "box" && kind != "cylinder" && kind != "capsule" && kind != "sphere") {
+        bad("unknown mesh kind \"" + kind + "\"");
+      }
+      if (!mesh) continue;
+      mesh->SetName(name);
+      if (!WriteFile(resources / (name + ".json"), engine::PrimitiveMeshes::ToJson(*mesh))) ++failures;
+      ++meshes;
+    } else if (what == "texture") {
+      if (!needs(7)) continue;
+      const std::optional<engine::Texture2D> texture = engine::PatternTexture::Make(
+          kind, static_cast<int>(n[0]), engine::Color(n[1], n[2], n[3]), engine::Color(n[4], n[5], n[6]));
+      if (!texture) {
+        bad("unknown texture pattern \"" + kind + "\"");
+        continue;
+      }
+      const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+      if (!WriteFile(resources / (name + ".png"), std::string(png.begin(), png.end()))) ++failures;
+      ++textures;
+    } else {
+      bad("a recipe is a \"mesh\" or a \"texture\", not \"" + what + "\"");
+    }
+  }
+  std::printf("zorv-content: %d meshes and %d textures generated into %s\n", meshes, textures, resources.string().c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,12 +369,23 @@ int main(int argc, char** argv) {
   sounds->add_option("recipes", soundTable, "Sound recipe table")->required()->check(CLI::ExistingFile);
   sounds->add_option("resources", soundResources, "Resource root")->required();
 
+  std::string shapeTable;
+  std::string shapeTemplates;
+  std::string shapeResources;
+  CLI::App* shapes = app.add_subcommand("shapes", "Generate the meshes and textures of the shape recipes");
+  shapes->add_option("recipes", shapeTable, "Shape recipe table")->required()->check(CLI::ExistingFile);
+  shapes->add_option("templates", shapeTemplates, "Template folder (road strips are read from it)")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  shapes->add_option("resources", shapeResources, "Resource root")->required();
+
   CLI11_PARSE(app, argc, argv);
   // As the game does: whatever the tool reads names the same component classes.
   RegisterAllComponents();
   ComposeGameServices();
 
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
+  if (shapes->parsed()) return Shapes(shapeTable, shapeTemplates, shapeResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
   if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
 

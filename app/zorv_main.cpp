@@ -4,7 +4,11 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file).
+// --record-input, first record a new one into the given file). With --screenshot FILE, only the
+// recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
+// --window the player plays the first level map in a window instead (recorded with
+// --record-input, then replayed headless). Information lines go to "zorv.log" in the data
+// directory (to the terminal as well with --verbose); warnings and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
 // cannot serve), then the tables' key and the first level map (exit code 1); the save is read
@@ -12,9 +16,11 @@
 // that cannot be written at the end, makes the exit code 1.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -28,6 +34,9 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
@@ -43,6 +52,15 @@
 #include "run/StandInRunner.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
+
+#ifdef ZORV_HAS_GPU
+#include "engine/audio/AudioSystem.h"
+#include "engine/gpu/Fonts.h"
+#include "engine/gpu/GpuModule.h"
+#include "engine/platform/Screen.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/SdlAudioBackend.h"
+#endif
 
 namespace {
 
@@ -198,14 +216,104 @@ bool PlayRecordedRun(const std::string& recordInput) {
   return true;
 }
 
+// KeepInformationInTheLog: every line goes to the data directory's log file, started anew; the
+// terminal shows only warnings and errors unless `alsoOnTerminal`.
+void KeepInformationInTheLog(bool alsoOnTerminal) {
+  const std::filesystem::path logFile = std::filesystem::path(engine::Application::persistentDataPath()) / "zorv.log";
+  std::error_code ec;
+  std::filesystem::remove(logFile, ec);
+  if (!engine::Log::OpenFile(logFile.string())) {
+    engine::Log::Warning("zorv: cannot write the log file " + logFile.string() + "; information lines are left out");
+  }
+  if (!alsoOnTerminal) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+}
+
+// PlayInWindow: the heroine on the first level map in a window, steered by the player until the
+// window closes, with the sounds on the sound device; recorded into `recordInput` when given and
+// then replayed headless, frame for frame. False when no window could be opened.
+bool PlayInWindow(const std::string& recordInput) {
+#ifdef ZORV_HAS_GPU
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
+  if (game == nullptr) return false;
+  if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
+  // A replay must see the screen the run was recorded on: swipe lengths are in its pixels.
+  const int width = engine::Screen::width();
+  const int height = engine::Screen::height();
+  const float dpi = engine::Screen::dpi();
+  const std::optional<RecordedRunSummary> played = RecordedRun::Steer([&] { return game->BeginFrame(); },
+                                                                      [&] { game->EndFrame(); }, recordInput);
+  game.reset();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  if (played) std::printf("zorv: played in the window: %s\n", RecordedRun::Describe(*played).c_str());
+  if (played && !recordInput.empty()) {
+    engine::Screen::SetResolution(width, height);
+    engine::Screen::SetDpi(dpi);
+    if (const std::optional<RecordedRunSummary> replayed = RecordedRun::Play(recordInput)) {
+      std::printf("zorv: replayed headless: %s\n", RecordedRun::Describe(*replayed).c_str());
+    }
+  }
+  return true;
+#else
+  (void)recordInput;
+  engine::Log::Warning("zorv: this build has no window module (its packages were missing); playing headless");
+  return false;
+#endif
+}
+
+// PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
+// replay written to `file`. The drawer is installed for that one frame only: drawing every frame
+// on the software rasteriser would be slow, and the run does not depend on being drawn.
+bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSeconds) {
+  const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+  const std::filesystem::path picture = std::filesystem::absolute(file);
+  bool asked = false;
+  bool drawing = false;
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&] {
+    const int shotFrame = engine::Time::frameCount() + static_cast<int>(std::lround(atSeconds / kFrameSeconds));
+    engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, [&, shotFrame] {
+      if (drawing) {
+        engine::FrameDrawer::Install(nullptr);
+        drawing = false;
+      }
+      if (asked || engine::Time::frameCount() < shotFrame) return;
+      asked = true;
+#if defined(ZORV_HAS_GPU)
+      drawing = engine::gpu::GpuModule::StartOffscreen();
+#endif
+      if (!drawing) engine::Log::Warning("zorv: no drawing here; the picture shows the background only");
+      engine::ScreenCapture::CaptureScreenshot(picture.string());
+    });
+  });
+  engine::FrameDrawer::Install(nullptr);
+  if (!played) return false;
+  std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  if (!asked) {
+    engine::Log::Error("zorv: the recorded run ended before " + std::to_string(atSeconds) + " s; no picture taken");
+    return false;
+  }
+  std::printf("zorv: picture of the recorded run at %.1f s written to %s\n", static_cast<double>(atSeconds),
+              picture.string().c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Zorv: the runner game, headless"};
+  CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
   std::string recordInput;
-  app.add_option("--record-input", recordInput, "record a new input file for the first level map first");
+  app.add_option("--record-input", recordInput,
+                 "record a new input file for the first level map first (with --window: the window's play)");
+  bool window = false;
+  app.add_flag("--window", window, "play the first level map in a window");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
+  std::string screenshot;
+  float screenshotAt = 10.0f;
+  app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
+  app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
+      ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -218,6 +326,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorv: no usable data directory: %s\n", dataError.c_str());
     return kBadSetUp;
   }
+  KeepInformationInTheLog(verbose);
   if (const std::optional<std::string> resourcesError = CheckResources(app.count("--resources") > 0)) {
     std::fprintf(stderr, "zorv: no usable resources: %s\n", resourcesError->c_str());
     return kBadSetUp;
@@ -227,6 +336,10 @@ int main(int argc, char** argv) {
     return kStageFailed;
   }
   ComposeGameServices();
+#ifdef ZORV_HAS_GPU
+  // Labels measure with the faces they are drawn with, in a window or not.
+  (void)engine::gpu::Fonts::Install();
+#endif
 
   RegisterAllComponents();
   engine::SceneFiles::Use();
@@ -234,11 +347,21 @@ int main(int argc, char** argv) {
   engine::SceneManager::LoadScene("Empty");
   StartUpAsTheLaunchDoes();
 
-  ReportStartUpTables();
-  RunEmptyScene();
-  bool ran = RunStandInRunner();
-  ran = RunHeroineWithoutInput() && ran;
-  ran = PlayRecordedRun(recordInput) && ran;
+  bool ran = true;
+  if (window && PlayInWindow(recordInput)) {
+    // The window's play was the job; what it changed is kept below as after any other.
+  } else if (!screenshot.empty()) {
+    ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+#if defined(ZORV_HAS_GPU)
+    engine::gpu::GpuModule::Stop();
+#endif
+  } else {
+    ReportStartUpTables();
+    RunEmptyScene();
+    ran = RunStandInRunner();
+    ran = RunHeroineWithoutInput() && ran;
+    ran = PlayRecordedRun(recordInput) && ran;
+  }
 
   bool kept = Quillon::PlayerPrefs::Flush();
   if (!engine::Prefs::Shared().SaveIfChanged()) {

@@ -101,6 +101,13 @@ TEST(NotificationConstantTest, TheTablesShareExactlySixNames) {
                                                "MailPanelHide",      "RefreshFriendMails",
                                                "RefreshSystemMails", "ShowClickEffect"};
   EXPECT_EQ(both, expected);
+  // The published lists hold 415 and 388 names; the older table also holds "DeleteRoad", which
+  // the heroine posts and the road creator observes, so that no poster retypes it.
+  EXPECT_EQ(ZorVNotificationConstant::All.size(), 415u);
+  EXPECT_EQ(NotificationConstant::All.size(), 389u);
+  std::set<std::string_view> distinct = zorvNames;
+  distinct.insert(NotificationConstant::All.begin(), NotificationConstant::All.end());
+  EXPECT_EQ(distinct.size(), 797u + 1u);
   EXPECT_EQ(ZorVNotificationConstant::ZORV_UI_MAIL_ACTIVE_SHOW,
             NotificationConstant::UI_MAIL_ACTIVE_SHOW);
 }

@@ -89,6 +89,7 @@ struct State {
   std::string secureKeyPrefix{kDefaultSecureKeyPrefix};
   std::optional<std::string> secureKeyDeviceId;
   std::function<bool(PlayerPrefs::FlushStep)> flushInterrupt;
+  std::string readFault;
 };
 
 State& S() {
@@ -204,6 +205,10 @@ bool MoveAside(const std::string& path, const std::string& why) {
 
 // ReadFileText: the save's text, or nothing (with `error` set) when the file cannot be read.
 std::optional<std::string> ReadFileText(const std::string& path, std::string& error) {
+  if (!S().readFault.empty()) {
+    error = S().readFault;
+    return std::nullopt;
+  }
   std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
   if (!text) return std::nullopt;
   std::string_view view = *text;
@@ -512,6 +517,8 @@ bool PlayerPrefs::IsNewSerialize() { return S().isNewSerialize; }
 void PlayerPrefs::SetFlushInterruptForTesting(std::function<bool(FlushStep)> hook) {
   S().flushInterrupt = std::move(hook);
 }
+
+void PlayerPrefs::SetReadFaultForTesting(std::string error) { S().readFault = std::move(error); }
 
 void PlayerPrefs::ResetForTesting() {
   S() = State{};

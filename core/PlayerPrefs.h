@@ -128,6 +128,9 @@ class PlayerPrefs {
   // would. Tests only.
   enum class FlushStep { Serialized, TargetReplaced };
   static void SetFlushInterruptForTesting(std::function<bool(FlushStep)> hook);
+  // SetReadFaultForTesting: while set, reading an existing save file fails with this error, as
+  // an I/O fault would (empty: files are read again). Tests only.
+  static void SetReadFaultForTesting(std::string error);
 
   // ResetForTesting: back to the state at start-up, before the first load (empty table, old
   // form, short keys, plain file, flushing allowed, default paths and key).

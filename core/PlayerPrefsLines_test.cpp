@@ -56,6 +56,24 @@ TEST_F(PlayerPrefsLinesTest, DumpedLinesRebuildTheSameSave) {
   EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), before);
 }
 
+TEST_F(PlayerPrefsLinesTest, DoublesWrittenInTheOldFormReadBackAsTheSameNumber) {
+  // The save tool's --old-form path: an empty old-form store, lines written, flushed, reloaded.
+  const double values[] = {0.1, 0.30000000000000004, -2.5e-7, 1e20, 123456789012345.6, 1.0 / 3};
+  for (double value : values) {
+    SCOPED_TRACE(value);
+    PlayerPrefs::ResetForTesting();
+    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{"", ""});
+    (void)PlayerPrefs::ReloadFromDisk(false);
+    std::string error;
+    ASSERT_TRUE(PlayerPrefsLines::WriteLine(PlayerPrefsLines::DumpLine({"d", value}), error)) << error;
+    const std::string saved = PlayerPrefs::GetSerializedOutput();
+    EXPECT_NE(saved.find("System.Double"), std::string::npos) << saved;
+    ASSERT_TRUE(PlayerPrefs::SetSerializedInput(saved));
+    ASSERT_EQ(PlayerPrefs::Entries().size(), 1u);
+    EXPECT_EQ(PlayerPrefs::Entries()[0].value, Quillon::PrefsValue{value}) << saved;
+  }
+}
+
 TEST_F(PlayerPrefsLinesTest, WriteStoresIntsAndFloatsTheGameWayAndRefusesBadLines) {
   std::string error;
   ASSERT_TRUE(PlayerPrefsLines::WriteLine(R"({"key":"coin","kind":"int","value":500})", error));

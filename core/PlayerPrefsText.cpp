@@ -115,6 +115,12 @@ bool ReadOldValue(std::string_view type, const std::string& text, PrefsValue& va
     const std::optional<std::int64_t> number = ReadNumber<std::int64_t>(text);
     if (!number) return false;
     value = *number;
+  } else if (type == "System.Double") {
+    // A double only reaches the old form from a table first loaded in the JSON form; the old
+    // form writes it under this name, so it must read back as the same number.
+    const std::optional<double> number = ReadNumber<double>(text);
+    if (!number) return false;
+    value = *number;
   } else {
     value = std::monostate{};
   }

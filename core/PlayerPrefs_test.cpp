@@ -1,7 +1,6 @@
 #include "core/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -264,16 +263,17 @@ TEST_F(PlayerPrefsTest, UnreadableSavesAreMovedAsideAndTheStoreStartsEmpty) {
 TEST_F(PlayerPrefsTest, ASaveThatCannotBeReadAtAllIsKeptAsideToo) {
   // Not a format fault but an I/O one: a save the process may not read must not count as "no
   // save" and be overwritten by the next flush.
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file, so the fault cannot be staged";
   Write(plain_, R"({"K_TOT_COIN":"9AEAAA=="})");
-  fs::permissions(plain_, fs::perms::none);
+  PlayerPrefs::SetReadFaultForTesting("Permission denied");
   engine::LogCapture log(true);
   EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+  PlayerPrefs::SetReadFaultForTesting("");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Permission denied"));
+  EXPECT_TRUE(PlayerPrefs::Entries().empty());
   const fs::path aside = plain_.string() + ".unreadable";
   ASSERT_TRUE(fs::exists(aside));
   PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
-  fs::permissions(aside, fs::perms::owner_read);
   EXPECT_EQ(Read(aside), R"({"K_TOT_COIN":"9AEAAA=="})");
 }
 

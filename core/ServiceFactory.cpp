@@ -52,7 +52,12 @@ void ServiceFactory::ResetServiceFactory() {
   if (Installed() && Installed()->resetTaskService) Installed()->resetTaskService();
 }
 
-ITaskService* ServiceFactory::GetTaskService() { return Creators("GetTaskService").taskService(); }
+ITaskService* ServiceFactory::GetTaskService() { return ComposedTaskService(); }
+
+ITaskService* ServiceFactory::ComposedTaskService() {
+  const ServiceFactoryCreators& creators = Creators("GetTaskService");
+  return creators.taskService ? creators.taskService() : nullptr;
+}
 
 IoperrateService* ServiceFactory::GetOperrateService() {
   return operrateService.GetOrCreate(Creators("GetOperrateService").operrateService);

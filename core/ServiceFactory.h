@@ -56,6 +56,9 @@ class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
   static std::optional<ServiceFactoryCreators> SetServiceCreators(std::optional<ServiceFactoryCreators> creators);
 
   ITaskService* GetTaskService();
+  // ComposedTaskService: the same task service, reached without making the locator (making it
+  // switches the save store to its secure form); for progress reports from anywhere in a run.
+  static ITaskService* ComposedTaskService();
   IoperrateService* GetOperrateService();
   LevelManager* GetLevelManager();
   // GetUserService: a new user service on every call.

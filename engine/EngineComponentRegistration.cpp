@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneRenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Anchor.h"
@@ -51,6 +52,7 @@ void RegisterEngineComponents() {
     LineRenderer,
     MeshFilter,
     MeshRenderer,
+    SceneRenderSettings,
     SkinnedMeshRenderer,
     Anchor,
     AtlasSprite,

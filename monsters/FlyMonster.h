@@ -12,6 +12,7 @@
 class FlyMonster : public engine::ComponentOf<FlyMonster, Monster> {
  public:
   ZORV_COMPONENT(FlyMonster);
+  std::string_view MonsterTypeName() const override { return kComponentName; }
   static void DescribeFields(engine::Fields<FlyMonster>& fields);
 
   float followPlayerDistance = 0.0f;

@@ -92,6 +92,7 @@ void Monster::MonsterDie() {
   if (InGameDataManager* run = RunState()) {
     run->AddScoreByKillMonster(monsterScore, engine::Vector3::zero(), isPerfectAttack, 0);
     run->addEnergyByKillMonster(isPerfectAttack);
+    run->KillMonsterKPIChange(MonsterTypeName(), killState_KillType, isPerfectAttack, run->GetCurrentCombo());
   }
   StopRoutine("KnockBack");
   StartRoutine("DieFlight", DieFlight());

@@ -121,6 +121,8 @@ class Monster : public engine::ComponentOf<Monster> {
   void MonsterBackMove(bool isNeedJump, MonsterState state, bool isMonster, bool isfromPlayer, bool isBombAttack,
                        bool isThiefMonster, bool isBeAttacked, bool isSpecialMonster);
   virtual void MonsterDie();
+  // MonsterTypeName: the kind's class name, which the kill statistics count kills by.
+  virtual std::string_view MonsterTypeName() const { return kComponentName; }
   // moveBackLeftRight: pushes the monster sideways away from `sideWall`.
   virtual void moveBackLeftRight(engine::GameObject* /*sideWall*/, engine::GameObject* /*monster*/) {}
   // SetBackAttactTimeForMonster: how long its knock-back lasts.

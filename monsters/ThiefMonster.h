@@ -13,6 +13,7 @@
 class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
  public:
   ZORV_COMPONENT(ThiefMonster);
+  std::string_view MonsterTypeName() const override { return kComponentName; }
   static void DescribeFields(engine::Fields<ThiefMonster>& fields);
 
   float scareDistance = 0.0f;
@@ -26,6 +27,7 @@ class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
 class RandomTheifMonster : public engine::ComponentOf<RandomTheifMonster, ThiefMonster> {
  public:
   ZORV_COMPONENT(RandomTheifMonster);
+  std::string_view MonsterTypeName() const override { return kComponentName; }
   static void DescribeFields(engine::Fields<RandomTheifMonster>& fields);
 
   float coinMonsterRadom = 0.5f;

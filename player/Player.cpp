@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
@@ -104,8 +105,8 @@ void Player::Awake() {
   ClearRunWideFlags();
   AttackMonsterAddSpeed = zorvSpeedManager->AttackMonsterAddSpeed;
   zidongpao = factory->ZiDongPao;
-  // No guide has been counted yet: the newbie guide service reports its index with the guide.
-  isInTotal = false;
+  INewbieGuideService* guides = factory->GetNewbieGuideService();
+  isInTotal = (guides != nullptr ? guides->GetGuideIndex() : 0) == 0;
 
   frameHook_ = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
     if (isActiveAndEnabled()) FrameStep();

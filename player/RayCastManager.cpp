@@ -186,10 +186,10 @@ float RayCastManager::GetNormalMonsterLength() const { return InFever() ? feverC
 
 float RayCastManager::GetDisTance(float distance, const Monster* monsterDis) const {
   if (!InFever() || !(distance > 0.0f)) return distance;
-  // The fever flying monster is a kind of its own that arrives with the fever; every other kind
-  // is struck 2.4 short.
-  (void)monsterDis;
-  return distance - feverAttackZOffset > 0.0f ? distance - feverAttackZOffset : distance;
+  // The fever's flying monsters hang further ahead of their hit point than the others.
+  const bool feverFlyer = monsterDis != nullptr && monsterDis->MonsterTypeName() == "FerverFlyMonster";
+  const float offset = feverFlyer ? feverAttackFlyZOffset : feverAttackZOffset;
+  return distance - offset > 0.0f ? distance - offset : distance;
 }
 
 // ---- lane-change checks --------------------------------------------------------------------

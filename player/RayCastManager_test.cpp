@@ -118,12 +118,22 @@ TEST_F(RayCastTest, BlowSetUpRightAfterACancelledOneKeepsItsSpeedBoost) {
   EXPECT_TRUE(monster->isDie);
 }
 
-TEST_F(RayCastTest, FeverStrikesALittleShort) {
+// A fever flyer as the fever road will place it: known to the rays by its kind's name.
+class FeverFlyer : public engine::ComponentOf<FeverFlyer, Monster> {
+ public:
+  std::string_view MonsterTypeName() const override { return "FerverFlyMonster"; }
+};
+
+TEST_F(RayCastTest, FeverStrikesALittleShortAndFeverFlyersShorter) {
+  const Monster* flyer = engine::GameObject::Create("E_F_F00")->AddComponent<FeverFlyer>();
   heroine->isFever = true;
   EXPECT_FLOAT_EQ(rays->GetDisTance(2.0f, nullptr), 2.0f);
   EXPECT_FLOAT_EQ(rays->GetDisTance(10.0f, nullptr), 7.6f);
+  EXPECT_FLOAT_EQ(rays->GetDisTance(10.0f, flyer), 5.5f);
+  EXPECT_FLOAT_EQ(rays->GetDisTance(4.0f, flyer), 4.0f) << "never past the heroine";
   heroine->isFever = false;
   EXPECT_FLOAT_EQ(rays->GetDisTance(10.0f, nullptr), 10.0f);
+  EXPECT_FLOAT_EQ(rays->GetDisTance(10.0f, flyer), 10.0f);
 }
 
 TEST_F(RayCastTest, HeldTargetLocksTheComboUntilTheBlowHasBeenDelivered) {

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/Path.h"
 #include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -184,7 +185,10 @@ bool RoadFollower::HandOver(Path* finished) {
   if (!reverse && finished != nullptr) {
     const engine::GameObject* road = RoadObject(finished);
     const bool startSection = road != nullptr && (road->name() == "road-sea-start" || road->name() == "road-Fever-Start");
-    if (!startSection) pastPaths_.push_back({engine::Ref<Path>(finished), finished->transform()->position()});
+    if (!startSection) {
+      pastPaths_.push_back({engine::Ref<Path>(finished), finished->transform()->position()});
+      GiveBackOtherPipeStart(finished);
+    }
     ForgetRecycled();
   }
   if (turningProgress != -1.0f) turningProgress = -1.0f;
@@ -431,6 +435,21 @@ bool RoadFollower::CheckPathTriggerSet(engine::Vector3 position) const {
     if (engine::Vector3::Distance(entry.position, position) < 1.0f) return true;
   }
   return false;
+}
+
+void RoadFollower::GiveBackOtherPipeStart(const Path* finished) {
+  // The pipe start she did not take stays beside her road until it is given back here.
+  Path* other = nullptr;
+  if (RoadCretor::leftStartSection.Is(finished)) {
+    other = RoadCretor::rightStartSection.Get();
+  } else if (RoadCretor::rightStartSection.Is(finished)) {
+    other = RoadCretor::leftStartSection.Get();
+  } else {
+    return;
+  }
+  if (engine::GameObject* road = RoadObject(other)) ObjectPool::DefaultObjectPool()->returnObjectToPool(road);
+  RoadCretor::leftStartSection = nullptr;
+  RoadCretor::rightStartSection = nullptr;
 }
 
 void RoadFollower::ForgetRecycled() {

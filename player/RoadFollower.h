@@ -200,6 +200,8 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   void Place(Path* path, double t);
   void RememberTrigger(Path* path);
   void ForgetRecycled();
+  // GiveBackOtherPipeStart: leaving one pipe start of a lane choice returns the other to the pool.
+  void GiveBackOtherPipeStart(const Path* finished);
   bool IsHeroineFollower() const;
 
   engine::Ref<Path> pathScript_;

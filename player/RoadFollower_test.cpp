@@ -6,6 +6,7 @@
 #include "core/NotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/pipe/RoadCretor.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
@@ -180,6 +181,28 @@ TEST_F(RoadFollowerTest, TheStartSectionsOfTheSeaAndTheFeverAreNotQueuedForRecyc
   Advance(follower, 0.9f);
   EXPECT_EQ(follower->pathScript()->transform()->parent()->name(), "road-vvv");
   EXPECT_EQ(follower->pastPathCount(), 0u);
+}
+
+TEST_F(RoadFollowerTest, LeavingOnePipeStartGivesTheOtherBackAndForgetsBoth) {
+  for (bool takesLeft : {true, false}) {
+    SCOPED_TRACE(takesLeft ? "left" : "right");
+    RoadFollower* follower = MakeFollower(24.0f);
+    Path* left = scene.MakeRoad("pipestraightleftStart", 0.0f, 3, 5.0f);
+    Path* right = scene.MakeRoad("pipestraightright", 0.0f, 3, 5.0f);
+    RoadCretor::leftStartSection = left;
+    RoadCretor::rightStartSection = right;
+    follower->setPath(takesLeft ? left : right);
+    follower->setCurrentProportion(0.0f);
+    follower->SetNextPathScript(scene.MakeRoad("pipe-curve", 10.0f, 3, 5.0f));
+    Advance(follower, 0.3f);
+    EXPECT_TRUE(RoadCretor::leftStartSection) << "still on the start she took";
+    Advance(follower, 0.3f);
+    EXPECT_FALSE(RoadCretor::leftStartSection);
+    EXPECT_FALSE(RoadCretor::rightStartSection);
+    EXPECT_EQ(left->transform()->parent()->gameObject()->activeSelf(), takesLeft);
+    EXPECT_EQ(right->transform()->parent()->gameObject()->activeSelf(), !takesLeft);
+    EXPECT_EQ(follower->pastPathCount(), 1u) << "the one she ran waits for recycling as every road does";
+  }
 }
 
 TEST_F(RoadFollowerTest, ProportionsOutsideItsPathNameTheHeroinesQueuedPaths) {

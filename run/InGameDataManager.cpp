@@ -139,11 +139,13 @@ void InGameDataManager::subBlood(bool isMonsterAttack, int addCount) {
   }
 }
 
-void InGameDataManager::RealsubBlood(bool /*isMonsterAttack*/, int addCount) {
+void InGameDataManager::RealsubBlood(bool isMonsterAttack, int addCount) {
   if (!TakeHit()) return;
   blood += ApplyDifficulty(addCount);
+  AdvanceMeasure("TARGET_TYPE_HURT");
   if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
   if (blood < 1) {
+    if (isMonsterAttack) AdvanceMeasure("TARGET_TYPE_BEKILL_BY_MOSTER");
     blood = 0;
     Audio()->StopAudio("SFX_Run");
     isAlive = false;
@@ -189,6 +191,9 @@ engine::Routine InGameDataManager::startWuDiPlayer() {
 void InGameDataManager::SubBloodToDeath(bool isTimeUp) {
   if (SpeciShield < 1 || isTimeUp) {
     RealSubBloodToDeath();
+    // A fever keeps her alive through a blow (its landing fills her blood again), but an event's
+    // time limit is over for good: that death comes as soon as the fever is.
+    if (isTimeUp && InFever()) deathHeldByFever_ = true;
   } else {
     SubSheilToZero(false);
   }
@@ -200,13 +205,8 @@ void InGameDataManager::RealSubBloodToDeath() {
   SetBefroeDieBlood(blood);
   blood = 0;
   isAlive = false;
-  // The heroine's death waits while a fever runs (the fever has its own blood); it must still
-  // come, or the run would go on with her marked dead.
-  if (InFever()) {
-    deathHeldByFever_ = true;
-  } else {
-    DieNow();
-  }
+  // The heroine's own death ignores one in a fever.
+  DieNow();
   Post(Names::ZORV_PLAYING_UI_REFRESH);
 }
 

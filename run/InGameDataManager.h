@@ -10,9 +10,9 @@
 // Hits (`subBlood`, -1 each): ignored in fever, on the result page, for 0.1 s after the previous
 // hit, while the heroine charges an impact and while she is invincible; above difficulty 14 a
 // hit costs one more point; the shield takes hits before blood. Every non-fatal hit gives her
-// 1 s of monster invulnerability. An outright kill (`SubBloodToDeath`) taken while the fever
-// holds her death off ends her life as soon as the fever is over, so a run never goes on with
-// the heroine marked dead.
+// 1 s of monster invulnerability. An outright blow during a fever leaves her alive at no blood
+// (the fever's landing fills it again); an event's time-up during a fever ends her life as soon
+// as the fever is over.
 //
 // Score: a kill is worth the nearest integer (halves to even) to (combo + basic multiplier) ×
 // the monster's score, doubled for a perfect kill once the function "s004" is open. Outside a
@@ -28,6 +28,9 @@
 //   int total = run->GetCurrentRoundScore();
 #pragma once
 
+#include <map>
+#include <string_view>
+
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -37,6 +40,9 @@
 
 class Player;
 class TemporarySavePointDataManager;
+
+// AttactMonsterType: the key a kill is tallied under, by the way it was made.
+enum class AttactMonsterType { Up = 0, Left = 1, Right = 2, Down = 3, AOE = 4, CaiTou = 5, All = 6 };
 
 class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
  public:
@@ -90,6 +96,16 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   float climbDistence = 0.0f;
   int currentCheckPointIndex = 0;
   float currentCheckPointZ = 0.0f;
+  // Kill tallies: per key, kills by the save-point difficulty level they were made at; any kind,
+  // then one map per counted kind. Read and cleared by the save-point tallies.
+  using KillTally = std::map<AttactMonsterType, std::map<int, int>>;
+  KillTally KillAnyMonsterCount;
+  KillTally KillNormalMonsterCount;
+  KillTally KillFlyMonsterCount;
+  KillTally KillHuDunMonsterCount;
+  KillTally KillMagicMonsterCount;
+  KillTally KillThiefMonsterCount;
+  KillTally KillHugeMonsterCount;
   int UseSpeedUpTimes = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
@@ -107,7 +123,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   // ---- life cycle ----
   void Awake() override;
   void OnEnable() override;
-  // Update: the combo timer, and an outright kill held off by a fever once the fever is over.
+  // Update: the combo timer, and an event's time-up held off by a fever once the fever is over.
   void Update() override;
   // StartGame: the run begins (basic multiplier, score cleared, blood and shield shown).
   void StartGame();
@@ -161,6 +177,28 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int GetCurrentCheckPointIndex() const;
   void SetCurrentCheckPointZ(float z) { currentCheckPointZ = z; }
   float GetCurrentCheckPointZ() const { return currentCheckPointZ; }
+
+  // ---- kill statistics (InGameDataManagerKills.cpp) ----
+  // KillMonsterKPIChange: one kill of the kind named `monsterType` (a monster class name) by an
+  // attack of `killType`, with the running combo: the task measures and the kill tallies.
+  void KillMonsterKPIChange(std::string_view monsterType, int killType, bool isperfect, int combooCount);
+  static AttactMonsterType GetAttactMonsterType(int Type);
+  // AdvanceMeasure: a task measure ("TARGET_TYPE_...") advanced by 1.
+  static void AdvanceMeasure(std::string_view measure);
+  KillTally& GetKillAnyMonsterCount() { return KillAnyMonsterCount; }
+  KillTally& GetKillNormalMonsterCount() { return KillNormalMonsterCount; }
+  KillTally& GetKillFlyMonsterCount() { return KillFlyMonsterCount; }
+  KillTally& GetKillHuDunMonsterCount() { return KillHuDunMonsterCount; }
+  KillTally& GetKillMagicMonsterCount() { return KillMagicMonsterCount; }
+  KillTally& GetKillThiefMonsterCount() { return KillThiefMonsterCount; }
+  KillTally& GetKillHugeMonsterCount() { return KillHugeMonsterCount; }
+  void ClearKillAnyMonsterCount() { KillAnyMonsterCount.clear(); }
+  void ClearKillNormalMonsterCount() { KillNormalMonsterCount.clear(); }
+  void ClearKillFlyMonsterCount() { KillFlyMonsterCount.clear(); }
+  void ClearKillHuDunMonsterCount() { KillHuDunMonsterCount.clear(); }
+  void ClearKillMagicMonsterCount() { KillMagicMonsterCount.clear(); }
+  void ClearKillThiefMonsterCount() { KillThiefMonsterCount.clear(); }
+  void ClearKillHugeMonsterCount() { KillHugeMonsterCount.clear(); }
 
   // ---- combo ----
   void TriggerCombo();
@@ -252,6 +290,6 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int currentScore_ = 0;
   int befroeDieBlood_ = 3;
   bool registered_ = false;
-  // deathHeldByFever_: an outright kill came while the fever kept the heroine from dying.
+  // deathHeldByFever_: an event's time ran out while the fever kept the heroine from dying.
   bool deathHeldByFever_ = false;
 };

@@ -151,7 +151,7 @@ TEST_F(RunStateTest, OutrightKillIsTakenByTheShieldUnlessTheTimeIsUp) {
   EXPECT_EQ(run->blood, 2) << "a revive that keeps her blood gives back the 2";
 }
 
-TEST_F(RunStateTest, OutrightKillDuringAFeverEndsTheRunWhenTheFeverIsOver) {
+TEST_F(RunStateTest, AnEventTimeUpDuringAFeverEndsTheRunWhenTheFeverIsOver) {
   SetFever(true);
   run->SubBloodToDeath(true);
   Step(5);
@@ -161,6 +161,20 @@ TEST_F(RunStateTest, OutrightKillDuringAFeverEndsTheRunWhenTheFeverIsOver) {
   Step();
   EXPECT_FALSE(heroine->alive);
   EXPECT_TRUE(heroine->crashDie);
+}
+
+TEST_F(RunStateTest, AHugeBlowDuringAFeverLeavesHerToTheFeverLandingsRefill) {
+  SetFever(true);
+  run->SubBloodToDeath(false);
+  EXPECT_EQ(run->blood, 0);
+  EXPECT_EQ(run->BefroeDieBlood(), 3);
+  SetFever(false);
+  Step(5);
+  EXPECT_TRUE(heroine->alive) << "the blow came while the fever kept her";
+  run->addBlood(false, 99);  // the landing after the fever
+  EXPECT_EQ(run->blood, 3);
+  Step(5);
+  EXPECT_TRUE(heroine->alive);
 }
 
 TEST_F(RunStateTest, HealingStopsAtTheMaximumAndASinglePointAtFullBloodDoesNothing) {

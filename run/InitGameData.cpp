@@ -11,6 +11,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
 
 namespace {
 void Post(engine::Component* sender, std::string_view name) {
@@ -65,12 +66,16 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
   co_await nullptr;
   Post(this, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH);
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager != nullptr) {
+    heroine->ingamedatamanager->StartGame();
+  }
 }
 
 void InitGameData::SetSpeed() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
-  // The newbie guide keeps control for its own steps; without its service nothing holds it back.
+  // Control is hers from here. (A guide that keeps it for its own steps hands it over itself;
+  // the guide service has no steps yet, so nothing would ever hand it over.)
   heroine->isControl = true;
   RoadFollower* follower = heroine->roadFollower.Get();
   if (follower == nullptr) return;

@@ -10,6 +10,7 @@
 #include "level/data/LevelMapConfiguration.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
 
@@ -28,8 +29,13 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
   Step(36);  // 0.6 s
   EXPECT_TRUE(heroine->isStarted);
   EXPECT_FALSE(heroine->isPause);
+  heroine->ingamedatamanager->SetcurrentScore(40);
+  int scoreNotices = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_REFRESH_TOTAL_SOORE,
+                                                   [&](const std::any&) { ++scoreNotices; });
   Step(180);  // 3.6 s: the start animation still runs
   EXPECT_FALSE(heroine->basicMovement->GetIsMove());
+  EXPECT_EQ(scoreNotices, 0);
   EXPECT_FALSE(heroine->isControl);
   Step(12);  // 3.8 s
   const float startSpeed = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelMapConfiguration()->GetStartSpeed();
@@ -37,6 +43,8 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
   EXPECT_TRUE(heroine->isControl);
   EXPECT_FLOAT_EQ(heroine->roadFollower->speed, startSpeed);
   EXPECT_FLOAT_EQ(heroine->roadFollower->GetSpeedBackUp(), startSpeed);
+  EXPECT_EQ(scoreNotices, 1) << "a frame after the start speed the run state starts";
+  EXPECT_EQ(heroine->ingamedatamanager->GetCurrentRoundScore(), 0);
   const float z = heroine->transform()->position().z;
   Step(60);
   EXPECT_NEAR(heroine->transform()->position().z - z, startSpeed, 0.01f);

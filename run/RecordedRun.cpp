@@ -215,19 +215,34 @@ std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path&
   return Finish(*run, frames);
 }
 
-std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds) {
+std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>& beforeFrame,
+                                                     const std::function<void()>& afterFrame,
+                                                     const std::filesystem::path& recordInto) {
   const std::optional<StartedRun> run = StartRun(RunStart::kFreshWorld);
   if (!run) return std::nullopt;
-  if (!engine::Input::StartRecording(file)) return std::nullopt;
-  Pilot pilot(run->heroine);
-  const int frames = static_cast<int>(seconds * 60.0f);
-  for (int frame = 0; frame < frames; ++frame) {
-    pilot.BeforeFrame(frame);
+  if (!recordInto.empty() && !engine::Input::StartRecording(recordInto)) return std::nullopt;
+  int frames = 0;
+  for (; beforeFrame(); ++frames) {
     engine::Loop::Step(kFrameSeconds);
+    if (afterFrame) afterFrame();
   }
   engine::Input::StopRecording();
   for (int tail = 0; tail < kTail; ++tail) engine::Loop::Step(kFrameSeconds);
   return Finish(*run, frames + kTail);
+}
+
+std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds) {
+  const int frames = static_cast<int>(seconds * 60.0f);
+  std::optional<Pilot> pilot;
+  int frame = 0;
+  return Steer(
+      [&] {
+        if (!pilot) pilot.emplace(Player::sharedPlayer());
+        if (frame >= frames) return false;
+        pilot->BeforeFrame(frame++);
+        return true;
+      },
+      {}, file);
 }
 
 std::string RecordedRun::Describe(const RecordedRunSummary& summary) {

@@ -55,8 +55,9 @@ class RecordedRun {
   static constexpr int kStartFrames = 5 * 60;
 
   // Play: the run driven by the recording in `file`, until one second after its last frame, in
-  // a fresh world (whatever the world held is ended first); none, logged, when the file does
-  // not replay or the scene holds no heroine. `beforeReplay`,
+  // a fresh world (whatever the world held is ended first) or, with RunStart::kSameWorld, as the
+  // next run in the world as it is; none, logged, when the file does not replay or the scene
+  // holds no heroine. `beforeReplay`,
   // when given, is called once the start sequence is over, just before the replay starts.
   static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
                                                 const std::function<void()>& beforeReplay = {},
@@ -67,6 +68,13 @@ class RecordedRun {
   static bool Begin(RunStart start = RunStart::kFreshWorld);
   // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
+  // Steer: the run steered live (the windowed game): `beforeFrame` runs before each frame and
+  // ends the run by returning false, `afterFrame` runs after each; the input is recorded into
+  // `recordInto` when one is given, so that Play replays the run frame for frame (on a screen of
+  // the same size and density).
+  static std::optional<RecordedRunSummary> Steer(const std::function<bool()>& beforeFrame,
+                                                 const std::function<void()>& afterFrame,
+                                                 const std::filesystem::path& recordInto = {});
   // Describe: every figure of the summary on one line, as the main job prints it.
   static std::string Describe(const RecordedRunSummary& summary);
 };

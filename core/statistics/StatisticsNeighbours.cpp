@@ -1,6 +1,9 @@
 #include "core/statistics/StatisticsNeighbours.h"
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/tables/ZorvGameDataService.h"
 
 namespace {
@@ -8,6 +11,15 @@ namespace {
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 
 }  // namespace
+
+void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
+}
+
+bool StatisticsNeighbours::IsGuideOccured(int guideIndex) {
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  return guides != nullptr && guides->IsGuideOccured(guideIndex);
+}
 
 std::optional<float> StatisticsNeighbours::CharacterLevelScoreMultiper(int level) {
   const ZorvLevelUpConfiguredData* row = Data()->GetCharacterLevelUpData(level);

@@ -4,10 +4,11 @@
 // the time service, analytics and the attribution wrapper).
 //
 // The store reaches those services only through this one seam. The base class reads the
-// configuration tables through the configuration-data service; for the services still to come it
-// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers, no table rows,
-// nothing owned, no guide occurred, no money spent, a time service that never used a counter,
-// and reports that go nowhere. As each service arrives, its answers are wired in here; tests
+// configuration tables through the configuration-data service, the guides through the guide
+// service and hands the task measures to the task service; for the services still to come it
+// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers,
+// no table rows, nothing owned, no money spent, a time service that never used a counter, and
+// other reports that go nowhere. As each service arrives, its answers are wired in here; tests
 // install a fake through GameStatisticsServiceImpl::SetNeighbours.
 //
 // Example:
@@ -54,7 +55,7 @@ class StatisticsNeighbours {
   virtual bool GetisGoldCityMode() { return false; }
 
   // Progress reports: the task service's KPI, the task tree and the battle pass.
-  virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
+  virtual void OnKPIChanged(std::string_view targetType, int amount);
   virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {}
   virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
 
@@ -72,7 +73,7 @@ class StatisticsNeighbours {
   virtual bool IsSpecialLevelModel() { return false; }
 
   // IsGuideOccured: whether the numbered guide has occurred.
-  virtual bool IsGuideOccured(int /*guideIndex*/) { return false; }
+  virtual bool IsGuideOccured(int guideIndex);
   // GetNewSignInTotalDays: days signed in under the new sign-in mode.
   virtual int GetNewSignInTotalDays() { return 0; }
 

@@ -24,6 +24,16 @@ bool& StderrEnabled() {
   return enabled;
 }
 
+LogLevel& StderrLevel() {
+  static LogLevel level = LogLevel::Info;
+  return level;
+}
+
+std::FILE*& File() {
+  static std::FILE* file = nullptr;
+  return file;
+}
+
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "[info] ";
@@ -44,9 +54,26 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
   for (LogCapture* capture : Captures()) {
     capture->lines_.push_back(LogLine{level, std::string(text), context});
   }
-  if (StderrEnabled()) {
+  if (StderrEnabled() && level >= StderrLevel()) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }
+  if (File() != nullptr) {
+    std::fprintf(File(), "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    // Information lines may come by the thousand; what matters survives a crash.
+    if (level != LogLevel::Info) std::fflush(File());
+  }
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+  std::lock_guard lock(SinkMutex());
+  StderrLevel() = level;
+}
+
+bool Log::OpenFile(const std::string& path) {
+  std::lock_guard lock(SinkMutex());
+  if (File() != nullptr) std::fclose(File());
+  File() = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  return path.empty() || File() != nullptr;
 }
 
 void Log::SetStderrEnabled(bool enabled) {

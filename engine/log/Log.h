@@ -38,6 +38,12 @@ class Log {
 
   // SetStderrEnabled: false keeps lines off stderr (captures still get them); for noisy tests.
   static void SetStderrEnabled(bool enabled);
+  // SetStderrLevel: lines below `level` stay off stderr (captures and the log file still get
+  // them); Info, the default, shows every line.
+  static void SetStderrLevel(LogLevel level);
+  // OpenFile: every later line is also appended to the file at `path`, created when missing;
+  // an empty path closes it. False (and no file) when it cannot be opened.
+  static bool OpenFile(const std::string& path);
 };
 
 // LogCapture collects every line written while it is alive. Captures nest; each sees all lines.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -42,6 +45,29 @@ TEST(LogCapture, CanBeReadWhileAnotherThreadWrites) {
   writer.join();
   EXPECT_EQ(capture.Count(LogLevel::Warning), kLines);
   EXPECT_EQ(capture.lines().size(), kLines);
+}
+
+TEST(LogFile, TakesEveryLevelWhileStderrShowsOnlyWhatIsAsked) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zorv-log-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".log");
+  std::filesystem::remove(path);
+  ASSERT_TRUE(Log::OpenFile(path.string()));
+  Log::SetStderrLevel(LogLevel::Warning);
+  ::testing::internal::CaptureStderr();
+  Log::Info("quiet detail");
+  Log::Warning("loud fault");
+  const std::string shown = ::testing::internal::GetCapturedStderr();
+  Log::SetStderrLevel(LogLevel::Info);
+  ASSERT_TRUE(Log::OpenFile(""));
+  Log::Info("after closing");
+
+  EXPECT_EQ(shown, "[warning] loud fault\n");
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "[info] quiet detail\n[warning] loud fault\n");
+  std::filesystem::remove(path);
+  EXPECT_FALSE(Log::OpenFile((path / "no" / "such" / "folder.log").string()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FrameDrawer.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/templates/Fields.h"
@@ -173,10 +174,15 @@ void Camera::Render() {
   };
   int remaining = 0;
   for (int i = 0; i < gameObject()->componentCount(); ++i) remaining += effectAt(i) != nullptr ? 1 : 0;
-  if (remaining == 0) return;
+  FrameDrawer* drawer = FrameDrawer::Current();
+  if (remaining == 0) {
+    if (drawer != nullptr) drawer->DrawCamera(*this, targetTexture_.get());
+    return;
+  }
   const int width = std::max(pixelWidth(), 1);
   const int height = std::max(pixelHeight(), 1);
   std::shared_ptr<RenderTexture> source = RenderTexture::GetTemporary(width, height, 24);
+  if (drawer != nullptr) drawer->DrawCamera(*this, source.get());
   for (int i = 0; i < gameObject()->componentCount() && remaining > 0; ++i) {
     ImageEffect* effect = effectAt(i);
     if (effect == nullptr) continue;

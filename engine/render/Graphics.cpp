@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/FrameDrawer.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/WorldScopedState.h"
@@ -16,6 +17,7 @@ struct Recorder {
 }  // namespace
 
 void Graphics::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
+  if (FrameDrawer* drawer = FrameDrawer::Current()) drawer->Blit(source, destination, material, pass);
   Recorder& recorder = WorldScopedState<Recorder>();
   if (!recorder.on) return;
   BlitRecord record;

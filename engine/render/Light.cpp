@@ -1,8 +1,25 @@
 #include "engine/render/Light.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/templates/Fields.h"
 
 namespace engine {
+
+Light::Light() { RenderSystem::Shared().lights().Add(this); }
+
+Light::Light(const Light& other)
+    : ComponentOf<Light>(other),
+      type(other.type),
+      color(other.color),
+      intensity(other.intensity),
+      range(other.range),
+      spotAngle(other.spotAngle),
+      shadows(other.shadows),
+      cullingMask(other.cullingMask) {
+  RenderSystem::Shared().lights().Add(this);
+}
+
+Light::~Light() { RenderSystem::Shared().lights().Remove(this); }
 
 void Light::DescribeFields(Fields<Light>& fields) {
   fields.Add("type", &Light::type, {{"Spot", LightType::Spot}, {"Directional", LightType::Directional}, {"Point", LightType::Point}})

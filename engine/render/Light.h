@@ -22,6 +22,10 @@ class Light : public ComponentOf<Light> {
   ZORV_COMPONENT(Light);
   static void DescribeFields(Fields<Light>& fields);
 
+  Light();
+  Light(const Light& other);
+  ~Light() override;
+
   LightType type = LightType::Point;
   Color color = Color::white();
   float intensity = 1.0f;

@@ -32,6 +32,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
   if (normals_.size() != vertices_.size()) normals_.clear();
   if (uv_.size() != vertices_.size()) uv_.clear();
+  if (colors_.size() != vertices_.size()) colors_.clear();
+  if (boneWeights_.size() != vertices_.size()) boneWeights_.clear();
   RecalculateBounds();
 }
 
@@ -41,6 +43,7 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
     return;
   }
   normals_ = std::move(normals);
+  serial_.Touch();
 }
 
 void Mesh::SetUV(std::vector<Vector2> uv) {
@@ -49,9 +52,31 @@ void Mesh::SetUV(std::vector<Vector2> uv) {
     return;
   }
   uv_ = std::move(uv);
+  serial_.Touch();
 }
 
-void Mesh::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void Mesh::SetColors(std::vector<Color32> colors) {
+  if (!colors.empty() && colors.size() != vertices_.size()) {
+    Log::Error("Mesh.SetColors: \"" + name_ + "\" needs one colour per vertex");
+    return;
+  }
+  colors_ = std::move(colors);
+  serial_.Touch();
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  if (!weights.empty() && weights.size() != vertices_.size()) {
+    Log::Error("Mesh.SetBoneWeights: \"" + name_ + "\" needs one bone weight per vertex");
+    return;
+  }
+  boneWeights_ = std::move(weights);
+  serial_.Touch();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+  subMeshes_.resize(static_cast<std::size_t>(std::max(count, 0)));
+  serial_.Touch();
+}
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
   if (subMesh < 0 || subMesh >= subMeshCount()) return kNoTriangles;
@@ -68,6 +93,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
   }
   if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
   subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(triangles);
+  serial_.Touch();
   return true;
 }
 
@@ -78,6 +104,7 @@ std::vector<int> Mesh::triangles() const {
 }
 
 void Mesh::RecalculateBounds() {
+  serial_.Touch();
   if (vertices_.empty()) {
     bounds_ = Bounds{};
     return;
@@ -105,12 +132,15 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& n : sums) n = n.normalized();
   normals_ = std::move(sums);
+  serial_.Touch();
 }
 
 void Mesh::Clear() {
   vertices_.clear();
   normals_.clear();
   uv_.clear();
+  colors_.clear();
+  boneWeights_.clear();
   subMeshes_.assign(1, {});
   bindposes_.clear();
   bounds_ = Bounds{};
@@ -120,9 +150,11 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
+  std::vector<Color32> colors;
   std::vector<std::vector<int>> subMeshes;
   bool allNormals = true;
   bool allUv = true;
+  bool allColors = true;
   for (const CombineInstance& part : instances) {
     if (!part.mesh || part.subMeshIndex < 0 || part.subMeshIndex >= part.mesh->subMeshCount()) {
       Log::Warning("Mesh.CombineMeshes: \"" + name_ + "\" skipped a part without that mesh or sub-mesh");
@@ -135,6 +167,8 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
     allUv = allUv && mesh.uv_.size() == mesh.vertices_.size();
     for (const Vector3& n : mesh.normals_) normals.push_back(useMatrices ? part.transform.MultiplyVector(n).normalized() : n);
     uv.insert(uv.end(), mesh.uv_.begin(), mesh.uv_.end());
+    allColors = allColors && mesh.colors_.size() == mesh.vertices_.size();
+    colors.insert(colors.end(), mesh.colors_.begin(), mesh.colors_.end());
     if (subMeshes.empty() || !mergeSubMeshes) subMeshes.emplace_back();
     for (int index : mesh.subMeshes_[static_cast<std::size_t>(part.subMeshIndex)]) subMeshes.back().push_back(base + index);
   }
@@ -142,6 +176,7 @@ void Mesh::CombineMeshes(std::span<const CombineInstance> instances, bool mergeS
   vertices_ = std::move(vertices);
   if (allNormals) normals_ = std::move(normals);
   if (allUv) uv_ = std::move(uv);
+  if (allColors) colors_ = std::move(colors);
   if (!subMeshes.empty()) subMeshes_ = std::move(subMeshes);
   RecalculateBounds();
 }
@@ -175,8 +210,12 @@ LoadResult<Mesh> Mesh::Load(std::string_view resourceName) {
       for (const auto& p : points("uv", 2)) uv.push_back({p[0], p[1]});
       if (normals.size() != mesh->vertices_.size() && !normals.empty()) throw std::runtime_error("one normal per vertex is needed");
       if (uv.size() != mesh->vertices_.size() && !uv.empty()) throw std::runtime_error("one texture coordinate per vertex is needed");
+      std::vector<Color32> colors;
+      for (const auto& c : points("colors", 4)) colors.push_back(Color{c[0], c[1], c[2], c[3]}.ToColor32());
+      if (colors.size() != mesh->vertices_.size() && !colors.empty()) throw std::runtime_error("one colour per vertex is needed");
       mesh->normals_ = std::move(normals);
       mesh->uv_ = std::move(uv);
+      mesh->colors_ = std::move(colors);
       std::vector<std::vector<int>> subMeshes;
       if (const Json* list = JsonMember(json, "subMeshes")) {
         subMeshes = list->get<std::vector<std::vector<int>>>();

@@ -1,12 +1,13 @@
 // Mesh: vertices with their normals and texture coordinates, and triangles grouped in
 // sub-meshes (one per material of the renderer that draws it), with local bounds.
 //
-// Triangles index the vertices; a triangle list whose length is not a multiple of three or that
+// Vertex colours and bone weights (up to four bones a vertex, for skinning) are optional like
+// the normals. Triangles index the vertices; a triangle list whose length is not a multiple of three or that
 // points past the vertices is refused (logged) and the sub-mesh keeps its triangles. Normals and
 // texture coordinates are optional: empty, or one per vertex. Meshes are shared
 // (std::shared_ptr) between the filters and skinned renderers that show them. Mesh resources
 // are JSON: {"vertices": [[0,0,0], ...], "uv": [[0,0], ...], "normals": [...],
-// "triangles": [0, 1, 2, ...]} or "subMeshes": [[...], [...]] in place of "triangles".
+// "colors": [[1,1,1,1], ...], "triangles": [0, 1, 2, ...]} or "subMeshes": [[...], [...]] in place of "triangles".
 //
 // Example:
 //   auto road = std::make_shared<engine::Mesh>();
@@ -22,15 +23,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/WorldShape.h"
+#include "engine/render/AssetSerial.h"
 #include "engine/resources/LoadResult.h"
 
 namespace engine {
 
 class Mesh;
+
+// BoneWeight: the bones (indices into the skinned renderer's bones) that move one vertex, and
+// how much each does; the weights of a vertex add up to 1.
+struct BoneWeight {
+  int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+  float weight0 = 1.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+};
 
 // CombineInstance: one sub-mesh to take into a combined mesh, with the matrix that places it.
 struct CombineInstance {
@@ -53,6 +63,11 @@ class Mesh {
   void SetNormals(std::vector<Vector3> normals);
   const std::vector<Vector2>& uv() const { return uv_; }
   void SetUV(std::vector<Vector2> uv);
+  const std::vector<Color32>& colors() const { return colors_; }
+  // SetColors, SetBoneWeights: refused (logged) unless empty or one per vertex.
+  void SetColors(std::vector<Color32> colors);
+  const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
 
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
   // SetSubMeshCount: more sub-meshes start empty; fewer drop the last ones.
@@ -82,6 +97,10 @@ class Mesh {
   // part has them. Instances without a mesh or with an unknown sub-mesh are skipped (logged).
   void CombineMeshes(std::span<const CombineInstance> instances, bool mergeSubMeshes = true, bool useMatrices = true);
 
+  // serial, revision: this mesh's number and how often it was edited (AssetSerial.h).
+  std::uint64_t serial() const { return serial_.value(); }
+  std::uint32_t revision() const { return serial_.revision(); }
+
   // Load: the mesh resource `resourceName` (the JSON form above), shared per name.
   static LoadResult<Mesh> Load(std::string_view resourceName);
 
@@ -90,9 +109,12 @@ class Mesh {
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
   std::vector<Vector2> uv_;
+  std::vector<Color32> colors_;
+  std::vector<BoneWeight> boneWeights_;
   std::vector<std::vector<int>> subMeshes_{1};
   std::vector<Matrix4x4> bindposes_;
   Bounds bounds_;
+  AssetSerial serial_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDrawer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/WorldScopedState.h"
 
@@ -29,12 +30,17 @@ void RenderSystem::RenderFrame() {
   for (std::size_t i = 1; i < order_.size(); ++i) {
     for (std::size_t j = i; j > 0 && order_[j]->depth() < order_[j - 1]->depth(); --j) std::swap(order_[j], order_[j - 1]);
   }
+  FrameDrawer* drawer = FrameDrawer::Current();
+  if (drawer != nullptr) drawer->BeginFrame();
   // A camera's hooks may destroy later cameras: each is looked up again before it renders.
   for (std::size_t i = 0; i < order_.size(); ++i) {
     const auto& live = cameras_.items();
     if (std::find(live.begin(), live.end(), order_[i]) == live.end()) continue;
     if (order_[i]->isActiveAndEnabled()) order_[i]->Render();
   }
+  // Screenshots read the finished frame, the interface drawn at its end included; the drawer's
+  // screen is its own framebuffer, which presenting leaves as it is.
+  if (drawer != nullptr) drawer->EndFrame();
   ScreenCapture::WritePending();
 }
 

@@ -10,12 +10,17 @@
 namespace engine {
 
 class Camera;
+class Light;
+class Renderer;
 
 class RenderSystem {
  public:
   static RenderSystem& Shared();
 
   ComponentRoster<Camera>& cameras() { return cameras_; }
+  // renderers: every renderer, for a drawing backend to walk.
+  ComponentRoster<Renderer>& renderers() { return renderers_; }
+  ComponentRoster<Light>& lights() { return lights_; }
   // RenderFrame: every switched-on camera on an active object, lowest depth first (equal depths
   // in the order they were made), then the pending screenshots.
   void RenderFrame();
@@ -23,6 +28,8 @@ class RenderSystem {
  private:
   RenderSystem() = default;
   ComponentRoster<Camera> cameras_;
+  ComponentRoster<Renderer> renderers_;
+  ComponentRoster<Light> lights_;
   std::vector<Camera*> order_;  // reused each frame
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/templates/Fields.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace engine {
 void Renderer::DescribeFields(Fields<Renderer>& fields) {
   fields.Add("materials", &Renderer::SetMaterialNames).Add("sortingOrder", &Renderer::SetSortingOrder);
 }
+
+Renderer::Renderer() { RenderSystem::Shared().renderers().Add(this); }
+
+Renderer::~Renderer() { RenderSystem::Shared().renderers().Remove(this); }
 
 Renderer::Renderer(const Renderer& other)
     : ComponentOf<Renderer>(other),
@@ -19,7 +24,9 @@ Renderer::Renderer(const Renderer& other)
       shadowCastingMode_(other.shadowCastingMode_),
       receiveShadows_(other.receiveShadows_),
       lightProbeUsage_(other.lightProbeUsage_),
-      reflectionProbeUsage_(other.reflectionProbeUsage_) {}
+      reflectionProbeUsage_(other.reflectionProbeUsage_) {
+  RenderSystem::Shared().renderers().Add(this);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   if (materials_.empty()) {

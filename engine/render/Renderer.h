@@ -33,9 +33,10 @@ class Renderer : public ComponentOf<Renderer> {
  public:
   static void DescribeFields(Fields<Renderer>& fields);
 
-  Renderer() = default;
+  Renderer();
   // A copy shares the original's materials; copies the original owned become shared ones.
   Renderer(const Renderer& other);
+  ~Renderer() override;
 
   // sharedMaterial: the first material, or null.
   std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }

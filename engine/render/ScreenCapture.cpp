@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDrawer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WorldScopedState.h"
 
@@ -33,6 +34,12 @@ void ScreenCapture::CaptureScreenshot(std::string filename, int superSize) {
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
   superSize = std::max(superSize, 1);
+  if (FrameDrawer* drawer = FrameDrawer::Current()) {
+    if (std::shared_ptr<Texture2D> drawn = drawer->ReadScreen(superSize)) {
+      drawn->SetName("Screenshot");
+      return drawn;
+    }
+  }
   auto picture = std::make_shared<Texture2D>(Screen::width() * superSize, Screen::height() * superSize,
                                              TextureFormat::RGBA32, false);
   Color fill = Color::black();

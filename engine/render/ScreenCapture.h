@@ -3,7 +3,8 @@
 // A screenshot is written as a PNG at the end of the frame in which it was asked for, once the
 // cameras have rendered; a relative file name is put in the persistent data directory. The file
 // appears whole or not at all (written aside and renamed), so a caller polling for it never
-// reads half a picture. Headless there is no drawn image: the picture has the screen's size
+// reads half a picture. With a drawing backend (engine/render/FrameDrawer.h) the picture is the
+// frame it drew last. Headless there is no drawn image: the picture has the screen's size
 // (times `superSize`) and the main camera's background colour, opaque (black without a main
 // camera). A file that cannot be written is logged.
 //

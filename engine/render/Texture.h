@@ -9,7 +9,10 @@
 //   if (auto picture = std::dynamic_pointer_cast<engine::Texture2D>(main)) pack.push_back(picture.get());
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "engine/render/AssetSerial.h"
 
 namespace engine {
 
@@ -28,6 +31,9 @@ class Texture {
   void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
   TextureWrapMode wrapMode() const { return wrapMode_; }
   void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+  // serial, revision: this texture's number and how often its pixels changed (AssetSerial.h).
+  std::uint64_t serial() const { return serial_.value(); }
+  std::uint32_t revision() const { return serial_.revision(); }
 
  protected:
   Texture(int width, int height) : width_(width), height_(height) {}
@@ -39,6 +45,7 @@ class Texture {
   int height_ = 0;
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
+  AssetSerial serial_;
 };
 
 }  // namespace engine

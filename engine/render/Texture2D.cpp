@@ -80,6 +80,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
       color.ToColor32();
+  serial_.Touch();
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
@@ -89,12 +90,14 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
     return;
   }
   std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  serial_.Touch();
 }
 
 void Texture2D::Resize(int width, int height) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{});
+  serial_.Touch();  // every other pixel writer (decoding, packing) resizes first
 }
 
 void Texture2D::Reinitialize(int width, int height) { Resize(width, height); }

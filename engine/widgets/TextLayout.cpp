@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/crypto/Utf8.h"
 
@@ -150,7 +151,22 @@ TextLayout::Result ToResult(const std::vector<Line>& lines, std::size_t count, c
 
 }  // namespace
 
+namespace {
+TextLayout::GlyphMetric& InstalledMetric() {
+  static TextLayout::GlyphMetric metric;
+  return metric;
+}
+}  // namespace
+
+void TextLayout::SetGlyphMetric(GlyphMetric metric) { InstalledMetric() = std::move(metric); }
+
 float TextLayout::GlyphAdvance(char32_t c, int fontSize) {
+  if (c < 0x20 || c == 0x7F) return 0.0f;
+  if (const GlyphMetric& metric = InstalledMetric()) return metric(c, fontSize);
+  return BuiltInGlyphAdvance(c, fontSize);
+}
+
+float TextLayout::BuiltInGlyphAdvance(char32_t c, int fontSize) {
   if (c < 0x20 || c == 0x7F) return 0.0f;
   const float size = static_cast<float>(std::max(fontSize, 0));
   return IsWide(c) ? size : size * 0.5f;

@@ -3,7 +3,9 @@
 // Headless runs need label sizes that are the same on every machine, so glyphs are measured by a
 // fixed metric instead of a font file: a wide glyph (CJK, Hangul, full-width forms, emoji) is one
 // font size wide, every other visible glyph half of it, control characters nothing. A line is one
-// font size high. The windowed game swaps real glyph advances in behind `GlyphAdvance` later.
+// font size high. A program that links the font module installs the real glyph advances behind
+// `GlyphAdvance` (SetGlyphMetric) at start-up, headless or windowed alike, so that what is
+// measured is what is drawn.
 // Markup: "[RRGGBB]" or "[RRGGBBAA]" starts a colour, "[-]" returns to the one before; markup is
 // removed before measuring. Any other bracketed text stays literal.
 //
@@ -14,6 +16,7 @@
 //   // layout.lines == {"Hi", "there"}, layout.size == {50, 40}
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +67,15 @@ class TextLayout {
   // tag. A tag's own alpha multiplies the base alpha; a "[-]" with nothing open is ignored.
   static std::vector<ColorRun> ColorRuns(std::string_view text, Color base);
 
-  // GlyphAdvance: the built-in metric for one code point at a font size.
+  // GlyphAdvance: the advance of one code point at a font size: the installed metric's, or the
+  // built-in one without.
   static float GlyphAdvance(char32_t c, int fontSize);
+  // BuiltInGlyphAdvance: the fixed metric described above, whatever is installed.
+  static float BuiltInGlyphAdvance(char32_t c, int fontSize);
+  // SetGlyphMetric: where GlyphAdvance reads from now on (empty: the built-in metric). Install it
+  // before the first label lays out; labels laid out earlier keep their sizes until they change.
+  using GlyphMetric = std::function<float(char32_t c, int fontSize)>;
+  static void SetGlyphMetric(GlyphMetric metric);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "level/data/LevelMapNeighbours.h"
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/LevelManager.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
@@ -12,6 +13,11 @@ int LevelMapNeighbours::GetMaxTravel() {
 
 bool LevelMapNeighbours::NeedShowYinMonster() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->NeedShowYinMonster();
+}
+
+int LevelMapNeighbours::GetStartGroupindex() {
+  const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  return levels != nullptr ? levels->GetStartGroupindex() : 1;
 }
 
 const std::map<int, float>& LevelMapNeighbours::GetLevelSpeed() {

@@ -3,9 +3,9 @@
 // weapons, the configuration tables and texts).
 //
 // The two services reach those services only through this seam. The base class answers from the
-// services that exist (the statistics store, the level speeds, the table loader) and, for the
-// rest, as a game without them would: no event, the normal game mode, no main task, start group
-// 1, no dark-mode or gold-city run, no owned weapon. As each service arrives its answers are wired
+// services that exist (the statistics store, the level speeds, the table loader, the level
+// manager's start group) and, for the rest, as a game without them would: no event, the normal
+// game mode, no main task, no dark-mode or gold-city run, no owned weapon. As each service arrives its answers are wired
 // in here; tests hand in a fake.
 //
 // Example:
@@ -47,7 +47,7 @@ class LevelMapNeighbours {
   virtual int GetMaxTravel();
   virtual bool NeedShowYinMonster();
   // The shared player's level manager: the group the run starts at.
-  virtual int GetStartGroupindex() { return 1; }
+  virtual int GetStartGroupindex();
   // The configuration-data service's level speeds, start group to speed.
   virtual const std::map<int, float>& GetLevelSpeed();
 

@@ -121,7 +121,10 @@ void ObstacleManager::SelectNext() {
   const std::vector<int>* order = name != nullptr && levels != nullptr ? levels->GetChildindices(*name) : nullptr;
   if (order == nullptr) {
     // Nothing to lay: the next road handed over asks again, by then perhaps for another level.
-    engine::Log::Warning("========= the pattern spawner has no pattern to lay =========", this);
+    // Before the run has a level (the first frame of the scene) that is expected, not a gap.
+    if (levels != nullptr && !levels->GetCurrentLevel().empty()) {
+      engine::Log::Warning("========= the pattern spawner has no pattern to lay =========", this);
+    }
     return;
   }
   nowPatternNodeData = pattern;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "guide/NewbieGuideService.h"
 #include "player/Player.h"
@@ -56,10 +58,13 @@ RoadSelectResults RoadSelector::GetNextRoads() {
 }
 
 void RoadSelector::SetCurrentTollgate(std::string_view currentGroundLevelName) {
-  // Function levels (and with them the fever level) are no tollgates. The function-level list is
-  // served with the configuration tables; without it every level end counts.
+  // Function levels (and, while there are any, the fever level) are no tollgates.
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  const std::string feverLevel = factory->feverlevelName();
+  for (const FunctionLevel& function : factory->GetZorvGameDataService()->GetFunctionLevelDic()) {
+    if (currentGroundLevelName == function.levelMap || currentGroundLevelName == feverLevel) return;
+  }
   if (IntroductionDone()) currentTollgate += 1;
-  (void)currentGroundLevelName;
 }
 
 void RoadSelector::ReSetCurrentTollgate() {

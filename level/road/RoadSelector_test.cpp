@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "guide/NewbieGuideService.h"
 #include "player/Player.h"
@@ -58,6 +60,29 @@ TEST_F(RoadSelectorTest, WalksTheLevelsRoadListsFromTheSecondName) {
   EXPECT_EQ(Next(fresh), (std::vector<std::string>{"two_b:0"}));
   EXPECT_EQ(levels.GetCurrentLevel(), "lv_one");
   EXPECT_EQ(RoadSelector::GetCurrentTollgate(), 2 + levels.GetStartGroupindex());
+}
+
+TEST_F(RoadSelectorTest, FunctionLevelsAndTheFeverLevelAreNoTollgates) {
+  IntroductionDone();
+  RoadSelector::ReSetCurrentTollgate();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  std::vector<FunctionLevel>& functions = factory->GetZorvGameDataService()->GetFunctionLevelDic();
+  const std::vector<FunctionLevel> kept = functions;
+  const std::string fever = factory->feverlevelName();
+  const int start = RoadSelector::GetCurrentTollgate();
+
+  functions = {{"g024", "lv_NHTutorial_01"}, {"g027", "lv_FYZBNFTutorial_01"}};
+  for (const std::string& level : {std::string("lv_NHTutorial_01"), std::string("lv_FYZBNFTutorial_01"), fever}) {
+    selector->SetCurrentTollgate(level);
+  }
+  EXPECT_EQ(RoadSelector::GetCurrentTollgate(), start) << "function levels and the fever level are not counted";
+  selector->SetCurrentTollgate("lv_city_03");
+  EXPECT_EQ(RoadSelector::GetCurrentTollgate(), start + 1);
+
+  functions.clear();
+  selector->SetCurrentTollgate(fever);
+  EXPECT_EQ(RoadSelector::GetCurrentTollgate(), start + 2) << "with no function level the fever level counts";
+  functions = kept;
 }
 
 TEST_F(RoadSelectorTest, CountsNoTollgateBeforeTheIntroductionAndSkipsShortLists) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -18,6 +20,11 @@ std::unique_ptr<LevelNeighbours>& Current() {
   return current;
 }
 
+InGameDataManager* RunState() {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->ingamedatamanager : nullptr;
+}
+
 }  // namespace
 
 LevelNeighbours& LevelNeighbours::Shared() { return *Current(); }
@@ -27,10 +34,22 @@ void LevelNeighbours::Use(std::unique_ptr<LevelNeighbours> neighbours) {
 }
 
 void LevelNeighbours::SetCurrentCheckPoint(float z) {
-  Player* heroine = Player::sharedPlayer();
-  if (heroine == nullptr || heroine->ingamedatamanager == nullptr) return;
-  heroine->ingamedatamanager->SetCurrentCheckPointIndex();
-  heroine->ingamedatamanager->SetCurrentCheckPointZ(z);
+  if (InGameDataManager* run = RunState()) {
+    run->SetCurrentCheckPointIndex();
+    run->SetCurrentCheckPointZ(z);
+  }
+}
+
+void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
+  if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
+}
+
+void LevelNeighbours::TriggerCombo() {
+  if (InGameDataManager* run = RunState()) run->TriggerCombo();
+}
+
+void LevelNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
 }
 
 bool LevelNeighbours::isInFever() {

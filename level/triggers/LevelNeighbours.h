@@ -5,9 +5,9 @@
 // transfer, missiles.
 //
 // The components reach those subsystems only through this seam. The base class answers from
-// what exists (the heroine's run state and fever manager, the newbie-guide and statistics
-// services, the function-level table) and, for the rest, as a game without them would: no
-// shield, no dark mode, no event, no effect, no blood or combo change. As each subsystem arrives
+// what exists (the heroine's run state, with her blood and combo, and fever manager, the task,
+// newbie-guide and statistics services, the function-level table) and, for the rest, as a game
+// without them would: no shield, no dark mode, no event, no effect. As each subsystem arrives
 // its calls are wired in here; tests put in a fake with `Use`.
 //
 // Example:
@@ -46,15 +46,15 @@ class LevelNeighbours {
 
   // ---- the run state ----
   // subBlood: a hit on the heroine (addCount -1 takes one blood).
-  virtual void subBlood(bool /*isMonsterAttack*/, int /*addCount*/) {}
-  virtual void TriggerCombo() {}
+  virtual void subBlood(bool isMonsterAttack, int addCount);
+  virtual void TriggerCombo();
   // SetCurrentCheckPoint: the next checkpoint's index is counted on and its world z kept.
   virtual void SetCurrentCheckPoint(float z);
 
   // ---- statistics and tasks ----
   // UpdateStats: the heroine's in-run tally of a measure; OnKPIChanged: the task service's.
   virtual void UpdateStats(std::string_view /*targetType*/, float /*delta*/) {}
-  virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
+  virtual void OnKPIChanged(std::string_view targetType, int amount);
 
   // ---- tools and fever ----
   virtual bool inShield() { return false; }

@@ -1,0 +1,136 @@
+// The run scene drawn offscreen at 540 x 960: what a player sees in its first frames, checked
+// by what must be where and against a stored reference picture (with a tolerance: the software
+// rasteriser's rounding may move a pixel's value by a step).
+#include <gtest/gtest.h>
+
+#if defined(ZORV_HAS_GPU)
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/gpu/GpuModule.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/SceneFiles.h"
+#include "player/Player.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kReferenceScale = 4;  // the reference is stored at a quarter of the size
+
+std::filesystem::path ReferencePicture() {
+  const char* source = std::getenv("ZORV_SOURCE_DIR");
+  return std::filesystem::path(source != nullptr ? source : ".") / "engine/gpu/testdata/run_scene_start.png";
+}
+
+// Shrunk: the picture averaged over squares of `scale` pixels.
+engine::Texture2D Shrunk(const engine::Texture2D& picture, int scale) {
+  engine::Texture2D small(picture.width() / scale, picture.height() / scale, engine::TextureFormat::RGBA32, false);
+  std::vector<engine::Color32> pixels;
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      int r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+          const engine::Color32 p = picture.GetPixel32(x * scale + dx, y * scale + dy);
+          r += p.r, g += p.g, b += p.b;
+        }
+      }
+      const int n = scale * scale;
+      pixels.push_back({static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255});
+    }
+  }
+  small.SetPixels32(pixels);
+  return small;
+}
+
+int Distance(engine::Color32 a, engine::Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+class RunScenePictureTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    if (!engine::gpu::GpuModule::StartOffscreen(kWidth, kHeight)) GTEST_SKIP() << "no offscreen OpenGL here";
+  }
+  void TearDown() override {
+    engine::gpu::GpuModule::Stop();
+    engine::Screen::Reset();
+  }
+};
+
+TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHorizon) {
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(5 * 60 + 30);  // preloading, the start sequence and half a second of running
+  const Player* heroine = Player::sharedPlayer();
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_NE(camera, nullptr);
+  const std::shared_ptr<engine::Texture2D> frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_EQ(frame->width(), kWidth);
+  ASSERT_EQ(frame->height(), kHeight);
+
+  // The road: asphalt grey in the lower middle (rows count from the bottom).
+  const engine::Color32 road = frame->GetPixel32(kWidth / 2, kHeight / 12);
+  EXPECT_LT(Distance(road, {80, 84, 100, 255}), 40) << int(road.r) << "," << int(road.g) << "," << int(road.b);
+
+  // The heroine where her position projects, in her pink.
+  const engine::Vector3 body = heroine->transform()->position() + engine::Vector3{0, 0.9f, 0};
+  const engine::Vector3 seen = camera->WorldToScreenPoint(body);
+  const engine::Color32 her = frame->GetPixel32(static_cast<int>(seen.x), static_cast<int>(seen.y));
+  EXPECT_GT(her.r, 170);
+  EXPECT_GT(her.r, her.g + 60);
+  EXPECT_GT(her.b, her.g);
+
+  // The horizon: going up the left edge from the near sea, the first pixel in the fog colour,
+  // in the upper middle of the picture, with the deeper sky above it.
+  const engine::Color32 fog = engine::RenderSettings::fogColor().ToColor32();
+  EXPECT_GT(Distance(frame->GetPixel32(8, kHeight / 10), fog), 60) << "the near sea is fogged";
+  int row = 0;
+  while (row < kHeight && Distance(frame->GetPixel32(8, row), fog) > 12) ++row;
+  EXPECT_GT(row, kHeight / 2) << "the horizon is too low";
+  EXPECT_LT(row, kHeight - kHeight / 8) << "the horizon is too high";
+  EXPECT_GT(Distance(frame->GetPixel32(8, kHeight - 1), fog), 30) << "no sky above the horizon";
+
+  // And the whole picture as stored, within a tolerance.
+  const engine::Texture2D small = Shrunk(*frame, kReferenceScale);
+  const std::filesystem::path reference = ReferencePicture();
+  if (std::getenv("ZORV_UPDATE_PICTURES") != nullptr) {
+    const std::vector<std::uint8_t> png = small.EncodeToPNG();
+    ASSERT_TRUE(engine::Files::WriteAtomically(reference, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), nullptr));
+  }
+  const auto bytes = engine::Files::ReadAllBytes(reference);
+  ASSERT_TRUE(bytes) << reference << " is missing (ZORV_UPDATE_PICTURES=1 writes it)";
+  engine::Texture2D stored(1, 1);
+  ASSERT_TRUE(stored.LoadImage(*bytes));
+  ASSERT_EQ(stored.width(), small.width());
+  ASSERT_EQ(stored.height(), small.height());
+  int differing = 0;
+  long total = 0;
+  for (int y = 0; y < small.height(); ++y) {
+    for (int x = 0; x < small.width(); ++x) {
+      const int d = Distance(small.GetPixel32(x, y), stored.GetPixel32(x, y));
+      total += d;
+      differing += d > 48 ? 1 : 0;
+    }
+  }
+  const int pixels = small.width() * small.height();
+  EXPECT_LT(static_cast<double>(total) / pixels, 4.0);
+  EXPECT_LT(differing, pixels / 50);
+}
+
+}  // namespace
+
+#endif  // ZORV_HAS_GPU

@@ -1,0 +1,73 @@
+// One drawn frame of the run scene at 540 x 960 on the software rasteriser (offscreen, no
+// display): the run scene "SC_Game" as authored, a second into the run, drawn again and again.
+// Reports frames per second with the GPU's work finished each frame, the CPU side of a frame
+// (culling, sorting, uniform upload and issuing the draws, without waiting for the pixels), draw
+// calls per frame and heap allocations per frame.
+#include "bench/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "engine/gpu/GpuModule.h"
+#include "engine/gpu/SceneDrawer.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/time/Loop.h"
+#include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_RenderRunFrame(benchmark::State& state) {
+  RegisterAllComponents();
+  engine::World::Reset();
+  ComposeGameServices();
+  engine::Log::SetStderrEnabled(false);
+  engine::SceneFiles::Use();
+  engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(6 * 60, kFrame);
+  if (!engine::gpu::GpuModule::StartOffscreen(540, 960)) {
+    state.SkipWithError("no offscreen OpenGL here");
+    return;
+  }
+  engine::gpu::SceneDrawer* drawer = engine::gpu::GpuModule::drawer();
+  engine::RenderSystem& render = engine::RenderSystem::Shared();
+  for (int i = 0; i < 30; ++i) render.RenderFrame();  // the GPU copies are made
+  drawer->Finish();
+
+  const long long before = bench::Allocations();
+  // The CPU side is this thread's own time: the rasteriser's threads, and waiting for them, are
+  // the GPU's part.
+  auto threadSeconds = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+  };
+  double cpuSeconds = 0.0;
+  for (auto _ : state) {
+    const double start = threadSeconds();
+    render.RenderFrame();
+    cpuSeconds += threadSeconds() - start;
+    drawer->Finish();
+  }
+  state.counters["allocations_per_frame"] = bench::PerIteration(before, state);
+  state.counters["frames_per_second"] = bench::FramesPerSecond(state);
+  state.counters["cpu_ms_per_frame"] = 1000.0 * cpuSeconds / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["draw_calls_per_frame"] = drawer->lastFrame().drawCalls;
+  state.counters["renderers_culled"] = drawer->lastFrame().renderersCulled;
+  engine::gpu::GpuModule::Stop();
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RenderRunFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

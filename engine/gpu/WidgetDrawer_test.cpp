@@ -1,0 +1,288 @@
+#include "engine/gpu/WidgetDrawer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/gpu/Fonts.h"
+#include "engine/gpu/GpuModule.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/resources/Resources.h"
+#include "testing/TempFolder.h"
+#include "testing/WidgetTest.h"
+
+namespace engine::gpu {
+namespace {
+
+// Pictures of the interface alone: a 640 x 1136 offscreen screen, so one interface unit is one
+// pixel and the root's origin is the screen's centre (320, 568).
+class WidgetDrawerTest : public WidgetTest {
+ protected:
+  void SetUp() override {
+    if (!GpuModule::StartOffscreen(640, 1136)) GTEST_SKIP() << "no offscreen OpenGL here";
+    ASSERT_TRUE(Fonts::Install());
+    // The 3D frame under the interface: a camera clearing to black.
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    camera->SetCullingMask(0);
+  }
+  void TearDown() override {
+    Fonts::Uninstall();
+    GpuModule::Stop();
+  }
+
+  std::shared_ptr<Texture2D> Picture() {
+    Step(1);
+    return ScreenCapture::CaptureScreenshotAsTexture();
+  }
+
+  // Lit: the bounding box and count of pixels brighter than black, on one channel (-1: any).
+  struct Lit {
+    int count = 0;
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+  };
+  static Lit LitPixels(const Texture2D& picture, int channel = -1) {
+    Lit lit;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const Color32 p = picture.GetPixel32(x, y);
+        const int value = channel == 0 ? p.r : channel == 1 ? p.g : channel == 2 ? p.b : std::max({p.r, p.g, p.b});
+        const int others = channel == 0 ? std::max(p.g, p.b) : channel == 1 ? std::max(p.r, p.b) : 0;
+        if (value < 64 || (channel >= 0 && others > value / 2)) continue;
+        ++lit.count;
+        lit.minX = std::min(lit.minX, x);
+        lit.maxX = std::max(lit.maxX, x);
+        lit.minY = std::min(lit.minY, y);
+        lit.maxY = std::max(lit.maxY, y);
+      }
+    }
+    return lit;
+  }
+
+  LogCapture quiet{true};
+};
+
+TEST_F(WidgetDrawerTest, AClippedPanelDrawsNothingOutsideItsRegionOrItsParentsRegion) {
+  auto* outer = Add<Panel>("Outer");
+  outer->SetClipping(Clipping::Clip);
+  outer->SetBaseClipRegion({0, 0, 200, 100});  // x 220..420, y 518..618 on screen
+  auto* inner = Add<Panel>("Inner", outer->gameObject());
+  inner->SetClipping(Clipping::Clip);
+  inner->SetBaseClipRegion({100, 0, 200, 100});  // x 320..520: the two overlap on 320..420
+  auto* fill = Add<TextureWidget>("Fill", inner->gameObject());
+  fill->SetTexture("no/such/texture");           // drawn as a plain rectangle
+  fill->SetDimensions(600, 600);
+
+  const auto picture = Picture();
+  const Lit lit = LitPixels(*picture);
+  EXPECT_EQ(lit.minX, 320);
+  EXPECT_EQ(lit.maxX, 419);
+  EXPECT_EQ(lit.minY, 518);
+  EXPECT_EQ(lit.maxY, 617);
+  EXPECT_EQ(lit.count, 100 * 100);
+  EXPECT_TRUE(quiet.Contains(LogLevel::Warning, "no/such/texture"));
+
+  inner->SetBaseClipRegion({400, 0, 200, 100});  // no overlap left: nothing at all
+  EXPECT_EQ(LitPixels(*Picture()).count, 0);
+}
+
+TEST_F(WidgetDrawerTest, PanelsThenWidgetsDrawInDepthOrder) {
+  auto patch = [&](GameObject* parent, Color color, int depth, Vector3 at) {
+    auto* fill = Add<TextureWidget>("Patch", parent);
+    fill->SetTexture("no/such/texture");
+    fill->SetDimensions(100, 100);
+    fill->SetColor(color);
+    fill->SetDepth(depth);
+    fill->transform()->SetLocalPosition(at);
+    return fill;
+  };
+  auto* front = Add<Panel>("Front");
+  auto* back = Add<Panel>("Back");
+  front->SetDepth(2);
+  back->SetDepth(1);
+  patch(back->gameObject(), Color(1, 0, 0, 1), 50, {-200, 0, 0});       // the back panel's top widget,
+  patch(front->gameObject(), Color(0, 1, 0, 1), 0, {-200, 0, 0});       // under the front panel's lowest
+  patch(front->gameObject(), Color(0, 0, 1, 1), 2, {100, 0, 0});
+  patch(front->gameObject(), Color(1, 1, 0, 1), 1, {150, 0, 0});        // under the blue one beside it
+  const auto frame = Picture();
+  EXPECT_EQ(frame->GetPixel32(120, 568), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(frame->GetPixel32(440, 568), (Color32{0, 0, 255, 255}));
+  EXPECT_EQ(frame->GetPixel32(490, 568), (Color32{255, 255, 0, 255}));
+}
+
+TEST_F(WidgetDrawerTest, ALabelDrawsGlyphPixelsInsideItsMeasuredSize) {
+  struct Case {
+    const char* language;
+    const char* text;
+  };
+  for (const Case c : {Case{"English", "Hello, World"}, Case{"Chinese", "你好，世界"},
+                       Case{"Arabic", "\xEF\xBB\xA3\xEF\xBA\xAE\xEF\xBA\xA3\xEF\xBA\x92\xEF\xBA\x8E" /* shaped */},
+                       Case{"Arabic, unshaped", "مرحبا"}}) {
+    SCOPED_TRACE(c.language);
+    auto* label = Add<Label>(std::string("Label ") + c.language);
+    label->SetOverflow(Overflow::ResizeFreely);
+    label->SetFontSize(40);
+    label->SetPivot(Pivot::BottomLeft);
+    label->SetColor(Color(1, 0, 0, 1));
+    label->SetText(c.text);
+    const int width = label->width();
+    const int height = label->height();
+    EXPECT_EQ(height, 40);
+    EXPECT_GT(width, 40);
+
+    const auto picture = Picture();
+    const Lit lit = LitPixels(*picture, 0);
+    // The box spans x 320 .. 320 + width, y 568 .. 608 on screen; antialiased edges may touch
+    // the pixel beside.
+    EXPECT_GT(lit.count, 100) << "no glyph pixels";
+    EXPECT_GE(lit.minX, 319);
+    EXPECT_LE(lit.maxX, 320 + width);
+    EXPECT_GE(lit.minY, 567);
+    EXPECT_LE(lit.maxY, 568 + height);
+    // The text fills its measured width, not just a corner of it.
+    EXPECT_GE(lit.maxX - lit.minX, width * 3 / 4);
+    Object::DestroyImmediate(label->gameObject());
+  }
+}
+
+TEST_F(WidgetDrawerTest, MarkupColoursItsRuns) {
+  auto* label = Add<Label>("Label");
+  label->SetOverflow(Overflow::ResizeFreely);
+  label->SetFontSize(40);
+  label->SetColor(Color(1, 0, 0, 1));
+  label->SetText("AAA[00FF00]BBB[-]");
+  auto picture = Picture();
+  const Lit red = LitPixels(*picture, 0);
+  const Lit green = LitPixels(*picture, 1);
+  ASSERT_GT(red.count, 50);
+  ASSERT_GT(green.count, 50);
+  EXPECT_LT(red.maxX, green.minX);  // the red run comes first
+  EXPECT_EQ(LitPixels(*picture, 2).count, 0);
+}
+
+TEST_F(WidgetDrawerTest, ShadowsAndOutlinesDrawUnderTheTextAndGradientsShadeIt) {
+  auto* label = Add<Label>("Label");
+  label->SetOverflow(Overflow::ResizeFreely);
+  label->SetFontSize(40);
+  label->SetColor(Color(1, 0, 0, 1));
+  label->SetText("HHH");
+  const Lit plain = LitPixels(*Picture(), 0);
+  ASSERT_GT(plain.count, 100);
+  for (const LabelEffect effect : {LabelEffect::Shadow, LabelEffect::Outline}) {
+    label->SetEffect(effect, Color(0, 0, 1, 1));
+    const auto picture = Picture();
+    EXPECT_GT(LitPixels(*picture, 2).count, 20) << "effect " << static_cast<int>(effect);
+    // The text stays on top (edges blended with the effect colour aside).
+    EXPECT_GE(LitPixels(*picture, 0).count, plain.count * 8 / 10) << "effect " << static_cast<int>(effect);
+  }
+  label->SetEffect(LabelEffect::None);
+  label->SetApplyGradient(true);
+  label->SetGradient(Color(1, 1, 1, 1), Color(0, 0, 0, 1));
+  const auto shaded = Picture();
+  // Over the letters' rows: bright at their top, dark at their bottom (rows count from the bottom).
+  auto brightest = [&](int y) {
+    int most = 0;
+    for (int x = plain.minX; x <= plain.maxX; ++x) most = std::max<int>(most, shaded->GetPixel32(x, y).r);
+    return most;
+  };
+  EXPECT_GT(brightest(plain.maxY - 2), 170);
+  EXPECT_LT(brightest(plain.minY + 2), 100);
+}
+
+TEST_F(WidgetDrawerTest, FilledSpritesDrawTheirShare) {
+  Atlas atlas("Fills");
+  atlas.SetTextureName("no/such/atlas");  // plain rectangles: the shapes are what is looked at
+  atlas.SetTextureSize(64, 64);
+  atlas.AddSprite({"bar", 0, 0, 64, 64});
+  auto shared = Atlas::Register(std::move(atlas));
+  struct Case {
+    FillDirection direction;
+    float amount;
+    bool invert;
+    int minX, maxX, minY, maxY;  // the lit box; the sprite spans 220..419 x 468..667
+    float share;                 // of the sprite's 200 x 200 pixels
+  };
+  for (const Case c : {Case{FillDirection::Horizontal, 0.5f, false, 220, 319, 468, 667, 0.5f},
+                       Case{FillDirection::Horizontal, 0.25f, true, 370, 419, 468, 667, 0.25f},
+                       Case{FillDirection::Vertical, 0.5f, false, 220, 419, 468, 567, 0.5f},
+                       Case{FillDirection::Radial360, 0.25f, false, 320, 419, 568, 667, 0.25f},
+                       Case{FillDirection::Radial360, 0.75f, false, 220, 419, 468, 667, 0.75f},
+                       Case{FillDirection::Radial90, 1.0f, false, 220, 419, 468, 667, 1.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "direction " << static_cast<int>(c.direction) << " amount " << c.amount);
+    auto* sprite = Add<AtlasSprite>("Bar");
+    sprite->SetAtlas(shared);
+    sprite->SetSpriteName("bar");
+    sprite->SetDimensions(200, 200);
+    sprite->SetType(SpriteType::Filled);
+    sprite->SetFillDirection(c.direction);
+    sprite->SetFillAmount(c.amount);
+    sprite->SetInvert(c.invert);
+    const Lit lit = LitPixels(*Picture());
+    EXPECT_NEAR(lit.minX, c.minX, 1);
+    EXPECT_NEAR(lit.maxX, c.maxX, 1);
+    EXPECT_NEAR(lit.minY, c.minY, 1);
+    EXPECT_NEAR(lit.maxY, c.maxY, 1);
+    EXPECT_NEAR(lit.count, c.share * 200 * 200, 400);
+    Object::DestroyImmediate(sprite->gameObject());
+  }
+  Atlas::UnregisterAll();
+}
+
+TEST_F(WidgetDrawerTest, SpritesReadTheirAtlasRectangleAndSlicedOnesKeepTheirBorders) {
+  // A 16 x 32 atlas: "framed" on top (a 4-pixel red frame round green), "plain" below it (blue).
+  Texture2D picture(16, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool top = y >= 16;  // rows count from the bottom
+      const bool frame = x < 4 || x >= 12 || y - 16 < 4 || y - 16 >= 12;
+      picture.SetPixel(x, y, !top ? Color(0, 0, 1, 1) : frame ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    }
+  }
+  const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+  testing::TempFolder resources;
+  resources.Write("Atlases/Frames.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+  Resources::SetRoot(resources.Path());
+  Atlas atlas("Frames");
+  atlas.SetTextureName("Atlases/Frames");
+  atlas.SetTextureSize(16, 32);
+  atlas.AddSprite({"framed", 0, 0, 16, 16, 4, 4, 4, 4});  // counted from the top left
+  atlas.AddSprite({"plain", 0, 16, 16, 16});
+  auto shared = Atlas::Register(std::move(atlas));
+
+  struct Case {
+    const char* sprite;
+    SpriteType type;
+    Color32 centre, nearLeftEdge, twentyIn;  // at the middle height: the centre, 1 and 20 pixels in
+  };
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  for (const Case c : {Case{"framed", SpriteType::Sliced, green, red, green},
+                       Case{"framed", SpriteType::Simple, green, red, red},  // its frame stretched to 50 pixels
+                       Case{"plain", SpriteType::Simple, blue, blue, blue}}) {
+    SCOPED_TRACE(::testing::Message() << c.sprite << " type " << static_cast<int>(c.type));
+    auto* sprite = Add<AtlasSprite>("Sprite");
+    sprite->SetAtlas(shared);
+    sprite->SetSpriteName(c.sprite);
+    sprite->SetType(c.type);
+    sprite->SetDimensions(200, 100);  // x 220..419, y 518..617
+    const auto frame = Picture();
+    EXPECT_EQ(frame->GetPixel32(320, 568), c.centre);
+    EXPECT_EQ(frame->GetPixel32(221, 568), c.nearLeftEdge);
+    EXPECT_EQ(frame->GetPixel32(240, 568), c.twentyIn);
+    Object::DestroyImmediate(sprite->gameObject());
+  }
+  Atlas::UnregisterAll();
+  Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace engine::gpu

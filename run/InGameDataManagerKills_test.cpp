@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/StatisticsNeighbours.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "testing/EngineTest.h"
+#include "testing/MoverScene.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Key = AttactMonsterType;
+
+class MeasureLog : public ITaskService {
+ public:
+  void OnKPIChanged(std::string_view targetType, int amount) override {
+    measures.push_back(std::string(targetType) + (amount == 1 ? "" : " x" + std::to_string(amount)));
+  }
+  Lines measures;
+};
+
+class KillStatisticsTest : public engine::EngineTest {
+ protected:
+  KillStatisticsTest() : heroine(scene.MakeHeroine()), run(heroine->ingamedatamanager) {
+    std::optional<ServiceFactoryCreators> creators = ServiceFactory::SetServiceCreators(std::nullopt);
+    before_ = creators;
+    ServiceFactoryCreators mine = creators.value_or(ServiceFactoryCreators{});
+    mine.taskService = [this] { return &tasks; };
+    ServiceFactory::SetServiceCreators(mine);
+  }
+  ~KillStatisticsTest() override { ServiceFactory::SetServiceCreators(before_); }
+
+  void AtDifficulty(int level) { run->temporarySavePointDataManager->difficultLevel = level; }
+
+  engine::testing::MoverScene scene;
+  Player* heroine;
+  InGameDataManager* run;
+  MeasureLog tasks;
+
+ private:
+  std::optional<ServiceFactoryCreators> before_;
+};
+
+TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayAndLevel) {
+  AtDifficulty(2);
+  run->KillMonsterKPIChange("Monster", 0, false, 3);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_LEFT_KILL_ANY", "TARGET_TYPE_SIDE_KILL_ANY", "TARGET_TYPE_KILL_ANY",
+                                   "TARGET_TYPE_KILL_N", "TARGET_TYPE_COMBO_KILL_ANY", "TARGET_TYPE_COMBO_KILL_N",
+                                   "TARGET_TYPE_LEFT_KILL_N", "TARGET_TYPE_SIDE_KILL_N"}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left][2], 1);
+  EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 1);
+
+  tasks.measures.clear();
+  run->KillMonsterKPIChange("Monster", 0, false, 0);
+  EXPECT_EQ(tasks.measures.size(), 6u) << "no combo, no combo measures";
+  EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 2);
+}
+
+TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
+  for (InGameDataManager::KillTally* tally :
+       {&run->KillAnyMonsterCount, &run->KillNormalMonsterCount, &run->KillFlyMonsterCount, &run->KillHuDunMonsterCount,
+        &run->KillMagicMonsterCount, &run->KillThiefMonsterCount, &run->KillHugeMonsterCount}) {
+    EXPECT_TRUE(tally->empty());
+  }
+  struct Kill {
+    const char* kind;
+    int type;
+    int level;
+  };
+  const Kill kills[] = {{"Monster", 2, 1},      {"Monster", 3, 1},        {"FlyMonster", 4, 1},
+                        {"ThiefMonster", 1, 3}, {"MagicMonster", 10, 3},  {"HugeMonster", 7, 3},
+                        {"ShieldMonster", 0, 3}, {"ShieldMonster", 0, 4}, {"FlyMonster", -2, 4}};
+  for (const Kill& k : kills) {
+    AtDifficulty(k.level);
+    run->KillMonsterKPIChange(k.kind, k.type, false, 0);
+  }
+  using Tally = InGameDataManager::KillTally;
+  EXPECT_EQ(run->GetKillNormalMonsterCount(), (Tally{{Key::Up, {{1, 1}}}, {Key::All, {{1, 1}}}}));
+  EXPECT_EQ(run->GetKillFlyMonsterCount(), (Tally{{Key::AOE, {{1, 1}}}, {Key::All, {{4, 1}}}}));
+  EXPECT_EQ(run->GetKillThiefMonsterCount(), (Tally{{Key::Right, {{3, 1}}}}));
+  EXPECT_EQ(run->GetKillMagicMonsterCount(), (Tally{{Key::CaiTou, {{3, 1}}}}));
+  EXPECT_EQ(run->GetKillHugeMonsterCount(), (Tally{{Key::Down, {{3, 1}}}}));
+  EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{3, 1}, {4, 1}}}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (std::map<int, int>{{1, 1}, {4, 1}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (std::map<int, int>{{3, 1}, {4, 1}}));
+
+  run->ClearKillHuDunMonsterCount();
+  run->KillMonsterKPIChange("ShieldMonster", 0, false, 0);
+  EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{4, 1}}}})) << "a fresh inner map after a clear";
+}
+
+TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
+  run->KillMonsterKPIChange("FlyMonster", 5, false, 2);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_SHIELD_KILL_ANY", "TARGET_TYPE_TOOL_KILL_ANY"}));
+  tasks.measures.clear();
+  run->KillMonsterKPIChange("Monster", 6, false, 0);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_FLASH_KILL_ANY", "TARGET_TYPE_TOOL_KILL_ANY"}));
+  tasks.measures.clear();
+  run->KillMonsterKPIChange("FerverFlyMonster", 0, false, 2);
+  run->KillMonsterKPIChange("FerverMonster", 0, false, 2);
+  EXPECT_TRUE(tasks.measures.empty());
+  run->KillMonsterKPIChange("SpecialMonster", 0, false, 2);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_KILL_BOX"}));
+  EXPECT_TRUE(run->GetKillAnyMonsterCount().empty());
+
+  tasks.measures.clear();
+  run->KillMonsterKPIChange("FlyMonster", 4, false, 0);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_AOE_KILL_ANY", "TARGET_TYPE_KILL_ANY", "TARGET_TYPE_KILL_F",
+                                   "TARGET_TYPE_DOWN_KILL_F"}));
+}
+
+TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeingKilled) {
+  heroine->isControl = true;
+  run->blood = 2;
+  run->subBlood(true, -1);
+  Step(10);  // past the 0.1 s in which further hits are ignored
+  run->subBlood(true, -1);
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_HURT", "TARGET_TYPE_HURT", "TARGET_TYPE_BEKILL_BY_MOSTER"}));
+  EXPECT_FALSE(heroine->alive);
+}
+
+// ---- the run's start -------------------------------------------------------------------------
+
+struct WeaponAddition : StatisticsNeighbours {
+  float GetAllWeaponAddition() override { return 0.5f; }
+};
+
+TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfTheStatistics) {
+  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<WeaponAddition>());
+  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.0f);
+  run->SetcurrentScore(50);
+  run->StartGame();
+  GameStatisticsServiceImpl::SetNeighbours(nullptr);
+  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.5f);
+  EXPECT_EQ(run->GetCurrentRoundScore(), 0);
+  const int before = run->currentFeverScore;
+  heroine->isFever = true;  // in a fever the run state itself collects the gain
+  run->AddScoreByKillMonster(100.0f, {}, false, 0);
+  heroine->isFever = false;
+  EXPECT_EQ(run->currentFeverScore - before, 150);
+}
+
+}  // namespace
