@@ -13,6 +13,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/PlayerPrefs.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -129,5 +130,6 @@ int main(int argc, char** argv) {
   const bool played = PlayRecordedRun(recordInput);
 
   if (!engine::Prefs::Shared().SaveIfChanged()) engine::Log::Error("zorv: the settings could not be saved");
+  if (!Quillon::PlayerPrefs::WaitForPendingWrites()) engine::Log::Error("zorv: the last save could not be written");
   return played ? 0 : 1;
 }
