@@ -16,9 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +28,8 @@
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
+#include "engine/crypto/Utf8.h"
+#include "engine/platform/Files.h"
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
@@ -41,29 +41,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "zorv-content: cannot read " << file << "\n";
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string error;
+  std::optional<std::string> text = engine::Files::ReadAllText(file, &error);
+  if (!text) std::cerr << "zorv-content: cannot read " << file.string() << ": " << error << "\n";
+  return text;
 }
 
+// WriteFile: the whole file, replaced at once (a sibling file renamed over it), its folder made
+// when missing; on failure says why in the system's words.
 bool WriteFile(const fs::path& file, const std::string& text) {
-  std::error_code error;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  const fs::path partial = file.string() + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-      std::cerr << "zorv-content: cannot write " << file << "\n";
-      return false;
-    }
-  }
-  fs::rename(partial, file, error);
-  if (error) {
-    std::cerr << "zorv-content: cannot write " << file << ": " << error.message() << "\n";
+  std::string error;
+  if (!engine::Files::WriteAtomically(file, text, &error)) {
+    std::cerr << "zorv-content: cannot write " << file.string() << ": " << error << "\n";
     return false;
   }
   return true;
@@ -92,6 +81,11 @@ std::optional<std::string> Cipher(const std::string& text, bool encipher, const 
 std::optional<std::string> Transform(const fs::path& input, bool encipher) {
   const std::optional<std::string> text = ReadFile(input);
   if (!text) return std::nullopt;
+  // Tables are UTF-8 text; enciphering anything else would change its bytes on the way.
+  if (encipher && !engine::Utf8::IsValid(*text)) {
+    std::cerr << "zorv-content: " << input.string() << " is not UTF-8 text; nothing enciphered\n";
+    return std::nullopt;
+  }
   return Cipher(*text, encipher, input.string());
 }
 

@@ -1,13 +1,15 @@
 // zorv-save: looks into and repairs the game's save files.
 //
-//   zorv-save dump FILE            every entry as one JSON line (see PlayerPrefsLines)
+//   zorv-save dump FILE            every entry as one JSON line (see PlayerPrefsLines); FILE may
+//                                  also be the settings file (settings.prefs, or --settings)
 //   zorv-save write FILE < LINES   a new save from such lines, in the JSON form unless --old-form
 //
 // A file whose name starts with "AdvancedPlayerPrefs" is taken as a secure file (--secure and
 // --plain say otherwise). A secure file opens only with the device identifier and key prefix it
 // was written with: --device-id and --key-prefix give them for a file from another device.
 // Both commands go through the save store itself, so what they read and write is exactly what
-// the game reads and writes. dump reads a copy, so even an unreadable file stays where it is.
+// the game reads and writes. dump only reads: it leaves even an unreadable file where it is and
+// makes nothing in the data directory. dump also reads the settings file (settings.prefs).
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -15,12 +17,14 @@
 #include <optional>
 #include <string>
 #include <system_error>
-
-#include <unistd.h>
+#include <variant>
 
 #include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsLines.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "startup/ServiceComposition.h"
 
 namespace {
@@ -33,6 +37,7 @@ struct Options {
   bool secure = false;
   bool plain = false;
   bool oldForm = false;
+  bool settings = false;
   std::optional<std::string> deviceId;
   std::optional<std::string> keyPrefix;
 };
@@ -51,24 +56,46 @@ PlayerPrefs::FilePaths PathsFor(const std::string& path, bool secure) {
   return secure ? PlayerPrefs::FilePaths{"", path} : PlayerPrefs::FilePaths{path, ""};
 }
 
+// DumpSettings: the platform settings file, entry by entry, in the lines a save dumps as.
+int DumpSettings(const Options& options) {
+  engine::LogCapture log(false);
+  const engine::Prefs settings(options.file, engine::Prefs::OnDamage::LeaveInPlace);
+  for (const auto& [key, value] : settings.values()) {
+    Quillon::PrefsEntry entry{key, {}};
+    std::visit([&entry](const auto& held) { entry.value = held; }, value);
+    std::cout << Quillon::PlayerPrefsLines::DumpLine(entry) << "\n";
+  }
+  const bool damaged = log.Count(engine::LogLevel::Error) > 0;
+  std::cerr << "zorv-save: " << settings.values().size() << " entries, settings file"
+            << (damaged ? ", damaged: only the entries that read are shown" : "") << "\n";
+  return damaged ? 2 : 0;
+}
+
 int Dump(const Options& options) {
-  if (!fs::is_regular_file(options.file)) {
-    std::cerr << "zorv-save: no such file: " << options.file << "\n";
-    return 1;
-  }
   std::error_code ec;
-  const fs::path scratch = fs::temp_directory_path() / ("zorv-save-" + std::to_string(::getpid()));
-  fs::create_directories(scratch, ec);
-  const fs::path copy = scratch / fs::path(options.file).filename();
-  if (ec || !fs::copy_file(options.file, copy, fs::copy_options::overwrite_existing, ec)) {
-    std::cerr << "zorv-save: cannot copy " << options.file << ": " << ec.message() << "\n";
+  if (!fs::is_regular_file(options.file, ec)) {
+    std::cerr << "zorv-save: no such file: " << options.file << (ec ? " (" + ec.message() + ")" : "") << "\n";
     return 1;
   }
+  if (options.settings || fs::path(options.file).filename() == engine::Prefs::kFileName) return DumpSettings(options);
   const bool secure = IsSecure(options);
+  if (secure && !options.deviceId) {
+    // The key of a secure file comes from the device identifier; a look must not make one.
+    const std::optional<std::string> kept = engine::Device::keptUniqueIdentifier();
+    if (!kept) {
+      std::cerr << "zorv-save: this installation keeps no device identifier ("
+                << (fs::path(engine::Application::chosenPersistentDataPath()) / engine::Device::kFileName).string()
+                << "); give the one the file was written with: --device-id\n";
+      return 1;
+    }
+    PlayerPrefs::SetSecureKeyDeviceId(*kept);
+  }
   ApplyKey(options);
-  PlayerPrefs::SetFilePaths(PathsFor(copy.string(), secure));
+  // Read in place, and leave even an unreadable file where it is: a look changes nothing.
+  PlayerPrefs::SetSetAsideUnreadable(false);
+  PlayerPrefs::SetFilePaths(PathsFor(options.file, secure));
   const PlayerPrefs::LoadResult result = PlayerPrefs::ReloadFromDisk(true);
-  fs::remove_all(scratch, ec);
+  PlayerPrefs::StopFlush();
   if (result == PlayerPrefs::LoadResult::Unreadable) {
     std::cerr << "zorv-save: " << options.file << " cannot be read (see the error above)\n";
     return 2;
@@ -124,6 +151,7 @@ int main(int argc, char** argv) {
   };
   CLI::App* dump = app.add_subcommand("dump", "print every entry of FILE as JSON lines");
   addShared(dump);
+  dump->add_flag("--settings", options.settings, "the file is the settings file (settings.prefs is taken as one)");
   CLI::App* write = app.add_subcommand("write", "write FILE from JSON lines on standard input");
   addShared(write);
   write->add_flag("--old-form", options.oldForm, "write the old form instead of the JSON form");

@@ -25,7 +25,7 @@ constexpr int kPerRow = 10;
 
 engine::GameObject* Child(const std::string& name, engine::GameObject* parent) {
   engine::GameObject* object = engine::GameObject::Create(name);
-  object->SetLayer(engine::WidgetRoot::UILayer());
+  object->SetLayer(engine::WidgetRoot::uiLayer());
   object->transform()->SetParent(parent->transform(), false);
   return object;
 }

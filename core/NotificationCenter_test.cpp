@@ -210,7 +210,7 @@ class NotificationNameCheckTest : public NotificationCenterTest {
   // ErrorsWith: the error lines that contain every fragment.
   std::size_t ErrorsWith(std::initializer_list<std::string_view> fragments) const {
     std::size_t count = 0;
-    for (const engine::LogLine& line : log.Lines()) {
+    for (const engine::LogLine& line : log.lines()) {
       if (line.level != engine::LogLevel::Error) continue;
       count += std::all_of(fragments.begin(), fragments.end(),
                            [&](std::string_view fragment) { return line.text.find(fragment) != std::string::npos; });

@@ -84,6 +84,8 @@ struct State {
   // loading: a load is under way; a flush asked for meanwhile (by a service that the path
   // lookup creates) would overwrite the very file about to be read, so it waits.
   bool loading = false;
+  // setAsideUnreadable: off for a tool that only looks at a save and must leave it where it is.
+  bool setAsideUnreadable = true;
   std::optional<PlayerPrefs::FilePaths> filePaths;
   std::string secureKeyPrefix{kDefaultSecureKeyPrefix};
   std::optional<std::string> secureKeyDeviceId;
@@ -119,7 +121,7 @@ std::string FourCharacters(std::string_view text) {
 }
 
 engine::Bytes SecureKey() {
-  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::UniqueIdentifier());
+  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier());
   const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
   return engine::Bytes(text.begin(), text.end());
 }
@@ -146,7 +148,12 @@ PlayerPrefs::FilePaths CurrentPaths() {
   // does not exist yet.
   const std::string suffix =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->GetUserPlayerprefsOpenKey();
-  const std::string& directory = engine::Application::PersistentDataPath();
+  if (!engine::Files::IsPlainName(suffix)) {
+    // The user service hands out plain names; anything else would put the save elsewhere.
+    engine::Log::Error("PlayerPrefs: the save-file suffix is not a plain name; nothing is read or saved");
+    return {};
+  }
+  const std::string& directory = engine::Application::persistentDataPath();
   return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
 }
 
@@ -172,15 +179,17 @@ void Apply(PlayerPrefsText::ParseResult& parsed) {
 // MoveAside: keeps an unreadable save under a name that says so, never replacing an earlier one.
 // False when it could not be moved: the caller must then not write over it.
 bool MoveAside(const std::string& path, const std::string& why) {
-  std::string aside = path + ".unreadable";
-  for (int n = 2; engine::Files::Exists(aside); ++n) aside = path + ".unreadable." + std::to_string(n);
-  std::error_code ec;
-  std::filesystem::rename(path, aside, ec);
+  if (!S().setAsideUnreadable) {
+    engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + ")");
+    return false;
+  }
+  std::string error;
+  const std::optional<std::filesystem::path> aside = engine::Files::MoveAside(path, ".unreadable", &error);
   engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + "); " +
-                     (ec ? "it could not be moved aside (" + ec.message() + "), so nothing is saved over it"
-                         : "kept as \"" + aside + "\"") +
+                     (aside ? "kept as \"" + aside->string() + "\""
+                            : "it could not be moved aside (" + error + "), so nothing is saved over it") +
                      "; starting with an empty save");
-  return !ec;
+  return aside.has_value();
 }
 
 // ReadFileText: the save's text, or nothing (with `error` set) when the file cannot be read.
@@ -472,6 +481,8 @@ void PlayerPrefs::SetFilePaths(std::optional<FilePaths> paths) {
   (void)WaitForPendingWrites();  // a write asked for under the old paths lands there
   S().filePaths = std::move(paths);
 }
+
+void PlayerPrefs::SetSetAsideUnreadable(bool setAside) { S().setAsideUnreadable = setAside; }
 
 std::string PlayerPrefs::SecureKeyPrefix() { return FourCharacters(S().secureKeyPrefix); }
 

@@ -111,6 +111,9 @@ class PlayerPrefs {
   // SetFilePaths: fixed paths instead of the default (nullopt restores it); an empty path is a
   // file that never exists and is never written. For the save tool and tests.
   static void SetFilePaths(std::optional<FilePaths> paths);
+  // SetSetAsideUnreadable: with false, a load leaves an unreadable save where it is (logged, and
+  // no flush writes over it); for a tool that only looks at a save.
+  static void SetSetAsideUnreadable(bool setAside);
 
   // SecureKeyPrefix: the 4 characters in front of the device identifier in the secure file's
   // key. A build or a repair may set its own; a text of another length is cut or padded to 4.

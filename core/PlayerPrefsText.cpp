@@ -121,18 +121,36 @@ bool ReadOldValue(std::string_view type, const std::string& text, PrefsValue& va
   return true;
 }
 
+// IsCutTypeName: a last record's type name that is what a file cut short leaves of a written
+// one: the start of a type name, or a whole one with the start of the record separator behind
+// it. Such a record would otherwise be read as an entry with no value.
+bool IsCutTypeName(std::string_view type) {
+  static constexpr std::string_view kWritten[] = {"System.String", "System.Int32",  "System.Int64",
+                                                  "System.Single", "System.Double", "System.Boolean"};
+  for (const std::string_view name : kWritten) {
+    if (type == name) return false;
+    if (name.starts_with(type)) return true;
+    if (type.starts_with(name) && kRecordSeparator.starts_with(type.substr(name.size()))) return true;
+  }
+  return false;
+}
+
 PlayerPrefsText::ParseResult ParseOld(std::string_view text) {
   PlayerPrefsText::ParseResult result;
   result.isJson = false;
   std::size_t recordNumber = 0;
-  for (std::string_view record : Split(text, kRecordSeparator)) {
+  const std::vector<std::string_view> records = Split(text, kRecordSeparator);
+  for (std::size_t at = 0; at < records.size(); ++at) {
+    const std::string_view record = records[at];
     if (record.empty()) continue;
     ++recordNumber;
     const std::vector<std::string_view> fields = Split(record, kFieldSeparator);
-    if (fields.size() < 3) {
+    const bool cut = fields.size() == 3 && at + 1 == records.size() && IsCutTypeName(fields[2]);
+    if (fields.size() < 3 || cut) {
       result.entries.clear();
-      result.error = "old-form record " + std::to_string(recordNumber) + " has " +
-                     std::to_string(fields.size()) + " field(s) instead of 3";
+      result.error = "old-form record " + std::to_string(recordNumber) +
+                     (cut ? " is cut short in its type name"
+                          : " has " + std::to_string(fields.size()) + " field(s) instead of 3");
       return result;
     }
     PrefsEntry entry{PlayerPrefsText::DeEscapeNonSeperators(fields[0]), {}};

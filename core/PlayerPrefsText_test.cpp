@@ -65,6 +65,19 @@ TEST(PlayerPrefsTextTest, OldFormKindsAndTheirTexts) {
             "d : 9 : System.Int64 ; f : x : System.String");
 }
 
+TEST(PlayerPrefsTextTest, AnOldFormTextCutShortIsRefusedWherever) {
+  const std::string whole = "a : -12 : System.Int32 ; b : x : System.String";
+  const std::size_t separator = whole.find(" ; ");
+  for (std::size_t length = separator + 1; length < whole.size(); ++length) {
+    if (length == separator + 3) continue;  // "... ; ": one whole record and a trailing separator
+    const std::string cut = whole.substr(0, length);
+    EXPECT_FALSE(PlayerPrefsText::Parse(cut)) << "\"" << cut << "\" is read as a save";
+  }
+  EXPECT_TRUE(PlayerPrefsText::Parse(whole));
+  EXPECT_TRUE(PlayerPrefsText::Parse("a : -12 : System.Int32 ; "))
+      << "a trailing separator with nothing after it cuts no record";
+}
+
 TEST(PlayerPrefsTextTest, RealsUseTheGeneralNumericForm) {
   struct Case {
     double value;

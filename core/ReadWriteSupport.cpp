@@ -26,10 +26,10 @@ void LogFileError(std::string_view path, std::string_view error) {
 }  // namespace
 
 std::string ReadWriteSupport::pathStreamingAssets() {
-  return "jar:file://" + engine::Application::DataPath() + "!/assets/";
+  return "jar:file://" + engine::Application::dataPath() + "!/assets/";
 }
 
-std::string ReadWriteSupport::PathURLZorv() { return engine::Application::PersistentDataPath() + "/AssetBundleLocal/"; }
+std::string ReadWriteSupport::PathURLZorv() { return engine::Application::persistentDataPath() + "/AssetBundleLocal/"; }
 
 std::string ReadWriteSupport::asseBundleLocalPath() { return PathURLZorv() + m_curPlatform + "/"; }
 
@@ -51,7 +51,7 @@ std::string ReadWriteSupport::fmtUrlText() {
   // Two requests within one clock tick (or under a stopped test clock) would share an address
   // and could be answered from a cache, so the suffix only ever grows.
   static std::int64_t last = 0;
-  last = std::max(last + 1, engine::DateTime::UtcNow().Ticks());
+  last = std::max(last + 1, engine::DateTime::utcNow().ticks());
   return _fmtUTxt + "?time=" + std::to_string(last);
 }
 
@@ -84,7 +84,7 @@ void ReadWriteSupport::WriteFile(std::string_view fn, std::span<const std::uint8
 }
 
 void ReadWriteSupport::WriteArShotCut(std::span<const std::uint8_t> data) {
-  WriteFile(engine::Format(nmArShotCutPic, engine::DateTime::Now().Ticks()), data);
+  WriteFile(engine::Format(nmArShotCutPic, engine::DateTime::now().ticks()), data);
 }
 
 std::string ReadWriteSupport::ReadNativeText(std::string_view path) {

@@ -68,7 +68,7 @@ TEST_F(ReadWriteSupportTest, MissingFilesReadAsEmptyWithoutALogLine) {
   EXPECT_EQ(ReadWriteSupport::ReadNativeText(missing), "");
   EXPECT_FALSE(ReadWriteSupport::isExistFile(missing));
   EXPECT_FALSE(ReadWriteSupport::isExistFile(folder.Path().string()));
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(ReadWriteSupportTest, LocalFoldersHangOffThePersistentDataDirectory) {

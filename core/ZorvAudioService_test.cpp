@@ -57,7 +57,7 @@ TEST_F(ZorvAudioServiceTest, EveryNamedSoundHasASourceOnTheAudioManager) {
   EXPECT_FALSE(audio->GetIsPlaying("SFX_Nothing"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "无此音效文件SFX_Nothing"));
   audio->PlaytAudio("SFX_Hurt", 1.0f);  // a source without a clip: silent, no error
-  EXPECT_EQ(played.Events().size(), 0u);
+  EXPECT_EQ(played.events().size(), 0u);
   // Asking for the switches does not write them into the save.
   EXPECT_FALSE(Quillon::PlayerPrefs::HasKey(GMKeys::K_A_IO()));
 }
@@ -151,7 +151,7 @@ TEST_F(ZorvAudioServiceTest, StopAllPausesAndMusicGoesOnWhereItStopped) {
 
 TEST_F(ZorvAudioServiceTest, RestartingTheRunMusic) {
   audio->ReStartAllBGM();  // outside a run: nothing
-  EXPECT_EQ(played.Events().size(), 0u);
+  EXPECT_EQ(played.events().size(), 0u);
 
   InRun({.blood = 3});
   audio->ReStartAllBGM();

@@ -6,7 +6,7 @@ namespace {
 
 class DeviceClock : public ZorvServerTimeService {
  public:
-  engine::DateTime GetCurSvDateTime() override { return engine::DateTime::Now(); }
+  engine::DateTime GetCurSvDateTime() override { return engine::DateTime::now(); }
 };
 
 std::function<ZorvServerTimeService*()>& Accessor() {

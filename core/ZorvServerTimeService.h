@@ -9,7 +9,7 @@
 // Example:
 //   ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
 //   engine::DateTime now = clock->GetCurSvDateTime();
-//   bool ended = now.Ticks() > trialEndTicks;
+//   bool ended = now.ticks() > trialEndTicks;
 #pragma once
 
 #include <functional>

@@ -7,8 +7,15 @@
 
 #include "engine/scene/Behaviour.h"
 
+enum class AttackType;
+
 class NormalAttackTimeScaleManerger : public engine::ComponentOf<NormalAttackTimeScaleManerger> {
  public:
   // NormalizedTimeScale: back to the normal time scale when the slow motion had changed it.
   void NormalizedTimeScale() {}
+  // SetTimeScaleToFast: the slow motion of an attack of `type` begins; the type is kept for the
+  // slow motion that arrives with the combat subsystem.
+  void SetTimeScaleToFast(AttackType type) { attackType = type; }
+  // attackType: the type of the last slow motion asked for (AttackType::NONE before any).
+  AttackType attackType{};
 };

@@ -34,7 +34,7 @@ int InputManager::DirectionOf(engine::Vector2 position) {
 
 int InputManager::GetUserInput() {
   int result = -1;
-  if (engine::Input::TouchCount() > 0) {
+  if (engine::Input::touchCount() > 0) {
     const engine::Touch& touch = engine::Input::GetTouch(0);
     switch (touch.phase) {
       case engine::TouchPhase::Began:
@@ -71,7 +71,7 @@ int InputManager::GetUserInput() {
 }
 
 float InputManager::PixelsPerInch() {
-  const float dpi = engine::Screen::Dpi();
+  const float dpi = engine::Screen::dpi();
   return PositiveNumber(dpi) ? dpi : engine::Screen::kDefaultDpi;
 }
 

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/time/Loop.h"
+#include "engine/tween/Tween.h"
 
 class BasicMovement;
 class BasicLeftRigthMovement;
@@ -50,6 +52,9 @@ class RoadFollower;
 class SpecialRoadPath;
 class SuperJumpManager;
 class ZorvSpeedManager;
+struct FireDSkillsData;
+enum class AttackType;
+enum class SkillFiredType;
 
 enum class LeftRightStatus { LEFT = 0, RIGHT = 1, MIDDLE = 2 };
 
@@ -163,6 +168,9 @@ class Player : public engine::ComponentOf<Player> {
   bool shouldChangeCameraGround = false;
   bool isJumpingByAutoPilot = false;
   engine::Ref<engine::GameObject> superJumpEffect;
+  // upTweener, downTweener: the model mount's rise towards a flying monster and its return.
+  engine::TweenHandle upTweener;
+  engine::TweenHandle downTweener;
 
   // ---- invincibility: four independent kinds ----
   bool invincibleBuff = false;
@@ -330,6 +338,18 @@ class Player : public engine::ComponentOf<Player> {
   void SetUnInvincible() { invincibleMonsterBuff = false; }
   void DelayenlargeInvincibleFalse(float seconds);
 
+  // ---- the model's offsets (the dive and jump-down animation states ask for them) ----
+  // KillModelTween, SetPosition, SetLocalPostionToORiginal: the model's glide towards the screen
+  // line and back; the offsets themselves arrive with the heroine's model moves.
+  void KillModelTween() {}
+  void SetPosition(bool /*isOnDive*/) {}
+  void SetLocalPostionToORiginal(bool /*isOnDive*/) {}
+  // CreateClimbParticle, RecycleClimbParticle: the wall-climb effect at her effect anchor, on the
+  // climbing side (none in fever), and its return to the object pool.
+  void CreateClimbParticle(bool left);
+  void RecycleClimbParticle();
+  engine::Ref<engine::GameObject> climbParticle;
+
   // ---- death and pause (the revive and result hand-overs arrive with the revive road) ----
   void Die(engine::GameObject* obstacle, bool _rebirthChangeLane);
   void fallDown(float fromY);
@@ -391,6 +411,8 @@ class Player : public engine::ComponentOf<Player> {
   // GetIsLianxuFeiYanZouBi: whether the wall run goes on past `wall` (asked of the spawner that
   // lays the current patterns).
   bool GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChangdu);
+  // CheckLeftRigthAddTimeScale: a lane change with a target in reach runs in the attack slow motion.
+  void CheckLeftRigthAddTimeScale();
 
   // ---- super jump ----
   void SetIsSuperJump(bool superValue, bool isSetSpeed);
@@ -401,6 +423,8 @@ class Player : public engine::ComponentOf<Player> {
   void SetplayerIsAttacking(engine::GameObject* attackedMonster, bool isAttacked);
   void StartAOTIsAttackeDelay();
   void StartDelaySetFever();
+  // GetCanAttaclMonster: a swipe may strike now (not while the fever queue stores swipes).
+  bool GetCanAttaclMonster() const;
 
   // ---- guide ----
   bool isGuide();
@@ -410,6 +434,13 @@ class Player : public engine::ComponentOf<Player> {
   engine::GameObject* gobjRootMonster();
   engine::Vector3 FindeNestMonsterVector3();
   GuideContralTips GetRealContralTips();
+
+  // ---- rewards and multipliers ----
+  // GetAddtionMutiple: the event's score addition in an event run that adds by sum, else 1;
+  // computed once and kept for the run.
+  int GetAddtionMutiple();
+  // CollectGetReward: the chest page opens on the one chest `chestId`.
+  void CollectGetReward(const std::string& chestId);
 
   // ---- notifications ----
   void PlayerSkillEffect();
@@ -449,6 +480,12 @@ class Player : public engine::ComponentOf<Player> {
   // ImpactRelease: the landing of a high drop hits everything around her.
   void ImpactRelease();
   void StopDelayDecline();
+  // TrySetAttackTimeScale: the slow motion of `attackType` while a target is held (the fever's own
+  // in fever).
+  void TrySetAttackTimeScale(AttackType attackType);
+  // OtherMove: the model mount falls back to its rest place after a rise (not while the fever
+  // camera animation plays).
+  void OtherMove();
   void SavePlayerGroundLevel(float groundLevel) { playerGroudLevel = groundLevel; }
   // HeightAboveGround: her local height over her movement's ground level.
   float HeightAboveGround() const;
@@ -468,6 +505,10 @@ class Player : public engine::ComponentOf<Player> {
   void putOnRight() {}
   void StartScoreMultiplierBonus() {}
   void SetGetCoinInGame() {}
+  // ReadyToSuperJump: a springboard's take-off values; the super-jump manager acts on them.
+  void ReadyToSuperJump(float, float, engine::Vector3, float, Path*) {}
+  void PlayerSkillExpUp(SkillFiredType, float) {}
+  void TrigerSkillsFeedBack(const std::vector<FireDSkillsData>&) {}
 
  private:
   // shared_: set at her creation, cleared by her OnDestroy (which always follows a creation).
@@ -492,6 +533,11 @@ class Player : public engine::ComponentOf<Player> {
     ++slopeEntries;
   }
   void AutoTurn(bool left);
+  // FeverInputCanStore, FeverInputCanDoOperate: the fever input queue's answers.
+  bool FeverInputCanStore() const;
+  bool FeverInputCanDoOperate() const;
+  // StartAttackSlowMotion: the fever's or the normal attack slow motion of `attackType`.
+  void StartAttackSlowMotion(AttackType attackType);
   void TryClimb(bool left);
   engine::Routine WaitThenClearEnlargeInvincible(float seconds);
   engine::Routine WaitThenReduceClimbWallSpeed();

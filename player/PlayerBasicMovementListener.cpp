@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "player/RoadFollower.h"
+#include "player/SuperJumpManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 #include "visuals/CameraManager.h"
@@ -76,6 +77,13 @@ void PlayerBasicMovementListener::LandOver() {
 
 void PlayerBasicMovementListener::RollOver() {
   Player* heroine = Player::sharedPlayer();
+  SuperJumpManager* superJump = heroine != nullptr ? heroine->superJumpManager.Get() : nullptr;
+  // A super jump that cut the roll short sets its own speed: the roll's speed-up ends at once.
+  if (superJump != nullptr && superJump->superJumpRollcancle) {
+    superJump->superJumpRollcancle = false;
+    heroine->zorvSpeedManager->OnRollAcceleratorEndImmediately();
+    return;
+  }
   Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_END);
   if (heroine != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
 }
@@ -84,6 +92,7 @@ void PlayerBasicMovementListener::ClimbOver() {
   ZorvAudioService::getAudioService()->StopAudio("SFX_Climb");
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
+  heroine->RecycleClimbParticle();
   if (heroine->isFever) {
     engine::Log::Error("exit wall  when in fever ....  ");
     return;
@@ -106,6 +115,7 @@ void PlayerBasicMovementListener::JumpClimax() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || heroine->isInResult) return;
   if (heroine->HeightAboveGround() > 1.0f && !heroine->IsSuperJumping()) heroine->basicMovement->SetGravityToNormal();
+  if (heroine->IsSuperJumping() && heroine->superJumpManager != nullptr) heroine->superJumpManager->SuperJumpDown(nullptr);
   if (!heroine->rayCastManager->CheckHasTarget()) Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE);
 }
 
@@ -126,4 +136,13 @@ void PlayerBasicMovementListener::TreadOver() {
   }
 }
 
-void PlayerBasicMovementListener::ClimbStatusDefeult() { ZorvAudioService::getAudioService()->StopAudio("SFX_Climb"); }
+void PlayerBasicMovementListener::ClimbStatusDefeult() {
+  ZorvAudioService::getAudioService()->StopAudio("SFX_Climb");
+  if (Player* heroine = Player::sharedPlayer()) heroine->RecycleClimbParticle();
+}
+
+engine::Routine PlayerBasicMovementListener::DelayRollOver() {
+  co_await engine::WaitForSeconds(0.5);
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
+}

@@ -8,6 +8,7 @@
 //   heroine->basicMovement->AddBaisicMovementListener(listener);
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "player/BaisicMovementListener.h"
 
@@ -27,4 +28,8 @@ class PlayerBasicMovementListener : public engine::ComponentOf<PlayerBasicMoveme
   void HeightIncrease() override;
   void TreadOver() override;
   void ClimbStatusDefeult() override;
+  // CloseRollDelay: nothing to close; DelayRollOver: a roll speed-up that ends 0.5 s later (no
+  // roll waits for it today: the roll's end ends the speed-up itself).
+  void CloseRollDelay() {}
+  engine::Routine DelayRollOver();
 };

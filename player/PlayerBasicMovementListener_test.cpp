@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
+#include "player/SuperJumpManager.h"
+#include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
@@ -57,6 +62,26 @@ TEST_F(HeroineListenerTest, FallLetsTheComboEnd) {
   run->SetComboCanNotEnd();
   listener->FallOver();
   EXPECT_FALSE(run->holdComboCanNotEnd);
+}
+
+TEST_F(HeroineListenerTest, ARollCutShortByASuperJumpEndsItsSpeedUpAtOnceWithoutTheRollsEnd) {
+  int rollEnds = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(NotificationConstant::INGAME_ON_SWIMDOWN_END, [&rollEnds] { ++rollEnds; });
+  for (const bool cancelled : {true, false}) {
+    heroine->zorvSpeedManager->OnRollAcceleratorStart();
+    Step();
+    heroine->superJumpManager->superJumpRollcancle = cancelled;
+    listener->RollOver();
+    EXPECT_FALSE(heroine->superJumpManager->superJumpRollcancle);
+    Step();
+    if (cancelled) {
+      EXPECT_FLOAT_EQ(heroine->roadFollower->speed, 24.0f) << "back to the saved speed at once";
+      EXPECT_EQ(rollEnds, 0);
+    } else {
+      EXPECT_GT(heroine->roadFollower->speed, 24.0f) << "back over a second";
+      EXPECT_EQ(rollEnds, 1);
+    }
+  }
 }
 
 }  // namespace

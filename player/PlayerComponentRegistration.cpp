@@ -4,8 +4,11 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/InputManager.h"
+#include "player/InvincibleFlash.h"
 #include "player/Player.h"
+#include "player/PlayerAnimationStateHooks.h"
 #include "player/RoadFollower.h"
+#include "player/SpeedManager.h"
 #include "player/SpeedUp.h"
 
 void RegisterPlayerComponents() {
@@ -13,10 +16,13 @@ void RegisterPlayerComponents() {
     BasicLeftRigthMovement,
     BasicMovement,
     InputManager,
+    InvincibleFlash,
     Player,
     RoadFollower,
     RoadFollowerTriggerDelegate,
     RoadFollowerSimulator,
+    SpeedManager,
     SpeedUp,
     SpeedResetter>();
+  RegisterPlayerAnimationStateHooks();
 }

@@ -5,12 +5,17 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/LittleObstacleSide.h"
 #include "level/pattern/ObstacleManager.h"
+#include "monsters/Monster.h"
+#include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -26,6 +31,11 @@ void Post(engine::Component* sender, std::string_view name) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
 }  // namespace
+
+// The fever input queue and the fever slow motion join with fever mode. Until then the queue
+// never stores a swipe and never forbids one, and a fever strike keeps the normal time.
+bool Player::FeverInputCanStore() const { return false; }
+bool Player::FeverInputCanDoOperate() const { return true; }
 
 // ---- lanes ---------------------------------------------------------------------------------
 
@@ -82,6 +92,18 @@ void Player::moveBackLeftRight(engine::GameObject* sideWall) {
 bool Player::isOnLeftLane() const { return transform()->localPosition().x < 0.0f; }
 bool Player::isOnRightLane() const { return transform()->localPosition().x > 0.0f; }
 
+void Player::CheckLeftRigthAddTimeScale() { TrySetAttackTimeScale(AttackType::LEFTRIGHTATTACK); }
+
+void Player::TrySetAttackTimeScale(AttackType attackType) {
+  if (rayCastManager == nullptr || (!rayCastManager->beCrashObj_1 && !rayCastManager->beCrashObj_2)) return;
+  StartAttackSlowMotion(attackType);
+}
+
+void Player::StartAttackSlowMotion(AttackType attackType) {
+  if (isFever) return;  // the fever slow motion (see FeverInputCanStore)
+  if (normalAttackTimeScaleManerger != nullptr) normalAttackTimeScaleManerger->SetTimeScaleToFast(attackType);
+}
+
 void Player::PlayerWitchLaneAudio() {
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted(isFever ? "SFX_F_Switch" : "SFX_Switch", 1.0f);
 }
@@ -127,6 +149,24 @@ bool Player::GetIsLianxuFeiYanZouBi(engine::GameObject* wall, float TriggerChang
   if (follower == nullptr || follower->transform()->childCount() < 2) return false;
   const auto* spawner = follower->transform()->GetChild(1)->gameObject()->GetComponent<ObstacleManager>();
   return spawner != nullptr && spawner->GetFeiYanZoubiLianxu(wall, TriggerChangdu);
+}
+
+void Player::CreateClimbParticle(bool left) {
+  if (isFever || particle() == nullptr) return;
+  RecycleClimbParticle();
+  engine::GameObject* effect = ObjectPool::DefaultObjectPool()->GetObjectFromPool("particles/feiyanzoubi");
+  if (effect == nullptr) return;
+  engine::Transform* at = effect->transform();
+  at->SetParent(particle(), false);
+  at->SetLocalScale({1.0f, 1.0f, 1.0f});
+  at->SetLocalRotation(engine::Quaternion::identity());
+  at->SetLocalPosition({left ? -0.85f : 0.85f, -0.75f, 0.0f});
+  climbParticle = effect;
+}
+
+void Player::RecycleClimbParticle() {
+  if (climbParticle) ObjectPool::DefaultObjectPool()->returnObjectToPool(climbParticle.Get());
+  climbParticle = nullptr;
 }
 
 // ---- super jump ----------------------------------------------------------------------------
@@ -196,6 +236,8 @@ engine::Routine Player::WaitThenClearAOTIsAttackeWhileImpact() {
   if (impactReady) AOTIsAttacke = false;
 }
 
+bool Player::GetCanAttaclMonster() const { return FeverInputCanStore() ? false : FeverInputCanDoOperate(); }
+
 // ---- guide ---------------------------------------------------------------------------------
 
 bool Player::isGuide() {
@@ -251,6 +293,20 @@ GuideContralTips Player::GetRealContralTips() {
   if (dx > 2.5f) return GuideContralTips::Left;
   if (dx < -2.5f) return GuideContralTips::Right;
   return root.y <= monster.y ? GuideContralTips::Up : GuideContralTips::Down;
+}
+
+// ---- rewards and multipliers --------------------------------------------------------------
+
+int Player::GetAddtionMutiple() {
+  if (addtionMutiple != -1) return addtionMutiple;
+  StatisticsNeighbours& events = GameStatisticsServiceImpl::Neighbours();
+  addtionMutiple = events.GetEventModeStatus() && events.GetAddtionMode() == 1 ? events.GetAddtionSum() : 1;
+  return addtionMutiple;
+}
+
+void Player::CollectGetReward(const std::string& chestId) {
+  // The chest-opening page arrives with the rewards pages; until then the chest is only named.
+  engine::Log::Info("chest " + chestId + " collected; the chest page is not in this build", this);
 }
 
 // ---- notifications -------------------------------------------------------------------------

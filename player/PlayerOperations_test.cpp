@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -178,6 +180,24 @@ TEST_F(PlayerOperationsTest, GuideLevelsByName) {
     heroine->RealCurrectLevelName = name;
     EXPECT_EQ(heroine->isGuide(), guide) << name;
   }
+}
+
+TEST_F(PlayerOperationsTest, TheEventAdditionMultipleIsTakenOnceForTheRun) {
+  struct EventRun : StatisticsNeighbours {
+    bool GetEventModeStatus() override { return true; }
+    int GetAddtionMode() override { return mode; }
+    int GetAddtionSum() override { return 3; }
+    int mode = 1;
+  };
+  auto events = std::make_unique<EventRun>();
+  EventRun* event = events.get();
+  GameStatisticsServiceImpl::SetNeighbours(std::move(events));
+  EXPECT_EQ(heroine->GetAddtionMutiple(), 3);
+  event->mode = 0;
+  EXPECT_EQ(heroine->GetAddtionMutiple(), 3) << "kept for the rest of the run";
+  heroine->addtionMutiple = -1;
+  EXPECT_EQ(heroine->GetAddtionMutiple(), 1) << "an event that adds by percent multiplies by 1";
+  GameStatisticsServiceImpl::SetNeighbours(nullptr);
 }
 
 }  // namespace

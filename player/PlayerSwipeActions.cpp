@@ -7,10 +7,13 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/ITaskService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "level/LittleObstacleSide.h"
 #include "level/SpecialRoadPath.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -19,7 +22,9 @@
 #include "player/RayCastManager.h"
 #include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
+#include "monsters/Monster.h"
 #include "run/InGameDataManager.h"
+#include "visuals/CameraManager.h"
 
 namespace {
 
@@ -28,6 +33,10 @@ void Post(engine::Component* sender, std::string_view name) {
 }
 
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+
+void CountTask(std::string_view measure) {
+  if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(measure, 1);
+}
 
 void Restart(std::string_view sound, float volume) {
   Audio()->StopAudio(sound);
@@ -74,6 +83,8 @@ void Player::UserInput(int code) {
   if (code == 0 || code == 1 || code == 2) invincibleMonsterBuff = false;
   if (code == -1) return;
   Post(this, ZorVNotificationConstant::CHANGE_TIMESCALE_TO_NORMAL);
+  // In fever a swipe during a strike waits in the fever input queue, which replays it.
+  if (FeverInputCanStore() || !FeverInputCanDoOperate()) return;
 
   bool performed = true;
   const bool introAllows = isControl || introType >= 0.0f;
@@ -126,6 +137,7 @@ bool Player::SideSwipe(bool left) {
   const std::string_view bumper =
       left ? NotificationConstant::INGAME_WALL_BUMPER_LEFT : NotificationConstant::INGAME_WALL_BUMPER_RIGHT;
   if (wall == nullptr) {
+    CountTask(ITaskService::TARGET_TYPE_TURN);
     leftRightStateIndex = left ? 0 : 1;
     const int lane = basicLeftRigthMovement != nullptr ? basicLeftRigthMovement->GetNowRoadIndex() : 0;
     if (lane == (left ? -3 : 3)) {
@@ -164,6 +176,7 @@ void Player::Turn(bool left, float time, bool isJumpAttack) {
   } else {
     basicLeftRigthMovement->TurnRigth(time);
   }
+  CheckLeftRigthAddTimeScale();
   if (left) {
     Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_LEFT
                             : NotificationConstant::INGAME_ON_SWITCH_LEFT);
@@ -283,6 +296,7 @@ void Player::Climb(bool left, engine::GameObject* wall) {
     isLeaveWall = false;
     Post(this, onClimb);
     basicMovement->ClimbWall(wallHeight + climbHeight, climbFor, side);
+    CountTask(ITaskService::TARGET_TYPE_CLIMB);
   } else if (basicMovement->isClimbing && !isLeaveWall) {
     Post(this, onClimb);
   } else {
@@ -311,6 +325,7 @@ bool Player::DownSwipe() {
                         height == basicMovement->GetCurrentGroudLevelByRay();
   if (onGround) {
     RollLaserDetection();
+    if (!impactReady) CountTask(ITaskService::TARGET_TYPE_ROLL);
   } else {
     TreadLaserDetection();
   }
@@ -318,6 +333,12 @@ bool Player::DownSwipe() {
 }
 
 void Player::RollLaserDetection() {
+  // A roll during the model's rise towards a flyer snaps the model back to its rest place.
+  if (upTweener.IsActive()) {
+    upTweener.Kill();
+    OtherMove();
+    downTweener.Complete();
+  }
   SetplayerAttackStatus(PlayerAttackStatus::NOT_ATTACK);
   SwimRoll(0.6f);
   ingamedatamanager->SetComboCanEnd();
@@ -350,6 +371,7 @@ void Player::TreadLaserDetection() {
     Post(this, NotificationConstant::INGAME_ON_TREAD);
     const float drop = d - 4.0f > 0.0f ? d - 4.0f : 0.5f;
     SwimDown(height - drop - 0.1f, drop * 0.03f);
+    if (rayCastManager->beCrashObj_1) StartAttackSlowMotion(AttackType::TREAD_ATTACK);
     return;
   }
   SetplayerAttackStatus(PlayerAttackStatus::NOT_ATTACK);
@@ -359,6 +381,7 @@ void Player::TreadLaserDetection() {
     const float t = rayCastManager->DownRollRayCastCheck(ground);
     if (t != -1.0f) {
       leftRightStateIndex = 7;
+      TrySetAttackTimeScale(AttackType::PITCHDOWN_ATTACK);
       rayCastManager->TrySetisPerfect(false);
       const float toTarget = t / AttackMonsterSpeed();
       basicMovement->Jump(-h, toTarget, false);
@@ -371,6 +394,7 @@ void Player::TreadLaserDetection() {
   if (h > impactHeight) {
     impactReady = true;
     AOTIsAttacke = true;
+    StartAttackSlowMotion(AttackType::AOE);
     invincibleMonsterBuff = true;
     StartDelaySetFever();
   }
@@ -426,6 +450,7 @@ void Player::JumpLaserDetection() {
     rayCastManager->isAttackingJumpTarget = false;
     rayCastManager->CleanTarget();
     SwimUp(-1.0f);
+    CountTask(ITaskService::TARGET_TYPE_JUMP);
   }
   endIntroIfNecessary();
 }
@@ -435,6 +460,7 @@ void Player::ForwardAttack(float time) {
   if (!isFever) enlargeInvincible = true;
   rayCastManager->CrashDo(time - 0.1f);
   SetplayerAttackStatus(PlayerAttackStatus::FORWARD_ATTACK);
+  TrySetAttackTimeScale(AttackType::FORWARD_ATTACK);
   DelayenlargeInvincibleFalse(time);
 }
 
@@ -448,9 +474,12 @@ void Player::JumpUpAttak(float time) {
     basicMovement->Jump(jumpUpHeight, jumpUpTime, true);
     playerGroudLevel = basicMovement->GetCurrentGroundLevel();
     Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+    // The camera's ground level follows with the follow camera.
     shouldChangeCameraGround = false;
+    Restart("SFX_F_Jump", 1.0f);
     endIntroIfNecessary();
   }
+  TrySetAttackTimeScale(AttackType::JUMP_ATTACK);
 }
 
 void Player::SwimUp(float _jumpUpHeight) {
@@ -479,6 +508,7 @@ void Player::AirJumpLaserDetection(bool shouldJump) {
     const float lead = t > 0.1f ? t - 0.1f : 0.0f;
     rayCastManager->CrashJumpMonster(lead);
     basicMovement->Jump(rayCastManager->GetCrashobjGroundLevel() - transform()->localPosition().y, lead + 0.1f, true);
+    TrySetAttackTimeScale(AttackType::JUMP_ATTACK);
     return;
   }
   if (!shouldJump) return;
@@ -487,6 +517,7 @@ void Player::AirJumpLaserDetection(bool shouldJump) {
   rayCastManager->isAttackingJumpTarget = false;
   rayCastManager->CleanTarget();
   SwimUp(wasClimbing ? jumpUpHeight + 2.0f : -1.0f);
+  CountTask(ITaskService::TARGET_TYPE_JUMP);
 }
 
 // ---- small operations ----------------------------------------------------------------------
@@ -517,3 +548,13 @@ void Player::ImpactRelease() {
 }
 
 void Player::StopDelayDecline() {}
+
+void Player::OtherMove() {
+  // The fever camera's own animation keeps the model where it is; it joins with fever mode.
+  engine::Transform* mount = avatarMount();
+  if (mount == nullptr) return;
+  const float riseTime = cameraManager == nullptr ? 0.0f
+                         : isFever                ? cameraManager->attactFeverFlyMonsterRiseTime
+                                                  : cameraManager->attactFlyMonsterRiseTime;
+  downTweener = engine::TransformTweens::LocalMove(mount, {0.0f, -1.3f, -0.4f}, riseTime).SetEase(engine::Ease::InQuad);
+}

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
+#include "monsters/Monster.h"
+#include "monsters/NormalAttackTimeScaleManerger.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
+#include "engine/tween/TransformTweens.h"
 #include "testing/HeroineArena.h"
 
 namespace {
@@ -150,6 +156,52 @@ TEST_F(SwipeTest, DownSwipeBelowTheRoadDoesNothing) {
   heroine->UserInput(3);
   EXPECT_FALSE(heroine->basicMovement->isRoll);
   EXPECT_FALSE(heroine->basicMovement->isDiveDown);
+}
+
+TEST_F(SwipeTest, AStrikeRunsInTheAttackSlowMotionOnlyWithATargetAndNotInFever) {
+  NormalAttackTimeScaleManerger* slowMotion = heroine->normalAttackTimeScaleManerger;
+  heroine->UserInput(0);
+  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "a plain lane change keeps the time";
+  Step(30);
+
+  arena.PlaceMonster("E_1", 0, 16.0f);
+  heroine->UserInput(1);
+  EXPECT_EQ(slowMotion->attackType, AttackType::LEFTRIGHTATTACK);
+
+  slowMotion->attackType = AttackType::NONE;
+  heroine->isFever = true;
+  heroine->TrySetAttackTimeScale(AttackType::JUMP_ATTACK);
+  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "fever has its own slow motion";
+  heroine->isFever = false;
+  heroine->TrySetAttackTimeScale(AttackType::FORWARD_ATTACK);
+  EXPECT_EQ(slowMotion->attackType, AttackType::FORWARD_ATTACK);
+  EXPECT_TRUE(heroine->GetCanAttaclMonster());
+}
+
+TEST_F(SwipeTest, ARollDuringTheModelsRiseSnapsTheModelBack) {
+  engine::Transform* mount = heroine->avatarMount();
+  heroine->upTweener = engine::TransformTweens::LocalMove(mount, {0.0f, 2.0f, -0.4f}, 1.0f);
+  Step(5);
+  heroine->UserInput(3);
+  EXPECT_FALSE(heroine->upTweener.IsPlaying());
+  EXPECT_EQ(mount->localPosition(), (engine::Vector3{0.0f, -1.3f, -0.4f}));
+}
+
+TEST_F(SwipeTest, PlainMovesCountTheirTaskMeasures) {
+  struct Recorder : ITaskService {
+    void OnKPIChanged(std::string_view targetType, int amount) override { measures[std::string(targetType)] += amount; }
+    std::map<std::string, int> measures;
+  } tasks;
+  ServiceFactoryCreators creators;
+  creators.taskService = [&tasks]() -> ITaskService* { return &tasks; };
+  const std::optional<ServiceFactoryCreators> before = ServiceFactory::SetServiceCreators(creators);
+  heroine->UserInput(0);
+  Step(30);
+  heroine->UserInput(2);
+  Step(60);
+  heroine->UserInput(3);
+  ServiceFactory::SetServiceCreators(before);
+  EXPECT_EQ(tasks.measures, (std::map<std::string, int>{{"63", 1}, {"64", 1}, {"65", 1}}));
 }
 
 }  // namespace

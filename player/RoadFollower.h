@@ -75,6 +75,9 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   engine::Ref<Path> pathAhead;
   float speed = 0.0f;
   float speedBackup = 0.0f;
+  // levelSpeedChanges: how often a level speed gate (SpeedUp, SpeedResetter) gave this follower
+  // a new speed or saved speed; the run summaries report it.
+  int levelSpeedChanges = 0;
   bool reverse = false;
   // proportion: where a reverse follower starts on its first path (a scene value).
   float proportion = 0.0f;

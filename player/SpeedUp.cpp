@@ -25,8 +25,16 @@ constexpr float kWeakWeaponSlowDown = 2.5f;
 
 }  // namespace
 
+GameStatisticsService* SpeedUp::m_GameStatistics() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+}
+
+ZorvGameDataService* SpeedUp::m_ZorvGameDataService() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+}
+
 std::optional<float> SpeedUp::ChooseSpeed(int tollgate) {
-  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  GameStatisticsService* statistics = m_GameStatistics();
   const bool hellMode = statistics != nullptr && statistics->NeedShowHellModeYinMonster();
   int key = neighbours->GetMaxTravel() <= 5 && !hellMode ? std::max(tollgate - 2, 1) : tollgate;
   const std::map<int, float>& speeds = neighbours->GetLevelSpeed();
@@ -56,6 +64,7 @@ void SpeedUp::OnTriggerEnter(engine::Collider* other) {
   const std::optional<float> speed = ChooseSpeed(RoadSelector::GetCurrentTollgate());
   if (follower == nullptr || !speed) return;
   delta = *speed;
+  if (delta != follower->speed || delta != follower->GetSpeedBackUp()) ++follower->levelSpeedChanges;
   if (heroine->basicMovement == nullptr || !heroine->basicMovement->isDown) {
     engine::Ref<RoadFollower> target = follower;
     engine::Tween::To([target] { return target ? target->speed : 0.0f; },
@@ -72,7 +81,10 @@ void SpeedUp::OnTriggerEnter(engine::Collider* other) {
 void SpeedResetter::OnTriggerEnter(engine::Collider* other) {
   Player* heroine = Player::sharedPlayer();
   if (!IsHeroineBody(other) || heroine == nullptr) return;
-  if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = kResetSpeed;
+  RoadFollower* follower = heroine->roadFollower.Get();
+  if (follower == nullptr) return;
+  if (follower->speed != kResetSpeed) ++follower->levelSpeedChanges;
+  follower->speed = kResetSpeed;
 }
 
 void SpeedUp::DescribeFields(engine::Fields<SpeedUp>& fields) {

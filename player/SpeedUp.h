@@ -24,6 +24,8 @@
 namespace engine {
 class Collider;
 }
+class GameStatisticsService;
+class ZorvGameDataService;
 
 class SpeedUp : public engine::ComponentOf<SpeedUp> {
  public:
@@ -42,6 +44,9 @@ class SpeedUp : public engine::ComponentOf<SpeedUp> {
   std::optional<float> ChooseSpeed(int tollgate);
   bool isDarkMode() const { return neighbours->GetisDarkMode(); }
   bool isGoldCityMode() const { return neighbours->GetisGoldCityMode(); }
+  // m_GameStatistics, m_ZorvGameDataService: the player-statistics and configuration-data services.
+  static GameStatisticsService* m_GameStatistics();
+  static ZorvGameDataService* m_ZorvGameDataService();
 };
 
 class SpeedResetter : public engine::ComponentOf<SpeedResetter> {

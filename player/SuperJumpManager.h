@@ -7,8 +7,16 @@
 
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class GameObject;
+}
+
 class SuperJumpManager : public engine::ComponentOf<SuperJumpManager> {
  public:
   // SetSpeedToOrigin: back to the speed from before the super jump.
   void SetSpeedToOrigin() {}
+  // SuperJumpDown: the descent from the apex of `monster`'s super jump (none: the heroine's).
+  void SuperJumpDown(engine::GameObject* /*monster*/) {}
+  // superJumpRollcancle: a super jump cut a roll short; the heroine's roll end takes it back.
+  bool superJumpRollcancle = false;
 };

@@ -20,25 +20,13 @@ bool ZorvSpeedManager::SuperJumpGuard() {
 
 void ZorvSpeedManager::Update() {
   const Player* heroine = Player::sharedPlayer();
-  if (heroine == nullptr || heroine->isPause || speedTweenDuration < 0.0f) return;
-  RoadFollower* follower = Follower();
-  if (follower == nullptr) return;
-  speedTweenDuration += Player::dt;
-  const float r = speedTweenTotalTime > 0.0f ? speedTweenDuration / speedTweenTotalTime : 1.0f;
-  follower->speed = startTweenSpeed + r * (endTweenSpeed - startTweenSpeed);
-  if (r >= 1.0f) {
-    follower->speed = endTweenSpeed;
-    speedTweenDuration = -1.0f;
-  }
+  if (heroine == nullptr || heroine->isPause) return;
+  Step(Follower(), Player::dt);
 }
 
 void ZorvSpeedManager::StartSpeedTween(float _endTweenSpeed, float _speedTweenTotalTime) {
   if (SuperJumpGuard()) return;
-  const RoadFollower* follower = Follower();
-  endTweenSpeed = _endTweenSpeed;
-  speedTweenTotalTime = _speedTweenTotalTime;
-  speedTweenDuration = 0.0f;
-  startTweenSpeed = follower != nullptr ? follower->speed : 0.0f;
+  Begin(Follower(), _endTweenSpeed, _speedTweenTotalTime);
 }
 
 void ZorvSpeedManager::OnRollAcceleratorStart() {

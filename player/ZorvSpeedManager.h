@@ -18,16 +18,14 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "player/SpeedTween.h"
 
 class RoadFollower;
 
-class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager> {
+// The speed tween's fields (endTweenSpeed, startTweenSpeed, speedTweenTotalTime,
+// speedTweenDuration) come from SpeedTween.
+class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public SpeedTween {
  public:
-  float endTweenSpeed = 0.0f;
-  float startTweenSpeed = 0.0f;
-  float speedTweenTotalTime = 0.0f;
-  // speedTweenDuration: time into the running tween; negative = none.
-  float speedTweenDuration = -1.0f;
   float acceleratorDuration = -1.0f;
   // speedBackup: the speed the roll speed-up is built on; negative = none.
   float speedBackup = -1.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -149,6 +150,7 @@ struct StartedRun {
   engine::Ref<Player> heroine;
   engine::Ref<RunTally> tally;
   float startDistance = 0.0f;
+  int startSpeedChanges = 0;
 };
 
 std::optional<StartedRun> StartRun() {
@@ -173,7 +175,8 @@ std::optional<StartedRun> StartRun() {
     engine::Log::Error("==== the run scene holds no heroine on a road ====");
     return std::nullopt;
   }
-  StartedRun run{heroine, engine::GameObject::Create("RunTally")->AddComponent<RunTally>(), heroine->totalDist};
+  StartedRun run{heroine, engine::GameObject::Create("RunTally")->AddComponent<RunTally>(), heroine->totalDist,
+                 heroine->roadFollower->levelSpeedChanges};
   return run;
 }
 
@@ -185,6 +188,9 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   RecordedRunSummary summary = run.tally->summary;
   summary.frames = frames;
   summary.distance = run.heroine->totalDist - run.startDistance;
+  if (const RoadFollower* follower = run.heroine->roadFollower.Get()) {
+    summary.speedChanges = follower->levelSpeedChanges - run.startSpeedChanges;
+  }
   summary.score = run.heroine->ingamedatamanager->GetCurrentRoundScore();
   summary.alive = run.heroine->isRealLive();
   return summary;
@@ -225,8 +231,9 @@ std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
   char line[256];
   std::snprintf(line, sizeof line,
                 "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
-                "%d jumps, %d rolls, %d strikes, %d kills, score %d%s",
+                "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, score %d%s",
                 static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
-                summary.rolls, summary.strikes, summary.kills, summary.score, summary.alive ? "" : " (she died)");
+                summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.score,
+                summary.alive ? "" : " (she died)");
   return line;
 }

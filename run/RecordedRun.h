@@ -13,11 +13,11 @@
 // road); the engine's input recorder writes the touches it injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
-// heroine's notifications, and keeps the score as the battle score view would with the HUD
+// heroine's notifications, the new speeds the level's speed gates gave her, and keeps the score as the battle score view would with the HUD
 // hidden: each kill's gain is added to the run's score at once outside a fever.
 //
 // Example:
-//   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::Root() / "input/FirstLevel.input");
+//   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");
 //   if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
 #pragma once
 
@@ -34,6 +34,8 @@ struct RecordedRunSummary {
   int rolls = 0;
   int strikes = 0;
   int kills = 0;
+  // speedChanges: how often a level speed gate gave her a new speed.
+  int speedChanges = 0;
   int score = 0;
   bool alive = false;
 

@@ -33,7 +33,7 @@ class RecordedRunTest : public engine::EngineTest {
 };
 
 TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceAndStrikesMonsters) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> first = RecordedRun::Play(file);
   engine::World::Reset();
   const std::optional<RecordedRunSummary> second = RecordedRun::Play(file);
@@ -65,8 +65,8 @@ std::string Figures(std::string line) {
 }
 
 TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
-  std::ifstream expected(engine::Resources::Root() / "input/FirstLevel.expected");
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
+  std::ifstream expected(engine::Resources::root() / "input/FirstLevel.expected");
   ASSERT_TRUE(expected) << "input/FirstLevel.expected is missing";
   const std::string checkedIn((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
   const std::optional<RecordedRunSummary> run = RecordedRun::Play(file);
@@ -77,7 +77,7 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
 }
 
 TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {
-  const auto file = engine::Resources::Root() / "input/FirstLevel.input";
+  const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> plain = RecordedRun::Play(file);
   // Shared with the subscriptions, which outlive this body until the fixture resets the world.
   const auto heard = std::make_shared<int>(0);
@@ -95,7 +95,7 @@ TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRu
 }
 
 TEST_F(RecordedRunTest, AMissingRecordingIsRefused) {
-  EXPECT_FALSE(RecordedRun::Play(engine::Resources::Root() / "input/NoSuchRun.input"));
+  EXPECT_FALSE(RecordedRun::Play(engine::Resources::root() / "input/NoSuchRun.input"));
 }
 
 }  // namespace

@@ -32,13 +32,16 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
 
   const float startZ = heroine->transform()->position().z;
   std::size_t mostPast = 0, mostTriggers = 0;
+  // The level's speed gates change her speed on the way: she covers what her speeds add up to.
+  float expected = 0.0f;
   for (int frame = 0; frame < 60 * 60; ++frame) {
+    expected += follower->speed / 60.0f;
     Step();
     mostPast = std::max(mostPast, follower->pastPathCount());
     mostTriggers = std::max(mostTriggers, follower->pathRoadTriggerCount());
   }
   const float run = heroine->transform()->position().z - startZ;
-  EXPECT_NEAR(run, 60.0f * follower->speed, 2.0f * follower->speed) << "she never stalled";
+  EXPECT_NEAR(run, expected, 2.0f * follower->speed) << "she never stalled";
   EXPECT_NEAR(heroine->totalDist, heroine->transform()->position().z, 30.0f);
   EXPECT_GT(RoadConnector::Index, static_cast<int>(run / 116.0f));
   EXPECT_TRUE(heroine->isRealLive());

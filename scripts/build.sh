@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (or $ZORV_BUILD_DIR).
+# Configures and builds into build/ (or $ZORV_BUILD_DIR): everything, or the targets given
+# ("--target zorv zorv-save"). ZORV_JOBS limits the compile jobs run at once (default: ninja's,
+# one per core and two more).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZORV_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build_dir" "$@"
+jobs=()
+[ -z "${ZORV_JOBS:-}" ] || jobs=(-j "$ZORV_JOBS")
+cmake --build "$build_dir" "${jobs[@]}" "$@"

@@ -9,6 +9,6 @@ ZorvServerTimeServiceImpl* ZorvServerTimeServiceImpl::SharedZorvServerTimeServic
 }
 
 engine::DateTime ZorvServerTimeServiceImpl::GetCurSvDateTime() {
-  ServerNowTime = engine::DateTime::Now();
+  ServerNowTime = engine::DateTime::now();
   return ServerNowTime;
 }

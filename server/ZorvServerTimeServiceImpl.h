@@ -23,5 +23,5 @@ class ZorvServerTimeServiceImpl : public engine::ComponentOf<ZorvServerTimeServi
   engine::DateTime GetCurSvDateTime() override;
 
   // ServerNowTime: the last value GetCurSvDateTime returned; the device's time at creation.
-  engine::DateTime ServerNowTime = engine::DateTime::Now();
+  engine::DateTime ServerNowTime = engine::DateTime::now();
 };

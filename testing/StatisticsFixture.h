@@ -129,7 +129,7 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::optional<engine::DateTime> StartNurseGailvUpTime() override { return nurseStart; }
   std::optional<engine::DateTime> endNurseGailvUpTime() override { return nurseEnd; }
   void SetLastDateTime(std::string_view key) override {
-    lastDates[std::string(key)] = engine::DateTime::Now();
+    lastDates[std::string(key)] = engine::DateTime::now();
     reports.push_back("lastdate " + std::string(key));
   }
   std::optional<engine::DateTime> GetLastDateTime(std::string_view key) override {
@@ -162,8 +162,8 @@ class StatisticsFixture : public engine::EngineTest {
       if (step == PlayerPrefs::FlushStep::Serialized) ++writes;  // handed to the writer
       return true;
     });
-    engine::DateTime::SetLocalOffset(engine::TimeSpan::Zero());
-    engine::DateTime::SetClock([this] { return now.Ticks(); });
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::zero());
+    engine::DateTime::SetClock([this] { return now.ticks(); });
     GameStatisticsServiceImpl::SetNeighbours(std::move(installing));
     GameStatisticsServiceImpl::dataStatisticsGameMode = DataStatisticsGameMode::UIMode;
     stats = GameStatisticsServiceImpl::SharedGameStatisticsService();

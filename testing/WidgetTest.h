@@ -36,7 +36,7 @@ class WidgetTest : public EngineTest {
   // Child: a new object on the interface layer under `parent` (the root when null).
   GameObject* Child(std::string name, GameObject* parent = nullptr) {
     GameObject* object = GameObject::Create(std::move(name));
-    object->SetLayer(WidgetRoot::UILayer());
+    object->SetLayer(WidgetRoot::uiLayer());
     object->transform()->SetParent((parent != nullptr ? parent : root->gameObject())->transform(), false);
     return object;
   }

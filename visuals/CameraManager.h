@@ -21,6 +21,10 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // SetOrigin: puts the camera back to its original place.
   void SetOrigin() {}
   void FixCameraHeigth() {}
+  // attactFlyMonsterRiseTime, attactFeverFlyMonsterRiseTime: how long the heroine's model rises
+  // towards a flying monster (and falls back), seconds.
+  float attactFlyMonsterRiseTime = 0.2f;
+  float attactFeverFlyMonsterRiseTime = 0.15f;
 
  private:
   float cameraPositionX_ = 0.0f;

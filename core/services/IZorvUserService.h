@@ -5,7 +5,7 @@
 //
 // Example:
 //   IZorvUserService* users = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService();
-//   std::string save = engine::Application::PersistentDataPath() + "/PlayerPrefs1005" +
+//   std::string save = engine::Application::persistentDataPath() + "/PlayerPrefs1005" +
 //                      users->GetUserPlayerprefsOpenKey();
 #pragma once
 

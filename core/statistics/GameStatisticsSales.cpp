@@ -35,7 +35,7 @@ std::vector<std::string> SplitSaleIds(const std::string& text) {
   return pieces;
 }
 
-int MonthNumber(engine::DateTime time) { return time.Year() * 12 + time.Month(); }
+int MonthNumber(engine::DateTime time) { return time.year() * 12 + time.month(); }
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void GameStatisticsServiceImpl::AddPushLimitSpecailPriceSaleIDS(const std::strin
     list = stored + ";" + _SaleID;
   }
   if (const std::optional<int> seconds = Neighbours().MarketSaleXianshiMiao(_SaleID)) {
-    SetSaleEndTime(_SaleID, Now().AddSeconds(*seconds).Ticks());
+    SetSaleEndTime(_SaleID, Now().AddSeconds(*seconds).ticks());
   } else {
     engine::Log::Warning("========= GameStatisticsService: no sale pack \"" + _SaleID +
                          "\"; it is pushed without an end time =========");

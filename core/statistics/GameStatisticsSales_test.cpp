@@ -41,14 +41,14 @@ TEST_F(SalesTest, LimitedSalesKeepTheirOrderAndEndTimes) {
   neighbours.saleSeconds = {{"S1", 3600}, {"S2", 7200}};
   EXPECT_EQ(stats->GetPushLimitSpecailPriceSaleIDS(), std::nullopt);
   stats->AddPushLimitSpecailPriceSaleIDS("S1");
-  const std::int64_t s1End = now.AddSeconds(3600).Ticks();
+  const std::int64_t s1End = now.AddSeconds(3600).ticks();
   Advance(10);
   stats->AddPushLimitSpecailPriceSaleIDS("S2");
   stats->AddPushLimitSpecailPriceSaleIDS("S1");  // already pushed: its timer keeps running
   stats->AddPushLimitSpecailPriceSaleIDS("");
   EXPECT_EQ(PlayerPrefs::GetString(GMKeys::K_S_LSID), "S1;S2");
   EXPECT_EQ(stats->GetSaleEndTime("S1"), s1End);
-  EXPECT_EQ(stats->GetSaleEndTime("S2"), now.AddSeconds(7200).Ticks());
+  EXPECT_EQ(stats->GetSaleEndTime("S2"), now.AddSeconds(7200).ticks());
   stats->RemovePushLimitSpecailPriceSaleIDS("S1");
   EXPECT_EQ(PlayerPrefs::GetString(GMKeys::K_S_LSID), "S2");
   EXPECT_FALSE(PlayerPrefs::HasKey("K_BS_ET_S1"));

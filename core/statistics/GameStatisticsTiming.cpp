@@ -66,7 +66,7 @@ void GameStatisticsServiceImpl::OnApplicationPause(bool paused) {
 }
 
 int GameStatisticsServiceImpl::GetDownLoadGameDays() {
-  const engine::DateTime today = Now().Date();
+  const engine::DateTime today = Now().date();
   if (!PlayerPrefs::HasKey(GMKeys::K_FDGAME())) PlayerPrefs::SetString(GMKeys::K_FDGAME(), today.ToString(), true);
   const std::optional<std::string> stored = PlayerPrefs::GetString(GMKeys::K_FDGAME());
   const std::optional<engine::DateTime> first = stored ? engine::DateTime::Parse(*stored) : std::nullopt;
@@ -76,7 +76,7 @@ int GameStatisticsServiceImpl::GetDownLoadGameDays() {
                        "\" cannot be read; counted as the first day =========");
     return 1;
   }
-  return static_cast<int>(std::nearbyint((today - *first).TotalDays() + 1.0));
+  return static_cast<int>(std::nearbyint((today - *first).totalDays() + 1.0));
 }
 
 int GameStatisticsServiceImpl::GetLogInTotalDays() { return StatisticsEntries::SeedInt(GMKeys::K_LI_TOT_D, 0, true); }

@@ -44,7 +44,7 @@ std::int64_t GameStatisticsServiceImpl::GetTryClothTime(const std::string& cloth
 }
 
 bool GameStatisticsServiceImpl::isEndTryClothTime(const std::string& clothname) {
-  return Now().Ticks() > GetTryClothTime(clothname);
+  return Now().ticks() > GetTryClothTime(clothname);
 }
 
 int GameStatisticsServiceImpl::isTryTimeAfterDays(const std::string& clothname) {
@@ -62,7 +62,7 @@ std::int64_t GameStatisticsServiceImpl::GetTryEventAddtionTime(const std::string
 }
 
 bool GameStatisticsServiceImpl::isEndTryEventAddtionTime(const std::string& Eventclothname) {
-  return Now().Ticks() > GetTryEventAddtionTime(Eventclothname);
+  return Now().ticks() > GetTryEventAddtionTime(Eventclothname);
 }
 
 void GameStatisticsServiceImpl::SetDoubleRewardGOTTime(std::int64_t _Ticks) {
@@ -71,7 +71,7 @@ void GameStatisticsServiceImpl::SetDoubleRewardGOTTime(std::int64_t _Ticks) {
 
 std::int64_t GameStatisticsServiceImpl::GetDoubleRewardGOTTime() { return PlayerPrefs::GetLong(GMKeys::K_T_GETDR); }
 
-bool GameStatisticsServiceImpl::isEndDoubleReward() { return Now().Ticks() > GetDoubleRewardGOTTime(); }
+bool GameStatisticsServiceImpl::isEndDoubleReward() { return Now().ticks() > GetDoubleRewardGOTTime(); }
 
 void GameStatisticsServiceImpl::SetFirstGetDailyDiamondOneDayTime(std::int64_t _Ticks) {
   PlayerPrefs::SetLong(GMKeys::K_T_GET_DD, _Ticks, true);

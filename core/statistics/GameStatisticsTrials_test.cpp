@@ -12,7 +12,7 @@ using Quillon::PlayerPrefs;
 
 class TrialsTest : public StatisticsFixture {
  protected:
-  std::int64_t In(double seconds) const { return now.AddSeconds(seconds).Ticks(); }
+  std::int64_t In(double seconds) const { return now.AddSeconds(seconds).ticks(); }
 };
 
 TEST_F(TrialsTest, TrialsEndOnTheServerClockAndNeverTriedCountsAsEnded) {
@@ -35,7 +35,7 @@ TEST_F(TrialsTest, TrialsEndOnTheServerClockAndNeverTriedCountsAsEnded) {
 
 TEST_F(TrialsTest, CalendarDaysAfterATrialTurnAtMidnight) {
   const engine::DateTime trialEnd(2024, 3, 10, 23, 59, 0);
-  stats->SetTryClothTime("w7", trialEnd.Ticks());
+  stats->SetTryClothTime("w7", trialEnd.ticks());
   now = engine::DateTime(2024, 3, 9, 23, 0, 0);
   EXPECT_LT(stats->isTryTimeAfterDays("w7"), 0);
   now = trialEnd.AddSeconds(59);

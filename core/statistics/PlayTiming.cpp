@@ -11,7 +11,7 @@ void PlayTiming::Reset(engine::DateTime now) {
 void PlayTiming::ClosePause(engine::DateTime now) {
   pauseEnd = now;
   if (now > pauseStart) {
-    pauseTime += (now - pauseStart).TotalSeconds();
+    pauseTime += (now - pauseStart).totalSeconds();
     pauseStart = pauseEnd = now;
   }
 }
@@ -20,7 +20,7 @@ int PlayTiming::Collect(engine::DateTime now) {
   int result = 0;
   if (end > start) {
     // The default rounding mode rounds halves to even.
-    const double seconds = std::nearbyint((end - start).TotalSeconds() - pauseTime);
+    const double seconds = std::nearbyint((end - start).totalSeconds() - pauseTime);
     result = seconds >= INT_MAX ? INT_MAX : seconds <= INT_MIN ? INT_MIN : static_cast<int>(seconds);
   }
   start = end = now;

@@ -44,10 +44,10 @@ TEST_F(SceneExtensionTest, MissingTypeMissingNameAndTwoMatchesGiveNullWithWarnin
   log.Clear();
   EXPECT_EQ(SceneExtension::Find<Marker>(root->transform(), "Title"), nullptr);
   ASSERT_EQ(log.Count(engine::LogLevel::Warning), 3u);
-  EXPECT_TRUE(log.Lines()[0].text.starts_with("找到2个名为：Title的组件,类型为："));
-  EXPECT_EQ(log.Lines()[1].text, "0_点击高亮Scene Object:Title");
-  EXPECT_EQ(log.Lines()[2].text, "1_点击高亮Scene Object:Title");
-  EXPECT_NE(log.Lines()[1].context, log.Lines()[2].context);
+  EXPECT_TRUE(log.lines()[0].text.starts_with("找到2个名为：Title的组件,类型为："));
+  EXPECT_EQ(log.lines()[1].text, "0_点击高亮Scene Object:Title");
+  EXPECT_EQ(log.lines()[2].text, "1_点击高亮Scene Object:Title");
+  EXPECT_NE(log.lines()[1].context, log.lines()[2].context);
 }
 
 }  // namespace

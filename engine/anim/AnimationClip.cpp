@@ -24,7 +24,7 @@ std::optional<WrapMode> WrapModeNamed(std::string_view name) {
 
 }  // namespace
 
-MessageArg AnimationEvent::Argument() const {
+MessageArg AnimationEvent::argument() const {
   if (!stringParameter.empty()) return MessageArg(std::string_view(stringParameter));
   if (floatParameter != 0.0f) return MessageArg(floatParameter);
   return MessageArg(intParameter);
@@ -63,7 +63,7 @@ void AnimationClip::ClearEvents() {
 void AnimationClip::Send(GameObject& target, std::size_t index) const {
   // A copy: the method may change this clip's events while it runs.
   const AnimationEvent event = events_[index];
-  target.SendMessage(MessageName(event.functionName), event.Argument());
+  target.SendMessage(MessageName(event.functionName), event.argument());
 }
 
 LoadResult<AnimationClip> AnimationClip::FromJson(const Json& json, std::string_view source) {

@@ -7,7 +7,7 @@
 //    "events": [{"time": 1.0, "function": "OnShake", "int": 2}]}
 // ("wrapMode" is "once", "loop", "pingPong" or "clampForever"; "loop": true is short for "loop").
 // An event carries one argument for its method: its "string" when that is not empty, else its
-// "float" when that is not 0, else its "int" (see AnimationEvent::Argument). A clip loaded as a
+// "float" when that is not 0, else its "int" (see AnimationEvent::argument). A clip loaded as a
 // resource is shared by every player that loads the same name, so events added at run time are
 // seen by all of them, and stay until removed.
 //
@@ -46,8 +46,8 @@ struct AnimationEvent {
   float floatParameter = 0.0f;
   std::string stringParameter;
 
-  // Argument: what the method receives (valid while this event lives).
-  MessageArg Argument() const;
+  // argument: what the method receives (valid while this event lives).
+  MessageArg argument() const;
 };
 
 class AnimationClip {

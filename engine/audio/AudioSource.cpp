@@ -106,7 +106,7 @@ void AudioSource::Stop() {
   time_ = 0.0;
 }
 
-AudioVoice AudioSource::Voice() const {
+AudioVoice AudioSource::voice() const {
   AudioVoice voice;
   voice.source = static_cast<std::uint32_t>(GetInstanceID());
   voice.clip = clip_.get();

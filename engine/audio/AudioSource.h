@@ -55,8 +55,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   void UnPause();
   void Stop();
 
-  // Voice: what the backend is told about this source now.
-  AudioVoice Voice() const;
+  // voice: what the backend is told about this source now.
+  AudioVoice voice() const;
   // Engine-internal: the audio system moves the position on by `seconds` of real time.
   void Advance(double seconds);
 

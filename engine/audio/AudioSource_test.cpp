@@ -32,12 +32,12 @@ TEST_F(AudioSourceTest, PlaysToTheClipEndUnlessLooping) {
   Step(31);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->time(), 0.0f);
-  ASSERT_EQ(played.Events().size(), 2u);
-  EXPECT_EQ(played.Events()[0].kind, AudioEventKind::Play);
-  EXPECT_NEAR(played.Events()[0].time, 0.1, 1e-6);
-  EXPECT_EQ(played.Events()[1].kind, AudioEventKind::End);
-  EXPECT_NEAR(played.Events()[1].time, 1.1, 1e-6);  // when it ended, not the frame after
-  EXPECT_EQ(played.Events()[1].clip, "SFX_Jump");
+  ASSERT_EQ(played.events().size(), 2u);
+  EXPECT_EQ(played.events()[0].kind, AudioEventKind::Play);
+  EXPECT_NEAR(played.events()[0].time, 0.1, 1e-6);
+  EXPECT_EQ(played.events()[1].kind, AudioEventKind::End);
+  EXPECT_NEAR(played.events()[1].time, 1.1, 1e-6);  // when it ended, not the frame after
+  EXPECT_EQ(played.events()[1].clip, "SFX_Jump");
 
   source->SetLoop(true);
   source->Play();
@@ -62,7 +62,7 @@ TEST_F(AudioSourceTest, PauseAndResumeKeepThePosition) {
   EXPECT_EQ(source->time(), 0.0f);
   source->Stop();
   source->UnPause();  // nothing to resume
-  const auto& e = played.Events();
+  const auto& e = played.events();
   ASSERT_EQ(e.size(), 5u);
   EXPECT_EQ(e[1].kind, AudioEventKind::Pause);
   EXPECT_NEAR(e[1].position, 0.25f, 1e-4f);
@@ -77,17 +77,17 @@ TEST_F(AudioSourceTest, VolumePitchMuteAndListenerApply) {
   source->SetPitch(2.0f);
   AudioListener::SetVolume(0.4f);
   source->Play();
-  EXPECT_FLOAT_EQ(played.Events().back().volume, 0.2f);
-  EXPECT_FLOAT_EQ(played.Events().back().pitch, 2.0f);
+  EXPECT_FLOAT_EQ(played.events().back().volume, 0.2f);
+  EXPECT_FLOAT_EQ(played.events().back().pitch, 2.0f);
   Step(31);  // twice as fast: a one-second clip is over after half a second
   EXPECT_FALSE(source->isPlaying());
   source->SetMute(true);
   source->SetVolume(7.0f);
   source->Play();
-  EXPECT_EQ(played.Events().back().volume, 0.0f);
+  EXPECT_EQ(played.events().back().volume, 0.0f);
   source->SetMute(false);
   source->Play();
-  EXPECT_FLOAT_EQ(played.Events().back().volume, 0.4f);  // volume clamped to 1
+  EXPECT_FLOAT_EQ(played.events().back().volume, 0.4f);  // volume clamped to 1
   source->SetPitch(-1.0f);
   EXPECT_EQ(source->pitch(), 0.0f);
 }
@@ -96,7 +96,7 @@ TEST_F(AudioSourceTest, SilentOrSwitchedOffSourcesPlayNothing) {
   auto* empty = manager->AddComponent<AudioSource>();
   empty->Play();
   EXPECT_FALSE(empty->isPlaying());
-  EXPECT_TRUE(played.Events().empty());
+  EXPECT_TRUE(played.events().empty());
 
   source->Play();
   source->SetEnabled(false);  // switching off stops it
@@ -117,7 +117,7 @@ TEST_F(AudioSourceTest, SilentOrSwitchedOffSourcesPlayNothing) {
   EXPECT_EQ(cloned->clip(), oneSecond);
   Object::Destroy(manager);
   Step();
-  EXPECT_EQ(played.Events().back().kind, AudioEventKind::Stop);  // destroyed while playing
+  EXPECT_EQ(played.events().back().kind, AudioEventKind::Stop);  // destroyed while playing
 }
 
 }  // namespace

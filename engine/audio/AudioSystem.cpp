@@ -63,9 +63,9 @@ void AudioSystem::Register(AudioSource* source) { sources_.push_back(source); }
 void AudioSystem::Unregister(AudioSource* source) { std::erase(sources_, source); }
 
 void AudioSystem::Send(AudioEventKind kind, const AudioSource& source, double at) {
-  backend_->OnEvent(kind, source.Voice(), at);
+  backend_->OnEvent(kind, source.voice(), at);
 }
 
-void AudioSystem::SendChange(const AudioSource& source) { backend_->OnChange(source.Voice()); }
+void AudioSystem::SendChange(const AudioSource& source) { backend_->OnChange(source.voice()); }
 
 }  // namespace engine

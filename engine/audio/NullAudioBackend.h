@@ -4,7 +4,7 @@
 // Example:
 //   engine::NullAudioBackend& played = engine::AudioSystem::Shared().UseNullBackend();
 //   source.Play();
-//   EXPECT_EQ(played.Events().back().clip, "SFX_Jump");
+//   EXPECT_EQ(played.events().back().clip, "SFX_Jump");
 #pragma once
 
 #include <cstddef>
@@ -32,7 +32,7 @@ class NullAudioBackend : public AudioBackend {
  public:
   void OnEvent(AudioEventKind kind, const AudioVoice& voice, double now) override;
 
-  const std::vector<AudioEvent>& Events() const { return events_; }
+  const std::vector<AudioEvent>& events() const { return events_; }
   // Count: recorded events of `kind`, for one clip name or (empty) for all.
   std::size_t Count(AudioEventKind kind, std::string_view clip = {}) const;
   void Clear() { events_.clear(); }

@@ -116,6 +116,6 @@ CipherResult Cipher::EncryptAesCbc(ByteView key, ByteView iv, ByteView plain) { 
 CipherResult Cipher::DecryptAesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Aes(false, key, iv, cipherText); }
 CipherResult Cipher::EncryptDesCbc(ByteView key, ByteView iv, ByteView plain) { return Des(true, key, iv, plain); }
 CipherResult Cipher::DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Des(false, key, iv, cipherText); }
-bool Cipher::DesAvailable() { return Legacy().desCbc != nullptr; }
+bool Cipher::desAvailable() { return Legacy().desCbc != nullptr; }
 
 }  // namespace engine

@@ -39,8 +39,8 @@ class Cipher {
   static CipherResult EncryptDesCbc(ByteView key, ByteView iv, ByteView plain);
   static CipherResult DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText);
 
-  // DesAvailable: whether the legacy provider could be loaded (loads it on first call).
-  static bool DesAvailable();
+  // desAvailable: whether the legacy provider could be loaded (loads it on first call).
+  static bool desAvailable();
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ TEST(Cipher, Aes256CbcChainsBlocksAsTheNistExample) {
 }
 
 TEST(Cipher, DesCbcMatchesTheFips81Example) {
-  ASSERT_TRUE(Cipher::DesAvailable());
+  ASSERT_TRUE(Cipher::desAvailable());
   const Bytes key = FromHex("0123456789abcdef");
   const Bytes iv = FromHex("1234567890abcdef");
   CipherResult sealed = Cipher::EncryptDesCbc(key, iv, AsBytes("Now is the time for all "));
@@ -76,7 +76,7 @@ TEST(CipherDeathTest, DesFailsClearlyWithoutTheLegacyProvider) {
         setenv("OPENSSL_MODULES", "/nonexistent", 1);
         CipherResult sealed = Cipher::EncryptDesCbc(Bytes(8, 1), Bytes(8, 2), AsBytes("x"));
         std::cerr << sealed.error;
-        std::exit(sealed || Cipher::DesAvailable() ? 1 : 0);
+        std::exit(sealed || Cipher::desAvailable() ? 1 : 0);
       },
       testing::ExitedWithCode(0), "legacy provider");
 }

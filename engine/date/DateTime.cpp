@@ -70,7 +70,7 @@ std::int64_t LocalOffsetAt(std::int64_t utcTicks) {
   {
     Seams& seams = TheSeams();
     std::lock_guard lock(seams.mutex);
-    if (seams.localOffset) return seams.localOffset->Ticks();
+    if (seams.localOffset) return seams.localOffset->ticks();
   }
   std::int64_t seconds = (utcTicks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
   if (utcTicks < DateTime::kUnixEpochTicks && (utcTicks - DateTime::kUnixEpochTicks) % TimeSpan::kTicksPerSecond != 0) --seconds;
@@ -250,19 +250,19 @@ std::optional<DateTime> Build(const Fields& f) {
   }
   int year = 0, month = 1, day = 1;
   if (!f.year && !f.month && !f.day) {
-    const DateTime today = DateTime::Today();
-    year = today.Year();
-    month = today.Month();
-    day = today.Day();
+    const DateTime today = DateTime::today();
+    year = today.year();
+    month = today.month();
+    day = today.day();
   } else {
-    year = f.year ? *f.year : DateTime::Today().Year();
+    year = f.year ? *f.year : DateTime::today().year();
     month = f.month.value_or(1);
     day = f.day.value_or(1);
   }
   std::optional<DateTime> result = DateTime::FromParts(year, month, day, hour, f.minute, f.second);
   if (!result) return std::nullopt;
   *result = result->AddTicks(f.fraction);
-  if (f.dayOfWeek && static_cast<int>(result->DayOfWeek()) != *f.dayOfWeek) return std::nullopt;
+  if (f.dayOfWeek && static_cast<int>(result->dayOfWeek()) != *f.dayOfWeek) return std::nullopt;
   return result;
 }
 
@@ -286,7 +286,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   return DateTime(TicksOf(year, month, day, hour, minute, second, millisecond), kind);
 }
 
-DateTime DateTime::UtcNow() {
+DateTime DateTime::utcNow() {
   std::function<std::int64_t()> clock;
   {
     Seams& seams = TheSeams();
@@ -299,8 +299,8 @@ DateTime DateTime::UtcNow() {
   return DateTime(kUnixEpochTicks + ticks.count(), DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::now() { return utcNow().ToLocalTime(); }
+DateTime DateTime::today() { return now().date(); }
 
 void DateTime::SetClock(std::function<std::int64_t()> utcTicks) {
   Seams& seams = TheSeams();
@@ -334,21 +334,21 @@ std::int64_t DateTime::ToUnixTimeMilliseconds() const {
                     : -((-ticks + TimeSpan::kTicksPerMillisecond - 1) / TimeSpan::kTicksPerMillisecond);
 }
 
-int DateTime::Year() const { return CivilOf(ticks_).year; }
-int DateTime::Month() const { return CivilOf(ticks_).month; }
-int DateTime::Day() const { return CivilOf(ticks_).day; }
+int DateTime::year() const { return CivilOf(ticks_).year; }
+int DateTime::month() const { return CivilOf(ticks_).month; }
+int DateTime::day() const { return CivilOf(ticks_).day; }
 
-engine::DayOfWeek DateTime::DayOfWeek() const {
+DayOfWeek DateTime::dayOfWeek() const {
   // 0001-01-01 was a Monday.
-  return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7);
+  return static_cast<DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7);
 }
 
-int DateTime::DayOfYear() const {
-  const int year = Year();
-  return static_cast<int>(ticks_ / TimeSpan::kTicksPerDay - (DaysFromCivil(year, 1, 1) + kDaysTo1970)) + 1;
+int DateTime::dayOfYear() const {
+  const int y = year();
+  return static_cast<int>(ticks_ / TimeSpan::kTicksPerDay - (DaysFromCivil(y, 1, 1) + kDaysTo1970)) + 1;
 }
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_); }
+DateTime DateTime::date() const { return DateTime(ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_); }
 
 bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -392,19 +392,19 @@ std::string DateTime::ToString(std::string_view format) const {
     switch (t.field) {
       case 'd':
         if (count <= 2) out += Padded(civil.day, count);
-        else out += std::string_view(kDayNames[static_cast<int>(DayOfWeek())]).substr(0, count == 3 ? 3 : std::string_view::npos);
+        else out += std::string_view(kDayNames[static_cast<int>(dayOfWeek())]).substr(0, count == 3 ? 3 : std::string_view::npos);
         break;
       case 'M':
         if (count <= 2) out += Padded(civil.month, count);
         else out += std::string_view(kMonthNames[civil.month - 1]).substr(0, count == 3 ? 3 : std::string_view::npos);
         break;
       case 'y': out += count <= 2 ? Padded(civil.year % 100, count) : Padded(civil.year, count); break;
-      case 'h': out += Padded(Hour() % 12 == 0 ? 12 : Hour() % 12, std::min(count, 2)); break;
-      case 'H': out += Padded(Hour(), std::min(count, 2)); break;
-      case 'm': out += Padded(Minute(), std::min(count, 2)); break;
-      case 's': out += Padded(Second(), std::min(count, 2)); break;
+      case 'h': out += Padded(hour() % 12 == 0 ? 12 : hour() % 12, std::min(count, 2)); break;
+      case 'H': out += Padded(hour(), std::min(count, 2)); break;
+      case 'm': out += Padded(minute(), std::min(count, 2)); break;
+      case 's': out += Padded(second(), std::min(count, 2)); break;
       case 'f': out += Padded(static_cast<int>(ticks_ % TimeSpan::kTicksPerSecond), 7).substr(0, static_cast<std::size_t>(std::min(count, 7))); break;
-      case 't': out += Hour() < 12 ? (count == 1 ? "A" : "AM") : (count == 1 ? "P" : "PM"); break;
+      case 't': out += hour() < 12 ? (count == 1 ? "A" : "AM") : (count == 1 ? "P" : "PM"); break;
       default: out += t.literal;
     }
   }

@@ -4,7 +4,7 @@
 // Ticks are what the game stores; the kind only says how to convert: `ToLocalTime` treats UTC
 // and unspecified values as UTC, `ToUniversalTime` treats local and unspecified ones as local,
 // both using the zone rules in force at that date. Comparisons look at ticks only.
-// `UtcNow` reads a clock that tests replace (`SetClock`), and the local zone can be pinned to a
+// `utcNow` reads a clock that tests replace (`SetClock`), and the local zone can be pinned to a
 // fixed offset (`SetLocalOffset`), so nothing in a test depends on the machine.
 //
 // Text is always en-US, whatever the process locale: `ToString()` is the general form
@@ -15,10 +15,10 @@
 // ("yyyy-MM-dd[ HH:mm[:ss[.fffffff]]]", also with "T" or "/") and AM/PM times such as "0:00:00 AM".
 //
 // Example:
-//   engine::DateTime now = engine::DateTime::UtcNow();
+//   engine::DateTime now = engine::DateTime::utcNow();
 //   std::string day = now.ToString("yyyyMMdd");                       // "20240105"
 //   std::optional<engine::DateTime> first = engine::DateTime::Parse(stored);
-//   if (first) days = (now.Date() - first->Date()).TotalDays();
+//   if (first) days = (now.date() - first->date()).totalDays();
 #pragma once
 
 #include <cstdint>
@@ -51,13 +51,13 @@ class DateTime {
                                            int second = 0, int millisecond = 0,
                                            DateTimeKind kind = DateTimeKind::Unspecified);
 
-  static DateTime MinValue() { return DateTime(); }
-  static DateTime MaxValue() { return DateTime(kMaxTicks); }
-  static DateTime UtcNow();
-  static DateTime Now();    // UtcNow in local time
-  static DateTime Today();  // Now at midnight
+  static DateTime minValue() { return DateTime(); }
+  static DateTime maxValue() { return DateTime(kMaxTicks); }
+  static DateTime utcNow();
+  static DateTime now();    // utcNow in local time
+  static DateTime today();  // now at midnight
 
-  // SetClock: UtcNow reads its ticks from `utcTicks`; an empty function restores the system clock.
+  // SetClock: utcNow reads its ticks from `utcTicks`; an empty function restores the system clock.
   static void SetClock(std::function<std::int64_t()> utcTicks);
   // SetLocalOffset: local time is UTC plus `offset`, with no daylight saving; nothing restores
   // the system's zone rules.
@@ -70,19 +70,19 @@ class DateTime {
   std::int64_t ToUnixTimeSeconds() const;
   std::int64_t ToUnixTimeMilliseconds() const;
 
-  std::int64_t Ticks() const { return ticks_; }
-  DateTimeKind Kind() const { return kind_; }
-  int Year() const;
-  int Month() const;
-  int Day() const;
-  int Hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
-  int Minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
-  int Second() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60); }
-  int Millisecond() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000); }
-  engine::DayOfWeek DayOfWeek() const;
-  int DayOfYear() const;
-  DateTime Date() const;  // the same day at midnight, same kind
-  TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
+  std::int64_t ticks() const { return ticks_; }
+  DateTimeKind kind() const { return kind_; }
+  int year() const;
+  int month() const;
+  int day() const;
+  int hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
+  int minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
+  int second() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60); }
+  int millisecond() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000); }
+  DayOfWeek dayOfWeek() const;
+  int dayOfYear() const;
+  DateTime date() const;  // the same day at midnight, same kind
+  TimeSpan timeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
 
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
@@ -92,9 +92,9 @@ class DateTime {
   DateTime SpecifyKind(DateTimeKind kind) const { return DateTime(ticks_, kind); }
 
   // Add*: fractional amounts are rounded to whole milliseconds; a result outside the
-  // representable range is clamped to MinValue or MaxValue (with a log line).
+  // representable range is clamped to minValue or maxValue (with a log line).
   DateTime AddTicks(std::int64_t ticks) const;
-  DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
+  DateTime Add(TimeSpan span) const { return AddTicks(span.ticks()); }
   DateTime AddDays(double days) const { return Add(TimeSpan::FromDays(days)); }
   DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
   DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
@@ -103,7 +103,7 @@ class DateTime {
 
   TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
   DateTime operator+(TimeSpan span) const { return Add(span); }
-  DateTime operator-(TimeSpan span) const { return AddTicks(-span.Ticks()); }
+  DateTime operator-(TimeSpan span) const { return AddTicks(-span.ticks()); }
   bool operator==(const DateTime& other) const { return ticks_ == other.ticks_; }
   auto operator<=>(const DateTime& other) const { return ticks_ <=> other.ticks_; }
 

@@ -25,23 +25,23 @@ class DateTimeTest : public testing::Test {
 
 TEST_F(DateTimeTest, CountsTicksFromYearOneAndReadsComponents) {
   const DateTime leap(2024, 2, 29, 13, 5, 9, 250);
-  EXPECT_EQ(leap.Ticks(), 638448087092500000);
-  EXPECT_EQ(leap.Year(), 2024);
-  EXPECT_EQ(leap.Month(), 2);
-  EXPECT_EQ(leap.Day(), 29);
-  EXPECT_EQ(leap.Hour(), 13);
-  EXPECT_EQ(leap.Minute(), 5);
-  EXPECT_EQ(leap.Second(), 9);
-  EXPECT_EQ(leap.Millisecond(), 250);
-  EXPECT_EQ(leap.DayOfWeek(), DayOfWeek::Thursday);
-  EXPECT_EQ(leap.DayOfYear(), 60);
-  EXPECT_EQ(leap.Date(), DateTime(2024, 2, 29));
-  EXPECT_EQ(leap.TimeOfDay(), TimeSpan(0, 13, 5, 9, 250));
-  EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::kUnixEpochTicks);
-  EXPECT_EQ(DateTime::MinValue().DayOfWeek(), DayOfWeek::Monday);
-  EXPECT_EQ(DateTime::MaxValue().DayOfWeek(), DayOfWeek::Friday);
-  EXPECT_EQ(DateTime::MaxValue().ToString("yyyy-MM-dd HH:mm:ss.fffffff"), "9999-12-31 23:59:59.9999999");
-  EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
+  EXPECT_EQ(leap.ticks(), 638448087092500000);
+  EXPECT_EQ(leap.year(), 2024);
+  EXPECT_EQ(leap.month(), 2);
+  EXPECT_EQ(leap.day(), 29);
+  EXPECT_EQ(leap.hour(), 13);
+  EXPECT_EQ(leap.minute(), 5);
+  EXPECT_EQ(leap.second(), 9);
+  EXPECT_EQ(leap.millisecond(), 250);
+  EXPECT_EQ(leap.dayOfWeek(), DayOfWeek::Thursday);
+  EXPECT_EQ(leap.dayOfYear(), 60);
+  EXPECT_EQ(leap.date(), DateTime(2024, 2, 29));
+  EXPECT_EQ(leap.timeOfDay(), TimeSpan(0, 13, 5, 9, 250));
+  EXPECT_EQ(DateTime(1970, 1, 1).ticks(), DateTime::kUnixEpochTicks);
+  EXPECT_EQ(DateTime::minValue().dayOfWeek(), DayOfWeek::Monday);
+  EXPECT_EQ(DateTime::maxValue().dayOfWeek(), DayOfWeek::Friday);
+  EXPECT_EQ(DateTime::maxValue().ToString("yyyy-MM-dd HH:mm:ss.fffffff"), "9999-12-31 23:59:59.9999999");
+  EXPECT_EQ(DateTime(2024, 12, 31).dayOfYear(), 366);
   EXPECT_EQ(DateTime::FromParts(2023, 2, 29), std::nullopt);
   EXPECT_EQ(DateTime::FromParts(2024, 1, 1, 24), std::nullopt);
   EXPECT_STREQ(DateTime::DayName(DayOfWeek::Saturday), "Saturday");
@@ -53,28 +53,28 @@ TEST_F(DateTimeTest, AddsFractionsInWholeMillisecondsAndClampsAtTheEnds) {
   EXPECT_EQ(start.AddHours(-18.5), DateTime(2023, 12, 30, 23, 30, 0));
   EXPECT_EQ(start.AddSeconds(0.0004), start);
   EXPECT_EQ(start.AddSeconds(0.0005), start.AddTicks(TimeSpan::kTicksPerMillisecond));
-  EXPECT_EQ(start.AddTicks(7).Ticks(), start.Ticks() + 7);
-  EXPECT_EQ((DateTime(2024, 3, 1) - DateTime(2024, 2, 1)).TotalDays(), 29.0);
+  EXPECT_EQ(start.AddTicks(7).ticks(), start.ticks() + 7);
+  EXPECT_EQ((DateTime(2024, 3, 1) - DateTime(2024, 2, 1)).totalDays(), 29.0);
   LogCapture log(true);
-  EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
-  EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
+  EXPECT_EQ(DateTime::maxValue().AddDays(1), DateTime::maxValue());
+  EXPECT_EQ(DateTime::minValue().AddSeconds(-1), DateTime::minValue());
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
 TEST_F(DateTimeTest, TimeSpanPartsTruncateTowardZero) {
   const TimeSpan span = TimeSpan::FromSeconds(-5400.7);
-  EXPECT_EQ(span.Ticks(), -54'007'000'000);
-  EXPECT_EQ(span.Days(), 0);
-  EXPECT_EQ(span.Hours(), -1);
-  EXPECT_EQ(span.Minutes(), -30);
-  EXPECT_EQ(span.Seconds(), 0);
-  EXPECT_EQ(span.Milliseconds(), -700);
-  EXPECT_DOUBLE_EQ(span.TotalSeconds(), -5400.7);
+  EXPECT_EQ(span.ticks(), -54'007'000'000);
+  EXPECT_EQ(span.days(), 0);
+  EXPECT_EQ(span.hours(), -1);
+  EXPECT_EQ(span.minutes(), -30);
+  EXPECT_EQ(span.seconds(), 0);
+  EXPECT_EQ(span.milliseconds(), -700);
+  EXPECT_DOUBLE_EQ(span.totalSeconds(), -5400.7);
   EXPECT_EQ(span.Duration(), TimeSpan::FromSeconds(5400.7));
   const TimeSpan parts(2, 3, 4, 5);
-  EXPECT_EQ(parts.Days(), 2);
-  EXPECT_EQ(parts.Hours(), 3);
-  EXPECT_DOUBLE_EQ(parts.TotalHours(), 51 + 4 / 60.0 + 5 / 3600.0);
+  EXPECT_EQ(parts.days(), 2);
+  EXPECT_EQ(parts.hours(), 3);
+  EXPECT_DOUBLE_EQ(parts.totalHours(), 51 + 4 / 60.0 + 5 / 3600.0);
   EXPECT_EQ(TimeSpan::FromDays(1e300), TimeSpan(std::numeric_limits<std::int64_t>::max()));
 }
 
@@ -132,7 +132,7 @@ TEST_F(DateTimeTest, ParsesTheGeneralEnUsForms) {
     std::optional<DateTime> parsed = DateTime::Parse(text);
     ASSERT_TRUE(parsed) << text;
     EXPECT_EQ(*parsed, expected) << text;
-    EXPECT_EQ(parsed->Kind(), DateTimeKind::Unspecified);
+    EXPECT_EQ(parsed->kind(), DateTimeKind::Unspecified);
   }
   for (const char* bad : {"", "yesterday", "13/5/2024", "2/30/2024", "1/5/2024 13:00:00 AM", "2024-01-05 25:00",
                           "5.1.2024", "1/5/2024 3:07:09 PMX", "2024-01", "1-5-2024", "1/5/2024 3"}) {
@@ -145,20 +145,20 @@ TEST_F(DateTimeTest, ParsesTheGeneralEnUsForms) {
 
 TEST_F(DateTimeTest, ConvertsBetweenUtcAndLocalThroughTheSeams) {
   DateTime::SetLocalOffset(TimeSpan(8, 0, 0));
-  DateTime::SetClock([] { return DateTime(2024, 1, 1, 20, 0, 0).Ticks(); });
-  const DateTime utc = DateTime::UtcNow();
-  EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
-  EXPECT_EQ(DateTime::Now(), DateTime(2024, 1, 2, 4, 0, 0));
-  EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
-  EXPECT_EQ(DateTime::Today(), DateTime(2024, 1, 2));
-  EXPECT_EQ(DateTime::Now().ToUniversalTime(), utc);
-  EXPECT_EQ(DateTime::Now().ToUniversalTime().Kind(), DateTimeKind::Utc);
+  DateTime::SetClock([] { return DateTime(2024, 1, 1, 20, 0, 0).ticks(); });
+  const DateTime utc = DateTime::utcNow();
+  EXPECT_EQ(utc.kind(), DateTimeKind::Utc);
+  EXPECT_EQ(DateTime::now(), DateTime(2024, 1, 2, 4, 0, 0));
+  EXPECT_EQ(DateTime::now().kind(), DateTimeKind::Local);
+  EXPECT_EQ(DateTime::today(), DateTime(2024, 1, 2));
+  EXPECT_EQ(DateTime::now().ToUniversalTime(), utc);
+  EXPECT_EQ(DateTime::now().ToUniversalTime().kind(), DateTimeKind::Utc);
   // Unspecified counts as UTC going to local, and as local going to UTC.
   EXPECT_EQ(DateTime(2024, 1, 1).ToLocalTime(), DateTime(2024, 1, 1, 8, 0, 0));
   EXPECT_EQ(DateTime(2024, 1, 1).ToUniversalTime(), DateTime(2023, 12, 31, 16, 0, 0));
-  EXPECT_EQ(DateTime::Now().ToLocalTime(), DateTime::Now());
+  EXPECT_EQ(DateTime::now().ToLocalTime(), DateTime::now());
   EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1500), DateTime(1970, 1, 1, 0, 0, 1, 500));
-  EXPECT_EQ(DateTime::Now().ToUnixTimeMilliseconds(), utc.ToUnixTimeMilliseconds());
+  EXPECT_EQ(DateTime::now().ToUnixTimeMilliseconds(), utc.ToUnixTimeMilliseconds());
   EXPECT_EQ(utc.ToUnixTimeSeconds(), 1704139200);
   EXPECT_EQ(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc).ToUnixTimeSeconds(), -1);
 }
@@ -176,8 +176,8 @@ TEST_F(DateTimeTest, FollowsTheSystemZoneRulesAtEachDate) {
   if (previous) setenv("TZ", saved.c_str(), 1);
   else unsetenv("TZ");
   tzset();
-  EXPECT_EQ(winter.Hour(), 7);
-  EXPECT_EQ(summer.Hour(), 8);
+  EXPECT_EQ(winter.hour(), 7);
+  EXPECT_EQ(summer.hour(), 8);
   EXPECT_EQ(epoch, DateTime(1969, 12, 31, 19, 0, 0));
   EXPECT_EQ(back, DateTime(2024, 7, 15, 12, 0, 0));
 }

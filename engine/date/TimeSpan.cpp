@@ -10,7 +10,7 @@ TimeSpan FromUnits(double value, double millisecondsPerUnit) {
   const double milliseconds = value * millisecondsPerUnit;
   const double rounded = milliseconds + (milliseconds >= 0 ? 0.5 : -0.5);
   constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TimeSpan::kTicksPerMillisecond);
-  if (std::isnan(rounded)) return TimeSpan::Zero();
+  if (std::isnan(rounded)) return TimeSpan::zero();
   if (rounded >= kLimit) return TimeSpan(std::numeric_limits<std::int64_t>::max());
   if (rounded <= -kLimit) return TimeSpan(std::numeric_limits<std::int64_t>::min());
   return TimeSpan(static_cast<std::int64_t>(rounded) * TimeSpan::kTicksPerMillisecond);

@@ -1,15 +1,15 @@
 // A signed length of time in 100-nanosecond ticks, the unit of the game's stored time values.
 //
-// The parts (`Days`, `Hours`, `Minutes`, `Seconds`, `Milliseconds`) are whole numbers truncated
-// toward zero, so a negative span has negative parts; the `Total*` values are fractional.
+// The parts (`days`, `hours`, `minutes`, `seconds`, `milliseconds`) are whole numbers truncated
+// toward zero, so a negative span has negative parts; the `total*` values are fractional.
 // Building a span from a fractional count rounds to the nearest whole millisecond (halves away
 // from zero), as the platform the game was written for does.
 //
 // Example:
-//   engine::TimeSpan left = endTime - engine::DateTime::UtcNow();
-//   if (left < engine::TimeSpan::Zero()) Finish();
-//   int whole = static_cast<int>(left.TotalSeconds());   // 5400.7 s -> 5400
-//   int hours = left.Hours();                            // 1 (the part, not the total)
+//   engine::TimeSpan left = endTime - engine::DateTime::utcNow();
+//   if (left < engine::TimeSpan::zero()) Finish();
+//   int whole = static_cast<int>(left.totalSeconds());   // 5400.7 s -> 5400
+//   int hours = left.hours();                            // 1 (the part, not the total)
 #pragma once
 
 #include <compare>
@@ -32,7 +32,7 @@ class TimeSpan {
       : ticks_(days * kTicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute +
                seconds * kTicksPerSecond + milliseconds * kTicksPerMillisecond) {}
 
-  static constexpr TimeSpan Zero() { return TimeSpan(); }
+  static constexpr TimeSpan zero() { return TimeSpan(); }
   static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
   // From*: rounded to whole milliseconds; values beyond the tick range saturate.
   static TimeSpan FromDays(double days);
@@ -41,18 +41,18 @@ class TimeSpan {
   static TimeSpan FromSeconds(double seconds);
   static TimeSpan FromMilliseconds(double milliseconds);
 
-  constexpr std::int64_t Ticks() const { return ticks_; }
-  constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
-  constexpr int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
-  constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
-  constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  constexpr int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
+  constexpr std::int64_t ticks() const { return ticks_; }
+  constexpr int days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
+  constexpr int hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
+  constexpr int minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
+  constexpr int seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
+  constexpr int milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
-  constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
-  constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
-  constexpr double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
-  constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-  constexpr double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
+  constexpr double totalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
+  constexpr double totalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
+  constexpr double totalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
+  constexpr double totalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
+  constexpr double totalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
   constexpr TimeSpan Duration() const { return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_); }
 

@@ -278,7 +278,7 @@ void Input::Inject(const InputEvent& event) { TheState().queue.push_back(event);
 
 void Input::SetBackend(std::unique_ptr<InputBackend> backend) { TheState().backend = std::move(backend); }
 
-int Input::TouchCount() { return static_cast<int>(TheState().screen.touches.size()); }
+int Input::touchCount() { return static_cast<int>(TheState().screen.touches.size()); }
 
 const Touch& Input::GetTouch(int index) {
   const auto& touches = TheState().screen.touches;
@@ -290,7 +290,7 @@ const Touch& Input::GetTouch(int index) {
   return touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::TouchPressureSupported() { return TheState().pressureSupported; }
+bool Input::touchPressureSupported() { return TheState().pressureSupported; }
 void Input::SetTouchPressureSupported(bool supported) { TheState().pressureSupported = supported; }
 
 namespace {
@@ -319,10 +319,10 @@ bool Input::GetKeyUp(std::string_view key) { return KeyState(key, [](auto& k) ->
 bool Input::GetMouseButtonDown(int button) { return MouseState(button, TheState().mouse.down); }
 bool Input::GetMouseButton(int button) { return MouseState(button, TheState().mouse.held); }
 bool Input::GetMouseButtonUp(int button) { return MouseState(button, TheState().mouse.up); }
-Vector2 Input::MousePosition() { return TheState().mousePosition; }
+Vector2 Input::mousePosition() { return TheState().mousePosition; }
 void Input::SetSimulateMouseWithTouches(bool simulate) { TheState().simulateMouse = simulate; }
 
-Vector3 Input::Acceleration() { return TheState().acceleration; }
+Vector3 Input::acceleration() { return TheState().acceleration; }
 
 bool Input::StartRecording(const std::filesystem::path& file) {
   State& state = TheState();

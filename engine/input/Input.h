@@ -14,7 +14,7 @@
 // Example:
 //   engine::Input::Inject(engine::InputEvent::TouchDown(0, {100, 200}));
 //   engine::Loop::Step();   // or Input::BeginFrame() where no loop runs
-//   if (engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) ...
+//   if (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) ...
 //   if (engine::Input::GetKeyDown("left")) ...
 //   (void)engine::Input::StartRecording("run.input");   // later: StartReplay("run.input")
 #pragma once
@@ -51,13 +51,13 @@ class Input {
   // SetBackend: the source of live events; null for none. It is not polled during a replay.
   static void SetBackend(std::unique_ptr<InputBackend> backend);
 
-  // TouchCount / GetTouch: the touches of this frame in the order their fingers came down;
+  // touchCount / GetTouch: the touches of this frame in the order their fingers came down;
   // an ended or cancelled touch is listed in its last frame. GetTouch outside the range is a
   // programming error; it is logged and gives a cancelled touch.
-  static int TouchCount();
+  static int touchCount();
   static const Touch& GetTouch(int index);
-  // TouchPressureSupported: whether touches report real pressure (settable; off by default).
-  static bool TouchPressureSupported();
+  // touchPressureSupported: whether touches report real pressure (settable; off by default).
+  static bool touchPressureSupported();
   static void SetTouchPressureSupported(bool supported);
 
   // GetKeyDown / GetKey / GetKeyUp: pressed this frame, held, released this frame. An unknown
@@ -70,11 +70,11 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
-  static Vector2 MousePosition();
+  static Vector2 mousePosition();
   // SetSimulateMouseWithTouches: whether the first finger drives mouse button 0 (on by default).
   static void SetSimulateMouseWithTouches(bool simulate);
 
-  static Vector3 Acceleration();
+  static Vector3 acceleration();
 
   // StartRecording: from the next BeginFrame on, write each frame's applied events to `file`
   // (frame numbers count from 0). False, with a log line, when the file cannot be created.

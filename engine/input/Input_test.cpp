@@ -34,8 +34,8 @@ class InputTest : public ::testing::Test {
 std::string Snapshot() {
   std::ostringstream out;
   out.precision(9);
-  out << "touches " << Input::TouchCount() << ":";
-  for (int i = 0; i < Input::TouchCount(); ++i) {
+  out << "touches " << Input::touchCount() << ":";
+  for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch& t = Input::GetTouch(i);
     out << " [" << t.fingerId << " " << static_cast<int>(t.phase) << " " << t.position.x << "," << t.position.y
         << " d" << t.deltaPosition.x << "," << t.deltaPosition.y << " p" << t.pressure << "]";
@@ -47,21 +47,21 @@ std::string Snapshot() {
     if (Input::GetKeyUp(key)) out << " " << key << "-up";
   }
   out << " mouse " << Input::GetMouseButtonDown(0) << Input::GetMouseButton(0) << Input::GetMouseButtonUp(0)
-      << Input::GetMouseButton(1) << " at " << Input::MousePosition().x << "," << Input::MousePosition().y;
-  const Vector3 a = Input::Acceleration();
+      << Input::GetMouseButton(1) << " at " << Input::mousePosition().x << "," << Input::mousePosition().y;
+  const Vector3 a = Input::acceleration();
   out << " accel " << a.x << "," << a.y << "," << a.z;
   return out.str();
 }
 
 TEST_F(InputTest, TouchGoesThroughItsPhasesWithPerFrameDeltas) {
   Frame({InputEvent::TouchDown(3, {100, 200})});
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
   EXPECT_TRUE(Input::GetTouch(0).deltaPosition == Vector2::zero());
 
   Frame({InputEvent::TouchMove(3, {110, 200}), InputEvent::TouchMove(3, {130, 195}), InputEvent::TouchDown(8, {5, 5})});
-  ASSERT_EQ(Input::TouchCount(), 2);
+  ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
   EXPECT_TRUE(Input::GetTouch(0).deltaPosition == Vector2(30, -5)) << "summed over the frame";
   EXPECT_EQ(Input::GetTouch(1).fingerId, 8);
@@ -71,12 +71,12 @@ TEST_F(InputTest, TouchGoesThroughItsPhasesWithPerFrameDeltas) {
   EXPECT_TRUE(Input::GetTouch(0).deltaPosition == Vector2::zero());
 
   Frame({InputEvent::TouchUp(3, {140, 190}), InputEvent::TouchCancel(8)});
-  ASSERT_EQ(Input::TouchCount(), 2) << "ended touches are listed in their last frame";
+  ASSERT_EQ(Input::touchCount(), 2) << "ended touches are listed in their last frame";
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_TRUE(Input::GetTouch(0).deltaPosition == Vector2(10, -5));
   EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
   Frame();
-  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(InputTest, StepsWithinOneFrameAreSpreadSoNoneIsMissed) {
@@ -91,7 +91,7 @@ TEST_F(InputTest, StepsWithinOneFrameAreSpreadSoNoneIsMissed) {
   EXPECT_FALSE(Input::GetKeyDown("left"));
   EXPECT_TRUE(Input::GetKeyUp("left"));
   Frame();
-  ASSERT_EQ(Input::TouchCount(), 1);
+  ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
   EXPECT_TRUE(Input::GetTouch(0).position == Vector2(9, 9));
   EXPECT_TRUE(Input::GetKeyDown("left"));
@@ -103,11 +103,11 @@ TEST_F(InputTest, StepsWithinOneFrameAreSpreadSoNoneIsMissed) {
 TEST_F(InputTest, FirstFingerDrivesMouseButtonZero) {
   Frame({InputEvent::TouchDown(5, {10, 20})});
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(Input::MousePosition() == Vector2(10, 20));
+  EXPECT_TRUE(Input::mousePosition() == Vector2(10, 20));
   Frame({InputEvent::TouchDown(6, {500, 500}), InputEvent::TouchMove(5, {15, 25})});
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
-  EXPECT_TRUE(Input::MousePosition() == Vector2(15, 25)) << "the second finger does not move the mouse";
+  EXPECT_TRUE(Input::mousePosition() == Vector2(15, 25)) << "the second finger does not move the mouse";
   Frame({InputEvent::TouchUp(5, {16, 26})});
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
@@ -181,7 +181,7 @@ TEST_F(InputTest, BadReplayLinesAreLoggedAndSkipped) {
   while (Input::IsReplaying()) {
     Input::BeginFrame();
     frames.push_back(std::string(Input::GetKeyDown("left") ? "L" : "") + (Input::GetKeyUp("left") ? "l" : "") +
-                     (Input::GetKey("right") ? "R" : "") + std::to_string(Input::TouchCount()));
+                     (Input::GetKey("right") ? "R" : "") + std::to_string(Input::touchCount()));
   }
   EXPECT_EQ(frames, (std::vector<std::string>{"L0", "0", "l0"}));
 
@@ -226,7 +226,7 @@ class TouchReader : public ComponentOf<TouchReader> {
 
  protected:
   void Update() override {
-    if (Input::TouchCount() > 0) seen.push_back(Input::GetTouch(0).phase);
+    if (Input::touchCount() > 0) seen.push_back(Input::GetTouch(0).phase);
   }
 };
 

@@ -68,7 +68,7 @@ LogCapture::~LogCapture() {
   if (quiet_) StderrEnabled() = previousStderr_;
 }
 
-std::vector<LogLine> LogCapture::Lines() const {
+std::vector<LogLine> LogCapture::lines() const {
   std::lock_guard lock(SinkMutex());
   return lines_;
 }

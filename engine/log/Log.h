@@ -50,8 +50,8 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  // Lines: a copy of the lines so far, oldest first.
-  std::vector<LogLine> Lines() const;
+  // lines: a copy of the lines so far, oldest first.
+  std::vector<LogLine> lines() const;
   // Contains: a line of that level whose text contains `fragment`.
   bool Contains(LogLevel level, std::string_view fragment) const;
   // Count: lines of that level.

@@ -19,8 +19,8 @@ TEST(LogCapture, SeesExactTextsAndLevelsWhileAlive) {
     EXPECT_FALSE(inner.Contains(LogLevel::Info, "bad reply"));
   }
   Log::Info("after");
-  ASSERT_EQ(outer.Lines().size(), 3u);
-  EXPECT_EQ(outer.Lines()[0].text, "=====  row too short  =====");
+  ASSERT_EQ(outer.lines().size(), 3u);
+  EXPECT_EQ(outer.lines()[0].text, "=====  row too short  =====");
   EXPECT_EQ(outer.Count(LogLevel::Error), 1u);
   EXPECT_FALSE(outer.Contains(LogLevel::Info, "before"));
 }
@@ -36,12 +36,12 @@ TEST(LogCapture, CanBeReadWhileAnotherThreadWrites) {
   });
   while (!done) {
     (void)capture.Count(LogLevel::Warning);
-    (void)capture.Lines();
+    (void)capture.lines();
     (void)capture.Contains(LogLevel::Error, "never written");
   }
   writer.join();
   EXPECT_EQ(capture.Count(LogLevel::Warning), kLines);
-  EXPECT_EQ(capture.Lines().size(), kLines);
+  EXPECT_EQ(capture.lines().size(), kLines);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class WebForm {
   void AddField(std::string name, std::string value);
   void AddField(std::string name, long long value);
 
-  const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
+  const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
   // Encode: the request body, "name=value&name=value".
   std::string Encode() const;
 

@@ -4,13 +4,13 @@
 // arrives on the main thread, in WebRequests::Pump: until then IsDone() is false and the
 // outcome fields are empty, so a routine may poll IsDone() once a frame. A request fails when
 // no reply came (refused, time-out, dropped connection), when it was aborted, or when the
-// server answered with status 400 or above; Error() then says why ("404 Not Found",
+// server answered with status 400 or above; error() then says why ("404 Not Found",
 // "Operation timed out after 200 milliseconds with 0 bytes received"). Main thread only.
 //
 // Example:
 //   std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Get(url);
 //   ... later, after a Pump:
-//   if (request->IsDone() && !request->Failed()) Use(request->Text());
+//   if (request->IsDone() && !request->failed()) Use(request->text());
 //   request->Abort();   // no callback runs after an abort
 #pragma once
 
@@ -27,15 +27,15 @@ class WebRequest {
  public:
   explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
-  const std::string& Url() const { return url_; }
+  const std::string& url() const { return url_; }
   bool IsDone() const { return done_; }
-  bool Failed() const { return !error_.empty(); }
-  // Status: the HTTP status of the reply, 0 when none came.
-  long Status() const { return status_; }
-  // Error: empty on success; otherwise the reason, as above.
-  const std::string& Error() const { return error_; }
-  const std::string& Text() const { return body_; }
-  std::span<const std::uint8_t> Bytes() const {
+  bool failed() const { return !error_.empty(); }
+  // status: the HTTP status of the reply, 0 when none came.
+  long status() const { return status_; }
+  // error: empty on success; otherwise the reason, as above.
+  const std::string& error() const { return error_; }
+  const std::string& text() const { return body_; }
+  std::span<const std::uint8_t> bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
   }
 

@@ -283,7 +283,7 @@ void WebRequests::Pump() {
   }
 }
 
-std::size_t WebRequests::InFlight() const { return worker_->inFlight.size(); }
+std::size_t WebRequests::inFlight() const { return worker_->inFlight.size(); }
 
 void WebRequests::Shutdown() {
   Worker& worker = *worker_;
@@ -318,7 +318,7 @@ void WebRequests::Abort(WebRequest& request) {
 }
 
 bool WebRequests::IsReachable() {
-  return Application::InternetReachability() != NetworkReachability::NotReachable;
+  return Application::internetReachability() != NetworkReachability::NotReachable;
 }
 
 void WebRequest::Abort() {

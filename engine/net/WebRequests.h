@@ -12,7 +12,7 @@
 //   engine::WebForm form;
 //   form.AddField("cmd", "1");
 //   auto request = engine::WebRequests::Shared().Post(url, form, [](engine::WebRequest& r) {
-//     if (r.Failed()) engine::Log::Warning("=== [" + r.Url() + "] = [" + r.Error() + "]");
+//     if (r.failed()) engine::Log::Warning("=== [" + r.url() + "] = [" + r.error() + "]");
 //   });
 //   engine::Loop::Step();   // Shared() is pumped at the start of every frame
 #pragma once
@@ -49,8 +49,8 @@ class WebRequests {
 
   // Pump: deliver the requests finished since the last call. Main thread.
   void Pump();
-  // InFlight: requests sent and not yet delivered.
-  std::size_t InFlight() const;
+  // inFlight: requests sent and not yet delivered.
+  std::size_t inFlight() const;
   // AbortAll: abort every request in flight; no callback runs. A world reset does this for the
   // shared requests, whose callbacks would reach objects that are gone.
   void AbortAll();

@@ -26,7 +26,7 @@ class WebRequestsTest : public ::testing::Test {
       requests_.Pump();
       std::this_thread::sleep_for(5ms);
     }
-    ASSERT_TRUE(request.IsDone()) << request.Url();
+    ASSERT_TRUE(request.IsDone()) << request.url();
   }
 
   LoopbackHttpServer server_;  // declared first: outlives the requests aimed at it
@@ -47,16 +47,16 @@ TEST_F(WebRequestsTest, FormArrivesInOrderAndTheReplyComesBackThroughPump) {
     EXPECT_TRUE(r.IsDone()) << "the outcome is in place before the callback";
   });
   EXPECT_FALSE(request->IsDone()) << "nothing is delivered outside Pump";
-  EXPECT_EQ(requests_.InFlight(), 1u);
+  EXPECT_EQ(requests_.inFlight(), 1u);
   PumpUntilDone(*request);
 
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(request->Failed()) << request->Error();
-  EXPECT_EQ(request->Status(), 200);
-  EXPECT_EQ(request->Text(), std::string("pong \xC3\xA9\0\x01", 9));
-  ASSERT_EQ(request->Bytes().size(), 9u);
-  EXPECT_EQ(request->Bytes()[8], 1);
-  EXPECT_EQ(requests_.InFlight(), 0u);
+  EXPECT_FALSE(request->failed()) << request->error();
+  EXPECT_EQ(request->status(), 200);
+  EXPECT_EQ(request->text(), std::string("pong \xC3\xA9\0\x01", 9));
+  ASSERT_EQ(request->bytes().size(), 9u);
+  EXPECT_EQ(request->bytes()[8], 1);
+  EXPECT_EQ(requests_.inFlight(), 0u);
 
   const auto received = server_.Requests();
   ASSERT_EQ(received.size(), 1u);
@@ -101,10 +101,10 @@ TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].url);
     PumpUntilDone(*sent[i]);
-    EXPECT_EQ(sent[i]->Failed(), cases[i].failed);
-    EXPECT_EQ(sent[i]->Status(), cases[i].status);
-    EXPECT_NE(sent[i]->Error().find(cases[i].error), std::string::npos) << sent[i]->Error();
-    EXPECT_EQ(sent[i]->Text(), cases[i].body);
+    EXPECT_EQ(sent[i]->failed(), cases[i].failed);
+    EXPECT_EQ(sent[i]->status(), cases[i].status);
+    EXPECT_NE(sent[i]->error().find(cases[i].error), std::string::npos) << sent[i]->error();
+    EXPECT_EQ(sent[i]->text(), cases[i].body);
   }
   // One attempt each, no retry. The 200 ms request may time out before the busy server has even
   // accepted it, so "/slow" is seen once or twice; every other path exactly once.
@@ -129,7 +129,7 @@ TEST_F(WebRequestsTest, ADroppedPostIsNotSentASecondTime) {
   PumpUntilDone(*first);
   auto pay = requests_.Post(server_.Url("/pay"), form);
   PumpUntilDone(*pay);
-  EXPECT_TRUE(pay->Failed());
+  EXPECT_TRUE(pay->failed());
   EXPECT_EQ(server_.Requests().size(), 2u);
 }
 
@@ -139,11 +139,11 @@ TEST_F(WebRequestsTest, AbortedRequestsNeverCallBack) {
   auto request = requests_.Get(server_.Url("/slow"), [&calls](WebRequest&) { ++calls; });
   request->Abort();
   EXPECT_TRUE(request->IsDone());
-  EXPECT_EQ(request->Error(), "Request aborted");
+  EXPECT_EQ(request->error(), "Request aborted");
   auto witness = requests_.Get(server_.Url("/slow"));
   PumpUntilDone(*witness);  // by now the aborted one would have had its reply too
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(request->Text(), "");
+  EXPECT_EQ(request->text(), "");
 }
 
 TEST_F(WebRequestsTest, ShutdownAbortsTransfersInFlightAndRefusesNewOnes) {
@@ -153,12 +153,12 @@ TEST_F(WebRequestsTest, ShutdownAbortsTransfersInFlightAndRefusesNewOnes) {
   while (server_.Requests().empty()) std::this_thread::sleep_for(1ms);
   requests_.Shutdown();  // returns without waiting for the slow reply
   EXPECT_TRUE(inFlight->IsDone());
-  EXPECT_EQ(inFlight->Error(), "Request aborted");
+  EXPECT_EQ(inFlight->error(), "Request aborted");
 
   auto late = requests_.Get(server_.Url("/slow"), [&calls](WebRequest&) { ++calls; });
   EXPECT_FALSE(late->IsDone());
   PumpUntilDone(*late);
-  EXPECT_EQ(late->Error(), "Web requests are shut down");
+  EXPECT_EQ(late->error(), "Web requests are shut down");
   EXPECT_EQ(calls, 1) << "only the refused request calls back";
 }
 
@@ -180,7 +180,7 @@ TEST_F(SharedWebRequestsTest, RepliesArriveThroughTheMainLoopAndAResetDropsPendi
   server_.Script("/slow", Reply::Text("late").After(200ms));
   std::string reply;
   bool late = false;
-  auto request = WebRequests::Shared().Get(server_.Url("/time"), [&reply](WebRequest& r) { reply = r.Text(); });
+  auto request = WebRequests::Shared().Get(server_.Url("/time"), [&reply](WebRequest& r) { reply = r.text(); });
   for (int frame = 0; frame < 2000 && !request->IsDone(); ++frame) {
     Step();
     std::this_thread::sleep_for(2ms);
@@ -189,7 +189,7 @@ TEST_F(SharedWebRequestsTest, RepliesArriveThroughTheMainLoopAndAResetDropsPendi
 
   auto pending = WebRequests::Shared().Get(server_.Url("/slow"), [&late](WebRequest&) { late = true; });
   World::Reset();
-  EXPECT_EQ(pending->Error(), "Request aborted");
+  EXPECT_EQ(pending->error(), "Request aborted");
   auto witness = WebRequests::Shared().Get(server_.Url("/slow"));
   for (int frame = 0; frame < 2000 && !witness->IsDone(); ++frame) {
     Step();

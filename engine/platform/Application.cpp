@@ -56,27 +56,28 @@ std::string ExecutableDirectory() {
 
 }  // namespace
 
-std::string Application::DefaultPersistentDataPath() {
+std::string Application::defaultPersistentDataPath() {
   // XDG: a relative $XDG_DATA_HOME is invalid and must be ignored.
   if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
     return WithoutTrailingSlash(xdg) + "/zorv";
   }
   if (const char* home = NonEmptyEnv("HOME")) return WithoutTrailingSlash(home) + "/.local/share/zorv";
   // No home at all (a bare service account): better a per-user scratch place than nothing.
-  return TemporaryCachePath() + "/data";
+  return temporaryCachePath() + "/data";
 }
 
-const std::string& Application::PersistentDataPath() {
+std::string Application::chosenPersistentDataPath() {
+  State& state = TheState();
+  if (state.persistentResolved) return *state.persistentResolved;
+  if (state.persistentOverride) return *state.persistentOverride;
+  if (const char* setting = NonEmptyEnv(kDataDirSetting)) return WithoutTrailingSlash(setting);
+  return defaultPersistentDataPath();
+}
+
+const std::string& Application::persistentDataPath() {
   State& state = TheState();
   if (!state.persistentResolved) {
-    std::string path;
-    if (state.persistentOverride) {
-      path = *state.persistentOverride;
-    } else if (const char* setting = NonEmptyEnv(kDataDirSetting)) {
-      path = WithoutTrailingSlash(setting);
-    } else {
-      path = DefaultPersistentDataPath();
-    }
+    std::string path = chosenPersistentDataPath();
     std::string error;
     if (!Files::CreateDirectory(path, &error)) {
       Log::Error("Persistent data directory [" + path + "] cannot be created: " + error);
@@ -93,9 +94,9 @@ void Application::SetPersistentDataPath(std::string path) {
   ++state.persistentGeneration;
 }
 
-int Application::PersistentDataGeneration() { return TheState().persistentGeneration; }
+int Application::persistentDataGeneration() { return TheState().persistentGeneration; }
 
-const std::string& Application::DataPath() {
+const std::string& Application::dataPath() {
   State& state = TheState();
   if (!state.dataPath) state.dataPath = ExecutableDirectory();
   return *state.dataPath;
@@ -103,7 +104,7 @@ const std::string& Application::DataPath() {
 
 void Application::SetDataPath(std::string path) { TheState().dataPath = WithoutTrailingSlash(std::move(path)); }
 
-std::string Application::TemporaryCachePath() {
+std::string Application::temporaryCachePath() {
   std::error_code ec;
   return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()))).string();
 }
@@ -111,11 +112,41 @@ std::string Application::TemporaryCachePath() {
 void Application::AddCommandLineOption(CLI::App& app) {
   app.add_option_function<std::string>(
          std::string(kDataDirFlag), [](const std::string& folder) { SetPersistentDataPath(folder); },
-         "Folder the game keeps its saves and settings in")
-      ->check(CLI::NonexistentPath | CLI::ExistingDirectory);
+         "Folder the game keeps its saves and settings in");
 }
 
-const std::string& Application::Version() { return TheState().version; }
+bool Application::CheckPersistentDataPath(std::string* error) {
+  State& state = TheState();
+  std::string source = "the default data directory";
+  if (state.persistentOverride) {
+    source = std::string(kDataDirFlag);
+  } else if (const char* setting = std::getenv(kDataDirSetting)) {
+    source = kDataDirSetting;
+    if (*setting == '\0') {
+      if (error) *error = source + " is set but empty; unset it or name a folder";
+      return false;
+    }
+  }
+  auto fail = [&](const std::string& path, const std::string& why) {
+    if (error) *error = source + " [" + path + "]: " + why;
+    return false;
+  };
+  if (state.persistentOverride && state.persistentOverride->empty()) return fail("", "no folder given");
+  const std::string path = chosenPersistentDataPath();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec)) {
+    return fail(path, "is a file, not a folder");
+  }
+  std::string why;
+  if (!Files::CreateDirectory(path, &why)) return fail(path, "cannot be created: " + why);
+  // A probe file: permissions alone do not say it (a read-only mount, a full disk of inodes).
+  const std::string probe = path + "/.zorv-write-check-" + std::to_string(::getpid());
+  if (!Files::WriteAllText(probe, "", &why)) return fail(path, "cannot be written: " + why);
+  (void)Files::Delete(probe);
+  return true;
+}
+
+const std::string& Application::version() { return TheState().version; }
 void Application::SetVersion(std::string version) { TheState().version = std::move(version); }
 
 void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
@@ -123,12 +154,12 @@ void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::
 void Application::Quit() { Loop::Quit(); }
 bool Application::IsQuitRequested() { return Loop::quitRequested(); }
 
-NetworkReachability Application::InternetReachability() { return TheState().reachability; }
+NetworkReachability Application::internetReachability() { return TheState().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) {
   TheState().reachability = reachability;
 }
 
-const std::string& Application::ClipboardText() { return TheState().clipboard; }
+const std::string& Application::clipboardText() { return TheState().clipboard; }
 void Application::SetClipboardText(std::string text) { TheState().clipboard = std::move(text); }
 
 void Application::Reset() {

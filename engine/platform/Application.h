@@ -9,8 +9,8 @@
 //
 // Example:
 //   engine::Application::AddCommandLineOption(app);             // CLI11: honours --data-dir
-//   const std::string save = engine::Application::PersistentDataPath() + "/PlayerPrefs1005";
-//   if (engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable) ...
+//   const std::string save = engine::Application::persistentDataPath() + "/PlayerPrefs1005";
+//   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) ...
 //   engine::Application::OpenURL("https://example.org/privacy");  // logged; no browser here
 #pragma once
 
@@ -27,27 +27,37 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 
 class Application {
  public:
-  // PersistentDataPath: the persistent data directory, without a trailing "/"; created on first
+  // persistentDataPath: the persistent data directory, without a trailing "/"; created on first
   // use (a failure is logged and the path is still returned, so later writes report it).
-  static const std::string& PersistentDataPath();
+  static const std::string& persistentDataPath();
+  // chosenPersistentDataPath: the same path, worked out without creating anything.
+  static std::string chosenPersistentDataPath();
   static void SetPersistentDataPath(std::string path);
-  // DefaultPersistentDataPath: where the directory is when nothing overrides it.
-  static std::string DefaultPersistentDataPath();
-  // PersistentDataGeneration: changes whenever the persistent data directory changes, so stores
+  // defaultPersistentDataPath: where the directory is when nothing overrides it.
+  static std::string defaultPersistentDataPath();
+  // persistentDataGeneration: changes whenever the persistent data directory changes, so stores
   // opened in the old one know to reopen.
-  static int PersistentDataGeneration();
+  static int persistentDataGeneration();
 
-  // DataPath: the read-only application data (the directory of the running program by default).
-  static const std::string& DataPath();
+  // dataPath: the read-only application data (the directory of the running program by default).
+  static const std::string& dataPath();
   static void SetDataPath(std::string path);
-  // TemporaryCachePath: scratch space that may vanish between runs.
-  static std::string TemporaryCachePath();
+  // temporaryCachePath: scratch space that may vanish between runs.
+  static std::string temporaryCachePath();
 
   // AddCommandLineOption: registers "--data-dir PATH" on the app's command line; the folder
-  // becomes the persistent data directory once the command line is parsed.
+  // becomes the persistent data directory once the command line is parsed. The folder is checked
+  // by CheckPersistentDataPath, not by the parser, so the flag and the setting fail alike.
   static void AddCommandLineOption(CLI::App& app);
 
-  static const std::string& Version();
+  // CheckPersistentDataPath: whether the persistent data directory can keep the game's files:
+  // the flag or setting that names it is not empty, the path is no file, and the directory
+  // exists or can be created and a file can be made in it. A program runs this before anything
+  // is kept there. False with the reason in `error`: the flag or setting that chose the path,
+  // the path and the system's error text.
+  [[nodiscard]] static bool CheckPersistentDataPath(std::string* error);
+
+  static const std::string& version();
   static void SetVersion(std::string version);
 
   // OpenURL: there is no browser in a headless run; the address is logged so that it is seen.
@@ -58,11 +68,11 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
 
-  static NetworkReachability InternetReachability();
+  static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
 
   // Clipboard: in-process only; a headless run has no desktop clipboard to share.
-  static const std::string& ClipboardText();
+  static const std::string& clipboardText();
   static void SetClipboardText(std::string text);
 
   // Reset: back to the defaults (paths from the environment again, local network, empty

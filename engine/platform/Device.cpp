@@ -94,7 +94,7 @@ DeviceFacts Device::DetectFacts() {
   return facts;
 }
 
-const DeviceFacts& Device::Facts() {
+const DeviceFacts& Device::facts() {
   State& state = TheState();
   if (!state.facts) state.facts = DetectFacts();
   return *state.facts;
@@ -102,24 +102,32 @@ const DeviceFacts& Device::Facts() {
 
 void Device::SetFacts(DeviceFacts facts) { TheState().facts = std::move(facts); }
 
-const std::string& Device::UniqueIdentifier() {
+const std::string& Device::uniqueIdentifier() {
   State& state = TheState();
-  if (state.identifierGeneration == Application::PersistentDataGeneration() && !state.identifier.empty()) {
+  if (state.identifierGeneration == Application::persistentDataGeneration() && !state.identifier.empty()) {
     return state.identifier;
   }
-  Prefs store(std::filesystem::path(Application::PersistentDataPath()) / kFileName);
+  Prefs store(std::filesystem::path(Application::persistentDataPath()) / kFileName);
   std::string id = store.GetString(kIdentifierKey);
   if (!IsIdentifier(id)) {
     if (store.HasKey(kIdentifierKey)) {
-      Log::Warning("Device identifier [" + id + "] in [" + store.FilePath().string() + "] is malformed; a new one is made");
+      Log::Warning("Device identifier [" + id + "] in [" + store.filePath().string() + "] is malformed; a new one is made");
     }
     id = NewIdentifier();
     store.SetString(kIdentifierKey, id);
     (void)store.Save();  // logged on failure; the identifier still holds for this run
   }
   state.identifier = std::move(id);
-  state.identifierGeneration = Application::PersistentDataGeneration();
+  state.identifierGeneration = Application::persistentDataGeneration();
   return state.identifier;
+}
+
+std::optional<std::string> Device::keptUniqueIdentifier() {
+  const std::filesystem::path file = std::filesystem::path(Application::chosenPersistentDataPath()) / kFileName;
+  if (!Files::Exists(file)) return std::nullopt;
+  std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
+  if (!IsIdentifier(*id)) id.reset();
+  return id;
 }
 
 void Device::Reset() { TheState() = State{}; }

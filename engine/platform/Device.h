@@ -8,12 +8,13 @@
 // device is, since the game derives its save-file key from it. Main thread only.
 //
 // Example:
-//   const std::string id = engine::Device::UniqueIdentifier();       // 32 hex digits, stable
-//   const engine::DeviceFacts& facts = engine::Device::Facts();
+//   const std::string id = engine::Device::uniqueIdentifier();       // 32 hex digits, stable
+//   const engine::DeviceFacts& facts = engine::Device::facts();
 //   bool rich = facts.maxTextureSize >= 16384 && facts.processorFrequency > 1999;
 //   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,11 +34,14 @@ class Device {
  public:
   static constexpr std::string_view kFileName = "device.prefs";
 
-  // UniqueIdentifier: 32 lower-case hex digits, made from random bits on the first call of an
+  // uniqueIdentifier: 32 lower-case hex digits, made from random bits on the first call of an
   // installation and stored at once. A stored value of another shape is logged and replaced.
-  static const std::string& UniqueIdentifier();
+  static const std::string& uniqueIdentifier();
+  // keptUniqueIdentifier: the identifier this installation already keeps, read without making
+  // one, a folder or a file (for tools that only look); nullopt when there is none yet.
+  static std::optional<std::string> keptUniqueIdentifier();
 
-  static const DeviceFacts& Facts();
+  static const DeviceFacts& facts();
   static void SetFacts(DeviceFacts facts);
   // DetectFacts: what this machine reports, without the override.
   static DeviceFacts DetectFacts();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -142,6 +143,33 @@ bool Files::CreateDirectory(const std::filesystem::path& path, std::string* erro
   std::filesystem::create_directories(path, ec);
   if (ec) return Fail(error, ec.message());
   if (!std::filesystem::is_directory(path, ec)) return Fail(error, "Not a directory");
+  return true;
+}
+
+std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::path& path, std::string_view tag,
+                                                      std::string* error) {
+  const std::string first = path.string() + std::string(tag);
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = n == 1 ? first : first + "." + std::to_string(n);
+    // Never over an earlier copy, even one made between a check and the rename.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) break;
+    // A file system without the no-replace rename: check first, then rename.
+    if (Exists(aside)) continue;
+    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    break;
+  }
+  FailErrno(error);
+  return std::nullopt;
+}
+
+bool Files::IsPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!plain) return false;
+  }
   return true;
 }
 

@@ -52,6 +52,16 @@ class Files {
 
   // CreateDirectory: create the directory and every missing parent; an existing one is fine.
   [[nodiscard]] static bool CreateDirectory(const std::filesystem::path& path, std::string* error = nullptr);
+
+  // MoveAside: renames a damaged file to `path` + `tag` ("save.damaged"), or to that name + ".2",
+  // ".3", ... when it is taken, so an earlier copy is never replaced; the bytes stay as they are.
+  // The new path, or nullopt (with `error`) when the file could not be moved.
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag,
+                                                        std::string* error = nullptr);
+
+  // IsPlainName: not empty and only ASCII letters, digits, "-" and "_": a name taken from a
+  // setting or a table that can join a path without leaving its folder or hiding a control byte.
+  static bool IsPlainName(std::string_view name);
 };
 
 }  // namespace engine

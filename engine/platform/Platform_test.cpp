@@ -96,69 +96,69 @@ TEST_F(PlatformTest, DefaultDataDirectoryFollowsXdgThenHome) {
   for (const Case& c : cases) {
     env_.Set("XDG_DATA_HOME", c.xdg);
     env_.Set("HOME", c.home);
-    EXPECT_EQ(Application::DefaultPersistentDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(Application::defaultPersistentDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 
 TEST_F(PlatformTest, SettingThenFlagOverrideTheDataDirectoryWhichIsCreated) {
   const std::string fromSetting = (dir_.Path() / "setting").string();
   env_.Set("ZORV_DATA_DIR", fromSetting.c_str());
-  EXPECT_EQ(Application::PersistentDataPath(), fromSetting);
+  EXPECT_EQ(Application::persistentDataPath(), fromSetting);
   EXPECT_TRUE(Files::DirectoryExists(fromSetting));
 
-  const int before = Application::PersistentDataGeneration();
+  const int before = Application::persistentDataGeneration();
   const std::string fromFlag = (dir_.Path() / "flag").string();
   CLI::App app;
   Application::AddCommandLineOption(app);
   const char* argv[] = {"zorv", "--data-dir", fromFlag.c_str()};
   ASSERT_NO_THROW(app.parse(3, argv));
-  EXPECT_EQ(Application::PersistentDataPath(), fromFlag);
-  EXPECT_NE(Application::PersistentDataGeneration(), before);
+  EXPECT_EQ(Application::persistentDataPath(), fromFlag);
+  EXPECT_NE(Application::persistentDataGeneration(), before);
   EXPECT_TRUE(Files::DirectoryExists(fromFlag));
 }
 
 TEST_F(PlatformTest, ScreenKeepsPhoneDefaultsAndRefusesNonsense) {
-  EXPECT_EQ(Screen::Width(), 1080);
-  EXPECT_EQ(Screen::Height(), 1920);
-  EXPECT_FLOAT_EQ(Screen::Dpi(), 420.0f);
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_EQ(Screen::height(), 1920);
+  EXPECT_FLOAT_EQ(Screen::dpi(), 420.0f);
   LogCapture capture(true);
   Screen::SetResolution(0, 100);
   Screen::SetDpi(-3.0f);
   EXPECT_EQ(capture.Count(LogLevel::Warning), 2u);
-  EXPECT_EQ(Screen::Width(), 1080);
-  EXPECT_FLOAT_EQ(Screen::Dpi(), 420.0f);
+  EXPECT_EQ(Screen::width(), 1080);
+  EXPECT_FLOAT_EQ(Screen::dpi(), 420.0f);
   Screen::SetResolution(1125, 2436);
-  EXPECT_EQ(Screen::Height(), 2436);
+  EXPECT_EQ(Screen::height(), 2436);
 }
 
 TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   Application::SetPersistentDataPath(dir_.Path().string());
-  const std::string id = Device::UniqueIdentifier();
+  const std::string id = Device::uniqueIdentifier();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
 
   Prefs::Shared().DeleteAll();
   ASSERT_TRUE(Prefs::Shared().Save());
   Device::Reset();
-  EXPECT_EQ(Device::UniqueIdentifier(), id) << "read back from its own store";
+  EXPECT_EQ(Device::uniqueIdentifier(), id) << "read back from its own store";
 
   Prefs stored(dir_.Path() / Device::kFileName);
   stored.SetString("deviceUniqueIdentifier", "not-an-id");
   ASSERT_TRUE(stored.Save());
   Device::Reset();
   LogCapture capture(true);
-  const std::string replaced = Device::UniqueIdentifier();
+  const std::string replaced = Device::uniqueIdentifier();
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not-an-id"));
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 32u);
 
   testing::TempFolder other;
   Application::SetPersistentDataPath(other.Path().string());
-  EXPECT_NE(Device::UniqueIdentifier(), replaced) << "another installation is another device";
+  EXPECT_NE(Device::uniqueIdentifier(), replaced) << "another installation is another device";
 }
 
 TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
-  const DeviceFacts detected = Device::Facts();
+  const DeviceFacts detected = Device::facts();
   EXPECT_FALSE(detected.model.empty());
   EXPECT_GE(detected.processorCount, 1);
   EXPECT_GT(detected.systemMemorySize, 0);
@@ -166,8 +166,8 @@ TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
   phone.model = "iPhone10,3";
   phone.maxTextureSize = 8192;
   Device::SetFacts(phone);
-  EXPECT_EQ(Device::Facts().model, "iPhone10,3");
-  EXPECT_EQ(Device::Facts().maxTextureSize, 8192);
+  EXPECT_EQ(Device::facts().model, "iPhone10,3");
+  EXPECT_EQ(Device::facts().maxTextureSize, 8192);
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ State& TheState() {
 
 }  // namespace
 
-int Screen::Width() { return TheState().width; }
-int Screen::Height() { return TheState().height; }
-float Screen::Dpi() { return TheState().dpi; }
+int Screen::width() { return TheState().width; }
+int Screen::height() { return TheState().height; }
+float Screen::dpi() { return TheState().dpi; }
 
 void Screen::SetResolution(int width, int height) {
   if (width < 1 || height < 1) {
@@ -45,9 +45,9 @@ void Screen::SetDpi(float dpi) {
   TheState().dpi = dpi;
 }
 
-ScreenOrientation Screen::Orientation() { return TheState().orientation; }
+ScreenOrientation Screen::orientation() { return TheState().orientation; }
 void Screen::SetOrientation(ScreenOrientation orientation) { TheState().orientation = orientation; }
-int Screen::SleepTimeout() { return TheState().sleepTimeout; }
+int Screen::sleepTimeout() { return TheState().sleepTimeout; }
 void Screen::SetSleepTimeout(int seconds) { TheState().sleepTimeout = seconds; }
 
 void Screen::Reset() { TheState() = State{}; }

@@ -69,15 +69,15 @@ void AppendNumber(std::string& out, Number value) {
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Prefs::Prefs(std::filesystem::path file, OnDamage onDamage) : file_(std::move(file)), onDamage_(onDamage) { Load(); }
 
 Prefs& Prefs::Shared() {
   static std::unique_ptr<Prefs> shared;
   static int generation = 0;
-  if (!shared || generation != Application::PersistentDataGeneration()) {
+  if (!shared || generation != Application::persistentDataGeneration()) {
     if (shared) (void)shared->SaveIfChanged();
-    generation = Application::PersistentDataGeneration();
-    shared = std::make_unique<Prefs>(std::filesystem::path(Application::PersistentDataPath()) / kFileName);
+    generation = Application::persistentDataGeneration();
+    shared = std::make_unique<Prefs>(std::filesystem::path(Application::persistentDataPath()) / kFileName);
   }
   return *shared;
 }
@@ -134,12 +134,16 @@ void Prefs::Load() {
   if (!headerSeen) ++badLines;
   if (badLines == 0) return;
 
-  std::filesystem::path aside = file_;
-  aside += ".damaged";
-  std::filesystem::rename(file_, aside, ec);
-  Log::Error("Settings store [" + file_.string() + "] is damaged (" + std::to_string(badLines) +
-             " unreadable lines); kept " + std::to_string(values_.size()) + " entries and " +
-             (ec ? "could not set the file aside: " + ec.message() : "set the file aside as [" + aside.string() + "]"));
+  const std::string damage = "Settings store [" + file_.string() + "] is damaged (" + std::to_string(badLines) +
+                             " unreadable lines); kept " + std::to_string(values_.size()) + " entries";
+  if (onDamage_ == OnDamage::LeaveInPlace) {
+    Log::Error(damage);
+    return;
+  }
+  error.clear();
+  const std::optional<std::filesystem::path> aside = Files::MoveAside(file_, ".damaged", &error);
+  Log::Error(damage + " and " +
+             (aside ? "set the file aside as [" + aside->string() + "]" : "could not set the file aside: " + error));
   // The clean store replaces the damaged file at the next save, shutdown included.
   changed_ = true;
 }

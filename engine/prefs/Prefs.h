@@ -4,7 +4,8 @@
 // game mode, developer switches) that survive a log-out and a save wipe. Values live in memory;
 // Save() writes the whole store to one file, atomically (a temporary file renamed over the
 // old one), so a crash leaves the old or the new store and never half of one. A damaged file
-// is logged, moved aside as "<file>.damaged" and the entries that still read cleanly are kept.
+// is logged, moved aside as "<file>.damaged" (".damaged.2", ... after that: an earlier copy is
+// never replaced) and the entries that still read cleanly are kept.
 //
 // Prefs::Shared() is the store of the application, kept as "settings.prefs" in the
 // persistent data directory; tests build their own on a temporary file. Main thread only.
@@ -29,8 +30,15 @@ class Prefs {
  public:
   static constexpr std::string_view kFileName = "settings.prefs";
 
+  // OnDamage: what a load does with a damaged file: set it aside ("<file>.damaged", then
+  // ".damaged.2", ... never replacing an earlier copy) or, for a tool that only looks, leave it.
+  enum class OnDamage { SetAside, LeaveInPlace };
+
+  // Value: one stored value; an int, a float or a text.
+  using Value = std::variant<int, float, std::string>;
+
   // Prefs: the store kept in `file`; reads it now. A missing file is an empty store.
-  explicit Prefs(std::filesystem::path file);
+  explicit Prefs(std::filesystem::path file, OnDamage onDamage = OnDamage::SetAside);
 
   // Shared: the application's store in the persistent data directory. When that directory
   // changes, unsaved values are saved to the old one and the store reopens in the new one.
@@ -56,10 +64,11 @@ class Prefs {
   // SaveIfChanged: Save only when something changed since the last load or save; for shutdown.
   [[nodiscard]] bool SaveIfChanged();
 
-  const std::filesystem::path& FilePath() const { return file_; }
+  const std::filesystem::path& filePath() const { return file_; }
+  // values: every entry, ordered by key.
+  const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
 
   void Load();
   void Put(std::string_view key, Value value);
@@ -67,6 +76,7 @@ class Prefs {
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  OnDamage onDamage_ = OnDamage::SetAside;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ TEST_F(PrefsTest, ValuesOfEveryTypeSurviveAReloadExactly) {
   }
   LogCapture capture(true);
   Prefs prefs(File());
-  EXPECT_EQ(capture.Lines().size(), 0u);
+  EXPECT_EQ(capture.lines().size(), 0u);
   EXPECT_EQ(prefs.GetInt("GAME_MODE_KEY"), -2147483647 - 1);
   EXPECT_EQ(prefs.GetFloat("K_GC_VA"), 0.18157224f) << "bit-exact, not merely close";
   EXPECT_EQ(prefs.GetString("K_P_YY"), "English");
@@ -96,7 +96,28 @@ TEST_F(PrefsTest, DamagedFileIsLoggedSetAsideAndTheReadableEntriesKept) {
     Prefs reloaded(File());
     EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
     for (const std::string& key : c.kept) EXPECT_TRUE(reloaded.HasKey(key)) << key;
+    ASSERT_TRUE(Files::Delete(aside));
   }
+}
+
+TEST_F(PrefsTest, EveryDamagedCopyIsKeptAndALookingToolLeavesTheFileInPlace) {
+  const std::string first = "first damage";
+  const std::string second = "second damage";
+  ASSERT_TRUE(Files::WriteAllText(File(), first));
+  { Prefs prefs(File()); }
+  ASSERT_TRUE(Files::WriteAllText(File(), second));
+  { Prefs prefs(File()); }
+  EXPECT_EQ(Files::ReadAllText(File().string() + ".damaged"), first);
+  EXPECT_EQ(Files::ReadAllText(File().string() + ".damaged.2"), second);
+
+  const std::string third = "zorv-prefs 1\ni\ta\t1\ncut";
+  ASSERT_TRUE(Files::WriteAllText(File(), third));
+  LogCapture capture(true);
+  Prefs looking(File(), Prefs::OnDamage::LeaveInPlace);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "is damaged"));
+  EXPECT_EQ(looking.GetInt("a"), 1);
+  EXPECT_EQ(Files::ReadAllText(File()), third);
+  EXPECT_FALSE(Files::Exists(File().string() + ".damaged.3"));
 }
 
 TEST_F(PrefsTest, SaveFailureIsLoggedAndKeepsTheValues) {
@@ -115,7 +136,7 @@ TEST_F(PrefsTest, SharedStoreFollowsTheDataDirectoryAndSavesWhatWasLeft) {
   Prefs::Shared().SetInt("GAME_MODE_KEY", 16);
   Application::SetPersistentDataPath(other.Path().string());
   EXPECT_FALSE(Prefs::Shared().HasKey("GAME_MODE_KEY"));
-  EXPECT_EQ(Prefs::Shared().FilePath(), other.Path() / Prefs::kFileName);
+  EXPECT_EQ(Prefs::Shared().filePath(), other.Path() / Prefs::kFileName);
   EXPECT_EQ(Prefs(dir_.Path() / Prefs::kFileName).GetInt("GAME_MODE_KEY"), 16);
   Application::Reset();
 }

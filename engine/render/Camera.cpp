@@ -75,8 +75,8 @@ void Camera::SetRect(Rect rect) {
 }
 
 Rect Camera::pixelRect() const {
-  const float width = targetTexture_ ? static_cast<float>(targetTexture_->width()) : static_cast<float>(Screen::Width());
-  const float height = targetTexture_ ? static_cast<float>(targetTexture_->height()) : static_cast<float>(Screen::Height());
+  const float width = targetTexture_ ? static_cast<float>(targetTexture_->width()) : static_cast<float>(Screen::width());
+  const float height = targetTexture_ ? static_cast<float>(targetTexture_->height()) : static_cast<float>(Screen::height());
   return Rect{rect_.x * width, rect_.y * height, rect_.width * width, rect_.height * height};
 }
 

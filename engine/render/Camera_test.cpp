@@ -134,10 +134,10 @@ TEST_F(CameraTest, EachFrameEndsWithPreCullHooksAndImageEffectsByDepth) {
   Step(1);
   EXPECT_EQ(order, (std::vector<std::string>{"SkyCamera pre-cull", "Main Camera pre-cull", "tint 540x960 to 540",
                                              "tint 540x960 to screen"}));
-  ASSERT_EQ(Graphics::Blits().size(), 2u);
-  EXPECT_EQ(Graphics::Blits()[1].pass, 3);
-  EXPECT_EQ(Graphics::Blits()[1].material, "Hidden/Tint");
-  EXPECT_EQ(Graphics::Blits()[1].destinationWidth, 1080);
+  ASSERT_EQ(Graphics::blits().size(), 2u);
+  EXPECT_EQ(Graphics::blits()[1].pass, 3);
+  EXPECT_EQ(Graphics::blits()[1].material, "Hidden/Tint");
+  EXPECT_EQ(Graphics::blits()[1].destinationWidth, 1080);
   // The chain borrows two temporaries and gives them back for the next frame.
   EXPECT_EQ(RenderTexture::temporaryCount(), 2);
   Step(3);

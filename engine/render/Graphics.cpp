@@ -23,15 +23,15 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
     record.sourceWidth = source->width();
     record.sourceHeight = source->height();
   }
-  record.destinationWidth = destination != nullptr ? destination->width() : Screen::Width();
-  record.destinationHeight = destination != nullptr ? destination->height() : Screen::Height();
+  record.destinationWidth = destination != nullptr ? destination->width() : Screen::width();
+  record.destinationHeight = destination != nullptr ? destination->height() : Screen::height();
   if (material != nullptr) record.material = material->name();
   record.pass = pass;
   recorder.blits.push_back(std::move(record));
 }
 
 void Graphics::SetRecording(bool on) { WorldScopedState<Recorder>().on = on; }
-const std::vector<BlitRecord>& Graphics::Blits() { return WorldScopedState<Recorder>().blits; }
+const std::vector<BlitRecord>& Graphics::blits() { return WorldScopedState<Recorder>().blits; }
 void Graphics::ClearBlits() { WorldScopedState<Recorder>().blits.clear(); }
 
 }  // namespace engine

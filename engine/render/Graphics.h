@@ -4,7 +4,7 @@
 // Example:
 //   engine::Graphics::SetRecording(true);
 //   camera renders a frame, then:
-//   EXPECT_EQ(engine::Graphics::Blits().front().pass, 0);
+//   EXPECT_EQ(engine::Graphics::blits().front().pass, 0);
 #pragma once
 
 #include <string>
@@ -34,7 +34,7 @@ class Graphics {
 
   // Recording of blits, off by default (and after a world reset).
   static void SetRecording(bool on);
-  static const std::vector<BlitRecord>& Blits();
+  static const std::vector<BlitRecord>& blits();
   static void ClearBlits();
 };
 

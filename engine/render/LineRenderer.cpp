@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Bounds LineRenderer::LocalBounds() const {
+Bounds LineRenderer::localBounds() const {
   if (positions_.empty()) return Bounds{};
   auto local = [&](Vector3 p) { return useWorldSpace_ ? transform()->InverseTransformPoint(p) : p; };
   Bounds box{local(positions_.front()), local(positions_.front())};

@@ -47,9 +47,9 @@ class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
   }
 
  protected:
-  // LocalBounds: the box around the points (in the object's space even for world points, whose
+  // localBounds: the box around the points (in the object's space even for world points, whose
   // box is then taken back through the inverse of its pose).
-  Bounds LocalBounds() const override;
+  Bounds localBounds() const override;
 
  private:
   std::vector<Vector3> positions_;

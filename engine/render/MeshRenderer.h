@@ -16,8 +16,8 @@ class MeshRenderer : public ComponentOf<MeshRenderer, Renderer> {
   static void DescribeFields(Fields<MeshRenderer>& fields);
 
  protected:
-  // LocalBounds: the filter's mesh bounds; a point without a filter or mesh.
-  Bounds LocalBounds() const override {
+  // localBounds: the filter's mesh bounds; a point without a filter or mesh.
+  Bounds localBounds() const override {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     return filter != nullptr && filter->sharedMesh() ? filter->sharedMesh()->bounds() : Bounds{};
   }

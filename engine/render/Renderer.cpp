@@ -75,7 +75,7 @@ void Renderer::SetMaterialNames(std::vector<std::string> resourceNames) {
 }
 
 Bounds Renderer::bounds() const {
-  const Bounds local = LocalBounds();
+  const Bounds local = localBounds();
   const Matrix4x4 toWorld = transform()->localToWorldMatrix();
   Bounds world{toWorld.MultiplyPoint3x4(local.min), toWorld.MultiplyPoint3x4(local.min)};
   for (int corner = 0; corner < 8; ++corner) {

@@ -68,8 +68,8 @@ class Renderer : public ComponentOf<Renderer> {
   Bounds bounds() const;
 
  protected:
-  // LocalBounds: the box around what it draws in its own space; a point at its origin by default.
-  virtual Bounds LocalBounds() const { return Bounds{}; }
+  // localBounds: the box around what it draws in its own space; a point at its origin by default.
+  virtual Bounds localBounds() const { return Bounds{}; }
 
  private:
   void SetMaterialNames(std::vector<std::string> resourceNames);

@@ -33,7 +33,7 @@ void ScreenCapture::CaptureScreenshot(std::string filename, int superSize) {
 
 std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
   superSize = std::max(superSize, 1);
-  auto picture = std::make_shared<Texture2D>(Screen::Width() * superSize, Screen::Height() * superSize,
+  auto picture = std::make_shared<Texture2D>(Screen::width() * superSize, Screen::height() * superSize,
                                              TextureFormat::RGBA32, false);
   Color fill = Color::black();
   if (const Camera* camera = Camera::main()) {
@@ -52,7 +52,7 @@ void ScreenCapture::WritePending() {
   WorldScopedState<Pending>().requests.clear();
   for (const Request& request : requests) {
     std::filesystem::path path(request.filename);
-    if (path.is_relative()) path = std::filesystem::path(Application::PersistentDataPath()) / path;
+    if (path.is_relative()) path = std::filesystem::path(Application::persistentDataPath()) / path;
     const std::vector<std::uint8_t> png = CaptureScreenshotAsTexture(request.superSize)->EncodeToPNG();
     std::string error;
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());

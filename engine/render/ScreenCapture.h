@@ -10,7 +10,7 @@
 // Example:
 //   engine::ScreenCapture::CaptureScreenshot("shot.png");
 //   engine::Loop::Step();
-//   bool there = engine::Files::Exists(engine::Application::PersistentDataPath() + "/shot.png");
+//   bool there = engine::Files::Exists(engine::Application::persistentDataPath() + "/shot.png");
 #pragma once
 
 #include <memory>

@@ -42,7 +42,7 @@ class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
   }
 
  protected:
-  Bounds LocalBounds() const override { return mesh_ ? mesh_->bounds() : Bounds{}; }
+  Bounds localBounds() const override { return mesh_ ? mesh_->bounds() : Bounds{}; }
 
  private:
   std::shared_ptr<Mesh> mesh_;

@@ -16,7 +16,7 @@
 //   auto path = engine::ResourcePath::Join(cdn, bundleName, "bundle");
 //   auto bundle = engine::AssetBundle::LoadFromFile(*path);
 //   if (!bundle) return Fail(bundle.error());
-//   auto page = bundle->LoadText(bundle->AllAssetNames().front());
+//   auto page = bundle->LoadText(bundle->allAssetNames().front());
 //   bundle->Unload();
 #pragma once
 
@@ -51,11 +51,11 @@ class AssetBundle {
   AssetBundle(const AssetBundle&) = delete;
   AssetBundle& operator=(const AssetBundle&) = delete;
 
-  const std::string& Name() const { return name_; }
-  // Dependencies: the bundles that must be loaded before this one's assets are used, in order.
-  const std::vector<std::string>& Dependencies() const { return dependencies_; }
-  // AllAssetNames: every asset name once, in the bundle's own order; empty once unloaded.
-  const std::vector<std::string>& AllAssetNames() const { return names_; }
+  const std::string& name() const { return name_; }
+  // dependencies: the bundles that must be loaded before this one's assets are used, in order.
+  const std::vector<std::string>& dependencies() const { return dependencies_; }
+  // allAssetNames: every asset name once, in the bundle's own order; empty once unloaded.
+  const std::vector<std::string>& allAssetNames() const { return names_; }
   bool Contains(std::string_view name, AssetKind kind = AssetKind::Any);
 
   LoadResult<const TextAsset> LoadText(std::string_view name);

@@ -23,11 +23,11 @@ TEST(AssetBundle, LoadsAssetsByNameFromAFile) {
 
   auto bundle = AssetBundle::LoadFromFile(path);
   ASSERT_TRUE(bundle) << bundle.error();
-  EXPECT_EQ(bundle->Name(), "ui_market");
-  EXPECT_EQ(bundle->Dependencies(), (std::vector<std::string>{"shared_atlas", "shared_fonts"}));
-  EXPECT_EQ(bundle->AllAssetNames(), (std::vector<std::string>{"Market/Market_Data", "Market/icon", "Market/Readme"}));
+  EXPECT_EQ(bundle->name(), "ui_market");
+  EXPECT_EQ(bundle->dependencies(), (std::vector<std::string>{"shared_atlas", "shared_fonts"}));
+  EXPECT_EQ(bundle->allAssetNames(), (std::vector<std::string>{"Market/Market_Data", "Market/icon", "Market/Readme"}));
 
-  auto data = bundle->LoadBytes(bundle->AllAssetNames().front());
+  auto data = bundle->LoadBytes(bundle->allAssetNames().front());
   ASSERT_TRUE(data) << data.error();
   EXPECT_EQ(data->text(), std::string("\x01\x02", 2));
   EXPECT_EQ(data->name, "Market_Data");
@@ -48,7 +48,7 @@ TEST(AssetBundle, UnloadKeepsTakenAssetsAndRefusesNewLoads) {
 
   bundle->Unload();
   EXPECT_EQ(readme->text(), "market page");
-  EXPECT_TRUE(bundle->AllAssetNames().empty());
+  EXPECT_TRUE(bundle->allAssetNames().empty());
   LogCapture capture(true);
   EXPECT_FALSE(bundle->LoadText("Market/Readme"));
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "unloaded"));

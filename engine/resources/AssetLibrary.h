@@ -47,7 +47,7 @@ class AssetLibrary {
   // DropUnused: forgets cached assets that nobody else holds.
   void DropUnused();
   void Clear();
-  const std::string& Label() const { return label_; }
+  const std::string& label() const { return label_; }
 
  private:
   // Find: the stored file of `name` for `kind`; an error text when there is none.

@@ -69,7 +69,7 @@ State& Current() {
 
 }  // namespace
 
-fs::path Resources::Root() { return Current().root; }
+fs::path Resources::root() { return Current().root; }
 
 void Resources::SetRoot(const fs::path& root) {
   State& state = Current();

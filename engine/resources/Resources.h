@@ -38,7 +38,7 @@ class Resources {
   // kRootSetting: the environment setting that moves the resource root.
   static constexpr const char* kRootSetting = "ZORV_RESOURCES";
 
-  static std::filesystem::path Root();
+  static std::filesystem::path root();
   // SetRoot: loads from `root` from now on; an empty path goes back to the default. Drops the cache.
   static void SetRoot(const std::filesystem::path& root);
   // AddCommandLineOption: registers "--resources DIR" on the app's command line; a given folder

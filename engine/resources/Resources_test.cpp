@@ -67,7 +67,7 @@ TEST_F(ResourcesTest, LoadsWavClipsNamedAfterTheirLastPiece) {
 
   LogCapture capture(true);
   EXPECT_FALSE(Resources::LoadAudioClip("sounds/Broken"));
-  EXPECT_FALSE(capture.Lines().empty());
+  EXPECT_FALSE(capture.lines().empty());
 }
 
 TEST_F(ResourcesTest, MissingAssetIsAQuietFailure) {
@@ -77,7 +77,7 @@ TEST_F(ResourcesTest, MissingAssetIsAQuietFailure) {
   EXPECT_NE(missing.error().find("WWWText/Nothing"), std::string::npos);
   EXPECT_FALSE(Resources::LoadImage("WWWText/Nothing"));
   EXPECT_FALSE(Resources::Exists("WWWText/Nothing"));
-  EXPECT_TRUE(capture.Lines().empty());
+  EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(ResourcesTest, CachesUntilNobodyHoldsTheAsset) {
@@ -135,15 +135,15 @@ TEST_F(ResourcesTest, RootComesFromTheFlagTheSettingOrTheDefault) {
   const std::string flagged = (folder_.Path() / "flagged").string();
   const char* argv[] = {"zorv", "--resources", flagged.c_str()};
   app.parse(3, argv);
-  EXPECT_EQ(Resources::Root(), flagged);
+  EXPECT_EQ(Resources::root(), flagged);
 
   const std::string set = (folder_.Path() / "set").string();
   ::setenv(Resources::kRootSetting, set.c_str(), 1);
   Resources::SetRoot({});
-  EXPECT_EQ(Resources::Root(), set);
+  EXPECT_EQ(Resources::root(), set);
   ::unsetenv(Resources::kRootSetting);
   Resources::SetRoot({});
-  EXPECT_EQ(Resources::Root().filename(), "resources");
+  EXPECT_EQ(Resources::root().filename(), "resources");
 }
 
 }  // namespace

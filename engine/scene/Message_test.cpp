@@ -73,7 +73,7 @@ TEST_F(MessageTest, SendMessageCallsEveryComponentWithTheHandlerAndSkipsTheRest)
   object->SendMessage("Ring");
   object->SendMessage("NobodyHandlesThis", 1.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"loud.Ring"}));
-  EXPECT_EQ(log.Lines().size(), 0u);
+  EXPECT_EQ(log.lines().size(), 0u);
 }
 
 TEST_F(MessageTest, ArgumentsConvertToTheHandlerParameter) {

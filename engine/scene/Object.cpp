@@ -66,7 +66,7 @@ std::string Object::GetTypeName() const {
   return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-std::uint32_t Object::HandleGeneration() const { return detail::objectSlots[slot_].generation; }
+std::uint32_t Object::handleGeneration() const { return detail::objectSlots[slot_].generation; }
 
 void Object::Destroy(Object* object, float delaySeconds) {
   if (object == nullptr) return;

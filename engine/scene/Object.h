@@ -68,9 +68,9 @@ class Object {
   template <class T>
   static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
-  // HandleSlot, HandleGeneration: what a Ref records (see Ref.h).
-  std::uint32_t HandleSlot() const { return slot_; }
-  std::uint32_t HandleGeneration() const;
+  // handleSlot, handleGeneration: what a Ref records (see Ref.h).
+  std::uint32_t handleSlot() const { return slot_; }
+  std::uint32_t handleGeneration() const;
 
  private:
   static Object* CloneAndFind(const Object* original, Transform* parent, const Vector3* position = nullptr,

@@ -50,8 +50,8 @@ class Ref {
   Ref(T* object) {
     static_assert(std::is_base_of_v<Object, T>, "Ref points to engine::Object types");
     if (object != nullptr) {
-      slot_ = object->HandleSlot();
-      generation_ = object->HandleGeneration();
+      slot_ = object->handleSlot();
+      generation_ = object->handleGeneration();
     }
   }
   template <class U>
@@ -83,7 +83,7 @@ class Ref {
   void Reset() { slot_ = generation_ = 0; }
   // Is: true when this handle was made from that object (even after it is gone).
   bool Is(const Object* object) const {
-    return object != nullptr && object->HandleSlot() == slot_ && object->HandleGeneration() == generation_;
+    return object != nullptr && object->handleSlot() == slot_ && object->handleGeneration() == generation_;
   }
 
   std::uint32_t slot() const { return slot_; }

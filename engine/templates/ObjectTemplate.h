@@ -66,10 +66,10 @@ class ObjectTemplate {
   // error text. Resources and bundles log the errors of what they load.
   static LoadResult<const ObjectTemplate> Parse(std::string_view json, std::string_view source);
 
-  const std::string& Source() const { return source_; }
-  // Nodes: every object, parents before children; Roots: the indices of the top-level nodes.
-  const std::vector<TemplateNode>& Nodes() const { return nodes_; }
-  const std::vector<int>& Roots() const { return roots_; }
+  const std::string& source() const { return source_; }
+  // nodes: every object, parents before children; roots: the indices of the top-level nodes.
+  const std::vector<TemplateNode>& nodes() const { return nodes_; }
+  const std::vector<int>& roots() const { return roots_; }
 
   // Instantiate: the tree of the first root, under `parent` with the template's pose as the local
   // pose, or as a root of the active scene. Awake and OnEnable run once the whole tree is built

@@ -53,7 +53,7 @@ TEST_F(SequenceTest, RunsPartsAndCallbacksInOrder) {
   EXPECT_EQ(x, 3.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"begin", "inserted", "a done", "middle", "b done", "end"}));
   EXPECT_FALSE(s.IsActive());
-  EXPECT_EQ(tweens.ActiveCount(), 0u);
+  EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(SequenceTest, OneLargeStepStillRunsEverythingInOrder) {
@@ -157,7 +157,7 @@ TEST_F(SequenceTest, RefusesPartsThatCannotJoin) {
   s.AppendInterval(1.0f);  // locked once started
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "once the sequence has started"));
   EXPECT_TRUE(running.IsActive());
-  EXPECT_EQ(tweens.ActiveCount(), 2u);  // running and s; "other" stayed empty, so it ended at once
+  EXPECT_EQ(tweens.activeCount(), 2u);  // running and s; "other" stayed empty, so it ended at once
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void TweenManager::Step(std::uint32_t index, double dt) {
     r.delayLeft = 0.0;
     if (!Start(index)) return;
   }
-  const double full = r.FullDuration();
+  const double full = r.fullDuration();
   double time = r.elapsed + dt;
   const bool done = time >= full;
   if (done) time = full;
@@ -234,7 +234,7 @@ bool TweenManager::Goto(std::uint32_t index, double time) {
   std::int64_t cycle = 0;
   double local = d;
   if (d > 0.0) {
-    if (time >= r.FullDuration()) {
+    if (time >= r.fullDuration()) {
       cycle = r.loops - 1;
     } else {
       cycle = static_cast<std::int64_t>(time / d);  // time is never negative
@@ -303,7 +303,7 @@ bool TweenManager::MoveSequence(std::uint32_t index, double target) {
       if (item.child == kNoRecord) continue;
       Record& child = records_[item.child];
       if (child.killed) continue;
-      const double full = child.FullDuration();
+      const double full = child.fullDuration();
       const double reached = target - item.at - child.delay;
       if (reached < 0.0 && !child.started) continue;
       const double local = std::clamp(reached, 0.0, full);
@@ -324,7 +324,7 @@ bool TweenManager::MoveSequence(std::uint32_t index, double target) {
       if (item.child == kNoRecord) continue;
       Record& child = records_[item.child];
       if (child.killed || !child.started) continue;
-      const double full = child.FullDuration();
+      const double full = child.fullDuration();
       const double local = std::clamp(target - item.at - child.delay, 0.0, full);
       if (local == child.elapsed) continue;
       if (!Goto(item.child, local)) continue;
@@ -354,7 +354,7 @@ void TweenManager::Layout(std::uint32_t index) {
         Log::Warning("Sequence: an endless tween inside a sequence plays one cycle");
         child.loops = 1;
       }
-      span = child.delay + child.FullDuration();
+      span = child.delay + child.fullDuration();
     }
     switch (item.kind) {
       case SequenceItem::Kind::Append:
@@ -402,7 +402,7 @@ void TweenManager::CompleteRecord(std::uint32_t index) {
     r.delayLeft = 0.0;
     if (!Start(index)) return;
   }
-  const double full = r.FullDuration();
+  const double full = r.fullDuration();
   if (std::isinf(full)) {
     // Endless: end the current cycle on the end value (the next forward one when going back).
     std::int64_t cycle = r.cycle;
@@ -485,7 +485,7 @@ void TweenManager::InvokeSlot(std::uint32_t index, TweenCallback Record::*slot) 
 }
 
 void TweenManager::CompactIfIdle() {
-  if (dirty_ && Idle()) Compact();
+  if (dirty_ && idle()) Compact();
 }
 
 void TweenManager::Compact() {
@@ -543,7 +543,7 @@ bool TweenManager::IsTweening(TweenTarget target) const {
   });
 }
 
-std::size_t TweenManager::ActiveCount() const {
+std::size_t TweenManager::activeCount() const {
   return static_cast<std::size_t>(std::count_if(top_.begin(), top_.end(), [&](std::uint32_t index) {
     const Record& r = records_[index];
     return !r.killed && !r.nested;

@@ -58,8 +58,8 @@ class TweenManager {
   // IsTweening: a tween or sequence with that target is active and not completed (playing or
   // paused).
   bool IsTweening(TweenTarget target) const;
-  // ActiveCount: tweens and sequences alive at the top level (parts of sequences not counted).
-  std::size_t ActiveCount() const;
+  // activeCount: tweens and sequences alive at the top level (parts of sequences not counted).
+  std::size_t activeCount() const;
 
  private:
   friend class TweenHandle;
@@ -87,7 +87,7 @@ class TweenManager {
   void ReleaseContents(std::uint32_t index);
   void Invoke(const TweenCallback& callback);
   void InvokeSlot(std::uint32_t index, TweenCallback detail::TweenRecord::*slot);
-  bool Idle() const { return !updating_ && busy_ == 0; }
+  bool idle() const { return !updating_ && busy_ == 0; }
   void CompactIfIdle();
   void Compact();
   void DetachFromTop(std::uint32_t index);

@@ -97,7 +97,7 @@ struct TweenRecord {
   std::vector<SequenceItem> items;
   std::vector<std::uint32_t> order;  // items sorted by laid-out time (stable)
 
-  double FullDuration() const {
+  double fullDuration() const {
     if (duration <= 0.0) return 0.0;
     if (loops < 0) return std::numeric_limits<double>::infinity();
     return duration * loops;

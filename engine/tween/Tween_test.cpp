@@ -65,7 +65,7 @@ TEST_F(TweenTest, OutBackOvershootsEndsExactlyAndCompletesOnce) {
   t.Complete();
   t.Restart();
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(tweens.ActiveCount(), 0u);
+  EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
@@ -211,7 +211,7 @@ TEST_F(TweenTest, EveryValueTypeInterpolatesAndEndsOnItsValue) {
   EXPECT_EQ(i, 5);
   EXPECT_EQ(v3, Vector3(2, 4, 6));
   EXPECT_EQ(q.y, turned.y);
-  EXPECT_EQ(tweens.ActiveCount(), 0u);
+  EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, AnglesTurnTheShortWayOrRaw) {
@@ -248,7 +248,7 @@ TEST_F(TweenTest, KillAndIsTweeningByTarget) {
   EXPECT_TRUE(c.IsActive());
   EXPECT_EQ(tweens.Kill(nullptr), 0);
   EXPECT_EQ(tweens.KillAll(), 1);
-  EXPECT_EQ(tweens.ActiveCount(), 0u);
+  EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
 TEST_F(TweenTest, CallbacksMayKillCreateAndReplaceTweens) {

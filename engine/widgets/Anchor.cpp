@@ -15,7 +15,7 @@ void Anchor::Apply() {
   } else if (const Panel* panel = box != nullptr ? box->GetComponent<Panel>() : nullptr) {
     corners = panel->worldCorners();
   } else if (const WidgetCamera* camera = WidgetCamera::FindForLayer(gameObject()->layer())) {
-    corners = camera->ScreenWorldCorners();
+    corners = camera->screenWorldCorners();
   } else {
     return;
   }

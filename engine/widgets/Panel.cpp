@@ -51,7 +51,7 @@ std::array<Vector3, 4> Panel::worldCorners() const {
   if (clipping_ == Clipping::None) {
     // A panel that does not clip covers what its camera sees.
     if (const WidgetCamera* camera = WidgetCamera::FindForLayer(gameObject()->layer())) {
-      return camera->ScreenWorldCorners();
+      return camera->screenWorldCorners();
     }
   }
   const Vector4 r = finalClipRegion();

@@ -95,11 +95,11 @@ void ScrollView::Drag(Vector2 screenDelta) {
     onDragStarted.Invoke();
   }
   if (const float dt = Time::unscaledDeltaTime(); dt > 0.0f) velocity_ = Vector3::Lerp(velocity_, offset / dt, 0.5f);
-  const Vector3 outsideBefore = Outside();
+  const Vector3 outsideBefore = outside();
   MoveRelative(offset);
   if (restrictWithinPanel) {
     // Past an end the content follows the finger at half speed.
-    const Vector3 outsideAfter = Outside();
+    const Vector3 outsideAfter = outside();
     Vector3 back;
     for (int axis = 0; axis < 2; ++axis) {
       const float excess = std::fabs(outsideAfter[axis]) - std::fabs(outsideBefore[axis]);
@@ -115,7 +115,7 @@ void ScrollView::MoveRelative(Vector3 offset) {
   if (Panel* p = panel()) p->SetClipOffset(p->clipOffset() - Vector2{offset.x, offset.y});
 }
 
-Vector3 ScrollView::Outside() const {
+Vector3 ScrollView::outside() const {
   const Panel* p = panel();
   const auto b = bounds();
   if (p == nullptr || !b) return Vector3::zero();
@@ -123,7 +123,7 @@ Vector3 ScrollView::Outside() const {
 }
 
 bool ScrollView::RestrictWithinBounds(bool instant) {
-  const Vector3 offset = Outside();
+  const Vector3 offset = outside();
   if (offset.sqrMagnitude() < 1e-6f) return false;
   if (instant) MoveRelative(offset);
   else PanelSpring::Begin(gameObject(), transform()->localPosition() + offset, kSpringStrength);

@@ -94,8 +94,8 @@ class ScrollView : public ComponentOf<ScrollView> {
 
  private:
   Vector3 Constrain(Vector3 offset) const;
-  // Outside: how far the content must move to lie inside the region (zero when it does).
-  Vector3 Outside() const;
+  // outside: how far the content must move to lie inside the region (zero when it does).
+  Vector3 outside() const;
 
   bool pressed_ = false;
   bool dragging_ = false;

@@ -185,7 +185,7 @@ void Release(PointerState& s, Vector2 at, bool cancelled, bool mouse) {
 void RouteMouse() {
   RouterState& r = R();
   PointerState& m = r.mouse;
-  const Vector2 at = Input::MousePosition();
+  const Vector2 at = Input::mousePosition();
   if (Input::GetMouseButtonDown(0)) {
     Press(m, -1, at);
   } else if (m.down && Input::GetMouseButtonUp(0)) {
@@ -231,7 +231,7 @@ void TouchRouter::CancelClick() {
 }
 
 GameObject* TouchRouter::Raycast(Vector2 screenPoint) {
-  for (const WidgetCamera* camera : WidgetSystem::Cameras()) {
+  for (const WidgetCamera* camera : WidgetSystem::cameras()) {
     if (GameObject* hit = CastThrough(camera, screenPoint)) return hit;
   }
   return nullptr;
@@ -247,7 +247,7 @@ void TouchRouter::Route() {
   RouterState& r = R();
   r.backKeyDown = Input::GetKeyDown("escape");
   if (r.backKeyDown) r.backKey.Invoke();
-  const int count = Input::TouchCount();
+  const int count = Input::touchCount();
   if (count == 0) {
     RouteMouse();
     return;
@@ -265,7 +265,7 @@ void TouchRouter::Route() {
     }
   }
   // The simulated mouse must not route the same finger a second time later.
-  r.lastMousePosition = Input::MousePosition();
+  r.lastMousePosition = Input::mousePosition();
 }
 
 }  // namespace engine

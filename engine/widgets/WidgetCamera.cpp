@@ -17,12 +17,12 @@ void WidgetCamera::SetDepth(int depth) {
 }
 
 float WidgetCamera::worldUnitsPerPixel() const {
-  return 2.0f * orthographicSize_ / static_cast<float>(Screen::Height());
+  return 2.0f * orthographicSize_ / static_cast<float>(Screen::height());
 }
 
 Vector3 WidgetCamera::ScreenToWorldPoint(Vector3 screen) const {
   const float unit = worldUnitsPerPixel();
-  const Vector3 offset{(screen.x - Screen::Width() * 0.5f) * unit, (screen.y - Screen::Height() * 0.5f) * unit, 0.0f};
+  const Vector3 offset{(screen.x - Screen::width() * 0.5f) * unit, (screen.y - Screen::height() * 0.5f) * unit, 0.0f};
   const Transform* t = transform();
   Vector3 world = t->position() + t->rotation() * offset;
   world.z = screen.z;
@@ -33,18 +33,18 @@ Vector3 WidgetCamera::WorldToScreenPoint(Vector3 world) const {
   const Transform* t = transform();
   const Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
   const float unit = worldUnitsPerPixel();
-  return {local.x / unit + Screen::Width() * 0.5f, local.y / unit + Screen::Height() * 0.5f, world.z};
+  return {local.x / unit + Screen::width() * 0.5f, local.y / unit + Screen::height() * 0.5f, world.z};
 }
 
-std::array<Vector3, 4> WidgetCamera::ScreenWorldCorners() const {
-  const float w = static_cast<float>(Screen::Width());
-  const float h = static_cast<float>(Screen::Height());
+std::array<Vector3, 4> WidgetCamera::screenWorldCorners() const {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
   return {ScreenToWorldPoint({0, 0, 0}), ScreenToWorldPoint({0, h, 0}), ScreenToWorldPoint({w, h, 0}),
           ScreenToWorldPoint({w, 0, 0})};
 }
 
 WidgetCamera* WidgetCamera::FindForLayer(int layer) {
-  for (WidgetCamera* camera : WidgetSystem::Cameras()) {
+  for (WidgetCamera* camera : WidgetSystem::cameras()) {
     if (camera->eventReceiverMask_.Contains(layer)) return camera;
   }
   return nullptr;

@@ -40,9 +40,9 @@ class WidgetCamera : public ComponentOf<WidgetCamera> {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   // worldUnitsPerPixel: world distance of one screen pixel.
   float worldUnitsPerPixel() const;
-  // ScreenWorldCorners: the screen's bottom left, top left, top right and bottom right in the
+  // screenWorldCorners: the screen's bottom left, top left, top right and bottom right in the
   // world, at the camera's own z plus its distance to the interface (z = 0).
-  std::array<Vector3, 4> ScreenWorldCorners() const;
+  std::array<Vector3, 4> screenWorldCorners() const;
 
   // FindForLayer: the first enabled camera whose event mask holds the layer, or null.
   static WidgetCamera* FindForLayer(int layer);

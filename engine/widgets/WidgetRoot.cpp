@@ -15,7 +15,7 @@ void WidgetRoot::SetManualHeight(int height) {
   ApplyScale();
 }
 
-float WidgetRoot::pixelSizeAdjustment() const { return GetPixelSizeAdjustment(Screen::Height()); }
+float WidgetRoot::pixelSizeAdjustment() const { return GetPixelSizeAdjustment(Screen::height()); }
 
 float WidgetRoot::GetPixelSizeAdjustment(int screenHeight) const {
   return static_cast<float>(activeHeight()) / static_cast<float>(std::max(screenHeight, 1));
@@ -28,20 +28,20 @@ void WidgetRoot::ApplyScale() {
   transform()->SetLocalScale({scale, scale, scale});
 }
 
-int WidgetRoot::UILayer() {
+int WidgetRoot::uiLayer() {
   const int layer = LayerMask::NameToLayer("UI");
   return layer >= 0 ? layer : 5;
 }
 
 WidgetRoot* WidgetRoot::Create(std::string name) {
   GameObject* object = GameObject::Create(std::move(name));
-  object->SetLayer(UILayer());
+  object->SetLayer(uiLayer());
   auto* root = object->AddComponent<WidgetRoot>();
   GameObject* cameraObject = GameObject::Create("Camera");
-  cameraObject->SetLayer(UILayer());
+  cameraObject->SetLayer(uiLayer());
   cameraObject->transform()->SetParent(object->transform(), false);
   auto* camera = cameraObject->AddComponent<WidgetCamera>();
-  camera->SetEventReceiverMask(1 << UILayer());
+  camera->SetEventReceiverMask(1 << uiLayer());
   return root;
 }
 

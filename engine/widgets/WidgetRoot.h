@@ -39,8 +39,8 @@ class WidgetRoot : public ComponentOf<WidgetRoot> {
   // Create: an active root object on the "UI" layer with a "Camera" child carrying a widget
   // camera whose event mask is that layer.
   static WidgetRoot* Create(std::string name = "UI Root");
-  // UILayer: the number of the "UI" layer.
-  static int UILayer();
+  // uiLayer: the number of the "UI" layer.
+  static int uiLayer();
 
  protected:
   void OnEnable() override { ApplyScale(); }

@@ -65,7 +65,7 @@ void WidgetSystem::PanelOrderChanged() {
   S().queuesDirty = true;
 }
 
-const std::vector<Panel*>& WidgetSystem::Panels() {
+const std::vector<Panel*>& WidgetSystem::panels() {
   SystemState& s = S();
   if (!s.panelsSorted) {
     std::sort(s.panels.begin(), s.panels.end(), [](const PanelEntry& a, const PanelEntry& b) {
@@ -83,10 +83,10 @@ void WidgetSystem::RefreshDrawCalls() {
   if (s.refreshing) return;
   s.refreshing = true;
   bool changed = s.queuesDirty;
-  for (Panel* panel : Panels()) changed = panel->RebuildIfChanged() || changed;
+  for (Panel* panel : panels()) changed = panel->RebuildIfChanged() || changed;
   if (changed) {
     int next = Panel::kFirstRenderQueue;
-    for (Panel* panel : Panels()) next = panel->AssignRenderQueues(next);
+    for (Panel* panel : panels()) next = panel->AssignRenderQueues(next);
     s.queuesDirty = false;
   }
   s.refreshing = false;
@@ -105,7 +105,7 @@ void WidgetSystem::RemoveCamera(WidgetCamera* camera) {
 
 void WidgetSystem::CameraOrderChanged() { S().camerasSorted = false; }
 
-const std::vector<WidgetCamera*>& WidgetSystem::Cameras() {
+const std::vector<WidgetCamera*>& WidgetSystem::cameras() {
   SystemState& s = S();
   if (!s.camerasSorted) {
     s.camerasSorted = true;

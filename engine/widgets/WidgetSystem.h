@@ -8,7 +8,7 @@
 //
 // Example (engine code; game code never calls it):
 //   void Panel::OnEnable() { WidgetSystem::AddPanel(this); }
-//   const std::vector<Panel*>& byDepth = WidgetSystem::Panels();
+//   const std::vector<Panel*>& byDepth = WidgetSystem::panels();
 //   WidgetSystem::RefreshDrawCalls();      // before reading render queues mid-frame
 #pragma once
 
@@ -34,8 +34,8 @@ class WidgetSystem {
  public:
   static void AddPanel(Panel* panel);
   static void RemovePanel(Panel* panel);
-  // Panels: the enabled panels, by depth (ties in the order they were enabled).
-  static const std::vector<Panel*>& Panels();
+  // panels: the enabled panels, by depth (ties in the order they were enabled).
+  static const std::vector<Panel*>& panels();
   // PanelOrderChanged: a panel's depth or render-queue setting changed.
   static void PanelOrderChanged();
   // RefreshDrawCalls: rebuilds the draw calls of changed panels and hands out render queues.
@@ -44,8 +44,8 @@ class WidgetSystem {
   static void AddCamera(WidgetCamera* camera);
   static void RemoveCamera(WidgetCamera* camera);
   static void CameraOrderChanged();
-  // Cameras: the enabled widget cameras, highest depth first.
-  static const std::vector<WidgetCamera*>& Cameras();
+  // cameras: the enabled widget cameras, highest depth first.
+  static const std::vector<WidgetCamera*>& cameras();
 
  private:
   static void EnsureHooks();

@@ -63,7 +63,7 @@ ReadPatternData::ReadPatternData()
         }
         return levels;
       }),
-      applicationDataFolder(engine::Application::DataPath()) {}
+      applicationDataFolder(engine::Application::dataPath()) {}
 
 // ---- string table ----------------------------------------------------------------------------
 

@@ -504,7 +504,7 @@ LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
   {
     engine::LogCapture capture(true);
     made = writer->MakeBytesData();
-    for (const engine::LogLine& line : capture.Lines()) {
+    for (const engine::LogLine& line : capture.lines()) {
       if (line.level == engine::LogLevel::Error) result.errors.push_back(line.text);
     }
   }

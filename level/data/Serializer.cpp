@@ -17,7 +17,7 @@ std::string Left(std::size_t count) { return std::to_string(count) + (count == 1
 }  // namespace
 
 std::int64_t DateTimeToWire(const engine::DateTime& value) {
-  return (value.Ticks() - engine::DateTime::kUnixEpochTicks) / kTicksPerMillisecond - kWireOffsetMilliseconds;
+  return (value.ticks() - engine::DateTime::kUnixEpochTicks) / kTicksPerMillisecond - kWireOffsetMilliseconds;
 }
 
 std::optional<engine::DateTime> DateTimeFromWire(std::int64_t wire) {

@@ -101,7 +101,7 @@ TEST(SerializerTest, EveryMemberKindHasItsBigEndianFormAndComesBack) {
   ASSERT_TRUE(back) << back.error;
   EXPECT_EQ(back.value->number, -1);
   EXPECT_EQ(back.value->real, -2.5f);
-  EXPECT_EQ(back.value->when.Ticks(), record.when.Ticks());
+  EXPECT_EQ(back.value->when.ticks(), record.when.ticks());
   EXPECT_EQ(back.value->text, "é");
   ASSERT_TRUE(back.value->nested);
   EXPECT_EQ(back.value->nested->a, 258);
@@ -120,12 +120,12 @@ TEST(SerializerTest, AbsentMembersAreLengthZeroAndTheStartOfTheWireClockIsEightO
   EXPECT_TRUE(back.value->text.empty());
   EXPECT_FALSE(back.value->nested);
   EXPECT_TRUE(back.value->list.empty());
-  EXPECT_EQ(back.value->when.Ticks(), record.when.Ticks());
+  EXPECT_EQ(back.value->when.ticks(), record.when.ticks());
 
   // Decoding keeps only whole milliseconds.
-  record.when = engine::DateTime(engine::DateTime(2024, 5, 6, 7, 8, 9, 10).Ticks() + 9'999);
+  record.when = engine::DateTime(engine::DateTime(2024, 5, 6, 7, 8, 9, 10).ticks() + 9'999);
   back = Serializer::BytesToObjectFastNew<AllKinds>(Serializer::ObjectToBytes(record));
-  EXPECT_EQ(back.value->when.Ticks(), engine::DateTime(2024, 5, 6, 7, 8, 9, 10).Ticks());
+  EXPECT_EQ(back.value->when.ticks(), engine::DateTime(2024, 5, 6, 7, 8, 9, 10).ticks());
 }
 
 TEST(SerializerTest, ANestedBlockLongerThanItsRecordIsSkippedByItsLength) {

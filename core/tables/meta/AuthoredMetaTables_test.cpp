@@ -56,7 +56,7 @@ TEST_F(AuthoredMetaTablesTest, EveryMetaTableReadsWithoutABadRow) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
   // The statistics store may say that an exchange's outfit part is unknown to it while the
   // outfit service has not come; the tables themselves say nothing.
-  for (const engine::LogLine& line : log.Lines()) {
+  for (const engine::LogLine& line : log.lines()) {
     if (line.level != engine::LogLevel::Warning) continue;
     EXPECT_NE(line.text.find("GameStatisticsService"), std::string::npos) << line.text;
   }

@@ -88,7 +88,7 @@ TEST_F(EventShopTablesTest, SettingsButtonsDropFollowUsOutsideItsChannels) {
   EXPECT_EQ(buttons[1].GameObjName, "Lang");
   EXPECT_EQ(buttons[1].ButtonBgColor, (engine::Color32{0, 128, 255, 200}));
   EXPECT_EQ(buttons[1].FontSize_AR, 24);
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
 
   texts.links.APPChannel = APPChannel::DOZAD_AND;
   EventShopTables dozad(texts.links);

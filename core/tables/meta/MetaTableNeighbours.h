@@ -63,7 +63,7 @@ struct MetaTableNeighbours {
   std::function<int()> GetLogInTotalDays = [] { return 0; };
 
   // GetCurSvDateTime: the server clock.
-  std::function<engine::DateTime()> GetCurSvDateTime = [] { return engine::DateTime::UtcNow(); };
+  std::function<engine::DateTime()> GetCurSvDateTime = [] { return engine::DateTime::utcNow(); };
 
   // The factory's price switches and the build's store channel.
   std::function<std::string()> testSuitSalePrice = [] { return std::string("price_low"); };

@@ -114,12 +114,12 @@ ZorvMarketSaleData* SaleTables::GetNextDayShowLimitSpecialPriceSaleDateFromSaleI
 ZorvMarketSaleData* SaleTables::GetNeedShowXianShiZorvmarketData() {
   if (!links_.GetisEntryCloth()) return nullptr;
   IniteAllMarketSaleData();
-  const std::int64_t now = links_.GetCurSvDateTime().Ticks();
+  const std::int64_t now = links_.GetCurSvDateTime().ticks();
   for (ZorvMarketSaleData& pack : *marketSaleDataList) {
     if (pack.costType != "q002" || pack.XianshiMiao == 0 || links_.GetMarketSaleisOwn(pack.SaleID)) continue;
     if (!links_.GetSaleXianshiIsShow(pack.SaleID)) {
       const engine::DateTime end = links_.GetCurSvDateTime().AddSeconds(pack.XianshiMiao);
-      links_.SetSaleEndTime(pack.SaleID, end.Ticks());
+      links_.SetSaleEndTime(pack.SaleID, end.ticks());
       links_.SetSaleXianshiIsShow(pack.SaleID, true);
       return &pack;
     }

@@ -126,13 +126,13 @@ TEST_F(SaleTablesTest, ARealMoneyLimitedPackOpensItsWindowOnceOnTheServerClock) 
   enteredOutfits = true;
   ASSERT_NE(sales.GetNeedShowXianShiZorvmarketData(), nullptr);
   EXPECT_EQ(sales.GetNeedShowXianShiZorvmarketData()->SaleID, "Hour");
-  EXPECT_EQ(ends.at("Hour"), now.AddHours(1).Ticks());
+  EXPECT_EQ(ends.at("Hour"), now.AddHours(1).ticks());
 
   now = now.AddMinutes(59);
   EXPECT_EQ(sales.GetNeedShowXianShiZorvmarketData()->SaleID, "Hour");
   now = now.AddMinutes(1);
   EXPECT_EQ(sales.GetNeedShowXianShiZorvmarketData()->SaleID, "Later");
-  EXPECT_EQ(ends.at("Later"), now.AddMinutes(10).Ticks());
+  EXPECT_EQ(ends.at("Later"), now.AddMinutes(10).ticks());
   now = now.AddDays(1);
   EXPECT_EQ(sales.GetNeedShowXianShiZorvmarketData(), nullptr);
   EXPECT_FALSE(opened.contains("Coin"));

@@ -21,7 +21,7 @@ TEST_F(SmallTablesTest, FreeCoinPricesAreOneNumberPerLineAndANinthLineIsIgnored)
   EXPECT_EQ(prices.Baseequipcoin, 200);
   EXPECT_EQ(prices.BaseHaircoin, 300);
   EXPECT_EQ(prices.BaseglodWeaponcoin, 800);
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_TRUE(log.lines().empty());
 
   // Read again, now short: the missing prices are zero and said so.
   texts.Set("ZorvFreeCoinBasePrice", "price\n100\n200\n");
@@ -73,7 +73,7 @@ TEST_F(SmallTablesTest, KeyListLogsItsSizeButNeverItsKeysOrValues) {
   EXPECT_EQ(small.GetDoZadKey("AppKey"), "secret_value_2");
   EXPECT_EQ(small.GetDoZadKey("Unlisted"), "Unlisted");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "2 keys"));
-  for (const engine::LogLine& line : log.Lines()) {
+  for (const engine::LogLine& line : log.lines()) {
     EXPECT_EQ(line.text.find("secret_value"), std::string::npos) << line.text;
     EXPECT_EQ(line.text.find("AdUnitMain"), std::string::npos) << line.text;
   }
