@@ -9,6 +9,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
@@ -26,7 +27,10 @@ namespace {
 class RecordedRunTest : public engine::EngineTest {
  protected:
   RecordedRunTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~RecordedRunTest() override { engine::Application::Reset(); }
+  ~RecordedRunTest() override {
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
+    engine::Application::Reset();
+  }
 
   engine::testing::TempFolder folder;
 };
