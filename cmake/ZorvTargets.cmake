@@ -54,6 +54,11 @@ function(zorv_library name)
   endif()
 endfunction()
 
+# The test programs are half of a clean build. They run in seconds whatever their optimisation, so
+# they are built for compile speed: -O1 with line tables keeps a failing test's backtrace readable
+# at about 60% of the compile time of -O2 -g. The code under test is the libraries', built as set.
+set(ZORV_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # zorv_test_pch: owns the one precompiled header every test program reuses (the test programs
 # compile with the same flags, so one copy serves them all).
 function(zorv_test_pch)
@@ -68,7 +73,7 @@ function(zorv_test_pch)
   target_include_directories(zorv_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(zorv_test_pch PRIVATE GTest::gtest GTest::gmock Threads::Threads)
   target_compile_options(zorv_test_pch PRIVATE ${ZORV_WARNINGS})
-  target_compile_options(zorv_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  target_compile_options(zorv_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow ${ZORV_TEST_OPTIMISATION})
   target_precompile_headers(zorv_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZORV_PCH_STANDARD})
 endfunction()
 
@@ -89,7 +94,7 @@ function(zorv_test_program dir library)
     set(test_main GTest::gtest_main)
   endif()
   target_link_libraries(${target} PRIVATE ${library} zorv_testing ${test_main} GTest::gmock)
-  target_compile_options(${target} PRIVATE ${ZORV_WARNINGS})
+  target_compile_options(${target} PRIVATE ${ZORV_WARNINGS} ${ZORV_TEST_OPTIMISATION})
   if(ZORV_PRECOMPILE)
     zorv_test_pch()
     target_precompile_headers(${target} REUSE_FROM zorv_test_pch)
