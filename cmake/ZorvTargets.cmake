@@ -59,6 +59,12 @@ endfunction()
 # at about 60% of the compile time of -O2 -g. The code under test is the libraries', built as set.
 set(ZORV_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
 
+# Test files are compiled eight to a unit: most of a test file's time went to the headers it shares
+# with its neighbours. A test file's helpers live in an anonymous namespace, which a unit shares,
+# so two test files of one folder must not give helpers the same name. ZORV_UNITY_TESTS=OFF builds
+# each file alone (which also shows a test file that leans on a neighbour for an include).
+option(ZORV_UNITY_TESTS "Compile the test files of a folder in units of eight" ON)
+
 # zorv_test_pch: owns the one precompiled header every test program reuses (the test programs
 # compile with the same flags, so one copy serves them all).
 function(zorv_test_pch)
@@ -95,6 +101,9 @@ function(zorv_test_program dir library)
   endif()
   target_link_libraries(${target} PRIVATE ${library} zorv_testing ${test_main} GTest::gmock)
   target_compile_options(${target} PRIVATE ${ZORV_WARNINGS} ${ZORV_TEST_OPTIMISATION})
+  if(ZORV_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(ZORV_PRECOMPILE)
     zorv_test_pch()
     target_precompile_headers(${target} REUSE_FROM zorv_test_pch)

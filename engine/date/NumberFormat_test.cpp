@@ -13,14 +13,14 @@ namespace engine {
 namespace {
 
 template <typename T>
-struct FormatCase {
+struct NumberCase {
   T value;
   const char* format;
   const char* expected;
 };
 
 TEST(NumberFormat, FormatsIntegers) {
-  const FormatCase<std::int32_t> cases[] = {
+  const NumberCase<std::int32_t> cases[] = {
       {1234567, "N0", "1,234,567"}, {-1234567, "N0", "-1,234,567"}, {999, "N0", "999"}, {0, "N0", "0"},
       {1234, "N", "1,234.00"},      {7, "D2", "07"},                {-7, "D2", "-07"},  {123, "D2", "123"},
       {5, "D3", "005"},             {5, "00", "05"},                {1234, "#,#", "1,234"},
@@ -34,7 +34,7 @@ TEST(NumberFormat, FormatsIntegers) {
 }
 
 TEST(NumberFormat, RoundsDoublesForDisplayHalfAwayFromZero) {
-  const FormatCase<double> cases[] = {
+  const NumberCase<double> cases[] = {
       {2.5, "N0", "3"},          {-2.5, "N0", "-3"},     {3.5, "N0", "4"},         {0.05, "0.0", "0.1"},
       {1.25, "f1", "1.3"},       {1.005, "F2", "1.01"},  {-0.04, "0.0", "0.0"},    {-0.04, "F1", "0.0"},
       {1234.5678, "#,##0.00", "1,234.57"},               {0.5, "#,#", "1"},        {0.4, "#,#", ""},
@@ -45,7 +45,7 @@ TEST(NumberFormat, RoundsDoublesForDisplayHalfAwayFromZero) {
 }
 
 TEST(NumberFormat, WritesTheGeneralForm) {
-  const FormatCase<float> floats[] = {
+  const NumberCase<float> floats[] = {
       {15000000.0f, "", "1.5E+07"}, {10000000.0f, "", "1E+07"}, {9999999.0f, "", "9999999"},
       {1234.5f, "", "1234.5"},      {0.35f, "", "0.35"},        {0.15f * 100, "", "15"},
       {0.125f * 100, "", "12.5"},   {1.0f / 3, "", "0.3333333"}, {1.0f / 3, "R", "0.333333343"},
@@ -53,7 +53,7 @@ TEST(NumberFormat, WritesTheGeneralForm) {
       {-2.5f, "G", "-2.5"},         {123456789.0f, "G", "1.234568E+08"}, {0.5f, "g2", "0.5"},
   };
   for (const auto& c : floats) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
-  const FormatCase<double> doubles[] = {
+  const NumberCase<double> doubles[] = {
       {0.1 + 0.2, "", "0.3"},   {0.1 + 0.2, "R", "0.30000000000000004"}, {1e15, "", "1E+15"},
       {123456789012345.0, "", "123456789012345"}, {-1.5e-7, "", "-1.5E-07"}, {2.0, "R", "2"},
   };
