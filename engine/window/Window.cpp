@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -66,9 +67,23 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     return nullptr;
   }
   // SDL falls back to drivers that show nothing when there is no display; a window nobody can
-  // see is no window.
+  // see is no window. A display that is named but refused the connection (a busy X server that
+  // is still closing an earlier client) is asked again a few times before giving up.
+  const auto shown = [] {
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+  };
+  const bool displayNamed = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  for (int attempt = 1; !shown() && displayNamed && attempt <= 3; ++attempt) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Delay(100 * static_cast<Uint32>(attempt));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Warning("Window: no display to open a window on (" + SdlError() + "); playing headless");
+      return nullptr;
+    }
+  }
   const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+  if (!shown()) {
     Log::Warning("Window: no display to open a window on (only SDL's \"" + driver + "\" driver); playing headless");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
