@@ -7,6 +7,7 @@
 #include "level/slope/LocalYRecorder.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "player/BasicMovement.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -123,3 +124,13 @@ void InGameActionTrigger::DescribeFields(engine::Fields<InGameActionTrigger>& fi
 void BossModeManager::DescribeFields(engine::Fields<BossModeManager>& fields) { fields.Add("isBossMode", &BossModeManager::isBossMode); }
 
 void WhaleTrigger::DescribeFields(engine::Fields<WhaleTrigger>& fields) { fields.Add("whale", &WhaleTrigger::whale); }
+
+void LeftRightFreezer::OnHeroineEnter(Player& heroine) { heroine.setFreezeLeftRight(true); }
+
+void LeftRightDefreezer::OnHeroineEnter(Player& heroine) { heroine.setFreezeLeftRight(false); }
+
+void SwimDownForbidder::OnHeroineEnter(Player& heroine) { heroine.SetCanSwimDown(false); }
+
+void SwimDownForbidder::OnHeroineExit(Player& heroine) { heroine.SetCanSwimDown(true); }
+
+void XiangTrigger::OnHeroineExit(Player& heroine) { heroine.hasSwitchedToXiang = false; }

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "level/triggers/HeroineTrigger.h"
-#include "player/Player.h"
 
 // FlyTrigger: flight allowed from here on.
 class FlyTrigger : public engine::ComponentOf<FlyTrigger, HeroineTrigger> {
@@ -31,20 +30,20 @@ class ClimbWallTrigger : public engine::ComponentOf<ClimbWallTrigger, HeroineTri
 class LeftRightFreezer : public engine::ComponentOf<LeftRightFreezer, HeroineTrigger> {
  public:
   ZORV_COMPONENT(LeftRightFreezer);
-  void OnHeroineEnter(Player& heroine) override { heroine.setFreezeLeftRight(true); }
+  void OnHeroineEnter(Player& heroine) override;
 };
 
 class LeftRightDefreezer : public engine::ComponentOf<LeftRightDefreezer, HeroineTrigger> {
  public:
   ZORV_COMPONENT(LeftRightDefreezer);
-  void OnHeroineEnter(Player& heroine) override { heroine.setFreezeLeftRight(false); }
+  void OnHeroineEnter(Player& heroine) override;
 };
 
 class SwimDownForbidder : public engine::ComponentOf<SwimDownForbidder, HeroineTrigger> {
  public:
   ZORV_COMPONENT(SwimDownForbidder);
-  void OnHeroineEnter(Player& heroine) override { heroine.SetCanSwimDown(false); }
-  void OnHeroineExit(Player& heroine) override { heroine.SetCanSwimDown(true); }
+  void OnHeroineEnter(Player& heroine) override;
+  void OnHeroineExit(Player& heroine) override;
 };
 
 // PlayerUpEnd, PlayerDownEnd: her rise (fall) stops and she is pulled down (pushed up) at 14.
@@ -84,7 +83,7 @@ class XiangTrigger : public engine::ComponentOf<XiangTrigger, HeroineTrigger> {
   ZORV_COMPONENT(XiangTrigger);
   static void DescribeFields(engine::Fields<XiangTrigger>& fields);
   void OnHeroineEnter(Player& heroine) override;
-  void OnHeroineExit(Player& heroine) override { heroine.hasSwitchedToXiang = false; }
+  void OnHeroineExit(Player& heroine) override;
 
   std::string xiangLevelName;
 };

@@ -6,8 +6,10 @@
 #include "core/ZorvAudioService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/templates/Fields.h"
 #include "level/triggers/LevelNeighbours.h"
+#include "player/Player.h"
 
 namespace {
 
@@ -197,3 +199,5 @@ void HideGameobject::DescribeFields(engine::Fields<HideGameobject>& fields) {
 }
 
 void FogRecover::DescribeFields(engine::Fields<FogRecover>& fields) { fields.Add("tianguang", &FogRecover::tianguang); }
+
+void CameraGroundChangeDown::OnHeroineEnter(Player& heroine) { heroine.nextGroundLevel = heroine.getHeightAboveWaypoint(); }

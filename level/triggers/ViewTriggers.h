@@ -14,11 +14,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/NotificationCenter.h"
 #include "engine/math/Vector4.h"
-#include "engine/render/MeshRenderer.h"
 #include "level/triggers/HeroineTrigger.h"
-#include "player/Player.h"
+
+class NotificationCenter;
+namespace engine {
+class MeshRenderer;
+}
 
 class CameraSwitchOff : public engine::ComponentOf<CameraSwitchOff, HeroineTrigger> {
  public:
@@ -49,7 +51,7 @@ class CameraUpEnd : public engine::ComponentOf<CameraUpEnd, HeroineTrigger> {
 class CameraGroundChangeDown : public engine::ComponentOf<CameraGroundChangeDown, HeroineTrigger> {
  public:
   ZORV_COMPONENT(CameraGroundChangeDown);
-  void OnHeroineEnter(Player& heroine) override { heroine.nextGroundLevel = heroine.getHeightAboveWaypoint(); }
+  void OnHeroineEnter(Player& heroine) override;
 };
 
 // ChangeSceneColorTrigger: a gate whose quad (its first child) shows from the door animation on;
