@@ -364,6 +364,8 @@ int main(int argc, char** argv) {
   }
 
   bool kept = Quillon::PlayerPrefs::Flush();
+  // The writer thread puts the save on disk; the process must not end before it has.
+  kept = Quillon::PlayerPrefs::WaitForPendingWrites() && kept;
   if (!engine::Prefs::Shared().SaveIfChanged()) {
     engine::Log::Error("zorv: the settings could not be saved");
     kept = false;

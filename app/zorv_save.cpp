@@ -130,9 +130,10 @@ int Write(const Options& options) {
   PlayerPrefs::EnableEncryption(secure);
   if (PlayerPrefs::Entries().empty()) {
     PlayerPrefs::DeleteAll();  // writes the empty save
-    return fs::is_regular_file(options.file) ? 0 : 1;
+    return PlayerPrefs::WaitForPendingWrites() && fs::is_regular_file(options.file) ? 0 : 1;
   }
-  return PlayerPrefs::Flush() ? 0 : 1;
+  const bool handedOver = PlayerPrefs::Flush();
+  return PlayerPrefs::WaitForPendingWrites() && handedOver ? 0 : 1;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 // The replacement operators below pair malloc with free throughout; once they are inlined, g++
 // sees free() meet an operator new and warns of a mismatch that is not there.
@@ -53,12 +54,23 @@ struct StepAllocations {
   long long growth = 0;
 };
 
+// NoPreparation: the default of CountSteps' `prepare`.
+struct NoPreparation {
+  void operator()() const {}
+};
+
 // CountSteps: runs `step` once per iteration; a step after which `made()` (a count of objects
-// made, such as the pool's instantiations) has risen counts as growth.
-template <class Step, class Made>
-StepAllocations CountSteps(benchmark::State& state, Step step, Made made) {
+// made, such as the pool's instantiations) has risen counts as growth. `prepare` runs before
+// each step, untimed and uncounted (such as restarting an input replay that has ended).
+template <class Step, class Made, class Prepare = NoPreparation>
+StepAllocations CountSteps(benchmark::State& state, Step step, Made made, Prepare prepare = {}) {
   StepAllocations counted;
   for (auto _ : state) {
+    if constexpr (!std::is_same_v<Prepare, NoPreparation>) {
+      state.PauseTiming();
+      prepare();
+      state.ResumeTiming();
+    }
     const long long before = Allocations();
     const int madeBefore = made();
     step();
@@ -70,10 +82,10 @@ StepAllocations CountSteps(benchmark::State& state, Step step, Made made) {
 // CountFrames: CountSteps over frames of a run, reported as "allocs/frame" (the steady frames),
 // "pool growth allocs" (the frames that grew), "frames/s" and "made after warm-up" (how far
 // `made()` rose while the benchmark ran).
-template <class Step, class Made>
-void CountFrames(benchmark::State& state, Step step, Made made) {
+template <class Step, class Made, class Prepare = NoPreparation>
+void CountFrames(benchmark::State& state, Step step, Made made, Prepare prepare = {}) {
   const int madeAtWarmUp = made();
-  const StepAllocations allocations = CountSteps(state, step, made);
+  const StepAllocations allocations = CountSteps(state, step, made, prepare);
   state.counters["allocs/frame"] = PerIterationOf(allocations.steady, state);
   state.counters["pool growth allocs"] = static_cast<double>(allocations.growth);
   state.counters["frames/s"] = FramesPerSecond(state);

@@ -4,23 +4,36 @@
 // simulated minutes (the pool has made what the level walk needs), reports simulated frames per
 // second, heap allocations per frame (frames in which the pool still grew are booked apart, as
 // warm-up) and the templates instantiated since the warm-up.
+//
+// BM_RunFrameWithInput: the same with the player at the controls: the recorded run's input is
+// played over and over (lane changes, jumps, rolls, strikes and kills), after a warm-up of fifteen
+// plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
+// Both report allocations per frame; both read 0 in steady state.
 #include "bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "core/ObjectPool.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "player/Player.h"
+#include "run/RecordedRun.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// kWarmUpPlays: plays of the recorded input before the count (about two simulated minutes each).
+constexpr int kWarmUpPlays = 15;
 
 void BM_RunFrame(benchmark::State& state) {
   RegisterAllComponents();
@@ -43,6 +56,49 @@ void BM_RunFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+
+class Silence : public engine::AudioBackend {
+ public:
+  void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
+};
+
+void BM_RunFrameWithInput(benchmark::State& state) {
+  RegisterAllComponents();
+  engine::World::Reset();
+  ComposeGameServices();
+  engine::Log::SetStderrEnabled(false);
+  const auto input = engine::Resources::root() / "input/FirstLevel.input";
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
+  // Sound goes to a backend that plays it nowhere, as a device would take it: the headless
+  // default records every event, a tool of tests that grows with the run.
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  // Between frames: the replay starts again when it has ended.
+  const auto replay = [&input] {
+    if (!engine::Input::IsReplaying()) (void)engine::Input::StartReplay(input);
+  };
+  for (int play = 0; play < kWarmUpPlays; ++play) {
+    replay();
+    while (engine::Input::IsReplaying()) engine::Loop::Step(kFrame);
+  }
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const Player* heroine = Player::sharedPlayer();
+  const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
+
+  bench::CountFrames(
+      state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, replay);
+  heroine = Player::sharedPlayer();
+  state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
+  state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
+  engine::Input::StopReplay();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
-// Save store flush: a table of 2,000 entries (the size a long-played save reaches), serialized
-// and written, file write included. Target: under 2 ms a flush.
+// Save store flush: a table of 2,000 entries (the size a long-played save reaches), in each form
+// (plain JSON, old, secure). Two figures a form: the main thread's share of a flush (serializing
+// and handing over; the writer is idle while it is timed), and the time until the save is on
+// disk, synced (the flush and the wait for its write). Targets: under 1 ms on the main thread
+// and under 2 ms to durable.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,7 +33,9 @@ void FillLongPlayedSave() {
   }
 }
 
-void FlushSave(benchmark::State& state, bool jsonForm, bool secure) {
+enum class Measure { MainThread, ToDurable };
+
+void FlushSave(benchmark::State& state, bool jsonForm, bool secure, Measure measure) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorv_bench_save_store";
   std::filesystem::create_directories(dir);
   PlayerPrefs::ResetForTesting();
@@ -44,18 +49,28 @@ void FlushSave(benchmark::State& state, bool jsonForm, bool secure) {
   for (auto _ : state) {
     PlayerPrefs::SetInt("K_TOT_COIN", ++round, false);
     if (!PlayerPrefs::Flush()) state.SkipWithError("flush failed");
+    if (measure == Measure::MainThread) state.PauseTiming();
+    if (!PlayerPrefs::WaitForPendingWrites()) state.SkipWithError("write failed");
+    if (measure == Measure::MainThread) state.ResumeTiming();
   }
   PlayerPrefs::ResetForTesting();
   std::filesystem::remove_all(dir);
 }
 
-void BM_FlushJsonForm(benchmark::State& state) { FlushSave(state, true, false); }
-void BM_FlushOldForm(benchmark::State& state) { FlushSave(state, false, false); }
-void BM_FlushJsonFormSecure(benchmark::State& state) { FlushSave(state, true, true); }
+void BM_FlushJsonForm_MainThread(benchmark::State& state) { FlushSave(state, true, false, Measure::MainThread); }
+void BM_FlushJsonForm_ToDurable(benchmark::State& state) { FlushSave(state, true, false, Measure::ToDurable); }
+void BM_FlushOldForm_MainThread(benchmark::State& state) { FlushSave(state, false, false, Measure::MainThread); }
+void BM_FlushOldForm_ToDurable(benchmark::State& state) { FlushSave(state, false, false, Measure::ToDurable); }
+void BM_FlushJsonFormSecure_MainThread(benchmark::State& state) { FlushSave(state, true, true, Measure::MainThread); }
+void BM_FlushJsonFormSecure_ToDurable(benchmark::State& state) { FlushSave(state, true, true, Measure::ToDurable); }
 
-BENCHMARK(BM_FlushJsonForm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlushOldForm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlushJsonFormSecure)->Unit(benchmark::kMillisecond);
+// Real time: the wait blocks rather than spins, so CPU time would leave the write out.
+BENCHMARK(BM_FlushJsonForm_MainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlushJsonForm_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlushOldForm_MainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlushOldForm_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlushJsonFormSecure_MainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlushJsonFormSecure_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -127,14 +127,44 @@ void NotificationCenter::RemoveObserver(engine::Component* observer, std::string
   if (list.observers.empty()) notifications.erase(it);
 }
 
+// Lent: one of the centre's spare notifications for the length of a post. A name's text keeps
+// its storage from post to post, so a post of a name seen before allocates nothing; a post made
+// inside another takes the next spare.
+class NotificationCenter::Lent {
+ public:
+  Lent(NotificationCenter& centre, engine::Component* sender, std::string_view name) : centre_(&centre) {
+    if (!centre.spare.empty()) {
+      notification_ = std::move(centre.spare.back());
+      centre.spare.pop_back();
+    }
+    notification_.sender = sender;
+    notification_.name.assign(name);
+  }
+  ~Lent() {
+    if (!centre_) return;  // a receiver ended the centre
+    notification_.sender.Reset();
+    notification_.data.reset();
+    centre_->spare.push_back(std::move(notification_));
+  }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+
+  Notification& operator*() { return notification_; }
+
+ private:
+  engine::Ref<NotificationCenter> centre_;
+  Notification notification_;
+};
+
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name) {
-  Notification notification(sender, std::string(name));
-  PostNotification(notification);
+  Lent notification(*this, sender, name);
+  PostNotification(*notification);
 }
 
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name, NotificationData data) {
-  Notification notification(sender, std::string(name), std::move(data));
-  PostNotification(notification);
+  Lent notification(*this, sender, name);
+  (*notification).data.emplace(std::move(data));
+  PostNotification(*notification);
 }
 
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name,

@@ -102,6 +102,8 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
     int walking = 0;
   };
 
+  class Lent;
+
   void RunCallbacks(std::string_view name, const std::any& parameter);
   // CheckPostedName: reports, once, a post of a name that nothing can receive.
   void CheckPostedName(const Notification& notification);
@@ -113,4 +115,6 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   std::unordered_map<std::uint64_t, std::string> mEvent_id;
   // unreceivablePosts: names already reported by CheckPostedName, so each is reported once.
   std::unordered_set<std::string, engine::StringHash, std::equal_to<>> unreceivablePosts;
+  // spare: notifications lent to posts and given back (see Lent).
+  std::vector<Notification> spare;
 };

@@ -11,6 +11,7 @@
 
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "testing/EngineTest.h"
@@ -174,6 +175,69 @@ TEST_F(NotificationCenterTest, PostedCallbackTravelsUnderCallFunc) {
   a->gameObject()->AddComponent<Caller>();
   center->PostNotification(nullptr, show, [&called] { called = true; });
   EXPECT_TRUE(called);
+}
+
+// The centre lends its own notifications to posts and reuses them: a post made by a receiver
+// must get one of its own, and the outer receivers must still see their name and data after it.
+TEST_F(NotificationCenterTest, APostInsideAPostLeavesTheOuterNotificationAsItWas) {
+  struct Wide {
+    double values[8] = {1, 2, 3, 4, 5, 6, 7, 8};  // too big to be held in place
+  };
+  const std::string longText(40, 'x');
+  std::vector<std::string> seen;
+  class Reader : public engine::ComponentOf<Reader> {
+   public:
+    static void Messages(engine::MessageTable& table) {
+      table.Add<&Reader::Read>(ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW);
+      table.Add<&Reader::Read>(NotificationConstant::UI_SHOW_CLICK_EFFECT);
+    }
+    void Read(Notification* notification) {
+      const int* count = notification->Find<int>("count");
+      if (notification->name == ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW && count != nullptr && *count == 1) {
+        NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::UI_SHOW_CLICK_EFFECT,
+                                                              NotificationData{{"count", 2}});
+      }
+      const auto* at = notification->Find<engine::Vector3>("at");
+      const auto* text = notification->Find<std::string>("text");
+      const auto* wide = notification->Find<Wide>("wide");
+      seen->push_back(notification->name + " " + std::to_string(count != nullptr ? *count : 0) + " " +
+                      std::to_string(at != nullptr ? at->y : 0.0f).substr(0, 3) + " " +
+                      std::to_string(text != nullptr ? text->size() : 0) + " " +
+                      std::to_string(wide != nullptr ? wide->values[7] : 0.0));
+    }
+    std::vector<std::string>* seen = nullptr;
+  };
+  auto* reader = engine::GameObject::Create("reader")->AddComponent<Reader>();
+  reader->seen = &seen;
+  center->AddObserver(reader, show);
+  center->AddObserver(reader, NotificationConstant::UI_SHOW_CLICK_EFFECT);
+
+  for (int round = 0; round < 2; ++round) {
+    NotificationData data{{"count", 1}, {"at", engine::Vector3{0.0f, 2.5f, 0.0f}}, {"text", longText}};
+    data.emplace("wide", Wide{});
+    EXPECT_FALSE(data.emplace("count", 9)) << "a key is held once";
+    const NotificationData copy = data;  // copies hold values of their own
+    center->PostNotification(nullptr, show, copy);
+  }
+  const std::string outer = std::string(show) + " 1 2.5 40 8.000000";
+  const std::string inner = std::string(NotificationConstant::UI_SHOW_CLICK_EFFECT) + " 2 0.0 0 0.000000";
+  EXPECT_EQ(seen, (std::vector<std::string>{inner, outer, inner, outer}));
+  EXPECT_EQ(Notification().Find<int>("count"), nullptr);
+}
+
+TEST_F(NotificationCenterTest, ADataTableHoldsMoreEntriesThanItKeepsInPlace) {
+  NotificationData data;
+  static constexpr std::string_view kKeys[] = {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8"};
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(data.emplace(kKeys[i], i));
+  NotificationData moved = std::move(data);
+  Notification notification(nullptr, "n", moved);
+  ASSERT_EQ(moved.size(), 9u);
+  for (int i = 0; i < 9; ++i) {
+    const int* value = notification.Find<int>(kKeys[i]);
+    ASSERT_NE(value, nullptr) << i;
+    EXPECT_EQ(*value, i);
+  }
+  EXPECT_EQ(notification.Find<float>("k3"), nullptr) << "a value is found only as its own type";
 }
 
 TEST_F(NotificationCenterTest, EmptyNamesAreRefusedAndEachSceneHasItsOwnCentre) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/GMKeys.h"
+#include "core/PlayerPrefsWriter.h"
 #include "core/cipher/Base64Ex.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
@@ -124,17 +125,6 @@ engine::Bytes SecureKey() {
   const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier());
   const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
   return engine::Bytes(text.begin(), text.end());
-}
-
-std::string Encrypt(std::string_view text, std::string& error) {
-  if (text.empty()) return {};
-  const engine::Bytes key = SecureKey();
-  engine::CipherResult sealed = engine::Cipher::EncryptDesCbc(key, key, engine::AsBytes(text));
-  if (!sealed) {
-    error = sealed.error;
-    return {};
-  }
-  return engine::Base64::Encode(engine::ByteView(sealed.bytes));
 }
 
 std::optional<std::string> Decrypt(std::string_view text, std::string& error) {
@@ -380,44 +370,38 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Flush() {
   State& s = S();
+  if (PlayerPrefsWriter::Shared().TakeRewrite()) s.hashTableChanged = true;
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
   if (s.heldBack) return false;  // the unreadable save still lies where this one would go
   s.hashTableChanged = false;
   Serialize();
   std::string text = std::move(s.serializedOutput);
   s.serializedOutput.clear();
-  auto fail = [&s](const std::string& why) {
-    engine::Log::Error("PlayerPrefs: the save was not written: " + why);
-    s.hashTableChanged = true;
-    return false;
-  };
-  if (s.securityModeEnabled) {
-    std::string error;
-    text = Encrypt(text, error);
-    if (!error.empty()) return fail(error);
-  }
-  const std::string content = Base64Ex::Encode(text);
   const FilePaths paths = CurrentPaths();
   const std::string& target = s.securityModeEnabled ? paths.secure : paths.plain;
   const std::string& other = s.securityModeEnabled ? paths.plain : paths.secure;
-  if (target.empty()) return fail("no file to write to");
-  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::Serialized)) return false;
-  std::string error;
-  if (!engine::Files::WriteAtomically(target, content, &error)) return fail("\"" + target + "\": " + error);
-  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::TargetReplaced)) return false;
-  if (!other.empty() && !engine::Files::Delete(other, &error)) {
-    // The new save is in place; the stale one only matters if it is the secure file, which a
-    // load prefers, and then the next flush tries again.
-    engine::Log::Warning("PlayerPrefs: could not delete \"" + other + "\": " + error);
+  if (target.empty()) {
+    engine::Log::Error("PlayerPrefs: the save was not written: no file to write to");
     s.hashTableChanged = true;
+    return false;
   }
+  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::Serialized)) return false;
+  // Enciphering, encoding and the synced write are the slow part; the writer does them in order.
+  std::optional<engine::Bytes> key;
+  if (s.securityModeEnabled) key = SecureKey();
+  PlayerPrefsWriter::Shared().Submit({std::move(text), std::move(key), target, other, s.flushInterrupt});
   return true;
 }
+
+bool PlayerPrefs::WaitForPendingWrites() { return PlayerPrefsWriter::Shared().Wait(); }
 
 void PlayerPrefs::StopFlush() { S().canFlush = false; }
 
 PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   State& s = S();
+  // The file read below must be the last one asked for; what it replaces needs no rewrite.
+  (void)WaitForPendingWrites();
+  PlayerPrefsWriter::Shared().Forget();
   s.tbPlayer.Clear();
   s.canFlush = true;
   s.heldBack = false;
@@ -498,7 +482,10 @@ std::string PlayerPrefs::GetCurrentFileName() { return CurrentPaths().plain; }
 
 std::string PlayerPrefs::GetCurrentSecureFileName() { return CurrentPaths().secure; }
 
-void PlayerPrefs::SetFilePaths(std::optional<FilePaths> paths) { S().filePaths = std::move(paths); }
+void PlayerPrefs::SetFilePaths(std::optional<FilePaths> paths) {
+  (void)WaitForPendingWrites();  // a write asked for under the old paths lands there
+  S().filePaths = std::move(paths);
+}
 
 void PlayerPrefs::SetSetAsideUnreadable(bool setAside) { S().setAsideUnreadable = setAside; }
 
@@ -521,6 +508,8 @@ void PlayerPrefs::SetFlushInterruptForTesting(std::function<bool(FlushStep)> hoo
 void PlayerPrefs::SetReadFaultForTesting(std::string error) { S().readFault = std::move(error); }
 
 void PlayerPrefs::ResetForTesting() {
+  (void)WaitForPendingWrites();
+  PlayerPrefsWriter::Shared().Forget();
   S() = State{};
   GMKeys::IsNewKey = true;
 }

@@ -7,8 +7,9 @@
 // everywhere. The table is written in the JSON form or the old form (PlayerPrefsText), whichever
 // the loaded save used, to the plain file (Base64 of the text) or, once encryption is on, to the
 // secure file (the text DES-enciphered with a key bound to this device); after a flush only one
-// of the two exists. A flush writes a sibling file and renames it over the old one, so a crash
-// leaves the previous save or the new one. A save that cannot be read is moved aside as
+// of the two exists. A flush only serializes on the main thread; a writer thread enciphers and
+// encodes the text, writes a sibling file and renames it over the old one, so a crash leaves the
+// previous save or the new one. Reading the file back waits for it (WaitForPendingWrites). A save that cannot be read is moved aside as
 // "<file>.unreadable" and the store starts empty rather than overwriting it. Main thread only.
 //
 // Example:
@@ -17,6 +18,7 @@
 //   Quillon::PlayerPrefs::SetBool(GMKeys::K_F_RUN(), true, true);    // writes both
 //   int best = Quillon::PlayerPrefs::GetInt(GMKeys::K_HIS_MAX_S(), 0);
 //   if (!Quillon::PlayerPrefs::Flush()) { /* logged; the table stays dirty and is retried */ }
+//   if (!Quillon::PlayerPrefs::WaitForPendingWrites()) { /* at shutdown: logged, not on disk */ }
 #pragma once
 
 #include <cstdint>
@@ -62,10 +64,16 @@ class PlayerPrefs {
   // ReloadFromDisk asked for (and GMKeys::IsNewKey with it) and writes the file.
   static void DeleteAll();
 
-  // Flush: writes the table when it has changes and flushing is allowed; true when there was
-  // nothing to do or the file was written. On failure the error is logged and the table stays
-  // changed, so the next flush tries again.
+  // Flush: serializes the table when it has changes and flushing is allowed, and hands it to the
+  // writer, which enciphers, encodes and writes it off the main thread; a flush asked for while
+  // one is being written joins the next write. True when there was nothing to do or the table is
+  // on its way; false (logged) when there is nowhere to write it. A write that fails is logged
+  // by the writer and the table counts as changed again, so the next flush tries again.
   [[nodiscard]] static bool Flush();
+  // WaitForPendingWrites: blocks until every flush asked for is on disk (or has failed); false
+  // when the last write failed. Whatever reads the file back, and shutdown, calls it first;
+  // ReloadFromDisk does so itself.
+  [[nodiscard]] static bool WaitForPendingWrites();
   // StopFlush: no flush writes anything until DeleteKey, DeleteAll, SetSerializedInput or
   // ReloadFromDisk allows it again.
   static void StopFlush();
@@ -125,7 +133,9 @@ class PlayerPrefs {
 
   // FlushStep / SetFlushInterruptForTesting: a hook called at each step of a writing flush; when
   // it returns false the flush stops right there, leaving the files as a crash at that moment
-  // would. Tests only.
+  // would. Serialized is called on the flushing thread before the table is handed over,
+  // TargetReplaced on the writer's thread with the hook that was set when the flush was asked
+  // for. Tests only.
   enum class FlushStep { Serialized, TargetReplaced };
   static void SetFlushInterruptForTesting(std::function<bool(FlushStep)> hook);
   // SetReadFaultForTesting: while set, reading an existing save file fails with this error, as

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsWriter.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -38,13 +39,22 @@ class PlayerPrefsCrashTest : public ::testing::Test {
     PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
     PlayerPrefs::SetString("K_UINFO", "old", false);
     ASSERT_TRUE(PlayerPrefs::Flush());
+    // The writer thread must be idle before a test forks: the child gets no copy of it.
+    ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
   }
-  // FlushNew: every entry changed, long enough for several writes.
+  // FlushNew: every entry changed, long enough for several writes; on disk (or failed) when it
+  // returns, so the step hook sees the writer's steps.
   static void FlushNew(bool secure) {
     PlayerPrefs::EnableEncryption(secure);
     PlayerPrefs::SetInt("K_TOT_COIN", 501, false);
     PlayerPrefs::SetString("K_UINFO", std::string(60, 'n'), false);
     (void)PlayerPrefs::Flush();
+    (void)PlayerPrefs::WaitForPendingWrites();
+  }
+  // FlushNewInChild: FlushNew in a forked child, which has no writer thread and writes inline.
+  static void FlushNewInChild(bool secure) {
+    Quillon::PlayerPrefsWriter::Shared().SetInlineForTesting(true);
+    FlushNew(secure);
   }
   bool AnythingSetAside() const {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) {
@@ -74,7 +84,7 @@ TEST_F(PlayerPrefsCrashTest, AFailureOrACrashAtEveryStepOfAFlushLeavesTheOldSave
                                           << " at step " << n << " of " << steps.size());
         WriteOld();
         if (crash) {
-          ASSERT_TRUE(engine::testing::KillAtWriteStep(n, [secure] { FlushNew(secure); }));
+          ASSERT_TRUE(engine::testing::KillAtWriteStep(n, [secure] { FlushNewInChild(secure); }));
         } else {
           engine::testing::FailWriteStep(n, [secure] { FlushNew(secure); });
         }

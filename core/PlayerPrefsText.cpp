@@ -1,5 +1,6 @@
 #include "core/PlayerPrefsText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -421,10 +422,12 @@ std::string PlayerPrefsText::EncodeBits32(std::uint32_t bits) {
 std::optional<std::uint32_t> PlayerPrefsText::DecodeBits32(const PrefsValue& value, bool exactly) {
   const std::optional<std::string> text = TextForm(value);
   if (!text) return std::nullopt;
-  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(*text);
-  if (!bytes || bytes->size() < 4 || (exactly && bytes->size() != 4)) return std::nullopt;
-  return static_cast<std::uint32_t>((*bytes)[0]) | static_cast<std::uint32_t>((*bytes)[1]) << 8 |
-         static_cast<std::uint32_t>((*bytes)[2]) << 16 | static_cast<std::uint32_t>((*bytes)[3]) << 24;
+  // Read on every speed gate of a run, so decoded into the stack, not a byte vector.
+  std::array<std::uint8_t, 4> bytes{};
+  const std::optional<std::size_t> length = engine::Base64::DecodeInto(*text, bytes);
+  if (!length || *length < 4 || (exactly && *length != 4)) return std::nullopt;
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
 bool PlayerPrefsText::IsJsonForm(std::string_view text) {

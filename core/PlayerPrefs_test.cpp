@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "core/GMKeys.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Cipher.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
@@ -61,14 +66,21 @@ class PlayerPrefsTest : public ::testing::Test {
   }
   void TearDown() override { PlayerPrefs::ResetForTesting(); }
 
+  // Read, Write and Exists look at the files once every flush asked for has landed.
   static std::string Read(const fs::path& path) {
+    (void)PlayerPrefs::WaitForPendingWrites();
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
   }
   static void Write(const fs::path& path, std::string_view text) {
+    (void)PlayerPrefs::WaitForPendingWrites();
     std::ofstream(path, std::ios::binary) << text;
+  }
+  static bool Exists(const fs::path& path) {
+    (void)PlayerPrefs::WaitForPendingWrites();
+    return fs::exists(path);
   }
   static void FillTable() {
     PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
@@ -108,7 +120,7 @@ TEST_F(PlayerPrefsTest, BothFormsAreWrittenAndReadByteForByte) {
     EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), form.text);
     ASSERT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(Read(plain_), form.file);
-    EXPECT_FALSE(fs::exists(secure_));
+    EXPECT_FALSE(Exists(secure_));
 
     // A file made elsewhere reads back into the same table, and its form sticks.
     Write(plain_, form.file);
@@ -134,7 +146,7 @@ TEST_F(PlayerPrefsTest, SecureFileIsBoundToTheDevice) {
   PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
   PlayerPrefs::SetBool("K_F_RUN", true, true);
   EXPECT_EQ(Read(secure_), kSecureFile);
-  EXPECT_FALSE(fs::exists(plain_)) << "after a flush only one file remains";
+  EXPECT_FALSE(Exists(plain_)) << "after a flush only one file remains";
 
   EXPECT_FALSE(PlayerPrefs::WasReadPlayerPrefsFileEncrypted());
   ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
@@ -160,20 +172,20 @@ TEST_F(PlayerPrefsTest, GettersWithADefaultAddItAndOnlyIntAndFloatWriteAtOnce) {
   EXPECT_EQ(PlayerPrefs::GetString("s", "x"), "x");
   EXPECT_EQ(PlayerPrefs::GetLong("l", 7), 7);
   EXPECT_TRUE(PlayerPrefs::GetBool("b", true));
-  EXPECT_FALSE(fs::exists(plain_)) << "texts, longs and booleans wait for the next flush";
+  EXPECT_FALSE(Exists(plain_)) << "texts, longs and booleans wait for the next flush";
   EXPECT_TRUE(PlayerPrefs::HasKey("s") && PlayerPrefs::HasKey("l") && PlayerPrefs::HasKey("b"));
 
   EXPECT_EQ(PlayerPrefs::GetInt("i", 3), 3);
-  ASSERT_TRUE(fs::exists(plain_));
+  ASSERT_TRUE(Exists(plain_));
   EXPECT_EQ(Read(plain_), "eyJzIjoieCIsImwiOjcsImIiOnRydWUsImkiOiJBd0FBQUE9PSJ9");  // {"s":"x","l":7,"b":true,"i":"AwAAAA=="}
   // The table counts as changed again after that write.
   fs::remove(plain_);
   ASSERT_TRUE(PlayerPrefs::Flush());
-  EXPECT_TRUE(fs::exists(plain_));
+  EXPECT_TRUE(Exists(plain_));
 
   fs::remove(plain_);
   EXPECT_EQ(PlayerPrefs::GetFloat("f", 0.25f), 0.25f);
-  EXPECT_TRUE(fs::exists(plain_));
+  EXPECT_TRUE(Exists(plain_));
 
   // Without a default nothing is added.
   EXPECT_EQ(PlayerPrefs::GetInt("absent"), 0);
@@ -210,7 +222,7 @@ TEST_F(PlayerPrefsTest, StopFlushHoldsEveryWriteUntilDeleteKey) {
   PlayerPrefs::SetInt("a", 1, true);
   EXPECT_TRUE(PlayerPrefs::Flush());
   EXPECT_EQ(PlayerPrefs::GetInt("b", 2), 2);
-  EXPECT_FALSE(fs::exists(plain_));
+  EXPECT_FALSE(Exists(plain_));
   PlayerPrefs::DeleteKey("not there");
   EXPECT_EQ(Read(plain_), "eyJhIjoiQVFBQUFBPT0iLCJiIjoiQWdBQUFBPT0ifQ==");  // {"a":"AQAAAA==","b":"AgAAAA=="}
 }
@@ -272,7 +284,7 @@ TEST_F(PlayerPrefsTest, ASaveThatCannotBeReadAtAllIsKeptAsideToo) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Permission denied"));
   EXPECT_TRUE(PlayerPrefs::Entries().empty());
   const fs::path aside = plain_.string() + ".unreadable";
-  ASSERT_TRUE(fs::exists(aside));
+  ASSERT_TRUE(Exists(aside));
   PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
   EXPECT_EQ(Read(aside), R"({"K_TOT_COIN":"9AEAAA=="})");
 }
@@ -322,6 +334,7 @@ TEST_F(PlayerPrefsTest, AFailedWriteIsRetriedByTheNextFlush) {
   engine::LogCapture log(true);
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{"/dev/null/PlayerPrefs1005", ""});
   PlayerPrefs::SetInt("K_TOT_COIN", 500, true);
+  EXPECT_FALSE(PlayerPrefs::WaitForPendingWrites());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was not written"));
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{plain_.string(), ""});
   ASSERT_TRUE(PlayerPrefs::Flush());
@@ -359,6 +372,76 @@ TEST_F(PlayerPrefsTest, DefaultFilesAreNamedAfterTheInstallationSuffix) {
   engine::Prefs::Shared().DeleteKey("ZORV_USER_PLAYERPREFS_OPEN_KEY");
   engine::Application::Reset();
   engine::World::Reset();
+}
+
+struct LongSaveCase {
+  const char* name;
+  bool isJson;
+  bool secure;
+};
+
+TEST_F(PlayerPrefsTest, ALongSaveWrittenOffTheMainThreadHasTheBytesOfTheFileFormat) {
+  for (const LongSaveCase& form : {LongSaveCase{"plain", true, false}, LongSaveCase{"old form", false, false},
+                                   LongSaveCase{"secure", true, true}}) {
+    SCOPED_TRACE(form.name);
+    fs::remove(plain_);
+    fs::remove(secure_);
+    ASSERT_EQ(PlayerPrefs::ReloadFromDisk(form.isJson), PlayerPrefs::LoadResult::NoSave);
+    PlayerPrefs::EnableEncryption(form.secure);
+    for (int i = 0; i < 2000; ++i) {
+      const std::string key = "K_" + std::to_string(i);
+      if (i % 3 == 0) PlayerPrefs::SetInt(key, i, false);
+      else if (i % 3 == 1) PlayerPrefs::SetBool(key, i % 2 == 0, false);
+      else PlayerPrefs::SetString(key, "w" + std::to_string(i) + " ; : Zo\xC3\xAB", false);
+    }
+    // The file as the format defines it, built here step by step on this thread.
+    const std::string text = PlayerPrefs::GetSerializedOutput();
+    std::string expected;
+    if (form.secure) {
+      const std::string key = "Qv7s3f9a";
+      const engine::CipherResult sealed =
+          engine::Cipher::EncryptDesCbc(engine::AsBytes(key), engine::AsBytes(key), engine::AsBytes(text));
+      ASSERT_TRUE(sealed);
+      expected = engine::Base64::Encode(engine::Base64::Encode(engine::ByteView(sealed.bytes)));
+    } else {
+      expected = engine::Base64::Encode(text);
+    }
+
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+    EXPECT_EQ(Read(form.secure ? secure_ : plain_), expected);
+    EXPECT_FALSE(Exists(form.secure ? plain_ : secure_));
+    ASSERT_EQ(PlayerPrefs::ReloadFromDisk(!form.isJson), PlayerPrefs::LoadResult::Loaded);
+    EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), text) << "read back by the loader into the same table";
+  }
+}
+
+TEST_F(PlayerPrefsTest, FlushesAskedForWhileOneIsWritingJoinTheNextWrite) {
+  // The first write is held on the writer's thread after its rename until the test lets it go.
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> written{0};
+  PlayerPrefs::SetFlushInterruptForTesting([&](PlayerPrefs::FlushStep step) {
+    if (step != PlayerPrefs::FlushStep::TargetReplaced) return true;
+    if (written++ == 0) {
+      entered.set_value();
+      released.wait();
+    }
+    return true;
+  });
+  PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
+  ASSERT_EQ(entered.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  for (int coins = 2; coins <= 5; ++coins) {
+    EXPECT_TRUE(PlayerPrefs::Flush()) << "nothing changed: nothing to hand over";
+    PlayerPrefs::SetInt("K_TOT_COIN", coins, true);  // returns while the first write is held
+  }
+  release.set_value();
+  ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+  PlayerPrefs::SetFlushInterruptForTesting(nullptr);
+  EXPECT_EQ(written.load(), 2) << "the four later flushes became one write";
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 5);
 }
 
 }  // namespace

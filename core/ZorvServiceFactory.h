@@ -138,7 +138,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   // Derived switches.
   bool isCheckVersion() const;
   bool isTestFirstGoldCity() const;
-  std::string feverlevelName() const { return isTestLaterFever ? "lv_preLevel_fever_3" : "lv_preLevel_fever_2"; }
+  // feverlevelName: a view of a constant; asked at every level's end, so it copies nothing.
+  std::string_view feverlevelName() const { return isTestLaterFever ? "lv_preLevel_fever_3" : "lv_preLevel_fever_2"; }
   std::string testLeverlColor() const;
 
  private:

@@ -9,11 +9,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "level/obstacles/ObstacleFlyaway.h"
 #include "level/road/RoadSelector.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
+#include "player/InputManager.h"
 #include "player/PlayerBasicMovementListener.h"
 #include "player/PlayerBasicMovementStrategy.h"
 #include "player/RayCastManager.h"
@@ -100,6 +102,7 @@ void Player::Awake() {
   rebirthManager = FindOrAdd<RebirthManager>(self);
 
   FeverModeManager::isCanNextFever = true;
+  ClearRunWideFlags();
   AttackMonsterAddSpeed = zorvSpeedManager->AttackMonsterAddSpeed;
   zidongpao = factory->ZiDongPao;
   INewbieGuideService* guides = factory->GetNewbieGuideService();
@@ -108,6 +111,19 @@ void Player::Awake() {
   frameHook_ = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
     if (isActiveAndEnabled()) FrameStep();
   });
+}
+
+// A run may end on a wall, in flight, in a revive or with a finger down, and the flying
+// obstacles alternate their side from launch to launch; these live in the process, and the next
+// run in the session must not start from where the last one stopped.
+void Player::ClearRunWideFlags() {
+  canClimbWall = false;
+  canClimbJump = false;
+  ClimbingWall = false;
+  canFly = false;
+  RebirthManager::isRebirthing = false;
+  InputManager::isSwipe = false;
+  ObstacleFlyaway::goLeft = false;
 }
 
 void Player::Start() {

@@ -514,6 +514,10 @@ class Player : public engine::ComponentOf<Player> {
   // shared_: set at her creation, cleared by her OnDestroy (which always follows a creation).
   static inline Player* shared_ = nullptr;
 
+  // ClearRunWideFlags: the process-wide climb, flight, revive, swipe and flying-obstacle side
+  // flags back to their values at a run's start (the constants above them are kept on purpose:
+  // they are settings, not state).
+  static void ClearRunWideFlags();
   // FrameStep: the heroine's part of every frame (see the file comment).
   void FrameStep();
   engine::Transform* CachedChild(engine::Ref<engine::Transform>& cache, int index);

@@ -41,8 +41,16 @@ void ZorvSpeedManager::OnRollAcceleratorStart() {
   StartSpeedTween(speedBackup + AddSpeed, transitionTime);
   NotificationCenter::DefaultCenter()->PostNotification(
       this, ZorVNotificationConstant::ZORV_INGAME_SHOWSPEEDUP,
-      NotificationData{{"Speedincrease", engine::Format("{0}", speedIncreaseFactor)}});
+      NotificationData{{"Speedincrease", SpeedIncreaseText()}});
   acceleratorDuration = 0.0f;
+}
+
+const std::string& ZorvSpeedManager::SpeedIncreaseText() {
+  if (speedIncreaseTextOf != speedIncreaseFactor) {
+    speedIncreaseText = engine::Format("{0}", speedIncreaseFactor);
+    speedIncreaseTextOf = speedIncreaseFactor;
+  }
+  return speedIncreaseText;
 }
 
 void ZorvSpeedManager::OnRollAcceleratorEnd() {

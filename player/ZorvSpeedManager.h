@@ -16,6 +16,8 @@
 //   speeds->NEWSetAttackMonsterSpeed();    // a strike is on its way
 #pragma once
 
+#include <string>
+
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "player/SpeedTween.h"
@@ -33,6 +35,10 @@ class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public Sp
   float transitionTime = 0.0f;
   // speedIncreaseFactor: the increase the speed-up banner shows.
   float speedIncreaseFactor = 0.0f;
+  // speedIncreaseText: speedIncreaseFactor as the banner's text, formatted again only when the
+  // factor changes (every roll posts it).
+  std::string speedIncreaseText;
+  float speedIncreaseTextOf = -1.0f;
   float AddSpeed = 18.0f;
   // AttackMonsterAddSpeed: added to the normal speed while she attacks monsters.
   float AttackMonsterAddSpeed = 8.0f;
@@ -55,6 +61,7 @@ class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public Sp
   void SetAttackMonsterSpeed(float times);
 
  private:
+  const std::string& SpeedIncreaseText();
   // Follower: the heroine's road follower, or null outside a run.
   static RoadFollower* Follower();
   // SuperJumpGuard: true while the super jump owns the speed.

@@ -19,7 +19,7 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-std::string Key(std::string_view key) { return std::string(key); }
+std::string_view Key(std::string_view key) { return key; }
 }  // namespace
 
 void InGameDataManager::PostScoreMultiple(float total) {

@@ -153,12 +153,13 @@ struct StartedRun {
   int startSpeedChanges = 0;
 };
 
-std::optional<StartedRun> StartRun() {
+std::optional<StartedRun> StartRun(RunStart start) {
   engine::Input::StopReplay();
   engine::Input::StopRecording();
   // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
-  // this process, so the main job and the tests play it alike.
-  engine::World::Reset();
+  // this process, so the main job and the tests play it alike. A next run in the same world only
+  // loads the scene again, as a player's second run does.
+  if (start == RunStart::kFreshWorld) engine::World::Reset();
   // The save store opens (and a new one names its file) before the run starts; nothing it does
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
@@ -198,9 +199,11 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
 
 }  // namespace
 
+bool RecordedRun::Begin(RunStart start) { return StartRun(start).has_value(); }
+
 std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file,
-                                                    const std::function<void()>& beforeReplay) {
-  const std::optional<StartedRun> run = StartRun();
+                                                    const std::function<void()>& beforeReplay, RunStart start) {
+  const std::optional<StartedRun> run = StartRun(start);
   if (!run) return std::nullopt;
   if (beforeReplay) beforeReplay();
   if (!engine::Input::StartReplay(file)) return std::nullopt;
@@ -215,7 +218,7 @@ std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path&
 std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>& beforeFrame,
                                                      const std::function<void()>& afterFrame,
                                                      const std::filesystem::path& recordInto) {
-  const std::optional<StartedRun> run = StartRun();
+  const std::optional<StartedRun> run = StartRun(RunStart::kFreshWorld);
   if (!run) return std::nullopt;
   if (!recordInto.empty() && !engine::Input::StartRecording(recordInto)) return std::nullopt;
   int frames = 0;

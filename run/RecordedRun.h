@@ -1,7 +1,7 @@
 // RecordedRun: a run of the run scene ("SC_Game") on the first level map, steered by an input
 // recording, and what the heroine made of it.
 //
-// The run is reproducible: it starts in a fresh world (engine::World::Reset: clock, object ids
+// The run is reproducible: it starts in a fresh world by default (engine::World::Reset: clock, object ids
 // and scenes start over), the random streams are seeded, the frame time is fixed, and the
 // recording starts once the start sequence is over, so the same recording gives the same run
 // every time, whatever ran before it in the process, whatever the save store holds and whoever
@@ -42,6 +42,12 @@ struct RecordedRunSummary {
   bool operator==(const RecordedRunSummary&) const = default;
 };
 
+// RunStart: what a run finds. A fresh world is what the main job and most tests play in; the
+// same world is a player's next run in one session: the run scene is loaded again and the run's
+// streams are seeded again, but the engine's world (clock, object ids, whatever lives in the
+// process) goes on from the run before, so nothing of that run may change the next one.
+enum class RunStart { kFreshWorld, kSameWorld };
+
 class RecordedRun {
  public:
   static constexpr unsigned kSeed = 20240611;
@@ -49,11 +55,17 @@ class RecordedRun {
   static constexpr int kStartFrames = 5 * 60;
 
   // Play: the run driven by the recording in `file`, until one second after its last frame, in
-  // a fresh world (whatever the world held is ended first); none, logged, when the file does
-  // not replay or the scene holds no heroine. `beforeReplay`,
+  // a fresh world (whatever the world held is ended first) or, with RunStart::kSameWorld, as the
+  // next run in the world as it is; none, logged, when the file does not replay or the scene
+  // holds no heroine. `beforeReplay`,
   // when given, is called once the start sequence is over, just before the replay starts.
   static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
-                                                const std::function<void()>& beforeReplay = {});
+                                                const std::function<void()>& beforeReplay = {},
+                                                RunStart start = RunStart::kFreshWorld);
+  // Begin: the run scene loaded and its start sequence run, ready for a replay or a pilot (the
+  // first part of Play, for a caller that steps the frames itself, such as a benchmark); false,
+  // logged, when the scene holds no heroine on a road.
+  static bool Begin(RunStart start = RunStart::kFreshWorld);
   // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
   // Steer: the run steered live (the windowed game): `beforeFrame` runs before each frame and

@@ -9,11 +9,15 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/World.h"
+#include "level/obstacles/ObstacleFlyaway.h"
+#include "player/InputManager.h"
+#include "player/Player.h"
+#include "run/RebirthManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -23,17 +27,28 @@ namespace {
 class RecordedRunTest : public engine::EngineTest {
  protected:
   RecordedRunTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~RecordedRunTest() override { engine::Application::Reset(); }
+  ~RecordedRunTest() override {
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
+    engine::Application::Reset();
+  }
 
   engine::testing::TempFolder folder;
 };
 
-TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceAndStrikesMonsters) {
+// The second run is a player's next run in the same session: the scene loads again, but the
+// world and the process go on, so whatever the first run left behind would show here.
+TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikesMonsters) {
   const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> first = RecordedRun::Play(file);
-  engine::World::Reset();
-  const std::optional<RecordedRunSummary> second = RecordedRun::Play(file);
+  // As if the first run had ended on a wall, in flight, in a revive, with a finger down, after
+  // an odd number of flying obstacles.
+  Player::ClimbingWall = Player::canClimbWall = Player::canFly = true;
+  RebirthManager::isRebirthing = true;
+  InputManager::isSwipe = true;
+  ObstacleFlyaway::goLeft = !ObstacleFlyaway::goLeft;
+  const std::optional<RecordedRunSummary> second = RecordedRun::Play(file, {}, RunStart::kSameWorld);
   ASSERT_TRUE(first && second);
+  EXPECT_EQ(RecordedRun::Describe(*second), RecordedRun::Describe(*first));
   EXPECT_EQ(*first, *second);
   EXPECT_GT(first->laneChanges, 0);
   EXPECT_GT(first->jumps, 0);

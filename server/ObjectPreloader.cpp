@@ -34,8 +34,10 @@ engine::GameObject* FromTemplate(const std::string& name, std::string_view objec
 }
 }  // namespace
 
+void ObjectPreloader::Awake() { awakeFrame_ = engine::Time::frameCount(); }
+
 void ObjectPreloader::Update() {
-  if (started || engine::Time::frameCount() <= 5) return;
+  if (started || engine::Time::frameCount() - awakeFrame_ <= 5) return;
   started = true;
   StartRoutine("PreloadSteps", PreloadSteps());
 }

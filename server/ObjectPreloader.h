@@ -1,5 +1,6 @@
-// ObjectPreloader: the run scene's preloader. From the scene's first frames (once the frame
-// counter passes 5) it prepares the run in small steps over frames: the road connector's count
+// ObjectPreloader: the run scene's preloader. From the scene's first frames (once five frames
+// have passed since it woke, counted from the scene's load, not from the process's start, so a
+// second run in the session starts like the first) it prepares the run in small steps over frames: the road connector's count
 // starts again, the heroine's carrier "Momo" is woken child by child (from its template when
 // the scene does not hold one) and the heroine initialised, the first road "road-vvv" starts the
 // chain (taken from its template when the scene has none), the pool is warmed with the pieces a
@@ -31,6 +32,7 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   std::string heroineTemplate = "Player/Momo";
   std::string firstRoadTemplate = "PrimitiveObjects/road-vvv";
 
+  void Awake() override;
   void Update() override;
   // Preload, MultiplePreload: one, or `count` at once, of a pool name taken and given back, so
   // that the pool holds that many sleeping.
@@ -38,5 +40,6 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   void MultiplePreload(std::string_view objectName, int count);
 
  private:
+  int awakeFrame_ = 0;
   engine::Routine PreloadSteps();
 };

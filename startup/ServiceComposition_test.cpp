@@ -107,6 +107,7 @@ TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveSt
   EXPECT_NE(engine::GameObject::Find("Default TaskService"), nullptr);
 
   Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 1, true);
+  ASSERT_TRUE(Quillon::PlayerPrefs::WaitForPendingWrites());
   EXPECT_TRUE(std::filesystem::exists(secure)) << "the older locator switches to the secure file";
   EXPECT_FALSE(std::filesystem::exists(plain));
 
@@ -114,6 +115,7 @@ TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveSt
   EXPECT_EQ(engine::GameObject::Find("Default Factory"), nullptr);
   std::filesystem::remove(secure);
   Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 2, true);
+  ASSERT_TRUE(Quillon::PlayerPrefs::WaitForPendingWrites());
   EXPECT_FALSE(std::filesystem::exists(secure)) << "nothing is written after a reset";
   EXPECT_FALSE(olderRef) << "destroyed at once";
   EXPECT_TRUE(engine::Ref<ServiceFactory>(ServiceFactory::SharedFactory())) << "and made anew on request";

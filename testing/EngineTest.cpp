@@ -1,11 +1,24 @@
 #include "testing/EngineTest.h"
 
+#include <utility>
+
 #include "engine/EngineComponentRegistration.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
+#include "testing/EndOfTestHook.h"
 
 namespace engine {
+namespace {
+
+std::function<void()>& EndOfTestHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
+}  // namespace
+
+void testing::SetEndOfTestHook(std::function<void()> hook) { EndOfTestHook() = std::move(hook); }
 
 EngineTest::EngineTest() {
   RegisterEngineComponents();
@@ -13,7 +26,10 @@ EngineTest::EngineTest() {
   Application::SetPersistentDataPath(dataFolder_.Path().string());
 }
 
-EngineTest::~EngineTest() { World::Reset(); }
+EngineTest::~EngineTest() {
+  if (EndOfTestHook()) EndOfTestHook()();
+  World::Reset();
+}
 
 void EngineTest::Step(int frames, float frameSeconds) { Loop::Run(frames, frameSeconds); }
 

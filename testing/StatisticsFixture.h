@@ -159,7 +159,7 @@ class StatisticsFixture : public engine::EngineTest {
                                                      (folder.Path() / "AdvancedPlayerPrefs1005-1").string()});
     (void)PlayerPrefs::ReloadFromDisk(true);
     PlayerPrefs::SetFlushInterruptForTesting([this](PlayerPrefs::FlushStep step) {
-      if (step == PlayerPrefs::FlushStep::TargetReplaced) ++writes;
+      if (step == PlayerPrefs::FlushStep::Serialized) ++writes;  // handed to the writer
       return true;
     });
     engine::DateTime::SetLocalOffset(engine::TimeSpan::zero());

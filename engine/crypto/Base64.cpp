@@ -49,46 +49,67 @@ std::string Base64::Encode(ByteView bytes) {
   return text;
 }
 
-std::optional<Bytes> Base64::Decode(std::string_view text) {
-  Bytes out;
-  out.reserve(text.size() / 4 * 3);
+namespace {
+
+// DecodeEach: checks the whole text and hands each decoded byte to `put`, in order; false when
+// the text is not valid Base64 (`put` may then have seen the bytes before the fault).
+template <class Put>
+bool DecodeEach(std::string_view text, Put put) {
   std::uint32_t group = 0;
   int inGroup = 0;   // characters of the current quad seen so far
   int padding = 0;   // '=' seen; only more '=' and blanks may follow
   for (char c : text) {
     const std::int8_t value = kTable[static_cast<unsigned char>(c)];
     if (value == kSkip) continue;
-    if (value == kBad) return std::nullopt;
+    if (value == kBad) return false;
     if (value == kPad) {
       // Padding fills the third and/or fourth place of the last quad only.
-      if (inGroup < 2) return std::nullopt;
+      if (inGroup < 2) return false;
       ++padding;
       ++inGroup;
     } else {
-      if (padding > 0) return std::nullopt;
+      if (padding > 0) return false;
       group = (group << 6) | static_cast<std::uint32_t>(value);
       ++inGroup;
     }
     if (inGroup == 4) {
       if (padding == 0) {
-        out.push_back(static_cast<std::uint8_t>(group >> 16));
-        out.push_back(static_cast<std::uint8_t>(group >> 8));
-        out.push_back(static_cast<std::uint8_t>(group));
+        put(static_cast<std::uint8_t>(group >> 16));
+        put(static_cast<std::uint8_t>(group >> 8));
+        put(static_cast<std::uint8_t>(group));
       } else if (padding == 1) {
         group >>= 2;  // 18 bits: two bytes and two unused bits
-        out.push_back(static_cast<std::uint8_t>(group >> 8));
-        out.push_back(static_cast<std::uint8_t>(group));
+        put(static_cast<std::uint8_t>(group >> 8));
+        put(static_cast<std::uint8_t>(group));
       } else {
         group >>= 4;  // 12 bits: one byte and four unused bits
-        out.push_back(static_cast<std::uint8_t>(group));
+        put(static_cast<std::uint8_t>(group));
       }
       group = 0;
       inGroup = 0;
       // A padded quad is the last one: anything but blanks after it fails above.
     }
   }
-  if (inGroup != 0) return std::nullopt;
+  return inGroup == 0;
+}
+
+}  // namespace
+
+std::optional<Bytes> Base64::Decode(std::string_view text) {
+  Bytes out;
+  out.reserve(text.size() / 4 * 3);
+  if (!DecodeEach(text, [&out](std::uint8_t byte) { out.push_back(byte); })) return std::nullopt;
   return out;
+}
+
+std::optional<std::size_t> Base64::DecodeInto(std::string_view text, std::span<std::uint8_t> out) {
+  std::size_t length = 0;
+  const bool valid = DecodeEach(text, [&](std::uint8_t byte) {
+    if (length < out.size()) out[length] = byte;
+    ++length;
+  });
+  if (!valid) return std::nullopt;
+  return length;
 }
 
 }  // namespace engine

@@ -11,7 +11,10 @@
 //   else engine::Log::Warning("not Base64: " + wire);
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,10 @@ class Base64 {
   // Decode: the bytes, or nothing when `text` is not valid Base64. The empty text (or one of
   // blanks only) decodes to no bytes. Unused low bits of the last character are ignored.
   [[nodiscard]] static std::optional<Bytes> Decode(std::string_view text);
+  // DecodeInto: checks the whole text as Decode does but keeps only its first `out.size()` bytes,
+  // in `out`; the length of the whole decoded text, or nothing when it is not valid Base64. For
+  // callers that need a few leading bytes on a hot path and no heap buffer.
+  [[nodiscard]] static std::optional<std::size_t> DecodeInto(std::string_view text, std::span<std::uint8_t> out);
 };
 
 }  // namespace engine

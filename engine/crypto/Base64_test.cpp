@@ -1,5 +1,10 @@
 #include "engine/crypto/Base64.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -33,6 +38,19 @@ TEST(Base64, RejectsTextsThatAreNotBase64) {
   }
   // Four letters are valid Base64 even when meant as a word.
   EXPECT_TRUE(Base64::Decode("Word"));
+}
+
+TEST(Base64, DecodeIntoChecksTheWholeTextAndKeepsItsFirstBytes) {
+  std::array<std::uint8_t, 4> first{};
+  // "foobar": six bytes, of which the first four are kept and the whole length is told.
+  EXPECT_EQ(Base64::DecodeInto("Zm9vYmFy", first), std::optional<std::size_t>(6));
+  EXPECT_EQ(std::string(first.begin(), first.end()), "foob");
+  first.fill(0);
+  EXPECT_EQ(Base64::DecodeInto("Zg==", first), std::optional<std::size_t>(1));
+  EXPECT_EQ(first[0], 'f');
+  EXPECT_EQ(first[1], 0);
+  // A fault after the kept bytes still fails the whole text.
+  EXPECT_FALSE(Base64::DecodeInto("Zm9vYmF!", first));
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ void EnterNested(std::uint32_t record, std::coroutine_handle<> child);
 std::coroutine_handle<> LeaveNested(std::uint32_t record, std::coroutine_handle<> parent);
 void FinishRoutine(std::uint32_t record);
 void FailRoutine(std::uint32_t record);
+// AllocateFrame / FreeFrame: coroutine frames come from free lists by size, so that a routine
+// started for every blow allocates nothing once as many were alive at once before.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
 
 }  // namespace detail
 
@@ -52,6 +56,9 @@ class Routine {
   struct promise_type {
     std::coroutine_handle<> parent;
     std::uint32_t record = 0;
+
+    static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeFrame(frame, size); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

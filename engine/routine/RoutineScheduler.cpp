@@ -45,6 +45,8 @@ struct Scheduler {
   // Live records in start order: the order routines resume in.
   std::vector<std::uint32_t> order;
   std::vector<std::uint32_t> free;
+  // stopScratch: StopRoutinesNamed's copies of `order`, one after the other while they nest.
+  std::vector<std::uint32_t> stopScratch;
   // How many records wait for each kind, so that passes nobody waits for are skipped.
   std::array<int, 8> waiting{};
   std::uint64_t pass = 0;
@@ -220,7 +222,7 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
   record.owner = owner;
   record.detached = options.detached;
   record.live = true;
-  scheduler.names[index] = std::string(options.name);
+  scheduler.names[index].assign(options.name);  // keeps the slot's storage
   top.promise().record = index;
   if (owner != nullptr) ++owner->routineCount;
   scheduler.order.push_back(index);
@@ -238,11 +240,18 @@ void StopRoutine(const Behaviour* owner, RoutineHandle handle) {
 void StopRoutinesNamed(const Behaviour* owner, std::string_view name) {
   if (owner == nullptr || owner->routineCount <= 0) return;
   Scheduler& scheduler = TheScheduler();
-  const std::vector<std::uint32_t> order = scheduler.order;  // stopping may start others
-  for (std::uint32_t index : order) {
+  // Stopping may start others (and stop more, through here again): the walk goes over the order
+  // as it was, kept at the end of a scratch list that nested walks only add to and cut back.
+  std::vector<std::uint32_t>& scratch = scheduler.stopScratch;
+  const std::size_t from = scratch.size();
+  scratch.insert(scratch.end(), scheduler.order.begin(), scheduler.order.end());
+  const std::size_t to = scratch.size();
+  for (std::size_t at = from; at < to; ++at) {
+    const std::uint32_t index = scratch[at];
     const Record& record = scheduler.records[index];
     if (record.live && record.owner == owner && (name.empty() || scheduler.names[index] == name)) Stop(index);
   }
+  scratch.resize(from);
 }
 
 void StopRoutinesOf(Behaviour* owner) {
@@ -275,6 +284,43 @@ void ResumeRoutines(RoutineWake wake) {
     Resume(index);
   }
   Compact();
+}
+
+namespace {
+
+// Frames are kept by size class of 64 bytes, up to 4 KiB; a freed frame waits, linked through
+// its own first bytes, for the next routine of its class. Kept frames are never given back: they
+// are as many as were once alive at the same time.
+constexpr std::size_t kFrameClassBytes = 64;
+constexpr std::size_t kFrameClasses = 64;
+struct KeptFrame {
+  KeptFrame* next;
+};
+thread_local std::array<KeptFrame*, kFrameClasses> keptFrames{};
+
+std::size_t FrameClassOf(std::size_t size) { return (size + kFrameClassBytes - 1) / kFrameClassBytes; }
+
+}  // namespace
+
+void* AllocateFrame(std::size_t size) {
+  const std::size_t frameClass = FrameClassOf(size);
+  if (frameClass >= kFrameClasses) return ::operator new(size);
+  if (KeptFrame* kept = keptFrames[frameClass]) {
+    keptFrames[frameClass] = kept->next;
+    return kept;
+  }
+  return ::operator new(frameClass * kFrameClassBytes);
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+  const std::size_t frameClass = FrameClassOf(size);
+  if (frameClass >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* kept = static_cast<KeptFrame*>(frame);
+  kept->next = keptFrames[frameClass];
+  keptFrames[frameClass] = kept;
 }
 
 void ResetRoutines() {

@@ -237,5 +237,28 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
   runner->StopAllRoutines();
 }
 
+// A routine started for every blow must not cost an allocation each: a finished routine's frame
+// is kept and the next routine of its size starts in it, with fresh locals.
+TEST_F(RoutineTest, AFinishedRoutinesFrameIsReusedByTheNextOfItsSize) {
+  void* first = detail::AllocateFrame(150);
+  detail::FreeFrame(first, 150);
+  void* again = detail::AllocateFrame(130);
+  EXPECT_EQ(again, first) << "sizes of one class share their kept frames";
+  void* other = detail::AllocateFrame(130);
+  EXPECT_NE(other, again);
+  void* huge = detail::AllocateFrame(64 * 1024);  // beyond the kept classes: the heap's
+  detail::FreeFrame(huge, 64 * 1024);
+  detail::FreeFrame(other, 130);
+  detail::FreeFrame(again, 130);
+
+  for (int blow = 0; blow < 50; ++blow) {
+    int steps = 0;
+    runner->StartRoutine("Blow", runner->Child(&steps));
+    Step();
+    EXPECT_EQ(steps, 2) << blow;
+  }
+  EXPECT_EQ(framesAlive, 0);
+}
+
 }  // namespace
 }  // namespace engine

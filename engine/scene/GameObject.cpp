@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <array>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -165,20 +164,18 @@ Component* GameObject::GetComponentAtIndex(int index) const {
 
 void GameObject::SendMessage(MessageName name, const MessageArg& arg) const {
   if (!activeInHierarchy_) return;
-  // Handles, not pointers: a handler may add or destroy components of this object. Most objects
-  // have a handful of components, so the handles stay on the stack.
-  constexpr std::size_t kOnStack = 16;
-  std::array<Ref<Component>, kOnStack> onStack;
-  std::vector<Ref<Component>> onHeap;
+  // Handles, not pointers: a handler may add or destroy components of this object. They go to the
+  // end of one scratch list that a handler's own sends add to and cut back, so that a message to
+  // an object of many components (the heroine has more than a dozen) allocates nothing.
+  static std::vector<Ref<Component>> scratch;
+  struct CutBack {
+    std::size_t from;
+    ~CutBack() { scratch.resize(from); }
+  } const cut{scratch.size()};
   const std::size_t count = components_.size();
-  Ref<Component>* receivers = onStack.data();
-  if (count > kOnStack) {
-    onHeap.resize(count);
-    receivers = onHeap.data();
-  }
-  for (std::size_t i = 0; i < count; ++i) receivers[i] = components_[i].get();
+  for (std::size_t i = 0; i < count; ++i) scratch.emplace_back(components_[i].get());
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = receivers[i].Get();
+    Component* component = scratch[cut.from + i].Get();
     if (component == nullptr || component->gameObject_ != this) continue;
     const MessageTable* table = component->messageTable();
     if (table == nullptr) continue;

@@ -134,5 +134,28 @@ TEST_F(MessageTest, AHandlerThatDestroysALaterComponentStopsItFromBeingCalled) {
   EXPECT_EQ(object->GetComponent<Door>(), nullptr);
 }
 
+// Many components, a handler that sends again to its own object, and one that destroys a later
+// component: each send sees the components as they were when it began, nested sends included.
+TEST_F(MessageTest, NestedSendsToAnObjectOfManyComponentsEachCallTheirOwnReceivers) {
+  class Relay : public ComponentOf<Relay> {
+   public:
+    static void Messages(MessageTable& table) { table.Add(ZORV_MESSAGE(Relay, Open)); }
+    void Open() {
+      calls.push_back("relay.Open");
+      gameObject()->SendMessage("Ring");
+    }
+  };
+  GameObject* object = GameObject::Create("hall");
+  for (int i = 0; i < 10; ++i) object->AddComponent<Plain>();
+  object->AddComponent<Relay>();
+  for (int i = 0; i < 10; ++i) object->AddComponent<Plain>();
+  object->AddComponent<LoudAlarm>();
+  auto* alarm = object->AddComponent<Alarm>();
+  alarm->destroySibling = object->AddComponent<Door>();
+  object->SendMessage("Open");
+  EXPECT_EQ(calls, (std::vector<std::string>{"relay.Open", "loud.Ring", "alarm.Open", "alarm.Open"}));
+  EXPECT_EQ(object->GetComponent<Door>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,9 +29,20 @@ LevelManager* HeroineLevels() {
   return player != nullptr ? player->levelManager : nullptr;
 }
 
-void EraseRef(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* obj) {
-  auto found = std::find_if(list.begin(), list.end(), [obj](const auto& ref) { return ref.Is(obj); });
-  if (found != list.end()) list.erase(found);
+using ObjectList = std::vector<engine::Ref<engine::GameObject>>;
+
+bool Holds(const ObjectList& list, const engine::GameObject* obj) {
+  return std::any_of(list.begin(), list.end(), [obj](const auto& ref) { return ref.Is(obj); });
+}
+
+// Every entry: a pooled object handed out again is the same object, so a list that missed its
+// return would hold it twice.
+void EraseRef(ObjectList& list, const engine::GameObject* obj) {
+  std::erase_if(list, [obj](const auto& ref) { return ref.Is(obj); });
+}
+
+void AddOnce(ObjectList& list, engine::GameObject* obj) {
+  if (!Holds(list, obj)) list.emplace_back(obj);
 }
 
 // The rotation whose forward axis is `forward` and whose up axis is as close to `up` as it can be.
@@ -296,15 +307,18 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
   if (relive || obj->CompareTag("PathAware")) {
     if (auto* aware = obj->GetComponent<PathAwareObject>()) {
       aware->setBornPosition(road, f, local->localPosition());
-      if (relive) relivePointObjects.emplace_back(obj);
+      if (relive) AddOnce(relivePointObjects, obj);
     }
   }
-  if (IsWallRun(obj->name())) FeiYanZoubi.emplace_back(obj);
+  if (IsWallRun(obj->name())) AddOnce(FeiYanZoubi, obj);
   return obj;
 }
 
 void ObstacleManager::ReturnToPool(engine::GameObject* obj) {
   if (obj == nullptr) return;
+  // A pooled object sits at a stale place until it is laid again: no lookup may find it.
+  EraseRef(relivePointObjects, obj);
+  EraseRef(FeiYanZoubi, obj);
   ++recycledCount_;
   objectPool->returnObjectToPool(obj);
 }
@@ -351,8 +365,6 @@ void ObstacleManager::Recycle() {
       break;
     }
     if (obj->transform()->position().z - heroineZ < static_cast<float>(RoadGoSlepDis)) {
-      if (obj->CompareTag("RelivePoint")) EraseRef(relivePointObjects, obj);
-      if (IsWallRun(obj->name())) EraseRef(FeiYanZoubi, obj);
       usedObjects.erase(it);
       ReturnToPool(obj);
       break;
@@ -376,6 +388,10 @@ void ObstacleManager::Cleanup() {
     }
     list->clear();
   }
+  // Both lists name laid objects only; what the reset kept out of the pool is no longer laid
+  // either, and recycling would never reach it again.
+  relivePointObjects.clear();
+  FeiYanZoubi.clear();
   stretchedToNoRoad = false;
   current = 0;
   zProportionOfPassedPatterns = 0.0f;
@@ -388,6 +404,12 @@ void ObstacleManager::Cleanup() {
   nowPatternNodeData = nullptr;
 }
 
+// IsLaid: the object is out on the road for this spawner, not asleep in the pool (whoever put it
+// there: a parked sleeper stays active at its parking place).
+bool ObstacleManager::IsLaid(const engine::GameObject* obj) const {
+  return obj->activeInHierarchy() && (Holds(usedObjects, obj) || Holds(usedRealRoadObjects, obj));
+}
+
 engine::GameObject* ObstacleManager::GetForwardRebirthPoint() const {
   Player* player = Player::sharedPlayer();
   if (player == nullptr) return nullptr;
@@ -397,7 +419,7 @@ engine::GameObject* ObstacleManager::GetForwardRebirthPoint() const {
     if (point == nullptr) continue;
     const float dz = point->transform()->position().z - player->enterFeverZPosition;
     const auto* aware = point->GetComponent<PathAwareObject>();
-    if (dz > 0.0f && dz < 118.0f && (aware == nullptr || aware->getBornPath() != ahead)) return point;
+    if (dz > 0.0f && dz < 118.0f && (aware == nullptr || aware->getBornPath() != ahead) && IsLaid(point)) return point;
   }
   return nullptr;
 }
@@ -413,7 +435,7 @@ engine::GameObject* ObstacleManager::GetNearliestRelivePoint(engine::GameObject*
     const engine::Vector3 at = point->transform()->position();
     if (from.z - at.z >= 0.0f) continue;
     const float d = (at - from).sqrMagnitude();
-    if (d <= bound) {
+    if (d <= bound && IsLaid(point)) {
       bound = d;
       nearest = point;
     }
@@ -429,7 +451,7 @@ bool ObstacleManager::GetFeiYanZoubiLianxu(engine::GameObject* _FeiYanZouBi, flo
     if (piece == nullptr || piece == _FeiYanZouBi) continue;
     const engine::Vector3 at = piece->transform()->position();
     if (at.z > from.z && at.z - from.z <= TriggerChangdu + 5.0f && std::fabs(at.x - from.x) < 1.0f &&
-        std::fabs(at.y - from.y) < 1.0f) {
+        std::fabs(at.y - from.y) < 1.0f && IsLaid(piece)) {
       return true;
     }
   }

@@ -118,6 +118,7 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
                                engine::Transform* local);
   const std::string* NameOf(int index) const;
   void ReturnToPool(engine::GameObject* obj);
+  bool IsLaid(const engine::GameObject* obj) const;
 
   long long laidCount_ = 0;
   long long recycledCount_ = 0;

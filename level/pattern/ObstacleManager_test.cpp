@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ObjectPool.h"
@@ -110,6 +112,44 @@ TEST_F(ObstacleManagerTest, RelivePointsAheadWithinAHundredUnits) {
   Step(30);
   EXPECT_FALSE(spawner->IsStarted()) << "nothing is laid until a road is handed over";
   EXPECT_EQ(spawner->laidCount(), 3);
+}
+
+// The split spawner is reset at every split road: whatever it laid goes back to the pool and sits
+// there at a stale place, so the lookups must no longer see it, and laying the same objects again
+// must list each laid one once (the pattern repeats, so each round lays several copies).
+TEST_F(ObstacleManagerTest, AResetForgetsTheLaidRelivePointsAndWallRunPieces) {
+  Play("lv_split", {{"CheckPoint", 3.5f, 30.0f}, {"LM_W_w1_wall", 3.5f, 40.0f}, {"IO_Co_a1", 3.5f, 50.0f}});
+  const auto laidOf = [this](std::string_view prefix) {
+    std::size_t count = 0;
+    for (engine::GameObject* obj : Laid()) count += obj->name().starts_with(prefix) ? 1 : 0;
+    return count;
+  };
+  const auto listedOnce = [](const std::vector<engine::Ref<engine::GameObject>>& list) {
+    std::set<const engine::GameObject*> distinct;
+    for (const auto& ref : list) distinct.insert(ref.Get());
+    return distinct.size() == list.size();
+  };
+  Step(60);
+  ASSERT_GT(laidOf("CheckPoint"), 0u);
+  engine::GameObject* from = engine::GameObject::Create("from");
+  from->transform()->SetPosition({0.0f, 0.0f, 20.0f});
+  engine::GameObject* firstPiece = spawner->FeiYanZoubi.at(0).Get();
+  ASSERT_NE(spawner->GetNearliestRelivePoint(from), nullptr);
+  ASSERT_TRUE(spawner->GetFeiYanZoubiLianxu(firstPiece, 10.0f));
+
+  for (int round = 1; round <= 3; ++round) {
+    spawner->OnResetObstacleManager();
+    EXPECT_TRUE(spawner->relivePointObjects.empty()) << round;
+    EXPECT_TRUE(spawner->FeiYanZoubi.empty()) << round;
+    EXPECT_EQ(spawner->GetNearliestRelivePoint(from), nullptr) << "the point sleeps in the pool; round " << round;
+    EXPECT_FALSE(spawner->GetFeiYanZoubiLianxu(firstPiece, 10.0f)) << round;
+    spawner->OnSwitchToNextRoadWithPath(road);
+    Step(60);
+    EXPECT_EQ(spawner->relivePointObjects.size(), laidOf("CheckPoint")) << round;
+    EXPECT_EQ(spawner->FeiYanZoubi.size(), laidOf("LM_W_w1") + laidOf("IO_Co_a")) << round;
+    EXPECT_TRUE(listedOnce(spawner->relivePointObjects) && listedOnce(spawner->FeiYanZoubi)) << round;
+  }
+  EXPECT_NE(spawner->GetNearliestRelivePoint(from), nullptr);
 }
 
 }  // namespace

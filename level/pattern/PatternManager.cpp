@@ -9,7 +9,7 @@
 void PatternManager::OnNextRoadReady(Path* nextRoad) {
   if (!nextRoadNotification_) {
     nextRoadNotification_.emplace(this, std::string(NotificationConstant::INGAME_ON_SWITCH_TO_NEXT_ROAD),
-                                  NotificationData{{std::string(ObstacleManager::NEXT_ROAD_KEY), nextRoad}});
+                                  NotificationData{{ObstacleManager::NEXT_ROAD_KEY, nextRoad}});
   }
   nextRoadNotification_->data->begin()->second = nextRoad;
   NotificationCenter::DefaultCenter()->PostNotification(*nextRoadNotification_);

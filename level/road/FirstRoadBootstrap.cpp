@@ -13,7 +13,7 @@ void FirstRoadBootstrap::Update() {
     initPlayer = true;
     Path* road = transform()->childCount() > 0 ? transform()->GetChild(0)->gameObject()->GetComponent<Path>() : nullptr;
     NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_TO_NEXT_ROAD,
-                                                          NotificationData{{std::string(ObstacleManager::NEXT_ROAD_KEY), road}});
+                                                          NotificationData{{ObstacleManager::NEXT_ROAD_KEY, road}});
   }
   if (initPlayer) {
     initPlayer = false;

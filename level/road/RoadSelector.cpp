@@ -60,7 +60,7 @@ RoadSelectResults RoadSelector::GetNextRoads() {
 void RoadSelector::SetCurrentTollgate(std::string_view currentGroundLevelName) {
   // Function levels (and, while there are any, the fever level) are no tollgates.
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  const std::string feverLevel = factory->feverlevelName();
+  const std::string_view feverLevel = factory->feverlevelName();
   for (const FunctionLevel& function : factory->GetZorvGameDataService()->GetFunctionLevelDic()) {
     if (currentGroundLevelName == function.levelMap || currentGroundLevelName == feverLevel) return;
   }

@@ -68,7 +68,7 @@ TEST_F(RoadSelectorTest, FunctionLevelsAndTheFeverLevelAreNoTollgates) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   std::vector<FunctionLevel>& functions = factory->GetZorvGameDataService()->GetFunctionLevelDic();
   const std::vector<FunctionLevel> kept = functions;
-  const std::string fever = factory->feverlevelName();
+  const std::string fever(factory->feverlevelName());
   const int start = RoadSelector::GetCurrentTollgate();
 
   functions = {{"g024", "lv_NHTutorial_01"}, {"g027", "lv_FYZBNFTutorial_01"}};

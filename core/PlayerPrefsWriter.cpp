@@ -1,0 +1,121 @@
+#include "core/PlayerPrefsWriter.h"
+
+#include <utility>
+
+#include "core/cipher/Base64Ex.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/Cipher.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Files.h"
+
+namespace Quillon {
+
+PlayerPrefsWriter& PlayerPrefsWriter::Shared() {
+  static PlayerPrefsWriter writer;
+  return writer;
+}
+
+PlayerPrefsWriter::PlayerPrefsWriter() {
+  // The worker logs its failures, and the writer's destructor lets it finish at exit: the log's
+  // own state must be set up before this object so that it is torn down after it.
+  engine::LogCapture touch(false);
+}
+
+PlayerPrefsWriter::~PlayerPrefsWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void PlayerPrefsWriter::Submit(Job job) {
+  {
+    std::unique_lock lock(mutex_);
+    if (inline_) {
+      lock.unlock();
+      const Outcome outcome = Write(job);
+      lock.lock();
+      last_ = outcome;
+      return;
+    }
+    waiting_ = std::move(job);
+    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+  }
+  changed_.notify_all();
+}
+
+bool PlayerPrefsWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+  return last_ != Outcome::Failed;
+}
+
+bool PlayerPrefsWriter::TakeRewrite() {
+  std::lock_guard lock(mutex_);
+  if (waiting_ || writing_ || last_ == Outcome::Written) return false;
+  last_ = Outcome::Written;
+  return true;
+}
+
+void PlayerPrefsWriter::Forget() {
+  std::lock_guard lock(mutex_);
+  last_ = Outcome::Written;
+}
+
+void PlayerPrefsWriter::SetInlineForTesting(bool on) {
+  std::lock_guard lock(mutex_);
+  inline_ = on;
+}
+
+void PlayerPrefsWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    // A job that waits is written even when stopping: it is the newest save.
+    changed_.wait(lock, [this] { return waiting_ || stopping_; });
+    if (!waiting_) return;
+    Job job = std::move(*waiting_);
+    waiting_.reset();
+    writing_ = true;
+    lock.unlock();
+    const Outcome outcome = Write(job);
+    lock.lock();
+    last_ = outcome;
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+std::optional<std::string> PlayerPrefsWriter::FileContent(std::string_view text,
+                                                          const std::optional<engine::Bytes>& secureKey,
+                                                          std::string& error) {
+  if (!secureKey || text.empty()) return Core::Kernel::Cipher::Base64Ex::Encode(text);
+  engine::CipherResult sealed = engine::Cipher::EncryptDesCbc(*secureKey, *secureKey, engine::AsBytes(text));
+  if (!sealed) {
+    error = sealed.error;
+    return std::nullopt;
+  }
+  return Core::Kernel::Cipher::Base64Ex::Encode(engine::Base64::Encode(engine::ByteView(sealed.bytes)));
+}
+
+PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
+  auto fail = [](const std::string& why) {
+    engine::Log::Error("PlayerPrefs: the save was not written: " + why);
+    return Outcome::Failed;
+  };
+  std::string error;
+  const std::optional<std::string> content = FileContent(job.text, job.secureKey, error);
+  if (!content) return fail(error);
+  if (!engine::Files::WriteAtomically(job.target, *content, &error)) return fail("\"" + job.target + "\": " + error);
+  if (job.interrupt && !job.interrupt(PlayerPrefs::FlushStep::TargetReplaced)) return Outcome::Written;
+  if (!job.other.empty() && !engine::Files::Delete(job.other, &error)) {
+    // The new save is in place; the stale one only matters if it is the secure file, which a
+    // load prefers, and then the next flush tries again.
+    engine::Log::Warning("PlayerPrefs: could not delete \"" + job.other + "\": " + error);
+    return Outcome::OtherLeft;
+  }
+  return Outcome::Written;
+}
+
+}  // namespace Quillon

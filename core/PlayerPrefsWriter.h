@@ -1,0 +1,80 @@
+// Quillon::PlayerPrefsWriter: puts the save store's serialized table on disk off the main thread.
+//
+// A flush on the main thread only serializes the table; the writer enciphers it (secure file),
+// Base64-encodes it, writes it beside the target and renames it over the old file, synced, then
+// deletes the other file. One worker takes the writes in the order they were handed over, so the
+// file on disk only ever moves forward, and a crash at any moment leaves the old save or the new
+// one whole. Every write holds the whole table, so a write handed over while another is on its
+// way replaces any write still waiting for its turn: a burst of flushes costs at most two writes.
+// A write that fails is logged here; the store sees it through TakeRewrite and writes again.
+//
+// Example:
+//   PlayerPrefsWriter::Shared().Submit({std::move(text), key, target, other, nullptr});
+//   ...
+//   if (!PlayerPrefsWriter::Shared().Wait()) { /* the last write failed (already logged) */ }
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/PlayerPrefs.h"
+#include "engine/crypto/Bytes.h"
+
+namespace Quillon {
+
+class PlayerPrefsWriter {
+ public:
+  struct Job {
+    std::string text;                      // the serialized table, plain
+    std::optional<engine::Bytes> secureKey;  // set: DES-encipher with it (key and vector) first
+    std::string target;                    // the file that receives the save
+    std::string other;                     // deleted once the target is in place; empty: none
+    std::function<bool(PlayerPrefs::FlushStep)> interrupt;  // tests: stop as a crash would
+  };
+
+  // Shared: the one writer of the process. Its destruction at exit finishes what is waiting.
+  static PlayerPrefsWriter& Shared();
+
+  PlayerPrefsWriter();
+  ~PlayerPrefsWriter();
+  PlayerPrefsWriter(const PlayerPrefsWriter&) = delete;
+  PlayerPrefsWriter& operator=(const PlayerPrefsWriter&) = delete;
+
+  // Submit: queues `job` behind the write under way, replacing a job that still waits.
+  void Submit(Job job);
+  // Wait: blocks until nothing waits or is being written. False when the last write failed.
+  [[nodiscard]] bool Wait();
+  // TakeRewrite: true once after the last finished write failed or left the other file behind,
+  // when nothing newer is queued; the store then counts its table as changed again.
+  bool TakeRewrite();
+  // Forget: after Wait, drops what TakeRewrite would report (the table is being replaced).
+  void Forget();
+  // SetInlineForTesting: while on, Submit writes on the calling thread before it returns. A
+  // forked test child has no worker (threads do not survive fork) and writes this way.
+  void SetInlineForTesting(bool on);
+
+  // FileContent: the file text for a serialized table: Base64 of the text, or of the cipher
+  // text's Base64 when `secureKey` is set. Empty stays empty. Nothing when the cipher fails.
+  static std::optional<std::string> FileContent(std::string_view text, const std::optional<engine::Bytes>& secureKey,
+                                                std::string& error);
+
+ private:
+  enum class Outcome { Written, Failed, OtherLeft };
+  static Outcome Write(Job& job);
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<Job> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  bool inline_ = false;
+  Outcome last_ = Outcome::Written;
+  std::thread worker_;
+};
+
+}  // namespace Quillon
