@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
@@ -68,13 +69,24 @@ class RunScenePictureTest : public engine::EngineTest {
     engine::gpu::GpuModule::Stop();
     engine::Screen::Reset();
   }
+  // StartRun: the run scene through preloading, the start sequence and half a second of running.
+  Player* StartRun() {
+    engine::SceneFiles::Use();
+    if (!engine::SceneManager::LoadScene("SC_Game")) return nullptr;
+    Step(5 * 60 + 30);
+    return Player::sharedPlayer();
+  }
 };
 
+// The road: asphalt grey in the lower middle (rows count from the bottom).
+::testing::AssertionResult RoadInTheLowerMiddle(const engine::Texture2D& frame) {
+  const engine::Color32 road = frame.GetPixel32(kWidth / 2, kHeight / 12);
+  if (Distance(road, {80, 84, 100, 255}) < 40) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no road in the lower middle: " << int(road.r) << "," << int(road.g) << "," << int(road.b);
+}
+
 TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHorizon) {
-  engine::SceneFiles::Use();
-  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-  Step(5 * 60 + 30);  // preloading, the start sequence and half a second of running
-  const Player* heroine = Player::sharedPlayer();
+  const Player* heroine = StartRun();
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(heroine, nullptr);
   ASSERT_NE(camera, nullptr);
@@ -82,9 +94,7 @@ TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHoriz
   ASSERT_EQ(frame->width(), kWidth);
   ASSERT_EQ(frame->height(), kHeight);
 
-  // The road: asphalt grey in the lower middle (rows count from the bottom).
-  const engine::Color32 road = frame->GetPixel32(kWidth / 2, kHeight / 12);
-  EXPECT_LT(Distance(road, {80, 84, 100, 255}), 40) << int(road.r) << "," << int(road.g) << "," << int(road.b);
+  EXPECT_TRUE(RoadInTheLowerMiddle(*frame));
 
   // The heroine where her position projects, in her pink.
   const engine::Vector3 body = heroine->transform()->position() + engine::Vector3{0, 0.9f, 0};
@@ -129,6 +139,17 @@ TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHoriz
   const int pixels = small.width() * small.height();
   EXPECT_LT(static_cast<double>(total) / pixels, 4.0);
   EXPECT_LT(differing, pixels / 50);
+}
+
+// The sea lies under the roads wherever the heroine is: a jump lifts her, not the sea, so the
+// road and what stands on it stay in sight below her.
+TEST_F(RunScenePictureTest, TheSeaStaysUnderTheRoadWhileTheHeroineIsInTheAir) {
+  Player* heroine = StartRun();
+  ASSERT_NE(heroine, nullptr);
+  engine::Transform* body = heroine->transform();
+  body->SetPosition(body->position() + engine::Vector3{0, 4.2f, 0});
+  engine::RenderSystem::Shared().RenderFrame();
+  EXPECT_TRUE(RoadInTheLowerMiddle(*engine::ScreenCapture::CaptureScreenshotAsTexture()));
 }
 
 }  // namespace

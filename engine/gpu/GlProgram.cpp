@@ -23,6 +23,7 @@ uniform mat4 uProjection;
 uniform vec4 uUvScaleOffset;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vQuadUv;
 out vec4 vColor;
 // The view-space position, not its length: a length interpolated across a large triangle (the
 // sea, a long road) is far too long in its middle.
@@ -33,6 +34,7 @@ void main() {
   vViewPosition = view.xyz;
   vNormal = mat3(uModel) * aNormal;
   vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+  vQuadUv = aUv;
   vColor = aColor;
   gl_Position = uProjection * view;
 }
@@ -41,10 +43,13 @@ void main() {
 constexpr const char* kSurfaceFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vQuadUv;
 in vec4 vColor;
 in vec3 vViewPosition;
 uniform vec4 uColor;
 uniform bool uUseTexture;
+// A billboard with no texture is a round dot that fades out to its edge, not a square.
+uniform bool uSoftDot;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection;
@@ -56,6 +61,11 @@ out vec4 fragColor;
 void main() {
   vec4 color = uColor * vColor;
   if (uUseTexture) color *= texture(uTexture, vUv);
+  else if (uSoftDot) {
+    float edge = length(vQuadUv * 2.0 - 1.0);
+    color.a *= 1.0 - smoothstep(0.35, 1.0, edge);
+    if (color.a < 0.004) discard;
+  }
 #ifdef LIT
   vec3 normal = normalize(vNormal);
   // Two-sided: the content's strips and planes are seen from both sides.
@@ -209,6 +219,7 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
   uniforms_.projection = at("uProjection");
   uniforms_.color = at("uColor");
   uniforms_.useTexture = at("uUseTexture");
+  uniforms_.softDot = at("uSoftDot");
   uniforms_.texture = at("uTexture");
   uniforms_.uvScaleOffset = at("uUvScaleOffset");
   uniforms_.ambient = at("uAmbient");

@@ -33,6 +33,7 @@ struct ProgramUniforms {
   int projection = -1;
   int color = -1;
   int useTexture = -1;
+  int softDot = -1;
   int texture = -1;
   int uvScaleOffset = -1;
   int ambient = -1;

@@ -330,8 +330,8 @@ void SceneDrawer::AddMeshItems(const Renderer& renderer, const Mesh* mesh, const
 void SceneDrawer::AddStreamItems(const Renderer& renderer, std::span<const SubMeshRange> ranges, Vector3 cameraPosition) {
   ++current_.renderersDrawn;
   const float distance = (renderer.transform()->position() - cameraPosition).sqrMagnitude();
-  const bool lines = dynamic_cast<const LineRenderer*>(&renderer) != nullptr ||
-                     dynamic_cast<const ParticleSystemRenderer*>(&renderer) != nullptr;
+  const bool particles = dynamic_cast<const ParticleSystemRenderer*>(&renderer) != nullptr;
+  const bool lines = particles || dynamic_cast<const LineRenderer*>(&renderer) != nullptr;
   for (std::size_t s = 0; s < ranges.size(); ++s) {
     if (!renderer.sharedMaterials().empty() && s >= renderer.sharedMaterials().size()) break;
     const Material& material = MaterialFor(renderer, static_cast<int>(s));
@@ -346,6 +346,7 @@ void SceneDrawer::AddStreamItems(const Renderer& renderer, std::span<const SubMe
     item.program = lines ? ProgramKind::Unlit
                          : ProgramKindFor(material.shader() ? material.shader()->name() : std::string_view{});
     item.distance = distance;
+    item.particle = particles;
     items_.push_back(item);
   }
 }
@@ -414,6 +415,7 @@ void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection, 
   const Material* boundMaterial = nullptr;
   const GpuMesh* boundMesh = nullptr;
   bool streamBound = false;
+  int boundSoftDot = -1;  // unknown
   Blend boundBlend = Blend::Opaque;
   ApplyBlend(boundBlend);
   glActiveTexture(GL_TEXTURE0);
@@ -430,8 +432,13 @@ void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection, 
       UseProgram(item.program, view, projection);
       boundProgram = item.program;
       boundMaterial = nullptr;
+      boundSoftDot = -1;
     }
     const ProgramUniforms& u = Program(item.program).uniforms();
+    if (static_cast<int>(item.particle) != boundSoftDot) {
+      boundSoftDot = static_cast<int>(item.particle);
+      glUniform1i(u.softDot, boundSoftDot);
+    }
     if (item.material != boundMaterial) {
       const Material& material = *item.material;
       const Color color = MaterialColor(material);

@@ -4,7 +4,8 @@
 // Per camera: its target (a render texture, else the screen), its viewport, its clear flags and
 // background, its projection; then every switched-on renderer on an active object of a layer the
 // camera sees and inside its view: mesh renderers by sub-mesh with their materials, skinned
-// meshes (bent on the CPU), line renderers and particle systems (billboards). Opaque queues
+// meshes (bent on the CPU), line renderers and particle systems (billboards; soft round dots
+// where the material has no texture). Opaque queues
 // (up to 2500) draw first, grouped by program, material and mesh; the rest draw back to front
 // with alpha blending (additive for shaders named so), without writing depth. Materials give
 // the colour ("_Color", else "_TintColor", else white), the main texture and its tiling
@@ -88,6 +89,7 @@ class SceneDrawer final : public FrameDrawer {
     int queue = 0;
     ProgramKind program = ProgramKind::Lit;
     float distance = 0.0f;
+    bool particle = false;  // billboards: without a texture, soft round dots
   };
 
   SceneDrawer(GlProgram lit, GlProgram unlit, GlProgram blit, GlProgram sky);

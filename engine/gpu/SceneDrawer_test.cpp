@@ -334,6 +334,29 @@ TEST_F(SceneDrawerTest, RenderTexturesBlitsLinesParticlesAndSkinsAreDrawn) {
   EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(3, 3), (Color32{10, 20, 30, 255}));
 }
 
+TEST_F(SceneDrawerTest, AParticleWithoutATextureIsARoundDotNotASquare) {
+  GameObject* effect = GameObject::Create("Dot");
+  auto* dot = effect->AddComponent<ParticleSystem>();
+  dot->main.startColor = Color(1, 0, 1, 1);
+  dot->main.startSize = 2.0f;
+  dot->main.startSpeed = 0.0f;
+  dot->main.maxParticles = 1;
+  dot->shape.enabled = false;
+  effect->AddComponent<ParticleSystemRenderer>()->SetSharedMaterial(Plain(Color(1, 1, 1, 1), "Particles/Alpha", 3000));
+  dot->Play();
+  Step(30);
+  auto frame = Frame();
+  // About 33 pixels across, around the middle: solid in its middle, background in the corners of
+  // its square, half-way between on the way out.
+  EXPECT_TRUE(Close(frame->GetPixel32(32, 48), Color32{255, 0, 255, 255}, 8));
+  for (auto [x, y] : {std::pair{19, 35}, std::pair{45, 35}, std::pair{19, 61}, std::pair{45, 61}}) {
+    EXPECT_EQ(frame->GetPixel32(x, y), (Color32{0, 0, 255, 255})) << x << "," << y;
+  }
+  const Color32 rim = frame->GetPixel32(32 + 12, 48);
+  EXPECT_GT(rim.r, 10);
+  EXPECT_LT(rim.r, 245);
+}
+
 TEST_F(SceneDrawerTest, AScreenshotFileIsTheDrawnFrame) {
   Show(Quad(1.0f), Plain(Color(1, 0, 0, 1)), {0, 0, 0});
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "drawn-frame.png";
