@@ -3,7 +3,9 @@
 // A step is one of the engine's atomic-write steps (Files::WriteStep): the temporary file's
 // open, each of its writes, its sync, the rename and the directory's sync. Tests count the steps
 // a save takes, then replay it failing at step n, or in a child process killed with SIGKILL at
-// step n, and check what the next start finds on the disk.
+// step n, and check what the next start finds on the disk. A write handed to another thread (the
+// save store's writer) takes its steps there: `write` must wait for it to finish, and in a forked
+// child, which has no copy of that thread, it must write on the calling thread.
 //
 // Example:
 //   const auto steps = engine::testing::WriteSteps([&] { (void)prefs.Save(); });
