@@ -11,6 +11,17 @@ option(ZORV_PRECOMPILE "Precompile the standard and GoogleTest headers" ON)
 set(ZORV_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
     <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
 
+# The one-definition check (scripts/odr-check.sh): a link-time-optimised build whose link fails
+# when two translation units define a class, or declare a function, differently. Only at link time
+# does the compiler see every definition at once; unoptimised and without debug information, the
+# extra compiles stay cheap (and the shared compiler cache keeps later checks incremental).
+option(ZORV_ODR_CHECK "Link with the one-definition check (link-time optimisation, -Werror=odr)" OFF)
+if(ZORV_ODR_CHECK)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+  add_compile_options(-O0 -g0)
+  add_link_options(-O0 -Werror=odr -Werror=lto-type-mismatch)
+endif()
+
 # Applied directory-wide so that the test programs, tools and benchmarks agree with the libraries.
 if(ZORV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -43,6 +54,11 @@ function(zorv_library name)
   endif()
 endfunction()
 
+# The test programs are half of a clean build. They run in seconds whatever their optimisation, so
+# they are built for compile speed: -O1 with line tables keeps a failing test's backtrace readable
+# at about 60% of the compile time of -O2 -g. The code under test is the libraries', built as set.
+set(ZORV_TEST_OPTIMISATION $<$<CONFIG:RelWithDebInfo>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # zorv_test_pch: owns the one precompiled header every test program reuses (the test programs
 # compile with the same flags, so one copy serves them all).
 function(zorv_test_pch)
@@ -57,7 +73,7 @@ function(zorv_test_pch)
   target_include_directories(zorv_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(zorv_test_pch PRIVATE GTest::gtest GTest::gmock Threads::Threads)
   target_compile_options(zorv_test_pch PRIVATE ${ZORV_WARNINGS})
-  target_compile_options(zorv_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  target_compile_options(zorv_test_pch PRIVATE -Wno-array-bounds -Wno-stringop-overflow ${ZORV_TEST_OPTIMISATION})
   target_precompile_headers(zorv_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ZORV_PCH_STANDARD})
 endfunction()
 
@@ -78,7 +94,7 @@ function(zorv_test_program dir library)
     set(test_main GTest::gtest_main)
   endif()
   target_link_libraries(${target} PRIVATE ${library} zorv_testing ${test_main} GTest::gmock)
-  target_compile_options(${target} PRIVATE ${ZORV_WARNINGS})
+  target_compile_options(${target} PRIVATE ${ZORV_WARNINGS} ${ZORV_TEST_OPTIMISATION})
   if(ZORV_PRECOMPILE)
     zorv_test_pch()
     target_precompile_headers(${target} REUSE_FROM zorv_test_pch)

@@ -4,6 +4,7 @@
 #include "level/LittleObstacleSide.h"
 #include "level/SpecialRoadPath.h"
 #include "level/authoring/ObstacleSorter.h"
+#include "level/authoring/PatternCleaner.h"
 #include "level/decor/DecorativeObjects.h"
 #include "level/moving/MovingRoadPieces.h"
 #include "level/obstacles/ObstacleFlyaway.h"
@@ -37,6 +38,7 @@ void RegisterLevelComponents() {
     LittleObstacleSide,
     SpecialRoadPath,
     ObstacleSorter,
+    PatternCleaner,
     UpAndDown,
     ComingFishRotate,
     OnComingFish,

@@ -344,10 +344,22 @@ void Player::fallDown(float fromY) {
   if (basicMovement != nullptr) basicMovement->PauseMove();
 }
 
-void Player::Die(engine::GameObject* /*obstacle*/, bool _rebirthChangeLane) {
+void Player::Die(engine::GameObject* obstacle, bool _rebirthChangeLane) {
   if (isInResult || (feverModeManager != nullptr && feverModeManager->isInFever)) return;
   crashDie = true;
   alive = false;
+  // Enlarged and invincible with blood left, she breaks through: a moving obstacle stops (unless
+  // she is jumping over it by herself) and the run goes on.
+  if (enlargeInvincible && !fallDie && ingamedatamanager != nullptr && ingamedatamanager->getBlood() != 0) {
+    if (!isJumpingByAutoPilot && obstacle != nullptr) {
+      engine::Transform* topmost = obstacle->transform();
+      while (topmost->parent() != nullptr) topmost = topmost->parent();
+      if (auto* mover = topmost->gameObject()->GetComponentInChildren<RoadFollower>()) mover->SetEnabled(false);
+    }
+    crashDie = false;
+    alive = true;
+    return;
+  }
   if (!zidongpao) engine::Time::SetTimeScale(DieTimeScale);
   recoverLastOperateIndex = -1;
   if (basicMovement != nullptr) basicMovement->StopClimb(true, false, true, false);

@@ -223,3 +223,37 @@ TEST_F(PlayerTest, SheRunsAlongTheRoadAndCountsHerDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enlarged and invincible with blood left, she breaks through an obstacle: the moving obstacle's
+// road follower (anywhere under its topmost object) stops and she lives on; without blood, or
+// jumping over it by herself, the obstacle is left alone.
+TEST_F(PlayerTest, AnEnlargedInvincibleHeroineBreaksThroughAMovingObstacle) {
+  struct Case {
+    int blood;
+    bool autopilot;
+    bool survives;
+    bool obstacleStops;
+  };
+  for (const Case c : {Case{2, false, true, true}, Case{2, true, true, false}, Case{0, false, false, false}}) {
+    Player* heroine = scene.MakeHeroine();
+    heroine->SetEnlargeInvincible(true);
+    heroine->ingamedatamanager->blood = c.blood;
+    heroine->isJumpingByAutoPilot = c.autopilot;
+    engine::GameObject* mover = scene.MakeMover("MovingObstacle", "root");
+    engine::GameObject* body = engine::GameObject::Create("body");
+    body->transform()->SetParent(mover->transform()->GetChild(0), false);
+    auto* follower = mover->GetComponentInChildren<RoadFollower>();
+
+    heroine->Die(body, false);
+    EXPECT_EQ(heroine->alive, c.survives) << "blood " << c.blood;
+    EXPECT_EQ(heroine->crashDie, !c.survives);
+    EXPECT_EQ(!follower->enabled(), c.obstacleStops) << "blood " << c.blood << ", autopilot " << c.autopilot;
+    engine::Object::Destroy(heroine->transform()->parent()->gameObject());
+    engine::Object::Destroy(mover);
+    Step();
+  }
+}
+
+}  // namespace

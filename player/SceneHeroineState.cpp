@@ -12,9 +12,9 @@ std::optional<AudioRun> SceneHeroineState::SceneRun() const {
   run.isInResult = heroine->isInResult;
   run.isStarted = heroine->isStarted;
   run.isFever = heroine->isFever;
-  // The run's health and the battle bar's fever count arrive with the run state and the battle
-  // HUD; until then the heroine counts as healthy and no fever as counted.
-  run.blood = 3;
+  // The battle bar's fever count arrives with the battle HUD; until then no fever counts. Without
+  // a run state the heroine counts as healthy.
+  run.blood = heroine->ingamedatamanager != nullptr ? heroine->ingamedatamanager->getBlood() : 3;
   run.feverCount = 0;
   return run;
 }

@@ -27,12 +27,13 @@ TEST_F(SceneHeroineStateTest, TheSceneHeroineAndHerRunDataAreHandedOver) {
   heroine->isFever = true;
   heroine->ingamedatamanager->temporarySavePointDataManager->difficultLevel = 6;
   heroine->ingamedatamanager->CurSmallLevelModeNumb = 2;
+  heroine->ingamedatamanager->blood = 1;
 
   const std::optional<AudioRun> run = state.SceneRun();
   ASSERT_TRUE(run);
   EXPECT_TRUE(run->isPause && run->isFever);
   EXPECT_FALSE(run->isInResult || run->isStarted);
-  EXPECT_EQ(run->blood, 3) << "healthy until the run state arrives";
+  EXPECT_EQ(run->blood, 1) << "the music and heartbeat follow the run state's blood";
   EXPECT_EQ(state.DifficultLevel(), 6);
   EXPECT_EQ(state.CurSmallLevelModeNumb(), 2);
 }

@@ -1,5 +1,6 @@
 #include "run/InitGameData.h"
 
+#include "analytics/SDKTouTiaoTongJi.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -41,6 +42,8 @@ engine::Routine InitGameData::DelayStartGame() {
 void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
+  // The run plays with the edition's A/B switches, whatever a test build set before.
+  SDKTouTiaoTongJi::IniteABTest();
   heroine->ReturnGame();
   heroine->isStarted = true;
   StopRoutine("PlayStartAnimationWithDelay");

@@ -24,10 +24,15 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
   Player* heroine = scene.MakeHeroine();
   heroine->PauseGame();
   heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->testSuitSalePrice = "price_low";
+  factory->isTestLaterFever = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::INGAME_GAME_INIT_COMPLETE);
 
   Step(36);  // 0.6 s
   EXPECT_TRUE(heroine->isStarted);
+  EXPECT_EQ(factory->testSuitSalePrice, "price_high") << "the run starts with the A/B set-up";
+  EXPECT_FALSE(factory->isTestLaterFever);
   EXPECT_FALSE(heroine->isPause);
   heroine->ingamedatamanager->SetcurrentScore(40);
   int scoreNotices = 0;

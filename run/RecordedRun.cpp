@@ -1,8 +1,10 @@
 #include "run/RecordedRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "level/road/Path.h"
+#include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
@@ -69,6 +72,34 @@ class RunTally : public engine::ComponentOf<RunTally> {
 
   RecordedRunSummary summary;
 };
+
+// HazardTally: the level's seam, counting the hazards' hits and the blood they took on the way.
+struct HazardCount {
+  int hits = 0;
+  int bloodLost = 0;
+};
+
+class HazardTally : public LevelNeighbours {
+ public:
+  explicit HazardTally(HazardCount& count) : count_(count) {}
+
+  void subBlood(bool isMonsterAttack, int addCount) override {
+    const InGameDataManager* run = Player::sharedPlayer() != nullptr ? Player::sharedPlayer()->ingamedatamanager.Get() : nullptr;
+    const int before = run != nullptr ? run->getBlood() : 0;
+    LevelNeighbours::subBlood(isMonsterAttack, addCount);
+    if (isMonsterAttack) return;
+    ++count_.hits;
+    if (run != nullptr) count_.bloodLost += std::max(0, before - run->getBlood());
+  }
+
+ private:
+  HazardCount& count_;
+};
+
+HazardCount& Hazards() {
+  static HazardCount count;
+  return count;
+}
 
 // Pilot: swipes towards a monster in the lane beside her, else jumps, rolls or changes lanes
 // every 2.5 s; changes no lane just before a side road.
@@ -164,6 +195,8 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
   engine::Random::InitState(RecordedRun::kSeed);
+  Hazards() = {};
+  LevelNeighbours::Use(std::make_unique<HazardTally>(Hazards()));
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("SC_Game", [] {
@@ -182,12 +215,15 @@ std::optional<StartedRun> StartRun(RunStart start) {
 }
 
 std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
+  LevelNeighbours::Use(nullptr);
   if (!run.heroine || !run.tally) {
     engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
     return std::nullopt;
   }
   RecordedRunSummary summary = run.tally->summary;
   summary.frames = frames;
+  summary.hazards = Hazards().hits;
+  summary.bloodLostToHazards = Hazards().bloodLost;
   summary.distance = run.heroine->totalDist - run.startDistance;
   if (const RoadFollower* follower = run.heroine->roadFollower.Get()) {
     summary.speedChanges = follower->levelSpeedChanges - run.startSpeedChanges;
@@ -246,12 +282,14 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
 }
 
 std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
-  char line[256];
+  char line[320];
   std::snprintf(line, sizeof line,
                 "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
-                "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, score %d%s",
+                "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, %d hazards met, %d blood lost to "
+                "them, score %d%s",
                 static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
-                summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.score,
+                summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.hazards,
+                summary.bloodLostToHazards, summary.score,
                 summary.alive ? "" : " (she died)");
   return line;
 }

@@ -36,6 +36,10 @@ struct RecordedRunSummary {
   int kills = 0;
   // speedChanges: how often a level speed gate gave her a new speed.
   int speedChanges = 0;
+  // hazards: the level's hazards that hit her (spikes, grazed obstacles, hurt volumes), and the
+  // blood they took (a shield or a hit in the grace time takes none).
+  int hazards = 0;
+  int bloodLostToHazards = 0;
   int score = 0;
   bool alive = false;
 

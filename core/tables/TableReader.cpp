@@ -83,13 +83,20 @@ engine::Vector3 TableRow::Vector(std::size_t cell, char separator, bool shortIsZ
     if (shortIsZero) return engine::Vector3::zero();
     Fail(cell, Quoted(cells[cell]) + " has fewer than three components");
   }
+  const std::optional<engine::Vector3> vector = TableReader::ParseVector3(pieces);
+  if (!vector) Fail(cell, Quoted(cells[cell]) + " has a component that is not a real number");
+  return *vector;
+}
+
+std::optional<engine::Vector3> TableReader::ParseVector3(const std::vector<std::string_view>& pieces) {
+  if (pieces.size() < 3) return std::nullopt;
   float xyz[3];
   for (int i = 0; i < 3; ++i) {
     const std::optional<float> value = engine::NumberFormat::ParseFloat(pieces[i]);
-    if (!value) Fail(cell, Quoted(cells[cell]) + " has a component that is not a real number");
+    if (!value) return std::nullopt;
     xyz[i] = *value;
   }
-  return {xyz[0], xyz[1], xyz[2]};
+  return engine::Vector3{xyz[0], xyz[1], xyz[2]};
 }
 
 std::vector<std::string_view> TableReader::Split(std::string_view text, char separator) {

@@ -102,4 +102,7 @@ class TableReader {
 
   // Split: `text` cut at every `separator`, empty pieces kept.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
+  // ParseVector3: x, y, z from the first three pieces, each an en-US real; nothing when there are
+  // fewer than three or one of them does not parse.
+  static std::optional<engine::Vector3> ParseVector3(const std::vector<std::string_view>& pieces);
 };

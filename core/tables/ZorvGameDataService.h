@@ -63,6 +63,14 @@ class ZorvGameDataService : public MetaDataLookups {
   // Red points: new, unseen items of the hair, weapon, outfit and skin screens.
   virtual void SetRedPoint(RED_POINT point) = 0;
   virtual bool GetRedPoint(RED_POINT point) = 0;
+  // RefreshAllRedPoint: the four refreshes below, hair, weapon, outfit, skin, with no check posted.
+  virtual void RefreshAllRedPoint() = 0;
+  // Refresh...: recompute one flag; with `refresh` the home scene's player holder then posts the
+  // red-point check, also when the flag did not change.
+  virtual void RefreshHairPoint(bool refresh) = 0;
+  virtual void RefreshWeaponPoint(bool refresh) = 0;
+  virtual void RefreshEquipPoint(bool refresh) = 0;
+  virtual void RefreshskinRedPoint(bool refresh) = 0;
 
   // Texts: the key's text in the player's language, or in `language`; the key when absent.
   virtual std::string GetLanguage(std::string_view key) = 0;

@@ -1,7 +1,9 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 
 #include "core/SharedObject.h"
+#include "core/services/RedPointSources.h"
 #include "core/tables/DownLoadServer.h"
+#include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
 
 engine::Ref<ZorvGameDataServiceImpl> ZorvGameDataServiceImpl::_sharedInstance;
@@ -191,6 +193,13 @@ const GameParticalInfo* ZorvGameDataServiceImpl::GetGameParticalInfoFromGobjName
   return scene_.FindPartical(name);
 }
 
+engine::Vector3 ZorvGameDataServiceImpl::GetVector3FromStringArray(const std::vector<std::string_view>& pieces) {
+  if (const std::optional<engine::Vector3> vector = TableReader::ParseVector3(pieces)) return *vector;
+  engine::Log::Error("========= a vector cell of " + std::to_string(pieces.size()) +
+                     " pieces is not three real numbers; the zero vector stands in =========");
+  return engine::Vector3::zero();
+}
+
 const TableMap<MonsterParameter>& ZorvGameDataServiceImpl::GetMonsterParameter() {
   ReadOnce(monsterLoaded_, SceneTables::kMonsterTable,
            [this](std::string_view text) { return scene_.ReadMonsterParameter(text); });
@@ -256,6 +265,52 @@ bool ZorvGameDataServiceImpl::GetRedPoint(RED_POINT point) {
     case RED_POINT::SKIN: return skinRedPoint;
   }
   return false;
+}
+
+void ZorvGameDataServiceImpl::RefreshAllRedPoint() {
+  RefreshHairPoint(false);
+  RefreshWeaponPoint(false);
+  RefreshEquipPoint(false);
+  RefreshskinRedPoint(false);
+}
+
+namespace {
+
+void Refreshed(bool& flag, bool value, bool refresh) {
+  flag = value;
+  if (refresh) IRedPointSources::Current().CheckRedPoint();
+}
+
+// SkinReady: a skin the player may take now and has not got yet.
+bool SkinReady(const IRedPointSources& sources, const RedPointSkin& skin) {
+  if (skin.got) return false;
+  const int level = static_cast<int>(skin.costValue);
+  if (skin.costType == "levelmode") return sources.DarkLevelComplete(level);
+  if (skin.costType == "goldcitymode") return sources.GoldCityLevelComplete(level);
+  return static_cast<float>(sources.TotalLoginDays()) >= skin.costValue;
+}
+
+}  // namespace
+
+void ZorvGameDataServiceImpl::RefreshHairPoint(bool refresh) {
+  Refreshed(hairRedPoint, IRedPointSources::Current().AnyNewHair(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshWeaponPoint(bool refresh) {
+  Refreshed(weaponRedPoint, IRedPointSources::Current().AnyNewOwnedWeapon(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshEquipPoint(bool refresh) {
+  Refreshed(equipRedPoint, IRedPointSources::Current().AnyNewOwnedOutfitPart(), refresh);
+}
+
+void ZorvGameDataServiceImpl::RefreshskinRedPoint(bool refresh) {
+  const IRedPointSources& sources = IRedPointSources::Current();
+  bool ready = false;
+  for (const RedPointSkin& skin : sources.HeroineSkins()) {
+    if ((ready = SkinReady(sources, skin))) break;
+  }
+  Refreshed(skinRedPoint, ready, refresh);
 }
 
 // ---- level modes ------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 #include "core/OwnedService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -47,6 +48,11 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
 
   const TableMap<MonsterParameter>& GetMonsterParameter() override;
   const TableMap<TopographyParameter>& GetTopographyParameter() override;
+  // IniteMonsterParameter: the monster table loads on its first use; nothing to do ahead of it.
+  void IniteMonsterParameter() {}
+  // GetVector3FromStringArray: a vector cell's pieces as x, y, z (en-US reals); the zero vector,
+  // with an error line, when there are fewer than three or one does not parse.
+  static engine::Vector3 GetVector3FromStringArray(const std::vector<std::string_view>& pieces);
 
   const ZorvLevelUpConfiguredData* GetCharacterLevelUpData(int level) override;
   int GetUnlockSystemFunctionLevel(std::string_view systemFunctionId) override;
@@ -66,6 +72,11 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
 
   void SetRedPoint(RED_POINT point) override;
   bool GetRedPoint(RED_POINT point) override;
+  void RefreshAllRedPoint() override;
+  void RefreshHairPoint(bool refresh) override;
+  void RefreshWeaponPoint(bool refresh) override;
+  void RefreshEquipPoint(bool refresh) override;
+  void RefreshskinRedPoint(bool refresh) override;
 
   std::string GetLanguage(std::string_view key) override { return GetLanguage(key, _sysLanguage()); }
   std::string GetLanguage(std::string_view key, std::string_view language) override;

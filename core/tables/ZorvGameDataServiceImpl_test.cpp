@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/services/RedPointSources.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
 
@@ -102,6 +105,105 @@ TEST_F(ZorvGameDataServiceImplTest, RedPointsAndEmptyChestMaps) {
   quiet.Clear();
   EXPECT_TRUE(data->GetChestProbability().empty());
   EXPECT_TRUE(quiet.Contains(engine::LogLevel::Error, "Null"));
+}
+
+TEST_F(ZorvGameDataServiceImplTest, AVectorCellsPiecesAreThreeRealsOrTheZeroVector) {
+  struct Case {
+    std::vector<std::string_view> pieces;
+    engine::Vector3 vector;
+    bool error;
+  };
+  const Case cases[] = {
+      {{"1.5", "-2", "1,000.25"}, {1.5f, -2.0f, 1000.25f}, false},
+      {{"1", "2", "3", "ignored"}, {1.0f, 2.0f, 3.0f}, false},
+      {{"1", "2"}, engine::Vector3::zero(), true},
+      {{"1", "x", "3"}, engine::Vector3::zero(), true},
+  };
+  for (const Case& c : cases) {
+    quiet.Clear();
+    EXPECT_EQ(ZorvGameDataServiceImpl::GetVector3FromStringArray(c.pieces), c.vector) << c.pieces.size();
+    EXPECT_EQ(quiet.Count(engine::LogLevel::Error), c.error ? 1u : 0u);
+  }
+}
+
+// Collections as the role services would report them; the screens' check is the least form's.
+class FakeRedPointSources : public NoRedPointSources {
+ public:
+  bool AnyNewHair() const override { return hair; }
+  bool AnyNewOwnedWeapon() const override { return weapon; }
+  bool AnyNewOwnedOutfitPart() const override { return outfit; }
+  std::vector<RedPointSkin> HeroineSkins() const override { return skins; }
+  bool DarkLevelComplete(int level) const override { return level <= darkDone; }
+  bool GoldCityLevelComplete(int level) const override { return level <= goldDone; }
+  int TotalLoginDays() const override { return loginDays; }
+
+  bool hair = false, weapon = false, outfit = false;
+  std::vector<RedPointSkin> skins;
+  int darkDone = 0, goldDone = 0, loginDays = 0;
+};
+
+class RedPointRefreshTest : public ZorvGameDataServiceImplTest {
+ protected:
+  RedPointRefreshTest() {
+    auto owned = std::make_unique<FakeRedPointSources>();
+    sources = owned.get();
+    IRedPointSources::Install(std::move(owned));
+    NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_CHECK_HAVE_REDPOINT, [this] { ++checks; });
+  }
+  ~RedPointRefreshTest() override { IRedPointSources::Install(nullptr); }
+
+  FakeRedPointSources* sources = nullptr;
+  int checks = 0;
+};
+
+TEST_F(RedPointRefreshTest, EachRefreshReadsItsCollectionAndOnlyASingleRefreshPostsTheCheck) {
+  ZorvGameDataService* data = ZorvGameDataServiceImpl::SharedGameDataService();
+  sources->hair = true;
+  sources->outfit = true;
+  data->SetRedPoint(RED_POINT::WEAPON);
+  data->RefreshAllRedPoint();
+  EXPECT_TRUE(data->GetRedPoint(RED_POINT::HAIR));
+  EXPECT_FALSE(data->GetRedPoint(RED_POINT::WEAPON)) << "recomputed, not kept";
+  EXPECT_TRUE(data->GetRedPoint(RED_POINT::EQUIPMENT));
+  EXPECT_FALSE(data->GetRedPoint(RED_POINT::SKIN));
+  EXPECT_EQ(checks, 0);
+
+  sources->weapon = true;
+  data->RefreshWeaponPoint(true);
+  data->RefreshHairPoint(true);  // unchanged, still posted
+  data->RefreshEquipPoint(false);
+  EXPECT_TRUE(data->GetRedPoint(RED_POINT::WEAPON));
+  EXPECT_EQ(checks, 2);
+}
+
+TEST_F(RedPointRefreshTest, ASkinIsReadyByItsCostTypeUnlessItIsGot) {
+  struct Case {
+    RedPointSkin skin;
+    bool ready;
+  };
+  sources->darkDone = 5;
+  sources->goldDone = 2;
+  sources->loginDays = 7;
+  const Case cases[] = {
+      {{"levelmode", 5.9f, false}, true},      // the level number is truncated
+      {{"levelmode", 6.0f, false}, false},
+      {{"levelmode", 3.0f, true}, false},      // complete but already got
+      {{"goldcitymode", 2.0f, false}, true},
+      {{"goldcitymode", 3.0f, false}, false},
+      {{"logindays", 7.0f, false}, true},
+      {{"logindays", 7.5f, false}, false},
+  };
+  ZorvGameDataService* data = ZorvGameDataServiceImpl::SharedGameDataService();
+  for (const Case& c : cases) {
+    sources->skins = {c.skin};
+    data->RefreshskinRedPoint(true);
+    EXPECT_EQ(data->GetRedPoint(RED_POINT::SKIN), c.ready) << c.skin.costType << " " << c.skin.costValue;
+  }
+  EXPECT_EQ(checks, 7);
+  // The first ready skin decides; later ones are not needed.
+  sources->skins = {{"levelmode", 9.0f, false}, {"goldcitymode", 1.0f, false}};
+  data->RefreshskinRedPoint(false);
+  EXPECT_TRUE(data->GetRedPoint(RED_POINT::SKIN));
 }
 
 }  // namespace

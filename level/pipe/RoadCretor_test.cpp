@@ -15,12 +15,11 @@ class RoadCretorTest : public LevelTriggerTest {
   RoadCretorTest() { RoadCretor::leftRightStatus = Status::NORMAL; }
   ~RoadCretorTest() override { RoadCretor::leftRightStatus = Status::NORMAL; }
 
-  // Builder: the builder on a placed piece (sea roads carry none of their own in the templates).
+  // Builder: the builder every piece of the section carries in its template.
   static RoadCretor* Builder(engine::GameObject* piece) {
-    if (auto* builder = piece->GetComponentInChildren<RoadCretor>()) return builder;
-    engine::GameObject* holder = engine::GameObject::Create("RoadCretor");
-    holder->transform()->SetParent(piece->transform(), false);
-    return holder->AddComponent<RoadCretor>();
+    auto* builder = piece->GetComponentInChildren<RoadCretor>();
+    EXPECT_NE(builder, nullptr) << piece->name() << " carries no builder";
+    return builder;
   }
   static engine::GameObject* PieceOf(Path* path) { return path->roadObject(); }
   // Step: one step from `piece`; the piece it placed.

@@ -4,6 +4,7 @@
 #include "engine/templates/Fields.h"
 #include "level/road/Path.h"
 #include "monsters/Monster.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "player/RoadFollower.h"
 
 namespace {
@@ -48,6 +49,11 @@ void PathAwareObjectChildForMonster::ResetDatas() {
   engine::Transform* child = transform()->GetChild(0);
   child->SetRotation(p.rotation);
   child->SetLocalPosition({bornLocalPosition.x, bornLocalPosition.y + 1.0f, child->localPosition().z});
+  // Lanes are 3 units wide; the lane mover must agree with the offset, or the monster's first lane
+  // change starts from the middle lane wherever it was placed.
+  if (auto* mover = child->gameObject()->GetComponent<BasicLeftRigthMovement>()) {
+    mover->SetCurrentLeftRigthIndex(static_cast<int>(bornLocalPosition.x / 3.0f));
+  }
 }
 
 void PathAwareObjectChildForMonster::SetMonsterINbornPostion() {

@@ -140,9 +140,10 @@ ZorvMarketCoinData* MarketGoodsTables::GetNeedMarketCoinData(int needCount, std:
   for (ZorvMarketCoinData& pack : packs) {
     const std::optional<std::int32_t> units = engine::NumberFormat::ParseInt32(pack.count);
     if (!units) {
-      engine::Log::Error("========= coin pack of row " + std::to_string(pack.index) + ": count \"" + pack.count +
-                         "\" is not an integer; pack passed over =========");
-      continue;
+      // A table error: which pack covers the need is unknown past a broken row, so none is offered.
+      engine::Log::Error("========= ZorvMarketCoinData, row " + std::to_string(pack.index) + ": count \"" +
+                         pack.count + "\" is not an integer; no coin pack found =========");
+      return nullptr;
     }
     // The unit's worth grows with the player's collection, so it is asked again for every pack.
     const long long worth = static_cast<long long>(*units) * links_.GetCanFreeCoin();

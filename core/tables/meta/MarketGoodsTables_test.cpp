@@ -58,8 +58,7 @@ TEST_F(MarketGoodsTablesTest, ChestDescriptionsAndTheOtherCellLayouts) {
 }
 
 TEST_F(MarketGoodsTablesTest, CoinPackForANeedCountsFreeCoinUnitsInclusivelyAndFallsBackToTheLast) {
-  texts.Set("ZorvMarketCoinData", kCoinHeader + CoinRow("2", "q000") + CoinRow("x", "q000") + CoinRow("5", "q000") +
-                                      CoinRow("10", "q001"));
+  texts.Set("ZorvMarketCoinData", kCoinHeader + CoinRow("2", "q000") + CoinRow("5", "q000") + CoinRow("10", "q001"));
   int asked = 0;
   texts.links.GetCanFreeCoin = [&] {
     ++asked;
@@ -69,12 +68,21 @@ TEST_F(MarketGoodsTablesTest, CoinPackForANeedCountsFreeCoinUnitsInclusivelyAndF
   EXPECT_EQ(goods.GetNeedMarketCoinData(201, "q000")->count, "5");
   // Worth enough but of another currency: passed over, and as the last pack still the answer.
   EXPECT_EQ(goods.GetNeedMarketCoinData(900, "q000")->count, "10");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "count \"x\" is not an integer"));
   EXPECT_EQ(asked, 1 + 2 + 3);
 
   MarketGoodsTables empty(texts.links);
   texts.tables.erase("ZorvMarketCoinData");
   EXPECT_EQ(empty.GetNeedMarketCoinData(1, "q000"), nullptr);
+}
+
+// A count that is not an integer is a table error: the search fails there, even when a later pack
+// would cover the need, and packs before the broken row still answer.
+TEST_F(MarketGoodsTablesTest, ACoinPackCountThatIsNotAnIntegerFailsTheSearch) {
+  texts.Set("ZorvMarketCoinData", kCoinHeader + CoinRow("2", "q000") + CoinRow("2.5", "q000") + CoinRow("5", "q000"));
+  texts.links.GetCanFreeCoin = [] { return 100; };
+  EXPECT_EQ(goods.GetNeedMarketCoinData(200, "q000")->count, "2");
+  EXPECT_EQ(goods.GetNeedMarketCoinData(300, "q000"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "count \"2.5\" is not an integer"));
 }
 
 }  // namespace

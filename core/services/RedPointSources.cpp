@@ -1,0 +1,25 @@
+#include "core/services/RedPointSources.h"
+
+#include <utility>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+
+namespace {
+
+std::unique_ptr<IRedPointSources>& Slot() {
+  static std::unique_ptr<IRedPointSources> sources = std::make_unique<NoRedPointSources>();
+  return sources;
+}
+
+}  // namespace
+
+void NoRedPointSources::CheckRedPoint() {
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_CHECK_HAVE_REDPOINT);
+}
+
+IRedPointSources& IRedPointSources::Current() { return *Slot(); }
+
+std::unique_ptr<IRedPointSources> IRedPointSources::Install(std::unique_ptr<IRedPointSources> sources) {
+  return std::exchange(Slot(), sources ? std::move(sources) : std::make_unique<NoRedPointSources>());
+}
