@@ -8,3 +8,5 @@ scripts/build.sh
 # Two different definitions of one class link silently in the build above; this build refuses them.
 scripts/odr-check.sh
 ctest --test-dir "${ZORV_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)" "$@"
+# Every parser under the fuzzer for a short budget (ZORV_FUZZ_SECONDS each, default 5).
+scripts/fuzz.sh

@@ -32,7 +32,14 @@ PlayerPrefsWriter::~PlayerPrefsWriter() {
 
 void PlayerPrefsWriter::Submit(Job job) {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (inline_) {
+      lock.unlock();
+      const Outcome outcome = Write(job);
+      lock.lock();
+      last_ = outcome;
+      return;
+    }
     waiting_ = std::move(job);
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
@@ -55,6 +62,11 @@ bool PlayerPrefsWriter::TakeRewrite() {
 void PlayerPrefsWriter::Forget() {
   std::lock_guard lock(mutex_);
   last_ = Outcome::Written;
+}
+
+void PlayerPrefsWriter::SetInlineForTesting(bool on) {
+  std::lock_guard lock(mutex_);
+  inline_ = on;
 }
 
 void PlayerPrefsWriter::Run() {

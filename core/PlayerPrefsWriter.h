@@ -53,6 +53,9 @@ class PlayerPrefsWriter {
   bool TakeRewrite();
   // Forget: after Wait, drops what TakeRewrite would report (the table is being replaced).
   void Forget();
+  // SetInlineForTesting: while on, Submit writes on the calling thread before it returns. A
+  // forked test child has no worker (threads do not survive fork) and writes this way.
+  void SetInlineForTesting(bool on);
 
   // FileContent: the file text for a serialized table: Base64 of the text, or of the cipher
   // text's Base64 when `secureKey` is set. Empty stays empty. Nothing when the cipher fails.
@@ -69,6 +72,7 @@ class PlayerPrefsWriter {
   std::optional<Job> waiting_;
   bool writing_ = false;
   bool stopping_ = false;
+  bool inline_ = false;
   Outcome last_ = Outcome::Written;
   std::thread worker_;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,19 @@ bool Fail(std::string* error, std::string_view reason) {
 }
 
 bool FailErrno(std::string* error) { return Fail(error, std::strerror(errno)); }
+
+std::function<bool(Files::WriteStep)>& WriteStepHook() {
+  static std::function<bool(Files::WriteStep)> hook;
+  return hook;
+}
+std::size_t writePiece = 64;
+
+// Step: false (errno EIO) when the test hook fails this step of an atomic write.
+bool Step(Files::WriteStep step) {
+  if (!WriteStepHook() || WriteStepHook()(step)) return true;
+  errno = EIO;
+  return false;
+}
 
 // ReadWhole: the whole file into any byte container; rejects directories, which open() accepts.
 template <typename Container>
@@ -54,14 +68,22 @@ std::optional<Container> ReadWhole(const std::filesystem::path& path, std::strin
   return data;
 }
 
+// WriteWhole: `sync` marks the atomic write's temporary file, whose steps the test hook sees.
 bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_t size, bool sync,
                 std::string* error) {
+  if (sync && !Step(Files::WriteStep::Open)) return FailErrno(error);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FailErrno(error);
+  const bool stepped = sync && WriteStepHook();
   const char* at = static_cast<const char*>(bytes);
   std::size_t left = size;
   while (left > 0) {
-    const ssize_t n = ::write(fd, at, left);
+    if (sync && !Step(Files::WriteStep::Write)) {
+      FailErrno(error);
+      ::close(fd);
+      return false;
+    }
+    const ssize_t n = ::write(fd, at, stepped ? std::min(left, writePiece) : left);
     if (n < 0) {
       if (errno == EINTR) continue;
       FailErrno(error);
@@ -71,7 +93,7 @@ bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_
     at += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (sync && ::fsync(fd) != 0) {
+  if (sync && (!Step(Files::WriteStep::Sync) || ::fsync(fd) != 0)) {
     FailErrno(error);
     ::close(fd);
     return false;
@@ -108,13 +130,15 @@ bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view 
     ::unlink(temporary.c_str());
     return false;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!Step(WriteStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     FailErrno(error);
     ::unlink(temporary.c_str());
     return false;
   }
   // The rename itself only survives a power cut once the directory entry is on the disk.
   const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+  // A failure here is not reported: the new content is already in place for every reader.
+  if (!Step(WriteStep::DirectorySync)) return true;
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
@@ -162,6 +186,11 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
   }
   FailErrno(error);
   return std::nullopt;
+}
+
+void Files::SetWriteStepHookForTesting(std::function<bool(WriteStep)> hook, std::size_t piece) {
+  WriteStepHook() = std::move(hook);
+  writePiece = piece > 0 ? piece : 1;
 }
 
 bool Files::IsPlainName(std::string_view name) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,14 @@ class Files {
   // IsPlainName: not empty and only ASCII letters, digits, "-" and "_": a name taken from a
   // setting or a table that can join a path without leaving its folder or hiding a control byte.
   static bool IsPlainName(std::string_view name);
+
+  // WriteStep / SetWriteStepHookForTesting: a hook called before each step of WriteAtomically
+  // (the temporary file's open, each write, its sync, the rename, the directory's sync). When it
+  // returns false that step fails with EIO, as a failing disk would; a test may also end the
+  // process inside the hook to stand for a crash there. With a hook set, writes go in pieces of
+  // at most `writePiece` bytes so that every write of a file is a step of its own. Tests only.
+  enum class WriteStep { Open, Write, Sync, Rename, DirectorySync };
+  static void SetWriteStepHookForTesting(std::function<bool(WriteStep)> hook, std::size_t writePiece = 64);
 };
 
 }  // namespace engine

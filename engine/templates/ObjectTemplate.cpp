@@ -320,8 +320,10 @@ class TemplateParser {
       if (target < 0) Fail(ref.node, where + ": reference \"" + ref.path + "\" names no object of the tree");
       if (field->type.refTarget == RefTarget::Component) {
         const auto& components = out_.nodes_[static_cast<std::size_t>(target)].components;
+        // Named apart: a lambda may not capture a structured binding under every compiler.
+        const auto& accepts = field->type.accepts;
         const bool found = std::any_of(components.begin(), components.end(), [&](const TemplateComponent& component) {
-          return component.type->IsA(field->type.accepts);
+          return component.type->IsA(accepts);
         });
         if (!found) {
           Fail(ref.node, where + ": object \"" + out_.nodes_[static_cast<std::size_t>(target)].path + "\" has no " +
