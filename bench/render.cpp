@@ -4,6 +4,7 @@
 // (culling, sorting, uniform upload and issuing the draws, without waiting for the pixels), draw
 // calls per frame and heap allocations per frame.
 #include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,18 +18,13 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
-#include "startup/ComponentRegistration.h"
-#include "startup/ServiceComposition.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RenderRunFrame(benchmark::State& state) {
-  RegisterAllComponents();
-  engine::World::Reset();
-  ComposeGameServices();
-  engine::Log::SetStderrEnabled(false);
+  bench::StartGameWorld();
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(6 * 60, kFrame);

@@ -4,6 +4,7 @@
 // it needs), reports simulated frames per second, heap allocations per frame (frames in which the
 // pool still grew are booked apart, as warm-up) and the templates instantiated since the warm-up.
 #include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,19 +14,13 @@
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "run/StandInRunner.h"
-#include "startup/ComponentRegistration.h"
-#include "startup/ServiceComposition.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_RoadChain(benchmark::State& state) {
-  RegisterAllComponents();
-  engine::World::Reset();
-  ComposeGameServices();
-  // The spawner's hand-over lines would flood the report.
-  engine::Log::SetStderrEnabled(false);
+  bench::StartGameWorld();
   engine::SceneManager::RegisterScene("SC_Game", [] {});
   engine::SceneManager::LoadScene("SC_Game");
   StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);

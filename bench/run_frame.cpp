@@ -10,6 +10,7 @@
 // plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
 // Both report allocations per frame; both read 0 in steady state.
 #include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,6 @@
 #include "engine/time/Loop.h"
 #include "player/Player.h"
 #include "run/RecordedRun.h"
-#include "startup/ComponentRegistration.h"
-#include "startup/ServiceComposition.h"
 
 namespace {
 
@@ -36,11 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpPlays = 15;
 
 void BM_RunFrame(benchmark::State& state) {
-  RegisterAllComponents();
-  engine::World::Reset();
-  ComposeGameServices();
-  // The spawner's hand-over lines would flood the report.
-  engine::Log::SetStderrEnabled(false);
+  bench::StartGameWorld();
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(30 * 60 * 60, kFrame);
@@ -63,10 +58,7 @@ class Silence : public engine::AudioBackend {
 };
 
 void BM_RunFrameWithInput(benchmark::State& state) {
-  RegisterAllComponents();
-  engine::World::Reset();
-  ComposeGameServices();
-  engine::Log::SetStderrEnabled(false);
+  bench::StartGameWorld();
   const auto input = engine::Resources::root() / "input/FirstLevel.input";
   if (!RecordedRun::Begin()) {
     state.SkipWithError("the run scene holds no heroine");
