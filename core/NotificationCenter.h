@@ -57,6 +57,9 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
 
   // DefaultCenter: the current scene's centre, made on first use ("Default Notification Center").
   static NotificationCenter* DefaultCenter();
+  // Post: `name` from `sender` through the default centre, for the many senders that post a bare
+  // name.
+  static void Post(engine::Component* sender, std::string_view name) { DefaultCenter()->PostNotification(sender, name); }
 
   // SetNameChecks: switches the name checks (see above) for every centre; on by default in
   // debug builds, off in builds with NDEBUG. Tests of the checks switch them on.

@@ -14,12 +14,6 @@
 #include "run/InGameDataManager.h"
 #include "visuals/CameraManager.h"
 
-namespace {
-void Post(engine::Component* sender, std::string_view name) {
-  NotificationCenter::DefaultCenter()->PostNotification(sender, name);
-}
-}  // namespace
-
 void PlayerBasicMovementListener::TurnOver() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || heroine->isInResult) return;
@@ -39,11 +33,11 @@ void PlayerBasicMovementListener::TurnOver() {
   heroine->RcoverLastOperate();
 }
 
-void PlayerBasicMovementListener::FallStart() { Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE); }
+void PlayerBasicMovementListener::FallStart() { NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE); }
 
 void PlayerBasicMovementListener::FallOver() {
   Player* heroine = Player::sharedPlayer();
-  Post(this, NotificationConstant::INGAME_ON_SWIMUP_LAND);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_LAND);
   if (heroine == nullptr) return;
   heroine->ingamedatamanager->SetComboCanEnd();
   heroine->basicMovement->StopClimb(true, true, true, true);
@@ -84,7 +78,7 @@ void PlayerBasicMovementListener::RollOver() {
     heroine->zorvSpeedManager->OnRollAcceleratorEndImmediately();
     return;
   }
-  Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_END);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_END);
   if (heroine != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
 }
 
@@ -100,11 +94,11 @@ void PlayerBasicMovementListener::ClimbOver() {
   if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = follower->GetSpeedBackUp();
   const int wall = heroine->basicMovement->GetLeftRightWallStatue();
   if (wall == 1) {
-    Post(this, NotificationConstant::INGAME_ON_CLIMB_RIGHT_END);
+    NotificationCenter::Post(this, NotificationConstant::INGAME_ON_CLIMB_RIGHT_END);
   } else if (wall == 0) {
-    Post(this, NotificationConstant::INGAME_ON_CLIMB_LEFT_END);
+    NotificationCenter::Post(this, NotificationConstant::INGAME_ON_CLIMB_LEFT_END);
   }
-  Post(this, ZorVNotificationConstant::ZORV_ADD_SOORE_BY_CLIMB_END);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ADD_SOORE_BY_CLIMB_END);
 }
 
 void PlayerBasicMovementListener::SavePlayerGroundLevel(float groundLevel) {
@@ -116,7 +110,7 @@ void PlayerBasicMovementListener::JumpClimax() {
   if (heroine == nullptr || heroine->isInResult) return;
   if (heroine->HeightAboveGround() > 1.0f && !heroine->IsSuperJumping()) heroine->basicMovement->SetGravityToNormal();
   if (heroine->IsSuperJumping() && heroine->superJumpManager != nullptr) heroine->superJumpManager->SuperJumpDown(nullptr);
-  if (!heroine->rayCastManager->CheckHasTarget()) Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE);
+  if (!heroine->rayCastManager->CheckHasTarget()) NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE);
 }
 
 void PlayerBasicMovementListener::HeightIncrease() {

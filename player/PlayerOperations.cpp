@@ -26,12 +26,6 @@
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 
-namespace {
-void Post(engine::Component* sender, std::string_view name) {
-  NotificationCenter::DefaultCenter()->PostNotification(sender, name);
-}
-}  // namespace
-
 // The fever input queue and the fever slow motion join with fever mode. Until then the queue
 // never stores a swipe and never forbids one, and a fever strike keeps the normal time.
 bool Player::FeverInputCanStore() const { return false; }
@@ -49,11 +43,11 @@ bool Player::canTurnLeftRight() {
     // with the tools, and until then it never runs.
     constexpr bool inGuidedMissile = false;
     if (userInputLeftRigth == 0 && lane <= -bound) {
-      if (!inGuidedMissile) Post(this, NotificationConstant::INGAME_WALL_BUMPER_LEFT);
+      if (!inGuidedMissile) NotificationCenter::Post(this, NotificationConstant::INGAME_WALL_BUMPER_LEFT);
       return false;
     }
     if (userInputLeftRigth == 1 && lane >= bound) {
-      if (!inGuidedMissile) Post(this, NotificationConstant::INGAME_WALL_BUMPER_RIGHT);
+      if (!inGuidedMissile) NotificationCenter::Post(this, NotificationConstant::INGAME_WALL_BUMPER_RIGHT);
       return false;
     }
   }
@@ -186,7 +180,7 @@ void Player::AnyHeigthSuperJump(float superJumpGravity, float superJumpVelocity,
     ingamedatamanager->SetComboHoldInTargetTiming(1.8f);
   }
   if (basicMovement != nullptr) basicMovement->JumpWithGravityAndVelocity(superJumpGravity, superJumpVelocity, superJumpHeigth);
-  Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
 }
 
 void Player::CancelSuperJumpZhuangtai() {
@@ -311,11 +305,11 @@ void Player::CollectGetReward(const std::string& chestId) {
 
 // ---- notifications -------------------------------------------------------------------------
 
-void Player::PlayerSkillEffect() { Post(this, NotificationConstant::SKILL_FIRE_EFFECT); }
-void Player::Shadow_Run() { Post(this, NotificationConstant::UI_SHADOW_CONVERT_RUN); }
-void Player::Shadow_iDle() { Post(this, NotificationConstant::UI_SHADOW_CONVERT_Idle); }
-void Player::Shadow_TVRI() { Post(this, NotificationConstant::UI_SHADOW_ChangetoTVRI); }
-void Player::UpDeclineAnimation() { Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE_FORCE); }
+void Player::PlayerSkillEffect() { NotificationCenter::Post(this, NotificationConstant::SKILL_FIRE_EFFECT); }
+void Player::Shadow_Run() { NotificationCenter::Post(this, NotificationConstant::UI_SHADOW_CONVERT_RUN); }
+void Player::Shadow_iDle() { NotificationCenter::Post(this, NotificationConstant::UI_SHADOW_CONVERT_Idle); }
+void Player::Shadow_TVRI() { NotificationCenter::Post(this, NotificationConstant::UI_SHADOW_ChangetoTVRI); }
+void Player::UpDeclineAnimation() { NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_DECLINE_FORCE); }
 
 void Player::MotificationDelete() {
   if (deleteRoadCenter != nullptr) deleteRoadCenter->PostNotification(this, NotificationConstant::INGAME_DELETE_ROAD);

@@ -28,10 +28,6 @@
 
 namespace {
 
-void Post(engine::Component* sender, std::string_view name) {
-  NotificationCenter::DefaultCenter()->PostNotification(sender, name);
-}
-
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
 
 void CountTask(std::string_view measure) {
@@ -82,7 +78,7 @@ void Player::UserInput(int code) {
   }
   if (code == 0 || code == 1 || code == 2) invincibleMonsterBuff = false;
   if (code == -1) return;
-  Post(this, ZorVNotificationConstant::CHANGE_TIMESCALE_TO_NORMAL);
+  NotificationCenter::Post(this, ZorVNotificationConstant::CHANGE_TIMESCALE_TO_NORMAL);
   // In fever a swipe during a strike waits in the fever input queue, which replays it.
   if (FeverInputCanStore() || !FeverInputCanDoOperate()) return;
 
@@ -117,7 +113,7 @@ void Player::RcoverLastOperate() {
 // ---- left and right ------------------------------------------------------------------------
 
 bool Player::SideSwipe(bool left) {
-  Post(this, ZorVNotificationConstant::LET_MONSTER_NOT_LOOK_AT_PLAYER);
+  NotificationCenter::Post(this, ZorVNotificationConstant::LET_MONSTER_NOT_LOOK_AT_PLAYER);
   recoverLastOperateIndex = -1;
   if (basicMovement != nullptr && basicMovement->isRoll) {
     rayCastManager->SetIsAttack();
@@ -142,7 +138,7 @@ bool Player::SideSwipe(bool left) {
     const int lane = basicLeftRigthMovement != nullptr ? basicLeftRigthMovement->GetNowRoadIndex() : 0;
     if (lane == (left ? -3 : 3)) {
       if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
-      Post(this, bumper);
+      NotificationCenter::Post(this, bumper);
     } else if (basicMovement != nullptr &&
                (basicMovement->isJumping || basicMovement->isClimbing || basicMovement->isDiveDown) &&
                HeightAboveGround() > isJumpingHeigthCheak) {
@@ -165,7 +161,7 @@ bool Player::SideSwipe(bool left) {
   rayCastManager->SetIsAttack();
   rayCastManager->CleanTarget();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
-  Post(this, bumper);
+  NotificationCenter::Post(this, bumper);
   return true;
 }
 
@@ -178,10 +174,10 @@ void Player::Turn(bool left, float time, bool isJumpAttack) {
   }
   CheckLeftRigthAddTimeScale();
   if (left) {
-    Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_LEFT
+    NotificationCenter::Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_LEFT
                             : NotificationConstant::INGAME_ON_SWITCH_LEFT);
   } else {
-    Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_RIGHT
+    NotificationCenter::Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_RIGHT
                             : NotificationConstant::INGAME_ON_SWITCH_RIGHT);
   }
   PlayerWitchLaneAudio();
@@ -294,13 +290,13 @@ void Player::Climb(bool left, engine::GameObject* wall) {
   const std::string_view onClimb = left ? NotificationConstant::INGAME_ON_CLIMB_LEFT : NotificationConstant::INGAME_ON_CLIMB_RIGHT;
   if (basicMovement->GetLeftRightWallStatue() != side) {
     isLeaveWall = false;
-    Post(this, onClimb);
+    NotificationCenter::Post(this, onClimb);
     basicMovement->ClimbWall(wallHeight + climbHeight, climbFor, side);
     CountTask(ITaskService::TARGET_TYPE_CLIMB);
   } else if (basicMovement->isClimbing && !isLeaveWall) {
-    Post(this, onClimb);
+    NotificationCenter::Post(this, onClimb);
   } else {
-    Post(this, left ? NotificationConstant::INGAME_WALL_BUMPER_LEFT : NotificationConstant::INGAME_WALL_BUMPER_RIGHT);
+    NotificationCenter::Post(this, left ? NotificationConstant::INGAME_WALL_BUMPER_LEFT : NotificationConstant::INGAME_WALL_BUMPER_RIGHT);
   }
 }
 
@@ -349,12 +345,12 @@ void Player::SwimRoll(float endRollTime) {
   zorvSpeedManager->OnRollAcceleratorStart();
   // An impact's own sound is not cut by the roll's.
   if (isFever || !Audio()->GetIsPlaying("SFX_AOE")) Restart("SFX_F_Sweep", 0.5f);
-  Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_START);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_START);
   basicMovement->Roll(endRollTime);
 }
 
 void Player::DiveDown() {
-  Post(this, NotificationConstant::INGMAE_ON_DIVE);
+  NotificationCenter::Post(this, NotificationConstant::INGMAE_ON_DIVE);
   basicMovement->DiveDown(-15.0f, -5.0f, true);
 }
 
@@ -368,7 +364,7 @@ void Player::TreadLaserDetection() {
     InvincibleStart(0.25f, false);
     rayCastManager->TrySetisPerfect(true);
     isReadyTread = true;
-    Post(this, NotificationConstant::INGAME_ON_TREAD);
+    NotificationCenter::Post(this, NotificationConstant::INGAME_ON_TREAD);
     const float drop = d - 4.0f > 0.0f ? d - 4.0f : 0.5f;
     SwimDown(height - drop - 0.1f, drop * 0.03f);
     if (rayCastManager->beCrashObj_1) StartAttackSlowMotion(AttackType::TREAD_ATTACK);
@@ -473,7 +469,7 @@ void Player::JumpUpAttak(float time) {
   if (isFever) {
     basicMovement->Jump(jumpUpHeight, jumpUpTime, true);
     playerGroudLevel = basicMovement->GetCurrentGroundLevel();
-    Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+    NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
     // The camera's ground level follows with the follow camera.
     shouldChangeCameraGround = false;
     Restart("SFX_F_Jump", 1.0f);
@@ -485,7 +481,7 @@ void Player::JumpUpAttak(float time) {
 void Player::SwimUp(float _jumpUpHeight) {
   const float height = _jumpUpHeight == -1.0f ? jumpUpHeight : _jumpUpHeight;
   playerGroudLevel = basicMovement->GetCurrentGroundLevel();
-  Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
   // The camera's ground level follows with the follow camera.
   shouldChangeCameraGround = false;
   basicMovement->Jump(height, jumpUpTime, true);
@@ -495,7 +491,7 @@ void Player::SwimUp(float _jumpUpHeight) {
 void Player::AirJumpLaserDetection(bool shouldJump) {
   const bool wasClimbing = basicMovement->isClimbing;
   if (wasClimbing) {
-    Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+    NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
     basicMovement->StopClimb(false, true, true, false);
   }
   const float t = rayCastManager->InJumpRayCastCheck() / AttackMonsterSpeed();

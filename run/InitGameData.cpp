@@ -14,12 +14,6 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 
-namespace {
-void Post(engine::Component* sender, std::string_view name) {
-  NotificationCenter::DefaultCenter()->PostNotification(sender, name);
-}
-}  // namespace
-
 void InitGameData::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(InitGameData, GameInitComplete)); }
 
 void InitGameData::Awake() {
@@ -27,9 +21,9 @@ void InitGameData::Awake() {
 }
 
 void InitGameData::GameInitComplete() {
-  Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-  Post(this, NotificationConstant::INGAME_ON_IDLE);
-  Post(this, ZorVNotificationConstant::Notify_TVRI_OPENANIMATION);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_IDLE);
+  NotificationCenter::Post(this, ZorVNotificationConstant::Notify_TVRI_OPENANIMATION);
   StopRoutine("DelayStartGame");
   StartRoutine("DelayStartGame", DelayStartGame());
 }
@@ -52,7 +46,7 @@ void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
 
 engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   co_await nullptr;
-  Post(this, NotificationConstant::INGAME_ON_GO);
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_GO);
   if (Player* heroine = Player::sharedPlayer()) heroine->Shadow_TVRI();
   co_await engine::WaitForSeconds(kGoWait);
   if (Player* heroine = Player::sharedPlayer()) {
@@ -63,12 +57,12 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   }
   co_await engine::WaitForSeconds(kSlideTime);
   SetSpeed();
-  Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDE);
-  Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDEHUDUN_UI);
-  Post(this, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
-  Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDE);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDEHUDUN_UI);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
   co_await nullptr;
-  Post(this, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH);
   if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager != nullptr) {
     heroine->ingamedatamanager->StartGame();
   }
