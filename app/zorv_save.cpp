@@ -47,9 +47,23 @@ bool IsSecure(const Options& options) {
   return fs::path(options.file).filename().string().starts_with("AdvancedPlayerPrefs");
 }
 
-void ApplyKey(const Options& options) {
+// ApplyKey: the key a secure file is read or written with. Without --device-id it is the device
+// identifier this installation keeps; none is made, since a file keyed by a new one could be
+// opened by no game. False (said on standard error) when there is no identifier to take.
+bool ApplyKey(const Options& options, bool secure) {
+  if (secure && !options.deviceId) {
+    const std::optional<std::string> kept = engine::Device::keptUniqueIdentifier();
+    if (!kept) {
+      std::cerr << "zorv-save: this installation keeps no device identifier ("
+                << (fs::path(engine::Application::chosenPersistentDataPath()) / engine::Device::kFileName).string()
+                << "); give the one the file was written with: --device-id\n";
+      return false;
+    }
+    PlayerPrefs::SetSecureKeyDeviceId(*kept);
+  }
   if (options.deviceId) PlayerPrefs::SetSecureKeyDeviceId(*options.deviceId);
   if (options.keyPrefix) PlayerPrefs::SetSecureKeyPrefix(*options.keyPrefix);
+  return true;
 }
 
 PlayerPrefs::FilePaths PathsFor(const std::string& path, bool secure) {
@@ -79,18 +93,7 @@ int Dump(const Options& options) {
   }
   if (options.settings || fs::path(options.file).filename() == engine::Prefs::kFileName) return DumpSettings(options);
   const bool secure = IsSecure(options);
-  if (secure && !options.deviceId) {
-    // The key of a secure file comes from the device identifier; a look must not make one.
-    const std::optional<std::string> kept = engine::Device::keptUniqueIdentifier();
-    if (!kept) {
-      std::cerr << "zorv-save: this installation keeps no device identifier ("
-                << (fs::path(engine::Application::chosenPersistentDataPath()) / engine::Device::kFileName).string()
-                << "); give the one the file was written with: --device-id\n";
-      return 1;
-    }
-    PlayerPrefs::SetSecureKeyDeviceId(*kept);
-  }
-  ApplyKey(options);
+  if (!ApplyKey(options, secure)) return 1;
   // Read in place, and leave even an unreadable file where it is: a look changes nothing.
   PlayerPrefs::SetSetAsideUnreadable(false);
   PlayerPrefs::SetFilePaths(PathsFor(options.file, secure));
@@ -111,7 +114,7 @@ int Dump(const Options& options) {
 
 int Write(const Options& options) {
   const bool secure = IsSecure(options);
-  ApplyKey(options);
+  if (!ApplyKey(options, secure)) return 1;
   // Start from an empty store in the asked form without reading anything.
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{"", ""});
   (void)PlayerPrefs::ReloadFromDisk(!options.oldForm);

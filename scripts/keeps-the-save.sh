@@ -82,6 +82,14 @@ done
 cmp -s "$work/first-damage" "$looked/PlayerPrefs1005-7" || fail "dump changed the file it looked at"
 [ ! -e "$work/home" ] || fail "dump made a data directory: $(find "$work/home")"
 grep -q -- "--device-id" "$work/err" || fail "dump of a secure file without a device identifier did not say what to give"
+# Writing a secure file takes its key from the same identifier: with none kept, nothing is
+# written rather than a file no game could open.
+echo '{"key":"k","kind":"text","value":"v"}' |
+  env -u ZORV_DATA_DIR HOME="$work/home" XDG_DATA_HOME= "$save_tool" write "$looked/AdvancedPlayerPrefs1005-8" 2>"$work/err" &&
+  fail "write of a secure file without a device identifier succeeded"
+[ ! -e "$looked/AdvancedPlayerPrefs1005-8" ] || fail "write without a device identifier left a file"
+[ ! -e "$work/home" ] || fail "write made a data directory: $(find "$work/home")"
+grep -q -- "--device-id" "$work/err" || fail "write of a secure file without a device identifier did not say what to give"
 
 # A kept suffix that is no plain name is replaced; no file lands outside the data directory.
 for suffix in '../x' '/../../x' $'12\x01\x1b[2J' 'a\nb'; do
