@@ -31,7 +31,10 @@ class RandomStreams {
   // kVoice: which of the heroine's voice lines plays.
   static constexpr engine::RandomStreamName kVoice{"voice"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice};
+  // kCheckpoints: the chests and random buffs a checkpoint offers.
+  static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kCheckpoints};
 };
 
 static_assert(

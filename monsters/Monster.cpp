@@ -51,7 +51,7 @@ void Monster::SetMonsterBlood(bool /*isAttack*/) {
   if (!hitBefore_) {
     const InGameDataManager* run = RunState();
     if (run != nullptr && run->temporarySavePointDataManager != nullptr) {
-      cost = run->temporarySavePointDataManager->jiaosegongji;
+      cost = run->temporarySavePointDataManager->jiaosegongji();
     }
     hitBefore_ = true;
   }

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -109,6 +110,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int UseSpeedUpTimes = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
+  std::map<std::string, float, std::less<>> levelStats;
 
   // currentScore: the run's score; storing a value below 1 stores 0.
   int currentScore() const { return currentScore_; }
@@ -169,6 +171,10 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void GetYuRenBi(int addCount);
 
   // ---- counters ----
+  // UpdateStats: the level's in-run tally of a measure (a jump over a cliff, an obstacle thrown
+  // away), which also advances the task measure by its whole part.
+  void UpdateStats(std::string_view targetType, float delta);
+  float GetStats(std::string_view targetType) const;
   void AddUseSpeedUpTimes(int times) { UseSpeedUpTimes += times; }
   int GetUseSpeedUpTimes() const { return UseSpeedUpTimes; }
   void AddSmallLevelNumb() { ++CurSmallLevelModeNumb; }

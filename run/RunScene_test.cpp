@@ -2,6 +2,7 @@
 // run along the road chain of the first level map.
 #include <gtest/gtest.h>
 
+#include "core/ZorvServiceFactory.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
@@ -16,12 +17,20 @@ namespace {
 
 class RunSceneTest : public engine::EngineTest {};
 
+// The road chain under her, with the level's hazards switched off (the auto-run switch stops the
+// deadly ones, a long invincibility the hurting ones): a heroine without input would die on them.
 TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   engine::SceneFiles::Use();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->ZiDongPao = true;
+  struct AutoRunOff {
+    ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
+  } autoRunOff;
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(60);
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
+  heroine->InvincibleStart(3600.0f, false);
   EXPECT_TRUE(heroine->GetInited());
   EXPECT_TRUE(heroine->isStarted);
   Step(4 * 60);  // the start sequence is over after about 4 s
