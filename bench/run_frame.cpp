@@ -8,7 +8,9 @@
 // BM_RunFrameWithInput: the same with the player at the controls: the recorded run's input is
 // played over and over (lane changes, jumps, rolls, strikes and kills), after a warm-up of fifteen
 // plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
-// Both report allocations per frame; both read 0 in steady state.
+// Both report allocations per frame; both read 0 in steady state. The level's hazards and save
+// points are live: she loses blood, dies, is revived (every revive offered is taken) and flown to
+// a revive point, and the save points raise the level and hand over their coin bags.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -17,6 +19,8 @@
 #include <memory>
 
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -26,7 +30,9 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "run/RecordedRun.h"
+#include "run/RunNeighbours.h"
 
 namespace {
 
@@ -34,10 +40,28 @@ constexpr float kFrame = 1.0f / 60.0f;
 // kWarmUpPlays: plays of the recorded input before the count (about two simulated minutes each).
 constexpr int kWarmUpPlays = 15;
 
+// EveryRevive: the revive dialog as a player who always pays would answer it, with no revive
+// limit, so that the run goes on through its deaths.
+class EveryRevive : public RunNeighbours {
+ public:
+  void OpenRevivePage() override { PayRevive(); }
+};
+
+int revivesOf(const Player* heroine) {
+  return heroine != nullptr ? ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetRebirthTimeInThisRound() : 0;
+}
+
+void ReviveForEver() {
+  RunNeighbours::Use(std::make_unique<EveryRevive>());
+  if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
+}
+
 void BM_RunFrame(benchmark::State& state) {
   bench::StartGameWorld();
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(60, kFrame);
+  ReviveForEver();
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const Player* heroine = Player::sharedPlayer();
@@ -46,6 +70,8 @@ void BM_RunFrame(benchmark::State& state) {
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
+  state.counters["revives"] = static_cast<double>(revivesOf(heroine));
+  RunNeighbours::Use(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
 }
@@ -64,6 +90,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
     state.SkipWithError("the run scene holds no heroine");
     return;
   }
+  ReviveForEver();
   // Sound goes to a backend that plays it nowhere, as a device would take it: the headless
   // default records every event, a tool of tests that grows with the run.
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
@@ -84,6 +111,8 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
+  state.counters["revives"] = static_cast<double>(revivesOf(heroine));
+  RunNeighbours::Use(nullptr);
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
