@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ZorvServiceFactory.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
@@ -11,6 +12,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -58,6 +60,39 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   EXPECT_NEAR(heroine->transform()->localPosition().x, 0.0f, 1e-4f);
   EXPECT_LE(mostPast, 3u);
   EXPECT_LE(mostTriggers, 6u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// Hazards as the level places them, from their authored templates, set on her road ahead of her.
+TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(5 * 60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  InGameDataManager* run = heroine->ingamedatamanager;
+  ASSERT_EQ(run->getBlood(), 3);
+  const auto layAhead = [heroine](const char* templatePath, float ahead) {
+    auto loaded = engine::Resources::LoadTemplate(templatePath);
+    EXPECT_TRUE(loaded) << loaded.error();
+    engine::GameObject* hazard = loaded->Instantiate();
+    const engine::Transform* carrier = heroine->transform()->parent();
+    hazard->transform()->SetPositionAndRotation(carrier->position() + carrier->forward() * ahead, carrier->rotation());
+    return hazard;
+  };
+  layAhead("PrimitiveObjects/Trigger_Hurt", 12.0f);
+  for (int frame = 0; frame < 120 && run->getBlood() == 3; ++frame) Step();
+  EXPECT_EQ(run->getBlood(), 2) << "the hurting obstacle took one blood";
+  EXPECT_TRUE(heroine->isRealLive());
+
+  Step(90);  // past the second of invulnerability after the hit
+  layAhead("PrimitiveObjects/IO_Demise_a_0", 12.0f);
+  for (int frame = 0; frame < 120 && heroine->alive; ++frame) Step();
+  EXPECT_FALSE(heroine->alive) << "running through the deadly obstacle killed her";
+  EXPECT_EQ(run->getBlood(), 0);
+  // No revive dialog in this game yet: the offer is refused and the run ends at its result.
+  Step(4 * 60);
+  EXPECT_TRUE(heroine->isInResult);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
