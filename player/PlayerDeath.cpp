@@ -162,6 +162,7 @@ void Player::GoToReultPage() {
   neighbours.ReportStatistic("Func_Game_PlayerDieInfo", score);
   neighbours.ReportStatistic("Game_Result_Settment_ForFever", score);
   neighbours.ReportStatistic("Game_Result_Settment_ForSecondTimePlay", score);
+  neighbours.Recyclefeverjinru();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
   if (run != nullptr) run->EndCombo();
   neighbours.KillAllTool();
@@ -211,6 +212,7 @@ void Player::ResumeGame() {
   // the HUD, and until then the countdown always runs.
   NotificationCenter::Post(this, Names::ZORV_PAUSE_SHOW_WAITTIMEUI);
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+  RunNeighbours::Shared().ContinueRec();
 }
 
 void Player::StopRebirth() {

@@ -80,6 +80,10 @@ class RunNeighbours {
   virtual void SetFollowCamera(bool /*follow*/) {}
   virtual void CameraMoveZ(bool /*move*/) {}
   virtual void SetNotUsedDelayPosition() {}
+  // Recyclefeverjinru: the fever-entry effect back to its pool; ContinueRec: the screen recorder
+  // goes on after a pause.
+  virtual void Recyclefeverjinru() {}
+  virtual void ContinueRec() {}
 
   // ---- the purse, the character, the weapon ----
   virtual void AddCoinCount(int count) { paid_.coins += count; }

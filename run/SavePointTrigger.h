@@ -26,6 +26,15 @@
 class CheckPointManager;
 class Monster;
 
+// Stats: a record of a run's bests that nothing fills or reads yet.
+struct Stats {
+  int maxDist = 0;
+  int maxScore = 0;
+  int maxLevel = 0;
+  int cardCount = 0;
+  int maxStar = 0;
+};
+
 // CheckPointVoice: the voice-line draw both triggers share.
 struct CheckPointVoice {
   // getNum: 1 to 20, never one of the three numbers of the last voice lines.

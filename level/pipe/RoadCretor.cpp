@@ -70,6 +70,7 @@ void RoadCretor::Start() {
 }
 
 void RoadCretor::OnDestroy() {
+  splitFreezer = nullptr;
   leftStartSection = nullptr;
   rightStartSection = nullptr;
   nextRoadPath = nullptr;
@@ -126,9 +127,10 @@ void RoadCretor::CreateRoad() {
       Place(right, start + (-side) * Player::WIDTH_RIGHT, q);
       path->CorrectPath();
     }
-    if (engine::GameObject* freezer = ObjectPool::DefaultObjectPool()->GetObjectFromPool("LeftRightFreezer")) {
-      Place(freezer, start, q);
-    }
+    ObjectPool* pool = ObjectPool::DefaultObjectPool();
+    if (engine::GameObject* old = splitFreezer.Get(); old != nullptr && old->activeInHierarchy()) pool->returnObjectToPool(old);
+    splitFreezer = pool->GetObjectFromPool("LeftRightFreezer");
+    if (engine::GameObject* freezer = splitFreezer.Get()) Place(freezer, start, q);
     return;
   }
 

@@ -9,6 +9,9 @@
 // "CreateRoad" (an event of the road asset). On a pipe start the step waits for the heroine's
 // side: a left start needs her on the left lane, a right one on the right.
 //
+// The pipe start she does not take goes back to the pool when she leaves the other (her road
+// follower sees to it); the lane freezer between them goes back when the next split is built.
+//
 // Example:
 //   RoadCretor::leftRightStatus = RoadLeftRightStatus::NORMAL;
 //   piece->GetComponentInChildren<RoadCretor>()->CreateRoad();   // a sea road after this piece
@@ -52,6 +55,9 @@ class RoadCretor : public engine::ComponentOf<RoadCretor> {
   static inline engine::Ref<Path> nextRoadPath;
   static inline engine::Ref<Path> leftStartSection;
   static inline engine::Ref<Path> rightStartSection;
+  // splitFreezer: the lane freezer of the last split. No road carries it home, so the next split
+  // gives it back to the pool before it places its own.
+  static inline engine::Ref<engine::GameObject> splitFreezer;
 
   void Start() override;
   void OnDestroy() override;

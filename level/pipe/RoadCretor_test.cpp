@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
+#include "level/triggers/PlayerActionTriggers.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
 
@@ -74,6 +75,12 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   EXPECT_EQ(sea2->name(), "road-seaaaa");
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);  // via NORMAL, and the cycle begins again
   EXPECT_EQ(heroine->roadFollower->pathAhead.Get(), RoadCretor::nextRoadPath.Get());
+
+  // The next split gives the last one's lane freezer back and takes it again: one freezer serves
+  // every cycle, so a long sea stretch does not grow the pool by a freezer a cycle.
+  Builder(sea2)->CreateRoad();
+  EXPECT_EQ(RoadCretor::splitFreezer.Get(), freezer);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<LeftRightFreezer>().size(), 1u);
 }
 
 TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
