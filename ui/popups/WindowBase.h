@@ -50,6 +50,8 @@ class WindowBase : public engine::ComponentOf<WindowBase> {
   virtual void ClickButton();
   virtual void ClickClose();
   void DoHide();
+  // Call4Hide: the window was hidden (by any means): its routines stop.
+  void Call4Hide() { StopAllRoutines(); }
 
   engine::Ref<engine::Label> LabTitle;
   engine::Ref<engine::Label> LabInfo;
@@ -60,7 +62,7 @@ class WindowBase : public engine::ComponentOf<WindowBase> {
   std::function<void()> callFunc;
 
  protected:
-  void OnDisable() override { StopAllRoutines(); }
+  void OnDisable() override { Call4Hide(); }
 };
 
 class CommonPopupWindow : public engine::ComponentOf<CommonPopupWindow> {

@@ -92,13 +92,23 @@ class ImplViewBase : public engine::ComponentOf<ImplViewBase>, public IViewBase 
   // Find: the child transform at the "a/b" path below this view, or null.
   engine::Transform* Find(std::string_view path) const;
   engine::GameObject* FindGobj(std::string_view path) const;
+  // GetComponent, AddComponent of an object or transform: null for none.
+  using engine::Component::GetComponent;
   template <class T>
-  static T* GetComponentOf(engine::GameObject* object) {
+  static T* GetComponent(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<T>() : nullptr;
   }
   template <class T>
-  static T* AddComponentTo(engine::GameObject* object) {
+  static T* GetComponent(engine::Transform* at) {
+    return at != nullptr ? at->gameObject()->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  static T* AddComponent(engine::GameObject* object) {
     return object != nullptr ? object->AddComponent<T>() : nullptr;
+  }
+  template <class T>
+  static T* AddComponent(engine::Transform* at) {
+    return at != nullptr ? at->gameObject()->AddComponent<T>() : nullptr;
   }
   // FindComponent: T on the object; when it has none and isNullAdd, a new T added to it. A null
   // object (or a path that names no child, which is logged) gives null.
@@ -107,6 +117,10 @@ class ImplViewBase : public engine::ComponentOf<ImplViewBase>, public IViewBase 
     if (object == nullptr) return nullptr;
     if (T* found = object->GetComponent<T>()) return found;
     return isNullAdd ? object->AddComponent<T>() : nullptr;
+  }
+  template <class T>
+  static T* FindComponent(engine::Transform* at, bool isNullAdd) {
+    return FindComponent<T>(at != nullptr ? at->gameObject() : nullptr, isNullAdd);
   }
   template <class T>
   T* FindComponent(std::string_view path, bool isNullAdd) const {

@@ -14,8 +14,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
@@ -59,16 +57,3 @@ class ExRender {
   static void SetModelColor(engine::GameObject* object, engine::Color32 color);
   static void SetMainTextcure(engine::Material* material, std::shared_ptr<engine::Texture> texture);
 };
-
-// CharacterElement, CharacterElementHolder: a stored list of a character's elements and the
-// asset bundles that hold them; nothing in the program reads it.
-struct CharacterElement {
-  std::string name;
-  std::string bundleName;
-};
-struct CharacterElementHolder {
-  std::vector<CharacterElement> content;
-};
-
-// AnimationClipTool: kept as the empty class it is, for assets that name it.
-class AnimationClipTool {};
