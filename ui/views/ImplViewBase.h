@@ -15,7 +15,8 @@
 //
 // Touches: the widget toolkit's "OnPress" and "OnClick" reach Call4OnPress and Call4OnClick,
 // unless the view obeys the view click freeze (`isCanFreeze`) and the freeze is on. The freeze
-// (`isFreeze4Click`) is one flag for every view; touch buttons have their own (MyButton).
+// (`isFreeze4Click`) is one flag for every view; touch buttons have their own (MyButton). A
+// subclass with message handlers of its own lists them after `ImplViewBase::Messages(table)`.
 //
 // Example:
 //   class VwParts4Coin : public ImplViewBase {
