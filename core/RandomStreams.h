@@ -30,11 +30,13 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kFlyaway{"flyaway"};
   // kVoice: which of the heroine's voice lines plays.
   static constexpr engine::RandomStreamName kVoice{"voice"};
+  // kFaces: when a model's face blinks in the interface.
+  static constexpr engine::RandomStreamName kFaces{"faces"};
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kCheckpoints};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kCheckpoints};
 };
 
 static_assert(
