@@ -45,6 +45,11 @@ constexpr int kWarmUpPlays = 15;
 class EveryRevive : public RunNeighbours {
  public:
   void OpenRevivePage() override { PayRevive(); }
+  void DisplaySavePointUIEffect() override {
+    ++savePoints;
+    RunNeighbours::DisplaySavePointUIEffect();
+  }
+  inline static int savePoints = 0;
 };
 
 int revivesOf(const Player* heroine) {
@@ -52,6 +57,7 @@ int revivesOf(const Player* heroine) {
 }
 
 void ReviveForEver() {
+  EveryRevive::savePoints = 0;
   RunNeighbours::Use(std::make_unique<EveryRevive>());
   if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
 }
@@ -71,6 +77,7 @@ void BM_RunFrame(benchmark::State& state) {
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["revives"] = static_cast<double>(revivesOf(heroine));
+  state.counters["save points"] = static_cast<double>(EveryRevive::savePoints);
   RunNeighbours::Use(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
@@ -112,6 +119,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
   state.counters["revives"] = static_cast<double>(revivesOf(heroine));
+  state.counters["save points"] = static_cast<double>(EveryRevive::savePoints);
   RunNeighbours::Use(nullptr);
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);

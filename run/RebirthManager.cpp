@@ -1,15 +1,18 @@
 #include "run/RebirthManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/road/Path.h"
+#include "level/triggers/Demise.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -414,6 +417,51 @@ void RebirthManager::RebirthAtDeathPostion() {
   Post(this, NotificationConstant::INGAME_ON_REBIRTH);
   RunNeighbours::Shared().SetFollowCamera(true);
 }
+
+bool RebirthManager::CheckClearForward() {
+  Player* heroine = Heroine();
+  if (heroine == nullptr || heroine->transform()->childCount() == 0) return true;
+  const engine::Transform* body = heroine->transform()->GetChild(0);
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(body->position(), body->forward(), hit, checkWallLength, 1 << Demise::kLayer)) return true;
+  const engine::Transform* struck = hit.transform();
+  return struck == nullptr || struck->gameObject()->GetComponent<Demise>() == nullptr;
+}
+
+void RebirthManager::StartDelaySetPlayerToRelivePoint(float time) {
+  StartRoutine("DelaySetPlayerToRelivePoint", DelaySetPlayerToRelivePoint(time));
+}
+
+engine::Routine RebirthManager::DelaySetPlayerToRelivePoint(float time) {
+  co_await engine::WaitForSeconds(std::max(time - 0.4f, 0.0f));
+  Post(this, NotificationConstant::INGAME_REBIRTH_DOWN);
+  co_await engine::WaitForSeconds(0.4);
+  Player* heroine = Heroine();
+  if (heroine == nullptr) co_return;
+  if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = follower->speedBackup;
+  if (RelivePointObject* point = Point()) point->SetPlayerToRelivePoint();
+  if (BasicMovement* movement = heroine->basicMovement.Get()) {
+    movement->SetOnlyZAxisMove(false);
+    movement->SetGravityToNormal();
+  }
+  heroine->fallDie = false;
+  heroine->crashDie = false;
+  heroine->isControl = true;
+  Post(this, NotificationConstant::INGAME_RETURN_GAME);
+  Post(this, NotificationConstant::INGAME_ON_REBIRTH);
+  if (rebirthUseDiamond) RunNeighbours::Shared().OnShield(3.0f);
+}
+
+void RebirthManager::StartOtherMove(float time, float totalTime, float destination) {
+  StartRoutine("StartOtherMove", OtherMove(time, totalTime, destination));
+}
+
+engine::Routine RebirthManager::OtherMove(float time, float totalTime, float destination) {
+  co_await engine::WaitForSeconds(time);
+  RiseTo(destination, totalTime - time);
+}
+
+engine::Routine RebirthManager::DelayToCamera() { co_await engine::WaitForSeconds(0.0); }
 
 void RebirthManager::DescribeFields(engine::Fields<RebirthManager>& fields) {
   fields.Add("rebirthTotalTime", &RebirthManager::rebirthTotalTime)

@@ -89,7 +89,11 @@ class RebirthManager : public engine::ComponentOf<RebirthManager> {
   float ApproachTime(float ahead, float straight) const;
 
   // Operations nothing in the run calls, kept for their callers to come.
+  // CheckClearForward: no deadly obstacle in the `checkWallLength` ahead of her body.
+  bool CheckClearForward();
   void RebirthAtDeathPostion();
+  void StartDelaySetPlayerToRelivePoint(float time);
+  void StartOtherMove(float time, float totalTime, float destination);
   void RebirthAtClearRoad() {}
   void RebirthAtRelivePoint() {}
 
@@ -115,4 +119,7 @@ class RebirthManager : public engine::ComponentOf<RebirthManager> {
   engine::Routine DelayUpFlyToCameraNoRelivePoint();
   engine::Routine DelayCreate();
   engine::Routine LandOnRoadRoutine();
+  engine::Routine DelaySetPlayerToRelivePoint(float time);
+  engine::Routine OtherMove(float time, float totalTime, float destination);
+  engine::Routine DelayToCamera();
 };
