@@ -10,7 +10,9 @@
 // plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
 // Both report allocations per frame; both read 0 in steady state. The level's hazards and save
 // points are live: she loses blood, dies, is revived (every revive offered is taken) and flown to
-// a revive point, and the save points raise the level and hand over their coin bags.
+// a revive point, and the save points raise the level and hand over their coin bags; "save
+// points" and "revives" count those of the counted frames. Sound goes to a backend that plays it
+// nowhere, as a device would take it.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -62,33 +64,39 @@ void ReviveForEver() {
   if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
 }
 
+class Silence : public engine::AudioBackend {
+ public:
+  void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
+};
+
 void BM_RunFrame(benchmark::State& state) {
   bench::StartGameWorld();
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(60, kFrame);
   ReviveForEver();
+  // The hazards, deaths and save points play sounds: they go to a backend that plays them nowhere
+  // (the headless default records every event, a tool of tests that grows with the run).
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
 
+  const int savePointsBefore = EveryRevive::savePoints;
+  const int revivesBefore = revivesOf(heroine);
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
+  state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
+  state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
-  state.counters["revives"] = static_cast<double>(revivesOf(heroine));
-  state.counters["save points"] = static_cast<double>(EveryRevive::savePoints);
   RunNeighbours::Use(nullptr);
+  engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
 }
 
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
-
-class Silence : public engine::AudioBackend {
- public:
-  void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
-};
 
 void BM_RunFrameWithInput(benchmark::State& state) {
   bench::StartGameWorld();
@@ -112,14 +120,16 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
+  const int savePointsBefore = EveryRevive::savePoints;
+  const int revivesBefore = revivesOf(heroine);
 
   bench::CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, replay);
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
-  state.counters["revives"] = static_cast<double>(revivesOf(heroine));
-  state.counters["save points"] = static_cast<double>(EveryRevive::savePoints);
+  state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
+  state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   RunNeighbours::Use(nullptr);
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);

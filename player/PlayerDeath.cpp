@@ -61,6 +61,9 @@ void Player::fallDown(float fromY) {
 
 void Player::Die(engine::GameObject* obstacle, bool _rebirthChangeLane) {
   if (isInResult || (feverModeManager != nullptr && feverModeManager->isInFever)) return;
+  // A blow while she is flown back in finds her already dead: a second revive would start beside
+  // the first and leave it without its point.
+  if (RebirthManager::isRebirthing) return;
   crashDie = true;
   alive = false;
   InGameDataManager* run = ingamedatamanager.Get();

@@ -68,7 +68,8 @@ void RebirthManager::Start() { playerScript = Player::sharedPlayer(); }
 
 void RebirthManager::Reberth(bool isUsedDiamode) {
   Player* heroine = Heroine();
-  if (heroine == nullptr) return;
+  // One revive at a time: a second would share the first one's point and flights.
+  if (heroine == nullptr || isRebirthing) return;
   isRebirthing = true;
   searchedDistance = 0.0f;
   RunNeighbours& neighbours = RunNeighbours::Shared();
@@ -101,6 +102,14 @@ bool RebirthManager::FindReliveObject() {
   if (!reliveGameObj) return false;
   const RoadFollower* follower = heroine->roadFollower.Get();
   const Path* current = follower != nullptr ? follower->pathScript() : nullptr;
+  // A point she can be set down on lies on the road she runs or the one queued after it; one on
+  // the other branch of a split, or further on, would put her on a road her chain does not lead to.
+  const auto* point = reliveGameObj->GetComponent<RelivePointObject>();
+  const Path* on = point != nullptr ? point->getBornPath() : nullptr;
+  if (current != nullptr && (on == nullptr || (on != current && on != follower->nextPathScript()))) {
+    reliveGameObj = nullptr;
+    return false;
+  }
   return current == nullptr || !current->freezeLeftRight;
 }
 
@@ -233,7 +242,11 @@ engine::Routine RebirthManager::FasetUp(float T) {
 
 engine::Routine RebirthManager::DelayDown(float T) {
   co_await engine::WaitForSeconds(T);
-  if (Point() == nullptr) co_return;
+  if (!isRebirthing) co_return;
+  if (Point() == nullptr) {
+    LandOnRoad();  // the point went away under her: the road must do
+    co_return;
+  }
   SetForwardSpeed(noRelivePointSpeedDestination);
   const float d = std::max(0.0f, Ahead() / noRelivePointSpeedDestination);
   RiseTo(Point()->bornLocalPosition.y, d);
@@ -252,6 +265,10 @@ engine::Routine RebirthManager::DelayDown(float T) {
 
 engine::Routine RebirthManager::DelayLowLengthMove(float t) {
   co_await engine::WaitForSeconds(t);
+  if (isRebirthing && Point() == nullptr) {
+    LandOnRoad();
+    co_return;
+  }
   if (Point() == nullptr) co_return;
   const float down = std::max(0.0f, t / upRatio - t);
   RiseTo(Point()->bornLocalPosition.y, down);
@@ -301,8 +318,15 @@ void RebirthManager::ActualReliveWithSpeed() {
   RelivePointObject* point = Point();
   Player* heroine = Heroine();
   if (point == nullptr || heroine == nullptr) return;
+  // The lift without a point must not follow the flight to the point found meanwhile.
+  StopRoutine("DelayUpSimpleNoRelivePoint");
+  StopRoutine("DelayUpFlyToCameraNoRelivePoint");
+  RestartMove();
   const float speed = heroine->roadFollower != nullptr ? heroine->roadFollower->speed : 0.0f;
-  const float T = speed > 0.0f ? std::max(0.0f, (Ahead() - noRelivePointZDistance) / speed) : 0.0f;
+  // Found before the lift, she still stands: the flight takes the speed of the flight without a point.
+  const float flight = speed > 0.0f ? speed : speedNotRelivePoint;
+  if (speed <= 0.0f) SetForwardSpeed(flight);
+  const float T = std::max(0.0f, (Ahead() - noRelivePointZDistance) / flight);
   lastFlightTime = T;
   LaneMoveTo(T);
   RiseTo(point->bornLocalPosition.y + upToRelivePoint, T);

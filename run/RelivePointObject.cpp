@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -43,10 +44,18 @@ void RelivePointObject::SetPlayerToRelivePoint() {
   RoadFollower* follower = heroine->basicMovement->roadFollower.Get();
   if (follower == nullptr || follower->pathAhead.Get() == pointPath) return;
   Path* previousNext = follower->nextPathScript();
-  if (previousNext == pointPath) follower->AddPastPath(follower->pathScript());
-  Path* next = previousNext == pointPath ? follower->pathAhead.Get() : previousNext;
-  engine::Transform* carrier = heroine->transform()->parent();
-  PlaceOnPath(follower, pointPath, zProportion, next, carrier);
+  if (previousNext == pointPath) {
+    // She is set down past the start of the next road, where her contact would have made the
+    // roads after it: they are made now, or the chain (and the patterns on it) ends there.
+    if (RoadCreateManager* roads = follower->roadCreatManager.Get()) roads->ReachRoad(pointPath);
+    follower->AddPastPath(follower->pathScript());
+  }
+  // A point on a road she has already left (she reached its end while coming down) is not one to
+  // go back to: that road leads nowhere now. She lands where she is, in the point's lane.
+  if (follower->pathScript() == pointPath || previousNext == pointPath) {
+    Path* next = previousNext == pointPath ? follower->pathAhead.Get() : previousNext;
+    PlaceOnPath(follower, pointPath, zProportion, next, heroine->transform()->parent());
+  }
   const engine::Vector3 root = heroine->transform()->localPosition();
   heroine->transform()->SetLocalPosition({root.x, bornLocalPosition.y, root.z});
   if (BasicLeftRigthMovement* lanes = heroine->basicLeftRigthMovement.Get()) {

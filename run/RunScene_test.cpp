@@ -2,7 +2,10 @@
 // run along the road chain of the first level map.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +16,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/RunNeighbours.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -94,6 +98,38 @@ TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
   Step(4 * 60);
   EXPECT_TRUE(heroine->isInResult);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// A run whose every revive is taken goes on through its deaths: each landing, also one on the
+// next road past its start, keeps the road chain and the patterns on it coming.
+TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
+  class EveryRevive : public RunNeighbours {
+   public:
+    void OpenRevivePage() override { PayRevive(); }
+    void DisplaySavePointUIEffect() override {
+      ++savePoints;
+      RunNeighbours::DisplaySavePointUIEffect();
+    }
+    int savePoints = 0;
+  };
+  auto installed = std::make_unique<EveryRevive>();
+  EveryRevive* neighbours = installed.get();
+  RunNeighbours::Use(std::move(installed));
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  for (int minute = 0; minute < 25; ++minute) {
+    const int savePoints = neighbours->savePoints;
+    Step(60 * 60);
+    EXPECT_GT(neighbours->savePoints, savePoints) << "no save point in minute " << minute;
+  }
+  EXPECT_GT(statistics->GetRebirthTimeInThisRound(), 10) << "she died and was revived again and again";
+  EXPECT_FALSE(heroine->isInResult);
+  RunNeighbours::Use(nullptr);
 }
 
 }  // namespace

@@ -20,9 +20,13 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
     if (road != nullptr && roadFollower != nullptr && roadFollower->CheckPathTriggerSet(road->transform()->position())) {
       return;  // this road's trigger was handled already
     }
-    if (!roadManager->HasRoadBeyond(road)) roadManager->GenerateNextRoads(road);
+    ReachRoad(road);
   }
   if (roadFollower != nullptr) roadFollower->OnSwitchRoad(contact->name(), road);
+}
+
+void RoadCreateManager::ReachRoad(Path* road) {
+  if (roadManager != nullptr && !roadManager->HasRoadBeyond(road)) roadManager->GenerateNextRoads(road);
 }
 
 Path* RoadCreateManager::GetRoadManagerSplitLeft() const {
