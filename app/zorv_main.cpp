@@ -50,6 +50,7 @@
 #include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
+#include "run/start/GameStarter.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -66,6 +67,8 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMinuteFrames = 60 * 60;
+// kCoverFrames: the run starter's cover wait before the run scene loads.
+constexpr int kCoverFrames = static_cast<int>(GameStarter::kCoverWait * 60.0f) + 1;
 
 void ReportStartUpTables() {
   int tableRows = 0;
@@ -184,8 +187,8 @@ bool RunHeroineWithoutInput() {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  engine::SceneManager::LoadScene("SC_Game");
-  engine::Loop::Run(5 * 60, kFrameSeconds);  // preloading and the start sequence
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+  engine::Loop::Run(kCoverFrames + 5 * 60, kFrameSeconds);  // the cover, preloading and the start sequence
   const Player* heroine = Player::sharedPlayer();
   const RoadFollower* follower = heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
   if (follower == nullptr) {

@@ -5,6 +5,7 @@
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/IGameModeService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/LevelManager.h"
@@ -136,6 +137,10 @@ INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
 
 UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
   return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
+}
+
+IGameModeService* ZorvServiceFactory::GetGameModeService() {
+  return gameModeService.GetOrCreate(Creators("GetGameModeService").gameModeService);
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

@@ -52,6 +52,7 @@ class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
+class IGameModeService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -67,6 +68,7 @@ struct ZorvServiceCreators {
   ServiceCreator<IZorvUserService> zorvUserService;
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
+  ServiceCreator<IGameModeService> gameModeService;
   std::function<GameDataLocal*()> gameDataLocal;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
@@ -111,6 +113,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
+  IGameModeService* GetGameModeService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -155,4 +158,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
   OwnedService<UnlockFunctionService> functionOpenService;
+  OwnedService<IGameModeService> gameModeService;
 };

@@ -4,10 +4,12 @@
 #include "run/InGameDataManager.h"
 #include "run/InitGameData.h"
 #include "run/StandInRunner.h"
+#include "run/start/UIStartGameCountDown.h"
 
 void RegisterRunComponents() {
   engine::ComponentRegistry::RegisterAll<
     InGameDataManager,
     InitGameData,
-    RoadReturnPulse>();
+    RoadReturnPulse,
+    UIStartGameCountDown>();
 }

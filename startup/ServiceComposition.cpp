@@ -20,6 +20,7 @@
 #include "rewards/UnlockFunctionService.h"
 #include "run/GamePoolNeighbours.h"
 #include "run/LevelManager.h"
+#include "run/start/GameModeService.h"
 #include "server/IUserService.h"
 #include "server/ZorvServerTimeServiceImpl.h"
 #include "server/ZorvUserService.h"
@@ -43,6 +44,7 @@ ZorvServiceCreators ZorvCreators() {
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
   c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
