@@ -323,4 +323,29 @@ TEST_F(LevelManagerTest, AnEventMapThatCannotBeWalkedFallsBackToTheNormalMap) {
   }
 }
 
+// An open special level map reads its own group table; one that is missing falls back to the
+// normal table.
+TEST_F(LevelManagerTest, AnOpenSpecialMapReadsItsOwnGroupTable) {
+  engine::testing::TableFolder tables;
+  tables.Write("level_groups", std::string(kGroups));
+  tables.Write("level_groups_special2", "g_intro lv_intro\ng_a lv_e1\ng_b lv_e1\ng_c lv_e1\ng_d lv_e2\ng_e lv_e2\n");
+  tables.Write("level_details", std::string(kDetails));
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  for (int special : {2, 3}) {
+    SCOPED_TRACE(special);
+    statistics->SetIsOpenSpecialLevelMapNomber(special);
+    EventMapSelector selector;
+    selector.eventMap = "level_map";
+    MemoryLevelData data;
+    LevelManagerImpl levels;
+    levels.levelMapSelector = &selector;
+    levels.levelMapConfiguration = &loopBack;
+    levels.levelDataService = &data;
+    engine::LogCapture log(true);
+    levels.LoadLevelMapData();
+    EXPECT_EQ(levels.levelGroupToLevels.at("g_a").front(), special == 2 ? "lv_e1" : "lv_a1");
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "level_groups_special3 is empty"), special == 3);
+  }
+}
+
 }  // namespace
