@@ -143,6 +143,10 @@ IGameModeService* ZorvServiceFactory::GetGameModeService() {
   return gameModeService.GetOrCreate(Creators("GetGameModeService").gameModeService);
 }
 
+IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
+  return Creators("GetButtonStrategyService").buttonStrategyService();
+}
+
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 
 bool ZorvServiceFactory::isTestFirstGoldCity() const { return Creators("isTestFirstGoldCity").isTestFirstGoldCity(); }

@@ -53,6 +53,7 @@ class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
 class IGameModeService;
+class IMyButtonStrategyService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -70,6 +71,7 @@ struct ZorvServiceCreators {
   ServiceCreator<UnlockFunctionService> functionOpenService;
   ServiceCreator<IGameModeService> gameModeService;
   std::function<GameDataLocal*()> gameDataLocal;
+  std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
 };
@@ -114,6 +116,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
   IGameModeService* GetGameModeService();
+  IMyButtonStrategyService* GetButtonStrategyService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -9,6 +9,7 @@
 #include "player/PlayerComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
+#include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 
 void RegisterAllComponents() {
@@ -21,5 +22,6 @@ void RegisterAllComponents() {
   RegisterPlayerComponents();
   RegisterRunComponents();
   RegisterServerComponents();
+  RegisterUiComponents();
   RegisterVisualsComponents();
 }
