@@ -18,9 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -72,6 +72,7 @@ GameStatisticsService* ChooseGame::m_GameStatistics() const {
 }
 
 void ChooseGame::Call4Init() {
+  ViewBase::Call4Init();
   Show(LEIJI, false);
   NormalButtonBoxCollider =
       wrapNormalButton ? wrapNormalButton->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;

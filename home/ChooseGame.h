@@ -5,37 +5,36 @@
 // touched while the dark-mode guide runs, and whether the guided story before a monster guide
 // must come first; and it reports its use to the statistics facade.
 //
-// Page life cycle: Call4Init once, when the page is first initialised (registers its five
+// A view (ViewBase): Call4Init runs once, when the page is first initialised (registers its five
 // notifications, hides the accumulated-progress group, takes the normal button's collider);
-// RealShowChooseGamePage at each opening; Call4Hide when it is hidden; ClickCloseView closes it.
-// Its objects are the template's; the page only shows, hides and switches them.
+// RealShowChooseGamePage runs at each opening; ClickCloseView closes it. Its objects are the
+// template's; the page only shows, hides and switches them.
 //
 // Example:
-//   ChooseGame* page = homePage->GetComponentInChildren<ChooseGame>();
-//   page->Call4Init();
+//   homePage->SetActive(true);                                 // the page's Call4Init runs
 //   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_CHOOSEGAME_BTH);   // opens it
 #pragma once
 
 #include "core/tables/meta/SmallTables.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/views/ViewBase.h"
 
 namespace engine {
 class BoxCollider;
-class Button;
 class GameObject;
 class Label;
 class Transform;
 }  // namespace engine
 class GameStatisticsService;
+class MyButton;
 class INewbieGuideService;
 class Notification;
 
 // StarGameWay: why the page is opened.
 enum class StarGameWay { All = 0, Traval = 1, Event = 2, Dark = 3, Light = 4, Weapon = 5, Equip = 6, Role = 7, Nurse = 8, None = 9 };
 
-class ChooseGame : public engine::ComponentOf<ChooseGame> {
+class ChooseGame : public engine::ComponentOf<ChooseGame, ViewBase> {
  public:
   ZORV_COMPONENT(ChooseGame);
   static void DescribeFields(engine::Fields<ChooseGame>& fields);
@@ -47,8 +46,8 @@ class ChooseGame : public engine::ComponentOf<ChooseGame> {
   static constexpr int kGuideGoldCity = 10201;
   static constexpr int kGuideEndlessShine = 10230;
 
-  void Call4Init();
-  void Call4Hide() {}
+  void Call4Init() override;
+  void Call4Hide() override { ViewBase::Call4Hide(); }
   void ChooseGamebt() { RealShowChooseGamePage(StarGameWay::None); }
   void guideEventChooseGamebt() { RealShowChooseGamePage(StarGameWay::None); }
   // TaskPageGoChooseGamePage: opens the page for the way under "StarGameWay" (None without one).
@@ -75,7 +74,7 @@ class ChooseGame : public engine::ComponentOf<ChooseGame> {
   ZorvStrengthData strengthData;
   engine::Ref<engine::GameObject> LEIJI;
   engine::Ref<engine::Transform> wrapNormalButton;
-  engine::Ref<engine::Button> ChooseGameHidePanelMybutton;
+  engine::Ref<MyButton> ChooseGameHidePanelMybutton;
   engine::Ref<engine::GameObject> GobjGuideEvent;
   engine::Ref<engine::GameObject> GuideHomeHidepanel;
   engine::Ref<engine::GameObject> GobjEvent;

@@ -19,8 +19,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/widgets/Button.h"
 #include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -49,7 +49,9 @@ class ChooseGameTest : public engine::EngineTest {
     auto buttons = std::make_unique<HomeButtons>();
     home = buttons.get();
     RunNeighbours::Use(std::move(buttons));
+    // Made inactive, so the view initialises once its template's objects are in place.
     engine::GameObject* root = engine::GameObject::Create("ChooseGame");
+    root->SetActive(false);
     page = root->AddComponent<ChooseGame>();
     page->gobjChooseGame = Child(root, "Panel");
     engine::GameObject* group = Child(root, "Events");
@@ -63,7 +65,7 @@ class ChooseGameTest : public engine::EngineTest {
     page->wrapNormalButton = button("WrapNormal")->transform();
     page->GobjEvent = button("Event");
     page->GobjDarkMode = button("DarkMode");
-    page->ChooseGameHidePanelMybutton = Child(root, "Close")->AddComponent<engine::Button>();
+    page->ChooseGameHidePanelMybutton = Child(root, "Close")->AddComponent<MyButton>();
     page->LEIJI = Child(root, "Leiji");
     Child(page->LEIJI.Get(), "Bar")->SetActive(false);
     for (auto* field : {&page->GobjShine, &page->GobjGuideStartNormalMode, &page->GobjGuideStartGoldMode,
@@ -72,7 +74,7 @@ class ChooseGameTest : public engine::EngineTest {
       *field = Child(root, "Marker");
     }
     page->gobjChooseGame->SetActive(false);
-    page->Call4Init();
+    root->SetActive(true);
   }
   void TearDown() override {
     RunNeighbours::Use(nullptr);

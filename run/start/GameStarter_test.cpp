@@ -18,6 +18,7 @@
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -160,14 +161,14 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
       Step(10);
       NotificationCenter::Post(nullptr, ZorVNotificationConstant::START_GAME);
     }
-    EXPECT_EQ(seen->buttonsFrozen, paid && c.starts > 0);
+    EXPECT_EQ(MyButton::isFreeze(), paid && c.starts > 0);
     Step(40);
     EXPECT_EQ(startsAtOnce, paid ? 0 : c.starts);
     EXPECT_EQ(seen->Count("tree 77 1"), c.starts);
     EXPECT_EQ(seen->stamina, c.staminaLeft);
     EXPECT_EQ(seen->Count("buy stamina"), c.buyPage ? 1 : 0);
     EXPECT_EQ(seen->Count("daily 30 1"), c.dailyCounted ? 1 : 0);
-    EXPECT_FALSE(seen->buttonsFrozen);
+    EXPECT_FALSE(MyButton::isFreeze());
     engine::Object::Destroy(start->gameObject());
     Step(40);
   }

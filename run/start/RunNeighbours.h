@@ -1,8 +1,8 @@
 // RunNeighbours: what the run start, the run scene's start-up, the level manager and the
 // choose-game page ask of the subsystems that have not got their own form yet: live events, the
 // dark-mode and gold-city store, the analytics facade, tasks, the battle pass and daily tasks,
-// stamina and roles, unlocked functions' queued levels, weapons, adverts, popups and button
-// freezing, the scene loader and the home screen's buttons.
+// stamina and roles, unlocked functions' queued levels, weapons, adverts, popups, the scene
+// loader and the home screen's buttons.
 //
 // These callers reach those subsystems only through this seam. The base class answers from what
 // exists (the save store for the facade's running sums, the configuration data's stamina record,
@@ -98,10 +98,8 @@ class RunNeighbours {
   virtual int DefaultWeaponLevel() { return 1; }
   virtual void SetNeedQingQiuIntlAD() {}
 
-  // ---- popups, buttons and scenes ----
+  // ---- popups and scenes ----
   virtual void showBuyStrengthPage() {}
-  // SetButtonsFrozen: the touch buttons' global freeze flag.
-  virtual void SetButtonsFrozen(bool frozen) { buttonsFrozen = frozen; }
   virtual void ShowGMLevelChoose() {}
   virtual void ShowPartyInvitePage(int /*guideType*/) {}
   // GoGameScene, GoHomeScene: the scene loader loads the run or the home scene.
@@ -114,6 +112,4 @@ class RunNeighbours {
   virtual void ShowGuideAndShine(int /*starGameWay*/) {}
   virtual void StartGuanQiaMode() {}
   virtual void StartUnlcokItem() {}
-
-  bool buttonsFrozen = false;
 };

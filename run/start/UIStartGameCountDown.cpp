@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
 
 void UIStartGameCountDown::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(UIStartGameCountDown, StartGame));
@@ -65,9 +66,9 @@ void UIStartGameCountDown::StartGame() {
 
 engine::Routine UIStartGameCountDown::DelayStartGameLoading() {
   delaying_ = true;
-  RunNeighbours::Shared().SetButtonsFrozen(true);
+  MyButton::SetIsFreeze(true);
   co_await engine::WaitForSeconds(kPaidStartDelay);
-  RunNeighbours::Shared().SetButtonsFrozen(false);
+  MyButton::SetIsFreeze(false);
   delaying_ = false;
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
 }
