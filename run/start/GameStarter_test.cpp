@@ -174,6 +174,18 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
   }
 }
 
+TEST_F(GameStarterTest, APaidStartCutShortLiftsTheButtonFreeze) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetMaxTravel(10);
+  seen->stamina = 100;
+  auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
+  start->StartGame();
+  EXPECT_TRUE(MyButton::isFreeze());
+  engine::Object::Destroy(start->gameObject());
+  Step(40);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(seen->Count("tree 77 1"), 0) << "the page that asked is gone";
+}
+
 TEST_F(GameStarterTest, GameModesDefaultToTheUiModeAndKeepTheLastOne) {
   GameModeService modes;
   engine::Prefs& prefs = engine::Prefs::Shared();

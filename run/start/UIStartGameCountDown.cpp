@@ -21,6 +21,10 @@ void UIStartGameCountDown::Awake() {
   NotificationCenter::DefaultCenter()->AddObserver(this, ZorVNotificationConstant::START_GAME);
 }
 
+void UIStartGameCountDown::OnDestroy() {
+  if (delaying_) MyButton::SetIsFreeze(false);
+}
+
 bool UIStartGameCountDown::guideOccured0() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0);
 }

@@ -30,6 +30,8 @@ class UIStartGameCountDown : public engine::ComponentOf<UIStartGameCountDown> {
   static constexpr int kFreeTravelBelow = 4;
 
   void Awake() override;
+  // OnDestroy: a paid start cut short (the page goes before its wait ends) lifts its freeze.
+  void OnDestroy() override;
   void StartGame();
   // UIStartGameCountDownEventRankRewardDelegate: the home page's assets are to refresh.
   void UIStartGameCountDownEventRankRewardDelegate();
