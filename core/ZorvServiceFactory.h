@@ -52,6 +52,9 @@ class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
+class ITimeService;
+class ZorvUserInfoService;
+class GateConfiguration;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -67,7 +70,12 @@ struct ZorvServiceCreators {
   ServiceCreator<IZorvUserService> zorvUserService;
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
+  ServiceCreator<ITimeService> timeService;
   std::function<GameDataLocal*()> gameDataLocal;
+  // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
+  // configuration the gateway holds.
+  std::function<ZorvUserInfoService*()> zorvUserInfoService;
+  std::function<GateConfiguration*()> gateConfiguration;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
 };
@@ -111,6 +119,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
+  ITimeService* GetTimeService();
+  ZorvUserInfoService* GetZorvUserInfoService();
+  GateConfiguration* GetGateConfiguration();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -155,4 +166,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
   OwnedService<UnlockFunctionService> functionOpenService;
+  OwnedService<ITimeService> timeService;
 };

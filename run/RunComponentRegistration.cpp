@@ -3,11 +3,9 @@
 #include "engine/templates/Fields.h"
 #include "run/InGameDataManager.h"
 #include "run/InitGameData.h"
-#include "run/StandInRunner.h"
 
 void RegisterRunComponents() {
   engine::ComponentRegistry::RegisterAll<
     InGameDataManager,
-    InitGameData,
-    RoadReturnPulse>();
+    InitGameData>();
 }

@@ -20,9 +20,12 @@
 #include "rewards/UnlockFunctionService.h"
 #include "run/GamePoolNeighbours.h"
 #include "run/LevelManager.h"
-#include "server/IUserService.h"
-#include "server/ZorvServerTimeServiceImpl.h"
-#include "server/ZorvUserService.h"
+#include "server/net/GameGate.h"
+#include "server/time/TimeService.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "server/user/IUserService.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "server/user/ZorvUserService.h"
 #include "tasks/TaskService.h"
 #include "weapons/WeaponService.h"
 
@@ -43,7 +46,10 @@ ZorvServiceCreators ZorvCreators() {
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
   c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
+  c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;
