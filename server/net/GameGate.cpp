@@ -50,6 +50,14 @@ std::string NextAfter(const std::vector<std::string>& names, std::string_view la
 
 }  // namespace
 
+std::string_view ResolutionTypeName(ResolutionType type) {
+  static constexpr std::string_view kNames[] = {"iphone", "iPad",   "iPX",   "Samsun", "iPadPro", "Gpad",
+                                                "PadProHeng", "SonyXperia1", "HuaWei", "Other1", "Other2",
+                                                "SBSamsun"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : "Other1";
+}
+
 std::optional<SvInfo> SvInfo::FromJson(std::string_view text) {
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
@@ -97,6 +105,16 @@ void GameGate::InitData() {
   std::string host;
   (void)GameLanguageIP::InitData(host);
   SetResolution();
+}
+
+const std::string& GameGate::urlGate() { return GameLanguageIP::urlGate(); }
+const std::string& GameGate::urlStatisticsSelf() { return GameLanguageIP::urlStatisticsSelf(); }
+
+std::string GameGate::GetSevShowCountryName(std::string_view CountryFromSystem) {
+  for (std::string_view known : {"ES", "KR", "DE", "JP", "PT", "SA", "GB", "US", "FR"}) {
+    if (CountryFromSystem == known) return std::string(known);
+  }
+  return "other";
 }
 
 void GameGate::ApplyServerInfo(SvInfo info) {

@@ -29,6 +29,9 @@ enum class ResolutionType {
   iphone, iPad, iPX, Samsun, iPadPro, Gpad, PadProHeng, SonyXperia1, HuaWei, Other1, Other2, SBSamsun,
 };
 
+// ResolutionTypeName: "iphone", "iPad", ... as the enumeration names them.
+std::string_view ResolutionTypeName(ResolutionType type);
+
 // SvInfo: the server information, member by member as the gateway's JSON names it.
 struct SvInfo {
   std::string chnid;
@@ -52,6 +55,13 @@ class GameGate : public engine::ComponentOf<GameGate>, public GateConfiguration 
   static GameGate* sharedInstance();
   // InitData: the addresses (GameLanguageIP::InitData) and the screen class.
   void InitData();
+
+  // The addresses and the shown country, passed through from GameLanguageIP.
+  static const std::string& urlGate();
+  static const std::string& urlStatisticsSelf();
+  // GetSevShowCountryName: the country as the forms send it: one of nine known codes, exactly,
+  // else "other".
+  static std::string GetSevShowCountryName(std::string_view CountryFromSystem);
 
   // ApplyServerInfo: keeps `info` and points the game server at its host and port.
   void ApplyServerInfo(SvInfo info);

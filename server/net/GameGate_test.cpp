@@ -113,6 +113,9 @@ TEST_F(GameGateTest, TheGatewayAddressFollowsTheSettings) {
 }
 
 TEST(GameLanguageIP, CountriesAndPlatformsAreExactMatches) {
+  EXPECT_EQ(GameGate::GetSevShowCountryName("US"), "US");
+  EXPECT_EQ(GameGate::GetSevShowCountryName("us"), "other");
+  EXPECT_EQ(GameGate::GetSevShowCountryName(""), "other");
   EXPECT_EQ(AppConstant::GetPlatformNameFromStr("5"), PlatformName::apple);
   EXPECT_EQ(AppConstant::GetPlatformNameFromStr("3"), PlatformName::NONE);
   EXPECT_EQ(AppConstant::GetPlatformNameFromStr("Facebook"), PlatformName::NONE);

@@ -25,6 +25,8 @@ bool GameLanguageIP::InitData(std::string& urlDefHost) {
   return isUserHttps;
 }
 
+ZorvServiceFactory* GameLanguageIP::_mFac() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
 void GameLanguageIP::_InitIP(std::string_view country) { _InitIP_ZJTD(country); }
 
 void GameLanguageIP::_InitIP_ZJTD(std::string_view /*country*/) {

@@ -51,6 +51,8 @@ class GameLanguageIP {
   // country in "RegionServerDataConfig", else "America".
   static std::string GetCountryInPlayerSelfSet();
   static constexpr bool isEditor = false;
+  // _mFac: the service factory.
+  static class ZorvServiceFactory* _mFac();
 
   // ResetForTesting: the values before InitData.
   static void ResetForTesting();
@@ -58,6 +60,8 @@ class GameLanguageIP {
  private:
   static void _InitIP(std::string_view country);
   static void _InitIP_ZJTD(std::string_view country);
+  static void _InitIP_QX() {}
+  static void _InitIP_Default() {}
   static void _InitIP_Statistics();
 };
 

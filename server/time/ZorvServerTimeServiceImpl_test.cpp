@@ -4,6 +4,7 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "server/net/ZorvHttpPost.h"
 #include "testing/ServerClientFixture.h"
@@ -114,6 +115,16 @@ TEST_F(ServerClockTest, WeekTextsUseTheWholeDeviceOffset) {
   clock->SetSvTime(now.AddHours(8).ToString("yyyy-MM-dd HH:mm:ss"), 8);
   // 20:00 at UTC+8 is 12:00 UTC, 17:30 on this device.
   EXPECT_EQ(clock->Time2Local("2024-03-01 20:00:00").ToString("yyyy-MM-dd HH:mm"), "2024-03-01 17:30");
+}
+
+TEST_F(ServerClockTest, WeekTextsPutTheWeekdayFirstOnlyForTheLanguagesThatSayItSo) {
+  clock->SetSvTime("2024-03-01 12:00:00", 0);  // a Friday; the server keeps UTC like the device
+  engine::Prefs::Shared().SetString("K_P_YY", "English");
+  const std::string english = clock->GmtTime2LocalWeekTime("2024-03-01 20:00:00");
+  EXPECT_TRUE(english.starts_with("20:00 ")) << english;
+  engine::Prefs::Shared().SetString("K_P_YY", "Chinese");
+  const std::string chinese = clock->GmtTime2LocalWeekTime("2024-03-01 20:00:00");
+  EXPECT_TRUE(chinese.ends_with(" 20:00")) << chinese;
 }
 
 TEST(Tarnclock, ThePluginOffsetCorrectsTheDeviceClock) {

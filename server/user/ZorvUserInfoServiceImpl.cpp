@@ -27,9 +27,9 @@ std::unique_ptr<UserInfoNeighbours>& NeighboursSlot() {
   return neighbours;
 }
 
-constexpr std::string_view kRebirthItems = "K_TOT_RI";
-constexpr std::string_view kPayTimes = "K_U_PT";
-constexpr std::string_view kTripleCards = "K_FCTC_C";
+constexpr std::string_view kRebirthItems = ZorvUserInfoServiceImpl::TOTAL_REBIRTHITEM_KEY;
+constexpr std::string_view kPayTimes = ZorvUserInfoServiceImpl::USER_PAYTIMES;
+constexpr std::string_view kTripleCards = ZorvUserInfoServiceImpl::FREECOINS_TRIPLE_CARD;
 constexpr std::string_view kDailyDiamonds = "K_DD_NUM";
 constexpr std::string_view kEventDailyBuy = "ZORV_EVENT_DAILYBUY_TIMES_KEY";
 constexpr std::string_view kPassWord = "passWord";
@@ -45,6 +45,25 @@ void AddToTotal(std::string_view key, int amount) {
 std::string_view ZorvUserInfoServiceImpl::CD_STRENGTH_KEY() { return GMKeys::K_CD_ST(); }
 std::string_view ZorvUserInfoServiceImpl::TOTAL_COIN_KEY() { return GMKeys::K_TOT_COIN(); }
 std::string_view ZorvUserInfoServiceImpl::TOTAL_DIAMOND_KEY() { return GMKeys::K_TOT_DIA(); }
+std::string_view ZorvUserInfoServiceImpl::TOTAL_YURENCOIN_KEY() { return GMKeys::K_TOT_YR_C(); }
+std::string_view ZorvUserInfoServiceImpl::TOTAL_HUANHUACARD_KEY() { return GMKeys::K_TOT_HH(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_TOTAL_USE_MONEY_KEY() { return GMKeys::K_TOT_RMB(); }
+std::string_view ZorvUserInfoServiceImpl::key_Can_Get_freeChest_num() { return GMKeys::K_FC_NUM(); }
+std::string_view ZorvUserInfoServiceImpl::key_Can_Get_YuRenChest_num() { return GMKeys::K_YR_CHEST_NUM(); }
+std::string_view ZorvUserInfoServiceImpl::key_Can_Get_freeChest_byAD_num() { return GMKeys::KC_FREE(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_EVENT_CAN_JOIN_COUNT() { return GMKeys::K_FREE_EVT(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_EVENT_GOLD_JOINTICK_KEY() { return GMKeys::K_EVT_GT(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_EVENT_WATCHAD_TIMES_KEY() { return GMKeys::K_NW_EVT(); }
+std::string_view ZorvUserInfoServiceImpl::TOTAL_STRENGTH_KEY() { return GMKeys::K_TOT_STR(); }
+std::string_view ZorvUserInfoServiceImpl::FREE_STRENGTH_KEY() { return GMKeys::K_FS_TIMES(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_BGM_STATUS_KEY() { return GMKeys::K_B_IO(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_AUDIO_EFFECT_STATUS_KEY() { return GMKeys::K_A_IO(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_USER_ID_KEY() { return GMKeys::K_UID(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_USER_DATA_ID_KEY() { return GMKeys::K_USER_DATA(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_USER_INFO_KEY() { return GMKeys::K_UINFO(); }
+std::string_view ZorvUserInfoServiceImpl::ZORV_NICK_NAME_CHANGE_KEY() { return GMKeys::K_N_IC(); }
+std::string_view ZorvUserInfoServiceImpl::FIRST_RUN_KEY() { return GMKeys::K_F_RUN(); }
+std::string_view ZorvUserInfoServiceImpl::NOT_UPDATEWUJIN_SCROE_KEY() { return GMKeys::K_NUP(); }
 
 ZorvUserInfoServiceImpl* ZorvUserInfoServiceImpl::SharedZorvUserInfoService() {
   static engine::Ref<ZorvUserInfoServiceImpl> instance;
@@ -118,6 +137,7 @@ engine::Routine ZorvUserInfoServiceImpl::Pulse() {
     }
     // One notification reused for every pulse, so a pulse allocates nothing.
     if (!roadReturn_) roadReturn_.emplace(this, std::string(ZorVNotificationConstant::ZORV_ROAD_RETURN));
+    ++roadReturnCount;
     NotificationCenter::DefaultCenter()->PostNotification(*roadReturn_);
   }
 }

@@ -40,6 +40,7 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static constexpr int eventBuyTicksTimesAday = 1;
   static constexpr int eventGetDailyDiamondMaxTimes = 1;
   static constexpr float SalelimitTimeSecond = 86400.0f;
+  static constexpr float SaleRefreshSecond[] = {3.0f};
   int OnedayFreeNurseChestTime = 1;
   int OnedayWatchADGetJinYaoTimes = 1;
   int yuekaLimiteDays = 31;
@@ -60,6 +61,28 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static std::string_view CD_STRENGTH_KEY();
   static std::string_view TOTAL_COIN_KEY();
   static std::string_view TOTAL_DIAMOND_KEY();
+  static std::string_view TOTAL_YURENCOIN_KEY();
+  static std::string_view TOTAL_HUANHUACARD_KEY();
+  static std::string_view ZORV_TOTAL_USE_MONEY_KEY();
+  static std::string_view key_Can_Get_freeChest_num();
+  static std::string_view key_Can_Get_YuRenChest_num();
+  static std::string_view key_Can_Get_freeChest_byAD_num();
+  static std::string_view ZORV_EVENT_CAN_JOIN_COUNT();
+  static std::string_view ZORV_EVENT_GOLD_JOINTICK_KEY();
+  static std::string_view ZORV_EVENT_WATCHAD_TIMES_KEY();
+  static std::string_view TOTAL_STRENGTH_KEY();
+  static std::string_view FREE_STRENGTH_KEY();
+  static std::string_view ZORV_BGM_STATUS_KEY();
+  static std::string_view ZORV_AUDIO_EFFECT_STATUS_KEY();
+  static std::string_view ZORV_USER_ID_KEY();
+  static std::string_view ZORV_USER_DATA_ID_KEY();
+  static std::string_view ZORV_USER_INFO_KEY();
+  static std::string_view ZORV_NICK_NAME_CHANGE_KEY();
+  static std::string_view FIRST_RUN_KEY();
+  static std::string_view NOT_UPDATEWUJIN_SCROE_KEY();
+  static constexpr std::string_view TOTAL_REBIRTHITEM_KEY = "K_TOT_RI";
+  static constexpr std::string_view USER_PAYTIMES = "K_U_PT";
+  static constexpr std::string_view FREECOINS_TRIPLE_CARD = "K_FCTC_C";
   static constexpr std::string_view USER_TOTAL_GETCOIN = "K_U_T_GC";
   static constexpr std::string_view USER_TOTAL_COSTCOIN = "K_U_T_CC";
   static constexpr std::string_view USER_TOTAL_GEM_GET = "K_U_T_CG";
@@ -153,6 +176,8 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static int FreechestMaxGetTimes();
 
   int pulseCount = 0;
+  // roadReturnCount: "AutoReturnRoad" pulses posted since creation.
+  int roadReturnCount = 0;
 
  private:
   engine::Routine FirstRunAfterAMoment();
