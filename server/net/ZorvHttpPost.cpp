@@ -79,7 +79,8 @@ ZorvHttpPost::Outcome ZorvHttpPost::ReadReply(bool transportFailed, const std::s
   if (body.find("code") == std::string::npos) return {body, true, false};
   const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
   if (reply.is_discarded()) {
-    engine::Log::Warning("=== a servlet reply names a code but is no JSON: [" + body.substr(0, 120) + "] ===");
+    // The body is not logged: a servlet reply may carry account data.
+    engine::Log::Warning("=== a servlet reply names a code but is no JSON (" + std::to_string(body.size()) + " bytes) ===");
     return {kFailed, false, false};
   }
   if (!reply.is_object() || !reply.contains("code")) return {body, true, false};
