@@ -179,6 +179,22 @@ TEST_F(ZorvHttpPostTest, AskForTheServerInformationFirstAndFailWhenThatFails) {
   EXPECT_EQ(result, "fine");
 }
 
+TEST_F(ZorvHttpPostTest, AResyncReplyFailsTheCallAndStartsTheResyncOnce) {
+  PointGameServerAtLoopback();
+  server.Script("/Zorv/servlet/X", Reply::Text(R"({"code":"sync_uinfo"})"));
+  int resyncs = 0;
+  ZorvHttpPost::SetGatewayHooks({{}, [&](std::function<void()> onFail) {
+                                   ++resyncs;
+                                   EXPECT_TRUE(onFail != nullptr);
+                                 }});
+  Start("/Zorv/servlet/X", {});
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  Step(3);
+  EXPECT_EQ(resyncs, 1);
+  EXPECT_EQ(result, "-1");
+  EXPECT_FALSE(status);
+}
+
 TEST_F(ZorvHttpPostTest, TimesOutWithTheRunnersTimeOut) {
   PointGameServerAtLoopback();
   server.Script("/Zorv/servlet/Slow", Reply::Text("late").After(std::chrono::milliseconds(1500)));

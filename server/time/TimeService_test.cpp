@@ -50,6 +50,10 @@ TEST_F(TimeServiceTest, AnOffsetOfTwoHoursMovesTheDayChangeToTwoInTheMorning) {
   EXPECT_EQ(time.GetDailyAmountOffSet("K_SIGN"), 1) << "the offset day 4 is a new day for the day-5 use";
   now = DateTime(2024, 3, 8, 3, 0, 0, 0, DateTimeKind::Utc);
   EXPECT_EQ(time.GetLastDailyToNowTime("K_SIGN"), 3);
+  PlayerPrefs::SetInt(std::string(GMKeys::K_T_DOSLAST_()) + "K_SIGN", 0, false);  // no day of a month
+  EXPECT_EQ(time.GetLastDailyToNowTime("K_SIGN"), -1) << "the search ends after a month";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not within a month back"));
+  log.Clear();
 }
 
 TEST_F(TimeServiceTest, ChargesStartFullAndCountFromTheirReference) {
