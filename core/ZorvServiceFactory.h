@@ -55,6 +55,7 @@ class UnlockFunctionService;
 class ITimeService;
 class ZorvUserInfoService;
 class GateConfiguration;
+class IMyButtonStrategyService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -76,6 +77,7 @@ struct ZorvServiceCreators {
   // configuration the gateway holds.
   std::function<ZorvUserInfoService*()> zorvUserInfoService;
   std::function<GateConfiguration*()> gateConfiguration;
+  std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
 };
@@ -122,6 +124,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ITimeService* GetTimeService();
   ZorvUserInfoService* GetZorvUserInfoService();
   GateConfiguration* GetGateConfiguration();
+  IMyButtonStrategyService* GetButtonStrategyService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -27,6 +27,7 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "server/user/ZorvUserService.h"
 #include "tasks/TaskService.h"
+#include "ui/controls/MyButtonStrategyService.h"
 #include "weapons/WeaponService.h"
 
 namespace {
@@ -50,6 +51,7 @@ ZorvServiceCreators ZorvCreators() {
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
   c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
   c.gateConfiguration = [] { return GameGate::sharedInstance(); };
+  c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;
