@@ -16,7 +16,6 @@
 #include "engine/scene/Ref.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
-#include "server/net/WWWMgr.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ std::optional<SvInfo> SvInfo::FromJson(std::string_view text) {
 GameGate* GameGate::sharedInstance() {
   static engine::Ref<GameGate> instance;
   if (!instance) {
-    engine::GameObject* manager = Core::Kernel::WWWMgr::instance()->gameObject();
+    engine::GameObject* manager = ViewBase::gobjMgr();
     GameGate* gate = manager->GetComponent<GameGate>();
     instance = gate != nullptr ? gate : manager->AddComponent<GameGate>();
   }

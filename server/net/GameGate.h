@@ -1,4 +1,4 @@
-// GameGate: the gateway component on the persistent manager object "MgrCtrls". This part of it
+// GameGate: the gateway, a view on the persistent manager object "MgrCtrls". This part of it
 // holds what the login delivers about the server (`_svdata`) and the remote configuration
 // (`_svCfg`), and answers from them and from the device: payment and interstitial switches,
 // ad-network orders, configuration values by key, event windows, whether a newer app exists,
@@ -23,7 +23,7 @@
 
 #include "core/services/GateConfiguration.h"
 #include "engine/date/DateTime.h"
-#include "engine/scene/Behaviour.h"
+#include "ui/views/ViewBase.h"
 
 enum class ResolutionType {
   iphone, iPad, iPX, Samsun, iPadPro, Gpad, PadProHeng, SonyXperia1, HuaWei, Other1, Other2, SBSamsun,
@@ -49,7 +49,7 @@ struct SvInfo {
   static std::optional<SvInfo> FromJson(std::string_view text);
 };
 
-class GameGate : public engine::ComponentOf<GameGate>, public GateConfiguration {
+class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConfiguration {
  public:
   // sharedInstance: the component on "MgrCtrls" (added when missing), InitData run once.
   static GameGate* sharedInstance();

@@ -3,26 +3,21 @@
 #include <memory>
 #include <utility>
 
-#include "core/SharedObject.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
+#include "engine/scene/GameObject.h"
 #include "server/net/ServerSettings.h"
 
 namespace Core::Kernel {
 
 WWWMgr* WWWMgr::instance() {
   static engine::Ref<WWWMgr> shared;
-  if (shared) return shared.Get();
-  // The manager object may exist already (other managers live on it); the runner joins it.
-  if (engine::GameObject* object = engine::GameObject::Find(kObjectName)) {
-    if (WWWMgr* existing = object->GetComponent<WWWMgr>()) {
-      shared = existing;
-    } else {
-      shared = object->AddComponent<WWWMgr>();
-    }
-    return shared.Get();
+  if (!shared) {
+    engine::GameObject* manager = ViewBase::gobjMgr();
+    WWWMgr* existing = manager->GetComponent<WWWMgr>();
+    shared = existing != nullptr ? existing : manager->AddComponent<WWWMgr>();
   }
-  return SharedObject(shared, kObjectName);
+  return shared.Get();
 }
 
 std::chrono::milliseconds WWWMgr::Timeout() { return ServerSettings::Get().requestTimeout; }

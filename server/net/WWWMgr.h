@@ -1,4 +1,5 @@
-// WWWMgr: the shared request runner on the persistent manager object "MgrCtrls": one form POST
+// WWWMgr: the shared request runner, a view on the persistent manager object "MgrCtrls"
+// (ViewBase::gobjMgr) that adds nothing to the view but its requests: one form POST
 // (or GET) per call, one attempt, a time-out (the setting ServerSettings::requestTimeout, 30 s
 // as shipped), and a success or a failure callback on the main loop.
 //
@@ -25,8 +26,8 @@
 
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/views/ViewBase.h"
 
 namespace engine {
 class WebRequest;
@@ -34,10 +35,9 @@ class WebRequest;
 
 namespace Core::Kernel {
 
-class WWWMgr : public engine::ComponentOf<WWWMgr> {
+class WWWMgr : public engine::ComponentOf<WWWMgr, ViewBase> {
  public:
   using Callback = std::function<void(engine::WebRequest& request, const std::any& pars)>;
-  static constexpr std::string_view kObjectName = "MgrCtrls";
 
   // instance: the component on "MgrCtrls", made (with the object, kept across scene loads) on
   // first use and again once it is gone.

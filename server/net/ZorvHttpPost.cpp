@@ -10,6 +10,7 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/net/WWWMgr.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -50,8 +51,9 @@ void ZorvHttpPost::StartPostData(std::string uilSuffix, engine::WebForm postForm
       return;
     }
     const std::string scene = engine::SceneManager::GetActiveScene().name();
+    engine::Log::Warning("=== network problem: the server information could not be fetched ===");
     if (scene != "SC_Game" && scene != "SC_Load") {
-      engine::Log::Warning("=== network problem: the server information could not be fetched ===");
+      if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopupCheckNetwork();
     }
     self->_ExecuteCall(kFailed, false);
   });
