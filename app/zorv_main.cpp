@@ -51,6 +51,8 @@
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
+#include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -197,6 +199,7 @@ bool RunHeroineWithoutInput() {
   }
   const float fromDist = heroine->totalDist;
   const long long fromRoads = follower->passedPathCount();
+  const int fromPulses = ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->roadReturnCount;
   const auto runStart = std::chrono::steady_clock::now();
   engine::Loop::Run(kMinuteFrames, kFrameSeconds);
   const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
@@ -204,7 +207,17 @@ bool RunHeroineWithoutInput() {
               "passed, %.0f simulated frames/s\n",
               heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
               kMinuteFrames / runWall.count());
+  std::printf("zorv: the user record's pulse in that minute: %d road returns posted\n",
+              ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->roadReturnCount - fromPulses);
   return true;
+}
+
+// ReportUserRecord: the user record as the save holds it at start, and the device's screen class.
+void ReportUserRecord() {
+  ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  std::printf("zorv: user record at start: %d coins, %d gems, %d stamina; screen class %s\n", user->GetCoinCount(),
+              user->GetDiamondCount(), user->GetStrengthCount(),
+              std::string(ResolutionTypeName(GameGate::sharedInstance()->GetResolutionType())).c_str());
 }
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
@@ -360,6 +373,7 @@ int main(int argc, char** argv) {
 #endif
   } else {
     ReportStartUpTables();
+    ReportUserRecord();
     RunEmptyScene();
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;

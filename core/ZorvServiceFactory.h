@@ -53,6 +53,9 @@ class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
 class IGameModeService;
+class ITimeService;
+class ZorvUserInfoService;
+class GateConfiguration;
 class IMyButtonStrategyService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
@@ -70,7 +73,12 @@ struct ZorvServiceCreators {
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
   ServiceCreator<IGameModeService> gameModeService;
+  ServiceCreator<ITimeService> timeService;
   std::function<GameDataLocal*()> gameDataLocal;
+  // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
+  // configuration the gateway holds.
+  std::function<ZorvUserInfoService*()> zorvUserInfoService;
+  std::function<GateConfiguration*()> gateConfiguration;
   std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
@@ -116,6 +124,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
   IGameModeService* GetGameModeService();
+  ITimeService* GetTimeService();
+  ZorvUserInfoService* GetZorvUserInfoService();
+  GateConfiguration* GetGateConfiguration();
   IMyButtonStrategyService* GetButtonStrategyService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
@@ -162,4 +173,5 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<INewbieGuideService> newbieGuideService;
   OwnedService<UnlockFunctionService> functionOpenService;
   OwnedService<IGameModeService> gameModeService;
+  OwnedService<ITimeService> timeService;
 };
