@@ -1,5 +1,6 @@
 #include "core/ZorvServiceFactory.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "core/AppConstant.h"
@@ -10,6 +11,7 @@
 #include "core/services/LevelManager.h"
 #include "core/services/LevelMapConfiguration.h"
 #include "core/services/LevelMapDataService.h"
+#include "core/services/LeastFormServices.h"
 #include "core/services/LevelMapSelector.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
@@ -39,6 +41,26 @@ std::optional<ZorvServiceCreators>& Installed() {
 
 const ZorvServiceCreators& Creators(std::string_view asked) {
   return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
+}
+
+// MadeOnce: the owned service made by the installed creator, or its least form when none is
+// installed; `step` is the locator's set-up step, run once on whichever was made.
+template <class LeastForm, class Interface>
+Interface* MadeOnce(OwnedService<Interface>& service, const ServiceCreator<Interface>& installed,
+                    std::type_identity_t<void (*)(Interface&)> step = nullptr) {
+  if (service) return service.get();
+  ServiceCreator<Interface> creator =
+      installed ? installed : ServiceCreator<Interface>{[] { return std::make_unique<LeastForm>(); }, {}};
+  creator.load = step != nullptr ? std::function<void(Interface&)>(step) : std::function<void(Interface&)>();
+  return service.GetOrCreate(creator);
+}
+
+// Forwarded: the shared service's accessor, or one process-wide least form.
+template <class LeastForm, class Interface>
+Interface* Forwarded(const std::function<Interface*()>& accessor) {
+  if (accessor) return accessor();
+  static LeastForm least;
+  return &least;
 }
 
 }  // namespace
@@ -136,6 +158,92 @@ INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
 
 UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
   return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
+}
+
+RoleService* ZorvServiceFactory::GetZorvRoleService() {
+  return MadeOnce<LeastFormRoleService>(roleService, Creators("GetZorvRoleService").roleService);
+}
+
+ITimeService* ZorvServiceFactory::GetTimeService() {
+  return MadeOnce<LeastFormTimeService>(timeServiceInstance, Creators("GetTimeService").timeService);
+}
+
+FeverLevelManager* ZorvServiceFactory::GetFeverLevelManager() {
+  return MadeOnce<LeastFormFeverLevelManager>(feverLevelManager, Creators("GetFeverLevelManager").feverLevelManager);
+}
+
+IGameModeService* ZorvServiceFactory::GetGameModeService() {
+  return MadeOnce<LeastFormGameModeService>(gameModeServiceInstance, Creators("GetGameModeService").gameModeService);
+}
+
+EquipmentService* ZorvServiceFactory::GetEquipmentService() {
+  return MadeOnce<LeastFormEquipmentService>(equipmentServiceInstance, Creators("GetEquipmentService").equipmentService,
+                                             [](EquipmentService& s) { s.InitEquipments(); });
+}
+
+ZorvToolService* ZorvServiceFactory::GetToolService() {
+  return MadeOnce<LeastFormToolService>(zorvToolService, Creators("GetToolService").toolService);
+}
+
+ISkillService* ZorvServiceFactory::GetSkillService() {
+  return MadeOnce<LeastFormSkillService>(skillServerInstance, Creators("GetSkillService").skillService,
+                                         [](ISkillService& s) {
+                                           s.GetAllSkillList();
+                                           s.GetAllBuffList();
+                                         });
+}
+
+ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
+  return MadeOnce<LeastFormPlayerService>(zorvPlayerService, Creators("GetZorvPlayerService").playerService);
+}
+
+ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
+  return MadeOnce<LeastFormSignInService>(zorvSignInService, Creators("GetZorvSignInService").signInService,
+                                          [](ZorvSignInService& s) { s.LoadSignInPrize(); });
+}
+
+HairService* ZorvServiceFactory::GetHairService() {
+  return MadeOnce<LeastFormHairService>(hairService, Creators("GetHairService").hairService,
+                                        [](HairService& s) { s.InitHairData(); });
+}
+
+ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
+  return MadeOnce<LeastFormCharacterService>(zorvCharacterData, Creators("GetZorvCharacterData").characterService,
+                                             [](ZorvCharacterService& s) { s.InitCharacterData(); });
+}
+
+BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
+  return MadeOnce<LeastFormBlindBoxService>(blindBoxService, Creators("GetBlindBoxService").blindBoxService,
+                                            [](BlindBoxService& s) { s.InitBlindBoxService(); });
+}
+
+SummerService* ZorvServiceFactory::GetSummerService() {
+  return MadeOnce<LeastFormSummerService>(summerService, Creators("GetSummerService").summerService);
+}
+
+IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
+  return Forwarded<LeastFormButtonStrategyService>(Creators("GetButtonStrategyService").buttonStrategyService);
+}
+
+ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
+  return Forwarded<LeastFormUserInfoService>(Creators("GetZorvUserInfoService").userInfoService);
+}
+
+ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
+  return Forwarded<LeastFormEventService>(Creators("GetZorvEventService").eventService);
+}
+
+ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
+  return Forwarded<LeastFormRewardService>(Creators("GetZorvRewardService").rewardService);
+}
+
+ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
+  return Forwarded<LeastFormMessageService>(Creators("GetZorvMessageService").messageService);
+}
+
+Market_Data* ZorvServiceFactory::MarketData() {
+  return MadeOnce<LeastFormMarketData>(_marketData, Creators("MarketData").marketData,
+                                       [](Market_Data& data) { data.Init(); });
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

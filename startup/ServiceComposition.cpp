@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "home/OperrateService.h"
@@ -41,8 +42,10 @@ ZorvServiceCreators ZorvCreators() {
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
-  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
-  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(
+      [](NewbieGuideService& service) { service.InitializeGuide(InitializeGuideServiceData().guideDatas, {}); });
+  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>(
+      [](UnlockFunctionImpl& service) { service.IniteData(); });
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };

@@ -9,6 +9,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "level/obstacles/ObstacleFlyaway.h"
+#include "level/road/Path.h"
+#include "level/road/PathAwareObject.h"
+#include "level/triggers/Demise.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 
@@ -38,9 +42,12 @@ class AuthoredCarrierTest : public engine::EngineTest {
     return loaded ? loaded->Instantiate() : nullptr;
   }
 
-  // Enter: the heroine's body enters every trigger on the object.
+  // Enter, Leave: the heroine's body enters (leaves) every trigger on the object.
   void Enter(engine::GameObject* trigger) {
     for (engine::Behaviour* behaviour : trigger->GetComponents<engine::Behaviour>()) behaviour->OnTriggerEnter(body);
+  }
+  void Leave(engine::GameObject* trigger) {
+    for (engine::Behaviour* behaviour : trigger->GetComponents<engine::Behaviour>()) behaviour->OnTriggerExit(body);
   }
 
   engine::GameObject* carrier = nullptr;
@@ -72,6 +79,40 @@ TEST_F(AuthoredCarrierTest, AnEnlargedInvincibleHeroineSendsAFlyawayObstacleFlyi
   engine::GameObject* second = FromTemplate("PrimitiveObjects/IO_Flyaway_a_0");
   Enter(second);
   EXPECT_FALSE(heroine->GetComponent<ObstacleFlyaway>()->isFlyingaway(second));
+}
+
+TEST_F(AuthoredCarrierTest, PlacedMonstersKeepTheLaneOfTheirOffset) {
+  engine::GameObject* road = FromTemplate("PrimitiveObjects/road-vvv");
+  Path* path = road->GetComponentInChildren<Path>();
+  ASSERT_NE(path, nullptr);
+  for (const auto& [x, lane] : std::vector<std::pair<float, int>>{{-3.0f, -1}, {3.0f, 1}, {0.0f, 0}}) {
+    engine::GameObject* monster = FromTemplate("PrimitiveObjects/BaseE_N_N");
+    monster->GetComponent<PathAwareObjectChildForMonster>()->setBornPosition(path, 0.5f, {x, 0.0f, 0.0f});
+    auto* lanes = monster->transform()->GetChild(0)->gameObject()->GetComponent<BasicLeftRigthMovement>();
+    ASSERT_NE(lanes, nullptr) << "the monster's model carries its lane mover";
+    EXPECT_EQ(lanes->GetNowRoadIndex(), lane) << x;
+    EXPECT_FLOAT_EQ(lanes->PositionX(), x);
+  }
+}
+
+TEST_F(AuthoredCarrierTest, OnTheRampsSlopeTheDemiseGuardSparesHer) {
+  heroine->isControl = true;
+  engine::GameObject* ramp = FromTemplate("LVL/LVL_ramp");
+  engine::GameObject* slope = ramp->transform()->GetChild(0)->gameObject();
+  engine::GameObject* demise = FromTemplate("PrimitiveObjects/IO_Demise_a_0");
+  demise->GetComponent<Demise>()->immediatelyDie = true;
+
+  Enter(slope);
+  EXPECT_TRUE(heroine->IsSlopingUp());
+  Enter(demise);
+  Leave(demise);
+  EXPECT_TRUE(heroine->isRealLive()) << "sloping up, the demise lets her be";
+
+  Leave(slope);
+  EXPECT_FALSE(heroine->IsSlopingUp());
+  Enter(demise);
+  Leave(demise);
+  EXPECT_FALSE(heroine->isRealLive()) << "off the slope the same demise kills";
 }
 
 }  // namespace
