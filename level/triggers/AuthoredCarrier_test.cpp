@@ -13,7 +13,9 @@
 #include "level/road/PathAwareObject.h"
 #include "level/triggers/Demise.h"
 #include "player/BasicLeftRigthMovement.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -79,6 +81,36 @@ TEST_F(AuthoredCarrierTest, AnEnlargedInvincibleHeroineSendsAFlyawayObstacleFlyi
   engine::GameObject* second = FromTemplate("PrimitiveObjects/IO_Flyaway_a_0");
   Enter(second);
   EXPECT_FALSE(heroine->GetComponent<ObstacleFlyaway>()->isFlyingaway(second));
+}
+
+TEST_F(AuthoredCarrierTest, TheWallRunWallIsClimbedFromTheLaneBesideIt) {
+  heroine->transform()->SetLocalPosition({-3.0f, 1.0f, 0.0f});  // the left lane, as the pattern has her
+  engine::GameObject* wall = FromTemplate("PrimitiveObjects/LM_W_w1_wall_0");
+  wall->transform()->SetPosition({-4.5f, 0.0f, 0.0f});
+  Step();  // the wall's collider joins the physics world
+  heroine->TryClimbRight();
+  EXPECT_FALSE(heroine->basicMovement->isClimbing) << "no wall on her right";
+  heroine->TryClimbLeft();
+  EXPECT_TRUE(heroine->basicMovement->isClimbing);
+  EXPECT_EQ(heroine->wallGameObject.Get(), wall);
+}
+
+TEST_F(AuthoredCarrierTest, TheHazardAndActionTriggersActOnTheHeroine) {
+  heroine->isControl = true;
+  const int blood = heroine->ingamedatamanager->getBlood();
+  Enter(FromTemplate("PrimitiveObjects/Trigger_Hurt"));
+  EXPECT_EQ(heroine->ingamedatamanager->getBlood(), blood - 1);
+
+  Enter(FromTemplate("PrimitiveObjects/Trigger_LaneFreeze"));
+  EXPECT_TRUE(heroine->isFreezeLeftRight());
+  Enter(FromTemplate("PrimitiveObjects/Trigger_LaneDefreeze"));
+  EXPECT_FALSE(heroine->isFreezeLeftRight());
+
+  engine::GameObject* noDive = FromTemplate("PrimitiveObjects/Trigger_NoDive");
+  Enter(noDive);
+  EXPECT_FALSE(heroine->canSwimDown);
+  Leave(noDive);
+  EXPECT_TRUE(heroine->canSwimDown);
 }
 
 TEST_F(AuthoredCarrierTest, PlacedMonstersKeepTheLaneOfTheirOffset) {
