@@ -1,6 +1,5 @@
 #include "core/ZorvServiceFactory.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "core/AppConstant.h"
@@ -41,18 +40,6 @@ std::optional<ZorvServiceCreators>& Installed() {
 
 const ZorvServiceCreators& Creators(std::string_view asked) {
   return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
-}
-
-// MadeOnce: the owned service made by the installed creator, or its least form when none is
-// installed; `step` is the locator's set-up step, run once on whichever was made.
-template <class LeastForm, class Interface>
-Interface* MadeOnce(OwnedService<Interface>& service, const ServiceCreator<Interface>& installed,
-                    std::type_identity_t<void (*)(Interface&)> step = nullptr) {
-  if (service) return service.get();
-  ServiceCreator<Interface> creator =
-      installed ? installed : ServiceCreator<Interface>{[] { return std::make_unique<LeastForm>(); }, {}};
-  creator.load = step != nullptr ? std::function<void(Interface&)>(step) : std::function<void(Interface&)>();
-  return service.GetOrCreate(creator);
 }
 
 // Forwarded: the shared service's accessor, or one process-wide least form.
@@ -161,32 +148,32 @@ UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
 }
 
 RoleService* ZorvServiceFactory::GetZorvRoleService() {
-  return MadeOnce<LeastFormRoleService>(roleService, Creators("GetZorvRoleService").roleService);
+  return roleService.GetOrLeastForm<LeastFormRoleService>(Creators("GetZorvRoleService").roleService);
 }
 
 ITimeService* ZorvServiceFactory::GetTimeService() {
-  return MadeOnce<LeastFormTimeService>(timeServiceInstance, Creators("GetTimeService").timeService);
+  return timeServiceInstance.GetOrLeastForm<LeastFormTimeService>(Creators("GetTimeService").timeService);
 }
 
 FeverLevelManager* ZorvServiceFactory::GetFeverLevelManager() {
-  return MadeOnce<LeastFormFeverLevelManager>(feverLevelManager, Creators("GetFeverLevelManager").feverLevelManager);
+  return feverLevelManager.GetOrLeastForm<LeastFormFeverLevelManager>(Creators("GetFeverLevelManager").feverLevelManager);
 }
 
 IGameModeService* ZorvServiceFactory::GetGameModeService() {
-  return MadeOnce<LeastFormGameModeService>(gameModeServiceInstance, Creators("GetGameModeService").gameModeService);
+  return gameModeServiceInstance.GetOrLeastForm<LeastFormGameModeService>(Creators("GetGameModeService").gameModeService);
 }
 
 EquipmentService* ZorvServiceFactory::GetEquipmentService() {
-  return MadeOnce<LeastFormEquipmentService>(equipmentServiceInstance, Creators("GetEquipmentService").equipmentService,
+  return equipmentServiceInstance.GetOrLeastForm<LeastFormEquipmentService>(Creators("GetEquipmentService").equipmentService,
                                              [](EquipmentService& s) { s.InitEquipments(); });
 }
 
 ZorvToolService* ZorvServiceFactory::GetToolService() {
-  return MadeOnce<LeastFormToolService>(zorvToolService, Creators("GetToolService").toolService);
+  return zorvToolService.GetOrLeastForm<LeastFormToolService>(Creators("GetToolService").toolService);
 }
 
 ISkillService* ZorvServiceFactory::GetSkillService() {
-  return MadeOnce<LeastFormSkillService>(skillServerInstance, Creators("GetSkillService").skillService,
+  return skillServerInstance.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
                                          [](ISkillService& s) {
                                            s.GetAllSkillList();
                                            s.GetAllBuffList();
@@ -194,31 +181,31 @@ ISkillService* ZorvServiceFactory::GetSkillService() {
 }
 
 ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
-  return MadeOnce<LeastFormPlayerService>(zorvPlayerService, Creators("GetZorvPlayerService").playerService);
+  return zorvPlayerService.GetOrLeastForm<LeastFormPlayerService>(Creators("GetZorvPlayerService").playerService);
 }
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
-  return MadeOnce<LeastFormSignInService>(zorvSignInService, Creators("GetZorvSignInService").signInService,
+  return zorvSignInService.GetOrLeastForm<LeastFormSignInService>(Creators("GetZorvSignInService").signInService,
                                           [](ZorvSignInService& s) { s.LoadSignInPrize(); });
 }
 
 HairService* ZorvServiceFactory::GetHairService() {
-  return MadeOnce<LeastFormHairService>(hairService, Creators("GetHairService").hairService,
+  return hairService.GetOrLeastForm<LeastFormHairService>(Creators("GetHairService").hairService,
                                         [](HairService& s) { s.InitHairData(); });
 }
 
 ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
-  return MadeOnce<LeastFormCharacterService>(zorvCharacterData, Creators("GetZorvCharacterData").characterService,
+  return zorvCharacterData.GetOrLeastForm<LeastFormCharacterService>(Creators("GetZorvCharacterData").characterService,
                                              [](ZorvCharacterService& s) { s.InitCharacterData(); });
 }
 
 BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
-  return MadeOnce<LeastFormBlindBoxService>(blindBoxService, Creators("GetBlindBoxService").blindBoxService,
+  return blindBoxService.GetOrLeastForm<LeastFormBlindBoxService>(Creators("GetBlindBoxService").blindBoxService,
                                             [](BlindBoxService& s) { s.InitBlindBoxService(); });
 }
 
 SummerService* ZorvServiceFactory::GetSummerService() {
-  return MadeOnce<LeastFormSummerService>(summerService, Creators("GetSummerService").summerService);
+  return summerService.GetOrLeastForm<LeastFormSummerService>(Creators("GetSummerService").summerService);
 }
 
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
@@ -242,7 +229,7 @@ ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
 }
 
 Market_Data* ZorvServiceFactory::MarketData() {
-  return MadeOnce<LeastFormMarketData>(_marketData, Creators("MarketData").marketData,
+  return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,
                                        [](Market_Data& data) { data.Init(); });
 }
 

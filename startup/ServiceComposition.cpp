@@ -59,6 +59,9 @@ ServiceFactoryCreators OlderCreators() {
   c.operrateService = MakeServiceCreator<OperrateService, IoperrateService>();
   c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
   c.userService = [] { return std::make_unique<UserService>(); };
+  c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
+  c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
+  c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
   return c;
 }
 

@@ -155,6 +155,16 @@ TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveSt
   EXPECT_NE(older->GetLevelManager(), ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager());
   EXPECT_EQ(older->GetLevelManager(), older->GetLevelManager());
   EXPECT_NE(older->GetUserService(), nullptr);
+  EXPECT_NE(older->GetLevelMapSelector(), ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelMapSelector());
+  EXPECT_NE(older->GetLevelMapConfiguration(), nullptr);
+  EXPECT_NE(dynamic_cast<LeastFormLevelMapDataService*>(older->GetLevelMapDataService()), nullptr)
+      << "the serialised bytes are off for the older locator: the scene's service, which this game has not";
+  EXPECT_NE(dynamic_cast<LeastFormSkillService*>(older->GetSkillService()), nullptr);
+  EXPECT_EQ(older->GetGameModeService(), older->GetGameModeService());
+  EXPECT_NE(older->GetTimeService(), nullptr);
+  EXPECT_EQ(older->GetDownLoadServer(), DownLoadServer::GetInstance());
+  EXPECT_EQ(older->GetSignInService(), nullptr);
+  EXPECT_FALSE(ServiceFactory::GetIsCanTalkingData());
   EXPECT_EQ(older->GetTaskService(), older->GetTaskService());
   EXPECT_NE(engine::GameObject::Find("Default TaskService"), nullptr);
 

@@ -10,6 +10,12 @@
 //   // today: a LeastFormHairService, whose InitHairData has run and found nothing
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/LevelMapDataService.h"
+
 // Owned services (made on first request and kept by the locator).
 class RoleService {
  public:
@@ -156,3 +162,13 @@ class Market_Data {
   virtual void Init() {}
 };
 class LeastFormMarketData : public Market_Data {};
+
+// LeastFormLevelMapDataService: the scene's level data service, which the older locator hands out
+// when the serialised bytes are switched off (they never are): it knows no level map.
+class LeastFormLevelMapDataService : public LevelMapDataService {
+ public:
+  [[nodiscard]] bool CreateLevelMapData(std::string_view /*levelMapName*/) override { return false; }
+  const std::string* GetObjectNameWithIndex(int /*indexId*/) const override { return nullptr; }
+  const std::vector<int>* GetChildIndices(std::string_view /*levelName*/) const override { return nullptr; }
+  const LevelData* GetLevelData(std::string_view /*levelName*/) const override { return nullptr; }
+};
