@@ -89,10 +89,7 @@ LevelMapDataService* ServiceFactory::GetLevelMapDataService() {
 
 ISkillService* ServiceFactory::GetSkillService() {
   return skillService.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
-                                                            [](ISkillService& s) {
-                                                              s.GetAllSkillList();
-                                                              s.GetAllBuffList();
-                                                            });
+                                                            &ISkillService::SetUp);
 }
 
 IGameModeService* ServiceFactory::GetGameModeService() {

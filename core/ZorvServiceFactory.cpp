@@ -156,16 +156,18 @@ ITimeService* ZorvServiceFactory::GetTimeService() {
 }
 
 FeverLevelManager* ZorvServiceFactory::GetFeverLevelManager() {
-  return feverLevelManager.GetOrLeastForm<LeastFormFeverLevelManager>(Creators("GetFeverLevelManager").feverLevelManager);
+  return feverLevelManager.GetOrLeastForm<LeastFormFeverLevelManager>(
+      Creators("GetFeverLevelManager").feverLevelManager);
 }
 
 IGameModeService* ZorvServiceFactory::GetGameModeService() {
-  return gameModeServiceInstance.GetOrLeastForm<LeastFormGameModeService>(Creators("GetGameModeService").gameModeService);
+  return gameModeServiceInstance.GetOrLeastForm<LeastFormGameModeService>(
+      Creators("GetGameModeService").gameModeService);
 }
 
 EquipmentService* ZorvServiceFactory::GetEquipmentService() {
-  return equipmentServiceInstance.GetOrLeastForm<LeastFormEquipmentService>(Creators("GetEquipmentService").equipmentService,
-                                             [](EquipmentService& s) { s.InitEquipments(); });
+  return equipmentServiceInstance.GetOrLeastForm<LeastFormEquipmentService>(
+      Creators("GetEquipmentService").equipmentService, [](EquipmentService& s) { s.InitEquipments(); });
 }
 
 ZorvToolService* ZorvServiceFactory::GetToolService() {
@@ -174,10 +176,7 @@ ZorvToolService* ZorvServiceFactory::GetToolService() {
 
 ISkillService* ZorvServiceFactory::GetSkillService() {
   return skillServerInstance.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
-                                         [](ISkillService& s) {
-                                           s.GetAllSkillList();
-                                           s.GetAllBuffList();
-                                         });
+                                                                   &ISkillService::SetUp);
 }
 
 ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
@@ -186,22 +185,22 @@ ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
   return zorvSignInService.GetOrLeastForm<LeastFormSignInService>(Creators("GetZorvSignInService").signInService,
-                                          [](ZorvSignInService& s) { s.LoadSignInPrize(); });
+                                                                  [](ZorvSignInService& s) { s.LoadSignInPrize(); });
 }
 
 HairService* ZorvServiceFactory::GetHairService() {
   return hairService.GetOrLeastForm<LeastFormHairService>(Creators("GetHairService").hairService,
-                                        [](HairService& s) { s.InitHairData(); });
+                                                          [](HairService& s) { s.InitHairData(); });
 }
 
 ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
-  return zorvCharacterData.GetOrLeastForm<LeastFormCharacterService>(Creators("GetZorvCharacterData").characterService,
-                                             [](ZorvCharacterService& s) { s.InitCharacterData(); });
+  return zorvCharacterData.GetOrLeastForm<LeastFormCharacterService>(
+      Creators("GetZorvCharacterData").characterService, [](ZorvCharacterService& s) { s.InitCharacterData(); });
 }
 
 BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
   return blindBoxService.GetOrLeastForm<LeastFormBlindBoxService>(Creators("GetBlindBoxService").blindBoxService,
-                                            [](BlindBoxService& s) { s.InitBlindBoxService(); });
+                                                                  [](BlindBoxService& s) { s.InitBlindBoxService(); });
 }
 
 SummerService* ZorvServiceFactory::GetSummerService() {
@@ -230,7 +229,7 @@ ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
 
 Market_Data* ZorvServiceFactory::MarketData() {
   return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,
-                                       [](Market_Data& data) { data.Init(); });
+                                                         [](Market_Data& data) { data.Init(); });
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

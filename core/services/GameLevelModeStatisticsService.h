@@ -26,7 +26,8 @@ class GameLevelModeStatisticsService {
   // Shared: the installed progress service, or the least form.
   static GameLevelModeStatisticsService& Shared();
   // Install: null restores the least form. Returns the service installed before.
-  static std::unique_ptr<GameLevelModeStatisticsService> Install(std::unique_ptr<GameLevelModeStatisticsService> service);
+  static std::unique_ptr<GameLevelModeStatisticsService> Install(
+      std::unique_ptr<GameLevelModeStatisticsService> service);
 };
 
 // LeastFormGameLevelModeStatisticsService: the answers of a game without level-mode progress.

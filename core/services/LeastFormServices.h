@@ -63,6 +63,11 @@ class ISkillService {
   virtual ~ISkillService() = default;
   virtual void GetAllSkillList() = 0;
   virtual void GetAllBuffList() = 0;
+  // SetUp: the locators' set-up step: the skill list, then the buff list.
+  static void SetUp(ISkillService& skills) {
+    skills.GetAllSkillList();
+    skills.GetAllBuffList();
+  }
 };
 class LeastFormSkillService : public ISkillService {
  public:
