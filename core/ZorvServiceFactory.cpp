@@ -207,8 +207,9 @@ SummerService* ZorvServiceFactory::GetSummerService() {
   return summerService.GetOrLeastForm<LeastFormSummerService>(Creators("GetSummerService").summerService);
 }
 
+
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
-  return Forwarded<LeastFormButtonStrategyService>(Creators("GetButtonStrategyService").buttonStrategyService);
+  return Creators("GetButtonStrategyService").buttonStrategyService();
 }
 
 ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {

@@ -87,6 +87,7 @@ struct ZorvServiceCreators {
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
   std::function<GameDataLocal*()> gameDataLocal;
+  std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
   // Services whose subsystems have not landed: left empty, the getter makes (or forwards to) the
@@ -105,7 +106,6 @@ struct ZorvServiceCreators {
   ServiceCreator<BlindBoxService> blindBoxService;
   ServiceCreator<SummerService> summerService;
   ServiceCreator<Market_Data> marketData;
-  std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<ZorvUserInfoService*()> userInfoService;
   std::function<ZorvEventService*()> eventService;
   std::function<ZorvRewardService*()> rewardService;

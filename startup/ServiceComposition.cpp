@@ -24,6 +24,7 @@
 #include "server/IUserService.h"
 #include "server/ZorvServerTimeServiceImpl.h"
 #include "server/ZorvUserService.h"
+#include "ui/controls/MyButtonStrategyService.h"
 #include "tasks/TaskService.h"
 #include "weapons/WeaponService.h"
 
@@ -47,6 +48,7 @@ ZorvServiceCreators ZorvCreators() {
   c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>(
       [](UnlockFunctionImpl& service) { service.IniteData(); });
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;

@@ -129,12 +129,6 @@ class LeastFormSummerService : public SummerService {};
 
 // Shared services (their own persistent objects; the locator only forwards). Their least forms
 // are one process-wide instance each.
-class IMyButtonStrategyService {
- public:
-  virtual ~IMyButtonStrategyService() = default;
-};
-class LeastFormButtonStrategyService : public IMyButtonStrategyService {};
-
 class ZorvUserInfoService {
  public:
   virtual ~ZorvUserInfoService() = default;
