@@ -46,8 +46,8 @@ engine::GameObject* Take(const char* name, Path*& path) {
   return piece;
 }
 
-// Place: puts a laid piece in its place; it takes the road chain's next slot, and its builder
-// lays on after it unless it hands the road back.
+// Place: puts a laid piece in its place; its own builder lays on after it unless the piece hands
+// the road back to the chain.
 void Place(engine::GameObject* piece, engine::Vector3 position, engine::Quaternion rotation, bool buildsNext) {
   piece->transform()->SetRotation(rotation);
   piece->transform()->SetPosition(position);
