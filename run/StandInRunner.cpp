@@ -14,6 +14,7 @@
 #include "level/pattern/PatternSelector.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/RoadAutoReturn.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/RoadConnector.h"
 #include "level/road/RoadCreateManager.h"
 #include "level/road/RoadFollowerCreateRoadTrigger.h"
@@ -46,6 +47,7 @@ ObstacleManager* AddSpawner(engine::GameObject* object) {
 StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   StandInRunner run;
   RoadConnector::Index = 0;
+  RoadCretor::ResetForRun();
   run.carrier = engine::GameObject::Create("Momo");
 
   // Components that look for their neighbours when they wake are added after those neighbours.

@@ -13,6 +13,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "level/road/FirstRoadBootstrap.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -58,6 +59,7 @@ void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
 
 engine::Routine ObjectPreloader::PreloadSteps() {
   RoadConnector::Index = 0;
+  RoadCretor::ResetForRun();
   co_await engine::WaitForSeconds(0.02);
 
   engine::GameObject* carrier = engine::GameObject::Find(kCarrierName);

@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "home/OperrateService.h"
@@ -46,8 +47,10 @@ ZorvServiceCreators ZorvCreators() {
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
-  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
-  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(
+      [](NewbieGuideService& service) { service.InitializeGuide(InitializeGuideServiceData().guideDatas, {}); });
+  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>(
+      [](UnlockFunctionImpl& service) { service.IniteData(); });
   c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
   c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
@@ -66,6 +69,11 @@ ServiceFactoryCreators OlderCreators() {
   c.operrateService = MakeServiceCreator<OperrateService, IoperrateService>();
   c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
   c.userService = [] { return std::make_unique<UserService>(); };
+  c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
+  c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
+  c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
+  c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
+  c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   return c;
 }
 
