@@ -1,5 +1,7 @@
 #include "engine/net/WebForm.h"
 
+#include "engine/text/HexDigit.h"
+
 namespace engine {
 
 void WebForm::AddField(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
@@ -24,6 +26,45 @@ std::string WebForm::UrlEncode(std::string_view text) {
     }
   }
   return out;
+}
+
+void WebForm::AddHeader(std::string name, std::string value) {
+  const auto breaks = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+  if (name.empty() || breaks(name) || breaks(value)) return;
+  headers_.emplace_back(std::move(name), std::move(value));
+}
+
+namespace {
+
+std::string FormDecode(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> WebForm::Decode(std::string_view body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  while (!body.empty()) {
+    const std::size_t amp = body.find('&');
+    const std::string_view pair = body.substr(0, amp);
+    const std::size_t eq = pair.find('=');
+    fields.emplace_back(FormDecode(pair.substr(0, eq)),
+                        eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1)));
+    if (amp == std::string_view::npos) break;
+    body.remove_prefix(amp + 1);
+  }
+  return fields;
 }
 
 std::string WebForm::Encode() const {

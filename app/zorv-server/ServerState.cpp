@@ -1,0 +1,242 @@
+#include "app/zorv-server/ServerState.h"
+
+#include <charconv>
+
+#include "app/zorv-server/AccountSecrets.h"
+#include "engine/crypto/Base64.h"
+#include "engine/net/WebForm.h"
+
+namespace zorv_server {
+
+const std::string* Fields::Find(std::string_view name) const {
+  for (const auto& [key, value] : list) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+std::string Fields::Get(std::string_view name) const {
+  const std::string* value = Find(name);
+  return value ? *value : std::string();
+}
+
+Fields Fields::Decode(std::string_view body) { return Fields{engine::WebForm::Decode(body)}; }
+
+ServerReply ServerReply::Text(std::string body, int status) {
+  ServerReply reply;
+  reply.status = status;
+  reply.body = std::move(body);
+  return reply;
+}
+
+ServerReply ServerReply::Json(const engine::Json& value) {
+  ServerReply reply;
+  reply.body = engine::WriteJsonAscii(value);
+  reply.contentType = "application/json";
+  return reply;
+}
+
+ServerReply ServerReply::Code(std::string_view code) {
+  engine::Json body = engine::Json::object();
+  body["code"] = std::string(code);
+  return Json(body);
+}
+
+ServerReply ServerReply::Bytes(std::string bytes, std::string contentType) {
+  ServerReply reply;
+  reply.body = std::move(bytes);
+  reply.contentType = std::move(contentType);
+  return reply;
+}
+
+bool ServerState::Holds(const std::string& accountId, const ServerRequest& request) const {
+  return IsRealId(accountId) && !request.bearer.empty() && store.HasSecretHash(accountId, HashSecret(request.bearer));
+}
+
+std::string ServerState::IssueSecret(const std::string& accountId) {
+  std::string secret = NewSecret();
+  store.AddSecretHash(accountId, HashSecret(secret));
+  return secret;
+}
+
+bool ServerState::ProvesChannel(const std::string& externalId, const ServerRequest& request) const {
+  return CheckChannelProof(settings.channelKey, externalId, request.channelProof);
+}
+
+engine::Json ServerState::WireUser(const ServerAccount& account, bool withData) {
+  engine::Json user = engine::Json::object();
+  user["id"] = account.id;
+  user["user_name"] = account.userName;
+  user["nick_name"] = account.nickName;
+  user["pic_string"] = account.picString;
+  user["third_id"] = account.thirdId;
+  user["third_id_01"] = account.thirdId01;
+  user["user_data"] = withData ? account.userData : std::string();
+  return user;
+}
+
+std::int64_t ServerState::NextRefreshMs() const {
+  constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+  return ServerClock::WeekStartMs(clock.NowMs()) + kWeekMs;
+}
+
+std::string EncodePayload(std::string_view text) { return text.empty() ? std::string() : engine::Base64::Encode(text); }
+
+std::string DecodePayload(std::string_view text) {
+  if (text.empty()) return {};
+  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(text);
+  return bytes ? engine::ToText(*bytes) : std::string(text);
+}
+
+std::optional<engine::Json> ParsePayloadObject(std::string_view text) {
+  engine::JsonParseResult parsed = engine::ParseJsonObject(DecodePayload(text));
+  if (!parsed) return std::nullopt;
+  return std::move(parsed.value);
+}
+
+std::string MemberText(const engine::Json& object, std::string_view name) {
+  const engine::Json* member = engine::JsonMember(object, name);
+  if (!member) return {};
+  if (member->is_string()) return member->get<std::string>();
+  if (member->is_number_integer()) return std::to_string(member->get<std::int64_t>());
+  if (member->is_boolean()) return member->get<bool>() ? "true" : "false";
+  return member->dump();
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+bool IsRealId(std::string_view id) { return !id.empty() && id != "-1"; }
+
+namespace {
+
+// Addressed: whether a mail reaches the player: broadcast ("0") or the player among its ids.
+bool Addressed(const ServerMail& mail, const std::string& userId) {
+  if (mail.userId == "0") return true;
+  if (!IsRealId(userId)) return false;
+  std::string_view ids = mail.userId;
+  while (!ids.empty()) {
+    const std::size_t comma = ids.find(',');
+    if (ids.substr(0, comma) == userId) return true;
+    if (comma == std::string_view::npos) break;
+    ids.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+  for (const char c : name) {
+    if (c == '\\' || c == '\0' || static_cast<unsigned char>(c) < 0x20) return false;
+  }
+  return true;
+}
+
+std::string ContentTypeOf(std::string_view folder, std::string_view name) {
+  if (folder == "text") return "text/plain; charset=utf-8";
+  if (name.ends_with(".png")) return "image/png";
+  return "application/octet-stream";
+}
+
+}  // namespace
+
+engine::Json MailsFor(ServerStore& store, const std::string& userId) {
+  engine::Json list = engine::Json::object();
+  list["index"] = 0;
+  int index = 0;
+  for (const ServerMail& mail : store.Mails()) {
+    if (!Addressed(mail, userId)) continue;
+    engine::Json item = engine::Json::object();
+    item["id"] = mail.id;
+    item["show_time"] = mail.showTime;
+    item["close_time"] = mail.closeTime;
+    item["prompt_type"] = mail.promptType;
+    item["title"] = mail.title;
+    item["msg_text"] = mail.msgText;
+    item["msg_type"] = mail.msgType;
+    item["rewards"] = mail.rewards;
+    // Nobody learns whom else a mail went to.
+    item["user_id"] = mail.userId == "0" ? std::string("0") : userId;
+    list["msg" + std::to_string(index++)] = std::move(item);
+  }
+  list["index"] = index;
+  return list;
+}
+
+engine::Json EventList(ServerStore& store) {
+  engine::Json list = engine::Json::object();
+  list["index"] = 0;
+  int index = 0;
+  for (const ServerEvent& event : store.Events()) {
+    engine::JsonParseResult parsed = engine::ParseJsonObject(event.json);
+    if (!parsed) continue;
+    list["event" + std::to_string(index++)] = std::move(parsed.value);
+  }
+  list["index"] = index;
+  return list;
+}
+
+engine::Json WireEventResult(const ServerEventResult& result, bool joined) {
+  engine::Json item = engine::Json::object();
+  item["id"] = result.id;
+  item["event_id"] = result.eventId;
+  item["user_id"] = result.userId;
+  item["group_id"] = result.groupId;
+  item["result"] = result.result;
+  item["progress"] = result.progress;
+  item["progress_rwded"] = result.progressRwded;
+  item["exts"] = result.exts;
+  if (joined) {
+    item["upscore_times"] = result.upscoreTimes;
+  } else {
+    item["pic_string"] = result.picString;
+    item["nick_name"] = result.nickName;
+  }
+  return item;
+}
+
+engine::Json JoinedResultsOf(ServerStore& store, const std::string& userId) {
+  engine::Json list = engine::Json::object();
+  list["index"] = 0;
+  int index = 0;
+  for (const ServerEventResult& result : store.JoinedResults(userId)) {
+    list["eventResult" + std::to_string(index++)] = WireEventResult(result, true);
+  }
+  list["index"] = index;
+  return list;
+}
+
+ServerReply HandleDownload(ServerState& state, std::string_view folder, std::string_view name) {
+  if ((folder != "text" && folder != "bundle" && folder != "image") || !SafeName(name)) {
+    return ServerReply::Text("not found", 404);
+  }
+  if (folder == "text" && name == "TAVOVersion.txt") {
+    if (std::optional<std::string> version = state.faults.version()) return ServerReply::Text(*version);
+  }
+  std::optional<std::string> bytes = state.store.FindFile(std::string(folder), std::string(name));
+  if (!bytes) return ServerReply::Text("not found", 404);
+  return ServerReply::Bytes(std::move(*bytes), ContentTypeOf(folder, name));
+}
+
+ServerReply HandleRegionCheck(ServerState& state) {
+  if (state.faults.emptyRegionReply()) return ServerReply::Text("");
+  engine::Json reply = engine::Json::object();
+  reply["status"] = "0";
+  reply["data"] = engine::Json::object();
+  reply["data"]["is_forbidden_area"] = state.faults.forbiddenRegion();
+  return ServerReply::Json(reply);
+}
+
+ServerReply HandleStatistics(ServerState& state, const ServerRequest& request) {
+  if (request.form.Get("cmd") != "log" || request.form.Get("name").empty()) {
+    return ServerReply::Text("a statistics line needs cmd \"log\" and a name", 400);
+  }
+  state.store.AddStatistic("log", "", request.form.Get("name"), request.form.Get("val"));
+  return ServerReply::Text("1");
+}
+
+}  // namespace zorv_server
