@@ -28,6 +28,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/zorv-server/GameServerChoice.h"
 #include "core/PlayerPrefs.h"
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
@@ -98,6 +99,24 @@ void StartUpAsTheLaunchDoes() {
   engine::Time::SetTargetFrameRate(kLaunchFrameRate);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+}
+
+// StartGameServer: the game server the setting ZORV_SERVER names (the embedded one by default),
+// started before the launch, and a line that says which, without its ports (they differ per run).
+zorv_server::GameServerChoice StartGameServer() {
+  const zorv_server::GameServerChoice server =
+      zorv_server::StartGameServerForGame(engine::Application::persistentDataPath());
+  switch (server.mode) {
+    case zorv_server::GameServerChoice::Mode::Embedded:
+      std::printf("local game server: embedded on loopback\n");
+      std::printf("local game server: serves %s\n", zorv_server::ServedEndpointGroups().c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Remote:
+      std::printf("game server: %s\n", server.baseUrl.c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Offline: std::printf("game server: none, playing offline\n"); break;
+  }
+  return server;
 }
 
 constexpr int kBadSetUp = 2;
@@ -346,6 +365,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
   StartUpAsTheLaunchDoes();
+  (void)StartGameServer();
 
   bool ran = true;
   if (window && PlayInWindow(recordInput)) {
@@ -363,6 +383,7 @@ int main(int argc, char** argv) {
     ran = PlayRecordedRun(recordInput) && ran;
   }
 
+  zorv_server::StopGameServerForGame();
   bool kept = Quillon::PlayerPrefs::Flush();
   // The writer thread puts the save on disk; the process must not end before it has.
   kept = Quillon::PlayerPrefs::WaitForPendingWrites() && kept;

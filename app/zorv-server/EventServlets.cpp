@@ -177,7 +177,11 @@ ServerReply CurrentEventReward(ServerState& state, const ServerRequest& request)
 
 ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request) {
   const std::string& name = request.name;
-  if (name == "GetAllEventInfoServlet") return ServerReply::Json(EventList(state.store));
+  if (name == "GetAllEventInfoServlet") {
+    ServerReply reply = ServerReply::Text(state.EventListText());
+    reply.contentType = "application/json";
+    return reply;
+  }
   if (name == "SaveEventResultServlet") return SaveEventResult(state, request);
   if (name == "GetEventResult") return EventResultCheck(state, request);
   if (name == "GetUserEventRankServlet") return EventRanking(state, request);

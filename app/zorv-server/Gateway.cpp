@@ -96,7 +96,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   AddClock(state, reply);
   reply["emails"] = EncodePayload(engine::WriteJsonAscii(MailsFor(state.store, account->id)));
   if (request.form.Get("isUnlockEvent") == "True") {
-    reply["allEvt"] = EncodePayload(engine::WriteJsonAscii(EventList(state.store)));
+    reply["allEvt"] = EncodePayload(state.EventListText());
     reply["joinedEvt"] = EncodePayload(engine::WriteJsonAscii(JoinedResultsOf(state.store, account->id)));
   }
   if (!secret.empty()) reply["secret"] = secret;

@@ -35,9 +35,19 @@ std::string ChannelKeyFromSettings() {
   return value && *value ? std::string(value) : std::string(kDefaultChannelKey);
 }
 
-// Redacted: a field as the journal keeps it: a password, also one inside a JSON field, is "***".
+// The journal keeps the last kJournalEntries requests and the first kJournalValueBytes of a field
+// (a cloud save is hundreds of kilobytes, and the embedded server runs as long as the game).
+constexpr std::size_t kJournalEntries = 10000;
+constexpr std::size_t kJournalValueBytes = 4096;
+
+// Redacted: a field as the journal keeps it: a password, also one inside the account record
+// (the `user` field, the only one that carries a password), is "***".
 std::string Redacted(const std::string& name, const std::string& value) {
   if (name == "passWord" || name == "password") return "***";
+  if (name != "user") {
+    if (value.size() <= kJournalValueBytes) return value;
+    return value.substr(0, kJournalValueBytes) + "... (" + std::to_string(value.size()) + " bytes)";
+  }
   if (std::optional<engine::Json> record = ParsePayloadObject(value)) {
     if (const engine::Json* password = engine::JsonMember(*record, "passWord"); password && !password->is_null()) {
       (*record)["passWord"] = "***";
@@ -160,6 +170,7 @@ struct LocalGameServer::Impl {
 
   void Keep(JournalEntry entry) {
     std::lock_guard lock(journalMutex);
+    if (journal.size() >= kJournalEntries) journal.erase(journal.begin(), journal.begin() + kJournalEntries / 10);
     journal.push_back(std::move(entry));
   }
 

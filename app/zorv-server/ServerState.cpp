@@ -80,6 +80,15 @@ std::int64_t ServerState::NextRefreshMs() const {
   return ServerClock::WeekStartMs(clock.NowMs()) + kWeekMs;
 }
 
+const std::string& ServerState::EventListText() {
+  const std::uint64_t revision = store.EventsRevision();
+  if (eventsRevision_ != revision) {
+    eventListText_ = engine::WriteJsonAscii(EventList(store));
+    eventsRevision_ = revision;
+  }
+  return eventListText_;
+}
+
 std::string EncodePayload(std::string_view text) { return text.empty() ? std::string() : engine::Base64::Encode(text); }
 
 std::string DecodePayload(std::string_view text) {
@@ -89,7 +98,11 @@ std::string DecodePayload(std::string_view text) {
 }
 
 std::optional<engine::Json> ParsePayloadObject(std::string_view text) {
-  engine::JsonParseResult parsed = engine::ParseJsonObject(DecodePayload(text));
+  if (text.empty()) return std::nullopt;
+  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(text);
+  engine::JsonParseResult parsed =
+      bytes ? engine::ParseJsonObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
+            : engine::ParseJsonObject(text);
   if (!parsed) return std::nullopt;
   return std::move(parsed.value);
 }

@@ -78,11 +78,18 @@ class ServerState {
   static engine::Json WireUser(const ServerAccount& account, bool withData);
   // NextRefreshMs: the next Monday 00:00 on the server's wall clock, as UTC ms.
   std::int64_t NextRefreshMs() const;
+  // EventListText: the event list's JSON text, kept until the store's events change (every login
+  // sends it, and building it was most of a login's work).
+  const std::string& EventListText();
 
   ServerStore& store;
   ServerClock& clock;
   FaultSwitches& faults;
   const ServerSettings settings;
+
+ private:
+  std::optional<std::uint64_t> eventsRevision_;
+  std::string eventListText_;
 };
 
 // Payload texts: JSON nested in a form field or a reply member travels as Base64 of its UTF-8.

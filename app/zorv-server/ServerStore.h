@@ -120,6 +120,8 @@ class ServerStore {
   virtual bool Redeem(const std::string& accountId, const std::string& code) = 0;
 
   virtual void PutEvent(const ServerEvent& event) = 0;
+  // EventsRevision: changes whenever PutEvent runs, so a reader may keep what it built from Events().
+  virtual std::uint64_t EventsRevision() = 0;
   virtual std::vector<ServerEvent> Events() = 0;
   virtual std::optional<ServerEvent> FindEvent(int eventId) = 0;
   virtual std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) = 0;

@@ -101,11 +101,14 @@ ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
 
 // SaveRecord: the save record of a `userData` field: it must name the account and stay in the cap.
 std::optional<std::string> SavedData(const ServerState& state, const ServerRequest& request, const std::string& userId) {
-  const std::optional<engine::Json> record = ParsePayloadObject(request.form.Get("userData"));
+  const std::string* field = request.form.Find("userData");
+  std::optional<engine::Json> record = field ? ParsePayloadObject(*field) : std::nullopt;
   if (!record || MemberText(*record, "userId") != userId) return std::nullopt;
-  std::string data = MemberText(*record, "userData");
-  if (data.size() > state.settings.maxUploadBytes) return std::nullopt;
-  return data;
+  engine::Json* data = engine::JsonMember(*record, "userData") ? &(*record)["userData"] : nullptr;
+  if (!data || !data->is_string() || data->get_ref<const std::string&>().size() > state.settings.maxUploadBytes) {
+    return std::nullopt;
+  }
+  return std::move(data->get_ref<std::string&>());
 }
 
 ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {

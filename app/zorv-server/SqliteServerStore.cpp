@@ -9,16 +9,17 @@
 
 namespace zorv_server {
 
-// Statement: one prepared statement; values are bound by position, never spliced into the SQL.
+// Statement: one use of a prepared statement; values are bound by position, never spliced into
+// the SQL. Statements are prepared once per store and kept: a login runs a dozen of them, and
+// compiling the SQL each time cost more than running it.
 class SqliteServerStore::Statement {
  public:
-  Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK) {
-      engine::Log::Error("zorv-server store: cannot prepare [" + std::string(sql) + "]: " + sqlite3_errmsg(db));
-      statement_ = nullptr;
-    }
+  Statement(SqliteServerStore& store, std::string_view sql) : db_(store.db_), statement_(store.Prepared(sql)) {}
+  ~Statement() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
   }
-  ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -183,13 +184,31 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
 
 SqliteServerStore::SqliteServerStore(sqlite3* db) : db_(db) {}
 
-SqliteServerStore::~SqliteServerStore() { sqlite3_close(db_); }
+SqliteServerStore::~SqliteServerStore() {
+  for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+  sqlite3_close(db_);
+}
+
+sqlite3_stmt* SqliteServerStore::Prepared(std::string_view sql) {
+  const auto found = prepared_.find(std::string(sql));
+  if (found != prepared_.end()) return found->second;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    engine::Log::Error("zorv-server store: cannot prepare [" + std::string(sql) + "]: " + sqlite3_errmsg(db_));
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  prepared_.emplace(std::string(sql), statement);
+  return statement;
+}
+
+std::uint64_t SqliteServerStore::EventsRevision() { return eventsRevision_; }
 
 bool SqliteServerStore::Migrate(std::string* error) {
   sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", nullptr, nullptr, nullptr);
   int version = 0;
   {
-    Statement read(db_, "SELECT version FROM schema_version");
+    Statement read(*this, "SELECT version FROM schema_version");
     if (read.Row()) version = read.Int(0);
   }
   if (version > kSchemaVersion) {
@@ -206,55 +225,55 @@ bool SqliteServerStore::Migrate(std::string* error) {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       return false;
     }
-    Statement clear(db_, "DELETE FROM schema_version");
+    Statement clear(*this, "DELETE FROM schema_version");
     clear.Run();
-    Statement write(db_, "INSERT INTO schema_version (version) VALUES (?)");
+    Statement write(*this, "INSERT INTO schema_version (version) VALUES (?)");
     write.Bind(version + 1).Run();
   }
   return true;
 }
 
 bool SqliteServerStore::IsEmpty() {
-  Statement seeded(db_, "SELECT 1 FROM meta WHERE name = 'seeded'");
+  Statement seeded(*this, "SELECT 1 FROM meta WHERE name = 'seeded'");
   if (seeded.Row()) return false;
-  Statement accounts(db_, "SELECT 1 FROM accounts LIMIT 1");
+  Statement accounts(*this, "SELECT 1 FROM accounts LIMIT 1");
   return !accounts.Row();
 }
 
 void SqliteServerStore::MarkSeeded() {
-  Statement(db_, "INSERT OR REPLACE INTO meta (name, value) VALUES ('seeded', '1')").Run();
+  Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('seeded', '1')").Run();
 }
 
 std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
   std::int64_t next = kFirstAccountId;
   {
-    Statement last(db_, "SELECT value FROM meta WHERE name = 'next_account_id'");
+    Statement last(*this, "SELECT value FROM meta WHERE name = 'next_account_id'");
     if (last.Row()) next = std::stoll(last.Text(0));
   }
   const std::string id = std::to_string(next);
-  Statement(db_, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
+  Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
       .Bind(std::to_string(next + 1))
       .Run();
-  Statement insert(db_, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
   insert.Bind(id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid).Run();
   return id;
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
-  Statement find(db_, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?");
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?");
   if (!find.Bind(id).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
-  Statement find(db_, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1");
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1");
   if (!find.Bind(userName).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
-  Statement find(db_, "SELECT " + std::string(kAccountColumns) +
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) +
                           " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1");
   if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
   return AccountFrom(find);
@@ -262,13 +281,13 @@ std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
                                                                       const std::string& exceptId) {
-  Statement find(db_, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1");
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1");
   if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 void SqliteServerStore::UpdateAccount(const ServerAccount& account) {
-  Statement update(db_,
+  Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
                    "user_data = ?, data_time_ms = ?, data_uuid = ? WHERE id = ?");
   update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
@@ -277,16 +296,16 @@ void SqliteServerStore::UpdateAccount(const ServerAccount& account) {
 }
 
 void SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
-  Statement(db_, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
+  Statement(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
 }
 
 bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
-  Statement find(db_, "SELECT 1 FROM secrets WHERE account_id = ? AND secret_hash = ?");
+  Statement find(*this, "SELECT 1 FROM secrets WHERE account_id = ? AND secret_hash = ?");
   return find.Bind(accountId).Bind(secretHash).Row();
 }
 
 void SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
-  Statement(db_, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
+  Statement(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
       .Bind(accountId)
       .Bind(hash.saltHex)
       .Bind(hash.hashHex)
@@ -295,19 +314,19 @@ void SqliteServerStore::SetPasswordHash(const std::string& accountId, const Pass
 }
 
 std::optional<PasswordHash> SqliteServerStore::FindPasswordHash(const std::string& accountId) {
-  Statement find(db_, "SELECT salt, hash, iterations FROM passwords WHERE account_id = ?");
+  Statement find(*this, "SELECT salt, hash, iterations FROM passwords WHERE account_id = ?");
   if (!find.Bind(accountId).Row()) return std::nullopt;
   return PasswordHash{find.Text(0), find.Text(1), find.Int(2)};
 }
 
 std::optional<std::int64_t> SqliteServerStore::DeviceSyncTime(const std::string& accountId, const std::string& uuid) {
-  Statement find(db_, "SELECT time_ms FROM device_sync WHERE account_id = ? AND uuid = ?");
+  Statement find(*this, "SELECT time_ms FROM device_sync WHERE account_id = ? AND uuid = ?");
   if (!find.Bind(accountId).Bind(uuid).Row()) return std::nullopt;
   return find.Int64(0);
 }
 
 void SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) {
-  Statement(db_, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
+  Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
       .Bind(accountId)
       .Bind(uuid)
       .Bind(timeMs)
@@ -315,23 +334,24 @@ void SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const st
 }
 
 void SqliteServerStore::AddGiftCode(const std::string& code, const std::string& content) {
-  Statement(db_, "INSERT OR REPLACE INTO gift_codes (code, content) VALUES (?, ?)").Bind(code).Bind(content).Run();
+  Statement(*this, "INSERT OR REPLACE INTO gift_codes (code, content) VALUES (?, ?)").Bind(code).Bind(content).Run();
 }
 
 std::optional<std::string> SqliteServerStore::FindGiftCode(const std::string& code) {
-  Statement find(db_, "SELECT content FROM gift_codes WHERE code = ?");
+  Statement find(*this, "SELECT content FROM gift_codes WHERE code = ?");
   if (!find.Bind(code).Row()) return std::nullopt;
   return find.Text(0);
 }
 
 bool SqliteServerStore::Redeem(const std::string& accountId, const std::string& code) {
-  Statement insert(db_, "INSERT OR IGNORE INTO redemptions (account_id, code) VALUES (?, ?)");
+  Statement insert(*this, "INSERT OR IGNORE INTO redemptions (account_id, code) VALUES (?, ?)");
   if (!insert.Bind(accountId).Bind(code).Run()) return false;
   return sqlite3_changes(db_) == 1;
 }
 
 void SqliteServerStore::PutEvent(const ServerEvent& event) {
-  Statement(db_, "INSERT OR REPLACE INTO events (id, json, start_time, end_time) VALUES (?, ?, ?, ?)")
+  ++eventsRevision_;
+  Statement(*this, "INSERT OR REPLACE INTO events (id, json, start_time, end_time) VALUES (?, ?, ?, ?)")
       .Bind(event.id)
       .Bind(event.json)
       .Bind(event.startTime)
@@ -341,25 +361,25 @@ void SqliteServerStore::PutEvent(const ServerEvent& event) {
 
 std::vector<ServerEvent> SqliteServerStore::Events() {
   std::vector<ServerEvent> events;
-  Statement all(db_, "SELECT id, json, start_time, end_time FROM events ORDER BY id");
+  Statement all(*this, "SELECT id, json, start_time, end_time FROM events ORDER BY id");
   while (all.Row()) events.push_back(ServerEvent{all.Int(0), all.Text(1), all.Text(2), all.Text(3)});
   return events;
 }
 
 std::optional<ServerEvent> SqliteServerStore::FindEvent(int eventId) {
-  Statement find(db_, "SELECT id, json, start_time, end_time FROM events WHERE id = ?");
+  Statement find(*this, "SELECT id, json, start_time, end_time FROM events WHERE id = ?");
   if (!find.Bind(eventId).Row()) return std::nullopt;
   return ServerEvent{find.Int(0), find.Text(1), find.Text(2), find.Text(3)};
 }
 
 std::optional<ServerEventResult> SqliteServerStore::FindEventResult(int eventId, const std::string& userId) {
-  Statement find(db_, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?");
+  Statement find(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?");
   if (!find.Bind(eventId).Bind(userId).Row()) return std::nullopt;
   return ResultFrom(find);
 }
 
 int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
-  Statement save(db_,
+  Statement save(*this,
                  "INSERT INTO event_results (event_id, user_id, group_id, result, progress, progress_rwded, exts, "
                  "pic_string, nick_name, upscore_times) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                  "ON CONFLICT (event_id, user_id) DO UPDATE SET group_id = excluded.group_id, result = excluded.result, "
@@ -374,7 +394,7 @@ int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
 
 std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int limit) {
   std::vector<ServerEventResult> ranking;
-  Statement best(db_, "SELECT " + std::string(kResultColumns) +
+  Statement best(*this, "SELECT " + std::string(kResultColumns) +
                           " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?");
   best.Bind(eventId).Bind(limit);
   while (best.Row()) ranking.push_back(ResultFrom(best));
@@ -383,14 +403,14 @@ std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int 
 
 std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::string& userId) {
   std::vector<ServerEventResult> joined;
-  Statement mine(db_, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");
+  Statement mine(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");
   mine.Bind(userId);
   while (mine.Row()) joined.push_back(ResultFrom(mine));
   return joined;
 }
 
 void SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& score) {
-  Statement save(db_,
+  Statement save(*this,
                  "INSERT INTO home_scores (week_key, user_id, nick_name, pic_string, highest_score, exts, seq) "
                  "VALUES (?, ?, ?, ?, ?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM home_scores)) "
                  "ON CONFLICT (week_key, user_id) DO UPDATE SET nick_name = excluded.nick_name, "
@@ -401,7 +421,7 @@ void SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& sco
 
 std::vector<HomeScore> SqliteServerStore::HomeRanking(std::int64_t weekKey, int limit) {
   std::vector<HomeScore> ranking;
-  Statement best(db_,
+  Statement best(*this,
                  "SELECT user_id, nick_name, pic_string, highest_score, exts FROM home_scores WHERE week_key = ? "
                  "ORDER BY highest_score DESC, seq LIMIT ?");
   best.Bind(weekKey).Bind(limit);
@@ -410,7 +430,7 @@ std::vector<HomeScore> SqliteServerStore::HomeRanking(std::int64_t weekKey, int 
 }
 
 std::optional<HomeScore> SqliteServerStore::FindHomeScore(std::int64_t weekKey, const std::string& userId) {
-  Statement find(db_,
+  Statement find(*this,
                  "SELECT user_id, nick_name, pic_string, highest_score, exts FROM home_scores WHERE week_key = ? AND "
                  "user_id = ?");
   if (!find.Bind(weekKey).Bind(userId).Row()) return std::nullopt;
@@ -418,7 +438,7 @@ std::optional<HomeScore> SqliteServerStore::FindHomeScore(std::int64_t weekKey, 
 }
 
 int SqliteServerStore::HomeRank(std::int64_t weekKey, const std::string& userId) {
-  Statement rank(db_,
+  Statement rank(*this,
                  "SELECT 1 + (SELECT COUNT(*) FROM home_scores o WHERE o.week_key = s.week_key AND "
                  "(o.highest_score > s.highest_score OR (o.highest_score = s.highest_score AND o.seq < s.seq))) "
                  "FROM home_scores s WHERE s.week_key = ? AND s.user_id = ?");
@@ -427,7 +447,7 @@ int SqliteServerStore::HomeRank(std::int64_t weekKey, const std::string& userId)
 }
 
 void SqliteServerStore::AddMail(const ServerMail& mail) {
-  Statement add(db_,
+  Statement add(*this,
                 "INSERT OR REPLACE INTO mails (id, show_time, close_time, prompt_type, title, msg_text, msg_type, rewards, "
                 "user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
   add.Bind(mail.id).Bind(mail.showTime).Bind(mail.closeTime).Bind(mail.promptType).Bind(mail.title);
@@ -436,7 +456,7 @@ void SqliteServerStore::AddMail(const ServerMail& mail) {
 
 std::vector<ServerMail> SqliteServerStore::Mails() {
   std::vector<ServerMail> mails;
-  Statement all(db_,
+  Statement all(*this,
                 "SELECT id, show_time, close_time, prompt_type, title, msg_text, msg_type, rewards, user_id FROM mails "
                 "ORDER BY id");
   while (all.Row()) {
@@ -457,7 +477,7 @@ std::vector<ServerMail> SqliteServerStore::Mails() {
 
 void SqliteServerStore::AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
                                      const std::string& value) {
-  Statement(db_, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
+  Statement(*this, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
       .Bind(source)
       .Bind(userId)
       .Bind(name)
@@ -466,16 +486,16 @@ void SqliteServerStore::AddStatistic(const std::string& source, const std::strin
 }
 
 int SqliteServerStore::StatisticCount(const std::string& source) {
-  Statement count(db_, "SELECT COUNT(*) FROM statistics WHERE source = ?");
+  Statement count(*this, "SELECT COUNT(*) FROM statistics WHERE source = ?");
   return count.Bind(source).Row() ? count.Int(0) : 0;
 }
 
 void SqliteServerStore::AddFeedback(const std::string& userId, const std::string& content) {
-  Statement(db_, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
+  Statement(*this, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
 }
 
 void SqliteServerStore::PutFile(const std::string& folder, const std::string& name, const std::string& bytes) {
-  Statement(db_, "INSERT OR REPLACE INTO files (folder, name, bytes) VALUES (?, ?, ?)")
+  Statement(*this, "INSERT OR REPLACE INTO files (folder, name, bytes) VALUES (?, ?, ?)")
       .Bind(folder)
       .Bind(name)
       .BindBlob(bytes)
@@ -483,7 +503,7 @@ void SqliteServerStore::PutFile(const std::string& folder, const std::string& na
 }
 
 std::optional<std::string> SqliteServerStore::FindFile(const std::string& folder, const std::string& name) {
-  Statement find(db_, "SELECT bytes FROM files WHERE folder = ? AND name = ?");
+  Statement find(*this, "SELECT bytes FROM files WHERE folder = ? AND name = ?");
   if (!find.Bind(folder).Bind(name).Row()) return std::nullopt;
   return find.Blob(0);
 }

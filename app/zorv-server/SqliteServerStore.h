@@ -12,11 +12,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/zorv-server/ServerStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zorv_server {
 
@@ -48,6 +52,7 @@ class SqliteServerStore final : public ServerStore {
   std::optional<std::string> FindGiftCode(const std::string& code) override;
   bool Redeem(const std::string& accountId, const std::string& code) override;
   void PutEvent(const ServerEvent& event) override;
+  std::uint64_t EventsRevision() override;
   std::vector<ServerEvent> Events() override;
   std::optional<ServerEvent> FindEvent(int eventId) override;
   std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) override;
@@ -71,8 +76,11 @@ class SqliteServerStore final : public ServerStore {
   class Statement;
   explicit SqliteServerStore(sqlite3* db);
   bool Migrate(std::string* error);
+  sqlite3_stmt* Prepared(std::string_view sql);
 
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> prepared_;
+  std::uint64_t eventsRevision_ = 0;
 };
 
 }  // namespace zorv_server

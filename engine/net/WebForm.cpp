@@ -38,14 +38,23 @@ namespace {
 
 std::string FormDecode(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Plain characters are copied a run at a time: a saved game is hundreds of kilobytes of them.
+    std::size_t runEnd = i;
+    while (runEnd < text.size() && text[runEnd] != '+' && text[runEnd] != '%') ++runEnd;
+    out.append(text.data() + i, runEnd - i);
+    i = runEnd;
+    if (i == text.size()) break;
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      ++i;
+    } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
       out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
+      i += 3;
     } else {
-      out += text[i];
+      out += text[i++];
     }
   }
   return out;
