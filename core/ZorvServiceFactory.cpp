@@ -138,6 +138,10 @@ UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
   return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
 }
 
+IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
+  return Creators("GetButtonStrategyService").buttonStrategyService();
+}
+
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 
 bool ZorvServiceFactory::isTestFirstGoldCity() const { return Creators("isTestFirstGoldCity").isTestFirstGoldCity(); }

@@ -52,6 +52,7 @@ class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
+class IMyButtonStrategyService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -68,6 +69,7 @@ struct ZorvServiceCreators {
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
   std::function<GameDataLocal*()> gameDataLocal;
+  std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
 };
@@ -111,6 +113,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
+  IMyButtonStrategyService* GetButtonStrategyService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -8,6 +8,7 @@
 #include "player/PlayerComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
+#include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 
 void RegisterAllComponents() {
@@ -19,5 +20,6 @@ void RegisterAllComponents() {
   RegisterPlayerComponents();
   RegisterRunComponents();
   RegisterServerComponents();
+  RegisterUiComponents();
   RegisterVisualsComponents();
 }

@@ -23,6 +23,7 @@
 #include "server/IUserService.h"
 #include "server/ZorvServerTimeServiceImpl.h"
 #include "server/ZorvUserService.h"
+#include "ui/controls/MyButtonStrategyService.h"
 #include "tasks/TaskService.h"
 #include "weapons/WeaponService.h"
 
@@ -44,6 +45,7 @@ ZorvServiceCreators ZorvCreators() {
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
   c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;

@@ -2,10 +2,14 @@
 
 #include "engine/templates/Fields.h"
 #include "visuals/CameraManager.h"
+#include "visuals/ParticleSystemEx.h"
 #include "visuals/RoadMainTexture.h"
+#include "visuals/model/FacialExpression.h"
 
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
     CameraManager,
-    RoadMainTexture>();
+    RoadMainTexture,
+    ParticleSystemEx,
+    FacialExpression>();
 }
