@@ -20,11 +20,6 @@ ServerReply Success(bool ok) {
   return ServerReply::Json(reply);
 }
 
-std::optional<ServerAccount> HeldAccount(ServerState& state, const ServerRequest& request, const std::string& id) {
-  if (!state.Holds(id, request) || state.faults.IsBlacklisted(id)) return std::nullopt;
-  return state.store.FindAccount(id);
-}
-
 bool IsOpen(const ServerState& state, const ServerEvent& event) {
   const std::optional<std::int64_t> start = ServerClock::FromWallText(event.startTime);
   const std::optional<std::int64_t> end = ServerClock::FromWallText(event.endTime);
@@ -35,7 +30,7 @@ bool IsOpen(const ServerState& state, const ServerEvent& event) {
 ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = ParsePayloadObject(request.form.Get("EventResult"));
   if (!sent) return Success(false);
-  const std::optional<ServerAccount> account = HeldAccount(state, request, MemberText(*sent, "user_id"));
+  const std::optional<ServerAccount> account = state.HeldAccount(MemberText(*sent, "user_id"), request);
   if (!account) return Fails();
   const std::optional<std::int32_t> eventId = engine::JsonInt32(*sent, "event_id");
   const std::optional<std::int64_t> score = engine::JsonInt64(*sent, "result");
@@ -65,14 +60,14 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
 }
 
 ServerReply EventResultCheck(ServerState& state, const ServerRequest& request) {
-  const std::optional<ServerAccount> account = HeldAccount(state, request, request.form.Get("user_id"));
+  const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
   if (!account) return Fails();
   const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"));
   return Success(eventId && state.store.FindEventResult(static_cast<int>(*eventId), account->id).has_value());
 }
 
 ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
-  const std::optional<ServerAccount> account = HeldAccount(state, request, request.form.Get("user_id"));
+  const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
   if (!account) return Fails();
   engine::Json reply = engine::Json::object();
   reply["index"] = 0;
@@ -130,7 +125,7 @@ std::optional<engine::Json> JsonField(const ServerRequest& request, std::string_
 ServerReply UpdateScore(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = JsonField(request, "updateScore");
   const std::optional<ServerAccount> account =
-      sent ? HeldAccount(state, request, MemberText(*sent, "id")) : std::nullopt;
+      sent ? state.HeldAccount(MemberText(*sent, "id"), request) : std::nullopt;
   if (!account) return Fails();
   const std::optional<std::int32_t> score = engine::JsonInt32(*sent, "currenScore");
   const std::string exts = MemberText(*sent, "exts");
@@ -147,7 +142,7 @@ ServerReply UpdateScore(ServerState& state, const ServerRequest& request) {
 ServerReply RankList(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = JsonField(request, "getRankList");
   const std::optional<ServerAccount> account =
-      sent ? HeldAccount(state, request, MemberText(*sent, "play_id")) : std::nullopt;
+      sent ? state.HeldAccount(MemberText(*sent, "play_id"), request) : std::nullopt;
   if (!account) return Fails();
   engine::Json reply = engine::Json::object();
   reply["user_rank_info_list"] = HomeRanking(state, *account);
@@ -157,7 +152,7 @@ ServerReply RankList(ServerState& state, const ServerRequest& request) {
 ServerReply CurrentEventReward(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = JsonField(request, "getReward");
   const std::optional<ServerAccount> account =
-      sent ? HeldAccount(state, request, MemberText(*sent, "player_id")) : std::nullopt;
+      sent ? state.HeldAccount(MemberText(*sent, "player_id"), request) : std::nullopt;
   if (!account) return Fails();
   engine::Json info = engine::Json::object();
   info["rank_index_1"] = 3;

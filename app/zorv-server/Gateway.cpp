@@ -105,9 +105,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
 
 // HeldAccount: the account the request names in `user_id`, when the request holds its secret.
 std::optional<ServerAccount> HeldAccount(ServerState& state, const ServerRequest& request) {
-  const std::string userId = request.form.Get("user_id");
-  if (!state.Holds(userId, request) || state.faults.IsBlacklisted(userId)) return std::nullopt;
-  return state.store.FindAccount(userId);
+  return state.HeldAccount(request.form.Get("user_id"), request);
 }
 
 ServerReply Bind(ServerState& state, const ServerRequest& request) {

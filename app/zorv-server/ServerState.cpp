@@ -53,6 +53,11 @@ bool ServerState::Holds(const std::string& accountId, const ServerRequest& reque
   return IsRealId(accountId) && !request.bearer.empty() && store.HasSecretHash(accountId, HashSecret(request.bearer));
 }
 
+std::optional<ServerAccount> ServerState::HeldAccount(const std::string& accountId, const ServerRequest& request) {
+  if (!Holds(accountId, request) || faults.IsBlacklisted(accountId)) return std::nullopt;
+  return store.FindAccount(accountId);
+}
+
 std::string ServerState::IssueSecret(const std::string& accountId) {
   std::string secret = NewSecret();
   store.AddSecretHash(accountId, HashSecret(secret));

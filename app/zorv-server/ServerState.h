@@ -69,6 +69,9 @@ class ServerState {
 
   // Holds: the request carries a secret of this account.
   bool Holds(const std::string& accountId, const ServerRequest& request) const;
+  // HeldAccount: the account `accountId` names, when the request holds its secret and the
+  // account is not black-listed.
+  std::optional<ServerAccount> HeldAccount(const std::string& accountId, const ServerRequest& request);
   // IssueSecret: a new secret of the account (the store keeps its digest only).
   std::string IssueSecret(const std::string& accountId);
   // ProvesChannel: the request carries the simulated device's proof for this external id.

@@ -20,9 +20,7 @@ struct HeldRecord {
 };
 std::optional<HeldRecord> Held(ServerState& state, const ServerRequest& request, const std::string& idMember,
                                const engine::Json& record) {
-  const std::string id = MemberText(record, idMember);
-  if (!state.Holds(id, request) || state.faults.IsBlacklisted(id)) return std::nullopt;
-  std::optional<ServerAccount> account = state.store.FindAccount(id);
+  std::optional<ServerAccount> account = state.HeldAccount(MemberText(record, idMember), request);
   if (!account) return std::nullopt;
   return HeldRecord{record, std::move(*account)};
 }
@@ -129,11 +127,9 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
 // UpdateUserData: the cloud save. A copy written by another device since this one last synced
 // wins (the upload is refused with "sync_uinfo"); an older copy from the same device is refused.
 ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
-  engine::Json ids = engine::Json::object();
-  ids["userId"] = request.form.Get("userId");
-  std::optional<HeldRecord> held = Held(state, request, "userId", ids);
+  std::optional<ServerAccount> held = state.HeldAccount(request.form.Get("userId"), request);
   if (!held) return Fails();
-  ServerAccount& account = held->account;
+  ServerAccount& account = *held;
   const std::string uuid = request.form.Get("uuid");
   const std::optional<std::int64_t> timeMs = ParseInteger(request.form.Get("time_ms"));
   std::optional<std::string> data = SavedData(state, request, account.id);
@@ -159,28 +155,24 @@ ServerReply NowTime(ServerState& state) {
 }
 
 ServerReply AllMessages(ServerState& state, const ServerRequest& request) {
-  engine::Json ids = engine::Json::object();
-  ids["user_id"] = request.form.Get("user_id");
-  const std::optional<HeldRecord> held = Held(state, request, "user_id", ids);
+  const std::optional<ServerAccount> held = state.HeldAccount(request.form.Get("user_id"), request);
   if (!held) return Fails();
-  return ServerReply::Json(MailsFor(state.store, held->account.id));
+  return ServerReply::Json(MailsFor(state.store, held->id));
 }
 
 ServerReply GameCommand(ServerState& state, const ServerRequest& request) {
   const std::string cmd = request.form.Get("cmd");
-  engine::Json ids = engine::Json::object();
-  ids["user_id"] = request.form.Get("user_id");
-  const std::optional<HeldRecord> held = Held(state, request, "user_id", ids);
+  const std::optional<ServerAccount> held = state.HeldAccount(request.form.Get("user_id"), request);
   if (cmd == "30001") {
     // The joined-results reader takes "false" as its failure code.
     if (!held) return ServerReply::Code("false");
-    return ServerReply::Json(JoinedResultsOf(state.store, held->account.id));
+    return ServerReply::Json(JoinedResultsOf(state.store, held->id));
   }
   if (cmd == "20002") {
     if (!held) return Fails();
     const std::string content = request.form.Get("content");
     if (content.empty() || content.size() > kMaxFeedbackBytes) return ServerReply::Text("0");
-    state.store.AddFeedback(held->account.id, content);
+    state.store.AddFeedback(held->id, content);
     return ServerReply::Text("1");
   }
   return ServerReply::Text("unknown cmd " + cmd, 400);
