@@ -72,7 +72,9 @@ class LocalGameServer {
   LocalGameServer& operator=(const LocalGameServer&) = delete;
 
   // Start: seeds an empty store and starts listening; false with `error` set when a port cannot
-  // be had or the store cannot serve. Starting a running server does nothing.
+  // be had or the store cannot serve. Starting a running server does nothing; a stopped one is
+  // not started again (make a new server on the same store file instead). Start also makes the
+  // process ignore SIGPIPE, so a client that hangs up cannot end it.
   [[nodiscard]] bool Start(std::string* error = nullptr);
   // Stop: ends held and delayed requests and both listeners; the store stays open.
   void Stop();

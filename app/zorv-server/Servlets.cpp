@@ -2,7 +2,9 @@
 #include <string>
 
 #include "app/zorv-server/AccountSecrets.h"
+#include "app/zorv-server/FlatRecord.h"
 #include "app/zorv-server/ServerState.h"
+#include "engine/crypto/Base64.h"
 
 namespace zorv_server {
 namespace {
@@ -100,7 +102,20 @@ ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
 // SaveRecord: the save record of a `userData` field: it must name the account and stay in the cap.
 std::optional<std::string> SavedData(const ServerState& state, const ServerRequest& request, const std::string& userId) {
   const std::string* field = request.form.Find("userData");
-  std::optional<engine::Json> record = field ? ParsePayloadObject(*field) : std::nullopt;
+  if (!field) return std::nullopt;
+  // Most saves are read by the quick reader; any other text by the JSON library.
+  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(*field);
+  const std::string_view text =
+      bytes ? std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()) : std::string_view(*field);
+  if (std::optional<FlatRecord> flat = ReadFlatRecord(text)) {
+    const std::optional<std::string>* id = flat->Find("userId");
+    std::optional<std::string>* data = flat->Find("userData");
+    if (!id || *id != userId || !data || !data->has_value() || (*data)->size() > state.settings.maxUploadBytes) {
+      return std::nullopt;
+    }
+    return std::move(**data);
+  }
+  std::optional<engine::Json> record = ParsePayloadObject(*field);
   if (!record || MemberText(*record, "userId") != userId) return std::nullopt;
   engine::Json* data = engine::JsonMember(*record, "userData") ? &(*record)["userData"] : nullptr;
   if (!data || !data->is_string() || data->get_ref<const std::string&>().size() > state.settings.maxUploadBytes) {

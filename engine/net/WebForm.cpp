@@ -10,20 +10,28 @@ void WebForm::AddField(std::string name, long long value) { AddField(std::move(n
 
 std::string WebForm::UrlEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto plain = [](unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '*' ||
+           byte == '-' || byte == '.' || byte == '_';
+  };
   std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-        byte == '*' || byte == '-' || byte == '.' || byte == '_') {
-      out += c;
-    } else if (byte == ' ') {
+  out.reserve(text.size() + text.size() / 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of plain characters are copied at once: a cloud save is hundreds of kilobytes of them.
+    std::size_t run = i;
+    while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+    out.append(text.data() + i, run - i);
+    if (run == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[run]);
+    if (byte == ' ') {
       out += '+';
     } else {
       out += '%';
       out += kHex[byte >> 4];
       out += kHex[byte & 0xF];
     }
+    i = run + 1;
   }
   return out;
 }
