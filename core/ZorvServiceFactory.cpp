@@ -5,7 +5,11 @@
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/IGameModeService.h"
+#include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/LevelMapConfiguration.h"
@@ -130,12 +134,30 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
+ITimeService* ZorvServiceFactory::GetTimeService() {
+  return timeService.GetOrCreate(Creators("GetTimeService").timeService);
+}
+
+ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
+  const ZorvServiceCreators& creators = Creators("GetZorvUserInfoService");
+  return creators.zorvUserInfoService ? creators.zorvUserInfoService() : nullptr;
+}
+
+GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
+  const ZorvServiceCreators& creators = Creators("GetGateConfiguration");
+  return creators.gateConfiguration ? creators.gateConfiguration() : nullptr;
+}
+
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
   return newbieGuideService.GetOrCreate(Creators("GetNewbieGuideService").newbieGuideService);
 }
 
 UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
   return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
+}
+
+IGameModeService* ZorvServiceFactory::GetGameModeService() {
+  return gameModeService.GetOrCreate(Creators("GetGameModeService").gameModeService);
 }
 
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {

@@ -52,6 +52,10 @@ class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
+class IGameModeService;
+class ITimeService;
+class ZorvUserInfoService;
+class GateConfiguration;
 class IMyButtonStrategyService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
@@ -68,7 +72,13 @@ struct ZorvServiceCreators {
   ServiceCreator<IZorvUserService> zorvUserService;
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
+  ServiceCreator<IGameModeService> gameModeService;
+  ServiceCreator<ITimeService> timeService;
   std::function<GameDataLocal*()> gameDataLocal;
+  // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
+  // configuration the gateway holds.
+  std::function<ZorvUserInfoService*()> zorvUserInfoService;
+  std::function<GateConfiguration*()> gateConfiguration;
   std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
@@ -113,6 +123,10 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
+  IGameModeService* GetGameModeService();
+  ITimeService* GetTimeService();
+  ZorvUserInfoService* GetZorvUserInfoService();
+  GateConfiguration* GetGateConfiguration();
   IMyButtonStrategyService* GetButtonStrategyService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
@@ -158,4 +172,6 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
   OwnedService<UnlockFunctionService> functionOpenService;
+  OwnedService<IGameModeService> gameModeService;
+  OwnedService<ITimeService> timeService;
 };

@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "run/LevelManager.h"
 
 namespace {
@@ -93,7 +94,8 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   } else {
     engine::Log::Error("========= the first road \"road-vvv\" has no template =========");
   }
-  engine::GameObject::Create("roadReturnPulse")->AddComponent<RoadReturnPulse>();
+  // The user info service's pulse returns the passed roads, once a second.
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
   return run;
 }
 
@@ -133,12 +135,3 @@ RoadRunSummary StandInRunner::Summary() const {
   return summary;
 }
 
-void RoadReturnPulse::Update() {
-  Player* player = Player::sharedPlayer();
-  if (player == nullptr || !player->isStarted) return;
-  elapsed_ += engine::Time::deltaTime();
-  if (elapsed_ < 1.0) return;
-  elapsed_ -= 1.0;
-  if (!pulse_) pulse_.emplace(this, std::string(ZorVNotificationConstant::ZORV_ROAD_RETURN));
-  NotificationCenter::DefaultCenter()->PostNotification(*pulse_);
-}

@@ -17,6 +17,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
 constexpr std::string_view kCarrierName = "Momo";
@@ -34,7 +35,11 @@ engine::GameObject* FromTemplate(const std::string& name, std::string_view objec
 }
 }  // namespace
 
-void ObjectPreloader::Awake() { awakeFrame_ = engine::Time::frameCount(); }
+void ObjectPreloader::Awake() {
+  awakeFrame_ = engine::Time::frameCount();
+  // The run scene's user record; its one-second pulse returns the roads the heroine has passed.
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+}
 
 void ObjectPreloader::Update() {
   if (started || engine::Time::frameCount() - awakeFrame_ <= 5) return;

@@ -20,11 +20,15 @@
 #include "rewards/UnlockFunctionService.h"
 #include "run/GamePoolNeighbours.h"
 #include "run/LevelManager.h"
-#include "server/IUserService.h"
-#include "server/ZorvServerTimeServiceImpl.h"
-#include "server/ZorvUserService.h"
-#include "ui/controls/MyButtonStrategyService.h"
+#include "run/start/GameModeService.h"
+#include "server/net/GameGate.h"
+#include "server/time/TimeService.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "server/user/IUserService.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "server/user/ZorvUserService.h"
 #include "tasks/TaskService.h"
+#include "ui/controls/MyButtonStrategyService.h"
 #include "weapons/WeaponService.h"
 
 namespace {
@@ -44,7 +48,11 @@ ZorvServiceCreators ZorvCreators() {
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
   c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
+  c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
+  c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };

@@ -14,7 +14,7 @@
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
 #include "run/LevelManager.h"
-#include "server/IUserService.h"
+#include "server/user/IUserService.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 

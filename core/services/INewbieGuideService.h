@@ -20,6 +20,11 @@ class INewbieGuideService {
   virtual void BanGuideOccurrence(int guideIndex) = 0;
   // GetGuideIndex: the current guide step, 0 when none is under way.
   virtual int GetGuideIndex() { return 0; }
+  // SetFreeCoinGuidePlayTime: the free-coin guide's play time: while guide 10200 has not occurred
+  // and guide 10201 has, guide 10204 counts as occurred.
+  virtual void SetFreeCoinGuidePlayTime() {
+    if (!IsGuideOccured(10200) && IsGuideOccured(10201) && !IsGuideOccured(10204)) BanGuideOccurrence(10204);
+  }
   // InputEvent: the player's input ("LeftSlice", ...); a step waiting for it moves on (the steps
   // arrive with the guide subsystem).
   virtual void InputEvent(std::string_view /*inputName*/, GuideInputType /*type*/) {}
