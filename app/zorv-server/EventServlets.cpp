@@ -69,16 +69,13 @@ ServerReply EventResultCheck(ServerState& state, const ServerRequest& request) {
 ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
   const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
   if (!account) return Fails();
-  engine::Json reply = engine::Json::object();
-  reply["index"] = 0;
-  int index = 0;
+  std::vector<engine::Json> ranking;
   if (const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"))) {
     for (const ServerEventResult& result : state.store.EventRanking(static_cast<int>(*eventId), kEventRankingSize)) {
-      reply["eventResult" + std::to_string(index++)] = WireEventResult(result, false);
+      ranking.push_back(WireEventResult(result, false));
     }
   }
-  reply["index"] = index;
-  return ServerReply::Json(reply);
+  return ServerReply::Json(NumberedList("eventResult", std::move(ranking)));
 }
 
 // Tier: the home ranking's tier of a place, 0 (first) to 8 (not placed).

@@ -162,10 +162,15 @@ std::string ContentTypeOf(std::string_view folder, std::string_view name) {
 
 }  // namespace
 
-engine::Json MailsFor(ServerStore& store, const std::string& userId) {
+engine::Json NumberedList(std::string_view prefix, std::vector<engine::Json> items) {
   engine::Json list = engine::Json::object();
-  list["index"] = 0;
-  int index = 0;
+  list["index"] = static_cast<int>(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) list[std::string(prefix) + std::to_string(i)] = std::move(items[i]);
+  return list;
+}
+
+engine::Json MailsFor(ServerStore& store, const std::string& userId) {
+  std::vector<engine::Json> mails;
   for (const ServerMail& mail : store.Mails()) {
     if (!Addressed(mail, userId)) continue;
     engine::Json item = engine::Json::object();
@@ -179,23 +184,18 @@ engine::Json MailsFor(ServerStore& store, const std::string& userId) {
     item["rewards"] = mail.rewards;
     // Nobody learns whom else a mail went to.
     item["user_id"] = mail.userId == "0" ? std::string("0") : userId;
-    list["msg" + std::to_string(index++)] = std::move(item);
+    mails.push_back(std::move(item));
   }
-  list["index"] = index;
-  return list;
+  return NumberedList("msg", std::move(mails));
 }
 
 engine::Json EventList(ServerStore& store) {
-  engine::Json list = engine::Json::object();
-  list["index"] = 0;
-  int index = 0;
+  std::vector<engine::Json> events;
   for (const ServerEvent& event : store.Events()) {
     engine::JsonParseResult parsed = engine::ParseJsonObject(event.json);
-    if (!parsed) continue;
-    list["event" + std::to_string(index++)] = std::move(parsed.value);
+    if (parsed) events.push_back(std::move(parsed.value));
   }
-  list["index"] = index;
-  return list;
+  return NumberedList("event", std::move(events));
 }
 
 engine::Json WireEventResult(const ServerEventResult& result, bool joined) {
@@ -218,14 +218,9 @@ engine::Json WireEventResult(const ServerEventResult& result, bool joined) {
 }
 
 engine::Json JoinedResultsOf(ServerStore& store, const std::string& userId) {
-  engine::Json list = engine::Json::object();
-  list["index"] = 0;
-  int index = 0;
-  for (const ServerEventResult& result : store.JoinedResults(userId)) {
-    list["eventResult" + std::to_string(index++)] = WireEventResult(result, true);
-  }
-  list["index"] = index;
-  return list;
+  std::vector<engine::Json> joined;
+  for (const ServerEventResult& result : store.JoinedResults(userId)) joined.push_back(WireEventResult(result, true));
+  return NumberedList("eventResult", std::move(joined));
 }
 
 ServerReply HandleDownload(ServerState& state, std::string_view folder, std::string_view name) {

@@ -116,6 +116,8 @@ ServerReply HandleRegionCheck(ServerState& state);
 ServerReply HandleStatistics(ServerState& state, const ServerRequest& request);
 
 // Pieces shared by the gateway and the servlets.
+// NumberedList: the list form of the game's servers: {"index":n,"<prefix>0":...,"<prefix>1":...}.
+engine::Json NumberedList(std::string_view prefix, std::vector<engine::Json> items);
 engine::Json MailsFor(ServerStore& store, const std::string& userId);
 engine::Json EventList(ServerStore& store);
 engine::Json JoinedResultsOf(ServerStore& store, const std::string& userId);
