@@ -28,6 +28,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/zorv-server/GameServerChoice.h"
 #include "core/PlayerPrefs.h"
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
@@ -52,6 +53,7 @@
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "server/net/GameGate.h"
+#include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
@@ -103,6 +105,37 @@ void StartUpAsTheLaunchDoes() {
   engine::Time::SetTargetFrameRate(kLaunchFrameRate);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+}
+
+// StartGameServer: the game server the setting ZORV_SERVER names (the embedded one by default),
+// started before the launch, and a line that says which, without its ports (they differ per run).
+// The client's host and port settings then name it (offline leaves them as they are).
+zorv_server::GameServerChoice StartGameServer() {
+  const zorv_server::GameServerChoice server =
+      zorv_server::StartGameServerForGame(engine::Application::persistentDataPath());
+  if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
+    ServerSettings::Values where = ServerSettings::Get();
+    where.useCloud = false;
+    where.defaultHost = server.host;
+    where.statisticsHost = server.host;
+    where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
+    if (server.sntpPort > 0) {
+      where.ntpHost = server.host;
+      where.ntpPort = server.sntpPort;
+    }
+    ServerSettings::Use(where);
+  }
+  switch (server.mode) {
+    case zorv_server::GameServerChoice::Mode::Embedded:
+      std::printf("local game server: embedded on loopback\n");
+      std::printf("local game server: serves %s\n", zorv_server::ServedEndpointGroups().c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Remote:
+      std::printf("game server: %s\n", server.baseUrl.c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Offline: std::printf("game server: none, playing offline\n"); break;
+  }
+  return server;
 }
 
 constexpr int kBadSetUp = 2;
@@ -362,6 +395,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
   StartUpAsTheLaunchDoes();
+  (void)StartGameServer();
 
   bool ran = true;
   if (window && PlayInWindow(recordInput)) {
@@ -380,6 +414,7 @@ int main(int argc, char** argv) {
     ran = PlayRecordedRun(recordInput) && ran;
   }
 
+  zorv_server::StopGameServerForGame();
   bool kept = Quillon::PlayerPrefs::Flush();
   // The writer thread puts the save on disk; the process must not end before it has.
   kept = Quillon::PlayerPrefs::WaitForPendingWrites() && kept;
