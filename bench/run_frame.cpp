@@ -34,7 +34,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/RecordedRun.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 //
 // A death sets the global time scale to 0.25; the routines' waits run on it, so GotoRebirthPage's
 // 0.3 s take 1.2 s of real time until it sets the scale back to 1.
+#include <string>
+
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -20,7 +22,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 
 using Names = ZorVNotificationConstant;
@@ -162,9 +164,9 @@ void Player::GoToReultPage() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   InGameDataManager* run = ingamedatamanager.Get();
   const int score = run != nullptr ? run->GetCurrentRoundScore() : 0;
-  neighbours.ReportStatistic("Func_Game_PlayerDieInfo", score);
-  neighbours.ReportStatistic("Game_Result_Settment_ForFever", score);
-  neighbours.ReportStatistic("Game_Result_Settment_ForSecondTimePlay", score);
+  neighbours.FlurryStatisticsGame("Func_Game_PlayerDieInfo", std::to_string(score));
+  neighbours.FlurryStatisticsGame("Game_Result_Settment_ForFever", std::to_string(score));
+  neighbours.FlurryStatisticsGame("Game_Result_Settment_ForSecondTimePlay", std::to_string(score));
   neighbours.Recyclefeverjinru();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
   if (run != nullptr) run->EndCombo();
@@ -175,8 +177,8 @@ void Player::GoToReultPage() {
   SetVelocityY(0.0f);
   StopRoutine("GotoRebirthPage");
   if (run != nullptr) run->EndCombo();
-  neighbours.CheckChangeDailyTaskJindu("BestScore", score, "0");
-  neighbours.CheckChangeDailyTaskJindu("CollectScore", score, "0");
+  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyBestScore, score, "0");
+  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyCollectScore, score, "0");
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   GameStatisticsService* statistics = factory->GetGameStatisticsService();
   statistics->RefreshCurrentRoundScore(score);

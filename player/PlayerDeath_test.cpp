@@ -15,7 +15,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"

@@ -8,7 +8,7 @@
 #include "engine/templates/Fields.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 
 namespace {

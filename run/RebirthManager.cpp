@@ -19,7 +19,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/RelivePointObject.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 
 using Names = ZorVNotificationConstant;
 

@@ -17,7 +17,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/RelivePointObject.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
 

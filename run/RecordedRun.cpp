@@ -31,9 +31,9 @@
 #include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
-#include "run/SavePointTrigger.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/GameStarter.h"
 
 namespace {
 
@@ -41,6 +41,15 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // kTail: frames run after the recording's last one, so its last blow can land.
 constexpr int kTail = 60;
 constexpr int kMostFrames = 60 * 60 * 10;
+// kMostCoverFrames: the run starter's cover wait, with room to spare.
+constexpr int kMostCoverFrames = 120;
+constexpr int kMostAlignFrames = 60;
+
+// PhysicsInPhase: the clock stands on a whole number of physics steps.
+bool PhysicsInPhase() {
+  const double steps = engine::Time::timeAsDouble() / static_cast<double>(engine::Time::fixedDeltaTime());
+  return std::abs(steps - std::round(steps)) < 1e-3;
+}
 
 // RunTally: counts what the heroine does from her notifications; keeps the score as the battle
 // score view does while the HUD is hidden.
@@ -225,9 +234,9 @@ class Pilot {
   int move_ = 0;
 };
 
-// AlignPhysicsSteps: one short frame that puts the physics steps back on the frame grid, where a
-// fresh world starts them. A run that ended in the slow motion of a death leaves them off it, and
-// every contact of the next run would then come a frame early or late.
+// AlignPhysicsSteps: one short frame that puts the clock back on a physics step, where a fresh
+// world starts. A run that ended in the slow motion of a death leaves it between two, where whole
+// frames never bring it back, and every contact of the next run would come a frame early or late.
 void AlignPhysicsSteps() {
   engine::Time::SetTimeScale(1.0f);
   const double behind = engine::Time::timeAsDouble() - engine::Time::fixedTimeAsDouble();
@@ -248,11 +257,7 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
   // this process, so the main job and the tests play it alike. A next run in the same world only
   // loads the scene again, as a player's second run does.
-  if (start == RunStart::kFreshWorld) {
-    engine::World::Reset();
-  } else {
-    AlignPhysicsSteps();
-  }
+  if (start == RunStart::kFreshWorld) engine::World::Reset();
   // The save store opens (and a new one names its file) before the run starts; nothing it does
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
@@ -267,7 +272,16 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  engine::SceneManager::LoadScene("SC_Game");
+  // The run begins where frames and physics steps meet (every 0.1 s of 1/60 s frames and 0.02 s
+  // steps), so a run in a used world steps its physics in the same phase as a fresh one.
+  AlignPhysicsSteps();
+  for (int frame = 0; frame < kMostAlignFrames && !PhysicsInPhase(); ++frame) engine::Loop::Step(kFrameSeconds);
+  // It begins as a player's does, through the run starter: the cover, then the run scene.
+  const engine::Ref<Player> lastHeroine = Player::sharedPlayer();
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+  for (int frame = 0; frame < kMostCoverFrames && (lastHeroine || Player::sharedPlayer() == nullptr); ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+  }
   engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {

@@ -7,8 +7,8 @@
 #include "run/RebirthManager.h"
 #include "run/RelivePointObject.h"
 #include "run/SavePointTrigger.h"
-#include "run/StandInRunner.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/UIStartGameCountDown.h"
 
 void RegisterRunComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -18,7 +18,7 @@ void RegisterRunComponents() {
     LevelModeMiddleCheckPoint,
     RebirthManager,
     RelivePointObject,
-    RoadReturnPulse,
     SavePointTrigger,
-    TemporarySavePointDataManager>();
+    TemporarySavePointDataManager,
+    UIStartGameCountDown>();
 }

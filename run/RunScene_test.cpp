@@ -16,7 +16,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 
 namespace {

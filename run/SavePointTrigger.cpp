@@ -24,7 +24,7 @@
 #include "run/CheckPointManager.h"
 #include "run/InGameDataManager.h"
 #include "run/LevelManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 
 using Names = ZorVNotificationConstant;

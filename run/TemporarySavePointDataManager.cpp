@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -21,7 +22,7 @@
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
 #include "run/LevelManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -121,8 +122,8 @@ int TemporarySavePointDataManager::BeforeMaxLevel() const { return Statistics()-
 void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   isGuideCheckPoint = _IsGuideCheckPoint;
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  neighbours.ReportStatistic("Game_Pass_CheckPoint", difficultLevel);
-  neighbours.ReportStatistic("Game_Pass_CheckPoint_ForFever", difficultLevel);
+  neighbours.FlurryStatisticsGame("Game_Pass_CheckPoint");
+  neighbours.FlurryStatisticsGame("Game_Pass_CheckPoint_ForFever");
   InGameDataManager* run = RunState();
   if (run != nullptr && run->getBlood() == run->GetMaxBlood()) {
     neighbours.CheckChangeDailyTaskJindu("CompleteLevelFullBlood", 1, "0");
@@ -140,7 +141,7 @@ void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   GameStatisticsService* statistics = Statistics();
   statistics->SetEndBattlegroundTiming();
   if (!Factory()->isSkipLimitBattleTime) {
-    neighbours.Sum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
+    (void)neighbours.Sum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
     statistics->SetStartBattlegroundTiming();
   }
   if (Player* heroine = PlayerScrip()) heroine->SetCurrectLevelName();
@@ -239,7 +240,7 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   const int c = F.coinCount;
   const int coins = BeiShu * D * (c + static_cast<int>(cb / 100.0f * static_cast<float>(c)));
   neighbours.AddCoinCount(coins);
-  neighbours.ReportStatistic("Coin_Get_Way_FromGame", coins);
+  neighbours.FlurryStatisticsGame("Coin_Get_Way_FromGame", std::to_string(coins));
   const int d = F.diamondCount;
   int bonus = 0;
   if (d != 0) {
@@ -248,12 +249,12 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   }
   neighbours.AddDiamondCount(BeiShu * (d + bonus) * D);
   neighbours.AddYuRenCoinCount(BeiShu * F.YuRenCount);
-  neighbours.ReportStatistic("YRCoin_Get_Way_InGame", BeiShu * F.YuRenCount);
+  neighbours.FlurryStatisticsGame("YRCoin_Get_Way_InGame", std::to_string(BeiShu * F.YuRenCount));
   neighbours.AddNurseChestCount(BeiShu * F.HushiChestCount);
   neighbours.AddMarketChestCount(BeiShu * F.ChristmasChestCount);
-  if (F.HushiChestCount != 0) neighbours.ReportStatistic("HuShiChest_Get_Way_KillMonster", BeiShu * F.HushiChestCount);
+  if (F.HushiChestCount != 0) neighbours.FlurryStatisticsGame("HuShiChest_Get_Way_KillMonster", std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {
-    neighbours.ReportStatistic("HolidayShopChest_Get_Way_KillMonster", BeiShu * F.ChristmasChestCount);
+    neighbours.FlurryStatisticsGame("HolidayShopChest_Get_Way_KillMonster", std::to_string(BeiShu * F.ChristmasChestCount));
   }
   UpdataFinalTrophyToFlurry(BeiShu);
 }
@@ -266,7 +267,7 @@ void TemporarySavePointDataManager::UpdataFinalTrophyToFlurry(int beishu) {
       {"Coin_Get_Way_GamePassCheckPoint", &FromPassCheckPointCoin}, {"YRCoin_Get_Way_KillFeverMonster", &FromFeverMonsterYRCoin},
       {"YRCoin_Get_Way_GamePassCheckPoint", &FromPassCheckPointYRCoin}};
   for (const auto& [event, counter] : sources) {
-    neighbours.ReportStatistic(event, beishu * *counter);
+    neighbours.FlurryStatisticsGame(event, std::to_string(beishu * *counter));
     *counter = 0;
   }
 }

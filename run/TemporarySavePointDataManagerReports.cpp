@@ -7,7 +7,7 @@
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 
 namespace {

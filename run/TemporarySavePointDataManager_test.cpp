@@ -21,7 +21,7 @@
 #include "run/CheckPointBags.h"
 #include "run/CheckPointManager.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 #include "run/SavePointTrigger.h"
 #include "testing/MoverScene.h"
 #include "testing/StatisticsFixture.h"

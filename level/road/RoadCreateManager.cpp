@@ -1,6 +1,7 @@
 #include "level/road/RoadCreateManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/Path.h"
 #include "level/road/RoadManager.h"
 #include "player/RoadFollower.h"
@@ -26,7 +27,10 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
 }
 
 void RoadCreateManager::ReachRoad(Path* road) {
-  if (roadManager != nullptr && !roadManager->HasRoadBeyond(road)) roadManager->GenerateNextRoads(road);
+  // In the sea section the pipe builder lays the road past this one.
+  if (roadManager != nullptr && !roadManager->HasRoadBeyond(road) && !RoadCretor::BuildsPast(road)) {
+    roadManager->GenerateNextRoads(road);
+  }
 }
 
 Path* RoadCreateManager::GetRoadManagerSplitLeft() const {

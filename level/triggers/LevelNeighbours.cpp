@@ -12,7 +12,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "run/RunNeighbours.h"
+#include "run/start/RunNeighbours.h"
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "player/Player.h"
 #include "run/CheckPointBags.h"
@@ -17,6 +19,7 @@ std::unique_ptr<RunNeighbours>& Current() {
   return current;
 }
 
+
 TemporarySavePointDataManager* Tallies() {
   Player* heroine = Player::sharedPlayer();
   InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
@@ -30,6 +33,18 @@ RunNeighbours& RunNeighbours::Shared() { return *Current(); }
 void RunNeighbours::Use(std::unique_ptr<RunNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<RunNeighbours>();
 }
+
+int RunNeighbours::Sum(std::string_view key, int sum) {
+  const int total = Quillon::PlayerPrefs::GetInt(key, 0) + sum;
+  Quillon::PlayerPrefs::SetInt(key, total, true);
+  return total;
+}
+
+int RunNeighbours::GetCurrentCount() { return ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().maxCount; }
+
+void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
+
+void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
 
 void RunNeighbours::ZorvRebirthPageShow() {
   Player* heroine = Player::sharedPlayer();
@@ -70,10 +85,6 @@ void RunNeighbours::ZorvResultPageShow() {
 void RunNeighbours::OnShield(float seconds) { shieldUntil_ = engine::Time::timeAsDouble() + seconds; }
 
 bool RunNeighbours::IsShieldRunning() { return shieldUntil_ >= 0.0 && engine::Time::timeAsDouble() < shieldUntil_; }
-
-void RunNeighbours::Sum(std::string_view key, int amount) {
-  Quillon::PlayerPrefs::SetInt(key, Quillon::PlayerPrefs::GetInt(key, 0) + amount, false);
-}
 
 void RunNeighbours::GiveCheckPointBag() {
   Player* heroine = Player::sharedPlayer();
