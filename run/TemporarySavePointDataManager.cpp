@@ -141,7 +141,8 @@ void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   GameStatisticsService* statistics = Statistics();
   statistics->SetEndBattlegroundTiming();
   if (!Factory()->isSkipLimitBattleTime) {
-    (void)neighbours.Sum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
+    // The battle time grows at every save point; it reaches the disk with the next flush.
+    (void)neighbours.AddToSum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
     statistics->SetStartBattlegroundTiming();
   }
   if (Player* heroine = PlayerScrip()) heroine->SetCurrectLevelName();

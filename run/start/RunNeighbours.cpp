@@ -34,9 +34,13 @@ void RunNeighbours::Use(std::unique_ptr<RunNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<RunNeighbours>();
 }
 
-int RunNeighbours::Sum(std::string_view key, int sum) {
+int RunNeighbours::Sum(std::string_view key, int sum) { return StoreSum(key, sum, true); }
+
+int RunNeighbours::AddToSum(std::string_view key, int sum) { return StoreSum(key, sum, false); }
+
+int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   const int total = Quillon::PlayerPrefs::GetInt(key, 0) + sum;
-  Quillon::PlayerPrefs::SetInt(key, total, true);
+  Quillon::PlayerPrefs::SetInt(key, total, flush);
   return total;
 }
 

@@ -76,8 +76,10 @@ class RunNeighbours {
   // FlurryStatisticsGame: one statistics event by its facade name, with its text argument.
   virtual void FlurryStatisticsGame(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
   // Sum: adds `sum` to the int the save store keeps under `key` (0 when absent), stores the
-  // total (flushed) and returns it.
+  // total (flushed) and returns it. AddToSum does the same without the flush: the total goes to
+  // disk with the save store's next flush (for sums that grow every few seconds of a run).
   virtual int Sum(std::string_view key, int sum);
+  virtual int AddToSum(std::string_view key, int sum);
   // The facade's class-wide flags.
   inline static bool isFeverLevel = false;
   inline static bool isSecondTimePlayGame = false;
@@ -205,6 +207,8 @@ class RunNeighbours {
   virtual bool isSpecialEventTime() { return false; }
 
  private:
+  static int StoreSum(std::string_view key, int sum, bool flush);
+
   double shieldUntil_ = -1.0;
   bool buttonsFrozen_ = false;
   Paid paid_;
