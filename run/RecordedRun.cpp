@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
 #include "level/road/Path.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
@@ -202,6 +203,8 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
+  // A run before this one that ended in the heroine's death left her death's slow motion on.
+  engine::Time::SetTimeScale(1.0f);
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
