@@ -203,8 +203,10 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  // A run before this one that ended in the heroine's death left her death's slow motion on.
+  // A run before this one may have ended in the heroine's death's slow motion, and its slow
+  // motions shifted where the fixed steps fall between frames: this run starts afresh on both.
   engine::Time::SetTimeScale(1.0f);
+  engine::Time::RestartFixedSteps();
   engine::SceneManager::LoadScene("SC_Game");
   engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
