@@ -30,8 +30,10 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kFlyaway{"flyaway"};
   // kVoice: which of the heroine's voice lines plays.
   static constexpr engine::RandomStreamName kVoice{"voice"};
+  // kFaces: when a model's face blinks in the interface.
+  static constexpr engine::RandomStreamName kFaces{"faces"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces};
 };
 
 static_assert(

@@ -2,22 +2,26 @@
 
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
+#include "home/HomeComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
+#include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 
 void RegisterAllComponents() {
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
+  RegisterHomeComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
   RegisterRunComponents();
   RegisterServerComponents();
+  RegisterUiComponents();
   RegisterVisualsComponents();
 }

@@ -50,6 +50,9 @@ class Renderer : public ComponentOf<Renderer> {
   const std::vector<std::shared_ptr<Material>>& materials();
   // SetMaterial: `material` becomes this renderer's own first material.
   void SetMaterial(std::shared_ptr<Material> material);
+  // ownsMaterial: the slot holds this renderer's own copy (made by material(), materials() or
+  // SetMaterial) rather than a shared material.
+  bool ownsMaterial(std::size_t slot = 0) const { return slot < owned_.size() && owned_[slot]; }
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

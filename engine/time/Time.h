@@ -48,8 +48,8 @@ class Time {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
-  // RestartFixedSteps: the next fixed step falls one fixed step from now, whatever earlier time
-  // scales left of a step's share; a run started anew then meets its triggers on the same steps.
+  // RestartFixedSteps: the next fixed step falls one fixed step from now, whatever share of a
+  // step earlier frames (and their time scales) left over.
   static void RestartFixedSteps();
 
   // Engine-internal: the loop drives the clock through these.

@@ -1,0 +1,48 @@
+#include "ui/UiComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "ui/controls/ItemBar.h"
+#include "ui/controls/MyButton.h"
+#include "ui/controls/MyButtonStrategyService.h"
+#include "ui/controls/MyUIButtonColor.h"
+#include "ui/controls/PlayerBagWrapContent.h"
+#include "ui/controls/ScrollViewContainer.h"
+#include "ui/controls/TitleScrollViewController.h"
+#include "ui/popups/ConmonPop.h"
+#include "ui/popups/WindowBase.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "ui/popups/ZorvtishiWindows.h"
+#include "ui/views/ImplViewBase.h"
+#include "ui/views/UiRenderSort.h"
+#include "ui/views/ViewBase.h"
+#include "ui/views/ViewEffect.h"
+#include "ui/views/ZorvScreenTouchEffectManager.h"
+
+void RegisterUiComponents() {
+  engine::ComponentRegistry::RegisterAll<
+    ImplViewBase,
+    ViewBase,
+    ViewBtn,
+    ViewEffect,
+    UiRenderSort,
+    SetRenderQueue,
+    SetOtherRenderQueue,
+    SetSortOrder,
+    ZorvScreenTouchEffectManager,
+    ScreenTouchEffect,
+    MyButton,
+    MyButtonStrategyService,
+    MyUIButtonColor,
+    ScrollViewContainer,
+    ItemBar,
+    ItemBase,
+    PlayerBagWrapContent,
+    PlayerListWrapContent,
+    ScrollViewLimitedManager,
+    TitleScrollViewController,
+    WindowBase,
+    CommonPopupWindow,
+    ZorvtishiWindows,
+    ConmonPop,
+    ZorvCommonPopup>();
+}

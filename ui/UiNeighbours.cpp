@@ -1,0 +1,20 @@
+#include "ui/UiNeighbours.h"
+
+namespace {
+std::unique_ptr<UiNeighbours>& Installed() {
+  static std::unique_ptr<UiNeighbours> installed;
+  return installed;
+}
+}  // namespace
+
+UiNeighbours& UiNeighbours::Current() {
+  static UiNeighbours neutral;
+  UiNeighbours* installed = Installed().get();
+  return installed != nullptr ? *installed : neutral;
+}
+
+std::unique_ptr<UiNeighbours> UiNeighbours::Use(std::unique_ptr<UiNeighbours> neighbours) {
+  std::unique_ptr<UiNeighbours> before = std::move(Installed());
+  Installed() = std::move(neighbours);
+  return before;
+}

@@ -1,0 +1,129 @@
+// ZorvCommonPopup: the one shared popup hub of a scene's interface: the toast, the busy spinner,
+// the queued message popup, the notice panel, the tool detail and illustration popups, the
+// no-network panel and two self-closing tips. Any code reaches it through
+// `zorvCommonPopupInstance()`; each new hub takes that over. There is no page stack: a popup
+// asked for while another shows either queues (messages) or replaces it (the toast).
+//
+// Its object's children, by index, as the hub finds them when it starts:
+//   0 the toast and spinner layer: 0/0 the toast (its child 0 the label, 1 the background),
+//     0/1 the spinner panel;
+//   1 the popup root: 1/0 the queued message popup (child 0 its label), 1/1 the tool detail popup
+//     (0 description, 1 name, 2 icon), 1/3 the illustration popup (0 content, 3 title, 4 picture),
+//     1/4 the buy-coins panel, 1/5 the reward popup, 1/7 the score-multiplier panel, 1/8 the
+//     got-currency panel, 1/9 the event reward page;
+//   2 the notice panel (child 1 / child 1 its label).
+//
+// The toast grows for 0.2 s, holds 2 s and fades for 1 s; a new one replaces the text and starts
+// over. Asked while the game is paused (time scale 0) it lifts the time scale to 0.0001 and
+// scales its durations by it, so it plays in the same real time, and sets the scale back to 0
+// when it hides. The spinner's show and hide are not counted: one hide ends any number of shows.
+//
+// Example:
+//   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+//   MyButton::SetIsFreeze(true); hub->JuhuaShow(false);          // a server call starts
+//   ... MyButton::SetIsFreeze(false); hub->JuhuaHide(false);     // on every outcome
+//   hub->ShowSimplePopupPayFailed();                             // a localised toast
+#pragma once
+
+#include <list>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "engine/tween/Tween.h"
+#include "ui/popups/FadingMessage.h"
+
+class Notification;
+class ZorvtishiWindows;
+namespace engine {
+class AtlasSprite;
+class Label;
+}  // namespace engine
+
+class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
+ public:
+  ZORV_COMPONENT(ZorvCommonPopup);
+  static void DescribeFields(engine::Fields<ZorvCommonPopup>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  static constexpr std::string_view ZORV_COMMON_POPUP_MESSAGE_KEY = "ZORV_COMMON_POPUP_MESSAGE_KEY";
+  // The tool detail popup's three entries: description, name, icon.
+  static constexpr std::string_view kToolDetailKeys[3] = {"ZORV_COMMON_POPUP_MESSAGE_KEY0",
+                                                          "ZORV_COMMON_POPUP_MESSAGE_KEY1",
+                                                          "ZORV_COMMON_POPUP_MESSAGE_KEY2"};
+  static constexpr std::string_view NOTICE_MESSAGE_KEY = "NOTICE_MESSAGE_KEY";
+  static constexpr const char* kPlaceholder = "官人别急嘛，还没做完...";
+  // kPausedClockScale: the time scale a toast lifts a paused game to, so its tweens advance.
+  static constexpr float kPausedClockScale = 0.0001f;
+  static constexpr engine::Vector3 kArSpinnerPosition{0.0f, 0.0f, -1200.0f};
+
+  static ZorvCommonPopup* zorvCommonPopupInstance();
+  static std::list<std::string>& messages();
+
+  // ---- toast ----
+  void ShowSimplePopup(const std::string& text) { ShowSimplePopup(text, false, false); }
+  // ShowSimplePopup: both flags are accepted and change nothing.
+  void ShowSimplePopup(const std::string& text, bool usePosition, bool isArShow);
+  void SimplePanelActualHide();
+  void ShowSimplePopupPayFailed();
+  void ShowSimplePopupADNotEnough();
+  void ShowSimplePopupNeedMoreGold();
+  void ShowSimplePopupNeedMoreGold(engine::Vector3 /*ignored*/) { ShowSimplePopupNeedMoreGold(); }
+  void ShowSimplePopupTodayFinish();
+  void ShowSimplePopupComingsoon();
+  void ShowBuyDiamodPopup();
+  void ShowMutipleTipsBuyWeapon();
+  void ShowMutipleTipsUpgradeWeapon();
+  void ShowMutipleTipsUpgradeRoleLevel();
+  void ShowMutipleTipsCollcetEquip();
+  void ShowSpecialLevelUnlockTips(int travel);
+  // ShowLocalizedPopup: the toast with the text of a language key.
+  void ShowLocalizedPopup(std::string_view languageKey);
+
+  // ---- spinner and fixed panels ----
+  void JuhuaShow(bool isArShow);
+  void JuhuaHide(bool isArShow);
+  void ShowNoWifi();
+  void CloseNoWifi();
+  void ShowSimplePopupCheckNetwork();
+  void ShowSimplePopupShowADNotComplete();
+  void ShowAndroidFanHuiBthContUse();
+
+  // ---- queued message, tool detail, notice, illustration ----
+  void ZorvCommonPopupShow(Notification* notification);
+  void ZorvCommonPopupClose();
+  void ZorvToolDetailPopupShow(Notification* notification);
+  void CloseToolPop();
+  void ZorvNoticeShow(Notification* notification);
+  void ZorvNoticeHide();
+  void ShowIllustratePopup(const std::string& title, const std::string& spriteName, const std::string& contentText);
+  void ZorvIllustratePopupClose();
+
+  // The child layout (filled when the hub starts).
+  engine::Ref<engine::GameObject> Comonpop, Uipop, simplePopupContiner, juhuaPanel, commonPopupContainer,
+      toolPopupContainer, illustratePopupContiner, buyCoinPanel, rewardPopupContainer, scoreMultiplierPanel,
+      getCoinPanel, zorvEventRewardPageController, noticePanel;
+  // Set in the template; used only when set.
+  engine::Ref<engine::GameObject> GobjNoWifi, GobjAdStop, GobjAndFanHuiNotUseTips, AD_coins_tips, BuyEventTicksPage,
+      EventTipsWindows;
+  engine::Ref<ZorvtishiWindows> tishiwindows;
+  engine::Vector3 juHuaOriginPosition;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  static engine::GameObject* ChildOf(engine::GameObject* parent, int index);
+  static engine::Label* LabelOf(engine::GameObject* parent, int index);
+  static engine::AtlasSprite* SpriteOf(engine::GameObject* parent, int index);
+  void PopIn();
+  engine::Routine ShowForTwoSeconds(engine::Ref<engine::GameObject> tip);
+  void ShowTimedTip(const char* routineName, const engine::Ref<engine::GameObject>& tip);
+
+  FadingMessage toast_;
+  engine::Tween commonPopupContainerYoyo;
+};

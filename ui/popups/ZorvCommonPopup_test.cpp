@@ -1,0 +1,164 @@
+#include "ui/popups/ZorvCommonPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
+#include "testing/WidgetTest.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvtishiWindows.h"
+
+namespace {
+
+// The hub as the game builds it: from its page template, under the interface root.
+class PopupHubTest : public engine::WidgetTest {
+ protected:
+  PopupHubTest() {
+    ZorvCommonPopup::messages().clear();
+    engine::GameObject* built = UiPages::Load(UiPages::kCommonPopup, root->transform());
+    EXPECT_NE(built, nullptr);
+    Step();
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  ~PopupHubTest() override {
+    ZorvCommonPopup::messages().clear();
+    engine::Time::SetTimeScale(1.0f);
+  }
+
+  engine::Label* ToastLabel() const { return hub->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>(); }
+  engine::Label* MessageLabel() const {
+    return hub->commonPopupContainer->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
+  }
+  bool ToastShown() const { return hub->simplePopupContiner->activeSelf(); }
+  bool MessageShown() const { return hub->commonPopupContainer->activeSelf(); }
+  void PostMessage(const std::string& text) {
+    NotificationCenter::DefaultCenter()->PostNotification(
+        hub, ZorVNotificationConstant::ZORV_COMMON_POPUP_SHOW,
+        NotificationData{{ZorvCommonPopup::ZORV_COMMON_POPUP_MESSAGE_KEY, text}});
+  }
+  // Seconds: steps frames of 1/60 s of real time.
+  void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+  ZorvCommonPopup* hub = nullptr;
+};
+
+TEST_F(PopupHubTest, TheTemplateGivesTheHubItsWholeChildLayout) {
+  ASSERT_NE(hub, nullptr);
+  for (const auto* part : {&hub->simplePopupContiner, &hub->juhuaPanel, &hub->commonPopupContainer, &hub->toolPopupContainer,
+                           &hub->illustratePopupContiner, &hub->noticePanel, &hub->GobjNoWifi, &hub->GobjAdStop,
+                           &hub->GobjAndFanHuiNotUseTips}) {
+    ASSERT_TRUE(*part);
+    EXPECT_FALSE((*part)->activeSelf()) << (*part)->name() << " starts hidden";
+  }
+  EXPECT_TRUE(hub->tishiwindows);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(PopupHubTest, AToastGrowsHoldsFadesAndAnotherReplacesIt) {
+  hub->ShowSimplePopup("first");
+  EXPECT_TRUE(ToastShown());
+  Seconds(1.5f);
+  hub->ShowSimplePopup("second");
+  EXPECT_EQ(ToastLabel()->text(), "second");
+  Seconds(2.5f);  // the replacement holds for its own full 2 s
+  EXPECT_TRUE(ToastShown());
+  EXPECT_FLOAT_EQ(ToastLabel()->transform()->localScale().x, 1.0f);
+  EXPECT_GT(ToastLabel()->alpha(), 0.0f);
+  Seconds(0.8f);
+  EXPECT_FALSE(ToastShown());
+}
+
+TEST_F(PopupHubTest, AToastInAPausedGamePlaysInRealTimeAndLeavesThePauseAsItWas) {
+  engine::Time::SetTimeScale(0.0f);
+  hub->ShowSimplePopup("paused");
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), ZorvCommonPopup::kPausedClockScale);
+  Seconds(2.9f);
+  EXPECT_TRUE(ToastShown());
+  Seconds(0.4f);
+  EXPECT_FALSE(ToastShown());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(PopupHubTest, TheSpinnerShowsAndOneHideEndsEveryShow) {
+  hub->JuhuaShow(false);
+  hub->JuhuaShow(false);
+  EXPECT_TRUE(hub->juhuaPanel->activeSelf());
+  hub->JuhuaHide(false);
+  EXPECT_FALSE(hub->juhuaPanel->activeSelf());
+
+  hub->juhuaPanel->transform()->SetLocalPosition({5, 6, 0});
+  hub->JuhuaShow(true);
+  EXPECT_EQ(hub->juhuaPanel->transform()->localPosition(), ZorvCommonPopup::kArSpinnerPosition);
+  hub->JuhuaHide(true);
+  EXPECT_EQ(hub->juhuaPanel->transform()->localPosition(), engine::Vector3(5, 6, 0));
+}
+
+TEST_F(PopupHubTest, MessagesQueueBehindTheOneShownAndClosingTheLastLeavesNoCover) {
+  PostMessage("one");
+  PostMessage("two");
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageLabel()->text(), "one");
+  hub->ZorvCommonPopupClose();
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageLabel()->text(), "two");
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(hub->commonPopupContainer->transform()->localScale().x, 1.0f);  // popped in again
+  hub->ZorvCommonPopupClose();
+  EXPECT_FALSE(MessageShown());
+  hub->ZorvCommonPopupClose();  // a second tap on the close button of a closed popup
+  EXPECT_FALSE(MessageShown());
+  // Nothing of the popup is left to catch a touch meant for the page behind.
+  EXPECT_EQ(engine::TouchRouter::Raycast({320, 568}), nullptr);
+}
+
+TEST_F(PopupHubTest, AMessageAskedForWhileThePopupIsAlreadyUpIsShownNotSwitchedOff) {
+  hub->commonPopupContainer->SetActive(true);
+  PostMessage("hello");
+  EXPECT_TRUE(MessageShown());
+  EXPECT_EQ(MessageLabel()->text(), "hello");
+  // Its close button (a touch button aimed at the hub) takes it away again.
+  Seconds(0.2f);
+  Touch({320, 568 - 120});
+  EXPECT_FALSE(MessageShown());
+  EXPECT_TRUE(ZorvCommonPopup::messages().empty());
+}
+
+TEST_F(PopupHubTest, ToastsOfFixedTextsComeFromTheLanguageTable) {
+  hub->ShowSimplePopupPayFailed();
+  EXPECT_EQ(ToastLabel()->text(),
+            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(
+                "ZorvCommonPopup_SimplePopup_PayFailed"));
+  EXPECT_NE(ToastLabel()->text(), "ZorvCommonPopup_SimplePopup_PayFailed");
+}
+
+TEST_F(PopupHubTest, TheTimedTipsCloseAfterTwoRealSecondsAndRestartWhenAskedAgain) {
+  engine::Time::SetTimeScale(0.0f);
+  hub->ShowAndroidFanHuiBthContUse();
+  Seconds(1.5f);
+  hub->ShowAndroidFanHuiBthContUse();
+  Seconds(1.5f);
+  EXPECT_TRUE(hub->GobjAndFanHuiNotUseTips->activeSelf());
+  Seconds(0.6f);
+  EXPECT_FALSE(hub->GobjAndFanHuiNotUseTips->activeSelf());
+}
+
+TEST_F(PopupHubTest, TheTipWindowRunsItsButtonCallbackOnce) {
+  ZorvtishiWindows* tips = hub->tishiwindows.Get();
+  int calls = 0;
+  std::string code;
+  tips->SetOnclick("k003", [&](const std::string& c) { ++calls, code = c; });
+  tips->Onclick();
+  tips->Onclick();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(code, "k003");
+}
+
+}  // namespace
