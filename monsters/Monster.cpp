@@ -434,9 +434,15 @@ void Monster::Update() {
     }
   }
   if (isLookAtPlayer) {
-    if (engine::Transform* m = model()) {
-      m->LookAt(heroine->transform());
-      m->SetLocalEulerAngles({0.0f, m->localEulerAngles().y, 0.0f});
+    // The model turns towards her about the vertical axis only: the heading of the line to her,
+    // seen from the model's parent.
+    engine::Transform* m = model();
+    const engine::Transform* holder = m != nullptr ? m->parent() : nullptr;
+    if (holder != nullptr) {
+      const engine::Vector3 to = holder->InverseTransformPoint(heroine->transform()->position()) - m->localPosition();
+      if (to.x != 0.0f || to.z != 0.0f) {
+        m->SetLocalEulerAngles({0.0f, std::atan2(to.x, to.z) * 57.29578f, 0.0f});
+      }
     }
   }
 

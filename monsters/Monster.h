@@ -222,10 +222,12 @@ class Monster : public engine::ComponentOf<Monster> {
   bool isDie = false;
   engine::Color monsterPerctAttackColor = engine::Color::green();
   engine::Color monsterOriginOutlineColor;
-  engine::Vector3 attackTriggerforwardSize{1.5f, 2.0f, 3.0f};
-  engine::Vector3 attackTriggerforwardCenter{0.0f, 1.0f, -1.0f};
-  engine::Vector3 attackTriggerSideSize{1.0f, 2.0f, 1.5f};
-  engine::Vector3 attackTriggerSideCenter{0.0f, 1.0f, 0.0f};
+  // The attack volume lies in front of the body, not around it: the volumes of one monster
+  // never overlap one another, so they cost no contacts among themselves.
+  engine::Vector3 attackTriggerforwardSize{1.5f, 2.0f, 2.0f};
+  engine::Vector3 attackTriggerforwardCenter{0.0f, 1.0f, -1.65f};
+  engine::Vector3 attackTriggerSideSize{1.0f, 2.0f, 1.2f};
+  engine::Vector3 attackTriggerSideCenter{0.0f, 1.0f, -1.25f};
   float rayCastLength = 0.0f;
   float warningOffSet = 5.0f;
   float electricRangYUpLength = 9.0f;

@@ -153,7 +153,8 @@ void MonsterLifeBar::AfterUpdate() {
       }
     }
   }
-  if (lifeBarContainer != nullptr) {
+  // Only a bar that shows is placed: a hidden one is not seen.
+  if (lifeBarContainer != nullptr && isShowing && lifeBarContainer->activeSelf()) {
     engine::Transform* container = lifeBarContainer->transform();
     if (mainCamera != nullptr) {
       const engine::Vector3 look = body->position() - mainCamera->transform()->position();
