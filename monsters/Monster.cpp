@@ -13,6 +13,8 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -832,8 +834,22 @@ void Monster::SelectLifeBar() {
   if (engine::Transform* point = ChildAt(model(), {2})) monsterLifeBar = point->gameObject()->GetComponent<MonsterLifeBar>();
 }
 
-void Monster::ChangeToPerfectShader() {}
-void Monster::ChangeToNormalShader() {}
+namespace {
+
+// SetOutline: the outline colour of the "E_N_N" model's marked part (model child 1 / 0), when it
+// has a renderer.
+void SetOutline(Monster& monster, engine::Vector4 colour) {
+  if (!monster.gameObject()->name().starts_with("E_N_N")) return;
+  engine::Transform* part = ChildAt(monster.model(), {1, 0});
+  auto* renderer = part != nullptr ? part->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+  if (renderer == nullptr || renderer->sharedMaterial() == nullptr) return;
+  renderer->material()->SetVector("_OutlineColor", colour);
+}
+
+}  // namespace
+
+void Monster::ChangeToPerfectShader() { SetOutline(*this, {1.0f, 0.0f, 0.0f, 1.0f}); }
+void Monster::ChangeToNormalShader() { SetOutline(*this, {0.0f, 0.0f, 0.0f, 1.0f}); }
 
 // ---- aim marker and guide arrow ------------------------------------------------------------
 // The marker and arrow components of the first levels come with the newbie guide; their objects

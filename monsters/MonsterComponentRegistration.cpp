@@ -12,7 +12,11 @@
 
 void RegisterMonsterComponents() {
   engine::ComponentRegistry::RegisterAll<
+    BombToolLifeBar,
+    DestroyMonsterLifeBar,
     FlyMonster,
+    FlyMonsterLifeBar,
+    MagicLifeBar,
     LinerManager,
     Monster,
     MonsterAnimationController,
@@ -29,6 +33,8 @@ void RegisterMonsterComponents() {
     NormalAttackTimeScaleManerger,
     PlayerAttackForwardMonsterTrigger,
     ThiefMonster,
-    RandomTheifMonster>();
+    RandomTheifMonster,
+    ShieldMonsterLifeBar,
+    ZorvLifeBarUIController>();
   RegisterMonsterAnimationStateHooks();
 }

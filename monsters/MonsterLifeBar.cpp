@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/scene/Message.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
@@ -217,3 +220,33 @@ void MonsterLifeBar::DescribeFields(engine::Fields<MonsterLifeBar>& fields) {
       .Add("shrinkTime", &MonsterLifeBar::shrinkTime)
       .Add("shrinkScale", &MonsterLifeBar::shrinkScale);
 }
+
+// ---- the kinds -----------------------------------------------------------------------------
+
+void FlyMonsterLifeBar::InitMonsterBlood(float blood) {
+  if (lifeCount != nullptr) lifeCount->SetText(BloodText(blood));
+  if (lifeCount1 != nullptr) lifeCount1->SetText(BloodText(blood));
+}
+
+void ShieldMonsterLifeBar::AfterReset() {
+  if (lifeSprite != nullptr) lifeSprite->SetSpriteName("xueliang_lan");
+}
+
+void MagicLifeBar::AfterReset() {
+  if (lifeSprite != nullptr) lifeSprite->SetSpriteName("xueliang_lan");
+}
+
+void ZorvLifeBarUIController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvLifeBarUIController, ZorvLifeBarUIShow));
+  table.Add(ZORV_MESSAGE(ZorvLifeBarUIController, ZorvLifeBarUIHide));
+}
+
+void ZorvLifeBarUIController::Awake() {
+  if (transform()->childCount() > 0) root = transform()->GetChild(0)->gameObject();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->AddObserver(this, ZorVNotificationConstant::ZORV_LIFE_BAR_UI_SHOW);
+  centre->AddObserver(this, ZorVNotificationConstant::ZORV_LIFE_BAR_UI_HIDE);
+}
+
+void ZorvLifeBarUIController::ZorvLifeBarUIShow() { Show(root.Get(), true); }
+void ZorvLifeBarUIController::ZorvLifeBarUIHide() { Show(root.Get(), false); }

@@ -30,6 +30,7 @@ class Monster;
 class Player;
 
 namespace engine {
+class MessageTable;
 class AtlasSprite;
 class Label;
 class Slider;
@@ -101,4 +102,51 @@ class MonsterLifeBar : public engine::ComponentOf<MonsterLifeBar> {
   float pulseElapsed_ = -1.0f;
   float pulseTotal_ = 0.0f;
   bool pulseThenPerfect_ = false;
+};
+
+// The kinds' bars, each changing one step: the flying monster's keeps no starting blood (both
+// numbers show what it is given), the shield and magic monsters' fill is blue, the bomb's never
+// shows nor follows.
+class FlyMonsterLifeBar : public engine::ComponentOf<FlyMonsterLifeBar, MonsterLifeBar> {
+ public:
+  ZORV_COMPONENT(FlyMonsterLifeBar);
+  void InitMonsterBlood(float blood) override;
+};
+
+class ShieldMonsterLifeBar : public engine::ComponentOf<ShieldMonsterLifeBar, MonsterLifeBar> {
+ public:
+  ZORV_COMPONENT(ShieldMonsterLifeBar);
+  void AfterReset() override;
+};
+
+class MagicLifeBar : public engine::ComponentOf<MagicLifeBar, MonsterLifeBar> {
+ public:
+  ZORV_COMPONENT(MagicLifeBar);
+  void AfterReset() override;
+};
+
+class BombToolLifeBar : public engine::ComponentOf<BombToolLifeBar, MonsterLifeBar> {
+ public:
+  ZORV_COMPONENT(BombToolLifeBar);
+  void AfterUpdate() override {}
+};
+
+// DestroyMonsterLifeBar: a marker of the scene with the heroine and a monster; no behaviour.
+class DestroyMonsterLifeBar : public engine::ComponentOf<DestroyMonsterLifeBar> {
+ public:
+  ZORV_COMPONENT(DestroyMonsterLifeBar);
+  engine::Ref<Player> playerScript;
+  engine::Ref<engine::GameObject> monster;
+};
+
+// ZorvLifeBarUIController: shows and hides the heroine's own life-bar display (its first child,
+// `root`) on "ZorvLifeBarUIShow" and "ZorvLifeBarUIHide".
+class ZorvLifeBarUIController : public engine::ComponentOf<ZorvLifeBarUIController> {
+ public:
+  ZORV_COMPONENT(ZorvLifeBarUIController);
+  static void Messages(engine::MessageTable& table);
+  engine::Ref<engine::GameObject> root;
+  void Awake() override;
+  void ZorvLifeBarUIShow();
+  void ZorvLifeBarUIHide();
 };

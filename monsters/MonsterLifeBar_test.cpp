@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -83,6 +85,16 @@ TEST_F(LifeBarTest, ColourAndNumberFollowTheBlood) {
   bar->SubtractLifeBar(4.0f);
   EXPECT_EQ(bar->lifeCount->text(), "0") << "never a negative number";
   EXPECT_EQ(bar->lifeCount1->text(), "3") << "the disc keeps its number";
+}
+
+TEST_F(LifeBarTest, TheHeroinesBarFollowsItsTwoNotifications) {
+  engine::GameObject* holder = engine::GameObject::Create("LifeBarUI");
+  engine::GameObject* shown = Child(holder, "root");
+  holder->AddComponent<ZorvLifeBarUIController>();
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_LIFE_BAR_UI_HIDE);
+  EXPECT_FALSE(shown->activeSelf());
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_LIFE_BAR_UI_SHOW);
+  EXPECT_TRUE(shown->activeSelf());
 }
 
 }  // namespace
