@@ -338,11 +338,13 @@ void RebirthManager::RevirthAoe() {
   if (heroine == nullptr) return;
   if (rebirthUseDiamond) RunNeighbours::Shared().OnShield(3.0f);
   if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = follower->speedBackup;
-  if (RelivePointObject* point = Point()) point->SetPlayerToRelivePoint();
   if (BasicMovement* movement = heroine->basicMovement.Get()) {
+    // A rise still under way (the lift of a flight without a point) must not carry her up again.
+    movement->ResetLocalYDuring();
     movement->SetOnlyZAxisMove(false);
     movement->SetGravityToNormal();
   }
+  if (RelivePointObject* point = Point()) point->SetPlayerToRelivePoint();
   heroine->fallDie = false;
   heroine->crashDie = false;
   heroine->beMonsterAttackToClimb = false;

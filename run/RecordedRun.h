@@ -72,8 +72,8 @@ class RecordedRun {
   // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
   static constexpr int kStartFrames = 5 * 60;
 
-  // Play: the run driven by the recording in `file`, until its result page (or one second after
-  // the recording's last frame when she still runs then, and no longer than ten minutes), in
+  // Play: the run driven by the recording in `file` and then by herself, until its result page
+  // (no longer than ten minutes), in
   // a fresh world (whatever the world held is ended first) or, with RunStart::kSameWorld, as the
   // next run in the world as it is; none, logged, when the file does not replay or the scene
   // holds no heroine. `beforeReplay`,

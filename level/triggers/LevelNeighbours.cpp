@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
   auto found = std::find_if(rows.begin(), rows.end(), [&](const FunctionLevel& row) { return row.functionId == functionId; });
   return found != rows.end() ? found->levelMap : std::string();
+}
+
+void LevelNeighbours::SetFollowCameraTarget(engine::GameObject* target) {
+  if (FollowCamera* follow = FollowCamera::Current(); follow != nullptr && target != nullptr) follow->targetObject = target;
 }
 
 bool LevelNeighbours::IsGuideOccured(int guideIndex) {
