@@ -24,7 +24,7 @@
 #include "player/ZorvSpeedManager.h"
 #include "monsters/Monster.h"
 #include "run/InGameDataManager.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 

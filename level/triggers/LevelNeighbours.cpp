@@ -12,6 +12,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "visuals/camera/CameraHelpers.h"
 
 namespace {
 
@@ -70,4 +71,22 @@ bool LevelNeighbours::IsGuideOccured(int guideIndex) {
 
 void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
+}
+
+void LevelNeighbours::CameraIndicatorUpStart(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpStart();
+}
+
+void LevelNeighbours::CameraIndicatorUpEnd(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpEnd();
+}
+
+void LevelNeighbours::StartTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->StartTunnelSideGame();
+}
+
+void LevelNeighbours::EndTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->EndTunnelSideGame();
 }
