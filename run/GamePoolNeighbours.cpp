@@ -5,7 +5,7 @@
 #include "monsters/FlyMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/ThiefMonster.h"
-#include "visuals/RoadMainTexture.h"
+#include "visuals/themes/ThemedTextures.h"
 
 void GamePoolNeighbours::DecorateMonster(engine::GameObject* obj, std::string_view variant, const MonsterParameter* p) {
   if (variant.starts_with("E_N_T")) {

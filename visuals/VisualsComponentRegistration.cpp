@@ -4,8 +4,11 @@
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/ParticleSystemEx.h"
-#include "visuals/RoadMainTexture.h"
 #include "visuals/model/FacialExpression.h"
+#include "visuals/themes/MgrSceneColor.h"
+#include "visuals/themes/SceneThemeLook.h"
+#include "visuals/themes/ThemedTextures.h"
+#include "visuals/themes/WaterBloomTrail.h"
 
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -18,6 +21,15 @@ void RegisterVisualsComponents() {
     TianguangHeight,
     AoeKeepDown,
     RoadMainTexture,
+    zhangaimainTexture,
+    MonsterMainTexture,
+    ChangeParticleColor,
+    TVRILightController,
+    MgrSceneColor,
+    SceneThemeLook,
+    WaterSim,
+    Bloom2,
+    tuowei,
     ParticleSystemEx,
     FacialExpression>();
 }

@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "visuals/camera/CameraHelpers.h"
+#include "visuals/themes/MgrSceneColor.h"
 
 namespace {
 
@@ -90,3 +91,5 @@ void LevelNeighbours::EndTunnelSideGame() {
   Player* heroine = Player::sharedPlayer();
   if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->EndTunnelSideGame();
 }
+
+void LevelNeighbours::ResetSceneColor() { MgrSceneColor::instance()->IntIndex(); }

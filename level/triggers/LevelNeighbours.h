@@ -76,7 +76,7 @@ class LevelNeighbours {
   virtual void CreateGetHurtParticle(float /*seconds*/) {}
   virtual void CreateGetTongguoGuoTVRI(float /*seconds*/) {}
   // ResetSceneColor: the scene's colour theme back to its first theme.
-  virtual void ResetSceneColor() {}
+  virtual void ResetSceneColor();
 
   // ---- functions, modes, events, guide ----
   // GetFunctionLevelMapName: the level map that introduces a function ("" when none does).

@@ -1,13 +1,16 @@
 #include "visuals/camera/CameraManager.h"
+#include "visuals/camera/CameraHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -24,6 +27,11 @@ class CameraManagerTest : public engine::EngineTest {
     engine::GameObject* root = engine::GameObject::Create("Player");
     root->transform()->SetParent(momo->transform(), false);
     root->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    for (const char* follower : {"RoadFollowerTrigger", "FeverFollowerTrigger"}) {
+      engine::GameObject* node = engine::GameObject::Create(follower);
+      node->transform()->SetParent(momo->transform(), false);
+      node->AddComponent<RoadFollower>();
+    }
     movement = root->AddComponent<BasicMovement>();
     camera = root->AddComponent<CameraManager>();
     heroine = root->AddComponent<Player>();
@@ -176,6 +184,37 @@ TEST_F(CameraManagerTest, TheNonTweenModeReturnsItsOffsetAndTheTweenModeIgnoresI
   EXPECT_EQ(camera->followCamera->heigthOffset, 1.0f);
   EXPECT_TRUE(camera->heigthOffsetTween.running());
   EXPECT_EQ(camera->swimDownCameraHeightOffset, 0.0f);
+}
+
+TEST_F(CameraManagerTest, TheTunnelSideViewSwingsOverItsTimeAndOnlyOnce) {
+  auto* runCamera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  runCamera->gameObject()->SetTag(engine::Camera::kMainCameraTag);
+  runCamera->SetFarClipPlane(220.0f);
+  auto* side = heroine->gameObject()->AddComponent<TunnelSideGameManager>();
+  heroine->roadFollower->speed = 50.0f;
+  EXPECT_FLOAT_EQ(side->TransitionTime(), 0.4f);
+  FollowCameraValues& follow = *camera->followCamera;
+
+  side->EndTunnelSideGame();  // an end without a start keeps everything
+  EXPECT_EQ(runCamera->farClipPlane(), 220.0f);
+
+  side->StartTunnelSideGame();
+  EXPECT_EQ(runCamera->farClipPlane(), 400.0f);  // at once
+  follow.distance = 9.0f;                        // a second start keeps the first backups
+  side->StartTunnelSideGame();
+  EXPECT_EQ(side->distanceBackup, 7.0f);
+  Step(30);  // 0.5 s
+  EXPECT_FLOAT_EQ(follow.yaw, -35.0f);
+  EXPECT_FLOAT_EQ(follow.distance, -25.5f);
+  EXPECT_FLOAT_EQ(follow.heightBackUp, 0.0f);
+  EXPECT_EQ(follow.localOffsetAfterAiming, engine::Vector3(0.0f, 0.0f, 5.0f));
+
+  side->EndTunnelSideGame();
+  EXPECT_EQ(runCamera->farClipPlane(), 220.0f);
+  Step(30);
+  EXPECT_FLOAT_EQ(follow.yaw, 0.0f);
+  EXPECT_FLOAT_EQ(follow.distance, 7.0f);
+  EXPECT_FLOAT_EQ(follow.heightBackUp, 3.0f);
 }
 
 }  // namespace
