@@ -17,6 +17,8 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "visuals/model/OutfitNeighbours.h"
+#include "visuals/model/ZorvModeCompounder.h"
 
 namespace {
 constexpr std::string_view kCarrierName = "Momo";
@@ -73,6 +75,10 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     co_return;
   }
   heroine->Init();
+  // Her model: put together from her outfit's parts under her model node.
+  ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder();
+  compounder->InitData();
+  compounder->ChangeCharacter(OutfitNeighbours::Shared().DefaultCharacterId(), heroine->avatarMount(), false);
   co_await engine::WaitForFixedUpdate();
 
   engine::GameObject* firstRoad = engine::GameObject::Find(kFirstRoadName);

@@ -5,6 +5,8 @@
 #include "visuals/camera/CameraManager.h"
 #include "visuals/ParticleSystemEx.h"
 #include "visuals/model/FacialExpression.h"
+#include "visuals/model/MgrCombineSkin.h"
+#include "visuals/model/ZorvModeCompounder.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/SceneThemeLook.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -31,5 +33,9 @@ void RegisterVisualsComponents() {
     Bloom2,
     tuowei,
     ParticleSystemEx,
-    FacialExpression>();
+    FacialExpression,
+    MatAttr,
+    ModelNodeAttrs,
+    MaterialColorModifier,
+    ZorvModeCompounder>();
 }
