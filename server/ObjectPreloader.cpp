@@ -61,7 +61,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (carrier == nullptr) carrier = FromTemplate(heroineTemplate, kCarrierName);
   if (carrier == nullptr) co_return;
   // Woken in order: the followers before the heroine, who finds them at her initialisation.
+  // Children that are awake already (the camera target) take no frame of their own.
   for (engine::Transform* child : std::vector<engine::Transform*>(carrier->transform()->children())) {
+    if (child->gameObject()->activeSelf()) continue;
     child->gameObject()->SetActive(true);
     co_await nullptr;
     if (child->gameObject()->name() == "Player") {
