@@ -410,5 +410,6 @@ void Player::ExitSpecialRoad(SpecialRoadPath* road) {
 }
 
 void Player::SlopeDownHasComplete() {
+  slopingDown = false;
   if (basicMovement != nullptr) basicMovement->SlopeDownHasComplete();
 }

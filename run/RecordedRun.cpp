@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
 #include "level/road/Path.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
@@ -30,6 +31,7 @@
 #include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
+#include "run/start/GameStarter.h"
 
 namespace {
 
@@ -37,6 +39,15 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // kTail: frames run after the recording's last one, so its last blow can land.
 constexpr int kTail = 60;
 constexpr int kMostFrames = 60 * 60 * 10;
+// kMostCoverFrames: the run starter's cover wait, with room to spare.
+constexpr int kMostCoverFrames = 120;
+constexpr int kMostAlignFrames = 60;
+
+// PhysicsInPhase: the clock stands on a whole number of physics steps.
+bool PhysicsInPhase() {
+  const double steps = engine::Time::timeAsDouble() / static_cast<double>(engine::Time::fixedDeltaTime());
+  return std::abs(steps - std::round(steps)) < 1e-3;
+}
 
 // RunTally: counts what the heroine does from her notifications; keeps the score as the battle
 // score view does while the HUD is hidden.
@@ -202,7 +213,15 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  engine::SceneManager::LoadScene("SC_Game");
+  // The run begins where frames and physics steps meet (every 0.1 s of 1/60 s frames and 0.02 s
+  // steps), so a run in a used world steps its physics in the same phase as a fresh one.
+  for (int frame = 0; frame < kMostAlignFrames && !PhysicsInPhase(); ++frame) engine::Loop::Step(kFrameSeconds);
+  // It begins as a player's does, through the run starter: the cover, then the run scene.
+  const engine::Ref<Player> lastHeroine = Player::sharedPlayer();
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+  for (int frame = 0; frame < kMostCoverFrames && (lastHeroine || Player::sharedPlayer() == nullptr); ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+  }
   engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {

@@ -2,6 +2,7 @@
 
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
+#include "home/HomeComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
@@ -14,6 +15,7 @@
 void RegisterAllComponents() {
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
+  RegisterHomeComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterPickupComponents();
