@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/road/Path.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
@@ -184,6 +185,25 @@ TEST_F(CameraManagerTest, TheNonTweenModeReturnsItsOffsetAndTheTweenModeIgnoresI
   EXPECT_EQ(camera->followCamera->heigthOffset, 1.0f);
   EXPECT_TRUE(camera->heigthOffsetTween.running());
   EXPECT_EQ(camera->swimDownCameraHeightOffset, 0.0f);
+}
+
+TEST_F(CameraManagerTest, AHandOverToAHigherOrLowerRoadShiftsHerAndTheGroundLevelByTheRoadStep) {
+  engine::GameObject* road = engine::GameObject::Create("road");
+  auto* path = road->AddComponent<Path>();
+  heroine->roadFollower->SetPathScript(path);
+  struct Case {
+    int height;
+    bool up;
+    float shift;
+  };
+  for (const Case& c : {Case{2, true, -5.6f}, Case{-1, false, 2.8f}, Case{0, true, 0.0f}}) {
+    path->height = c.height;
+    StandAt(3.0f);
+    camera->SetCameraGroundLevel(1.0f);
+    c.up ? heroine->AdjustHeightUp() : heroine->AdjustHeightDown();
+    EXPECT_NEAR(heroine->transform()->localPosition().y, 3.0f + c.shift, 1e-4f) << c.height;
+    EXPECT_NEAR(camera->cameraGroundLevel(), 1.0f + c.shift, 1e-4f) << c.height;
+  }
 }
 
 TEST_F(CameraManagerTest, TheTunnelSideViewSwingsOverItsTimeAndOnlyOnce) {

@@ -12,7 +12,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
+#include "testing/MoverScene.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/SceneThemeLook.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -113,6 +116,34 @@ TEST_F(SceneThemeTest, TheAlternativeOrderMovesTwoThemesAndTheNotificationsKeepT
   ASSERT_NE(road, nullptr);
   EXPECT_EQ(themes->zhangaiTexture(), road);
   EXPECT_EQ(themes->roadTexture(), road);
+}
+
+TEST_F(SceneThemeTest, SavePointsFillTheBloodInNormalRunsPastTheFirstDifficultyAndBeforeTheGuide) {
+  engine::testing::MoverScene scene;
+  Player* heroine = scene.MakeHeroine();
+  InGameDataManager* state = heroine->ingamedatamanager.Get();
+  ASSERT_NE(state, nullptr);
+  struct Case {
+    const char* what;
+    MgrSceneColor::ThemeRun facts;
+    bool filled;
+  };
+  MgrSceneColor::ThemeRun first;
+  MgrSceneColor::ThemeRun later;
+  later.saveDifficulty = 2;
+  MgrSceneColor::ThemeRun dark = later;
+  dark.darkMode = true;
+  MgrSceneColor::ThemeRun guideLevel = later;
+  guideLevel.levelName = guideLevel.flyMonsterGuideLevel = "guideFly";
+  MgrSceneColor::ThemeRun newPlayer = guideLevel;
+  newPlayer.guide0Occurred = false;
+  for (const Case& c : {Case{"difficulty 0", first, false}, Case{"difficulty 2", later, true}, Case{"dark mode", dark, false},
+                        Case{"a guide level", guideLevel, false}, Case{"before the first guide", newPlayer, true}}) {
+    run = c.facts;
+    state->blood = 1;
+    SavePoint();
+    EXPECT_EQ(state->blood == state->maxBlood, c.filled) << c.what;
+  }
 }
 
 // Road pieces share one material; a monster listens only to its own kind.
