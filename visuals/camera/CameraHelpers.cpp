@@ -43,6 +43,8 @@ void CameraChangeIndicator::Update() {
 }
 
 void CameraChangeIndicator::TweenTo(bool up) {
+  // Its first activation (the trigger's) ran Awake, which puts it to sleep: the tween wakes it.
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
   playerScript = Player::sharedPlayer();
   if (!playerScript || !MainCamera) {
     engine::Log::Warning("camera change indicator: no heroine or main camera to rise against", this);

@@ -206,6 +206,25 @@ TEST_F(CameraManagerTest, AHandOverToAHigherOrLowerRoadShiftsHerAndTheGroundLeve
   }
 }
 
+TEST_F(CameraManagerTest, TheCameraIndicatorRisesAboveTheMainCameraAndKeepsHerXAndZ) {
+  auto* runCamera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  runCamera->transform()->SetPosition({0.0f, 6.0f, -8.0f});
+  engine::GameObject* marker = engine::GameObject::Create("CameraChangeIndicator");
+  marker->SetActive(false);
+  marker->transform()->SetParent(heroine->transform()->parent(), false);
+  auto* indicator = marker->AddComponent<CameraChangeIndicator>();
+  marker->SetActive(true);  // the trigger's activation: awake, it sleeps again
+  EXPECT_FALSE(marker->activeSelf());
+  marker->SetActive(true);
+  indicator->tweenUpStart();
+  EXPECT_TRUE(marker->activeSelf());
+  heroine->transform()->SetPosition({1.5f, 1.0f, 20.0f});
+  Step(70);  // a little over the 1 s tween
+  EXPECT_NEAR(marker->transform()->position().y, 6.0f + Player::HEIGHT_UP, 1e-3f);
+  EXPECT_NEAR(marker->transform()->position().x, heroine->transform()->position().x, 1e-3f);
+  EXPECT_NEAR(marker->transform()->position().z, heroine->transform()->position().z, 1e-3f);
+}
+
 TEST_F(CameraManagerTest, TheTunnelSideViewSwingsOverItsTimeAndOnlyOnce) {
   auto* runCamera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
   runCamera->gameObject()->SetTag(engine::Camera::kMainCameraTag);
