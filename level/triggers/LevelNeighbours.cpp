@@ -14,6 +14,8 @@
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "visuals/FollowCamera.h"
+#include "visuals/camera/CameraHelpers.h"
+#include "visuals/themes/MgrSceneColor.h"
 
 namespace {
 
@@ -83,3 +85,23 @@ bool LevelNeighbours::IsGuideOccured(int guideIndex) {
 void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
 }
+
+void LevelNeighbours::CameraIndicatorUpStart(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpStart();
+}
+
+void LevelNeighbours::CameraIndicatorUpEnd(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpEnd();
+}
+
+void LevelNeighbours::StartTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->StartTunnelSideGame();
+}
+
+void LevelNeighbours::EndTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->EndTunnelSideGame();
+}
+
+void LevelNeighbours::ResetSceneColor() { MgrSceneColor::instance()->IntIndex(); }
