@@ -6,6 +6,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "server/account/AccountCredentials.h"
 
 void UserInfoNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
@@ -30,3 +31,6 @@ int UserInfoNeighbours::StrengthMaxCount() {
 int UserInfoNeighbours::StrengthRecoverCount() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetStrengthData().recoverCount;
 }
+
+void UserInfoNeighbours::StorePassword(std::string password) { AccountCredentials::StorePassword(password); }
+std::string UserInfoNeighbours::ReadPassword() { return AccountCredentials::Password(); }

@@ -53,11 +53,8 @@ class UserInfoNeighbours {
   virtual int DefaultCharacterAddMaxEventTicks() { return 0; }
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
   virtual bool IsThirdSignIn() { return false; }
-  // Password storage: the platform's protected credential store for the account password. The
-  // base keeps it for the process only (no such store on this platform), never on disk.
-  virtual void StorePassword(std::string password) { password_ = std::move(password); }
-  virtual std::string ReadPassword() { return password_; }
-
- private:
-  std::string password_;
+  // Password storage: the platform's protected credential store for the account password
+  // (AccountCredentials); never the save store.
+  virtual void StorePassword(std::string password);
+  virtual std::string ReadPassword();
 };
