@@ -411,7 +411,11 @@ bool ZorvHttpClien::FirstLoadGameSave() {
     return false;
   }
   if (ID) UserInfo()->SetZorvUserId(*ID);
-  if (User_Name && Pass_Word && !User_Name->empty() && !Pass_Word->empty()) ZorvUser::SaveZorvUserPassWord(*User_Name, *Pass_Word);
+  if (User_Name && Pass_Word && !User_Name->empty() && !Pass_Word->empty()) {
+    // A copy without an account record still gets the name and password of the log-in.
+    if (!ZorvUser::GetZorvUserByJson(false)) ZorvUser().Save();
+    ZorvUser::SaveZorvUserPassWord(*User_Name, *Pass_Word);
+  }
   // Read again, so the name and password just stored stay when an external id is added.
   ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
   if (thirdID && !thirdID->empty()) user.SetThirdId(*thirdID, false);

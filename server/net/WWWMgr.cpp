@@ -24,7 +24,7 @@ std::chrono::milliseconds WWWMgr::Timeout() { return ServerSettings::Get().reque
 
 void WWWMgr::StartUWRPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                           std::any extPars) {
-  StartRoutine(PostForm(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars)));
+  Dispatch(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars), Timeout());
 }
 
 engine::Routine WWWMgr::PostForm(std::string url, engine::WebForm form, Callback callSuccess, Callback callFails,
@@ -33,7 +33,7 @@ engine::Routine WWWMgr::PostForm(std::string url, engine::WebForm form, Callback
 }
 
 void WWWMgr::StartUWR(std::string url, Callback callSuccess, Callback callFail, std::any extPars) {
-  StartRoutine(Get(std::move(url), std::move(callSuccess), std::move(callFail), std::move(extPars)));
+  Dispatch(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars), Timeout());
 }
 
 engine::Routine WWWMgr::Get(std::string url, Callback callSuccess, Callback callFails, std::any pars) {
@@ -41,14 +41,30 @@ engine::Routine WWWMgr::Get(std::string url, Callback callSuccess, Callback call
 }
 
 void WWWMgr::StartWww(std::string url, Callback callSuccess, Callback callFail, std::any extPars) {
-  StartRoutine(Send(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars),
-                    std::nullopt));
+  Dispatch(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars), std::nullopt);
 }
 
 void WWWMgr::StartWwwPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                           std::any extPars) {
-  StartRoutine(Send(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars),
-                    std::nullopt));
+  Dispatch(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars), std::nullopt);
+}
+
+void WWWMgr::Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
+                      std::any pars, std::optional<std::chrono::milliseconds> timeout) {
+  if (url.empty()) return;
+  engine::Ref<WWWMgr> self(this);
+  auto done = [self, callSuccess = std::move(callSuccess), callFails = std::move(callFails),
+               pars = std::move(pars)](engine::WebRequest& request) {
+    if (!self) return;  // the manager is gone: as its routine would, the request ends unanswered
+    const Callback& call = request.failed() ? callFails : callSuccess;
+    if (call) call(request, pars);
+  };
+  engine::WebRequests& requests = engine::WebRequests::Shared();
+  if (form) {
+    (void)requests.Post(std::move(url), *form, std::move(done), timeout);
+  } else {
+    (void)requests.Get(std::move(url), std::move(done), timeout);
+  }
 }
 
 engine::Routine WWWMgr::Send(std::string url, std::optional<engine::WebForm> form, Callback callSuccess,

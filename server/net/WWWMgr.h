@@ -8,7 +8,9 @@
 // the success one; a callback not given is skipped. Both get the finished request (URL, status,
 // body, error text: read them inside the callback) and the caller's value. An empty URL sends
 // nothing and calls neither. Nothing is retried, queued or cached: any number of requests run
-// side by side, each a routine of its own on the component.
+// side by side. The Start* calls hand their callbacks to the transfer itself (run at the next
+// frame start once the reply is in, and only while the manager lives); PostForm and Get are the
+// same as routines, for a caller that waits on one.
 //
 // Example:
 //   engine::WebForm form;
@@ -59,6 +61,8 @@ class WWWMgr : public engine::ComponentOf<WWWMgr, ViewBase> {
   static std::chrono::milliseconds Timeout();
 
  private:
+  void Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
+                std::any pars, std::optional<std::chrono::milliseconds> timeout);
   engine::Routine Send(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
                        std::any pars, std::optional<std::chrono::milliseconds> timeout);
 };

@@ -7,6 +7,7 @@
 #include "core/services/ITaskService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "server/account/AccountCredentials.h"
+#include "server/account/ZorvHttpClien.h"
 
 void UserInfoNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
@@ -34,3 +35,6 @@ int UserInfoNeighbours::StrengthRecoverCount() {
 
 void UserInfoNeighbours::StorePassword(std::string password) { AccountCredentials::StorePassword(password); }
 std::string UserInfoNeighbours::ReadPassword() { return AccountCredentials::Password(); }
+void UserInfoNeighbours::SaveUserData(bool /*isLogout*/, bool showNetTip) {
+  ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(showNetTip);
+}

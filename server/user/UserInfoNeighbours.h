@@ -5,8 +5,9 @@
 // and the platform sign-in flag.
 //
 // The service reaches them only through this seam. The base class answers from what exists (the
-// task service, the audio service, the configuration tables) and, for the services still to
-// come, as a game without them would: no analytics, no progress, no upload, no home player
+// task service, the audio service, the configuration tables, the game-server client's cloud
+// upload) and, for the services still to
+// come, as a game without them would: no analytics, no progress, no home player
 // holder, no monthly card, no bonus tickets, not signed in elsewhere. Tests install a recording
 // fake with ZorvUserInfoServiceImpl::SetNeighbours.
 //
@@ -36,7 +37,7 @@ class UserInfoNeighbours {
   // PlaySound: a sound effect by name (the audio service).
   virtual void PlaySound(std::string_view name, float volume);
   // SaveUserData: the cloud upload of the game-server client.
-  virtual void SaveUserData(bool /*isLogout*/, bool /*showNetTip*/) {}
+  virtual void SaveUserData(bool isLogout, bool showNetTip);
   // SignInKeys: the sign-in service's seven-day current-day-complete key and its complete key.
   virtual std::pair<std::string, std::string> SignInKeys();
   // Stamina: the stamina table's cool-down per charge and most charges.
