@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "engine/scene/GameObject.h"
@@ -49,9 +50,29 @@ void WWWMgr::StartWwwPost(std::string url, engine::WebForm form, Callback callSu
   Dispatch(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars), std::nullopt);
 }
 
+bool WWWMgr::IsSendable(std::string_view url) {
+  constexpr std::string_view kHttp = "http://";
+  if (!url.starts_with(kHttp)) return true;
+  std::string_view host = url.substr(kHttp.size());
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (host.starts_with("[")) return host.starts_with("[::1]");
+  host = host.substr(0, host.find(':'));
+  const bool numeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+  return host == "localhost" || (numeric && host.starts_with("127."));
+}
+
 void WWWMgr::Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
                       std::any pars, std::optional<std::chrono::milliseconds> timeout) {
   if (url.empty()) return;
+  if (!IsSendable(url)) {
+    // Account secrets and saves travel in these forms: unencrypted only to this machine.
+    engine::Log::Error("WWWMgr: plain http goes to loopback only; not sent to " + url.substr(0, url.find('?')));
+    if (callFails) {
+      engine::WebRequest refused(url);
+      callFails(refused, pars);
+    }
+    return;
+  }
   engine::Ref<WWWMgr> self(this);
   auto done = [self, callSuccess = std::move(callSuccess), callFails = std::move(callFails),
                pars = std::move(pars)](engine::WebRequest& request) {

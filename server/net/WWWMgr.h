@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
@@ -56,6 +57,10 @@ class WWWMgr : public engine::ComponentOf<WWWMgr, ViewBase> {
   void StartWww(std::string url, Callback callSuccess, Callback callFail, std::any extPars = {});
   void StartWwwPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                     std::any extPars = {});
+
+  // IsSendable: https anywhere, plain http only to loopback (127.x, localhost, [::1]); any other
+  // request fails at once with a log line.
+  static bool IsSendable(std::string_view url);
 
   // Timeout: the time-out of one request, from the settings.
   static std::chrono::milliseconds Timeout();
