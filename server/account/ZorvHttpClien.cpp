@@ -293,6 +293,12 @@ void ZorvHttpClien::Ready(bool showTip, bool needId, Action start) {
 void ZorvHttpClien::SaveUserData(bool isShowTip) {
   UserInfo()->DeletZorvUserDataId();
   if (!PlayerPrefs::HasKey(GMKeys::K_F_T_SB())) PlayerPrefs::SetInt(GMKeys::K_F_T_SB(), 1, true);
+  // Before the launch log-in has set the server clock no upload could go out; the pre-steps
+  // then wait too, so a change made before it sends no log-in of its own.
+  if (!GameGate::sharedInstance()->isgettime) {
+    if (isShowTip) NetworkProblem();
+    return;
+  }
   engine::Ref<ZorvHttpClien> self(this);
   Ready(isShowTip, true, [self, isShowTip] {
     if (!self) return;
