@@ -239,6 +239,8 @@ class Player : public engine::ComponentOf<Player> {
   bool impactReady = false;
   bool isReadyTread = false;
   bool beMonsterAttackToClimb = false;
+  // beAttacking: a shield monster's push is under way (0.1 s); a second push waits for it.
+  bool beAttacking = false;
   bool shouldNotBounce = false;
   float fallFromY = 0.0f;
   int addtionMutiple = -1;

@@ -213,9 +213,15 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
+  // A run before this one may have ended in the heroine's death's slow motion (or an attack's
+  // fast time): the frames and steps below meet in phase only at the normal time scale.
+  engine::Time::SetTimeScale(1.0f);
   // The run begins where frames and physics steps meet (every 0.1 s of 1/60 s frames and 0.02 s
   // steps), so a run in a used world steps its physics in the same phase as a fresh one.
   for (int frame = 0; frame < kMostAlignFrames && !PhysicsInPhase(); ++frame) engine::Loop::Step(kFrameSeconds);
+  // Slow or fast time before (a death, an attack) leaves the clock off every step: the steps
+  // then start afresh here.
+  if (!PhysicsInPhase()) engine::Time::RestartFixedSteps();
   // It begins as a player's does, through the run starter: the cover, then the run scene.
   const engine::Ref<Player> lastHeroine = Player::sharedPlayer();
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
