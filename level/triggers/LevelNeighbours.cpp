@@ -12,6 +12,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "visuals/FollowCamera.h"
 
 namespace {
@@ -44,6 +45,12 @@ void LevelNeighbours::SetCurrentCheckPoint(float z) {
 void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
   if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
 }
+
+void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
+  if (InGameDataManager* run = RunState()) run->UpdateStats(targetType, delta);
+}
+
+bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }
 
 void LevelNeighbours::TriggerCombo() {
   if (InGameDataManager* run = RunState()) run->TriggerCombo();
