@@ -26,6 +26,14 @@ constexpr std::string_view kQualityFrames[] = {"Player_wuqi_pinjie_Bai", "Player
                                                "Player_wuqi_pinjie_Huang"};
 constexpr std::string_view kTransformedFrame = "Player_wuqi_pinjie_Huanhua";
 
+// Text: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
+// warning of the compiler).
+std::string Text(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
 std::string Key(std::string_view prefix, int weaponId) { return std::string(prefix) + std::to_string(weaponId); }
 
 // WriteFlag: the own and trial flags are written true always, false only over a stored key.
@@ -162,9 +170,13 @@ void WeaponServiceImpl::ReadUpgrades(std::string_view text) {
     info.targetLevel = row.Int(0);
     if (!weaponUpradeInfoDic.emplace(info.targetLevel, info).second) TableRow::Fail(0, "a target level given twice");
   });
+  if (weaponUpradeInfoDic.empty()) {
+    engine::Log::Error(Text({kUpgradeTable, ": no rows"}));
+    return;
+  }
   for (int level = 1; level <= kMaxLevel; ++level) {
     if (weaponUpradeInfoDic.count(level) == 0) {
-      engine::Log::Error(std::string(kUpgradeTable) + ": no row for target level " + std::to_string(level));
+      engine::Log::Error(Text({kUpgradeTable, ": no row for target level ", std::to_string(level)}));
     }
   }
 }
@@ -237,8 +249,7 @@ Weapon* WeaponServiceImpl::GetWeaponByWeaponId(int weaponId) {
 Weapon* WeaponServiceImpl::Known(int weaponId, std::string_view operation) {
   Weapon* weapon = GetWeapon(weaponId);
   if (!weapon) {
-    engine::Log::Warning("WeaponService." + std::string(operation) + ": no weapon " + std::to_string(weaponId) +
-                         " in this build; nothing stored");
+    engine::Log::Warning(Text({"WeaponService.", operation, ": no weapon ", std::to_string(weaponId), " in this build; nothing stored"}));
   }
   return weapon;
 }
@@ -288,8 +299,7 @@ void WeaponServiceImpl::SetWeaponIsTryOrNot(int weaponId, bool _isTry) {
   if (!w) return;
   if (w->isOwned) {
     // A weapon owned outright is never lent: a trial's end must not erase its ownership.
-    if (_isTry) engine::Log::Warning("WeaponService.SetWeaponIsTryOrNot: weapon " + std::to_string(weaponId) +
-                                     " is owned; no trial starts");
+    if (_isTry) engine::Log::Warning(Text({"WeaponService.SetWeaponIsTryOrNot: weapon ", std::to_string(weaponId), " is owned; no trial starts"}));
     w->isTry = false;
     WriteFlag(GMKeys::KW_IST_, weaponId, false, true);
     return;
@@ -361,7 +371,7 @@ WeaponUpgradeInfo WeaponServiceImpl::GetUpgradeInfo(int level) {
   const int target = level >= kMaxLevel ? kMaxLevel : level + 1;
   auto found = weaponUpradeInfoDic.find(target);
   if (found != weaponUpradeInfoDic.end()) return found->second;
-  engine::Log::Error(std::string(kUpgradeTable) + ": no row for target level " + std::to_string(target));
+  engine::Log::Error(Text({kUpgradeTable, ": no row for target level ", std::to_string(target)}));
   return {};
 }
 
@@ -372,8 +382,8 @@ WeaponUpgradeInfo WeaponServiceImpl::GetUpgradeInfo(int _level, int quality) {
     auto row = level->second.find(quality);
     if (row != level->second.end()) return row->second;
   }
-  engine::Log::Error(std::string(kQualityUpgradeTable) + ": no row for target level " + std::to_string(target) +
-                     ", quality " + std::to_string(quality));
+  engine::Log::Error(Text({kQualityUpgradeTable, ": no row for target level ", std::to_string(target), ", quality ",
+                           std::to_string(quality)}));
   return {};
 }
 
@@ -429,8 +439,8 @@ int WeaponServiceImpl::SelectBreakThroughProbability(const WeaponBreakThroughInf
 int WeaponServiceImpl::BoostUp(const Weapon& weapn) {
   const int band = AttackForceToBreakType(weapn.level);
   if (band < 0 || band >= static_cast<int>(breakThroughs_.size()) || !GetWeapon(weapn.locUniqueId)) {
-    engine::Log::Warning("WeaponService.BoostUp: weapon " + std::to_string(weapn.locUniqueId) + " at level " +
-                         std::to_string(weapn.level) + " has no boost-up band; nothing drawn");
+    engine::Log::Warning(Text({"WeaponService.BoostUp: weapon ", std::to_string(weapn.locUniqueId), " at level ",
+                               std::to_string(weapn.level), " has no boost-up band; nothing drawn"}));
     return 0;
   }
   const int gain = SelectBreakThroughProbability(breakThroughs_[static_cast<std::size_t>(band)],
@@ -597,7 +607,7 @@ const std::vector<Weapon*>& WeaponServiceImpl::GetDailyMissionWeaponList() {
     for (Weapon* weapon : m_listWeapons) {
       auto way = ways.find(weapon->localID);
       if (way == ways.end()) {
-        engine::Log::Warning(std::string(kGetWayTable) + ": no get-way row for " + weapon->localID);
+        engine::Log::Warning(Text({kGetWayTable, ": no get-way row for ", weapon->localID}));
       } else if (way->second.IsDailyMission()) {
         _DailyMissionWeaponList->push_back(weapon);
       }

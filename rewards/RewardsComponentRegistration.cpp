@@ -1,0 +1,7 @@
+#include "rewards/RewardsComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "rewards/Stamina.h"
+#include "rewards/ZorvRewardService.h"
+
+void RegisterRewardsComponents() { engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController>(); }
