@@ -91,20 +91,17 @@ bool UIStaminaControl::isMaxStrenthVal() { return !Usable() || GetCurrentCount()
 
 bool UIStaminaControl::isFree() { return RewardNeighbours::Shared().IsFreePower(); }
 
-void UIStaminaControl::UseCurrentCount() {
+void UIStaminaControl::UseCount(int count) {
   const ZorvStrengthData& data = strengthData();
   if (!Usable()) return;
   // The count is taken first, so the cap moves the stored moment before the spend does.
   (void)GetCurrentCount();
-  Time()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, data.useCount);
+  Time()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, count);
 }
 
-void UIStaminaControl::AddCurrentCountFormBuy() {
-  const ZorvStrengthData& data = strengthData();
-  if (!Usable()) return;
-  (void)GetCurrentCount();
-  Time()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, -data.buyCount);
-}
+void UIStaminaControl::UseCurrentCount() { UseCount(strengthData().useCount); }
+
+void UIStaminaControl::AddCurrentCountFormBuy() { UseCount(-strengthData().buyCount); }
 
 int UIStaminaControl::GetDuration() {
   if (!Usable()) return 0;

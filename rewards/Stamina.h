@@ -43,6 +43,8 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
   static bool isMaxStrenthVal();
   static bool isFree();
   static void UseCurrentCount();
+  // UseCount: spends `count` units (a run start passes the run's cost).
+  static void UseCount(int count);
   static void AddCurrentCountFormBuy();
   // GetDuration: seconds to the next unit.
   static int GetDuration();

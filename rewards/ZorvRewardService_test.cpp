@@ -105,7 +105,9 @@ TEST_F(RewardServiceTest, EveryCodeFamilyGrantsThroughOneOperationThenRefreshesA
     EXPECT_EQ(neighbours->saves - saves, c.saves ? 1 : 0) << c.code;
     EXPECT_EQ(posted, (std::vector<std::string>{"ZorvRefreshHomeAsset", "RrefreshEventFooterPageAsset"})) << c.code;
     EXPECT_EQ(uploads, 1) << c.code;
-    if (!c.counter.empty()) EXPECT_EQ(neighbours->counters[std::string(c.counter)] - counted, c.count) << c.code;
+    if (!c.counter.empty()) {
+      EXPECT_EQ(neighbours->counters[std::string(c.counter)] - counted, c.count) << c.code;
+    }
   }
   EXPECT_TRUE(neighbours->owned.count("e10_0"));
   EXPECT_TRUE(neighbours->owned.count("h07_2"));

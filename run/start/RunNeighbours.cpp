@@ -1,8 +1,11 @@
 #include "run/start/RunNeighbours.h"
 
 #include "core/PlayerPrefs.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "engine/scene/SceneManager.h"
+#include "rewards/Stamina.h"
 
 namespace {
 
@@ -25,7 +28,22 @@ int RunNeighbours::Sum(std::string_view key, int sum) {
   return total;
 }
 
-int RunNeighbours::GetCurrentCount() { return ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().maxCount; }
+int RunNeighbours::GetCurrentCount() { return UIStaminaControl::GetCurrentCount(); }
+
+void RunNeighbours::UseCurrentCount(int count) { UIStaminaControl::UseCount(count); }
+
+std::string RunNeighbours::GetNextNeedLoadLevel() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
+}
+
+void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
+}
+
+int RunNeighbours::DefaultWeaponLevel() {
+  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+  return weapon ? weapon->level : 1;
+}
 
 void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
 
