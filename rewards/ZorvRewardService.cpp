@@ -281,6 +281,7 @@ const ZorvReward* ZorvRewardServiceImpl::GetBlindBoxFirstSBOX(const std::vector<
 }
 
 ZorvReward ZorvRewardServiceImpl::OpenTheChest(std::string_view chestId) {
+  lastChestGroup_ = {};
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const auto& chests = data->GetChestProbability();
   const auto chest = chests.find(chestId);
@@ -300,6 +301,7 @@ ZorvReward ZorvRewardServiceImpl::OpenTheChest(std::string_view chestId) {
     return {};
   }
   const std::vector<ZorvReward>& entries = list->second;
+  lastChestGroup_ = list->first;
   const ZorvReward* drawn =
       &entries[static_cast<std::size_t>(engine::Random::Range(RandomStreams::kChests, 0, static_cast<int>(entries.size())))];
   const bool isFromMarket = chestId.size() < 2 || chestId[1] != '1';

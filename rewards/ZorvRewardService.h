@@ -56,9 +56,13 @@ class ZorvRewardServiceImpl : public engine::ComponentOf<ZorvRewardServiceImpl>,
   // bounded number of draws finds none.
   const ZorvReward* GetBlindBoxFirstSBOX(const std::vector<ZorvReward>& list);
   void CheckUnlockPrize(ZorvReward& reward, bool isFromMarket, std::string_view chestId);
+  // lastChestGroup: the group the last draw used ("" when it drew nothing).
+  std::string_view lastChestGroup() const { return lastChestGroup_; }
 
  private:
   // Grant: the family rules; false when the code's rule saves nothing.
   bool Grant(std::string_view code, int count);
   bool GrantWholeCode(std::string_view code, int count);
+
+  std::string_view lastChestGroup_;
 };
