@@ -5,6 +5,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 
@@ -72,6 +74,36 @@ TEST_F(UnlockFunctionTest, ThePreloadLevelIsTheFirstPieceUntilItsFunctionRemoves
   EXPECT_TRUE(RewardNeighbours::Shared().feverLevel);
   functions.RemovePreloadLevel("s000");
   EXPECT_EQ(Preload(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class UnlockPopupTest : public engine::EngineTest {};
+
+TEST_F(UnlockPopupTest, ALiveShowIgnoresTheConfirmForTwoSecondsAndAPreviewClosesAtOnce) {
+  auto* popup = engine::GameObject::Create("Unlock")->AddComponent<LevelUpUnLockPopup>();
+  int confirmed = 0;
+  popup->ShowPopup({.unlockFunctionId = "s001",
+                    .unlockLevel = 3,
+                    .comfirmButtonClicle = [&](const std::optional<UnlockReward>&) { ++confirmed; },
+                    .unlockReward = UnlockReward{"b900", 2}});
+  EXPECT_EQ(popup->unlockIcon, "doubleChest");
+  popup->ComfirmClicle();
+  EXPECT_TRUE(popup->panelShown);
+  Step(150);  // 2.5 s
+  popup->ComfirmClicle();
+  EXPECT_FALSE(popup->panelShown);
+  EXPECT_EQ(confirmed, 1);
+  UnlockPopupData preview;
+  preview.unlockFunctionId = "s001";
+  preview.isReward = true;
+  preview.isClicle = true;
+  popup->ShowPopup(std::move(preview));
+  EXPECT_EQ(popup->des, "REWARD AT\nNEXT LEVEL");
+  popup->ComfirmClicle();
+  EXPECT_FALSE(popup->panelShown);
 }
 
 }  // namespace
