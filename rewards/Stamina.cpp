@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/AudioService.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
@@ -25,6 +26,10 @@ namespace {
 std::optional<ZorvStrengthData>& Cached() {
   static std::optional<ZorvStrengthData> data;
   return data;
+}
+
+void Play(std::string_view sound) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()->PlaytAudio(sound, 1.0f);
 }
 
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
@@ -177,6 +182,8 @@ void UiBuyStrengthWindowManager::OnDestroy() { Unsubscribe(this); }
 
 void UiBuyStrengthWindowManager::ShowPage() {
   NotificationCenter::Post(this, ZorVNotificationConstant::BUY_STRENGTH_REFRESHSTRENGTHPAGE);
+  Play("SFX_Window_Inform");
+  Play("SFX_F_GetChest");
   strengthPageShown = true;
   payingVariant = RewardNeighbours::Device().canPay;
 }
@@ -256,6 +263,8 @@ void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
     OKpageFontSize = 55;
   }
   strengthOkPageShown = true;
+  Play("SFX_Window_Inform");
+  Play("SFX_Buy_Succeed");
 }
 
 void UiBuyStrengthWindowManager::HideStrengthOkPage() {
