@@ -126,6 +126,25 @@ TEST_F(RewardServiceTest, CurrenciesLandInTheWalletAndATaskGrantsItsFirstRewardO
   EXPECT_EQ(RewardNeighbours::Recorded().back().name, "Coin_Get_Way_EventProgressReward");
 }
 
+TEST_F(RewardServiceTest, EventRankRewardsAreGrantedInOrderEachWithItsRefreshAndUpload) {
+  const std::vector<ZorvReward> prizes{{"t001", 2}, {"W202", 1}, {"t001", 3}};
+  // The user record seeds its balances on their first read, with an upload of its own.
+  (void)user->GetCoinCount();
+  (void)user->GetDiamondCount();
+  (void)user->GetYuRenCoinCount();
+  uploads = 0;
+  rewards->CollectRewardByEventRank(&prizes);
+  EXPECT_EQ(neighbours->counters["t001"], 5);
+  EXPECT_EQ(posted.size(), 6u);
+  EXPECT_EQ(uploads, 3);
+  std::vector<std::string> names;
+  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) names.push_back(record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Tool_Get_Way_EVENTRank", "Get_Weapon_Success_Detail", "Tool_Get_Way_EVENTRank",
+                                             "Coin_Get_Way_EVENTRank", "Diamond_Get_Way_EVENTRank", "YRCoin_Get_Way_EVENTRank"}));
+  rewards->CollectRewardByEventRank(nullptr);
+  EXPECT_EQ(uploads, 3);
+}
+
 TEST_F(RewardServiceTest, ATriedWeaponBecomesOwnedWithItsTrialEnded) {
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   weapons->SetWeaponIsTryOrNot(53, true);
