@@ -53,6 +53,7 @@
 #include "engine/time/Time.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "monsters/MonsterRunTally.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -267,9 +268,10 @@ bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording);
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [] { MonsterRunTally::Clear(); });
   if (!played) return false;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   return true;
 }
 

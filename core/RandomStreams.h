@@ -37,7 +37,11 @@ class RandomStreams {
   // kChests: the reward a chest gives.
   static constexpr engine::RandomStreamName kChests{"chests"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kWeapons, kChests};
+  // kCheckpoints: the chests and random buffs a checkpoint offers.
+  static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor,   kFlyaway,
+                                   kVoice,   kFaces,  kWeapons,    kChests,   kCheckpoints};
 };
 
 static_assert(

@@ -13,6 +13,8 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -45,6 +47,12 @@ void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
   if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
 }
 
+void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
+  if (InGameDataManager* run = RunState()) run->UpdateStats(targetType, delta);
+}
+
+bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }
+
 void LevelNeighbours::TriggerCombo() {
   if (InGameDataManager* run = RunState()) run->TriggerCombo();
 }
@@ -64,6 +72,10 @@ std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId
 
 void LevelNeighbours::RemovePreloadLevel(std::string_view functionId) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->RemovePreloadLevel(functionId);
+}
+
+void LevelNeighbours::SetFollowCameraTarget(engine::GameObject* target) {
+  if (FollowCamera* follow = FollowCamera::Current(); follow != nullptr && target != nullptr) follow->targetObject = target;
 }
 
 bool LevelNeighbours::IsGuideOccured(int guideIndex) {
