@@ -30,10 +30,14 @@
 
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/ScreenCapture.h"
@@ -50,9 +54,13 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "monsters/MonsterRunTally.h"
+#include "rewards/Stamina.h"
+#include "rewards/UnlockFunctionService.h"
+#include "rewards/ZorvRewardService.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
+#include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
@@ -274,6 +282,66 @@ bool PlayRecordedRun(const std::string& recordInput) {
   return true;
 }
 
+// ReportWeaponsAndRewards: the weapons and rewards on a fresh save at a fixed server moment: the
+// weapons loaded, owned and equipped, one grant of each code family with the balances after it,
+// one chest opened four times, the open functions and stamina before and after one run's cost.
+// The player's own save is set aside meanwhile (nothing is written) and put back as it was.
+bool ReportWeaponsAndRewards() {
+  using Quillon::PlayerPrefs;
+  const std::string kept = PlayerPrefs::GetSerializedOutput();
+  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "weapons-and-rewards-stage";
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
+  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
+  bool ran = PlayerPrefs::SetSerializedInput("");
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  // The services a fresh game makes do their start-up steps on the fresh save.
+  factory->GetFunctionOpenService()->IniteData();
+  WeaponService* weapons = factory->GetWeaponService();
+  weapons->InitData();
+  const Weapon* equipped = weapons->GetDefaultWeapon();
+  std::printf("zorv: weapons: %zu loaded, %d owned, weapon %d equipped at level %d, score bonus %.2f\n",
+              weapons->GetSortedAllWeapons().size(), weapons->getWeaponCount(), weapons->GetDefaultWeaponId(),
+              equipped ? equipped->level : 0, weapons->GetAllWeaponAddition());
+  ZorvRewardServiceImpl* rewards = ZorvRewardServiceImpl::SharedZorvRewardService();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  for (const ZorvReward& grant : std::vector<ZorvReward>{{"q000", 500}, {"q001", 20}, {"t004", 2}, {"e10_0", 1},
+                                                          {"W016", 1}, {"h05_1", 1}, {"a100", 1}, {"k003", 1},
+                                                          {"goldticks", 3}, {"CardHuanHua", 2}}) {
+    rewards->CollectRewardPure(grant.rewardType, grant.rewardCount);
+    std::printf("zorv: granted %s x%d: %d coins, %d gems, %d gold tickets, %d transform cards, %d weapons owned\n",
+                grant.rewardType.c_str(), grant.rewardCount, user->GetCoinCount(), user->GetDiamondCount(),
+                user->GetEventGoldTicksCount(), user->GetHuanHuaCardCount(), weapons->getWeaponCount());
+  }
+  for (int opening = 1; opening <= 4; ++opening) {
+    const ZorvReward drawn = rewards->OpenTheChest("b001");
+    const ZorvReward shown = rewards->GetRealReward(drawn, true, false);
+    std::printf("zorv: chest b001 opening %d: group %s drew %s x%d, given as %s x%d\n", opening,
+                std::string(rewards->lastChestGroup()).c_str(), drawn.rewardType.c_str(), drawn.rewardCount,
+                shown.rewardType.c_str(), shown.rewardCount);
+  }
+  auto* functions = dynamic_cast<UnlockFunctionImpl*>(factory->GetFunctionOpenService());
+  std::string open;
+  for (const auto& [code, function] : functions ? functions->functionDic() : decltype(functions->functionDic()){}) {
+    if (functions->GetFunctionIsOpen(code)) open += (open.empty() ? "" : " ") + code;
+  }
+  std::printf("zorv: open functions: %s; next run's introduction level: %s\n", open.c_str(),
+              functions ? (functions->GetNextNeedLoadLevel().empty() ? "none" : functions->GetNextNeedLoadLevel().c_str()) : "none");
+  std::printf("zorv: stamina before a run: %d/%d\n", UIStaminaControl::GetCurrentCount(), UIStaminaControl::maxStrenthVal());
+  RunNeighbours::Shared().UseCurrentCount(UIStaminaControl::RunCost());
+  std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
+              UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
+  (void)PlayerPrefs::WaitForPendingWrites();
+  PlayerPrefs::SetFilePaths(std::nullopt);
+  engine::DateTime::SetClock({});
+  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
+  weapons->InitData();
+  std::error_code ignored;
+  std::filesystem::remove(aside, ignored);
+  std::filesystem::remove(aside.string() + "-secure", ignored);
+  return ran;
+}
+
 // KeepInformationInTheLog: every line goes to the data directory's log file, started anew; the
 // terminal shows only warnings and errors unless `alsoOnTerminal`.
 void KeepInformationInTheLog(bool alsoOnTerminal) {
@@ -382,6 +450,10 @@ bool RunLaunchAsAFreshPlayer() {
   ServerSettings::Use(where);
   GameLanguageIP::ResetForTesting();
   EncryptServiceImpl::ResetForTesting();
+  // The addresses follow the settings just made: the region check goes out before the start-up
+  // reads them again.
+  std::string defaultHost;
+  (void)GameLanguageIP::InitData(defaultHost);
   // The player's own store comes back as it is now, written or not.
   const std::string playersStore = Quillon::PlayerPrefs::GetSerializedOutput();
   (void)Quillon::PlayerPrefs::WaitForPendingWrites();
@@ -486,6 +558,7 @@ int main(int argc, char** argv) {
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
+    ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
   }

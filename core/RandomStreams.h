@@ -32,11 +32,16 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kVoice{"voice"};
   // kFaces: when a model's face blinks in the interface.
   static constexpr engine::RandomStreamName kFaces{"faces"};
+  // kWeapons: the level gain of a weapon boost-up.
+  static constexpr engine::RandomStreamName kWeapons{"weapons"};
+  // kChests: the reward a chest gives.
+  static constexpr engine::RandomStreamName kChests{"chests"};
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kCheckpoints};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor,   kFlyaway,
+                                   kVoice,   kFaces,  kWeapons,    kChests,   kCheckpoints};
 };
 
 static_assert(

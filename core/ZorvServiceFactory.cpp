@@ -19,6 +19,7 @@
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvRewardService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
@@ -229,7 +230,8 @@ ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
 }
 
 ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
-  return Forwarded<LeastFormRewardService>(Creators("GetZorvRewardService").rewardService);
+  const ZorvServiceCreators& creators = Creators("GetZorvRewardService");
+  return creators.rewardService ? creators.rewardService() : nullptr;
 }
 
 ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {

@@ -10,6 +10,7 @@
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/WeaponService.h"
+#include "weapons/WeaponService.h"
 #include "engine/scene/GameObject.h"
 #include "testing/EngineTest.h"
 
@@ -26,7 +27,9 @@ struct FakeThieves : ThiefMonsterInfoService {
 struct FakeMagic : MagicMonsterInfoService {
   bool IsLoaded() const override { return true; }
 };
-struct FakeWeapons : WeaponService {};
+struct FakeWeapons : WeaponServiceImpl {
+  void InitData() override {}
+};
 struct FakeLocal : GameDataLocal {
   bool GetNeedShowLvJing() override { return false; }
   void SetNeedShowLvJing(bool) override {}

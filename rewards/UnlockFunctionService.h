@@ -1,21 +1,23 @@
-// UnlockFunctionImpl: the game's UnlockFunctionService (core/services/): the game functions that
-// open as the player goes up in level, named by codes such as "s001" and "s004" (the perfect-kill
-// bonus). Made, it reads the function table "openFunctionList" (code, lock and unlock descriptions,
-// sprite, name) and opens the functions every player has from the start ("s004", "t004", "t005",
-// "t006"). So far it keeps which functions are open in memory; keeping them in the save store and
-// the introduction levels they queue arrive with the rewards subsystem.
+// UnlockFunctionImpl: the game's UnlockFunctionService (core/services/). Made, it reads the
+// function table "openFunctionList" (code, lock and unlock descriptions, sprite, name) and opens
+// the functions every player has from the start ("s004", "t004", "t005", "t006"). Open flags live
+// in the save store under "KF_O_" + code (created as 0 on the first ask); the first opening of a
+// function stores the level map that introduces it ("FunctionLevelConfigure"; "s000" always the
+// fever level) as the preload level "K_BF_LM_L", and flushes the store. Asking for "s009" (level
+// tasks) opens it, and opening it opens "s000" (fever) first.
 //
 // Example:
 //   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
-//   functions->SetFunctionOpenStatus("s004");
-//   if (functions->GetFunctionIsOpen("s004")) factor = 2;
+//   functions->SetFunctionOpenStatus("s001");
+//   std::string level = functions->GetNextNeedLoadLevel();   // the level that introduces "s001"
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/GMKeys.h"
 #include "core/services/UnlockFunctionService.h"
 
 // Function: one row of "openFunctionList".
@@ -30,18 +32,37 @@ struct Function {
 class UnlockFunctionImpl : public UnlockFunctionService {
  public:
   static constexpr std::string_view kTable = "openFunctionList";
+  // The guide-level codes: special levels handled like functions.
+  static std::string_view UNLOCK_HUGEMONSTER_GUIDE() { return GMKeys::K_G_HM(); }
+  static std::string_view UNLOCK_FLYMONSTER_AND_FYZB_GUIDE() { return GMKeys::K_G_FMFYZB(); }
+  static constexpr std::string_view GM_AOE_1 = GMKeys::K_GM_L_AOE;
+  static constexpr std::string_view GM_MANYMONSTER_LR = GMKeys::K_GM_L_MM;
+  static std::string_view FUNCTION_OPEN_ID() { return GMKeys::KF_O_(); }
+  static std::string_view BEFORE_LEVEL_MAP_LEVEL() { return GMKeys::K_BF_LM_L(); }
 
-  // IniteData: the locator's set-up step: reads the function table, then opens the start-up functions.
-  void IniteData();
-  // ReadFunctions: the functions of the table text `text`; a row of fewer than five cells is
-  // logged and left out.
+  void IniteData() override;
+  // ReadFunctions: the functions of the table text `text`; a short or blank row is logged and
+  // left out.
   void ReadFunctions(std::string_view text);
   const std::map<std::string, Function, std::less<>>& functionDic() const { return functionDic_; }
 
-  bool GetFunctionIsOpen(std::string_view functionId) override { return open_.count(std::string(functionId)) != 0; }
-  void SetFunctionOpenStatus(std::string_view functionId) override { open_.insert(std::string(functionId)); }
+  std::string GetFunctionSpriteName(std::string_view functionId) override;
+  bool GetFunctionIsOpen(std::string_view functionId) override;
+  void SetFunctionOpenStatus(std::string_view functionId) override;
+  std::string GetFunctionLockDescription(std::string_view functionId) override;
+  std::string GetFunctionUnLockDescription(std::string_view functionId) override;
+  std::string GetFunctionName(std::string_view functionId) override;
+  std::string GetNextNeedLoadLevel() override;
+  void RemovePreloadLevel(std::string_view functionId) override;
+  void AddPreloadLevel(std::string_view functionId, bool isTemp) override;
+  std::string GetFunctionLevelMapName(std::string_view functionId) override;
+
+  std::vector<std::string> GetLevelFunctionIDFromlevelMapName(std::string_view levelMapName);
+  bool isTheFunctionMap(std::string_view functionId, std::string_view MapName);
+  std::string GetBeforeLevelMapPrefs();
+  void SetBeforeLevelMapPrefs(std::string_view LevelMapname, bool isSaveLongTime);
 
  private:
-  std::set<std::string, std::less<>> open_;
+  const Function* Find(std::string_view functionId) const;
   std::map<std::string, Function, std::less<>> functionDic_;
 };

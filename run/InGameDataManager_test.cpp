@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -326,6 +328,8 @@ TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
     notSetUp.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
     ZorvServiceFactory::SetServiceCreators(notSetUp);
     ZorvServiceFactory::DestoryServiceFactory();
+    // The open flags live in the save store: forget the one the composed service stored.
+    Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s004", 0, false);
   }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   if (c.introductionDone) factory->GetNewbieGuideService()->BanGuideOccurrence(0);

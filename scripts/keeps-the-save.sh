@@ -132,13 +132,16 @@ errors=$(grep -c '^\[error\]' "$work/err")
 tables=$(find "$resources/WWWText" -name '*.txt' | wc -l)
 [ "$errors" -le "$tables" ] || fail "a wrong key gave $errors error lines for $tables tables"
 
-# A save that cannot be written makes the run fail: the save's place is taken by a folder.
+# A save that cannot be written makes the run fail: the places of both forms of the save are
+# taken by folders (which form a run writes last depends on when its services come up).
 data=$work/unwritable
 run "$data"
 save=$(save_file "$data")
 if [ -n "$save" ]; then
-  rm -f "$save"
-  mkdir "$save"
+  name=$(basename "$save")
+  plain=$data/${name#Advanced}
+  rm -f "$plain" "$data/Advanced${plain##*/}"
+  mkdir "$plain" "$data/Advanced${plain##*/}"
   run "$data"
   [ "$rc" -eq 1 ] || fail "a run whose save could not be written ended with exit code $rc"
 fi

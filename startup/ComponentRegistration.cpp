@@ -7,6 +7,7 @@
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
+#include "rewards/RewardsComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
   RegisterMonsterComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
+  RegisterRewardsComponents();
   RegisterRunComponents();
   RegisterServerComponents();
   RegisterUiComponents();

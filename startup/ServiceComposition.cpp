@@ -19,6 +19,7 @@
 #include "monsters/ThiefMonsterInfoService.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/UnlockFunctionService.h"
+#include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
@@ -57,6 +58,7 @@ ZorvServiceCreators ZorvCreators() {
   c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
   c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
+  c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;

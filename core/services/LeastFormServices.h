@@ -123,12 +123,6 @@ class ZorvEventService {
 };
 class LeastFormEventService : public ZorvEventService {};
 
-class ZorvRewardService {
- public:
-  virtual ~ZorvRewardService() = default;
-};
-class LeastFormRewardService : public ZorvRewardService {};
-
 class ZorvMessageService {
  public:
   virtual ~ZorvMessageService() = default;

@@ -7,6 +7,7 @@
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 
 namespace {
@@ -104,4 +105,17 @@ int StatisticsNeighbours::GetCountDownAmountByMaxCount(std::string_view key, int
 
 void StatisticsNeighbours::UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount) {
   if (ITimeService* time = Time()) time->UseAbsoluteCount(key, maxCount, coolDown, useCount);
+}
+
+float StatisticsNeighbours::GetAllWeaponAddition() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetAllWeaponAddition();
+}
+
+int StatisticsNeighbours::getOwnWeaponmaxlevel() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getOwnWeaponmaxlevel();
+}
+
+ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
+  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
+  return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};
 }

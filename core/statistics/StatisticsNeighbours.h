@@ -60,7 +60,7 @@ class StatisticsNeighbours {
   virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
-  virtual float GetAllWeaponAddition() { return 0.0f; }
+  virtual float GetAllWeaponAddition();
   virtual float GetAllEquipmentMultiple() { return 0.0f; }
   virtual float GetAllRoleScoreMuliter() { return 0.0f; }
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
@@ -78,8 +78,8 @@ class StatisticsNeighbours {
   virtual int GetNewSignInTotalDays() { return 0; }
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
-  virtual int getOwnWeaponmaxlevel() { return 0; }
-  virtual ItemState GetWeaponByWeaponId(int /*weaponId*/) { return {}; }
+  virtual int getOwnWeaponmaxlevel();
+  virtual ItemState GetWeaponByWeaponId(int weaponId);
   // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
   // part of character `characterId` (none when the table lacks it).
   virtual bool ChecekEquipmentGetallPartFromID(std::string_view /*equipmentId*/) { return false; }

@@ -17,3 +17,16 @@ struct ZorvReward {
 
   bool operator==(const ZorvReward&) const = default;
 };
+
+// Reward: the same pair as the task, event and shop tables give it; turned into a ZorvReward
+// before it is shown or granted.
+struct Reward {
+  std::string rewardType;
+  int rewardCount = 0;
+};
+
+// UnlockReward: the reward a level-up unlock pop-up shows.
+struct UnlockReward {
+  std::string rewardType;
+  int rewardNum = 0;
+};

@@ -3,6 +3,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/LevelManager.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
@@ -34,4 +35,8 @@ std::string LevelMapNeighbours::LoadText(std::string_view name) { return DownLoa
 std::string LevelMapNeighbours::LoadBuiltInText(std::string_view name) {
   auto asset = engine::Resources::LoadText(name);
   return asset ? asset->text() : std::string();
+}
+
+int LevelMapNeighbours::getOwnWeaponmaxlevel() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getOwnWeaponmaxlevel();
 }

@@ -57,7 +57,7 @@ class LevelMapNeighbours {
   virtual std::optional<float> DarkModeLevelSpeed() { return std::nullopt; }
   virtual std::optional<float> GoldCityLevelSpeed() { return std::nullopt; }
   // The weapon service: the highest level among the owned weapons.
-  virtual int getOwnWeaponmaxlevel() { return 0; }
+  virtual int getOwnWeaponmaxlevel();
 
   // LoadText: the configuration text `name`, deciphered; empty when there is none.
   virtual std::string LoadText(std::string_view name);

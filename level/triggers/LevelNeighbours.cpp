@@ -5,6 +5,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -68,10 +69,11 @@ bool LevelNeighbours::isInFever() {
 }
 
 std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId) {
-  const std::vector<FunctionLevel>& rows =
-      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
-  auto found = std::find_if(rows.begin(), rows.end(), [&](const FunctionLevel& row) { return row.functionId == functionId; });
-  return found != rows.end() ? found->levelMap : std::string();
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName(functionId);
+}
+
+void LevelNeighbours::RemovePreloadLevel(std::string_view functionId) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->RemovePreloadLevel(functionId);
 }
 
 void LevelNeighbours::SetFollowCameraTarget(engine::GameObject* target) {

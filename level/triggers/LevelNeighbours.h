@@ -82,7 +82,7 @@ class LevelNeighbours {
   // ---- functions, modes, events, guide ----
   // GetFunctionLevelMapName: the level map that introduces a function ("" when none does).
   virtual std::string GetFunctionLevelMapName(std::string_view functionId);
-  virtual void RemovePreloadLevel(std::string_view /*functionId*/) {}
+  virtual void RemovePreloadLevel(std::string_view functionId);
   virtual bool GetisDarkMode() { return false; }
   virtual bool GetisGoldCityMode() { return false; }
   // NewStartedEventRun: an event run is on and the newly started event has that id.

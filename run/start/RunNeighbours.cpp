@@ -2,11 +2,14 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "player/Player.h"
+#include "rewards/Stamina.h"
 #include "run/CheckPointBags.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
@@ -44,7 +47,22 @@ int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   return total;
 }
 
-int RunNeighbours::GetCurrentCount() { return ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().maxCount; }
+int RunNeighbours::GetCurrentCount() { return UIStaminaControl::GetCurrentCount(); }
+
+void RunNeighbours::UseCurrentCount(int count) { UIStaminaControl::UseCount(count); }
+
+std::string RunNeighbours::GetNextNeedLoadLevel() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
+}
+
+void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
+}
+
+int RunNeighbours::DefaultWeaponLevel() {
+  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+  return weapon ? weapon->level : 1;
+}
 
 void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
 

@@ -91,21 +91,22 @@ class RunNeighbours {
   virtual void ResetDisposableTasks() {}
 
   // ---- stamina and the chosen character ----
-  // GetCurrentCount: the stamina the player holds (the full allowance of the stamina record);
+  // GetCurrentCount: the stamina the player holds (regenerating on the server clock);
   // UseCurrentCount takes `count` from it.
   virtual int GetCurrentCount();
-  virtual void UseCurrentCount(int /*count*/) {}
+  virtual void UseCurrentCount(int count);
   virtual int DefaultCharacterLevel() { return 1; }
   virtual bool isInfinitePower() { return false; }
   virtual bool IsSpecialLevelModel() { return false; }
 
   // ---- unlocked functions ----
   // GetNextNeedLoadLevel: the level an unlocked function asks to play next; "" when none.
-  virtual std::string GetNextNeedLoadLevel() { return {}; }
-  virtual void AddPreloadLevel(std::string_view /*functionId*/, bool /*isTemp*/) {}
+  virtual std::string GetNextNeedLoadLevel();
+  virtual void AddPreloadLevel(std::string_view functionId, bool isTemp);
 
   // ---- weapons, adverts ----
-  virtual int DefaultWeaponLevel() { return 1; }
+  // DefaultWeaponLevel: the equipped weapon's level, the heroine's attack.
+  virtual int DefaultWeaponLevel();
   virtual void SetNeedQingQiuIntlAD() {}
 
   // ---- popups and scenes ----

@@ -1,0 +1,127 @@
+// Weapons and rewards: loading the weapon tables of 200 weapons with their stored state (target
+// under 3 ms), the score bonus of 200 owned weapons (under 10 µs) and one chest draw (under 1 µs,
+// no allocation beyond its result: "allocs/step" should read 0 for the short reward codes).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "engine/resources/Resources.h"
+#include "rewards/ZorvRewardService.h"
+#include "startup/ComponentRegistration.h"
+#include "startup/ServiceComposition.h"
+#include "weapons/WeaponNeighbours.h"
+#include "weapons/WeaponService.h"
+
+namespace {
+
+constexpr int kWeapons = 200;
+
+// QuietNeighbours: trials never stored, the guide played; nothing else asked.
+class QuietNeighbours : public WeaponNeighbours {
+  bool isEndTryClothTime(const std::string&) override { return true; }
+  bool IsGuideOccured(int) override { return true; }
+  int GetCoinCount() override { return 0; }
+};
+
+std::string WeaponText() {
+  std::string text = "header\n";
+  char row[256];
+  for (int id = 0; id < kWeapons; ++id) {
+    std::snprintf(row, sizeof row,
+                  "w%03d\t%d\tName_%d\t%d\t12\t0.5\t1.0\t%d\t100\t%d\t%d\t0\t0\ttrail\thit\tshow\t0.8\tAddFreeCoin\t3\t"
+                  "skill\tintro\tnormal\t7\n",
+                  id, id, id, 1 + id % 10, id % 5, id % 5, id % 7);
+    text += row;
+  }
+  return text;
+}
+
+std::string UpgradeText() {
+  std::string text = "header\n";
+  for (int l = 1; l <= 20; ++l) text += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.05\n";
+  return text;
+}
+
+std::string QualityText() {
+  std::string text = "header\n";
+  for (int l = 1; l <= 20; ++l) {
+    for (int q = 0; q < 5; ++q) text += std::to_string(q) + "\t" + std::to_string(l) + "\tq000\t10\tq001\t5\t0\t0.05\n";
+  }
+  return text;
+}
+
+const std::string kBands = "h\n1\t10\t1\t0.7\t2\t0.2\t3\t0.05\t5\t0.05\n11\t17\t1\t0.5\t2\t0.3\t3\t0.15\t4\t0.05\n"
+                           "18\t18\t1\t0.95\t2\t0.03\t0\t0.01\t5\t0.01\n19\t19\t1\t0.35\t0\t0.6\t0\t0.04\t1\t0.01\n";
+
+// StoreState: every weapon owned at a level above its start, every fifth transformed.
+void StoreState() {
+  using Quillon::PlayerPrefs;
+  for (int id = 0; id < kWeapons; ++id) {
+    const std::string n = std::to_string(id);
+    PlayerPrefs::SetBool("KW_" + n, true, false);
+    PlayerPrefs::SetInt("KW_L_" + n, 11, false);
+    if (id % 5 == 0) PlayerPrefs::SetBool("KW_IH_" + n, true, false);
+  }
+}
+
+void WeaponTablesWithState(benchmark::State& state) {
+  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
+  Quillon::PlayerPrefs::ResetForTesting();
+  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
+  Quillon::PlayerPrefs::StopFlush();
+  StoreState();
+  const std::string weapons = WeaponText(), upgrades = UpgradeText(), qualities = QualityText();
+  for (auto _ : state) {
+    WeaponServiceImpl service;
+    service.ReadWeapons(weapons);
+    service.ReadUpgrades(upgrades);
+    service.ReadBreakThroughs(kBands);
+    service.ReadQualityUpgrades(qualities);
+    benchmark::DoNotOptimize(service.GetSortedAllWeapons().size());
+  }
+  WeaponServiceImpl::SetNeighbours(nullptr);
+}
+BENCHMARK(WeaponTablesWithState)->Unit(benchmark::kMillisecond);
+
+void AllWeaponAddition(benchmark::State& state) {
+  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
+  Quillon::PlayerPrefs::ResetForTesting();
+  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
+  Quillon::PlayerPrefs::StopFlush();
+  StoreState();
+  WeaponServiceImpl service;
+  service.ReadWeapons(WeaponText());
+  service.ReadUpgrades(UpgradeText());
+  for (auto _ : state) benchmark::DoNotOptimize(service.GetAllWeaponAddition());
+  state.counters["owned"] = service.getWeaponCount();
+  WeaponServiceImpl::SetNeighbours(nullptr);
+}
+BENCHMARK(AllWeaponAddition)->Unit(benchmark::kMicrosecond);
+
+void OpenTheChest(benchmark::State& state) {
+  ComposeGameServices();
+  RegisterAllComponents();
+  if (!engine::Resources::Exists("WWWText/ChestProbability")) {
+    state.SkipWithError("no enciphered tables under the resource root; build the content first");
+    return;
+  }
+  Quillon::PlayerPrefs::ResetForTesting();
+  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
+  Quillon::PlayerPrefs::StopFlush();
+  ZorvRewardServiceImpl* rewards = ZorvRewardServiceImpl::SharedZorvRewardService();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
+  for (int i = 0; i < 8; ++i) benchmark::DoNotOptimize(rewards->OpenTheChest("b000"));  // cursor key made
+  const long long before = bench::Allocations();
+  for (auto _ : state) benchmark::DoNotOptimize(rewards->OpenTheChest("b000"));
+  state.counters["allocs/step"] = bench::PerIteration(before, state);
+}
+BENCHMARK(OpenTheChest)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,119 @@
+// RewardNeighbours: what the reward grant, the chest draw, the function unlocks and stamina ask
+// of services that have no form of their own yet: the tool stock, outfit parts, hair, avatars,
+// skins, the role records and flags, the summer and holiday markets, blind boxes, the battle
+// pass, the task service's progress and fever flag, the player statistics' extras, analytics,
+// and the store's billing and ad device.
+//
+// The base class answers as a game without those services would: nothing owned, nothing on
+// trial, stocks and counters that go nowhere, the role free of stamina only by its flag, and the
+// simulated billing and ad device of `Device()`. Analytics go to a recording sink (`Recorded()`),
+// which the main job and tests read. Tests put in a fake with `Use`.
+//
+// Example:
+//   class OwnsHair : public RewardNeighbours {
+//     bool GetHairIsOwn(std::string_view) override { return true; }
+//   };
+//   RewardNeighbours::Use(std::make_unique<OwnsHair>());
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// SimulatedStoreDevice: the store's billing and rewarded-ad answers on a device without a real
+// store. Each purchase or ad ends by its `outcome`: success, a refusal, no network, or held
+// (neither callback until `Release`).
+class SimulatedStoreDevice {
+ public:
+  enum class Outcome { Succeed, Refuse, NoNetwork, Hold };
+
+  Outcome purchase = Outcome::Succeed;
+  Outcome advert = Outcome::Succeed;
+  bool canPay = true;
+
+  // Buy: hands `goodsId` to billing; `onSuccess` or `onFail` by the purchase outcome.
+  void Buy(std::string_view goodsId, int source, std::function<void()> onSuccess, std::function<void()> onFail);
+  // ShowRewardedAd: `onSuccess` only when the ad is watched to its end.
+  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {});
+  // Release: ends a held purchase or ad by `outcome`.
+  void Release(Outcome outcome);
+  // GetLocalizedPrice: the store's price text of `goodsId`, `fallback` here.
+  std::string GetLocalizedPrice(std::string_view /*goodsId*/, std::string_view fallback) const { return std::string(fallback); }
+
+  // bought: the goods ids whose purchase succeeded; checkNetworkShown: no-network pop-ups.
+  std::vector<std::string> bought;
+  int checkNetworkShown = 0;
+  float ADwaitTime = 0.5f;
+
+ private:
+  std::function<void()> heldSuccess_;
+  std::function<void()> heldFail_;
+  std::string heldGoods_;
+};
+
+// AnalyticsRecord: one analytics event with its arguments as text.
+struct AnalyticsRecord {
+  std::string name;
+  std::vector<std::string> args;
+};
+
+class RewardNeighbours {
+ public:
+  virtual ~RewardNeighbours() = default;
+
+  static RewardNeighbours& Shared();
+  static void Use(std::unique_ptr<RewardNeighbours> neighbours);
+  // Recorded: the analytics sink; Device: the simulated store.
+  static std::vector<AnalyticsRecord>& Recorded();
+  static SimulatedStoreDevice& Device();
+
+  // Analytics: one event into the recording sink.
+  virtual void LogEvent(std::string_view name, std::vector<std::string> args);
+
+  // Tools.
+  virtual void AddPregameToolCountWithToolId(std::string_view /*toolId*/, int /*count*/) {}
+  // Role records.
+  virtual void SaveCharactersData() { ++saves; }
+  virtual void SetRoleFlag(std::string_view /*flag*/) {}
+  virtual bool IsFreePower() { return false; }
+  // Outfit parts of character 0: owned, on trial.
+  virtual bool GetEquipmentPartIsOwned(std::string_view /*partId*/) { return false; }
+  virtual bool GetEquipmentPartIsTry(std::string_view /*partId*/) { return false; }
+  virtual void SetEquipmentPartToTry(bool /*isTry*/, std::string_view /*partId*/) {}
+  virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
+  virtual bool GetEquipmentPartsIsOwned(std::string_view /*partId*/) { return false; }
+  virtual void SetHaveNewCompleteEquipment(bool /*value*/) {}
+  virtual int EquipmentReturnCurrency(std::string_view /*partId*/) { return 0; }
+  virtual int EquipmentReturnGoldFish(std::string_view /*partId*/) { return 0; }
+  // Hair, avatars, skins.
+  virtual bool GetHairIsOwn(std::string_view /*hairId*/) { return false; }
+  virtual bool GetHairIsTry(std::string_view /*hairId*/) { return false; }
+  virtual void SetHairIsTry(std::string_view /*hairId*/, bool /*isTry*/) {}
+  virtual void SetHairIsOwn(std::string_view /*hairId*/, bool /*isOwn*/) {}
+  virtual void SetHairIsNew(std::string_view /*hairId*/, bool /*isNew*/) {}
+  virtual int HairReturnGoldFish(std::string_view /*hairId*/) { return 0; }
+  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  virtual void SetUserIconIsOwn(std::string_view /*iconId*/) {}
+  virtual int UserIconReturnGoldFish(std::string_view /*iconId*/) { return 0; }
+  virtual bool SkinIsGot(std::string_view /*skinKey*/) { return false; }
+  virtual void RecordGetSkin(std::string_view /*skinKey*/) {}
+  // Markets, blind boxes, the battle pass: `what` names the counter, `code` the currency.
+  virtual void AddMarketCount(std::string_view /*what*/, std::string_view /*code*/, int /*count*/) {}
+  virtual bool isGOtFirstSBox() { return gotFirstSBox; }
+  virtual void SetGotFirstSBox(bool got) { gotFirstSBox = got; }
+  // Player statistics and the task service.
+  virtual void SetIsChangeGender(bool /*value*/) {}
+  virtual void addLanMaWeiGaiLv(int /*count*/) {}
+  virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
+  virtual void SetTaskIsGetReward(std::string_view /*taskId*/, bool /*value*/) {}
+  virtual void SetIsFeverLevel(bool value) { feverLevel = value; }
+  virtual int TotalLoginDays() { return 0; }
+  // Popups of the hub: pay failed, check network.
+  virtual void ShowPayFailPopup() {}
+
+  int saves = 0;
+  bool gotFirstSBox = false;
+  bool feverLevel = false;
+};

@@ -1,0 +1,9 @@
+#include "rewards/RewardsComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "rewards/LevelUpUnLockPopup.h"
+#include "rewards/Stamina.h"
+#include "rewards/ZorvRewardService.h"
+
+void RegisterRewardsComponents() { engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
+                                            LevelUpUnLockPopup>(); }

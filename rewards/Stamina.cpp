@@ -1,0 +1,293 @@
+#include "rewards/Stamina.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/AudioService.h"
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/log/Log.h"
+#include "rewards/RewardNeighbours.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+std::optional<ZorvStrengthData>& Cached() {
+  static std::optional<ZorvStrengthData> data;
+  return data;
+}
+
+void Play(std::string_view sound) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()->PlaytAudio(sound, 1.0f);
+}
+
+ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
+
+std::string Counted(int count, std::string_view between, int max) {
+  return std::to_string(count) + std::string(between) + std::to_string(max);
+}
+
+// Subscriptions: the callback ids a component registered, removed when it goes.
+std::vector<std::uint64_t> Subscribe(std::initializer_list<std::pair<std::string_view, std::function<void()>>> names) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& [name, callback] : names) ids.push_back(NotificationCenter::DefaultCenter()->AddObserver(name, callback));
+  return ids;
+}
+
+std::unordered_map<const void*, std::vector<std::uint64_t>>& Subscriptions() {
+  static std::unordered_map<const void*, std::vector<std::uint64_t>> subscriptions;
+  return subscriptions;
+}
+
+void Unsubscribe(const void* owner) {
+  auto found = Subscriptions().find(owner);
+  if (found == Subscriptions().end()) return;
+  for (std::uint64_t id : found->second) NotificationCenter::DefaultCenter()->RemoveObserver(id);
+  Subscriptions().erase(found);
+}
+
+}  // namespace
+
+// ---- the static operations ----
+
+const ZorvStrengthData& UIStaminaControl::strengthData() {
+  if (!Cached()) {
+    Cached() = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
+    if (!Usable()) {
+      engine::Log::Error("GirlPower: the stamina row needs a maximum and a period of at least 1 (maximum " +
+                         std::to_string(Cached()->maxCount) + ", period " + std::to_string(Cached()->recoverTime) +
+                         "); stamina counts as full");
+    }
+  }
+  return *Cached();
+}
+
+void UIStaminaControl::SetStrengthData(std::optional<ZorvStrengthData> data) { Cached() = data; }
+
+bool UIStaminaControl::Usable() {
+  const ZorvStrengthData& data = Cached() ? *Cached() : strengthData();
+  return data.maxCount >= 1 && data.recoverTime >= 1;
+}
+
+int UIStaminaControl::GetCurrentCount() {
+  const ZorvStrengthData& data = strengthData();
+  if (!Usable()) return std::max(data.maxCount, data.useCount);
+  // A stored moment in the future (the clock was set back) gives nothing until the clock passes it.
+  const std::optional<std::string> stored = PlayerPrefs::GetString(std::string(GMKeys::K_T_CLAST_()) + std::string(GMKeys::K_CD_ST()));
+  if (stored) {
+    const std::optional<engine::DateTime> moment = engine::DateTime::Parse(*stored);
+    if (moment && *moment > ZorvServerTimeService::Shared()->GetCurSvDateTime()) return 0;
+  }
+  return std::max(0, Time()->GetCountDownAmountByMaxCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime));
+}
+
+bool UIStaminaControl::isMaxStrenthVal() { return !Usable() || GetCurrentCount() >= strengthData().maxCount; }
+
+bool UIStaminaControl::isFree() { return RewardNeighbours::Shared().IsFreePower(); }
+
+void UIStaminaControl::UseCount(int count) {
+  const ZorvStrengthData& data = strengthData();
+  if (!Usable()) return;
+  // The count is taken first, so the cap moves the stored moment before the spend does.
+  (void)GetCurrentCount();
+  Time()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, count);
+}
+
+void UIStaminaControl::UseCurrentCount() { UseCount(strengthData().useCount); }
+
+void UIStaminaControl::AddCurrentCountFormBuy() { UseCount(-strengthData().buyCount); }
+
+int UIStaminaControl::GetDuration() {
+  if (!Usable()) return 0;
+  return Time()->GetAbsoluteCountDownRemainedDuration(GMKeys::K_CD_ST(), strengthData().recoverTime);
+}
+
+std::string UIStaminaControl::CountdownText(int seconds) {
+  const int minutes = (seconds / 60) % 60;
+  const int rest = seconds % 60;
+  auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+  return two(minutes) + ":" + two(rest);
+}
+
+// ---- the widget ----
+
+void UIStaminaControl::Awake() {
+  Subscriptions()[this] = Subscribe({{NotificationConstant::UI_REFRESH_STAMINA_COUNT, [this] { RefreshStaminaCount(); }},
+                                     {NotificationConstant::UI_REFRESH_STAMINA_COUNT_2, [this] { RefreshStaminaCount2(); }}});
+  RefreshStaminaCount();
+}
+
+void UIStaminaControl::OnDestroy() { Unsubscribe(this); }
+
+void UIStaminaControl::RefreshStaminaCount() {
+  RefreshStaminaCount2();
+  if (!isFree() && !isMaxStrenthVal()) {
+    StopRoutine("PluseTime");
+    StartRoutine("PluseTime", PluseTime());
+  }
+}
+
+void UIStaminaControl::RefreshStaminaCount2() {
+  const int count = GetCurrentCount();
+  const int max = maxStrenthVal();
+  countdownShown = count < max;
+  if (isFree()) {
+    StopRoutine("PluseTime");
+    shown = false;
+    strengthCount = "FREE";
+    return;
+  }
+  shown = true;
+  strengthCount = Counted(count, "/", max);
+  if (count < max) {
+    strengthSeconds = CountdownText(GetDuration());
+  } else {
+    StopRoutine("PluseTime");
+    strengthSeconds.clear();
+  }
+}
+
+engine::Routine UIStaminaControl::PluseTime() {
+  while (countdownShown) {
+    strengthSeconds = CountdownText(GetDuration());
+    if (strengthSeconds == "00:00" || Counted(GetCurrentCount(), "/", maxStrenthVal()) != strengthCount) {
+      RefreshStaminaCount2();
+    }
+    co_await engine::WaitForSeconds(1.0);
+  }
+}
+
+// ---- the buy-stamina window ----
+
+void UiBuyStrengthWindowManager::Awake() {
+  Subscriptions()[this] = Subscribe({{ZorVNotificationConstant::BUY_STRENGTH_REFRESHSTRENGTHPAGE, [this] { RefreshStrengthPage(); }},
+                                     {ZorVNotificationConstant::BUY_STRENGTH, [this] { BuyStrength(); }},
+                                     {NotificationConstant::UI_SHOW_STRENGTHOK_PAGE, [this] { ShowStrengthOkPage(false); }}});
+  strengthPageShown = false;
+  strengthOkPageShown = false;
+}
+
+void UiBuyStrengthWindowManager::OnDestroy() { Unsubscribe(this); }
+
+void UiBuyStrengthWindowManager::ShowPage() {
+  NotificationCenter::Post(this, ZorVNotificationConstant::BUY_STRENGTH_REFRESHSTRENGTHPAGE);
+  Play("SFX_Window_Inform");
+  Play("SFX_F_GetChest");
+  strengthPageShown = true;
+  payingVariant = RewardNeighbours::Device().canPay;
+}
+
+std::string UiBuyStrengthWindowManager::BuyCostStr() const {
+  return RewardNeighbours::Device().GetLocalizedPrice(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
+}
+
+void UiBuyStrengthWindowManager::RefreshStrengthPage() {
+  RefreshCishu();
+  curStrenthVal = UIStaminaControl::GetCurrentCount();
+  TiliNow = Counted(curStrenthVal, " / ", UIStaminaControl::maxStrenthVal());
+  UnlimitedPayPrice = BuyCostStr();
+}
+
+void UiBuyStrengthWindowManager::RefreshCishu() {
+  const int days = RewardNeighbours::Shared().TotalLoginDays();
+  SliNOPayLogInTimes = GetFreePowerMaxTimes > 0 ? static_cast<float>(days) / static_cast<float>(GetFreePowerMaxTimes) : 1.0f;
+  LabLogInTimes = std::to_string(days);
+  LabLogInMaxFreePowerShown = days >= GetFreePowerMaxTimes;
+}
+
+void UiBuyStrengthWindowManager::BuyStrength() {
+  RewardNeighbours& neighbours = RewardNeighbours::Shared();
+  neighbours.LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "0", "1"});
+  neighbours.LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"1", "0"});
+  // Unlimited stamina itself comes with the store's subscription handling of the purchase.
+  RewardNeighbours::Device().Buy(kGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+}
+
+void UiBuyStrengthWindowManager::PaySuccess() {
+  NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
+  strengthPageShown = false;
+  ShowStrengthOkPage(true);
+  RewardNeighbours::Shared().LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"0", "1"});
+}
+
+void UiBuyStrengthWindowManager::PayFail() { RewardNeighbours::Shared().ShowPayFailPopup(); }
+
+void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
+  RewardNeighbours::Shared().LogEvent("WatchAD_FreeTili", {"0"});
+  RewardNeighbours::Shared().LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "1", "0"});
+  StopRoutine("test001");
+  StartRoutine("test001", test001());
+}
+
+engine::Routine UiBuyStrengthWindowManager::test001() {
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  MyButton::SetIsFreeze(false);
+  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); });
+}
+
+void UiBuyStrengthWindowManager::WatchSuccess() {
+  RewardNeighbours& neighbours = RewardNeighbours::Shared();
+  const bool unlimited = neighbours.TotalLoginDays() >= GetFreePowerMaxTimes;
+  if (!unlimited) {
+    neighbours.LogEvent("WatchAD_FreeTili", {"1"});
+    UIStaminaControl::AddCurrentCountFormBuy();
+    RefreshCishu();
+  } else {
+    neighbours.LogEvent("WatchAD_FreePower", {"1"});
+    neighbours.SetRoleFlag("freepower");
+    neighbours.SaveCharactersData();
+  }
+  NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
+  strengthPageShown = false;
+  ShowStrengthOkPage(unlimited);
+}
+
+void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
+  if (unlimited) {
+    OKpagecishu = "ZorvCommonPopup_PowerGet_Free";
+    OKpageFontSize = 35;
+  } else {
+    OKpagecishu = Counted(UIStaminaControl::GetCurrentCount(), " / ", UIStaminaControl::maxStrenthVal());
+    OKpageFontSize = 55;
+  }
+  strengthOkPageShown = true;
+  Play("SFX_Window_Inform");
+  Play("SFX_Buy_Succeed");
+}
+
+void UiBuyStrengthWindowManager::HideStrengthOkPage() {
+  strengthOkPageShown = false;
+  NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_EVENT_FOOTER_PAGE_ASSET);
+  NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
+}
+
+void UiBuyStrengthWindowManager::ShareGetStrength() { strengthPageShown = false; }
+
+// ---- the older label ----
+
+void StrengthController::FlushStrengthCount() {
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  if (user->GetFreeState()) {
+    icon = "3";
+    strengthCount.clear();
+  } else if (user->GetStrengthCount() == 5) {
+    icon = "2";
+    strengthCount.clear();
+  } else {
+    icon.clear();
+    strengthCount = std::to_string(user->GetStrengthCount());
+  }
+  strengthSeconds.clear();
+}

@@ -1,0 +1,125 @@
+#include "rewards/Stamina.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/RewardNeighbours.h"
+#include "testing/ServerClientFixture.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+class LoginDays : public RewardNeighbours {
+ public:
+  int TotalLoginDays() override { return days; }
+  void SetRoleFlag(std::string_view flag) override { flags.emplace_back(flag); }
+  void ShowPayFailPopup() override { ++payFailed; }
+  int days = 0;
+  int payFailed = 0;
+  std::vector<std::string> flags;
+};
+
+class StaminaTest : public ServerClientFixture {
+ protected:
+  StaminaTest() {
+    UIStaminaControl::SetStrengthData(ZorvStrengthData{5, 1, 1, 600, 2, 50});
+    auto owned = std::make_unique<LoginDays>();
+    neighbours = owned.get();
+    RewardNeighbours::Use(std::move(owned));
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+  }
+  ~StaminaTest() override {
+    UIStaminaControl::SetStrengthData(std::nullopt);
+    RewardNeighbours::Use(nullptr);
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+  }
+  std::optional<engine::DateTime> Moment() {
+    const auto text = PlayerPrefs::GetString(std::string(GMKeys::K_T_CLAST_()) + std::string(GMKeys::K_CD_ST()));
+    return text ? engine::DateTime::Parse(*text) : std::nullopt;
+  }
+  UiBuyStrengthWindowManager* Window() {
+    return engine::GameObject::Create("BuyStrength")->AddComponent<UiBuyStrengthWindowManager>();
+  }
+
+  LoginDays* neighbours = nullptr;
+};
+
+TEST_F(StaminaTest, RegeneratesOnTheServerClockUpToTheMaximumWithoutBankingMore) {
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 5) << "a new player starts full";
+  Advance(3 * 3600);
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 5);
+  ASSERT_TRUE(Moment());
+  EXPECT_EQ((now - *Moment()).ticks() / engine::TimeSpan::kTicksPerSecond, 50 * 60 + 1);
+  UIStaminaControl::UseCurrentCount();
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 4);
+  EXPECT_EQ(UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()), "09:59");
+  EXPECT_EQ(UIStaminaControl::CountdownText(3600 + 5 * 60 + 7), "05:07") << "the hour is dropped";
+  // A clock set back leaves the stored moment in the future: no stamina until it passes.
+  PlayerPrefs::SetString(std::string(GMKeys::K_T_CLAST_()) + std::string(GMKeys::K_CD_ST()),
+                         now.AddSeconds(3600).ToString("yyyy-MM-dd HH:mm:ss"), false);
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 0);
+}
+
+TEST_F(StaminaTest, ARowWithoutMaximumOrPeriodIsATableErrorAndCountsAsFull) {
+  for (ZorvStrengthData row : {ZorvStrengthData{0, 1, 1, 600, 2, 50}, ZorvStrengthData{5, 1, 1, 0, 2, 50}}) {
+    UIStaminaControl::SetStrengthData(std::nullopt);
+    UIStaminaControl::SetStrengthData(row);
+    EXPECT_TRUE(UIStaminaControl::isMaxStrenthVal());
+    EXPECT_GE(UIStaminaControl::GetCurrentCount(), row.useCount);
+    UIStaminaControl::UseCurrentCount();  // spends nothing, divides by nothing
+    EXPECT_GE(UIStaminaControl::GetCurrentCount(), row.useCount);
+  }
+}
+
+TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStamina) {
+  for (int i = 0; i < 4; ++i) UIStaminaControl::UseCurrentCount();
+  ASSERT_EQ(UIStaminaControl::GetCurrentCount(), 1);
+  UiBuyStrengthWindowManager* window = Window();
+  neighbours->days = 11;
+  window->ClickPowerBtnWacth();
+  EXPECT_TRUE(MyButton::isFreeze()) << "frozen while the ad is prepared";
+  Step(40);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
+  EXPECT_EQ(window->OKpagecishu, "3 / 5");
+  EXPECT_TRUE(neighbours->flags.empty());
+  neighbours->days = 12;
+  window->WatchSuccess();
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
+  EXPECT_EQ(neighbours->flags, std::vector<std::string>{"freepower"});
+  EXPECT_EQ(window->OKpagecishu, "ZorvCommonPopup_PowerGet_Free");
+  // An ad not watched to its end grants nothing.
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  neighbours->days = 1;
+  window->ClickPowerBtnWacth();
+  Step(40);
+  EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
+}
+
+TEST_F(StaminaTest, BuyingSucceedsOnlyThroughTheStoreCallback) {
+  UiBuyStrengthWindowManager* window = Window();
+  SimulatedStoreDevice& device = RewardNeighbours::Device();
+  window->ShowPage();
+  EXPECT_EQ(window->UnlimitedPayPrice, "50");
+  EXPECT_EQ(window->TiliNow, "5 / 5");
+  device.purchase = SimulatedStoreDevice::Outcome::Refuse;
+  window->BuyStrength();
+  EXPECT_EQ(neighbours->payFailed, 1);
+  EXPECT_FALSE(window->strengthOkPageShown);
+  device.purchase = SimulatedStoreDevice::Outcome::NoNetwork;
+  window->BuyStrength();
+  EXPECT_EQ(neighbours->payFailed, 2);
+  EXPECT_EQ(device.checkNetworkShown, 1);
+  device.purchase = SimulatedStoreDevice::Outcome::Hold;
+  window->BuyStrength();
+  EXPECT_FALSE(window->strengthOkPageShown);
+  device.Release(SimulatedStoreDevice::Outcome::Succeed);
+  EXPECT_TRUE(window->strengthOkPageShown);
+  EXPECT_EQ(device.bought, std::vector<std::string>{"Infinite_Power"});
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "weapons/WeaponNeighbours.h"
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+
+bool WeaponNeighbours::isEndTryClothTime(const std::string& trialName) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->isEndTryClothTime(trialName);
+}
+
+bool WeaponNeighbours::IsGuideOccured(int guideIndex) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
+}
+
+int WeaponNeighbours::GetCoinCount() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetCoinCount();
+}
