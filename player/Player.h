@@ -486,6 +486,14 @@ class Player : public engine::ComponentOf<Player> {
   // OtherMove: the model mount falls back to its rest place after a rise (not while the fever
   // camera animation plays).
   void OtherMove();
+  // AttackFlyMonsterJump: after a blow on a flying monster she jumps after it (not in fever);
+  // AttackFeverFlyMonster: the same in fever, without the guard. Both lift the model mount
+  // (AttackFlyMonsterMove) for the jump's time (PlayerFlyMonsterMoves.cpp).
+  void AttackFlyMonsterJump();
+  void AttackFeverFlyMonster();
+  void AttackFlyMonsterMove(float time);
+  // PlayerisInTheAir: her movement jumps, climbs or dives down.
+  bool PlayerisInTheAir() const;
   void SavePlayerGroundLevel(float groundLevel) { playerGroudLevel = groundLevel; }
   // HeightAboveGround: her local height over her movement's ground level.
   float HeightAboveGround() const;

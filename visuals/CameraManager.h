@@ -25,6 +25,10 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // towards a flying monster (and falls back), seconds.
   float attactFlyMonsterRiseTime = 0.2f;
   float attactFeverFlyMonsterRiseTime = 0.15f;
+  // attactFlyMonsterRiseHeigth, attactFeverFlyMonsterRiseHeigth: how high the model mount rises
+  // towards a flying monster, outside and inside fever.
+  float attactFlyMonsterRiseHeigth = 1.5f;
+  float attactFeverFlyMonsterRiseHeigth = 1.5f;
 
  private:
   float cameraPositionX_ = 0.0f;
