@@ -10,6 +10,8 @@
 #include "player/RoadFollower.h"
 #include "player/SpeedManager.h"
 #include "player/SpeedUp.h"
+#include "player/SuperJumpManager.h"
+#include "player/SuperJumpTriggers.h"
 
 void RegisterPlayerComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -23,6 +25,10 @@ void RegisterPlayerComponents() {
     RoadFollowerSimulator,
     SpeedManager,
     SpeedUp,
-    SpeedResetter>();
+    SpeedResetter,
+    SuperJumpManager,
+    SuperJumpTrriger,
+    SuperJumpPathAware,
+    Superjump>();
   RegisterPlayerAnimationStateHooks();
 }

@@ -118,21 +118,22 @@ struct TreadCase {
 
 class TreadReachTest : public VerticalAttackTest, public ::testing::WithParamInterface<TreadCase> {};
 
-// The tread ray points down and 0.4 forward; the box top lies 3 over the road, 3.2 ahead.
+// The tread ray points down and 0.4 forward; it meets the top of the box (3 over the road)
+// 1.077 x (height - 3) from her.
 TEST_P(TreadReachTest, TreadRayIsTheSavedSpeedOverOnePointSevenLongAtMostTwenty) {
   const TreadCase& c = GetParam();
   heroine->roadFollower->speedBackup = c.speed;
   Lift(c.height);
-  Monster* monster = arena.PlaceMonster("E_below", 0, 3.2f);
+  Monster* monster = arena.PlaceMonster("E_below", 0, 0.4f * (c.height - 3.0f));
   EXPECT_EQ(rays->DownTreadRayCastCheck() != -1.0f, c.found);
   EXPECT_EQ(rays->beCrashObj_1.Get() == monster->gameObject(), c.found);
 }
 
 INSTANTIATE_TEST_SUITE_P(BySpeed, TreadReachTest,
-                         ::testing::Values(TreadCase{"speed17Reaches10", 17.0f, 11.0f, true},
+                         ::testing::Values(TreadCase{"speed17Reaches10", 17.0f, 12.0f, true},
                                            TreadCase{"speed17NotPast10", 17.0f, 13.0f, false},
-                                           TreadCase{"speed40Reaches20", 40.0f, 20.0f, true},
-                                           TreadCase{"speed40NotPast20", 40.0f, 23.0f, false}),
+                                           TreadCase{"speed40Reaches20", 40.0f, 21.0f, true},
+                                           TreadCase{"speed40NotPast20", 40.0f, 22.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VerticalAttackTest, TreadBlowStrikesItsTargetOnceAndNothingWithout) {

@@ -28,6 +28,7 @@
 //   int total = run->GetCurrentRoundScore();
 #pragma once
 
+#include <array>
 #include <map>
 #include <string_view>
 
@@ -107,6 +108,12 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally KillThiefMonsterCount;
   KillTally KillHugeMonsterCount;
   int UseSpeedUpTimes = 0;
+  // The run's own record of the heroine's moves, never cleared during the run: kills by the kill
+  // type that made them (other types in the last slot), super jumps, automatic turns.
+  static constexpr int kKillTypeSlots = 12;
+  std::array<int, kKillTypeSlots> killsByKillType{};
+  int superJumpCount = 0;
+  int automaticTurnCount = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
 

@@ -73,6 +73,8 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   const int level = temporarySavePointDataManager != nullptr ? temporarySavePointDataManager->GetDifficultLevel() : 1;
   // The fever road's monsters are the fever's own score, not kills.
   if (monsterType == "FerverMonster" || monsterType == "FerverFlyMonster") return;
+  const int slot = killType >= 0 && killType < kKillTypeSlots - 1 ? killType : kKillTypeSlots - 1;
+  ++killsByKillType[static_cast<std::size_t>(slot)];
   if (monsterType == "SpecialMonster") {
     Advance("TARGET_TYPE_KILL_BOX");
     return;
