@@ -1,6 +1,7 @@
 #include "player/PlayerComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "player/AutoTurning.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/InputManager.h"
@@ -15,11 +16,15 @@
 
 void RegisterPlayerComponents() {
   engine::ComponentRegistry::RegisterAll<
+    AutoTurner,
+    AutoTurnerRayCast,
     BasicLeftRigthMovement,
     BasicMovement,
     InputManager,
     InvincibleFlash,
+    LeftRightRaycastAutoTurner,
     Player,
+    RaycastAutoTurner,
     RoadFollower,
     RoadFollowerTriggerDelegate,
     RoadFollowerSimulator,
