@@ -34,9 +34,10 @@ class HeroineAttackNeighbours {
   virtual void ImpactHitSomething() {}
   virtual void ImpactHitNothing() {}
   // Effects at a blow: a spark (lifetime, whether it slows time), the upward-attack and tread
-  // particles, and the fever camera's offset tween.
-  virtual void AttackSpark(Monster& /*monster*/, float /*lifetime*/, bool /*slowsTime*/) {}
-  virtual void UpAttackParticle() {}
-  virtual void TreadParticle() {}
+  // particles, and the fever camera's offset tween. Until the particles arrive, each gives only
+  // the screen shake its effect brings (a spark Normal, upwards UpAttact, a tread Caitou).
+  virtual void AttackSpark(Monster& monster, float lifetime, bool slowsTime);
+  virtual void UpAttackParticle();
+  virtual void TreadParticle();
   virtual void FeverCameraOffset() {}
 };

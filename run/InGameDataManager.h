@@ -45,6 +45,8 @@ class TemporarySavePointDataManager;
 // AttactMonsterType: the key a kill is tallied under, by the way it was made.
 enum class AttactMonsterType { Up = 0, Left = 1, Right = 2, Down = 3, AOE = 4, CaiTou = 5, All = 6 };
 
+enum class ScreeShakeType { Normal = 0, UpAttact = 1, LeftAttact = 2, RightAttact = 3, AOE = 4, Caitou = 5, DownAttact = 6, UpAttactFlyMonster = 7 };
+
 class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
  public:
   ZORV_COMPONENT(InGameDataManager);
@@ -184,6 +186,20 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int GetCurrentCheckPointIndex() const;
   void SetCurrentCheckPointZ(float z) { currentCheckPointZ = z; }
   float GetCurrentCheckPointZ() const { return currentCheckPointZ; }
+
+  // ---- screen shake (InGameDataManagerShake.cpp) ----
+  // The main camera is knocked away from its rest pose and back in a few overshooting steps; a
+  // new shake first puts the camera back at rest.
+  static constexpr float CAMERA_SHAKE_TIME = 0.2f;
+  static constexpr float CAMERA_SHAKE_OFFSET = 0.7f;
+  // ScreenShakeEffect: the shake of a kind of blow (a value outside the kinds shakes as Normal).
+  void ScreenShakeEffect(ScreeShakeType _type);
+  // ScreenShake: the general shake, its size scaled by `aoeRatio`, its time by `timeRatio`.
+  void ScreenShake(float aoeRatio, float timeRatio);
+  // AttackScreenShake: the general shake at 1.2 in fever, else 0.8.
+  void AttackScreenShake();
+  // ShakeOffset: a kind's offset in the camera's local x and y.
+  static engine::Vector3 ShakeOffset(ScreeShakeType type);
 
   // ---- kill statistics (InGameDataManagerKills.cpp) ----
   // KillMonsterKPIChange: one kill of the kind named `monsterType` (a monster class name) by an

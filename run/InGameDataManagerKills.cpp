@@ -7,6 +7,7 @@
 #include "core/services/ITaskService.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level
 
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
+void AdvanceDaily(int type) { RunNeighbours::Shared().CheckChangeDailyTaskJindu(type, 1, "0"); }
+
 }  // namespace
 
 void InGameDataManager::AdvanceMeasure(std::string_view measure) {
@@ -82,14 +85,19 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   switch (killType) {
     case 0:
       Advance("TARGET_TYPE_LEFT_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyLeftKillMonster);
       Advance("TARGET_TYPE_SIDE_KILL_ANY");
       break;
     case 1:
       Advance("TARGET_TYPE_RIGHT_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyRightKillMonster);
       Advance("TARGET_TYPE_SIDE_KILL_ANY");
       break;
     case 3: Advance("TARGET_TYPE_DOWN_KILL_ANY"); break;
-    case 4: Advance("TARGET_TYPE_AOE_KILL_ANY"); break;
+    case 4:
+      Advance("TARGET_TYPE_AOE_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyAOEKillMonster);
+      break;
     // A tool's kill counts for the tool alone.
     case 5:
       Advance("TARGET_TYPE_SHIELD_KILL_ANY");

@@ -8,6 +8,7 @@
 //   camera->SetOrigin();
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -28,6 +29,10 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // attactFlyMonsterRiseHeigth, attactFeverFlyMonsterRiseHeigth: how high the model mount rises
   // towards a flying monster, outside and inside fever.
   float attactFlyMonsterRiseHeigth = 1.5f;
+  // maiCameraOriginPostion, maiCameraOriginAngle: the main camera's rest pose in its rig (local
+  // position, local angles in degrees); a screen shake starts from it.
+  engine::Vector3 maiCameraOriginPostion;
+  engine::Vector3 maiCameraOriginAngle;
   float attactFeverFlyMonsterRiseHeigth = 1.5f;
 
  private:
