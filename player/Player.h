@@ -357,11 +357,27 @@ class Player : public engine::ComponentOf<Player> {
   void ReturnGame() { isPause = false; }
 
   // ---- road changes ----
-  // AdjustHeightUp, AdjustHeightDown: the follower handed her to a higher or lower road. Her
-  // mover node already follows the new road's waypoints, so her own height needs nothing yet;
-  // the camera's ground level joins with the camera subsystem.
-  void AdjustHeightUp() {}
-  void AdjustHeightDown() {}
+  // AdjustHeightUp, AdjustHeightDown: the follower handed her to a higher or lower road: her
+  // height moves down by the road's height steps (PlayerTransfers.cpp).
+  void AdjustHeightUp();
+  void AdjustHeightDown();
+  void LowerByRoadHeight(float step);
+  // ---- transfers (PlayerTransfers.cpp) ----
+  // kFeverPlace, kFeverCameraPlace: where the fever road puts her mover and the camera's rig.
+  static constexpr engine::Vector3 kFeverPlace{4000.0f, 4000.0f, 0.0f};
+  static constexpr engine::Vector3 kFeverCameraPlace{3999.986f, 4000.0f, 0.366759f};
+  static constexpr float kFeverRoadSpeed = 25.0f;
+  // TransmitToFever: onto the fever road, remembering her lane, height and place for the return;
+  // FeverToRoad: back to the normal road in the remembered lane; TransmitToRoad: from a sea road.
+  void TransmitToFever();
+  void FeverToRoad();
+  void TransmitToRoad();
+  bool isBelowSea() const;
+  void SwitchToXiang() { hasSwitchedToXiang = true; }
+  // TransferToXiang: onto the branch road the branch trigger offered (after a branch swipe, or
+  // while invincible where the road freezes lanes); SwitchTweenComplete puts her on its path.
+  void TransferToXiang();
+  void SwitchTweenComplete();
   void GoInToSpecialRoad(SpecialRoadPath* road);
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
