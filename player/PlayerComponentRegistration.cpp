@@ -8,6 +8,7 @@
 #include "player/InvincibleFlash.h"
 #include "player/Player.h"
 #include "player/PlayerAnimationStateHooks.h"
+#include "player/RoadChanger.h"
 #include "player/RoadFollower.h"
 #include "player/SpeedManager.h"
 #include "player/SpeedUp.h"
@@ -25,6 +26,7 @@ void RegisterPlayerComponents() {
     LeftRightRaycastAutoTurner,
     Player,
     RaycastAutoTurner,
+    RoadChanger,
     RoadFollower,
     RoadFollowerTriggerDelegate,
     RoadFollowerSimulator,
