@@ -1,6 +1,7 @@
 #include "player/SuperJumpTriggers.h"
 
 #include "core/ObjectPool.h"
+#include "core/ObjectPoolStrategies.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/log/Log.h"
@@ -114,13 +115,17 @@ void Superjump::DescribeFields(engine::Fields<Superjump>& fields) {
 }
 
 void Superjump::Awake() {
-  engine::LoadResult<const engine::ObjectTemplate> effect = engine::Resources::LoadTemplate(kEffect);
+  // The effect is a pooled object's template: its place among the resources is the pool's to say.
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const std::string path = pool != nullptr && pool->myObjectPathStrategy ? pool->myObjectPathStrategy->GetObjectPath(kEffect)
+                                                                         : std::string(kEffect);
+  engine::LoadResult<const engine::ObjectTemplate> effect = engine::Resources::LoadTemplate(path);
   if (effect) {
     engine::GameObject* shown = effect->Instantiate(transform());
     shown->transform()->SetLocalPosition(engine::Vector3::zero());
     shown->transform()->SetLocalRotation(engine::Quaternion::identity());
   } else {
-    engine::Log::Warning("Superjump: no effect " + std::string(kEffect), this);
+    engine::Log::Warning("Superjump: no effect " + path, this);
   }
   for (engine::Transform* at = transform(); at != nullptr && !pathAwareOjbect; at = at->parent()) {
     pathAwareOjbect = at->gameObject()->GetComponent<PathAwareObject>();

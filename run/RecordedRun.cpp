@@ -247,7 +247,16 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   if (const RoadFollower* follower = run.heroine->roadFollower.Get()) {
     summary.speedChanges = follower->levelSpeedChanges - run.startSpeedChanges;
   }
-  summary.score = run.heroine->ingamedatamanager->GetCurrentRoundScore();
+  const InGameDataManager& state = *run.heroine->ingamedatamanager;
+  summary.score = state.GetCurrentRoundScore();
+  const auto& byType = state.killsByKillType;
+  summary.laneStrikeKills = byType[0] + byType[1];
+  summary.jumpKills = byType[2];
+  summary.treadKills = byType[10];
+  summary.rollKills = byType[3] + byType[7];
+  summary.impactKills = byType[4];
+  summary.superJumps = state.superJumpCount;
+  summary.automaticTurns = state.automaticTurnCount;
   summary.alive = run.heroine->isRealLive();
   return summary;
 }
@@ -301,14 +310,16 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
 }
 
 std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
-  char line[320];
+  char line[512];
   std::snprintf(line, sizeof line,
                 "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
                 "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, %d hazards met, %d blood lost to "
-                "them, score %d%s",
+                "them, score %d, kills by attack: %d lane strike, %d jump, %d tread, %d roll, %d impact, "
+                "%d super jumps, %d automatic turns%s",
                 static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
                 summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.hazards,
-                summary.bloodLostToHazards, summary.score,
+                summary.bloodLostToHazards, summary.score, summary.laneStrikeKills, summary.jumpKills,
+                summary.treadKills, summary.rollKills, summary.impactKills, summary.superJumps, summary.automaticTurns,
                 summary.alive ? "" : " (she died)");
   return line;
 }

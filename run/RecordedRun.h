@@ -41,6 +41,15 @@ struct RecordedRunSummary {
   int hazards = 0;
   int bloodLostToHazards = 0;
   int score = 0;
+  // Kills by the attack that made them (a dive counts as a roll), super jumps taken and
+  // automatic turns, from the run state's own record.
+  int laneStrikeKills = 0;
+  int jumpKills = 0;
+  int treadKills = 0;
+  int rollKills = 0;
+  int impactKills = 0;
+  int superJumps = 0;
+  int automaticTurns = 0;
   bool alive = false;
 
   bool operator==(const RecordedRunSummary&) const = default;
