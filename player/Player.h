@@ -249,6 +249,10 @@ class Player : public engine::ComponentOf<Player> {
   engine::Vector3 m_trsfSelfLoction;
   bool PlayerCamerashouldFollowCamera = false;
   bool isMoveToBound = false;
+  float bound = 0.0f;
+  engine::Vector3 zViewPoint;
+  engine::TweenHandle modelPostionTweener;
+  engine::TweenHandle modelScaleTweener;
 
   // ---- time scales ----
   float DieTimeScale = 0.25f;
@@ -339,11 +343,12 @@ class Player : public engine::ComponentOf<Player> {
   void DelayenlargeInvincibleFalse(float seconds);
 
   // ---- the model's offsets (the dive and jump-down animation states ask for them) ----
-  // KillModelTween, SetPosition, SetLocalPostionToORiginal: the model's glide towards the screen
-  // line and back; the offsets themselves arrive with the heroine's model moves.
-  void KillModelTween() {}
-  void SetPosition(bool /*isOnDive*/) {}
-  void SetLocalPostionToORiginal(bool /*isOnDive*/) {}
+  // SetPosition: each frame of a dive (or of the fall of a jump) the model holder steps along
+  // its local z so that the model stays on a fixed height line of the screen; KillModelTween
+  // ends the glide back, SetLocalPostionToORiginal starts it (PlayerModelOffsets.cpp).
+  void KillModelTween();
+  void SetPosition(bool isOnDive);
+  void SetLocalPostionToORiginal(bool isOnDive);
   // CreateClimbParticle, RecycleClimbParticle: the wall-climb effect at her effect anchor, on the
   // climbing side (none in fever), and its return to the object pool.
   void CreateClimbParticle(bool left);

@@ -29,6 +29,15 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // attactFlyMonsterRiseHeigth, attactFeverFlyMonsterRiseHeigth: how high the model mount rises
   // towards a flying monster, outside and inside fever.
   float attactFlyMonsterRiseHeigth = 1.5f;
+  // The heroine's model offsets: whether they run at all, the model's step speed in a dive and
+  // in a fall (units per second), the screen line (viewport y) it keeps to, and the glide back.
+  bool usedTween = true;
+  float diveSpeed = 6.0f;
+  float jumpSpeed = 4.0f;
+  float diveBound = 0.35f;
+  float fallBound = 0.3f;
+  float diveResetPositionTime = 0.2f;
+  float jumpResetPositionTime = 0.2f;
   // maiCameraOriginPostion, maiCameraOriginAngle: the main camera's rest pose in its rig (local
   // position, local angles in degrees); a screen shake starts from it.
   engine::Vector3 maiCameraOriginPostion;
