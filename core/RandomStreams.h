@@ -33,7 +33,10 @@ class RandomStreams {
   // kFaces: when a model's face blinks in the interface.
   static constexpr engine::RandomStreamName kFaces{"faces"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces};
+  // kCheckpoints: the chests and random buffs a checkpoint offers.
+  static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kCheckpoints};
 };
 
 static_assert(

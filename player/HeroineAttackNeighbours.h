@@ -1,12 +1,11 @@
-// HeroineAttackNeighbours: what the heroine's blows ask of the monsters, the tools, the fever
-// and the effects. Until those arrive the answers are neutral: every monster takes a blow from
-// any lane, the electric knife is not running, and the effects, the fever swipe store and the
-// fever time scale do nothing. A test (or the subsystem that brings the real answer) puts in
+// HeroineAttackNeighbours: what the heroine's blows ask of the tools, the fever and the effects.
+// Until those arrive the answers are neutral: the electric knife is not running, and the fever
+// swipe store and the fever time scale do nothing. A test (or the subsystem that brings the real answer) puts in
 // another with Use.
 //
 // Example:
 //   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
-//   if (seam.AcceptsAttackFromHerLane(*monster)) { /* a target */ }
+//   if (!seam.ElectricKnifeRuns()) { /* a knocked-back monster may live */ }
 #pragma once
 
 #include <memory>
@@ -21,9 +20,6 @@ class HeroineAttackNeighbours {
   // Use: puts in another (null: the neutral one again).
   static void Use(std::unique_ptr<HeroineAttackNeighbours> neighbours);
 
-  // AcceptsAttackFromHerLane: false for a monster that refuses blows from the heroine's lane (a
-  // huge monster whose attack lane is hers).
-  virtual bool AcceptsAttackFromHerLane(const Monster& /*monster*/) { return true; }
   // ElectricKnifeRuns, CreateLigthing: the electric knife tool; its lightning strikes only while
   // it runs.
   virtual bool ElectricKnifeRuns() { return false; }

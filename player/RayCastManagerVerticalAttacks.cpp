@@ -37,7 +37,7 @@ bool IsAnyFlyer(const Monster* monster) { return IsFlyMonster(monster) || IsName
 
 // The kinds a vertical blow kills whatever blood they have left.
 bool DiesOnVerticalBlow(const Monster* monster) {
-  return monster->blood <= 0 || IsAnyFlyer(monster) || IsNamed(monster, "SpecialMonster") ||
+  return monster->monsterBlood <= 0 || IsAnyFlyer(monster) || IsNamed(monster, "SpecialMonster") ||
          HeroineAttackNeighbours::Shared().ElectricKnifeRuns();
 }
 
@@ -143,7 +143,7 @@ float RayCastManager::MoveJumpRayCastCheck(float jumpHeigth, float jumpTime, int
     }
     jumpAttackType = JumpAttackType::UP;
     const bool isMonster = TakeTarget(hit, AttackType::JUMP_ATTACK);
-    if (!isMonster || !HeroineAttackNeighbours::Shared().AcceptsAttackFromHerLane(*commonMonsterScript)) {
+    if (!isMonster || !commonMonsterScript->GetIsCanAttackMonster()) {
       beCrashObj_1 = nullptr;
       endDistance = -1.0f;
       return -1.0f;
@@ -354,7 +354,7 @@ float RayCastManager::DownRollRayCastCheck(float _SetCurrentGround) {
   engine::RaycastHit hit;
   if (!engine::Physics::Raycast(rayRoll, hit, length, kMonsterMask) || ParentOf(hit) == nullptr) return -1.0f;
   if (!TakeTarget(hit, AttackType::ROLL_ATTACK) || !CheckCanAttacked(commonMonsterScript.Get()) ||
-      !HeroineAttackNeighbours::Shared().AcceptsAttackFromHerLane(*commonMonsterScript)) {
+      !commonMonsterScript->GetIsCanAttackMonster()) {
     beCrashObj_1 = nullptr;
     return -1.0f;
   }
@@ -382,7 +382,7 @@ void RayCastManager::RollAttackMonster() {
   monster->SetMonsterBlood(true);
   monster->SetBackDirection(engine::Vector3::zero(), false, AttackType::ROLL_ATTACK);
   const bool special = IsNamed(monster, "SpecialMonster");
-  const bool dies = monster->blood <= 0 || seam.ElectricKnifeRuns() || special;
+  const bool dies = monster->monsterBlood <= 0 || seam.ElectricKnifeRuns() || special;
   monster->MonsterBackMove(true, dies ? MonsterState::DIEBACK : MonsterState::BEATTACKBACK, false, false, false, false,
                            false, special);
   seam.CreateLigthing(*monster);

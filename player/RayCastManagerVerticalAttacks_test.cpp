@@ -18,7 +18,6 @@ namespace {
 
 // What the blows asked of their neighbours.
 struct SeamLog {
-  bool refuseHerLane = false;
   std::vector<const Monster*> lightning;
   int hitSomething = 0;
   int hitNothing = 0;
@@ -27,7 +26,6 @@ struct SeamLog {
 class RecordingSeam : public HeroineAttackNeighbours {
  public:
   explicit RecordingSeam(SeamLog& log) : log_(log) {}
-  bool AcceptsAttackFromHerLane(const Monster&) override { return !log_.refuseHerLane; }
   void CreateLigthing(Monster& monster) override { log_.lightning.push_back(&monster); }
   void ImpactHitSomething() override { ++log_.hitSomething; }
   void ImpactHitNothing() override { ++log_.hitNothing; }
@@ -67,11 +65,11 @@ TEST_F(VerticalAttackTest, JumpBlowGivesItsNoticeAtEightTenthsAndStrikesAtItsTim
   EXPECT_EQ(notices, 0);
   Step(2);
   EXPECT_EQ(notices, 1) << "the notice 0.8 s after the blow was set up";
-  EXPECT_EQ(monster->blood, 3);
+  EXPECT_EQ(monster->monsterBlood, 3);
   Step(10);
-  EXPECT_EQ(monster->blood, 3);
+  EXPECT_EQ(monster->monsterBlood, 3);
   Step(2);
-  EXPECT_EQ(monster->blood, 2) << "the hit after 1 s";
+  EXPECT_EQ(monster->monsterBlood, 2) << "the hit after 1 s";
   EXPECT_EQ(monster->killState_KillType, 2);
   EXPECT_EQ(monster->mosterState, MonsterState::BEATTACKBACK);
   EXPECT_FALSE(rays->CheckHasTarget()) << "the blow lets its target go";
@@ -85,13 +83,21 @@ TEST_F(VerticalAttackTest, ALaterCheckCancelsAPendingJumpBlow) {
   Step(10);
   rays->DownTreadRayCastCheck();
   Step(40);
-  EXPECT_EQ(monster->blood, 1);
+  EXPECT_EQ(monster->monsterBlood, 1);
   EXPECT_FLOAT_EQ(heroine->roadFollower->speed, heroine->roadFollower->speedBackup) << "its speed boost is given back";
 }
 
+// A huge monster whose attack lane is hers: it refuses her blows from that lane.
+class RefusingMonster : public engine::ComponentOf<RefusingMonster, Monster> {
+ public:
+  bool GetIsCanAttackMonster() override { return false; }
+};
+
 TEST_F(VerticalAttackTest, AMonsterRefusingHerLaneIsNoTargetOfTheStraightJumpRayNorOfTheDive) {
-  seam.refuseHerLane = true;
-  arena.PlaceMonster("E_huge", 0, 4.0f);
+  Monster* placed = arena.PlaceMonster("E_huge", 0, 4.0f);
+  engine::GameObject* huge = placed->gameObject();
+  engine::Object::DestroyImmediate(placed);
+  huge->AddComponent<RefusingMonster>();
   // A steep jump: every curve ray passes over the monster, the straight ray meets it.
   EXPECT_EQ(rays->MoveJumpRayCastCheck(40.0f, 0.4f, 5), -1.0f);
   EXPECT_FALSE(rays->CheckHasTarget());
@@ -144,7 +150,7 @@ TEST_F(VerticalAttackTest, TreadBlowStrikesItsTargetOnceAndNothingWithout) {
   heroine->invincibleMonsterBuff = true;
   EXPECT_TRUE(rays->DownAttackMonster(false));
   EXPECT_EQ(monster->killState_KillType, 10);
-  EXPECT_EQ(monster->blood, 1);
+  EXPECT_EQ(monster->monsterBlood, 1);
   EXPECT_FALSE(heroine->invincibleMonsterBuff);
   EXPECT_FALSE(rays->beCrashObj_1.Get());
   EXPECT_EQ(seam.lightning, std::vector<const Monster*>{monster});
@@ -185,7 +191,7 @@ TEST_F(VerticalAttackTest, ImpactMarksButSparesTheCurrentTargetAndEndsAnEmptyCha
   rays->RayCastImpact();
   rays->beCrashObj_1 = monster->gameObject();
   Step(4);
-  EXPECT_EQ(monster->blood, 1) << "the lane-change target is not struck";
+  EXPECT_EQ(monster->monsterBlood, 1) << "the lane-change target is not struck";
   EXPECT_TRUE(monster->canAttackedByPlayer);
 
   monster->gameObject()->transform()->SetPosition({0.0f, 0.0f, -100.0f});

@@ -384,6 +384,9 @@ engine::Vector3 RoadFollower::getCurrentWaypointPosition() {
 // ---- road triggers -------------------------------------------------------------------------
 
 void RoadFollower::OnSwitchRoad(std::string_view triggerObjectName, Path* triggerObjectPath) {
+  if (triggerObjectName == kRoadTrigger && IsHeroineFollower() && RoadCretor::IsOtherSidesStart(triggerObjectPath)) {
+    return;  // the two pipe starts lie side by side: she takes the one on her side
+  }
   if (triggerObjectName == kRoadTrigger && IsHeroineFollower()) {
     if (triggerObjectPath != nullptr) RememberTrigger(triggerObjectPath);
     lastPath = pathScript_;
@@ -624,4 +627,8 @@ void RoadFollowerSimulator::LateUpdate() {
   const engine::Vector3 b = path->GetPathElement(index);
   parent->SetPositionAndRotation(engine::Vector3::Lerp(a, b, lerpTime), RoadFollower::FacingOn(path, index, lerpTime, false));
   parent->SetPosition(parent->position() - parent->right() * (ROAD_WIDTH / currentRoadWidthFactor));
+}
+
+void RoadFollower::AddPastPath(Path* path) {
+  if (path != nullptr) pastPaths_.push_back({engine::Ref<Path>(path), path->transform()->position()});
 }

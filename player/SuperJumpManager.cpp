@@ -24,9 +24,17 @@ Monster* MonsterOn(const engine::GameObject* object) {
   return object != nullptr ? object->GetComponent<Monster>() : nullptr;
 }
 
+// MonsterObject: the monster's own object, given it or its body (the monster's movement
+// listener passes its body).
+engine::GameObject* MonsterObject(engine::GameObject* object) {
+  if (object == nullptr || MonsterOn(object) != nullptr) return object;
+  engine::Transform* parent = object->transform()->parent();
+  return parent != nullptr && MonsterOn(parent->gameObject()) != nullptr ? parent->gameObject() : object;
+}
+
 BasicMovement* MonsterMovement(const engine::GameObject* object) {
   const Monster* monster = MonsterOn(object);
-  return monster != nullptr ? dynamic_cast<BasicMovement*>(monster->basicMovement.Get()) : nullptr;
+  return monster != nullptr ? monster->basicMovement.Get() : nullptr;
 }
 
 }  // namespace
@@ -96,7 +104,7 @@ void SuperJumpManager::WaitToReadyPosition(float superjumpZPositionValue, float 
       follower->speed = superJumpSpeed;
     }
   } else {
-    isMonster = monster;
+    isMonster = MonsterObject(monster);
     if (RoadFollower* follower = Follower()) {
       originSpeed = follower->speed;
       follower->speed = superJumpSpeed;
@@ -156,7 +164,7 @@ void SuperJumpManager::Jump() {
   const float apex = superjumpOriginHeigth + superJumpHeight;
   if (isMonster) {
     if (BasicMovement* movement = Movement()) movement->JumpWithGravityAndVelocity(jumpGravity, jumpVelocityY, apex);
-    monsterSuperJumping = true;
+    if (Monster* jumper = MonsterOn(isMonster.Get())) jumper->isSuperjumping = true;
   } else if (Player* heroine = Heroine()) {
     heroine->isReadyForSuperJump = false;
     heroine->AnyHeigthSuperJump(jumpGravity, jumpVelocityY, apex);
@@ -166,7 +174,7 @@ void SuperJumpManager::Jump() {
 }
 
 void SuperJumpManager::SuperJumpDown(engine::GameObject* monster) {
-  if (monster != nullptr) isMonster = monster;
+  if (monster != nullptr) isMonster = MonsterObject(monster);
   const engine::Transform* place = PlaceNode();
   const float z = place != nullptr ? place->position().z : superJumpZposition;
   const RoadFollower* follower = Follower();
@@ -186,9 +194,8 @@ void SuperJumpManager::SuperJumpDown(engine::GameObject* monster) {
 }
 
 void SuperJumpManager::SetSpeedToOrigin(engine::GameObject* monster) {
-  if (monster != nullptr) isMonster = monster;
+  if (monster != nullptr) isMonster = MonsterObject(monster);
   if (RoadFollower* follower = Follower()) follower->speed = originSpeed;
-  if (isMonster) monsterSuperJumping = false;
 }
 
 void SuperJumpManager::EndSuperJumpState() {

@@ -1,6 +1,5 @@
 // SuperJumpManager: a mover's super jump from a springboard. The heroine adds one to her root
-// node at her creation; a thief or magic monster gets one on its first child when it first meets
-// a springboard.
+// node at her creation; a monster has one on its body (Monster.superJumpManager).
 //
 // A springboard's trigger prepares the jump (WaitToReadyPosition): the mover is set to the
 // approach speed `superJumpSpeed`, and a parabola is anchored at the take-off point that peaks
@@ -48,8 +47,6 @@ class SuperJumpManager : public engine::ComponentOf<SuperJumpManager> {
   engine::Ref<engine::GameObject> isMonster;
   // superJumpRollcancle: a super jump cut a roll short; the heroine's roll end takes it back.
   bool superJumpRollcancle = false;
-  // monsterSuperJumping: a monster's own super-jump flag (the heroine's is on her).
-  bool monsterSuperJumping = false;
 
   void Update() override;
 

@@ -104,23 +104,37 @@ TEST_F(SuperJumpTest, MonsterFliesItsOwnParabolaAndItsRiseTimeLeavesTheHeroineAl
   follower->OnSwitchRoad("RoadTrigger", road);
   follower->speed = 20.0f;
   follower->setCurrentProportion(0.05f);
-  movement->StartMove(20.0f, false);
   Step();
 
   // The heroine is in a super jump of her own meanwhile.
   heroine->AnyHeigthSuperJump(-1.0f, 0.0f, 100.0f);
-  auto* manager = mover->transform()->GetChild(0)->gameObject()->AddComponent<SuperJumpManager>();
-  engine::Transform* body = mover->transform()->GetChild(0);
-  const float h0 = body->position().y;
+  engine::GameObject* body = mover->transform()->GetChild(0)->gameObject();
+  SuperJumpManager* manager = body->GetComponent<SuperJumpManager>();
+  if (manager == nullptr) manager = body->AddComponent<SuperJumpManager>();
+  const float h0 = body->transform()->position().y;
   const float z0 = mover->transform()->position().z;
   manager->WaitToReadyPosition(z0, 15.0f, 60.0f, h0, mover);
-  EXPECT_FLOAT_EQ(follower->speed, 30.0f);
-  const Flight flight = Fly(body, mover->transform(), z0, h0, [&] { manager->SuperJumpDown(mover); });
-  EXPECT_NEAR(flight.peak, 15.0f, 0.5f);
-  EXPECT_NEAR(flight.landing, 60.0f, 2.0f);
+  EXPECT_FLOAT_EQ(follower->speed, 30.0f) << "the approach speed";
+  EXPECT_FLOAT_EQ(manager->originSpeed, 20.0f) << "a monster keeps its current speed";
+
+  // Take-off at the board: a rise that peaks 15 up when the rise time is over.
+  manager->Jump();
+  EXPECT_TRUE(thief->isSuperjumping);
+  const float up = manager->upTime;
+  EXPECT_NEAR(movement->GetVelocityY() * movement->GetVelocityY() / (-2.0f * movement->GetGravity()), 15.0f, 1e-3f);
+  EXPECT_NEAR(-movement->GetVelocityY() / movement->GetGravity(), up, 1e-4f);
+
+  // The apex, 33 along: the descent lands it at the end of the 60 at its speed of 30.
+  mover->transform()->SetPosition(mover->transform()->position() + engine::Vector3{0.0f, 0.0f, 33.0f});
+  manager->SuperJumpDown(body);  // its listener passes the body
+  const float t = 27.0f / 30.0f;
+  EXPECT_NEAR(movement->GetGravity(), -2.0f * 15.0f / (t * t), 1e-3f);
+  EXPECT_FLOAT_EQ(movement->GetVelocityY(), 0.0f);
+
+  Step(90);
   EXPECT_TRUE(heroine->IsSuperJumping()) << "the monster's rise time does not end her jump";
-  manager->SetSpeedToOrigin(mover);
-  EXPECT_FLOAT_EQ(follower->speed, 20.0f);
+  manager->SetSpeedToOrigin(body);
+  EXPECT_FLOAT_EQ(follower->speed, 20.0f) << "its own speed back on landing";
 }
 
 TEST_F(SuperJumpTest, LeavingTheBoardBeforeTakeOffKeepsTheJumpAndASecondBoardStartsAfresh) {

@@ -27,12 +27,15 @@ namespace {
 constexpr float kGuideJumpHeight = 22.0f;
 constexpr float kGuideJumpLength = 52.0f;
 
-// ManagerOf: a monster's super-jump manager, on its first child; added on first need.
+// ManagerOf: a monster's super-jump manager; one on its first child when it has none yet.
 SuperJumpManager* ManagerOf(Monster& monster) {
-  engine::Transform* top = monster.transform();
-  engine::GameObject* holder = top->childCount() > 0 ? top->GetChild(0)->gameObject() : monster.gameObject();
-  SuperJumpManager* manager = holder->GetComponent<SuperJumpManager>();
-  return manager != nullptr ? manager : holder->AddComponent<SuperJumpManager>();
+  if (monster.superJumpManager == nullptr) {
+    engine::Transform* top = monster.transform();
+    engine::GameObject* holder = top->childCount() > 0 ? top->GetChild(0)->gameObject() : monster.gameObject();
+    SuperJumpManager* found = holder->GetComponent<SuperJumpManager>();
+    monster.superJumpManager = found != nullptr ? found : holder->AddComponent<SuperJumpManager>();
+  }
+  return monster.superJumpManager.Get();
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
   EXPECT_EQ(run->GetKillMagicMonsterCount(), (Tally{{Key::CaiTou, {{3, 1}}}}));
   EXPECT_EQ(run->GetKillHugeMonsterCount(), (Tally{{Key::Down, {{3, 1}}}}));
   EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{3, 1}, {4, 1}}}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (std::map<int, int>{{1, 1}, {4, 1}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (std::map<int, int>{{3, 1}, {4, 1}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (InGameDataManager::LevelCounts{{1, 1}, {4, 1}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (InGameDataManager::LevelCounts{{3, 1}, {4, 1}}));
 
   run->ClearKillHuDunMonsterCount();
   run->KillMonsterKPIChange("ShieldMonster", 0, false, 0);
@@ -164,7 +164,8 @@ TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfT
   heroine->isFever = true;  // in a fever the run state itself collects the gain
   run->AddScoreByKillMonster(100.0f, {}, false, 0);
   heroine->isFever = false;
-  EXPECT_EQ(run->currentFeverScore - before, 150);
+  // Before the introduction every kill is perfect, and the perfect-kill bonus is open from the start.
+  EXPECT_EQ(run->currentFeverScore - before, 300);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -152,18 +153,22 @@ TEST_F(RunStateTest, OutrightKillIsTakenByTheShieldUnlessTheTimeIsUp) {
 }
 
 TEST_F(RunStateTest, AnEventTimeUpDuringAFeverEndsTheRunWhenTheFeverIsOver) {
+  run->StartGame();
   SetFever(true);
   run->SubBloodToDeath(true);
   Step(5);
   EXPECT_EQ(run->blood, 0);
   EXPECT_TRUE(heroine->alive) << "the fever holds her death off";
+  EXPECT_TRUE(run->getIsAlive()) << "and the run state does not mark her dead meanwhile";
   SetFever(false);
   Step();
   EXPECT_FALSE(heroine->alive);
   EXPECT_TRUE(heroine->crashDie);
+  EXPECT_FALSE(run->getIsAlive());
 }
 
 TEST_F(RunStateTest, AHugeBlowDuringAFeverLeavesHerToTheFeverLandingsRefill) {
+  run->StartGame();
   SetFever(true);
   run->SubBloodToDeath(false);
   EXPECT_EQ(run->blood, 0);
@@ -171,6 +176,8 @@ TEST_F(RunStateTest, AHugeBlowDuringAFeverLeavesHerToTheFeverLandingsRefill) {
   SetFever(false);
   Step(5);
   EXPECT_TRUE(heroine->alive) << "the blow came while the fever kept her";
+  EXPECT_FALSE(heroine->crashDie);
+  EXPECT_TRUE(run->getIsAlive()) << "the run goes on, so she is not marked dead";
   run->addBlood(false, 99);  // the landing after the fever
   EXPECT_EQ(run->blood, 3);
   Step(5);
@@ -310,9 +317,19 @@ class KillScoreTest : public RunStateTest, public ::testing::WithParamInterface<
 
 TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
   const KillCase& c = GetParam();
+  // The function service opens "s004" when it is set up; a game where it is closed has one
+  // that was not set up.
+  std::optional<ZorvServiceCreators> composed;
+  if (!c.s004) {
+    composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    ZorvServiceCreators notSetUp = *composed;
+    notSetUp.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+    ZorvServiceFactory::SetServiceCreators(notSetUp);
+    ZorvServiceFactory::DestoryServiceFactory();
+  }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   if (c.introductionDone) factory->GetNewbieGuideService()->BanGuideOccurrence(0);
-  if (c.s004) factory->GetFunctionOpenService()->SetFunctionOpenStatus("s004");
+  EXPECT_EQ(factory->GetFunctionOpenService()->GetFunctionIsOpen("s004"), c.s004);
   run->basicScoreMultiple = c.basic;
   for (int i = 0; i <= c.combo; ++i) run->TriggerCombo();
   const Notice notice = Kill(c.score, c.perfect);
@@ -321,6 +338,7 @@ TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
   EXPECT_EQ(run->GetCurrentRoundTotalPerfect(), c.perfect || !c.introductionDone ? 1 : 0);
   EXPECT_EQ(run->GetCurrentRoundScore(), 0) << "outside a fever the score view adds the gain";
   ZorvServiceFactory::DestoryServiceFactory();
+  if (composed) ZorvServiceFactory::SetServiceCreators(composed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

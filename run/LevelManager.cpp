@@ -393,11 +393,10 @@ void LevelManagerImpl::GotoNextLevel() {
 }
 
 std::vector<std::string> LevelManagerImpl::GetCurPaTaModeLevelGroup() {
-  RunNeighbours& neighbours = RunNeighbours::Shared();
+  // The data service reads the mode's current level from the level-mode progress itself.
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  const ZorvLevelModeData* record = isGoldCityMode()
-                                        ? data->GetCurGoldCityZorvLevelModeData(neighbours.GetGoldCityModeIndex())
-                                        : data->GetCurZorvLevelModeData(neighbours.GetDarkModeIndex());
+  const ZorvLevelModeData* record =
+      isGoldCityMode() ? data->GetCurGoldCityZorvLevelModeData() : data->GetCurZorvLevelModeData();
   return record != nullptr ? record->LevelName : std::vector<std::string>();
 }
 

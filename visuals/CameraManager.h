@@ -43,6 +43,13 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   engine::Vector3 maiCameraOriginPostion;
   engine::Vector3 maiCameraOriginAngle;
   float attactFeverFlyMonsterRiseHeigth = 1.5f;
+  // The delayed placement the follow camera may take: `delayedTime` seconds behind the heroine
+  // (0: off) once the delay buffer is filled, aiming at `targetDelayedLocalPosition` in that
+  // road frame at `targetDelayedHeight`.
+  float delayedTime = 0.0f;
+  bool isInitDelayedData = false;
+  engine::Vector3 targetDelayedLocalPosition;
+  float targetDelayedHeight = 0.0f;
 
  private:
   float cameraPositionX_ = 0.0f;

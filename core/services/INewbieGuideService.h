@@ -7,7 +7,20 @@
 //   guides->BanGuideOccurrence(10012);                      // done, never shown
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+// NewbieGuideStepData: one step of a guide: an action the player must make (`inputName`) or a
+// conversation line (`conversationKey` spoken by `iconName`), with its description.
+struct NewbieGuideStepData {
+  int guideIndex = 0;
+  bool isConversation = false;
+  std::string inputName;
+  std::string conversationKey;
+  std::string iconName;
+  std::string description;
+};
 
 // GuideInputType: the kinds of player input a guide step can wait for.
 enum class GuideInputType { SLICE = 1 };
@@ -15,6 +28,9 @@ enum class GuideInputType { SLICE = 1 };
 class INewbieGuideService {
  public:
   virtual ~INewbieGuideService() = default;
+  // InitializeGuide: the steps of every guide and the inputs no step waits for; kept as given.
+  virtual void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
+                               std::vector<std::string> ignoredInputs) = 0;
   virtual bool IsGuideOccured(int guideIndex) = 0;
   // BanGuideOccurrence: the guide counts as done from now on.
   virtual void BanGuideOccurrence(int guideIndex) = 0;

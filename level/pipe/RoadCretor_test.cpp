@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
+#include "level/triggers/PlayerActionTriggers.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
 
@@ -36,6 +37,8 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   first->transform()->SetPosition({0.0f, 0.0f, 0.0f});
   Path* firstPath = first->GetComponentInChildren<Path>();
   firstPath->CorrectPath();
+  EXPECT_FALSE(RoadCretor::BuildsPast(firstPath)) << "a sea road the builder did not lay is the chain's";
+  Builder(first)->buildsNext = true;  // as if the builder had laid it
   const engine::Vector3 end = firstPath->GetPathElement(firstPath->GetPathLength() - 1);
 
   engine::GameObject* sea = BuildFrom(first);
@@ -74,6 +77,23 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   EXPECT_EQ(sea2->name(), "road-seaaaa");
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);  // via NORMAL, and the cycle begins again
   EXPECT_EQ(heroine->roadFollower->pathAhead.Get(), RoadCretor::nextRoadPath.Get());
+  // The second sea road after the pipes hands the road back to the chain: its builder lays nothing.
+  EXPECT_TRUE(RoadCretor::BuildsPast(sea1->GetComponentInChildren<Path>()));
+  EXPECT_FALSE(RoadCretor::BuildsPast(RoadCretor::nextRoadPath.Get()));
+  Builder(sea2)->CreateRoad();
+  EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get()), sea2);
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);
+
+  // The next section's split gives this one's lane freezer back and takes it again: one freezer
+  // serves every section, so the pool does not grow by a freezer a section.
+  engine::GameObject* nextSea = ObjectPool::DefaultObjectPool()->GetObjectFromPool("road-seaaaa");
+  nextSea->transform()->SetPosition({0.0f, 0.0f, 600.0f});
+  nextSea->GetComponentInChildren<Path>()->CorrectPath();
+  Builder(nextSea)->buildsNext = true;
+  Builder(nextSea)->CreateRoad();
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::TBD);
+  EXPECT_EQ(RoadCretor::splitFreezer.Get(), freezer);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<LeftRightFreezer>().size(), 1u);
 }
 
 TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
@@ -81,6 +101,7 @@ TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
   engine::GameObject* sea = ObjectPool::DefaultObjectPool()->GetObjectFromPool("road-seaaaa");
   sea->transform()->SetPosition({});
   sea->GetComponentInChildren<Path>()->CorrectPath();
+  Builder(sea)->buildsNext = true;
   Builder(sea)->CreateRoad();
   OnLane(3.0f);
   auto* builder = PieceOf(RoadCretor::rightStartSection.Get())->GetComponentInChildren<RoadCretor>();
@@ -88,6 +109,11 @@ TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
   builder->OnTriggerEnter(body->GetComponent<engine::Collider>());
   EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get())->name(), "pipecurveright");
   EXPECT_EQ(BuildFrom(PieceOf(RoadCretor::nextRoadPath.Get()))->name(), "pipestraightright");
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::RIGHT4);
+  // The start beside the chosen one is no longer hers: its builder lays nothing, whatever her lane.
+  OnLane(-3.0f);
+  EXPECT_TRUE(RoadCretor::IsOtherSidesStart(RoadCretor::leftStartSection.Get()));
+  Builder(PieceOf(RoadCretor::leftStartSection.Get()))->CreateRoad();
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::RIGHT4);
 
   engine::Object::DestroyImmediate(builder->gameObject());

@@ -12,6 +12,8 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
   if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
 }
 
+void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
+  if (InGameDataManager* run = RunState()) run->UpdateStats(targetType, delta);
+}
+
+bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }
+
 void LevelNeighbours::TriggerCombo() {
   if (InGameDataManager* run = RunState()) run->TriggerCombo();
 }
@@ -62,6 +70,10 @@ std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
   auto found = std::find_if(rows.begin(), rows.end(), [&](const FunctionLevel& row) { return row.functionId == functionId; });
   return found != rows.end() ? found->levelMap : std::string();
+}
+
+void LevelNeighbours::SetFollowCameraTarget(engine::GameObject* target) {
+  if (FollowCamera* follow = FollowCamera::Current(); follow != nullptr && target != nullptr) follow->targetObject = target;
 }
 
 bool LevelNeighbours::IsGuideOccured(int guideIndex) {

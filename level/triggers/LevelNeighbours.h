@@ -53,11 +53,12 @@ class LevelNeighbours {
 
   // ---- statistics and tasks ----
   // UpdateStats: the heroine's in-run tally of a measure; OnKPIChanged: the task service's.
-  virtual void UpdateStats(std::string_view /*targetType*/, float /*delta*/) {}
+  virtual void UpdateStats(std::string_view targetType, float delta);
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
   // ---- tools and fever ----
-  virtual bool inShield() { return false; }
+  // inShield: the shield tool is up.
+  virtual bool inShield();
   virtual bool isInFever();
   // startRay: whether the fever manager's ray is on; StopFeverRay switches it off.
   virtual bool startRay() { return false; }
@@ -66,7 +67,7 @@ class LevelNeighbours {
   virtual void ShowFeverMesh(engine::GameObject* /*pattern*/) {}
 
   // ---- camera and effects ----
-  virtual void SetFollowCameraTarget(engine::GameObject* /*target*/) {}
+  virtual void SetFollowCameraTarget(engine::GameObject* target);
   // CameraIndicatorUpStart, CameraIndicatorUpEnd: the camera-change indicator's rise and descent.
   virtual void CameraIndicatorUpStart(engine::GameObject* /*indicator*/) {}
   virtual void CameraIndicatorUpEnd(engine::GameObject* /*indicator*/) {}
