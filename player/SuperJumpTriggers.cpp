@@ -145,7 +145,11 @@ void Superjump::OnHeroineEnter(Player& heroine) {
     pool->returnObjectToPoolWithDelay(trail, jumpHalfTime);
   }
   InGameDataManager::AdvanceMeasure(kSuperJumpMeasure);
-  if (!superJumpMagnetTrigger) superJumpMagnetTrigger = engine::GameObject::Find(kMagnet);
+  // Looked up once, on first use: a scene without the magnet is not searched at every board.
+  if (!magnetLooked_) {
+    magnetLooked_ = true;
+    superJumpMagnetTrigger = engine::GameObject::Find(kMagnet);
+  }
   if (superJumpMagnetTrigger) {
     if (auto* collider = superJumpMagnetTrigger->GetComponent<engine::Collider>()) collider->SetEnabled(true);
   }

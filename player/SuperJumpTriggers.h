@@ -63,4 +63,7 @@ class Superjump : public engine::ComponentOf<Superjump, HeroineTrigger> {
   float jumpHalfTime = 1.0f;
   engine::Ref<PathAwareObject> pathAwareOjbect;
   engine::Ref<engine::GameObject> superJumpMagnetTrigger;
+
+ private:
+  bool magnetLooked_ = false;
 };
