@@ -251,6 +251,10 @@ class Player : public engine::ComponentOf<Player> {
   engine::Vector3 m_trsfSelfLoction;
   bool PlayerCamerashouldFollowCamera = false;
   bool isMoveToBound = false;
+  float bound = 0.0f;
+  engine::Vector3 zViewPoint;
+  engine::TweenHandle modelPostionTweener;
+  engine::TweenHandle modelScaleTweener;
 
   // ---- time scales ----
   float DieTimeScale = 0.25f;
@@ -341,11 +345,12 @@ class Player : public engine::ComponentOf<Player> {
   void DelayenlargeInvincibleFalse(float seconds);
 
   // ---- the model's offsets (the dive and jump-down animation states ask for them) ----
-  // KillModelTween, SetPosition, SetLocalPostionToORiginal: the model's glide towards the screen
-  // line and back; the offsets themselves arrive with the heroine's model moves.
-  void KillModelTween() {}
-  void SetPosition(bool /*isOnDive*/) {}
-  void SetLocalPostionToORiginal(bool /*isOnDive*/) {}
+  // SetPosition: each frame of a dive (or of the fall of a jump) the model holder steps along
+  // its local z so that the model stays on a fixed height line of the screen; KillModelTween
+  // ends the glide back, SetLocalPostionToORiginal starts it (PlayerModelOffsets.cpp).
+  void KillModelTween();
+  void SetPosition(bool isOnDive);
+  void SetLocalPostionToORiginal(bool isOnDive);
   // CreateClimbParticle, RecycleClimbParticle: the wall-climb effect at her effect anchor, on the
   // climbing side (none in fever), and its return to the object pool.
   void CreateClimbParticle(bool left);
@@ -381,6 +386,22 @@ class Player : public engine::ComponentOf<Player> {
   // to the new road's level (a negative height raises them).
   void AdjustHeightUp();
   void AdjustHeightDown();
+  // ---- transfers (PlayerTransfers.cpp) ----
+  // kFeverPlace, kFeverCameraPlace: where the fever road puts her mover and the camera's rig.
+  static constexpr engine::Vector3 kFeverPlace{4000.0f, 4000.0f, 0.0f};
+  static constexpr engine::Vector3 kFeverCameraPlace{3999.986f, 4000.0f, 0.366759f};
+  static constexpr float kFeverRoadSpeed = 25.0f;
+  // TransmitToFever: onto the fever road, remembering her lane, height and place for the return;
+  // FeverToRoad: back to the normal road in the remembered lane; TransmitToRoad: from a sea road.
+  void TransmitToFever();
+  void FeverToRoad();
+  void TransmitToRoad();
+  bool isBelowSea() const;
+  void SwitchToXiang() { hasSwitchedToXiang = true; }
+  // TransferToXiang: onto the branch road the branch trigger offered (after a branch swipe, or
+  // while invincible where the road freezes lanes); SwitchTweenComplete puts her on its path.
+  void TransferToXiang();
+  void SwitchTweenComplete();
   void GoInToSpecialRoad(SpecialRoadPath* road);
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
@@ -521,6 +542,14 @@ class Player : public engine::ComponentOf<Player> {
   // OtherMove: the model mount falls back to its rest place after a rise (not while the fever
   // camera animation plays).
   void OtherMove();
+  // AttackFlyMonsterJump: after a blow on a flying monster she jumps after it (not in fever);
+  // AttackFeverFlyMonster: the same in fever, without the guard. Both lift the model mount
+  // (AttackFlyMonsterMove) for the jump's time (PlayerFlyMonsterMoves.cpp).
+  void AttackFlyMonsterJump();
+  void AttackFeverFlyMonster();
+  void AttackFlyMonsterMove(float time);
+  // PlayerisInTheAir: her movement jumps, climbs or dives down.
+  bool PlayerisInTheAir() const;
   void SavePlayerGroundLevel(float groundLevel) { playerGroudLevel = groundLevel; }
   // HeightAboveGround: her local height over her movement's ground level.
   float HeightAboveGround() const;

@@ -35,9 +35,10 @@ TEST_F(HeroineListenerTest, LandingWithARememberedDownSwipeReleasesTheImpactAndR
   run->comboDurationTiming = 1.4f;
   listener->LandOver();
   EXPECT_FLOAT_EQ(run->comboDurationTiming, 1.0f) << "half a second left for the air combo";
-  EXPECT_FALSE(heroine->impactReady);
   EXPECT_TRUE(heroine->basicMovement->isRoll) << "the down swipe plays on landing";
   EXPECT_EQ(heroine->recoverLastOperateIndex, -1);
+  Step(2);
+  EXPECT_FALSE(heroine->impactReady) << "an impact that found nothing ends the charge 0.02 s later";
 }
 
 TEST_F(HeroineListenerTest, LandingUnderTheRoadReleasesAndReplaysNothing) {

@@ -145,6 +145,7 @@ void RayCastManager::ReleaseTargetsNow() {
     heroine->basicMovement->StopClimb(true, true, true, true);
   }
   isAttackingJumpTarget = false;
+  rollHits.clear();
   StopPendingBlow();
   if (heroine != nullptr && heroine->normalAttackTimeScaleManerger != nullptr) {
     heroine->normalAttackTimeScaleManerger->NormalizedTimeScale();
@@ -200,6 +201,32 @@ void RayCastManager::BeginCheck() {
   CleanTarget();
 }
 
+float RayCastManager::LaneOffset() const {
+  const Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return 0.0f;
+  const int lane = heroine->basicLeftRigthMovement != nullptr ? heroine->basicLeftRigthMovement->GetNowRoadIndex() : 0;
+  return std::fabs(WIDTH * static_cast<float>(lane) - heroine->transform()->localPosition().x);
+}
+
+JumpAfterAttackParam RayCastManager::GetAttackMonsterDist() const {
+  JumpAfterAttackParam result;
+  const Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || !CheckHasTarget()) return result;
+  const engine::Transform* root = heroine->transform();
+  const auto pairOf = [root](const engine::GameObject* target) {
+    const Monster* monster = MonsterOf(target);
+    const engine::Transform* pivot = monster != nullptr ? monster->modelContainer() : nullptr;
+    const float height = pivot != nullptr ? pivot->localPosition().y : target->transform()->localPosition().y;
+    return JumpAfterAttackParam{height - root->localPosition().y, target->transform()->position().z - root->position().z};
+  };
+  result = beCrashObj_1 ? pairOf(beCrashObj_1.Get()) : JumpAfterAttackParam{0.0f, 0.0f};
+  if (beCrashObj_2) {
+    const JumpAfterAttackParam second = pairOf(beCrashObj_2.Get());
+    if (second.distZ - result.distZ >= 2.0f) result = second;
+  }
+  return result;
+}
+
 float RayCastManager::ForwardDistance(engine::Vector3 world) const {
   const Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->transform()->InverseTransformPoint(world).z : 0.0f;
@@ -226,8 +253,7 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
   if (fever) length = feverConstLength;
 
   engine::Transform* root = heroine->transform();
-  const int lane = heroine->basicLeftRigthMovement != nullptr ? heroine->basicLeftRigthMovement->GetNowRoadIndex() : 0;
-  const float k = std::fabs(WIDTH * static_cast<float>(lane) - root->localPosition().x);
+  const float k = LaneOffset();
   const float raise = jumpingCheck ? flyMonsterHeigthDisPlayerCanAttack : 0.0f;
   const engine::Vector3 right = root->right();
   const engine::Vector3 up = root->up() * raise;
@@ -308,39 +334,6 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
   }
   endDistance = result;
   return result;
-}
-
-// ---- the other attacks' checks -------------------------------------------------------------
-
-float RayCastManager::MoveJumpRayCastCheck(float /*jumpHeigth*/, float /*jumpTime*/, int /*rayNum*/) {
-  BeginCheck();
-  jumpForWardMonsterLength = 16.0f;
-  return -1.0f;
-}
-
-float RayCastManager::InJumpRayCastCheck() {
-  BeginCheck();
-  return -1.0f;
-}
-
-float RayCastManager::DownTreadRayCastCheck() {
-  SetIsAttack();
-  CleanTarget();
-  return -1.0f;
-}
-
-float RayCastManager::DownRollRayCastCheck(float /*_SetCurrentGround*/) {
-  BeginCheck();
-  return -1.0f;
-}
-
-bool RayCastManager::DownAttackMonster(bool /*isRoll*/) { return false; }
-
-void RayCastManager::CrashJumpMonster(float /*time*/) {}
-
-void RayCastManager::RayCastImpact() {
-  BeginCheck();
-  if (Player* heroine = Player::sharedPlayer()) heroine->impactReady = false;
 }
 
 // ---- walls ---------------------------------------------------------------------------------

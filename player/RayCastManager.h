@@ -26,7 +26,11 @@
 //   if (engine::GameObject* wall = rays->GetLeftWall(-1.0f)) { /* her lane now agrees with it */ }
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +38,14 @@
 
 class Monster;
 class Player;
+enum class AttackType;
+
+// JumpAfterAttackParam: where the target stands from the heroine: `distH` above her (local
+// heights), `distZ` ahead (world z); both -1 without a target.
+struct JumpAfterAttackParam {
+  float distH = -1.0f;
+  float distZ = -1.0f;
+};
 
 enum class JumpAttackType { UP = 0, MIDDLE = 1, Down = 2 };
 
@@ -69,6 +81,23 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   bool isAttackingJumpTarget = false;
   JumpAttackType jumpAttackType = JumpAttackType::UP;
   engine::Vector3 hitPosition;
+  // The rays of the last checks, kept for the debug view.
+  engine::Ray jumppingRay;
+  engine::Ray rayJumpingClicleUp;
+  engine::Ray rayTread;
+  engine::Ray rayRoll;
+  engine::Ray rayLeft;
+  engine::Ray rayLeftMore;
+  engine::Ray rayRight;
+  engine::Ray rayRightMore;
+  // commonMonsterScript: the monster of the last vertical check's target.
+  engine::Ref<Monster> commonMonsterScript;
+  // The impact: the last cast's hits, the monsters found for the electric knife (each once, in
+  // the order found), and whether any ray hit something.
+  std::vector<engine::RaycastHit> rollHits;
+  bool aoeAttackKnief = false;
+  std::vector<engine::Ref<Monster>> aoeKniefMonster;
+  bool isAoeCanAttackedMonster = false;
 
   void Start() override;
 
@@ -118,15 +147,33 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   float MoveRightRayCastCheck(bool jumpingCheck, bool originGround) {
     return MoveSideRayCastCheck(false, jumpingCheck, originGround);
   }
-  // The jump, tread and roll checks find nothing yet: those attacks arrive with their own rays.
+  // MoveJumpRayCastCheck: up to three rays along the curve of the coming jump (height, time to
+  // the top, rays the jump is cut into), then one straight ray 16 long.
   float MoveJumpRayCastCheck(float jumpHeigth, float jumpTime, int rayNum);
+  engine::Ray GetRayByTimeCurve(float timeRate, float jumpHeigth, float jumpTime) const;
+  float JumpAttakGroundMonsterOffset(float distance, const Monster* monsterDis) const;
+  // InJumpRayCastCheck: a flying monster ahead, at her height or 3 above.
   float InJumpRayCastCheck();
+  // DownTreadRayCastCheck: a monster below and ahead to tread on; the ray is the saved speed /
+  // 1.7 long, at most 20.
   float DownTreadRayCastCheck();
-  float DownRollRayCastCheck(float _SetCurrentGround);
+  // DownAttackMonster: the tread blow (a spark for a roll); false without a target.
   bool DownAttackMonster(bool isRoll);
+  // DownRollRayCastCheck: a monster ahead of a dive to the ground level given (-1: none found).
+  float DownRollRayCastCheck(float _SetCurrentGround);
+  float GetRollAttackZOffset(float distance, const Monster* monsterDis) const;
+  void RollAttackMonster();
+  // CrashJumpMonster: the jump blow: its notice after 0.8 x time, the hit after `time`.
   void CrashJumpMonster(float time);
-  // RayCastImpact: the blow around her on landing from a high drop; it ends her impact charge.
+  void AttackJumpMonsterDo(std::string_view monsterStr);
+  // RayCastImpact: the blow around her on landing from a high drop: five rays forward from 4
+  // behind her, in her lane and two on each side, all ending on the circle of radius 20; every
+  // monster they pass through is struck 0.04 s later. It ends her impact charge.
   void RayCastImpact();
+  void SetKniefAoeMonster(const std::vector<engine::RaycastHit>& aoeRollHits);
+  bool GetMonsterInAoeKniefMonster(const Monster* _findmonster) const;
+  void SetIsAoeAttackedMoster();
+  JumpAfterAttackParam GetAttackMonsterDist() const;
 
   // ---- walls ----
   // GetLeftWall, GetRightWall: the wall beside her (newZ -1), or beside her lane at world z
@@ -155,6 +202,14 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   void ReleaseTargetsNow();
   void HitTarget(engine::GameObject* target, bool isSecond, bool& hitAny);
 
+  // LaneOffset: how far her root stands from the centre of her lane.
+  float LaneOffset() const;
+  // TakeTarget: the hit's monster becomes target 1, its knock-back set; false when it is none.
+  bool TakeTarget(const engine::RaycastHit& hit, AttackType type);
+
+  engine::Routine JumpCrash(float time);
+  engine::Routine AttackAllHits(std::vector<engine::RaycastHit> hits, float time);
+  engine::Routine AttackImpactMoster(engine::Ref<Monster> mosterScript, float time);
   engine::Routine DelayCrush(float time);
   engine::Routine DelayCleanTarget();
   engine::Routine DelaySetIsAttcaked(engine::Ref<engine::GameObject> target);

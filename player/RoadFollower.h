@@ -60,6 +60,15 @@ struct RoadFollowerStatus {
   float singleProportion = 0.0f;
 };
 
+// CoinSkipGenerationResult: a walking state (path, the index ending the segment, the time spent
+// in the segment and its total time) where a coin arc stopped, for the next arc to go on from.
+struct CoinSkipGenerationResult {
+  engine::Ref<Path> path;
+  int index = -1;
+  double duration = 0.0;
+  double time = 0.0;
+};
+
 class RoadFollower : public engine::ComponentOf<RoadFollower> {
  public:
   ZORV_COMPONENT(RoadFollower);
@@ -172,6 +181,14 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // forced it stops at the first whose end lies within 10 units of the heroine.
   void RemovePastPaths(bool forceDelete);
   void ReMovePostPathInPlayer() { RemovePastPaths(false); }
+  // CreateSkipCoin: lays coins along `sectionCount` consecutive jumps (at least one) simulated
+  // from `lastResult` in steps of 1/45 s along this follower's roads, jump k starting upwards at
+  // flyPath[skipIndex + k]: a coin every 10 units of travel and one at each landing. Returns
+  // where it stopped, or none (logged) after 1000 steps or without a road to go on. The places
+  // of the coins go into `placed` too when it is given. The follower itself does not move.
+  std::optional<CoinSkipGenerationResult> CreateSkipCoin(const CoinSkipGenerationResult& lastResult, int sectionCount,
+                                                         const std::vector<int>& flyPath, int skipIndex,
+                                                         std::vector<engine::Vector3>* placed = nullptr);
   // deleteAllRoads: every road the follower knows goes back to the pool 1 s later, and it forgets
   // them (the heroine moved to another road set).
   void deleteAllRoads();

@@ -28,6 +28,7 @@
 //   int total = run->GetCurrentRoundScore();
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -47,6 +48,8 @@ class TemporarySavePointDataManager;
 
 // AttactMonsterType: the key a kill is tallied under, by the way it was made.
 enum class AttactMonsterType { Up = 0, Left = 1, Right = 2, Down = 3, AOE = 4, CaiTou = 5, All = 6 };
+
+enum class ScreeShakeType { Normal = 0, UpAttact = 1, LeftAttact = 2, RightAttact = 3, AOE = 4, Caitou = 5, DownAttact = 6, UpAttactFlyMonster = 7 };
 
 class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
  public:
@@ -129,6 +132,12 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally KillThiefMonsterCount;
   KillTally KillHugeMonsterCount;
   int UseSpeedUpTimes = 0;
+  // The run's own record of the heroine's moves, never cleared during the run: kills by the kill
+  // type that made them (other types in the last slot), super jumps, automatic turns.
+  static constexpr int kKillTypeSlots = 12;
+  std::array<int, kKillTypeSlots> killsByKillType{};
+  int superJumpCount = 0;
+  int automaticTurnCount = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
   std::map<std::string, float, std::less<>> levelStats;
@@ -204,6 +213,20 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int GetCurrentCheckPointIndex() const;
   void SetCurrentCheckPointZ(float z) { currentCheckPointZ = z; }
   float GetCurrentCheckPointZ() const { return currentCheckPointZ; }
+
+  // ---- screen shake (InGameDataManagerShake.cpp) ----
+  // The main camera is knocked away from its rest pose and back in a few overshooting steps; a
+  // new shake first puts the camera back at rest.
+  static constexpr float CAMERA_SHAKE_TIME = 0.2f;
+  static constexpr float CAMERA_SHAKE_OFFSET = 0.7f;
+  // ScreenShakeEffect: the shake of a kind of blow (a value outside the kinds shakes as Normal).
+  void ScreenShakeEffect(ScreeShakeType _type);
+  // ScreenShake: the general shake, its size scaled by `aoeRatio`, its time by `timeRatio`.
+  void ScreenShake(float aoeRatio, float timeRatio);
+  // AttackScreenShake: the general shake at 1.2 in fever, else 0.8.
+  void AttackScreenShake();
+  // ShakeOffset: a kind's offset in the camera's local x and y.
+  static engine::Vector3 ShakeOffset(ScreeShakeType type);
 
   // ---- kill statistics (InGameDataManagerKills.cpp) ----
   // KillMonsterKPIChange: one kill of the kind named `monsterType` (a monster class name) by an

@@ -8,6 +8,7 @@
 #include "core/services/ITaskService.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level
 
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
+void AdvanceDaily(int type) { RunNeighbours::Shared().CheckChangeDailyTaskJindu(type, 1, "0"); }
+
 }  // namespace
 
 InGameDataManager::LevelCounts::LevelCounts(std::initializer_list<Entry> entries) {
@@ -88,6 +91,8 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   const int level = temporarySavePointDataManager != nullptr ? temporarySavePointDataManager->GetDifficultLevel() : 1;
   // The fever road's monsters are the fever's own score, not kills.
   if (monsterType == "FerverMonster" || monsterType == "FerverFlyMonster") return;
+  const int slot = killType >= 0 && killType < kKillTypeSlots - 1 ? killType : kKillTypeSlots - 1;
+  ++killsByKillType[static_cast<std::size_t>(slot)];
   if (monsterType == "SpecialMonster") {
     Advance("TARGET_TYPE_KILL_BOX");
     return;
@@ -95,14 +100,19 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   switch (killType) {
     case 0:
       Advance("TARGET_TYPE_LEFT_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyLeftKillMonster);
       Advance("TARGET_TYPE_SIDE_KILL_ANY");
       break;
     case 1:
       Advance("TARGET_TYPE_RIGHT_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyRightKillMonster);
       Advance("TARGET_TYPE_SIDE_KILL_ANY");
       break;
     case 3: Advance("TARGET_TYPE_DOWN_KILL_ANY"); break;
-    case 4: Advance("TARGET_TYPE_AOE_KILL_ANY"); break;
+    case 4:
+      Advance("TARGET_TYPE_AOE_KILL_ANY");
+      AdvanceDaily(RunNeighbours::kDailyAOEKillMonster);
+      break;
     // A tool's kill counts for the tool alone.
     case 5:
       Advance("TARGET_TYPE_SHIELD_KILL_ANY");

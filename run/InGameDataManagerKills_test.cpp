@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
 
@@ -27,6 +28,18 @@ class MeasureLog : public ITaskService {
   Lines measures;
 };
 
+// DailyLog: the daily tasks advanced, into the same log as the measures so that the order shows.
+class DailyLog : public RunNeighbours {
+ public:
+  explicit DailyLog(Lines& log) : log_(log) {}
+  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) override {
+    log_.push_back("daily " + std::to_string(type) + " x" + std::to_string(amount) + " " + std::string(tiaojian));
+  }
+
+ private:
+  Lines& log_;
+};
+
 class KillStatisticsTest : public engine::EngineTest {
  protected:
   KillStatisticsTest() : heroine(scene.MakeHeroine()), run(heroine->ingamedatamanager) {
@@ -35,8 +48,12 @@ class KillStatisticsTest : public engine::EngineTest {
     ServiceFactoryCreators mine = creators.value_or(ServiceFactoryCreators{});
     mine.taskService = [this] { return &tasks; };
     ServiceFactory::SetServiceCreators(mine);
+    RunNeighbours::Use(std::make_unique<DailyLog>(tasks.measures));
   }
-  ~KillStatisticsTest() override { ServiceFactory::SetServiceCreators(before_); }
+  ~KillStatisticsTest() override {
+    ServiceFactory::SetServiceCreators(before_);
+    RunNeighbours::Use(nullptr);
+  }
 
   void AtDifficulty(int level) { run->temporarySavePointDataManager->difficultLevel = level; }
 
@@ -52,7 +69,7 @@ class KillStatisticsTest : public engine::EngineTest {
 TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayAndLevel) {
   AtDifficulty(2);
   run->KillMonsterKPIChange("Monster", 0, false, 3);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_LEFT_KILL_ANY", "TARGET_TYPE_SIDE_KILL_ANY", "TARGET_TYPE_KILL_ANY",
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_LEFT_KILL_ANY", "daily 8 x1 0", "TARGET_TYPE_SIDE_KILL_ANY", "TARGET_TYPE_KILL_ANY",
                                    "TARGET_TYPE_KILL_N", "TARGET_TYPE_COMBO_KILL_ANY", "TARGET_TYPE_COMBO_KILL_N",
                                    "TARGET_TYPE_LEFT_KILL_N", "TARGET_TYPE_SIDE_KILL_N"}));
   EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left][2], 1);
@@ -60,7 +77,7 @@ TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayA
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("Monster", 0, false, 0);
-  EXPECT_EQ(tasks.measures.size(), 6u) << "no combo, no combo measures";
+  EXPECT_EQ(tasks.measures.size(), 7u) << "no combo, no combo measures";
   EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 2);
 }
 
@@ -95,6 +112,8 @@ TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
   run->ClearKillHuDunMonsterCount();
   run->KillMonsterKPIChange("ShieldMonster", 0, false, 0);
   EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{4, 1}}}})) << "a fresh inner map after a clear";
+  // The run's own record by kill type is never cleared; unknown types share the last slot.
+  EXPECT_EQ(run->killsByKillType, (std::array<int, InGameDataManager::kKillTypeSlots>{3, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1}));
 }
 
 TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
@@ -113,7 +132,7 @@ TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("FlyMonster", 4, false, 0);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_AOE_KILL_ANY", "TARGET_TYPE_KILL_ANY", "TARGET_TYPE_KILL_F",
+  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_AOE_KILL_ANY", "daily 10 x1 0", "TARGET_TYPE_KILL_ANY", "TARGET_TYPE_KILL_F",
                                    "TARGET_TYPE_DOWN_KILL_F"}));
 }
 

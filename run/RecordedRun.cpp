@@ -324,7 +324,16 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   if (const RoadFollower* follower = run.heroine->roadFollower.Get()) {
     summary.speedChanges = follower->levelSpeedChanges - run.startSpeedChanges;
   }
-  summary.score = run.heroine->ingamedatamanager->GetCurrentRoundScore();
+  const InGameDataManager& state = *run.heroine->ingamedatamanager;
+  summary.score = state.GetCurrentRoundScore();
+  const auto& byType = state.killsByKillType;
+  summary.laneStrikeKills = byType[0] + byType[1];
+  summary.jumpKills = byType[2];
+  summary.treadKills = byType[10];
+  summary.rollKills = byType[3] + byType[7];
+  summary.impactKills = byType[4];
+  summary.superJumps = state.superJumpCount;
+  summary.automaticTurns = state.automaticTurnCount;
   summary.levelsPassed = run.heroine->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() - 1;
   summary.payout = paid;
   summary.savePoints = Hazards().savePoints;
@@ -383,15 +392,18 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
 }
 
 std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
-  char line[480];
+  char line[640];
   std::snprintf(line, sizeof line,
                 "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
                 "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, %d hazards met, %d blood lost to "
-                "them, %d levels passed, %d save points, %d blood lost, %d revives, score %d, payout %d coins%s",
+                "them, %d levels passed, %d save points, %d blood lost, %d revives, score %d, payout %d coins, "
+                "kills by attack: %d lane strike, %d jump, %d tread, %d roll, %d impact, %d super jumps, "
+                "%d automatic turns%s",
                 static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
                 summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.hazards,
                 summary.bloodLostToHazards, summary.levelsPassed, summary.savePoints, summary.bloodLost, summary.revives,
-                summary.score, summary.payout,
+                summary.score, summary.payout, summary.laneStrikeKills, summary.jumpKills, summary.treadKills,
+                summary.rollKills, summary.impactKills, summary.superJumps, summary.automaticTurns,
                 summary.reachedResult ? " (the run ended at its result)" : (summary.alive ? "" : " (she died)"));
   return line;
 }

@@ -53,6 +53,15 @@ struct RecordedRunSummary {
   int score = 0;
   // payout: the coins the run's settlement paid into the purse.
   int payout = 0;
+  // Kills by the attack that made them (a dive counts as a roll), super jumps taken and
+  // automatic turns, from the run state's own record.
+  int laneStrikeKills = 0;
+  int jumpKills = 0;
+  int treadKills = 0;
+  int rollKills = 0;
+  int impactKills = 0;
+  int superJumps = 0;
+  int automaticTurns = 0;
   bool alive = false;
   // reachedResult: the run ended at its result page.
   bool reachedResult = false;

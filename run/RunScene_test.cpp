@@ -2,6 +2,8 @@
 // run along the road chain of the first level map.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 #include "core/ZorvServiceFactory.h"
@@ -61,7 +63,9 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   EXPECT_GT(RoadConnector::Index, static_cast<int>(run / 116.0f));
   EXPECT_TRUE(heroine->isRealLive());
   EXPECT_FLOAT_EQ(heroine->transform()->localPosition().y, 1.0f);
-  EXPECT_NEAR(heroine->transform()->localPosition().x, 0.0f, 1e-4f);
+  // The level's lane triggers may put her on another lane: she stands on a lane's centre.
+  const float x = heroine->transform()->localPosition().x;
+  EXPECT_NEAR(x, 3.0f * std::round(x / 3.0f), 1e-4f);
   EXPECT_LE(mostPast, 3u);
   EXPECT_LE(mostTriggers, 6u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

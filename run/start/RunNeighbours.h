@@ -47,6 +47,9 @@ class RunNeighbours {
   // The progress measures a run start advances.
   static constexpr int kDailyJoinEvent = 5;     // ZorvDailyTaskType JoinEvent
   static constexpr int kDailyJoinNormal = 30;   // ZorvDailyTaskType JoinNormal
+  static constexpr int kDailyLeftKillMonster = 8;   // ZorvDailyTaskType LeftKillMonster
+  static constexpr int kDailyRightKillMonster = 9;  // ZorvDailyTaskType RightKillMonster
+  static constexpr int kDailyAOEKillMonster = 10;   // ZorvDailyTaskType AOEKillMonster
   static constexpr int kMissionJoinEvent = 52;  // MissionType JoinEvent
   static constexpr int kMissionJoinNormal = 77; // MissionType JoinNormal
   static constexpr int kRuleNone = 6;           // TaskSpecialRuleType None

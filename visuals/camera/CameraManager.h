@@ -73,6 +73,18 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // towards a flying monster (and falls back), seconds.
   float attactFlyMonsterRiseTime = 0.2f;
   float attactFeverFlyMonsterRiseTime = 0.15f;
+  // attactFlyMonsterRiseHeigth, attactFeverFlyMonsterRiseHeigth: how high the model mount rises
+  // towards a flying monster, outside and inside fever.
+  float attactFlyMonsterRiseHeigth = 1.5f;
+  float attactFeverFlyMonsterRiseHeigth = 1.5f;
+  // diveSpeed, jumpSpeed: the heroine's model step speed in a dive and in a fall (units per
+  // second), towards the bounds above.
+  float diveSpeed = 6.0f;
+  float jumpSpeed = 4.0f;
+  // maiCameraOriginPostion, maiCameraOriginAngle: the main camera's rest pose in its rig (local
+  // position, local angles in degrees); a screen shake starts from it.
+  engine::Vector3 maiCameraOriginPostion = engine::Vector3::zero();
+  engine::Vector3 maiCameraOriginAngle = engine::Vector3::zero();
 
   // ---- set at creation ----
   // followCamera: the values of the FollowCamera on the heroine's parent (the manager's own while

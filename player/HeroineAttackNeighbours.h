@@ -1,0 +1,39 @@
+// HeroineAttackNeighbours: what the heroine's blows ask of the tools, the fever and the effects.
+// Until those arrive the answers are neutral: the electric knife is not running, and the fever
+// swipe store and the fever time scale do nothing. A test (or the subsystem that brings the real answer) puts in
+// another with Use.
+//
+// Example:
+//   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
+//   if (!seam.ElectricKnifeRuns()) { /* a knocked-back monster may live */ }
+#pragma once
+
+#include <memory>
+
+class Monster;
+
+class HeroineAttackNeighbours {
+ public:
+  virtual ~HeroineAttackNeighbours() = default;
+
+  static HeroineAttackNeighbours& Shared();
+  // Use: puts in another (null: the neutral one again).
+  static void Use(std::unique_ptr<HeroineAttackNeighbours> neighbours);
+
+  // ElectricKnifeRuns, CreateLigthing: the electric knife tool; its lightning strikes only while
+  // it runs.
+  virtual bool ElectricKnifeRuns() { return false; }
+  virtual void CreateLigthing(Monster& /*monster*/) {}
+  // The fever swipe store and time scale after an impact: some monster was hit (the store
+  // performs its held swipes after its delay, time turns slow), or none was (at once, time
+  // back to normal).
+  virtual void ImpactHitSomething() {}
+  virtual void ImpactHitNothing() {}
+  // Effects at a blow: a spark (lifetime, whether it slows time), the upward-attack and tread
+  // particles, and the fever camera's offset tween. Until the particles arrive, each gives only
+  // the screen shake its effect brings (a spark Normal, upwards UpAttact, a tread Caitou).
+  virtual void AttackSpark(Monster& monster, float lifetime, bool slowsTime);
+  virtual void UpAttackParticle();
+  virtual void TreadParticle();
+  virtual void FeverCameraOffset() {}
+};
