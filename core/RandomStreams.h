@@ -32,8 +32,11 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kVoice{"voice"};
   // kFaces: when a model's face blinks in the interface.
   static constexpr engine::RandomStreamName kFaces{"faces"};
+  // kPickups: what the road's pickups offer and how they sit (random tool boxes, energy tilts,
+  // the missile's coin road).
+  static constexpr engine::RandomStreamName kPickups{"pickups"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kPickups};
 };
 
 static_assert(

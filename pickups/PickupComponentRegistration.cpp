@@ -2,8 +2,13 @@
 
 #include "engine/templates/Fields.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
-    FeverModeManager>();
+    FeverModeManager,
+    ToolManager,
+    ZorvDoubleEnergy,
+    ZorvElectricKnife,
+    ZorvShield>();
 }

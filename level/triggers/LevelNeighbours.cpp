@@ -8,11 +8,15 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
 #include "guide/NewbieGuideService.h"
+#include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "visuals/FollowCamera.h"
+#include "visuals/ParticleActiveManager.h"
 
 namespace {
 
@@ -75,4 +79,26 @@ bool LevelNeighbours::IsGuideOccured(int guideIndex) {
 
 void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
+}
+
+bool LevelNeighbours::inShield() {
+  const ToolManager* tools = ToolManager::existing();
+  return tools != nullptr && tools->inShield;
+}
+
+void LevelNeighbours::CreateGetHurtParticle(float seconds) {
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->particleActiveManager) {
+    heroine->particleActiveManager->CreateGetHurtParticle(seconds);
+  }
+}
+
+void LevelNeighbours::CreateGetTongguoGuoTVRI(float seconds) {
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->particleActiveManager) {
+    heroine->particleActiveManager->CreateGetTongguoGuoTVRI(seconds);
+  }
+}
+
+void LevelNeighbours::MissleBomb(engine::GameObject* missile) {
+  MissileController* flight = missile != nullptr ? missile->GetComponentInParent<MissileController>() : nullptr;
+  if (flight != nullptr) flight->MissleBomb();
 }

@@ -57,7 +57,7 @@ class LevelNeighbours {
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
   // ---- tools and fever ----
-  virtual bool inShield() { return false; }
+  virtual bool inShield();
   virtual bool isInFever();
   // startRay: whether the fever manager's ray is on; StopFeverRay switches it off.
   virtual bool startRay() { return false; }
@@ -72,8 +72,8 @@ class LevelNeighbours {
   virtual void CameraIndicatorUpEnd(engine::GameObject* /*indicator*/) {}
   virtual void StartTunnelSideGame() {}
   virtual void EndTunnelSideGame() {}
-  virtual void CreateGetHurtParticle(float /*seconds*/) {}
-  virtual void CreateGetTongguoGuoTVRI(float /*seconds*/) {}
+  virtual void CreateGetHurtParticle(float seconds);
+  virtual void CreateGetTongguoGuoTVRI(float seconds);
   // ResetSceneColor: the scene's colour theme back to its first theme.
   virtual void ResetSceneColor() {}
 
@@ -92,5 +92,5 @@ class LevelNeighbours {
   // TransferToXiang: the heroine moves onto her alley road.
   virtual void TransferToXiang() {}
   // MissleBomb: a missile that hit a side obstacle explodes.
-  virtual void MissleBomb(engine::GameObject* /*missile*/) {}
+  virtual void MissleBomb(engine::GameObject* missile);
 };
