@@ -72,6 +72,18 @@ void ToolManager::Awake() {
   zorvDoubleEnergy = self->AddComponent<ZorvDoubleEnergy>();
 }
 
+void ToolManager::Update() {
+  Player* heroine = Player::sharedPlayer();
+  if (servedOne_ && !servedHeroine_) {
+    servedOne_ = false;
+    KillAllTool();
+  }
+  if (heroine != nullptr && heroine != servedHeroine_.Get()) {
+    servedHeroine_ = heroine;
+    servedOne_ = true;
+  }
+}
+
 void ToolManager::PostTool(std::string_view name, ZORV_TOOL_TYPE kind) {
   NotificationCenter::DefaultCenter()->PostNotification(this, name, NotificationData{{"ToolType", kind}});
 }

@@ -46,6 +46,9 @@ class ToolManager : public engine::ComponentOf<ToolManager> {
   static ToolManager* existing();
 
   void Awake() override;
+  // Update: when the run scene that the tools served has gone (its heroine is destroyed), every
+  // tool is killed, so a run that ended without its result page leaks no flag into the next.
+  void Update() override;
 
   void KillDoubleCoin();
   // KillScoreMulter: clears the score multiplier; the run's basic multiple goes back down by 1
@@ -82,6 +85,8 @@ class ToolManager : public engine::ComponentOf<ToolManager> {
 
  private:
   inline static engine::Ref<ToolManager> shared_;
+  engine::Ref<Player> servedHeroine_;
+  bool servedOne_ = false;
 };
 
 // TimedTool: what the three timed tools share: the counter, its per-frame step and the test of
@@ -134,9 +139,9 @@ class ZorvElectricKnife : public engine::ComponentOf<ZorvElectricKnife>, public 
   void Update() override;
   void OnElectricKnife();
   // CreateLigthing: a knife hit on `monster` (only while the knife runs).
-  void CreateLigthing(Monster* monster);
+  void CreateLigthing(::Monster* monster);
   // AddAttackedMontser: a monster within the knife's range; the list stays sorted by world z.
-  void AddAttackedMontser(Monster* monsterInRange);
+  void AddAttackedMontser(::Monster* monsterInRange);
   // KillElectricKnief: ends a running knife on the next timer step, or at once while the
   // heroine is paused or dead (her timer does not run then).
   void KillElectricKnief();
@@ -144,8 +149,8 @@ class ZorvElectricKnife : public engine::ComponentOf<ZorvElectricKnife>, public 
   void SetWeaponToKnief();
   void SetWeaponToNormal();
 
-  engine::Ref<Monster> originMontser;
-  std::vector<engine::Ref<Monster>> attackedMonster;
+  engine::Ref<::Monster> originMontser;
+  std::vector<engine::Ref<::Monster>> attackedMonster;
   engine::Ref<engine::GameObject> weaponGo;
   engine::Ref<engine::GameObject> dianDaoGo;
 

@@ -101,6 +101,17 @@ TEST_F(ToolManagerTest, TheScoreMultiplierGoesDownOnlyWhenItWasOn) {
   EXPECT_FALSE(tools->scoremuliter);
 }
 
+TEST_F(ToolManagerTest, ARunSceneThatEndsTakesItsToolsWithIt) {
+  tools->inDoubleCoin = true;
+  tools->zorvShield->OnShield(true, 30.0f);
+  Step();
+  EXPECT_TRUE(tools->inDoubleCoin);
+  engine::Object::Destroy(engine::GameObject::Find("Momo"));
+  Step(2);
+  EXPECT_FALSE(tools->inDoubleCoin);
+  EXPECT_FALSE(tools->inShield);
+}
+
 TEST_F(ToolManagerTest, TheMissilesCoinRoadIsAnyEntryAndNoneForAnEmptyList) {
   EXPECT_EQ(GuidedMissileManager::ChooseCoinRoad(0), -1);
   EXPECT_EQ(GuidedMissileManager::ChooseCoinRoad(1), 0);
@@ -137,3 +148,4 @@ TEST_F(ToolManagerTest, SpeedLinesAreLimitedToThreeAndHurtCoversReplaceEachOther
 }
 
 }  // namespace
+
