@@ -11,11 +11,15 @@
 // BM_RunFrameWithMonsters: the run scene with 20 live monsters from the pool standing on the
 // heroine's road 12 to 50 units ahead in the three lanes, the heroine held still (so that they
 // stay), each warning, attacking, animating, with its life bar and trigger volumes.
+// All report allocations per frame; all read 0 in steady state. In the first two the level's
+// hazards and save points are live: she loses blood, dies, is revived (every revive offered is
+// taken) and flown to a revive point, and the save points raise the level and hand over their
+// coin bags; "save points" and "revives" count those of the counted frames. Sound goes to a
+// backend that plays it nowhere, as a device would take it.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
 // and energy collected, double coin, double energy and a shield kept on (re-armed between frames
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
 // energy effects from the pool are all live.
-// All report allocations per frame; all read 0 in steady state.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -24,6 +28,8 @@
 #include <memory>
 
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -33,12 +39,14 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "level/road/PathAwareObject.h"
 #include "monsters/Monster.h"
 #include "pickups/PickupRunTally.h"
 #include "pickups/ToolManager.h"
 #include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -46,28 +54,61 @@ constexpr float kFrame = 1.0f / 60.0f;
 // kWarmUpPlays: plays of the recorded input before the count (about two simulated minutes each).
 constexpr int kWarmUpPlays = 15;
 
-void BM_RunFrame(benchmark::State& state) {
-  bench::StartGameWorld();
-  engine::SceneFiles::Use();
-  engine::SceneManager::LoadScene("SC_Game");
-  engine::Loop::Run(30 * 60 * 60, kFrame);
-  ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  const Player* heroine = Player::sharedPlayer();
-  const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
+// EveryRevive: the revive dialog as a player who always pays would answer it, with no revive
+// limit, so that the run goes on through its deaths.
+class EveryRevive : public RunNeighbours {
+ public:
+  void OpenRevivePage() override { PayRevive(); }
+  void DisplaySavePointUIEffect() override {
+    ++savePoints;
+    RunNeighbours::DisplaySavePointUIEffect();
+  }
+  inline static int savePoints = 0;
+};
 
-  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  heroine = Player::sharedPlayer();
-  state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+int revivesOf(const Player* heroine) {
+  return heroine != nullptr ? ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetRebirthTimeInThisRound() : 0;
 }
 
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+void ReviveForEver() {
+  EveryRevive::savePoints = 0;
+  RunNeighbours::Use(std::make_unique<EveryRevive>());
+  if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
+}
 
 class Silence : public engine::AudioBackend {
  public:
   void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
 };
+
+void BM_RunFrame(benchmark::State& state) {
+  bench::StartGameWorld();
+  engine::SceneFiles::Use();
+  engine::SceneManager::LoadScene("SC_Game");
+  engine::Loop::Run(60, kFrame);
+  ReviveForEver();
+  // The hazards, deaths and save points play sounds: they go to a backend that plays them nowhere
+  // (the headless default records every event, a tool of tests that grows with the run).
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  engine::Loop::Run(30 * 60 * 60, kFrame);
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const Player* heroine = Player::sharedPlayer();
+  const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
+
+  const int savePointsBefore = EveryRevive::savePoints;
+  const int revivesBefore = revivesOf(heroine);
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  heroine = Player::sharedPlayer();
+  state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
+  state.counters["revives"] = revivesOf(heroine) - revivesBefore;
+  state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
+  RunNeighbours::Use(nullptr);
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RunFrameWithInput(benchmark::State& state) {
   bench::StartGameWorld();
@@ -76,6 +117,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
     state.SkipWithError("the run scene holds no heroine");
     return;
   }
+  ReviveForEver();
   // Sound goes to a backend that plays it nowhere, as a device would take it: the headless
   // default records every event, a tool of tests that grows with the run.
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
@@ -90,12 +132,17 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const Player* heroine = Player::sharedPlayer();
   const float fromDist = heroine != nullptr ? heroine->totalDist : 0.0f;
+  const int savePointsBefore = EveryRevive::savePoints;
+  const int revivesBefore = revivesOf(heroine);
 
   bench::CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, replay);
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
+  state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
+  state.counters["revives"] = revivesOf(heroine) - revivesBefore;
+  RunNeighbours::Use(nullptr);
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();

@@ -36,7 +36,10 @@ class RandomStreams {
   // the missile's coin road).
   static constexpr engine::RandomStreamName kPickups{"pickups"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kPickups};
+  // kCheckpoints: the chests and random buffs a checkpoint offers.
+  static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kCheckpoints, kPickups};
 };
 
 static_assert(

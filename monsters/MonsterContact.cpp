@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ComponentRegistry.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/MonsterRunTally.h"
@@ -39,8 +41,12 @@ Monster* MonsterOfTouch(const engine::Collider* other) {
 
 bool HasKind(const engine::GameObject* obj, std::string_view type) {
   if (obj == nullptr) return false;
+  // By the registered class, so that a touch does not demangle names; a kind no template can
+  // make (not registered) is on no monster.
+  const engine::ComponentType* kind = engine::ComponentRegistry::Find(type);
+  if (kind == nullptr || kind->cppType == nullptr) return false;
   for (int i = 0; i < obj->componentCount(); ++i) {
-    if (obj->GetComponentAtIndex(i)->GetTypeName() == type) return true;
+    if (typeid(*obj->GetComponentAtIndex(i)) == *kind->cppType) return true;
   }
   return false;
 }

@@ -79,8 +79,8 @@ void Monster::SetMonsterBlood(bool isAttack) {
   float cost = 1.0f;
   if (isFirstBeAttack) {
     const InGameDataManager* run = RunState();
-    const TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-    cost = static_cast<float>(tallies != nullptr ? tallies->jiaosegongji : 1);
+    TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
+    cost = static_cast<float>(tallies != nullptr ? tallies->jiaosegongji() : 1);
     isFirstBeAttack = false;
   }
   monsterBlood -= cost;

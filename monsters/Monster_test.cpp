@@ -120,7 +120,7 @@ TEST_F(MonsterTest, KillScoreIsTheKindsBasicScorePlusFiveABloodAtMostSixty) {
 }
 
 TEST_F(MonsterTest, FirstHitCostsTheAttackValueThenOneAndAKillScoresOnce) {
-  Tallies()->jiaosegongji = 5;
+  Tallies()->Setjiaosegongji(5);
   Monster* monster = Named("E_N_N00", 30.0f, 3);
   monster->SetMonsterBlood(true);
   EXPECT_FLOAT_EQ(monster->monsterBlood, -2.0f);
@@ -257,7 +257,7 @@ TEST(MonsterContactTest, TheDecisionTable) {
 }
 
 TEST_F(MonsterTest, ATouchCostsBloodAtOneAKnockToDeathAndThrowsTheMonsterBack) {
-  Tallies()->jiaosegongji = 1;
+  Tallies()->Setjiaosegongji(1);
   neighbours->rows["E_N_N00"] = {0.0f, 0.0f, 0.0f, 5, 0.0f};
   neighbours->firstGuideDone = false;  // so the row's 5 blood hold
   Monster* monster = Named("E_N_N00", 3.0f, 5);

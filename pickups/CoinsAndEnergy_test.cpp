@@ -34,7 +34,7 @@ class CoinsAndEnergyTest : public engine::EngineTest {
     laid->transform()->SetPosition(heroine->transform()->position() + engine::Vector3{0.0f, 0.0f, ahead});
     return laid;
   }
-  int TalliedCoins() const { return heroine->ingamedatamanager->temporarySavePointDataManager->coin; }
+  int TalliedCoins() const { return heroine->ingamedatamanager->temporarySavePointDataManager->currentTrophyData.coinCount; }
 
   engine::testing::HeroineArena arena;
   Player* heroine = nullptr;

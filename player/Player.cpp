@@ -25,6 +25,7 @@
 #include "run/InGameDataManager.h"
 #include "run/LevelManager.h"
 #include "run/RebirthManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "visuals/CameraManager.h"
 #include "visuals/ParticleActiveManager.h"
 
@@ -160,6 +161,9 @@ void Player::Init() {
     statistics->RefreshBeforeTotalScore();
   }
   SetCurrectLevelName();
+  if (ingamedatamanager != nullptr && ingamedatamanager->temporarySavePointDataManager != nullptr) {
+    ingamedatamanager->temporarySavePointDataManager->saveBeforeMaxLevel();
+  }
   // Without a follow camera nothing holds the distance count back.
   PlayerCamerashouldFollowCamera = true;
 }
@@ -329,54 +333,6 @@ void Player::DelayenlargeInvincibleFalse(float seconds) {
 engine::Routine Player::WaitThenClearEnlargeInvincible(float seconds) {
   co_await engine::WaitForSeconds(seconds);
   enlargeInvincible = false;
-}
-
-// ---- death ---------------------------------------------------------------------------------
-
-void Player::fallDown(float fromY) {
-  if (invincibleBuff || isInResult) return;
-  fallFromY = fromY;
-  SetVelocityY(0.0f);
-  SetGravity(normalGravity() * 2.5f);
-  if (!enlargeInvincible) isControl = false;
-  fallDie = true;
-  engine::Time::SetTimeScale(DieTimeScale);
-  if (basicMovement != nullptr) basicMovement->PauseMove();
-}
-
-void Player::Die(engine::GameObject* obstacle, bool _rebirthChangeLane) {
-  if (isInResult || (feverModeManager != nullptr && feverModeManager->isInFever)) return;
-  crashDie = true;
-  alive = false;
-  // Enlarged and invincible with blood left, she breaks through: a moving obstacle stops (unless
-  // she is jumping over it by herself) and the run goes on.
-  if (enlargeInvincible && !fallDie && ingamedatamanager != nullptr && ingamedatamanager->getBlood() != 0) {
-    if (!isJumpingByAutoPilot && obstacle != nullptr) {
-      engine::Transform* topmost = obstacle->transform();
-      while (topmost->parent() != nullptr) topmost = topmost->parent();
-      if (auto* mover = topmost->gameObject()->GetComponentInChildren<RoadFollower>()) mover->SetEnabled(false);
-    }
-    crashDie = false;
-    alive = true;
-    return;
-  }
-  if (!zidongpao) engine::Time::SetTimeScale(DieTimeScale);
-  recoverLastOperateIndex = -1;
-  if (basicMovement != nullptr) basicMovement->StopClimb(true, false, true, false);
-  hasSwitchedToXiang = false;
-  rebirthChangeLane = _rebirthChangeLane;
-  if (basicMovement != nullptr) {
-    basicMovement->PauseMove();
-    basicMovement->SetVelocityY(0.0f);
-    if (basicMovement->GetGravity() != 0.0f) basicMovement->SetGravity(basicMovement->GetNormalGravity() * 2.5f);
-  }
-  isControl = false;
-  NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_DIE);
-  if (fallDie) {
-    diePost = true;
-    SetGravity(0.0f);
-    SetVelocityY(0.0f);
-  }
 }
 
 void Player::SetCurrectLevelName() {

@@ -352,11 +352,27 @@ class Player : public engine::ComponentOf<Player> {
   void RecycleClimbParticle();
   engine::Ref<engine::GameObject> climbParticle;
 
-  // ---- death and pause (the revive and result hand-overs arrive with the revive road) ----
+  // ---- death, result and revive hand-overs (PlayerDeath.cpp) ----
+  // Die: a crash, the loss of her last blood or the end of a fall kills her (not in fever, not
+  // once the run has ended): the shield count or her blood goes, and GotoRebirthPage runs.
   void Die(engine::GameObject* obstacle, bool _rebirthChangeLane);
+  // fallDown: a fall to death from `fromY` (not while invincible or once the run has ended).
   void fallDown(float fromY);
+  // GoToReultPage: ends the run and posts the result page, once per run whoever calls it.
+  void GoToReultPage();
+  void SaveShowGuideTimes();
+  void reallyGoResultPage();
   void PauseGame() { isPause = true; }
   void ReturnGame() { isPause = false; }
+  void ResumeGame();
+  // StopRebirth: aborts a running revive (the pause dialog's quit and retry).
+  void StopRebirth();
+  void SkipStart() { isControl = false; }
+  void DeathRush();
+  void StartHidePlayer();
+  void ActualDie() {}
+  void RebirthFromDeath() {}
+  void RelivePointRestart(engine::GameObject*, engine::GameObject*) {}
 
   // ---- road changes ----
   // AdjustHeightUp, AdjustHeightDown: the follower handed her to a higher or lower road. Her
@@ -559,6 +575,9 @@ class Player : public engine::ComponentOf<Player> {
   // StartAttackSlowMotion: the fever's or the normal attack slow motion of `attackType`.
   void StartAttackSlowMotion(AttackType attackType);
   void TryClimb(bool left);
+  engine::Routine GotoRebirthPage();
+  engine::Routine Delayplayhappy();
+  engine::Routine HidePlayer();
   engine::Routine WaitThenClearEnlargeInvincible(float seconds);
   engine::Routine WaitThenReduceClimbWallSpeed();
   engine::Routine WaitThenClearAOTIsAttacke();

@@ -151,7 +151,7 @@ TEST_F(RayCastTest, HeldTargetLocksTheComboUntilTheBlowHasBeenDelivered) {
 }
 
 TEST_F(RayCastTest, FirstHitCostsTheAttackValueEachLaterHitOne) {
-  heroine->ingamedatamanager->temporarySavePointDataManager->jiaosegongji = 3;
+  heroine->ingamedatamanager->temporarySavePointDataManager->Setjiaosegongji(3);
   Monster* monster = arena.PlaceMonster("E_1", -1, 10.0f, 1.0f, 5);
   monster->SetMonsterBlood(true);
   EXPECT_EQ(monster->monsterBlood, 2.0f);

@@ -628,3 +628,7 @@ void RoadFollowerSimulator::LateUpdate() {
   parent->SetPositionAndRotation(engine::Vector3::Lerp(a, b, lerpTime), RoadFollower::FacingOn(path, index, lerpTime, false));
   parent->SetPosition(parent->position() - parent->right() * (ROAD_WIDTH / currentRoadWidthFactor));
 }
+
+void RoadFollower::AddPastPath(Path* path) {
+  if (path != nullptr) pastPaths_.push_back({engine::Ref<Path>(path), path->transform()->position()});
+}

@@ -166,6 +166,8 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // pastPaths: the finished paths still waiting to be recycled, oldest first.
   std::size_t pastPathCount() const { return pastPaths_.size(); }
   Path* pastPath(std::size_t i) const;
+  // AddPastPath: a path left behind by a jump to another (a revive), recycled like a passed one.
+  void AddPastPath(Path* path);
   // RemovePastPaths: gives the finished paths' roads back to the pool, oldest first; unless
   // forced it stops at the first whose end lies within 10 units of the heroine.
   void RemovePastPaths(bool forceDelete);

@@ -7,6 +7,8 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/RandomStreams.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -17,6 +19,7 @@
 #include "player/Player.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/LevelManager.h"
+#include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 
 using Names = ZorVNotificationConstant;
@@ -68,7 +71,12 @@ void InGameDataManager::OnEnable() {
 }
 
 void InGameDataManager::StartGame() {
+  isAlive = true;
   temporarySavePointDataManager->NotGoToResultPage();
+  // A retry in the same scene starts here too: an aborted revive left the revive switched off.
+  if (Player* heroine = playerScript(); heroine != nullptr && heroine->rebirthManager != nullptr) {
+    heroine->rebirthManager->ResetForRun();
+  }
   RefreshBasicScoreMultiple();
   ResetCurrentScore();
   RefreshBoold();
@@ -78,6 +86,7 @@ void InGameDataManager::StartGame() {
 void InGameDataManager::Update() {
   if (deathHeldByFever_ && !InFever()) {
     deathHeldByFever_ = false;
+    isAlive = false;
     DieNow();
   }
   if (!isStartCombo || isComboEndTimingPaused || isComboEndTimingPausedBySpecialTool) return;
@@ -205,8 +214,9 @@ void InGameDataManager::RealSubBloodToDeath() {
   PlayKnockToDeath();
   SetBefroeDieBlood(blood);
   blood = 0;
-  isAlive = false;
-  // The heroine's own death ignores one in a fever.
+  // The heroine's own death ignores one in a fever, so the run state does not mark her dead then
+  // either: the run goes on with her alive (an event's time-up marks her when the fever is over).
+  if (!InFever()) isAlive = false;
   DieNow();
   Post(Names::ZORV_PLAYING_UI_REFRESH);
 }
@@ -341,6 +351,20 @@ void InGameDataManager::GetQiandai(int addCount) {
 void InGameDataManager::GetYuRenBi(int addCount) {
   temporarySavePointDataManager->GainYuRenbi(addCount);
   Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+}
+
+void InGameDataManager::UpdateStats(std::string_view targetType, float delta) {
+  auto found = levelStats.find(targetType);
+  if (found == levelStats.end()) found = levelStats.emplace(std::string(targetType), 0.0f).first;
+  found->second += delta;
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService(); tasks != nullptr && static_cast<int>(delta) != 0) {
+    tasks->OnKPIChanged(targetType, static_cast<int>(delta));
+  }
+}
+
+float InGameDataManager::GetStats(std::string_view targetType) const {
+  const auto found = levelStats.find(targetType);
+  return found != levelStats.end() ? found->second : 0.0f;
 }
 
 int InGameDataManager::GetCurrentCheckPointIndex() const {

@@ -28,8 +28,12 @@
 //   int total = run->GetCurrentRoundScore();
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -96,9 +100,27 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   float climbDistence = 0.0f;
   int currentCheckPointIndex = 0;
   float currentCheckPointZ = 0.0f;
-  // Kill tallies: per key, kills by the save-point difficulty level they were made at; any kind,
-  // then one map per counted kind. Read and cleared by the save-point tallies.
-  using KillTally = std::map<AttactMonsterType, std::map<int, int>>;
+  // LevelCounts: kills by the save-point difficulty level they were made at, in level order.
+  // Room for the first levels is made with a key's first kill, so that a kill at a level the run
+  // has just reached makes nothing in its frame.
+  class LevelCounts {
+   public:
+    using Entry = std::pair<int, int>;
+    LevelCounts() = default;
+    LevelCounts(std::initializer_list<Entry> entries);
+    int& operator[](int level);
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    bool operator==(const LevelCounts& other) const { return entries_ == other.entries_; }
+
+   private:
+    std::vector<Entry> entries_;
+  };
+  // Kill tallies: per key, kills by level; any kind, then one per counted kind. Read and cleared
+  // by the save-point tallies.
+  using KillTally = std::map<AttactMonsterType, LevelCounts>;
   KillTally KillAnyMonsterCount;
   KillTally KillNormalMonsterCount;
   KillTally KillFlyMonsterCount;
@@ -109,6 +131,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int UseSpeedUpTimes = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
+  std::map<std::string, float, std::less<>> levelStats;
 
   // currentScore: the run's score; storing a value below 1 stores 0.
   int currentScore() const { return currentScore_; }
@@ -169,6 +192,10 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void GetYuRenBi(int addCount);
 
   // ---- counters ----
+  // UpdateStats: the level's in-run tally of a measure (a jump over a cliff, an obstacle thrown
+  // away), which also advances the task measure by its whole part.
+  void UpdateStats(std::string_view targetType, float delta);
+  float GetStats(std::string_view targetType) const;
   void AddUseSpeedUpTimes(int times) { UseSpeedUpTimes += times; }
   int GetUseSpeedUpTimes() const { return UseSpeedUpTimes; }
   void AddSmallLevelNumb() { ++CurSmallLevelModeNumb; }

@@ -1,5 +1,6 @@
 // The run state's kill statistics: every kill of the heroine advances the task measures and is
 // tallied by kind, by the way it was made and by the difficulty level it was made at.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -50,6 +51,20 @@ void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
 }  // namespace
+
+InGameDataManager::LevelCounts::LevelCounts(std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries) (*this)[entry.first] = entry.second;
+}
+
+int& InGameDataManager::LevelCounts::operator[](int level) {
+  // kRoom: levels a run reaches; more only move the entries once.
+  constexpr std::size_t kRoom = 128;
+  if (entries_.capacity() == 0) entries_.reserve(kRoom);
+  auto at = std::lower_bound(entries_.begin(), entries_.end(), level,
+                             [](const Entry& entry, int wanted) { return entry.first < wanted; });
+  if (at == entries_.end() || at->first != level) at = entries_.insert(at, Entry{level, 0});
+  return at->second;
+}
 
 void InGameDataManager::AdvanceMeasure(std::string_view measure) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, 1);

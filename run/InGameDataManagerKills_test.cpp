@@ -89,8 +89,8 @@ TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
   EXPECT_EQ(run->GetKillMagicMonsterCount(), (Tally{{Key::CaiTou, {{3, 1}}}}));
   EXPECT_EQ(run->GetKillHugeMonsterCount(), (Tally{{Key::Down, {{3, 1}}}}));
   EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{3, 1}, {4, 1}}}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (std::map<int, int>{{1, 1}, {4, 1}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (std::map<int, int>{{3, 1}, {4, 1}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (InGameDataManager::LevelCounts{{1, 1}, {4, 1}}));
+  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (InGameDataManager::LevelCounts{{3, 1}, {4, 1}}));
 
   run->ClearKillHuDunMonsterCount();
   run->KillMonsterKPIChange("ShieldMonster", 0, false, 0);

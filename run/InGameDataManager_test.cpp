@@ -154,18 +154,22 @@ TEST_F(RunStateTest, OutrightKillIsTakenByTheShieldUnlessTheTimeIsUp) {
 }
 
 TEST_F(RunStateTest, AnEventTimeUpDuringAFeverEndsTheRunWhenTheFeverIsOver) {
+  run->StartGame();
   SetFever(true);
   run->SubBloodToDeath(true);
   Step(5);
   EXPECT_EQ(run->blood, 0);
   EXPECT_TRUE(heroine->alive) << "the fever holds her death off";
+  EXPECT_TRUE(run->getIsAlive()) << "and the run state does not mark her dead meanwhile";
   SetFever(false);
   Step();
   EXPECT_FALSE(heroine->alive);
   EXPECT_TRUE(heroine->crashDie);
+  EXPECT_FALSE(run->getIsAlive());
 }
 
 TEST_F(RunStateTest, AHugeBlowDuringAFeverLeavesHerToTheFeverLandingsRefill) {
+  run->StartGame();
   SetFever(true);
   run->SubBloodToDeath(false);
   EXPECT_EQ(run->blood, 0);
@@ -173,6 +177,8 @@ TEST_F(RunStateTest, AHugeBlowDuringAFeverLeavesHerToTheFeverLandingsRefill) {
   SetFever(false);
   Step(5);
   EXPECT_TRUE(heroine->alive) << "the blow came while the fever kept her";
+  EXPECT_FALSE(heroine->crashDie);
+  EXPECT_TRUE(run->getIsAlive()) << "the run goes on, so she is not marked dead";
   run->addBlood(false, 99);  // the landing after the fever
   EXPECT_EQ(run->blood, 3);
   Step(5);

@@ -31,6 +31,8 @@
 #include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "run/start/GameStarter.h"
 
 namespace {
@@ -64,6 +66,7 @@ class RunTally : public engine::ComponentOf<RunTally> {
       centre->AddObserver(name, [this] { ++summary.laneChanges; });
     }
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMUP_RISE, [this] { ++summary.jumps; });
+    centre->AddObserver(NotificationConstant::INGAME_ON_REBIRTH, [this] { ++summary.revives; });
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMDOWN_START, [this] { ++summary.rolls; });
     for (std::string_view name :
          {NotificationConstant::INGAME_ON_SWITCH_LEFT_ATTACK, NotificationConstant::INGAME_ON_SWITCH_RIGHT_ATTACK}) {
@@ -81,13 +84,56 @@ class RunTally : public engine::ComponentOf<RunTally> {
     run->SetcurrentScore(run->currentScore() + *gain * *factor);
   }
 
+  // CountBloodLost: once a frame, what her blood fell by since the last frame.
+  void CountBloodLost() {
+    Player* heroine = Player::sharedPlayer();
+    const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+    if (run == nullptr) return;
+    if (lastBlood_ >= 0 && run->getBlood() < lastBlood_) summary.bloodLost += lastBlood_ - run->getBlood();
+    lastBlood_ = run->getBlood();
+  }
+
   RecordedRunSummary summary;
+
+ private:
+  int lastBlood_ = -1;
+};
+
+// OneReviveDialog: the revive dialog as the recorded run's player answers it: the first offer is
+// taken (a paid revive), the next refused. It counts the save points on their display, from the
+// scene's start on, and its result page only settles the loot.
+class OneReviveDialog : public RunNeighbours {
+ public:
+  explicit OneReviveDialog(int& savePoints) : savePoints_(savePoints) {}
+
+  void OpenRevivePage() override {
+    if (taken_++ == 0) {
+      PayRevive();
+    } else {
+      RunNeighbours::OpenRevivePage();
+    }
+  }
+  void DisplaySavePointUIEffect() override {
+    ++savePoints_;
+    RunNeighbours::DisplaySavePointUIEffect();
+  }
+  // ZorvResultPageShow: the loot is settled, but a replay reports no progress: a best level it
+  // saved would lengthen the rays and change the speeds of the next replay in the same save.
+  void ZorvResultPageShow() override {
+    Player* heroine = Player::sharedPlayer();
+    if (heroine != nullptr) heroine->ingamedatamanager->temporarySavePointDataManager->SaveFinalTrophy(SettlementMultiplier());
+  }
+
+ private:
+  int& savePoints_;
+  int taken_ = 0;
 };
 
 // HazardTally: the level's seam, counting the hazards' hits and the blood they took on the way.
 struct HazardCount {
   int hits = 0;
   int bloodLost = 0;
+  int savePoints = 0;
 };
 
 class HazardTally : public LevelNeighbours {
@@ -188,6 +234,16 @@ class Pilot {
   int move_ = 0;
 };
 
+// AlignPhysicsSteps: one short frame that puts the clock back on a physics step, where a fresh
+// world starts. A run that ended in the slow motion of a death leaves it between two, where whole
+// frames never bring it back, and every contact of the next run would come a frame early or late.
+void AlignPhysicsSteps() {
+  engine::Time::SetTimeScale(1.0f);
+  const double behind = engine::Time::timeAsDouble() - engine::Time::fixedTimeAsDouble();
+  const double step = engine::Time::fixedDeltaTime();
+  if (behind > 1e-9 && step - behind > 1e-9) engine::Loop::Step(static_cast<float>(step - behind));
+}
+
 struct StartedRun {
   engine::Ref<Player> heroine;
   engine::Ref<RunTally> tally;
@@ -206,7 +262,10 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
   engine::Random::InitState(RecordedRun::kSeed);
+  // The revives of an earlier run in the process do not count against this one.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->ClearCurrentData();
   Hazards() = {};
+  RunNeighbours::Use(std::make_unique<OneReviveDialog>(Hazards().savePoints));
   LevelNeighbours::Use(std::make_unique<HazardTally>(Hazards()));
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
   engine::SceneFiles::Use();
@@ -218,6 +277,7 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::Time::SetTimeScale(1.0f);
   // The run begins where frames and physics steps meet (every 0.1 s of 1/60 s frames and 0.02 s
   // steps), so a run in a used world steps its physics in the same phase as a fresh one.
+  AlignPhysicsSteps();
   for (int frame = 0; frame < kMostAlignFrames && !PhysicsInPhase(); ++frame) engine::Loop::Step(kFrameSeconds);
   // Slow or fast time before (a death, an attack) leaves the clock off every step: the steps
   // then start afresh here.
@@ -239,7 +299,18 @@ std::optional<StartedRun> StartRun(RunStart start) {
   return run;
 }
 
+// Ended: the run reached its result page.
+bool Ended(const StartedRun& run) { return run.heroine && run.heroine->isInResult; }
+
+// StepFrame: one frame of the run, with the blood it cost.
+void StepFrame(const StartedRun& run) {
+  engine::Loop::Step(kFrameSeconds);
+  if (run.tally) run.tally->CountBloodLost();
+}
+
 std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
+  const int paid = RunNeighbours::Shared().paid().coins;
+  RunNeighbours::Use(nullptr);
   LevelNeighbours::Use(nullptr);
   if (!run.heroine || !run.tally) {
     engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
@@ -254,7 +325,11 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
     summary.speedChanges = follower->levelSpeedChanges - run.startSpeedChanges;
   }
   summary.score = run.heroine->ingamedatamanager->GetCurrentRoundScore();
+  summary.levelsPassed = run.heroine->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() - 1;
+  summary.payout = paid;
+  summary.savePoints = Hazards().savePoints;
   summary.alive = run.heroine->isRealLive();
+  summary.reachedResult = run.heroine->isInResult;
   return summary;
 }
 
@@ -268,11 +343,11 @@ std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path&
   if (!run) return std::nullopt;
   if (beforeReplay) beforeReplay();
   if (!engine::Input::StartReplay(file)) return std::nullopt;
+  // The replay, then the run by herself, until the run ends at its result (she dies, takes the
+  // revive, dies again), or ten minutes.
   int frames = 0;
-  for (int tail = 0; frames < kMostFrames && tail < kTail; ++frames) {
-    if (!engine::Input::IsReplaying()) ++tail;
-    engine::Loop::Step(kFrameSeconds);
-  }
+  for (; frames < kMostFrames && !Ended(*run); ++frames) StepFrame(*run);
+  engine::Input::StopReplay();
   return Finish(*run, frames);
 }
 
@@ -283,13 +358,14 @@ std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>
   if (!run) return std::nullopt;
   if (!recordInto.empty() && !engine::Input::StartRecording(recordInto)) return std::nullopt;
   int frames = 0;
-  for (; beforeFrame(); ++frames) {
-    engine::Loop::Step(kFrameSeconds);
+  for (; !Ended(*run) && beforeFrame(); ++frames) {
+    StepFrame(*run);
     if (afterFrame) afterFrame();
   }
   engine::Input::StopRecording();
-  for (int tail = 0; tail < kTail; ++tail) engine::Loop::Step(kFrameSeconds);
-  return Finish(*run, frames + kTail);
+  int tail = 0;
+  for (; tail < kTail && !Ended(*run); ++tail) StepFrame(*run);
+  return Finish(*run, frames + tail);
 }
 
 std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds) {
@@ -307,14 +383,15 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
 }
 
 std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
-  char line[320];
+  char line[480];
   std::snprintf(line, sizeof line,
                 "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
                 "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, %d hazards met, %d blood lost to "
-                "them, score %d%s",
+                "them, %d levels passed, %d save points, %d blood lost, %d revives, score %d, payout %d coins%s",
                 static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
                 summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.hazards,
-                summary.bloodLostToHazards, summary.score,
-                summary.alive ? "" : " (she died)");
+                summary.bloodLostToHazards, summary.levelsPassed, summary.savePoints, summary.bloodLost, summary.revives,
+                summary.score, summary.payout,
+                summary.reachedResult ? " (the run ended at its result)" : (summary.alive ? "" : " (she died)"));
   return line;
 }

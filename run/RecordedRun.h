@@ -13,8 +13,12 @@
 // road); the engine's input recorder writes the touches it injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
-// heroine's notifications, the new speeds the level's speed gates gave her, and keeps the score as the battle score view would with the HUD
-// hidden: each kill's gain is added to the run's score at once outside a fever.
+// heroine's notifications, the new speeds the level's speed gates gave her, the save points and
+// the levels they lifted, the blood she lost and her revives, and keeps the score as the battle
+// score view would with the HUD hidden: each kill's gain is added to the run's score at once
+// outside a fever. The revive dialog of the run takes the first revive offered (paid) and
+// refuses the next, so a run that dies twice ends at its result page, where the settlement pays
+// the run's loot out with multiplier 1; the replay stops there.
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");
@@ -40,8 +44,18 @@ struct RecordedRunSummary {
   // blood they took (a shield or a hit in the grace time takes none).
   int hazards = 0;
   int bloodLostToHazards = 0;
+  // levelsPassed, savePoints: the levels the save points lifted her past, and the save points.
+  int levelsPassed = 0;
+  int savePoints = 0;
+  // bloodLost: all the blood she lost (hazards, monsters, deaths); revives: revives taken.
+  int bloodLost = 0;
+  int revives = 0;
   int score = 0;
+  // payout: the coins the run's settlement paid into the purse.
+  int payout = 0;
   bool alive = false;
+  // reachedResult: the run ended at its result page.
+  bool reachedResult = false;
 
   bool operator==(const RecordedRunSummary&) const = default;
 };
@@ -58,7 +72,8 @@ class RecordedRun {
   // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
   static constexpr int kStartFrames = 5 * 60;
 
-  // Play: the run driven by the recording in `file`, until one second after its last frame, in
+  // Play: the run driven by the recording in `file` and then by herself, until its result page
+  // (no longer than ten minutes), in
   // a fresh world (whatever the world held is ended first) or, with RunStart::kSameWorld, as the
   // next run in the world as it is; none, logged, when the file does not replay or the scene
   // holds no heroine. `beforeReplay`,

@@ -2,6 +2,11 @@
 // run along the road chain of the first level map.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
@@ -10,18 +15,28 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 
 namespace {
 
 class RunSceneTest : public engine::EngineTest {};
 
+// The road chain under her, with the level's hazards switched off (the auto-run switch stops the
+// deadly ones, a long invincibility the hurting ones): a heroine without input would die on them.
 TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   engine::SceneFiles::Use();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->ZiDongPao = true;
+  struct AutoRunOff {
+    ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
+  } autoRunOff;
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(60);
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
+  heroine->InvincibleStart(3600.0f, false);
   EXPECT_TRUE(heroine->GetInited());
   EXPECT_TRUE(heroine->isStarted);
   Step(4 * 60);  // the start sequence is over after about 4 s
@@ -50,6 +65,71 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   EXPECT_LE(mostPast, 3u);
   EXPECT_LE(mostTriggers, 6u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// Hazards as the level places them, from their authored templates, set on her road ahead of her.
+TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(5 * 60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  InGameDataManager* run = heroine->ingamedatamanager;
+  ASSERT_EQ(run->getBlood(), 3);
+  const auto layAhead = [heroine](const char* templatePath, float ahead) {
+    auto loaded = engine::Resources::LoadTemplate(templatePath);
+    EXPECT_TRUE(loaded) << loaded.error();
+    engine::GameObject* hazard = loaded->Instantiate();
+    const engine::Transform* carrier = heroine->transform()->parent();
+    hazard->transform()->SetPositionAndRotation(carrier->position() + carrier->forward() * ahead, carrier->rotation());
+    return hazard;
+  };
+  layAhead("PrimitiveObjects/Trigger_Hurt", 12.0f);
+  for (int frame = 0; frame < 120 && run->getBlood() == 3; ++frame) Step();
+  EXPECT_EQ(run->getBlood(), 2) << "the hurting obstacle took one blood";
+  EXPECT_TRUE(heroine->isRealLive());
+
+  Step(90);  // past the second of invulnerability after the hit
+  layAhead("PrimitiveObjects/IO_Demise_a_0", 12.0f);
+  for (int frame = 0; frame < 120 && heroine->alive; ++frame) Step();
+  EXPECT_FALSE(heroine->alive) << "running through the deadly obstacle killed her";
+  EXPECT_EQ(run->getBlood(), 0);
+  // No revive dialog in this game yet: the offer is refused and the run ends at its result.
+  Step(4 * 60);
+  EXPECT_TRUE(heroine->isInResult);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// A run whose every revive is taken goes on through its deaths: each landing, also one on the
+// next road past its start, keeps the road chain and the patterns on it coming.
+TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
+  class EveryRevive : public RunNeighbours {
+   public:
+    void OpenRevivePage() override { PayRevive(); }
+    void DisplaySavePointUIEffect() override {
+      ++savePoints;
+      RunNeighbours::DisplaySavePointUIEffect();
+    }
+    int savePoints = 0;
+  };
+  auto installed = std::make_unique<EveryRevive>();
+  EveryRevive* neighbours = installed.get();
+  RunNeighbours::Use(std::move(installed));
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  for (int minute = 0; minute < 25; ++minute) {
+    const int savePoints = neighbours->savePoints;
+    Step(60 * 60);
+    EXPECT_GT(neighbours->savePoints, savePoints) << "no save point in minute " << minute;
+  }
+  EXPECT_GT(statistics->GetRebirthTimeInThisRound(), 10) << "she died and was revived again and again";
+  EXPECT_FALSE(heroine->isInResult);
+  RunNeighbours::Use(nullptr);
 }
 
 }  // namespace

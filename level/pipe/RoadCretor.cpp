@@ -69,6 +69,7 @@ void LaidAhead(Player& heroine, Path* path, bool isNextRoad) {
 }  // namespace
 
 void RoadCretor::ResetForRun() {
+  splitFreezer = nullptr;
   leftRightStatus = Status::NORMAL;
   lastLeftRightStatus = Status::SPLIT;
   nextRoadPath = nullptr;
@@ -120,6 +121,7 @@ void RoadCretor::Start() {
 }
 
 void RoadCretor::OnDestroy() {
+  splitFreezer = nullptr;
   leftStartSection = nullptr;
   rightStartSection = nullptr;
   nextRoadPath = nullptr;
@@ -182,9 +184,10 @@ void RoadCretor::CreateRoad() {
       path->CorrectPath();
       LaidAhead(*heroine, path, false);
     }
-    if (engine::GameObject* freezer = ObjectPool::DefaultObjectPool()->GetObjectFromPool("LeftRightFreezer")) {
-      Place(freezer, start, q, false);
-    }
+    ObjectPool* pool = ObjectPool::DefaultObjectPool();
+    if (engine::GameObject* old = splitFreezer.Get(); old != nullptr && old->activeInHierarchy()) pool->returnObjectToPool(old);
+    splitFreezer = pool->GetObjectFromPool("LeftRightFreezer");
+    if (engine::GameObject* freezer = splitFreezer.Get()) Place(freezer, start, q, false);
     return;
   }
 

@@ -14,6 +14,8 @@
 // sea road, the split, the chosen pipe and two sea roads. The second of those hands the road back:
 // the chain goes on from its end with the level's next road. Every piece the builder lays takes
 // the chain's next road slot (RoadConnector::Index), so the chain's roads continue beyond it.
+// The pipe start she does not take goes back to the pool when she leaves the other (her road
+// follower sees to it); the lane freezer between them goes back when the next split is built.
 //
 // Example:
 //   RoadCretor::leftRightStatus = RoadLeftRightStatus::NORMAL;
@@ -60,6 +62,9 @@ class RoadCretor : public engine::ComponentOf<RoadCretor> {
   static inline engine::Ref<Path> nextRoadPath;
   static inline engine::Ref<Path> leftStartSection;
   static inline engine::Ref<Path> rightStartSection;
+  // splitFreezer: the lane freezer of the last split. No road carries it home, so the next split
+  // gives it back to the pool before it places its own.
+  static inline engine::Ref<engine::GameObject> splitFreezer;
 
   // kSeaStart: the piece a level's road list names to begin the section.
   static constexpr std::string_view kSeaStart = "road-sea-start";

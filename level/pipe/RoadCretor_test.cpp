@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
+#include "level/triggers/PlayerActionTriggers.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
 
@@ -82,6 +83,17 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   Builder(sea2)->CreateRoad();
   EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get()), sea2);
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);
+
+  // The next section's split gives this one's lane freezer back and takes it again: one freezer
+  // serves every section, so the pool does not grow by a freezer a section.
+  engine::GameObject* nextSea = ObjectPool::DefaultObjectPool()->GetObjectFromPool("road-seaaaa");
+  nextSea->transform()->SetPosition({0.0f, 0.0f, 600.0f});
+  nextSea->GetComponentInChildren<Path>()->CorrectPath();
+  Builder(nextSea)->buildsNext = true;
+  Builder(nextSea)->CreateRoad();
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::TBD);
+  EXPECT_EQ(RoadCretor::splitFreezer.Get(), freezer);
+  EXPECT_EQ(engine::Object::FindObjectsOfType<LeftRightFreezer>().size(), 1u);
 }
 
 TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {

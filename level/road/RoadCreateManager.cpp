@@ -21,10 +21,16 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
     if (road != nullptr && roadFollower != nullptr && roadFollower->CheckPathTriggerSet(road->transform()->position())) {
       return;  // this road's trigger was handled already
     }
-    // In the sea section the pipe builder lays the road past this one.
-    if (!roadManager->HasRoadBeyond(road) && !RoadCretor::BuildsPast(road)) roadManager->GenerateNextRoads(road);
+    ReachRoad(road);
   }
   if (roadFollower != nullptr) roadFollower->OnSwitchRoad(contact->name(), road);
+}
+
+void RoadCreateManager::ReachRoad(Path* road) {
+  // In the sea section the pipe builder lays the road past this one.
+  if (roadManager != nullptr && !roadManager->HasRoadBeyond(road) && !RoadCretor::BuildsPast(road)) {
+    roadManager->GenerateNextRoads(road);
+  }
 }
 
 Path* RoadCreateManager::GetRoadManagerSplitLeft() const {

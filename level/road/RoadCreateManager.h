@@ -22,6 +22,9 @@ class RoadCreateManager : public engine::ComponentOf<RoadCreateManager> {
   void Awake() override;
   // OnRoadTrigger: `contact` is the trigger object met; its parent is the road object.
   void OnRoadTrigger(engine::GameObject* contact);
+  // ReachRoad: the roads after `road` are made, as her contact with its start makes them; for a
+  // heroine set down on it past its start (a revive), whom that contact never reaches.
+  void ReachRoad(Path* road);
   Path* GetRoadManagerSplitLeft() const;
   void SetRoadManagerSplitLeft(Path* path);
 

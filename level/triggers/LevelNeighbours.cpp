@@ -15,6 +15,7 @@
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleActiveManager.h"
 
@@ -49,6 +50,12 @@ void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
   if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
 }
 
+void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
+  if (InGameDataManager* run = RunState()) run->UpdateStats(targetType, delta);
+}
+
+bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }
+
 void LevelNeighbours::TriggerCombo() {
   if (InGameDataManager* run = RunState()) run->TriggerCombo();
 }
@@ -79,11 +86,6 @@ bool LevelNeighbours::IsGuideOccured(int guideIndex) {
 
 void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
-}
-
-bool LevelNeighbours::inShield() {
-  const ToolManager* tools = ToolManager::existing();
-  return tools != nullptr && tools->inShield;
 }
 
 void LevelNeighbours::CreateGetHurtParticle(float seconds) {

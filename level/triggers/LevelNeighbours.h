@@ -53,10 +53,11 @@ class LevelNeighbours {
 
   // ---- statistics and tasks ----
   // UpdateStats: the heroine's in-run tally of a measure; OnKPIChanged: the task service's.
-  virtual void UpdateStats(std::string_view /*targetType*/, float /*delta*/) {}
+  virtual void UpdateStats(std::string_view targetType, float delta);
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
   // ---- tools and fever ----
+  // inShield: the shield tool is up.
   virtual bool inShield();
   virtual bool isInFever();
   // startRay: whether the fever manager's ray is on; StopFeverRay switches it off.

@@ -1,14 +1,31 @@
 #include "run/start/RunNeighbours.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "monsters/GuidedMissileManager.h"
+#include "pickups/ToolManager.h"
+#include "player/Player.h"
+#include "run/CheckPointBags.h"
+#include "run/InGameDataManager.h"
+#include "run/RebirthManager.h"
+#include "run/TemporarySavePointDataManager.h"
 
 namespace {
 
 std::unique_ptr<RunNeighbours>& Current() {
   static std::unique_ptr<RunNeighbours> current = std::make_unique<RunNeighbours>();
   return current;
+}
+
+
+TemporarySavePointDataManager* Tallies() {
+  Player* heroine = Player::sharedPlayer();
+  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
 }
 
 }  // namespace
@@ -19,9 +36,13 @@ void RunNeighbours::Use(std::unique_ptr<RunNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<RunNeighbours>();
 }
 
-int RunNeighbours::Sum(std::string_view key, int sum) {
+int RunNeighbours::Sum(std::string_view key, int sum) { return StoreSum(key, sum, true); }
+
+int RunNeighbours::AddToSum(std::string_view key, int sum) { return StoreSum(key, sum, false); }
+
+int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   const int total = Quillon::PlayerPrefs::GetInt(key, 0) + sum;
-  Quillon::PlayerPrefs::SetInt(key, total, true);
+  Quillon::PlayerPrefs::SetInt(key, total, flush);
   return total;
 }
 
@@ -30,3 +51,66 @@ int RunNeighbours::GetCurrentCount() { return ZorvGameDataServiceImpl::SharedGam
 void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
 
 void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
+
+void RunNeighbours::ZorvRebirthPageShow() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return;
+  const InGameDataManager* run = heroine->ingamedatamanager.Get();
+  const int revives = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetRebirthTimeInThisRound();
+  if (heroine->isGuide() || (run != nullptr && revives >= run->MaxRebirthTimes)) {
+    heroine->GoToReultPage();
+  } else {
+    OpenRevivePage();
+  }
+}
+
+void RunNeighbours::OpenRevivePage() {
+  if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
+}
+
+void RunNeighbours::PayRevive() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr || heroine->rebirthManager == nullptr) return;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RebirthInThisRound();
+  heroine->rebirthManager->Reberth(true);
+}
+
+void RunNeighbours::DisplaySavePointUIEffect() {
+  TemporarySavePointDataManager* tallies = Tallies();
+  if (tallies != nullptr && !tallies->isGoToResultPage) tallies->LiftDifficultLevel();
+}
+
+void RunNeighbours::ZorvResultPageShow() {
+  TemporarySavePointDataManager* tallies = Tallies();
+  if (tallies == nullptr) return;
+  tallies->SaveInGameData();
+  if (tallies->NeedShowTrophyCollectPage()) tallies->GoToResultPage();
+  tallies->SaveFinalTrophy(SettlementMultiplier());
+}
+
+void RunNeighbours::OnShield(float seconds) { ToolManager::sharedToolManager()->zorvShield->OnShield(true, seconds); }
+bool RunNeighbours::IsShieldRunning() { return ToolManager::sharedToolManager()->inShield; }
+void RunNeighbours::KillShield() { ToolManager::sharedToolManager()->zorvShield->KillShield(); }
+bool RunNeighbours::IsPreShieldRunning() { return ToolManager::sharedToolManager()->inPreShield; }
+void RunNeighbours::KillPreShield() { ToolManager::sharedToolManager()->KillPreShield(); }
+void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvDoubleEnergy->KillDoubleEnergy(); }
+void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
+void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
+void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
+
+void RunNeighbours::GiveCheckPointBag() {
+  Player* heroine = Player::sharedPlayer();
+  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
+  if (tallies == nullptr) return;
+  const CheckPointBags& bags = CheckPointBags::Shared();
+  if (isSpecialEventTime()) {
+    const int count = bags.HuodongBiCountAt(tallies->GetDifficultLevel());
+    tallies->FromPassCheckPointYRCoin += count;
+    run->GetYuRenBi(count);
+  } else {
+    const int count = bags.CoinCountAt(tallies->GetDifficultLevel());
+    tallies->FromPassCheckPointCoin += count;
+    run->GetQiandai(count);
+  }
+}

@@ -1,15 +1,22 @@
-// RunNeighbours: what the run start, the run scene's start-up, the level manager and the
-// choose-game page ask of the subsystems that have not got their own form yet: live events, the
-// dark-mode and gold-city store, the analytics facade, tasks, the battle pass and daily tasks,
-// stamina and roles, unlocked functions' queued levels, weapons, adverts, popups, the scene
-// loader and the home screen's buttons.
+// RunNeighbours: what the run start, the run scene's start-up, the level manager, the
+// choose-game page, the heroine's death road, the revive, the save points and the payout ask of
+// the subsystems that have not got their own form yet: live events, the dark-mode and gold-city
+// store, the analytics facade, tasks, the battle pass and daily tasks, stamina and roles,
+// unlocked functions' queued levels, weapons, adverts, popups, the scene loader, the home
+// screen's buttons, the battle HUD (its revive-or-result choice, its trophy part's save-point
+// display, its fever count and voice-line numbers), the revive dialog and the result page with
+// its settlement, the tools, the freezable buttons, the follow camera, the user's purse and the
+// default character's bonuses.
 //
 // These callers reach those subsystems only through this seam. The base class answers from what
 // exists (the save store for the facade's running sums, the configuration data's stamina record,
 // the engine's scene manager) and, for the rest, as a game without them would: no event, no
 // dark-mode or gold-city run, a full stamina allowance, a character of level 1, no queued level,
-// and reports that go nowhere. As each subsystem arrives its calls are wired in here; tests put
-// in a fake with `Use`.
+// and reports that go nowhere. For the run's end: the HUD's revive dialog is refused at once (the
+// run goes to its result), its trophy part still raises the difficulty at each save point, the
+// result page saves the run's tallies and settles them with multiplier 1, the save points hand
+// over their coin bags as she passes, the tools are the tool manager's, the buttons keep a freeze flag and the purse keeps what was paid in. As each
+// subsystem arrives its calls are wired in here; tests put in a fake with `Use`.
 //
 // Example:
 //   class EventRun : public RunNeighbours {
@@ -68,8 +75,10 @@ class RunNeighbours {
   // FlurryStatisticsGame: one statistics event by its facade name, with its text argument.
   virtual void FlurryStatisticsGame(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
   // Sum: adds `sum` to the int the save store keeps under `key` (0 when absent), stores the
-  // total (flushed) and returns it.
+  // total (flushed) and returns it. AddToSum does the same without the flush: the total goes to
+  // disk with the save store's next flush (for sums that grow every few seconds of a run).
   virtual int Sum(std::string_view key, int sum);
+  virtual int AddToSum(std::string_view key, int sum);
   // The facade's class-wide flags.
   inline static bool isFeverLevel = false;
   inline static bool isSecondTimePlayGame = false;
@@ -112,4 +121,93 @@ class RunNeighbours {
   virtual void ShowGuideAndShine(int /*starGameWay*/) {}
   virtual void StartGuanQiaMode() {}
   virtual void StartUnlcokItem() {}
+
+  // The daily measures of a run's end (ZorvDailyTaskType).
+  static constexpr int kDailyBestScore = 6;
+  static constexpr int kDailyCollectScore = 7;
+
+  // ---- the battle HUD ----
+  // ZorvRebirthPageShow: the HUD root on the revive-page request: guide levels and runs at the
+  // revive limit go straight to the result, others get the revive dialog.
+  void ZorvRebirthPageShow();
+  // OpenRevivePage: the revive dialog; without it the player gives up at once (the result).
+  virtual void OpenRevivePage();
+  // DisplaySavePointUIEffect: the trophy part on the save-point display: one level up, unless
+  // the run's loot settlement is already showing.
+  virtual void DisplaySavePointUIEffect();
+  // fevertimes: fevers entered in this run (the energy part's count).
+  virtual int fevertimes() { return 0; }
+  // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
+  virtual int FirstAudioRandoNumber() { return 0; }
+  virtual int SecondAudioRandoNumber() { return 0; }
+
+  // ---- the revive dialog and the result page ----
+  // PayRevive: the revive dialog's revive: one more revive this round, then the paid revive.
+  void PayRevive();
+  // ZorvResultPageShow: the result page when it is shown: the run's tallies saved once and its
+  // loot settled.
+  virtual void ZorvResultPageShow();
+  // SettlementMultiplier: the multiplier the settlement dialog pays with.
+  virtual int SettlementMultiplier() { return 1; }
+
+  // ---- pickups ----
+  // GiveCheckPointBag: the checkpoint's coin bag (event coins during the special event); until
+  // the pickups land the save point hands it over as she passes.
+  virtual void GiveCheckPointBag();
+
+  // ---- tools ----
+  // The in-run tools of the tool manager (pickups/ToolManager.h).
+  virtual void OnShield(float seconds);
+  virtual bool IsShieldRunning();
+  virtual void KillShield();
+  virtual bool IsPreShieldRunning();
+  virtual void KillPreShield();
+  virtual void KillDoubleEnergy();
+  virtual void KillElectricKnief();
+  virtual void KillGuidedMissile();
+  virtual void KillAllTool();
+
+  // ---- buttons and camera ----
+  // FreezeAllButtons: every freezable button (the revive and the death freeze them all).
+  virtual void FreezeAllButtons(bool freeze) { buttonsFrozen_ = freeze; }
+  bool ButtonsFrozen() const { return buttonsFrozen_; }
+  virtual void SetFollowCamera(bool /*follow*/) {}
+  virtual void CameraMoveZ(bool /*move*/) {}
+  virtual void SetNotUsedDelayPosition() {}
+  // Recyclefeverjinru: the fever-entry effect back to its pool; ContinueRec: the screen recorder
+  // goes on after a pause.
+  virtual void Recyclefeverjinru() {}
+  virtual void ContinueRec() {}
+
+  // ---- the purse, the character, the weapon ----
+  virtual void AddCoinCount(int count) { paid_.coins += count; }
+  virtual void AddDiamondCount(int count) { paid_.diamonds += count; }
+  virtual void AddYuRenCoinCount(int count) { paid_.yuRen += count; }
+  virtual void AddNurseChestCount(int count) { paid_.nurseChests += count; }
+  virtual void AddMarketChestCount(int count) { paid_.holidayChests += count; }
+  struct Paid {
+    int coins = 0, diamonds = 0, yuRen = 0, nurseChests = 0, holidayChests = 0;
+  };
+  const Paid& paid() const { return paid_; }
+  // AddZhanChangCoinBuff, AddZhanChangGemBuff: the default character's coin and gem bonus, percent.
+  virtual float AddZhanChangCoinBuff() { return 0.0f; }
+  virtual float AddZhanChangGemBuff() { return 0.0f; }
+  // DefaultWeaponStartLevel: the start level of the weapon the heroine uses.
+  virtual int DefaultWeaponStartLevel() { return 1; }
+  // EventAttackLimit: the attack limit of the event that started last (none: 0 or less).
+  virtual int EventAttackLimit() { return 0; }
+
+  // ---- tasks, unlocks, events ----
+  // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end whose
+  // numbers the daily tasks give when they arrive.
+  virtual void CheckChangeDailyTaskJindu(std::string_view /*typeName*/, int /*amount*/, std::string_view /*tiaojian*/) {}
+  virtual void RemovePreloadLevel(std::string_view /*functionId*/) {}
+  // isSpecialEventTime: the special event's checkpoint buffs are on.
+  virtual bool isSpecialEventTime() { return false; }
+
+ private:
+  static int StoreSum(std::string_view key, int sum, bool flush);
+
+  bool buttonsFrozen_ = false;
+  Paid paid_;
 };

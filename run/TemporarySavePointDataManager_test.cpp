@@ -1,0 +1,265 @@
+#include "run/TemporarySavePointDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "guide/NewbieGuideService.h"
+#include "level/special/SpecialRoadYRecorder.h"
+#include "player/Player.h"
+#include "run/CheckPointBags.h"
+#include "run/CheckPointManager.h"
+#include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "run/SavePointTrigger.h"
+#include "testing/MoverScene.h"
+#include "testing/StatisticsFixture.h"
+
+namespace {
+
+// Purse: the character's bonuses and the energy part's fever count as a test sets them.
+class Purse : public RunNeighbours {
+ public:
+  float AddZhanChangCoinBuff() override { return coinBuff; }
+  float AddZhanChangGemBuff() override { return gemBuff; }
+  int fevertimes() override { return fevers; }
+  float coinBuff = 0.0f;
+  float gemBuff = 0.0f;
+  int fevers = 0;
+};
+
+class TalliesTest : public StatisticsFixture {
+ protected:
+  TalliesTest() {
+    auto installed = std::make_unique<Purse>();
+    purse = installed.get();
+    RunNeighbours::Use(std::move(installed));
+    heroine = scene.MakeHeroine();
+    run = heroine->ingamedatamanager;
+    tallies = run->temporarySavePointDataManager;
+    Step();  // the run-start reset
+    body = engine::GameObject::Find("PlayerNoumenon")->AddComponent<engine::BoxCollider>();
+  }
+  ~TalliesTest() override { RunNeighbours::Use(nullptr); }
+
+  // SavePoint: the authored checkpoint piece; its trigger is the child "SavePoint".
+  SavePointTrigger* SavePoint() {
+    auto loaded = engine::Resources::LoadTemplate("PrimitiveObjects/CheckPoint");
+    EXPECT_TRUE(loaded) << loaded.error();
+    engine::GameObject* piece = loaded->Instantiate();
+    auto* trigger = piece->GetComponentInChildren<SavePointTrigger>();
+    EXPECT_NE(trigger, nullptr);
+    return trigger;
+  }
+  void FinishBattleGuide() { ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0); }
+  int Reported(const std::string& line) { return static_cast<int>(std::count(neighbours.reports.begin(), neighbours.reports.end(), line)); }
+
+  engine::testing::MoverScene scene;
+  Purse* purse = nullptr;
+  Player* heroine = nullptr;
+  InGameDataManager* run = nullptr;
+  TemporarySavePointDataManager* tallies = nullptr;
+  engine::Collider* body = nullptr;
+};
+
+TEST_F(TalliesTest, EachSavePointRaisesTheLevelOnceAndAGuideCheckpointNone) {
+  FinishBattleGuide();
+  SavePointTrigger* savePoint = SavePoint();
+  for (int k = 0; k < 3; ++k) savePoint->OnTriggerEnter(body);
+  EXPECT_EQ(tallies->GetDifficultLevel(), 4);
+  EXPECT_EQ(tallies->maxLevel(), 4);
+  EXPECT_TRUE(tallies->isCanShowNewRecord);
+
+  // With the interface hidden the HUD's trophy part is hidden too: the save point lifts by itself.
+  run->IsUIHide = true;
+  savePoint->OnTriggerEnter(body);
+  EXPECT_EQ(tallies->GetDifficultLevel(), 5);
+  run->IsUIHide = false;
+
+  auto* recorder = savePoint->transform()->parent()->gameObject()->AddComponent<SpecialRoadYRecorder>();
+  recorder->isGuideCheck = true;
+  savePoint->OnTriggerEnter(body);
+  EXPECT_EQ(tallies->GetDifficultLevel(), 5) << "a guide checkpoint records the save point without a lift";
+  EXPECT_EQ(tallies->CompleteLevelFullBloodTimes, 5) << "every save point is recorded, each with full blood";
+}
+
+TEST_F(TalliesTest, TheCoinBagFollowsTheLevelAndTheLastRowServesBeyondTheTable) {
+  CheckPointBags bags;
+  bags.ReadQianDai("LevelDiffcult\tCoinCount\n1\t10\n2\t15\n3\t20\n");
+  EXPECT_EQ(bags.CoinCountAt(2), 15);
+  EXPECT_EQ(bags.CoinCountAt(9), 20);
+  EXPECT_EQ(CheckPointBags().CoinCountAt(1), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CheckPointQianDai has no rows"));
+
+  SavePointTrigger* savePoint = SavePoint();
+  savePoint->OnTriggerEnter(body);
+  savePoint->OnTriggerEnter(body);
+  const CheckPointBags& content = CheckPointBags::Shared();
+  EXPECT_EQ(tallies->GetFinalTrophyData().coinCount, content.CoinCountAt(2) + content.CoinCountAt(3));
+  EXPECT_EQ(tallies->FromPassCheckPointCoin, tallies->GetFinalTrophyData().coinCount);
+}
+
+TEST_F(TalliesTest, PayoutAppliesTheMultiplierTheBonusesAndTheDoubleRewardPeriod) {
+  struct Case {
+    int beiShu;
+    bool doubleRunning;
+    float coinBuff, gemBuff;
+    int coins, diamonds, yuRen, chests;
+    int paidCoins, paidDiamonds, paidYuRen, paidChests;
+  };
+  for (const Case c : {Case{1, true, 15.0f, 0.0f, 10, 3, 0, 0, 22, 8, 0, 0},
+                       {1, true, 15.0f, 0.0f, 10, 0, 0, 0, 22, 0, 0, 0},
+                       {2, false, 15.0f, 50.0f, 10, 3, 4, 1, 22, 8, 8, 2},
+                       {3, true, 0.0f, 100.0f, 7, 2, 5, 2, 42, 24, 15, 6}}) {
+    RunNeighbours::Use(std::make_unique<Purse>());
+    auto* fresh = static_cast<Purse*>(&RunNeighbours::Shared());
+    fresh->coinBuff = c.coinBuff;
+    fresh->gemBuff = c.gemBuff;
+    tallies->TempISDoubelReward = !c.doubleRunning;
+    tallies->ResetFinalTrophyData();
+    tallies->finalTrophyData.coinCount = c.coins;
+    tallies->finalTrophyData.diamondCount = c.diamonds;
+    tallies->finalTrophyData.YuRenCount = c.yuRen;
+    tallies->finalTrophyData.HushiChestCount = c.chests;
+    tallies->FromPassCheckPointCoin = 5;
+    tallies->SaveFinalTrophy(c.beiShu);
+    const RunNeighbours::Paid& paid = fresh->paid();
+    EXPECT_EQ(paid.coins, c.paidCoins) << c.beiShu << " x " << c.coins;
+    EXPECT_EQ(paid.diamonds, c.paidDiamonds) << c.beiShu << " x " << c.diamonds;
+    EXPECT_EQ(paid.yuRen, c.paidYuRen) << "event coins take the multiplier only";
+    EXPECT_EQ(paid.nurseChests, c.paidChests);
+    EXPECT_EQ(tallies->FromPassCheckPointCoin, 0) << "the sources are reported and cleared";
+  }
+}
+
+TEST_F(TalliesTest, GainsInFeverStayInTheFeverRecordsAndChestIdsAreChecked) {
+  heroine->isFever = true;
+  tallies->GainCoin(4);
+  EXPECT_EQ(tallies->GetCurrentFeverTrophyData().coinCount, 4);
+  EXPECT_EQ(tallies->GetFinalTrophyData().coinCount, 0);
+  heroine->isFever = false;
+  tallies->GainCoin(4);
+  tallies->GainCoin(2);
+  EXPECT_EQ(tallies->GetFinalTrophyData().coinCount, 6);
+  EXPECT_EQ(tallies->GetLastTrophyData().coinCount, 4);
+
+  for (const char* bad : {"b108", "b", "", "bx1", "b12a"}) tallies->GainTrophyTreasureChest(bad);
+  tallies->GainTrophyTreasureChest("b107");
+  EXPECT_EQ(tallies->GetFinalTrophyData().trophyTreasureChest, std::vector<std::string>{"b107"});
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "error trophyTreasureChest level"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"bx1\" names no level"));
+  EXPECT_TRUE(tallies->NeedShowTrophyCollectPage());
+  EXPECT_FALSE(tallies->NeedShowTrophyCollectPage()) << "once per run";
+
+  // More fevers than the chest table has rows: no chest, no read past the table.
+  purse->fevers = 0;
+  EXPECT_FALSE(tallies->GetChestIdByCurrentDifficultLevel().empty());
+  purse->fevers = 99;
+  EXPECT_TRUE(tallies->GetChestIdByCurrentDifficultLevel().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no chest for fever count 100"));
+}
+
+TEST_F(TalliesTest, TheRunsProgressIsReportedOnceWithEachKillCountedUnderItsDirectionAndAll) {
+  FinishBattleGuide();
+  run->KillFlyMonsterCount[AttactMonsterType::Left][3] = 2;
+  run->KillFlyMonsterCount[AttactMonsterType::Left][4] = 1;
+  run->KillNormalMonsterCount[AttactMonsterType::All][2] = 1;  // an impact kill, tallied under All
+  tallies->LiftDifficultLevel();
+  tallies->LiftDifficultLevel();  // level 3 reached
+  tallies->SaveInGameData();
+  // LeftKillFlyMonster = 2 * 7 + 2, AllKillFlyMonster = 2 * 7 + 0.
+  for (const char* line : {"tree 0 3 16 2", "tree 0 3 14 2", "tree 0 4 16 1", "tree 0 4 14 1", "tree 6 -1 16 3",
+                           "tree 6 -1 14 3", "pass 16 3", "pass 14 3"}) {
+    EXPECT_EQ(Reported(line), 1) << line;
+  }
+  // AllKillNormalMonster = 7: once, not twice.
+  EXPECT_EQ(Reported("tree 0 2 7 1"), 1);
+  EXPECT_EQ(Reported("tree 6 -1 7 1"), 1);
+  EXPECT_EQ(Reported("pass 7 1"), 1);
+  EXPECT_EQ(Reported("tree 6 -1 66 3"), 1) << "the Travel step";
+  EXPECT_EQ(Reported("tree 6 -1 65 0"), 1) << "the revive step, also at 0";
+  EXPECT_TRUE(run->KillFlyMonsterCount.empty());
+  EXPECT_EQ(stats->GetMaxTravel(), 3);
+
+  const std::size_t reported = neighbours.reports.size();
+  tallies->SaveInGameData();
+  EXPECT_EQ(neighbours.reports.size(), reported) << "a second call changes nothing";
+}
+
+TEST_F(TalliesTest, ChallengeAndEventRunsKeepTheNormalBestButTheEventBestIsSaved) {
+  FinishBattleGuide();
+  neighbours.darkRun = true;
+  tallies->difficultLevel = 8;
+  tallies->LiftDifficultLevel();
+  tallies->saveMaxLevel();
+  EXPECT_EQ(Reported("tree 6 -1 66 9"), 1);
+  EXPECT_EQ(stats->GetMaxTravel(), 1);
+
+  neighbours.darkRun = false;
+  neighbours.eventRun = true;
+  tallies->IsSavedInGameData = false;
+  tallies->LiftDifficultLevel();
+  tallies->SaveInGameData();
+  EXPECT_EQ(stats->GetMaxTravel(), 1);
+  EXPECT_EQ(stats->GetEventMaxTravel(), 10);
+  EXPECT_EQ(Quillon::PlayerPrefs::GetInt(GMKeys::K_EVT_MAXT(), 0), 10);
+}
+
+TEST_F(TalliesTest, AWeakWeaponBehindANewBestSetsTheHint) {
+  struct Case {
+    int best, weapon;
+    bool hell, normal;
+  };
+  for (const Case c : {Case{8, 5, true, false}, {7, 5, false, false}, {5, 2, false, true}}) {
+    stats->SetNeedShowHellModeYinMonster(false);
+    stats->SetNeedShowYinMonster(false);
+    neighbours.weaponMaxLevel = c.weapon;
+    tallies->CheckNeedAddDiffcult(c.best);
+    EXPECT_EQ(stats->NeedShowHellModeYinMonster(), c.hell) << c.best << " over " << c.weapon;
+    EXPECT_EQ(stats->NeedShowYinMonster(), c.normal) << c.best << " over " << c.weapon;
+  }
+}
+
+TEST_F(TalliesTest, TheBuffOfferEndsWithMorePickupsThanKindsAndIsEmptyWithoutPickups) {
+  engine::GameObject* offer = engine::GameObject::Create("offer");
+  engine::GameObject* list = engine::GameObject::Create("SuijiBuffList");
+  list->transform()->SetParent(offer->transform(), false);
+  for (int i = 0; i < 8; ++i) engine::GameObject::Create("SuijiBuffItem")->transform()->SetParent(list->transform(), false);
+  auto* manager = offer->AddComponent<CheckPointManager>();
+  manager->SuijiBuffList = list;
+  struct Case {
+    int goodChance;
+    std::size_t kinds;
+  };
+  for (const Case c : {Case{30, 6}, {100, 5}, {0, 5}}) {
+    manager->GetGoodGailv = c.goodChance;
+    manager->RefreshToolList();
+    ASSERT_EQ(manager->curToolList.size(), c.kinds) << c.goodChance;
+    std::set<SuijiBuff> kinds;
+    for (const SuijiBuffTool& tool : manager->curToolList) kinds.insert(tool.BuffType);
+    EXPECT_EQ(kinds.size(), c.kinds) << "distinct kinds";
+    EXPECT_EQ(kinds.count(SuijiBuff::Coin), 0u);
+  }
+  manager->IniteBuffItem();
+  manager->GetTools();
+  int shown = 0;
+  for (engine::Transform* pickup : list->transform()->children()) shown += pickup->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 5) << "a pickup without a buff stays hidden";
+
+  manager->SuijiBuffList = nullptr;
+  manager->RefreshToolList();
+  EXPECT_TRUE(manager->curToolList.empty());
+}
+
+}  // namespace
