@@ -3,12 +3,15 @@
 #include "engine/templates/Fields.h"
 #include "pickups/CoinsAndEnergy.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
 #include "pickups/ToolPickups.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
     BonousCoinRoatation,
+    ChestFlyInGame,
+    ChestManager,
     CoinManager,
     CoinTrriger,
     DoubleEnergyStarter,
@@ -16,12 +19,14 @@ void RegisterPickupComponents() {
     EnergyCollider,
     EnergyParent,
     FeverModeManager,
+    InGameChestTrigerManager,
     InGameToolDataReset,
     ShieldStarter,
     SigngleElectricSkniefStarter,
     SingleDoubleEnergy,
     SingleShieldStarter,
     ToolManager,
+    TrophyTreasureChestManager,
     ZorvDoubleEnergy,
     ZorvElectricKnife,
     ZorvShield>();
