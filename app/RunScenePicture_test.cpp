@@ -96,12 +96,12 @@ TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHoriz
 
   EXPECT_TRUE(RoadInTheLowerMiddle(*frame));
 
-  // The heroine where her position projects, in her pink.
-  const engine::Vector3 body = heroine->transform()->position() + engine::Vector3{0, 0.9f, 0};
-  const engine::Vector3 seen = camera->WorldToScreenPoint(body);
+  // The heroine where her top projects, in its pink stripes.
+  const engine::Vector3 top = heroine->transform()->position() + engine::Vector3{0, 1.2f, 0};
+  const engine::Vector3 seen = camera->WorldToScreenPoint(top);
   const engine::Color32 her = frame->GetPixel32(static_cast<int>(seen.x), static_cast<int>(seen.y));
   EXPECT_GT(her.r, 170);
-  EXPECT_GT(her.r, her.g + 60);
+  EXPECT_GT(her.r, her.g + 30);
   EXPECT_GT(her.b, her.g);
 
   // The horizon: going up the left edge from the near sea, the first pixel in the fog colour,

@@ -55,6 +55,13 @@
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/launch/DownAssetManager.h"
+#include "app/zorv-server/LocalGameServer.h"
+#include "app/zorv-server/SqliteServerStore.h"
+#include "core/ZorvServiceFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/net/WebRequests.h"
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "startup/ComponentRegistration.h"
@@ -354,6 +361,71 @@ bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSecon
 
 }  // namespace
 
+// RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
+// data directory against a game server of its own with an in-memory store, up to the home scene.
+// It prints the steps passed, without times. Afterwards the data directory, the save store, the
+// addresses and the services are back as they were, so the stages below run as before.
+bool RunLaunchAsAFreshPlayer() {
+  const std::string dataDir = engine::Application::chosenPersistentDataPath();
+  const std::filesystem::path scratch = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-fresh-launch";
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  zorv_server::LocalGameServer::Options options;
+  options.store = zorv_server::SqliteServerStore::Open(":memory:");
+  options.sntpPort = -1;
+  zorv_server::LocalGameServer server(std::move(options));
+  std::string error;
+  if (!server.Start(&error)) {
+    std::fprintf(stderr, "zorv: the launch's game server did not start: %s\n", error.c_str());
+    return false;
+  }
+  const ServerSettings::Values before = ServerSettings::Get();
+  ServerSettings::Values where = before;
+  where.useCloud = false;
+  where.defaultHost = "127.0.0.1";
+  where.gatePort = where.gateHttpsPort = where.gameServerPort = server.Ports().http;
+  ServerSettings::Use(where);
+  GameLanguageIP::ResetForTesting();
+  EncryptServiceImpl::ResetForTesting();
+  // The player's own store comes back as it is now, written or not.
+  const std::string playersStore = Quillon::PlayerPrefs::GetSerializedOutput();
+  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+  engine::Application::SetPersistentDataPath(scratch.string());
+
+  std::vector<std::string> steps;
+  engine::SceneManager::RegisterScene("SC_Load", [] {
+    engine::GameObject::Create("DownAssetManager")->AddComponent<DownAssetManager>();
+  });
+  engine::SceneManager::RegisterScene("SC_Home", [] {});
+  engine::SceneManager::LoadScene("SC_Load");
+  engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (engine::SceneManager::GetActiveScene().name() != "SC_Home" && std::chrono::steady_clock::now() < deadline) {
+    if (launch) steps = launch->steps;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  const bool home = engine::SceneManager::GetActiveScene().name() == "SC_Home";
+  std::string passed;
+  for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
+  std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
+
+  engine::WebRequests::Shared().AbortAll();
+  server.Stop();
+  GameGate::sharedInstance()->isgettime = false;
+  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+  engine::Application::SetPersistentDataPath(dataDir);
+  ServerSettings::Use(before);
+  GameLanguageIP::ResetForTesting();
+  EncryptServiceImpl::ResetForTesting();
+  GameGate::sharedInstance()->InitData();
+  ZorvServiceFactory::DestoryServiceFactory();
+  engine::SceneManager::RegisterScene("Empty", [] {});
+  engine::SceneManager::LoadScene("Empty");
+  if (!Quillon::PlayerPrefs::SetSerializedInput(playersStore)) engine::Log::Error("zorv: the save store could not be put back");
+  std::filesystem::remove_all(scratch, ignored);
+  return home;
+}
+
 int main(int argc, char** argv) {
   CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
@@ -419,6 +491,8 @@ int main(int argc, char** argv) {
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
+    // Last, so its waits in real time move no frame count of the stages above.
+    ran = RunLaunchAsAFreshPlayer() && ran;
   }
 
   zorv_server::StopGameServerForGame();

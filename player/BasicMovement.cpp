@@ -14,7 +14,7 @@
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "player/RoadFollower.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 constexpr std::string_view kHeroineObjectName = "Player";

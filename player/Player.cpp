@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "level/obstacles/ObstacleFlyaway.h"
+#include "level/road/Path.h"
+#include "level/road/RoadConnector.h"
 #include "level/road/RoadSelector.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
@@ -26,7 +28,7 @@
 #include "run/LevelManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 #include "visuals/ParticleActiveManager.h"
 
 namespace {
@@ -342,6 +344,18 @@ void Player::SetCurrectLevelName() {
 }
 
 // ---- road changes --------------------------------------------------------------------------
+
+void Player::AdjustHeightUp() { ShiftDownByRoadHeight(RoadConnector::ROAD_OFFSET_UP_Y); }
+
+void Player::AdjustHeightDown() { ShiftDownByRoadHeight(RoadConnector::ROAD_OFFSET_DOWN_Y); }
+
+void Player::ShiftDownByRoadHeight(float step) {
+  const Path* path = roadFollower ? roadFollower->pathScript() : nullptr;
+  if (path == nullptr) return;
+  const float drop = step * static_cast<float>(path->height);
+  transform()->SetPosition(transform()->position() - engine::Vector3::up() * drop);
+  if (cameraManager) cameraManager->SetCameraGroundLevel(cameraManager->cameraGroundLevel() - drop);
+}
 
 void Player::GoInToSpecialRoad(SpecialRoadPath* road) {
   if (basicMovement != nullptr) basicMovement->EnterSpecialRoadTrigger(road);

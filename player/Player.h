@@ -376,10 +376,11 @@ class Player : public engine::ComponentOf<Player> {
 
   // ---- road changes ----
   // AdjustHeightUp, AdjustHeightDown: the follower handed her to a higher or lower road. Her
-  // mover node already follows the new road's waypoints, so her own height needs nothing yet;
-  // the camera's ground level joins with the camera subsystem.
-  void AdjustHeightUp() {}
-  void AdjustHeightDown() {}
+  // root and the camera's ground level are lowered by the road step (2.8) times the new road's
+  // integer height, along world up, so that she stays where she was while her mover node jumps
+  // to the new road's level (a negative height raises them).
+  void AdjustHeightUp();
+  void AdjustHeightDown();
   void GoInToSpecialRoad(SpecialRoadPath* road);
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
@@ -562,6 +563,7 @@ class Player : public engine::ComponentOf<Player> {
   bool DownSwipe();
   bool UpSwipe();
   void DiveDown();
+  void ShiftDownByRoadHeight(float step);
   void RecordSlope(float topY, bool fallsOnTurn) {
     onSlope = true;
     slopeTopY = topY;

@@ -12,7 +12,7 @@
 #include "player/SuperJumpManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 void PlayerBasicMovementListener::TurnOver() {
   Player* heroine = Player::sharedPlayer();

@@ -25,7 +25,7 @@
 #include "monsters/Monster.h"
 #include "visuals/FollowCamera.h"
 #include "run/InGameDataManager.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "level/road/RoadCreateManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 

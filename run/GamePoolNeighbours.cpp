@@ -6,7 +6,7 @@
 #include "monsters/Monster.h"
 #include "player/BasicMovement.h"
 #include "monsters/ThiefMonster.h"
-#include "visuals/RoadMainTexture.h"
+#include "visuals/themes/ThemedTextures.h"
 
 void GamePoolNeighbours::DecorateMonster(engine::GameObject* obj, std::string_view variant, const MonsterParameter* p) {
   if (variant.starts_with("E_N_T")) {

@@ -19,6 +19,8 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "visuals/model/OutfitNeighbours.h"
+#include "visuals/model/ZorvModeCompounder.h"
 
 namespace {
 constexpr std::string_view kCarrierName = "Momo";
@@ -66,11 +68,16 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (carrier == nullptr) carrier = FromTemplate(heroineTemplate, kCarrierName);
   if (carrier == nullptr) co_return;
   // Woken in order: the followers before the heroine, who finds them at her initialisation.
+  // Children that are awake already (the camera target and rig) take no frame of their own, and
+  // the heroine is given a fixed two frames after her wait: when her run starts against the
+  // recorded input must not depend on how many camera objects the carrier holds.
   for (engine::Transform* child : std::vector<engine::Transform*>(carrier->transform()->children())) {
+    if (child->gameObject()->activeSelf()) continue;
     child->gameObject()->SetActive(true);
     co_await nullptr;
     if (child->gameObject()->name() == "Player") {
       co_await engine::WaitForSeconds(0.02);
+      co_await nullptr;
       co_await nullptr;
     }
   }
@@ -80,6 +87,10 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     co_return;
   }
   heroine->Init();
+  // Her model: put together from her outfit's parts under her model node.
+  ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder();
+  compounder->InitData();
+  compounder->ChangeCharacter(OutfitNeighbours::Shared().DefaultCharacterId(), heroine->avatarMount(), false);
   co_await engine::WaitForFixedUpdate();
 
   engine::GameObject* firstRoad = engine::GameObject::Find(kFirstRoadName);

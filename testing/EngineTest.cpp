@@ -4,6 +4,7 @@
 
 #include "engine/EngineComponentRegistration.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CredentialStore.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "testing/EndOfTestHook.h"
@@ -24,6 +25,7 @@ EngineTest::EngineTest() {
   RegisterEngineComponents();
   World::Reset();
   Application::SetPersistentDataPath(dataFolder_.Path().string());
+  CredentialStore::SetKeyDirectory(dataFolder_.Path() / "keys");
 }
 
 EngineTest::~EngineTest() {

@@ -26,7 +26,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace engine::testing {
 

@@ -12,7 +12,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "visuals/CameraManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void FollowCamera::Start() {
 }
 
 void FollowCamera::SetshouldFollowCamera(bool follow) {
-  _shouldFollowCamera = follow;
+  FollowCameraValues::shouldFollowCamera = follow;
   if (Player* heroine = Player::sharedPlayer()) heroine->SetPlayerCamerashouldFollowCamera(follow);
 }
 
@@ -81,7 +81,7 @@ void FollowCamera::Update() {
 }
 
 void FollowCamera::LateUpdate() {
-  if (_shouldFollowCamera) {
+  if (FollowCameraValues::shouldFollowCamera) {
     Apply();
   } else if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->basicMovement != nullptr) {
     heroine->basicMovement->SetStartPsition();
@@ -120,7 +120,7 @@ void FollowCamera::Apply() {
     at += target->up().normalized() * (manager->targetDelayedHeight + backward);
   } else {
     at = aim->position() + aim->forward() * (distance - backward);
-    at += aim->up() * (_height + heigthOffset);
+    at += aim->up() * (FollowCameraValues::height + heigthOffset);
   }
   const engine::Vector3 forward = aim->forward();
   const engine::Vector3 toAim = aim->position() - at;
@@ -175,7 +175,7 @@ void FollowCamera::SetupCameraByPosition() {
   const engine::Vector3 her = player->transform()->position();
   cameraBaseFront = p.z - her.z;
   cameraBaseHeight = p.y - her.y;
-  _height = heightBackUp = rig->position().y - p.y;
+  FollowCameraValues::height = heightBackUp = rig->position().y - p.y;
   distance = rig->position().z - p.z;
 }
 
@@ -223,11 +223,15 @@ void FollowCamera::DescribeFields(engine::Fields<FollowCamera>& fields) {
       .Add("backward", &FollowCamera::backward)
       .Add("heigthOffset", &FollowCamera::heigthOffset)
       .Add("heightBackUp", &FollowCamera::heightBackUp)
-      .Add("height", &FollowCamera::_height)
+      .Add("height", &FollowCameraValues::height)
       .Add("yaw", &FollowCamera::yaw)
       .Add("pitch", &FollowCamera::pitch)
+      .Add("cameraBaseHeight", &FollowCamera::cameraBaseHeight)
+      .Add("cameraBaseFront", &FollowCamera::cameraBaseFront)
+      .Add("jumpCameraTargetHeightRatio", &FollowCamera::jumpCameraTargetHeightRatio)
+      .Add("jumpCameraHeightRatio", &FollowCamera::jumpCameraHeightRatio)
       .Add("localOffsetAfterAiming", &FollowCamera::localOffsetAfterAiming)
       .Add("usedDaleyPosition", &FollowCamera::usedDaleyPosition)
       .Add("followPositionOnly", &FollowCamera::followPositionOnly)
-      .Add("shouldFollowCamera", &FollowCamera::_shouldFollowCamera);
+      .Add("shouldFollowCamera", &FollowCameraValues::shouldFollowCamera);
 }

@@ -28,32 +28,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "visuals/camera/FollowCameraValues.h"
 
-class FollowCamera : public engine::ComponentOf<FollowCamera> {
+class FollowCamera : public engine::ComponentOf<FollowCamera>, public FollowCameraValues {
  public:
   ZORV_COMPONENT(FollowCamera);
   static void DescribeFields(engine::Fields<FollowCamera>& fields);
 
+  // A follower put into a scene by code stays still until told to follow.
+  FollowCamera() { FollowCameraValues::shouldFollowCamera = false; }
+
   static constexpr std::string_view kTargetName = "cameraTarget";
   static constexpr std::string_view kSwitchTargetName = "cameraSwitchTarget";
 
-  float distance = 7.0f;
+  // The values the camera manager tweens (distance, height, yaw, aim, rig...) are the
+  // FollowCameraValues base, so the manager and the follower share one stored set.
   float distanceBackUp = 7.0f;
-  float backward = 0.0f;
-  float heigthOffset = 0.0f;
-  float heightBackUp = 3.0f;
   float finalHeightBackup = 3.0f;
-  float yaw = 0.0f;
   float pitch = 0.0f;
-  engine::Ref<engine::Transform> cameraTransform;
-  engine::Ref<engine::GameObject> targetObject;
-  float cameraBaseFront = 0.0f;
-  float cameraBaseHeight = 0.0f;
-  float jumpCameraTargetHeightRatio = 0.5f;
-  float jumpCameraHeightRatio = 0.35f;
-  engine::Vector3 localOffsetAfterAiming;
-  bool usedDaleyPosition = true;
-  float localEulerAnglesX = 0.0f;
   engine::Ref<engine::GameObject> dummyCamera;
   engine::Ref<engine::GameObject> dummyCenter;
   engine::Ref<engine::GameObject> dummyPastTarget;
@@ -73,11 +65,13 @@ class FollowCamera : public engine::ComponentOf<FollowCamera> {
   void LateUpdate() override;
   void OnDestroy() override;
 
-  bool shouldFollowCamera() const { return _shouldFollowCamera; }
+  // shouldFollowCamera, height: the stored values of FollowCameraValues (which these accessors
+  // hide by name inside this class).
+  bool shouldFollowCamera() const { return FollowCameraValues::shouldFollowCamera; }
   // SetshouldFollowCamera: also tells the heroine, when there is one.
   void SetshouldFollowCamera(bool follow);
-  float height() const { return _height; }
-  void Setheight(float h) { _height = h; }
+  float height() const { return FollowCameraValues::height; }
+  void Setheight(float h) { FollowCameraValues::height = h; }
   engine::Vector3 maiCameraOriginPostion() const { return _maiCameraOriginPostion; }
   void SetmaiCameraOriginPostion(engine::Vector3 at) { _maiCameraOriginPostion = at; }
   engine::Vector3 maiCameraOriginAngle() const { return _maiCameraOriginAngle; }
@@ -105,8 +99,6 @@ class FollowCamera : public engine::ComponentOf<FollowCamera> {
   engine::GameObject* Dummy(engine::Ref<engine::GameObject>& slot, const char* name);
   void StepFog(float dt);
 
-  bool _shouldFollowCamera = false;
-  float _height = 3.0f;
   engine::Vector3 _maiCameraOriginPostion;
   engine::Vector3 _maiCameraOriginAngle;
   // The fog tween: a timed linear change of fogDistance; elapsed -1 is stopped.

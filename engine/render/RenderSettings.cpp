@@ -3,20 +3,7 @@
 #include "engine/render/WorldScopedState.h"
 
 namespace engine {
-namespace {
-
-struct Settings {
-  bool fog = false;
-  FogMode fogMode = FogMode::ExponentialSquared;
-  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  float fogDensity = 0.01f;
-  float fogStart = 0.0f;
-  float fogEnd = 300.0f;
-  Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
-  float ambientIntensity = 1.0f;
-};
-
-}  // namespace
+using Settings = RenderLook;
 
 bool RenderSettings::fog() { return WorldScopedState<Settings>().fog; }
 void RenderSettings::SetFog(bool on) { WorldScopedState<Settings>().fog = on; }
@@ -26,14 +13,16 @@ Color RenderSettings::fogColor() { return WorldScopedState<Settings>().fogColor;
 void RenderSettings::SetFogColor(Color color) { WorldScopedState<Settings>().fogColor = color; }
 float RenderSettings::fogDensity() { return WorldScopedState<Settings>().fogDensity; }
 void RenderSettings::SetFogDensity(float density) { WorldScopedState<Settings>().fogDensity = density; }
-float RenderSettings::fogStartDistance() { return WorldScopedState<Settings>().fogStart; }
-void RenderSettings::SetFogStartDistance(float distance) { WorldScopedState<Settings>().fogStart = distance; }
-float RenderSettings::fogEndDistance() { return WorldScopedState<Settings>().fogEnd; }
-void RenderSettings::SetFogEndDistance(float distance) { WorldScopedState<Settings>().fogEnd = distance; }
+float RenderSettings::fogStartDistance() { return WorldScopedState<Settings>().fogStartDistance; }
+void RenderSettings::SetFogStartDistance(float distance) { WorldScopedState<Settings>().fogStartDistance = distance; }
+float RenderSettings::fogEndDistance() { return WorldScopedState<Settings>().fogEndDistance; }
+void RenderSettings::SetFogEndDistance(float distance) { WorldScopedState<Settings>().fogEndDistance = distance; }
 Color RenderSettings::ambientLight() { return WorldScopedState<Settings>().ambientLight; }
 void RenderSettings::SetAmbientLight(Color color) { WorldScopedState<Settings>().ambientLight = color; }
 float RenderSettings::ambientIntensity() { return WorldScopedState<Settings>().ambientIntensity; }
 void RenderSettings::SetAmbientIntensity(float intensity) { WorldScopedState<Settings>().ambientIntensity = intensity; }
+RenderLook RenderSettings::look() { return WorldScopedState<Settings>(); }
+void RenderSettings::SetLook(const RenderLook& look) { WorldScopedState<Settings>() = look; }
 void RenderSettings::Reset() { WorldScopedState<Settings>() = Settings{}; }
 
 }  // namespace engine

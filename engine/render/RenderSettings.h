@@ -17,6 +17,19 @@ namespace engine {
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
+// RenderLook: every scene-wide value at once, with the defaults of a reset world. A scene's
+// template data (SceneRenderSettings) is one of these too.
+struct RenderLook {
+  bool fog = false;
+  FogMode fogMode = FogMode::ExponentialSquared;
+  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+  float fogDensity = 0.01f;
+  float fogStartDistance = 0.0f;
+  float fogEndDistance = 300.0f;
+  Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
+  float ambientIntensity = 1.0f;
+};
+
 class RenderSettings {
  public:
   static bool fog();
@@ -35,6 +48,10 @@ class RenderSettings {
   static void SetAmbientLight(Color color);
   static float ambientIntensity();
   static void SetAmbientIntensity(float intensity);
+
+  // look, SetLook: all values at once.
+  static RenderLook look();
+  static void SetLook(const RenderLook& look);
 
   // Reset: the defaults; also run by every world reset.
   static void Reset();

@@ -17,15 +17,4 @@ void SceneRenderSettings::DescribeFields(Fields<SceneRenderSettings>& fields) {
       .Add("ambientIntensity", &SceneRenderSettings::ambientIntensity);
 }
 
-void SceneRenderSettings::Apply() const {
-  RenderSettings::SetFog(fog);
-  RenderSettings::SetFogMode(fogMode);
-  RenderSettings::SetFogColor(fogColor);
-  RenderSettings::SetFogDensity(fogDensity);
-  RenderSettings::SetFogStartDistance(fogStartDistance);
-  RenderSettings::SetFogEndDistance(fogEndDistance);
-  RenderSettings::SetAmbientLight(ambientLight);
-  RenderSettings::SetAmbientIntensity(ambientIntensity);
-}
-
 }  // namespace engine

@@ -6,29 +6,20 @@
 //    "fogColor": [0.62, 0.8, 0.93, 1], "fogStartDistance": 40, "fogEndDistance": 160}}
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
 
-class SceneRenderSettings : public ComponentOf<SceneRenderSettings> {
+// The values are RenderSettings' own look type; the component only carries them in a scene.
+class SceneRenderSettings : public ComponentOf<SceneRenderSettings>, public RenderLook {
  public:
   ZORV_COMPONENT(SceneRenderSettings);
   static void DescribeFields(Fields<SceneRenderSettings>& fields);
 
-  bool fog = false;
-  FogMode fogMode = FogMode::ExponentialSquared;
-  Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-  float fogDensity = 0.01f;
-  float fogStartDistance = 0.0f;
-  float fogEndDistance = 300.0f;
-  Color ambientLight{0.2f, 0.2f, 0.2f, 1.0f};
-  float ambientIntensity = 1.0f;
-
   // Apply: these values into RenderSettings (OnEnable calls it).
-  void Apply() const;
+  void Apply() const { RenderSettings::SetLook(*this); }
   void OnEnable() override { Apply(); }
 };
 

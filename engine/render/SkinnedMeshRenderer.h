@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -29,6 +30,8 @@ class SkinnedMeshRenderer : public ComponentOf<SkinnedMeshRenderer, Renderer> {
 
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
   void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  // SetMeshName: the mesh resource `resourceName` (the template field "mesh").
+  void SetMeshName(std::string resourceName);
   const std::vector<Ref<Transform>>& bones() const { return bones_; }
   void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
   Transform* rootBone() const { return rootBone_.Get(); }

@@ -18,6 +18,8 @@
 #include "run/start/RunNeighbours.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleActiveManager.h"
+#include "visuals/camera/CameraHelpers.h"
+#include "visuals/themes/MgrSceneColor.h"
 
 namespace {
 
@@ -104,3 +106,22 @@ void LevelNeighbours::MissleBomb(engine::GameObject* missile) {
   MissileController* flight = missile != nullptr ? missile->GetComponentInParent<MissileController>() : nullptr;
   if (flight != nullptr) flight->MissleBomb();
 }
+void LevelNeighbours::CameraIndicatorUpStart(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpStart();
+}
+
+void LevelNeighbours::CameraIndicatorUpEnd(engine::GameObject* indicator) {
+  if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpEnd();
+}
+
+void LevelNeighbours::StartTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->StartTunnelSideGame();
+}
+
+void LevelNeighbours::EndTunnelSideGame() {
+  Player* heroine = Player::sharedPlayer();
+  if (auto* side = heroine != nullptr ? heroine->GetComponent<TunnelSideGameManager>() : nullptr) side->EndTunnelSideGame();
+}
+
+void LevelNeighbours::ResetSceneColor() { MgrSceneColor::instance()->IntIndex(); }

@@ -69,14 +69,15 @@ class LevelNeighbours {
   // ---- camera and effects ----
   virtual void SetFollowCameraTarget(engine::GameObject* target);
   // CameraIndicatorUpStart, CameraIndicatorUpEnd: the camera-change indicator's rise and descent.
-  virtual void CameraIndicatorUpStart(engine::GameObject* /*indicator*/) {}
-  virtual void CameraIndicatorUpEnd(engine::GameObject* /*indicator*/) {}
-  virtual void StartTunnelSideGame() {}
-  virtual void EndTunnelSideGame() {}
+  virtual void CameraIndicatorUpStart(engine::GameObject* indicator);
+  virtual void CameraIndicatorUpEnd(engine::GameObject* indicator);
+  // StartTunnelSideGame, EndTunnelSideGame: the heroine's tunnel side view.
+  virtual void StartTunnelSideGame();
+  virtual void EndTunnelSideGame();
   virtual void CreateGetHurtParticle(float seconds);
   virtual void CreateGetTongguoGuoTVRI(float seconds);
   // ResetSceneColor: the scene's colour theme back to its first theme.
-  virtual void ResetSceneColor() {}
+  virtual void ResetSceneColor();
 
   // ---- functions, modes, events, guide ----
   // GetFunctionLevelMapName: the level map that introduces a function ("" when none does).

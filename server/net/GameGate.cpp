@@ -104,6 +104,7 @@ void GameGate::InitData() {
   std::string host;
   (void)GameLanguageIP::InitData(host);
   SetResolution();
+  InstallPosterHooks();
 }
 
 const std::string& GameGate::urlGate() { return GameLanguageIP::urlGate(); }

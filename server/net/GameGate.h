@@ -15,6 +15,7 @@
 //   ResolutionType screen = gate->GetResolutionType();
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "core/services/GateConfiguration.h"
 #include "engine/date/DateTime.h"
+#include "engine/routine/Routine.h"
 #include "ui/views/ViewBase.h"
 
 enum class ResolutionType {
@@ -62,6 +64,45 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   // GetSevShowCountryName: the country as the forms send it: one of nine known codes, exactly,
   // else "other".
   static std::string GetSevShowCountryName(std::string_view CountryFromSystem);
+
+  // --- The gateway commands (GameGateLogin.cpp). ---
+  using Action = std::function<void()>;
+  static constexpr std::string_view Key_Loc_Val = "K_GG_SVI";
+  // strChnid: "<channel>_and_<system language>", built once; SetStrChnid replaces it.
+  static const std::string& strChnid();
+  static void SetStrChnid(std::string chnid);
+  // Entrance: keeps the launch's two callbacks and runs the notice (command 0).
+  void Entrance(Action callSuccess, Action callFails, std::function<void(const std::string&)> callNotice);
+  void _checkNotice(std::function<void(const std::string&)> callNotice);
+  // StartRequ: the launch log-in (command 2). One at a time: while one is on its way a second
+  // is not sent, and a new launch's Entrance drops the earlier attempt's reply.
+  void StartRequ();
+  bool isLoginInFlight() const { return loginInFlight_; }
+  // _GameSvInfoJson: applies the launch log-in's reply (see the class comment of the client).
+  void _GameSvInfoJson(const std::string& text);
+  // _GetSvIn: the log-in without user data (command 13); offline when the device has no network.
+  void _GetSvIn(const std::string& userJson);
+  void GetSvInfoNoUserinfo(const std::string& userJson, const std::string& text);
+  void _GameSvInfoNoInterNet();
+  void _ExcCallFunc(bool isSuccess);
+  // _ParseByStr: applies a server information text (saved under Key_Loc_Val with isSave).
+  bool _ParseByStr(std::string_view strJson, bool isSave);
+  // syncUInfo: the account resync (command 4); the reply reloads the account and the launch scene.
+  void syncUInfo(Action FailCallBack);
+  void LogStatistics(int status);
+  void LogAds(int eType);
+  // _DelayGotoHome: the home scene after `sec` seconds (one frame when 0).
+  void _DelayGotoHome(float sec);
+  void CFLogOut();
+
+  bool _ISLogOut = false;
+  bool _ISLogInoldAccount = false;
+  static inline bool _NOTFistLanch = false;
+  bool _isInitSuccess = false;
+  bool isgettime = false;
+  bool _isUnlockEvent = false;
+  Action m_callSuccess;
+  Action m_callFails;
 
   // ApplyServerInfo: keeps `info` and points the game server at its host and port.
   void ApplyServerInfo(SvInfo info);
@@ -122,6 +163,11 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
 
  private:
   const std::string* CfgText(std::string_view key) const;
+  engine::Routine DelayGotoHome(float sec);
+  // InstallPosterHooks: the one-shot poster's server-information and resync steps.
+  static void InstallPosterHooks();
+  bool loginInFlight_ = false;
+  unsigned launchGeneration_ = 0;
   bool adNamesBuilt_ = false;
   bool rewardNamesBuilt_ = false;
 };

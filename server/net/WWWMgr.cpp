@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +25,7 @@ std::chrono::milliseconds WWWMgr::Timeout() { return ServerSettings::Get().reque
 
 void WWWMgr::StartUWRPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                           std::any extPars) {
-  StartRoutine(PostForm(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars)));
+  Dispatch(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars), Timeout());
 }
 
 engine::Routine WWWMgr::PostForm(std::string url, engine::WebForm form, Callback callSuccess, Callback callFails,
@@ -33,7 +34,7 @@ engine::Routine WWWMgr::PostForm(std::string url, engine::WebForm form, Callback
 }
 
 void WWWMgr::StartUWR(std::string url, Callback callSuccess, Callback callFail, std::any extPars) {
-  StartRoutine(Get(std::move(url), std::move(callSuccess), std::move(callFail), std::move(extPars)));
+  Dispatch(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars), Timeout());
 }
 
 engine::Routine WWWMgr::Get(std::string url, Callback callSuccess, Callback callFails, std::any pars) {
@@ -41,14 +42,50 @@ engine::Routine WWWMgr::Get(std::string url, Callback callSuccess, Callback call
 }
 
 void WWWMgr::StartWww(std::string url, Callback callSuccess, Callback callFail, std::any extPars) {
-  StartRoutine(Send(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars),
-                    std::nullopt));
+  Dispatch(std::move(url), std::nullopt, std::move(callSuccess), std::move(callFail), std::move(extPars), std::nullopt);
 }
 
 void WWWMgr::StartWwwPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                           std::any extPars) {
-  StartRoutine(Send(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars),
-                    std::nullopt));
+  Dispatch(std::move(url), std::move(form), std::move(callSuccess), std::move(callFail), std::move(extPars), std::nullopt);
+}
+
+bool WWWMgr::IsSendable(std::string_view url) {
+  constexpr std::string_view kHttp = "http://";
+  if (!url.starts_with(kHttp)) return true;
+  std::string_view host = url.substr(kHttp.size());
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (host.starts_with("[")) return host.starts_with("[::1]");
+  host = host.substr(0, host.find(':'));
+  const bool numeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+  return host == "localhost" || (numeric && host.starts_with("127."));
+}
+
+void WWWMgr::Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
+                      std::any pars, std::optional<std::chrono::milliseconds> timeout) {
+  if (url.empty()) return;
+  if (!IsSendable(url)) {
+    // Account secrets and saves travel in these forms: unencrypted only to this machine.
+    engine::Log::Error("WWWMgr: plain http goes to loopback only; not sent to " + url.substr(0, url.find('?')));
+    if (callFails) {
+      engine::WebRequest refused(url);
+      callFails(refused, pars);
+    }
+    return;
+  }
+  engine::Ref<WWWMgr> self(this);
+  auto done = [self, callSuccess = std::move(callSuccess), callFails = std::move(callFails),
+               pars = std::move(pars)](engine::WebRequest& request) {
+    if (!self) return;  // the manager is gone: as its routine would, the request ends unanswered
+    const Callback& call = request.failed() ? callFails : callSuccess;
+    if (call) call(request, pars);
+  };
+  engine::WebRequests& requests = engine::WebRequests::Shared();
+  if (form) {
+    (void)requests.Post(std::move(url), *form, std::move(done), timeout);
+  } else {
+    (void)requests.Get(std::move(url), std::move(done), timeout);
+  }
 }
 
 engine::Routine WWWMgr::Send(std::string url, std::optional<engine::WebForm> form, Callback callSuccess,

@@ -8,7 +8,9 @@
 // the success one; a callback not given is skipped. Both get the finished request (URL, status,
 // body, error text: read them inside the callback) and the caller's value. An empty URL sends
 // nothing and calls neither. Nothing is retried, queued or cached: any number of requests run
-// side by side, each a routine of its own on the component.
+// side by side. The Start* calls hand their callbacks to the transfer itself (run at the next
+// frame start once the reply is in, and only while the manager lives); PostForm and Get are the
+// same as routines, for a caller that waits on one.
 //
 // Example:
 //   engine::WebForm form;
@@ -23,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
@@ -55,10 +58,16 @@ class WWWMgr : public engine::ComponentOf<WWWMgr, ViewBase> {
   void StartWwwPost(std::string url, engine::WebForm form, Callback callSuccess, Callback callFail,
                     std::any extPars = {});
 
+  // IsSendable: https anywhere, plain http only to loopback (127.x, localhost, [::1]); any other
+  // request fails at once with a log line.
+  static bool IsSendable(std::string_view url);
+
   // Timeout: the time-out of one request, from the settings.
   static std::chrono::milliseconds Timeout();
 
  private:
+  void Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
+                std::any pars, std::optional<std::chrono::milliseconds> timeout);
   engine::Routine Send(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,
                        std::any pars, std::optional<std::chrono::milliseconds> timeout);
 };

@@ -217,3 +217,14 @@ TEST(SecretKeyFactory, CarriesTextAsBase64AndGivesBackWhatIsNotItsForm) {
 }
 
 }  // namespace
+
+TEST(WWWMgrAddressTest, PlainHttpIsSentOnlyToLoopback) {
+  for (const char* url : {"http://127.0.0.1:8080/Zorv/gateSv", "http://localhost/x", "http://[::1]:80/x",
+                          "https://gate.example.org/Zorv/gateSv"}) {
+    EXPECT_TRUE(WWWMgr::IsSendable(url)) << url;
+  }
+  for (const char* url : {"http://gate.example.org/Zorv/gateSv", "http://10.0.0.2:8080/x", "http://127.example.org/x",
+                          "http://localhost.example.org/x"}) {
+    EXPECT_FALSE(WWWMgr::IsSendable(url)) << url;
+  }
+}

@@ -5,8 +5,9 @@
 // and the platform sign-in flag.
 //
 // The service reaches them only through this seam. The base class answers from what exists (the
-// task service, the audio service, the configuration tables) and, for the services still to
-// come, as a game without them would: no analytics, no progress, no upload, no home player
+// task service, the audio service, the configuration tables, the game-server client's cloud
+// upload) and, for the services still to
+// come, as a game without them would: no analytics, no progress, no home player
 // holder, no monthly card, no bonus tickets, not signed in elsewhere. Tests install a recording
 // fake with ZorvUserInfoServiceImpl::SetNeighbours.
 //
@@ -36,7 +37,7 @@ class UserInfoNeighbours {
   // PlaySound: a sound effect by name (the audio service).
   virtual void PlaySound(std::string_view name, float volume);
   // SaveUserData: the cloud upload of the game-server client.
-  virtual void SaveUserData(bool /*isLogout*/, bool /*showNetTip*/) {}
+  virtual void SaveUserData(bool isLogout, bool showNetTip);
   // SignInKeys: the sign-in service's seven-day current-day-complete key and its complete key.
   virtual std::pair<std::string, std::string> SignInKeys();
   // Stamina: the stamina table's cool-down per charge and most charges.
@@ -53,11 +54,8 @@ class UserInfoNeighbours {
   virtual int DefaultCharacterAddMaxEventTicks() { return 0; }
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
   virtual bool IsThirdSignIn() { return false; }
-  // Password storage: the platform's protected credential store for the account password. The
-  // base keeps it for the process only (no such store on this platform), never on disk.
-  virtual void StorePassword(std::string password) { password_ = std::move(password); }
-  virtual std::string ReadPassword() { return password_; }
-
- private:
-  std::string password_;
+  // Password storage: the platform's protected credential store for the account password
+  // (AccountCredentials); never the save store.
+  virtual void StorePassword(std::string password);
+  virtual std::string ReadPassword();
 };

@@ -357,14 +357,20 @@ void ZorvUserInfoServiceImpl::SetZorvUserId(std::string_view userId) { PlayerPre
 
 std::string ZorvUserInfoServiceImpl::GetZorvUserInfo() {
   if (!PlayerPrefs::HasKey(GMKeys::K_UINFO())) PlayerPrefs::SetString(GMKeys::K_UINFO(), "", false);
+  const std::string stored = PlayerPrefs::GetString(GMKeys::K_UINFO(), "");
+  // A record written by an earlier version may still carry its password: it moves to the
+  // credential store now, so the save (and its cloud copy) stop holding it.
+  if (stored.find(kPassWord) == std::string::npos) return stored;
+  SetZorvUserInfo(stored);
   return PlayerPrefs::GetString(GMKeys::K_UINFO(), "");
 }
 
 void ZorvUserInfoServiceImpl::SetZorvUserInfo(std::string_view userInfo) {
   nlohmann::json record = nlohmann::json::parse(userInfo, nullptr, false);
   if (!record.is_discarded() && record.is_object() && record.contains(kPassWord)) {
+    // An absent password is written as null by the record; only a real one replaces the kept one.
     const nlohmann::json& password = record[std::string(kPassWord)];
-    Neighbours().StorePassword(password.is_string() ? password.get<std::string>() : password.dump());
+    if (password.is_string() && !password.get<std::string>().empty()) Neighbours().StorePassword(password.get<std::string>());
     record.erase(std::string(kPassWord));
     PlayerPrefs::SetString(GMKeys::K_UINFO(), record.dump(), true);
     return;

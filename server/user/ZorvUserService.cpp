@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "core/PlayerPrefs.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kOpenIdKey = "ZORV_USER_OPEN_ID";
-constexpr const char* kPlayerprefsOpenKey = "ZORV_USER_PLAYERPREFS_OPEN_KEY";
+constexpr std::string_view kPlayerprefsOpenKey = ZorvUserService::ZORV_USER_PLAYERPREFS_OPEN_KEY;
 
 // Shown: a kept text as it can be put in a log line; bytes outside printable ASCII as "\xNN".
 std::string Shown(std::string_view text) {
@@ -57,3 +58,32 @@ std::string ZorvUserService::GetUserPlayerprefsOpenKey() {
   if (!prefs.Save()) engine::Log::Warning("ZorvUserService: the save-file suffix is kept in memory only");
   return suffix;
 }
+
+std::string ZorvUserService::GetUserLocalID() {
+  using Quillon::PlayerPrefs;
+  if (PlayerPrefs::HasKey(ZORV_USER_RANDOM_OPEN_ID)) return PlayerPrefs::GetString(ZORV_USER_RANDOM_OPEN_ID, "");
+  // Bookkeeping, not gameplay: drawn from the machine so no seeded run moves.
+  const std::string id = std::to_string(engine::Random::FromDevice().NextRange(1, 1 << 30));
+  PlayerPrefs::SetString(ZORV_USER_RANDOM_OPEN_ID, id, true);
+  return id;
+}
+
+void ZorvUserService::DeleteUserPlayerprefsOpenKey() {
+  engine::Prefs& prefs = engine::Prefs::Shared();
+  prefs.DeleteKey(kPlayerprefsOpenKey);
+  if (!prefs.Save()) engine::Log::Warning("ZorvUserService: the settings store could not be saved");
+}
+
+namespace {
+void SetFlag(std::string_view key, bool value) {
+  engine::Prefs& prefs = engine::Prefs::Shared();
+  prefs.SetInt(key, value ? 1 : 0);
+  if (!prefs.Save()) engine::Log::Warning("ZorvUserService: the settings store could not be saved");
+}
+bool GetFlag(std::string_view key) { return engine::Prefs::Shared().GetInt(key, 0) == 1; }
+}  // namespace
+
+void ZorvUserService::SetCanSendPushRequist(bool canSend) { SetFlag(NOTI_KEY, canSend); }
+bool ZorvUserService::GetCanSendPushRequist() { return GetFlag(NOTI_KEY); }
+void ZorvUserService::SetGradeIsPushed(bool pushed) { SetFlag(GRADE_IS_KEY, pushed); }
+bool ZorvUserService::GetGradeIsPushed() { return GetFlag(GRADE_IS_KEY); }

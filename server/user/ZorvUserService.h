@@ -1,4 +1,6 @@
-// ZorvUserService: the local account service; so far the installation's save-file suffix.
+// ZorvUserService: the local account service: the installation's save-file suffix, the device's
+// random local id (in the save store, so it travels with the cloud copy) and two flags of the
+// platform's settings store.
 //
 // The suffix is a decimal number kept in the platform's settings store (not in the save, which it
 // names). An older installation's open id, when present, becomes the suffix; otherwise one is
@@ -10,10 +12,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/services/IZorvUserService.h"
 
 class ZorvUserService : public IZorvUserService {
  public:
+  static constexpr std::string_view ZORV_USER_RANDOM_OPEN_ID = "ZORV_USER_RANDOM_OPEN_ID";
+  static constexpr std::string_view ZORV_USER_PLAYERPREFS_OPEN_KEY = "ZORV_USER_PLAYERPREFS_OPEN_KEY";
+  static constexpr std::string_view NOTI_KEY = "NOTI_KEY";
+  static constexpr std::string_view GRADE_IS_KEY = "GRADE_IS_KEY";
+
   std::string GetUserPlayerprefsOpenKey() override;
+  std::string GetUserLocalID() override;
+  void DeleteUserPlayerprefsOpenKey() override;
+  void SetCanSendPushRequist(bool canSend) override;
+  bool GetCanSendPushRequist() override;
+  void SetGradeIsPushed(bool pushed) override;
+  bool GetGradeIsPushed() override;
 };

@@ -1,0 +1,39 @@
+#include "server/account/AccountNeighbours.h"
+
+#include <utility>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/platform/Device.h"
+
+namespace {
+
+std::unique_ptr<AccountNeighbours>& Installed() {
+  static std::unique_ptr<AccountNeighbours> installed = std::make_unique<AccountNeighbours>();
+  return installed;
+}
+
+}  // namespace
+
+AccountNeighbours& AccountNeighbours::Get() { return *Installed(); }
+
+std::unique_ptr<AccountNeighbours> AccountNeighbours::Use(std::unique_ptr<AccountNeighbours> neighbours) {
+  std::unique_ptr<AccountNeighbours> previous = std::move(Installed());
+  Installed() = neighbours ? std::move(neighbours) : std::make_unique<AccountNeighbours>();
+  return previous;
+}
+
+std::string AccountNeighbours::DeviceUuid() { return engine::Device::uniqueIdentifier(); }
+
+void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*elapsedMs*/, std::string_view message) {
+  // Only the last steps matter to anyone reading them; an embedded run must not grow.
+  if (steps_.size() >= 256) steps_.erase(steps_.begin());
+  steps_.push_back(Step{std::string(name), status, std::string(message)});
+}
+
+void AccountNeighbours::ResetGuideAfterLogOut() {
+  ResetGuideIndex();
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->BanGuideOccurrence(1);
+  }
+}

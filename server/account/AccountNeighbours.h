@@ -1,0 +1,70 @@
+// AccountNeighbours: what the game-server client and the launch log-in ask of the services
+// around them that have not landed yet: the store channel's device (its id, game-centre account
+// and open id), the mail and event services, the skins, the newbie guide's index, the battle
+// pass, the task service, the swipe setting, the function unlocks and the analytics steps.
+//
+// The base answers as a game without those services would: the device id of this machine, no
+// game-centre account and no open id, mail and event lists kept as received (mails(), events()),
+// nothing to clear, every function locked, and the analytics steps kept in a short list that
+// tests read. Tests install a fake with AccountNeighbours::Use and put back what they found.
+//
+// Example:
+//   struct Signed : AccountNeighbours { bool GameCenterPresent() override { return true; } };
+//   auto previous = AccountNeighbours::Use(std::make_unique<Signed>());
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AccountNeighbours {
+ public:
+  virtual ~AccountNeighbours() = default;
+
+  static AccountNeighbours& Get();
+  // Use: installs `neighbours` (none: the base) and returns the one it replaces.
+  static std::unique_ptr<AccountNeighbours> Use(std::unique_ptr<AccountNeighbours> neighbours);
+
+  // The store channel's device (SDKGameCenter): its id, whether a game-centre account is signed
+  // in, and the channel account's open id (empty without one).
+  virtual std::string DeviceUuid();
+  virtual bool GameCenterPresent() { return false; }
+  virtual std::string ChannelOpenId() { return {}; }
+  // IsUnlockEvent: the event function is open and the event list is not being downloaded.
+  virtual bool IsUnlockEvent() { return false; }
+  // DefaultIcons: the user icon table's default icons.
+  virtual std::vector<std::string> DefaultIcons() { return {}; }
+  // The message and event services: the lists as received (JSON texts).
+  virtual void ResetAllMsg(std::string mailJson) { mails_ = std::move(mailJson); }
+  virtual void SetAllEventList(std::string eventJson) { events_ = std::move(eventJson); }
+  virtual void SetUserJoinedEvtResults(std::string resultsJson) { joined_ = std::move(resultsJson); }
+  const std::string& mails() const { return mails_; }
+  const std::string& events() const { return events_; }
+  const std::string& joinedEvents() const { return joined_; }
+  // What a wipe and a restore reset around the save store: skin cache, event service, battle
+  // pass, task service, and the swipe setting applied again after a login.
+  virtual void ClearSkinData() {}
+  virtual void DropEventService() {}
+  virtual void RefreshBattlePass() {}
+  virtual void DestroyTaskService() {}
+  virtual void ApplySwipeSetting() {}
+  // ResetGuideIndex: the newbie guide's current index back to -1 (a wipe); ResetGuideAfterLogOut:
+  // also marks guide 1 as occurred.
+  virtual void ResetGuideIndex() {}
+  virtual void ResetGuideAfterLogOut();
+  // GuideLog: one analytics step of the start (step name, status, elapsed ms, message).
+  struct Step {
+    std::string name;
+    int status = 0;
+    std::string message;
+  };
+  virtual void GuideLog(std::string_view name, int status, long long elapsedMs, std::string_view message);
+  const std::vector<Step>& steps() const { return steps_; }
+
+ private:
+  std::string mails_;
+  std::string events_;
+  std::string joined_;
+  std::vector<Step> steps_;
+};

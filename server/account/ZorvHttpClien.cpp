@@ -1,0 +1,453 @@
+#include "server/account/ZorvHttpClien.h"
+
+#include <charconv>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsText.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/IZorvUserService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/crypto/Base64.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/AccountNeighbours.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/net/SecretKeyFactory.h"
+#include "server/net/WWWMgr.h"
+#include "server/net/ZorvHttpPost.h"
+#include "core/AppConstant.h"
+#include "server/scenes/MgrLoadScene.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include <random>
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+ZorvUserInfoService* UserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+
+void Spinner(bool show) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) show ? hub->JuhuaShow(false) : hub->JuhuaHide(false);
+}
+void NetworkProblem() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
+}
+void Popup(std::string_view key) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
+}
+
+std::string Decoded(const nlohmann::json& value) {
+  return SecretKeyFactory::DESDeCode(value.is_string() ? value.get<std::string>() : value.dump());
+}
+std::string TextOf(const nlohmann::json& object, const char* name) {
+  const auto found = object.find(name);
+  if (found == object.end() || found->is_null()) return {};
+  return found->is_string() ? found->get<std::string>() : found->dump();
+}
+long long ParseLong(const nlohmann::json& value) {
+  if (value.is_number_integer()) return value.get<long long>();
+  const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+  long long out = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return error == std::errc() && end == text.data() + text.size() ? out : 0;
+}
+
+// CopyAside: the save files as they are, under a numbered name, before a server copy replaces them.
+void CopyAside(const std::string& path) {
+  if (path.empty() || !engine::Files::Exists(path)) return;
+  std::string target = path + ".before-restore";
+  for (int n = 2; std::filesystem::exists(target); ++n) target = path + ".before-restore." + std::to_string(n);
+  std::error_code ec;
+  std::filesystem::copy_file(path, target, ec);
+  if (ec) engine::Log::Error("ZorvHttpClien: " + path + " could not be copied aside: " + ec.message());
+}
+
+}  // namespace
+
+ZorvHttpClien* ZorvHttpClien::SharedZorvHttpClien() {
+  static engine::Ref<ZorvHttpClien> shared;
+  if (!shared) {
+    engine::GameObject* manager = ViewBase::gobjMgr();
+    ZorvHttpClien* existing = manager->GetComponent<ZorvHttpClien>();
+    shared = existing != nullptr ? existing : manager->AddComponent<ZorvHttpClien>();
+  }
+  return shared.Get();
+}
+
+std::string ZorvHttpClien::LocalCountry() { return GameGate::GetSevShowCountryName(GameLanguageIP::GetCountryFromSystem()); }
+std::string ZorvHttpClien::DozadCountry() { return GameLanguageIP::GetCountryFromSystem(); }
+std::string ZorvHttpClien::times_ms() {
+  return std::to_string(ZorvServerTimeService::Shared()->GetCurSvTimebyms());
+}
+std::string ZorvHttpClien::userLanguage() { return GameGate::strChnid(); }
+
+engine::WebForm ZorvHttpClien::LoginForm(const ZorvUser& user, bool isUnlockEvent) {
+  engine::WebForm form;
+  form.AddField("cmd", "2");
+  form.AddField("chnid", GameGate::strChnid());
+  form.AddField("isUnlockEvent", isUnlockEvent ? "True" : "False");
+  form.AddField("user", SecretKeyFactory::DESEnCode(user.ToJson()));
+  form.AddField("uuid", AccountNeighbours::Get().DeviceUuid());
+  form.AddField("country", LocalCountry());
+  form.AddField("user_id", user.id.value_or(""));
+  form.AddField("language", std::string(GameLanguageIP::sysLanguage()));
+  AccountCredentials::AddBearer(form);
+  return form;
+}
+
+void ZorvHttpClien::GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail) {
+  if (isShowTip) Spinner(true);
+  ZorvUser user = *ZorvUser::GetZorvUserByJson(true, true);
+  const bool isUnlockEvent = AccountNeighbours::Get().IsUnlockEvent();
+  engine::Ref<ZorvHttpClien> self(this);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      GameLanguageIP::urlGate(), LoginForm(user, isUnlockEvent),
+      [self, isShowTip, user, onSuccess, onFail](engine::WebRequest& request, const std::any&) {
+        if (isShowTip) Spinner(false);
+        if (self) self->_GameSvInfoJson(request.text(), user, onSuccess, onFail);
+      },
+      [isShowTip](engine::WebRequest&, const std::any&) {
+        if (!isShowTip) return;
+        Spinner(false);
+        NetworkProblem();
+      });
+}
+
+void ZorvHttpClien::GetSvInfo(bool isShowTips, Action onSuccess, Action onFail) {
+  if (isShowTips) Spinner(true);
+  engine::WebForm form;
+  form.AddField("cmd", "1");
+  form.AddField("chnid", GameGate::strChnid());
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      GameLanguageIP::urlGate(), form,
+      [isShowTips, onSuccess, onFail](engine::WebRequest& request, const std::any&) {
+        if (isShowTips) Spinner(false);
+        if (!GameGate::sharedInstance()->_ParseByStr(request.text(), true)) {
+          if (onFail) onFail();
+          return;
+        }
+        if (onSuccess) onSuccess();
+      },
+      [isShowTips, onFail](engine::WebRequest&, const std::any&) {
+        if (isShowTips) Spinner(false);
+        if (onFail) onFail();
+      });
+}
+
+bool ZorvHttpClien::KeepReplySecret(std::string_view secret, std::string_view serverId, std::string_view serverSave,
+                                    ZorvUser& user) {
+  if (secret.empty()) return false;
+  AccountCredentials::StoreSecret(secret);
+  if (serverId.empty() || serverId == "-1" || user.id == std::string(serverId) || !serverSave.empty()) return false;
+  if (!ZorvUser::IsKnownId(user.id)) return false;  // a first start takes the id by the usual rule
+  engine::Log::Warning("ZorvHttpClien: the server made a new account for this device; the local save moves to it");
+  user.id = std::string(serverId);
+  UserInfo()->SetZorvUserId(serverId);
+  user.Save();
+  return true;
+}
+
+void ZorvHttpClien::ApplyClockAndConfig(const nlohmann::json& reply) {
+  ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
+  const nlohmann::json& zth = reply.at("sv_zth");
+  if (!zth.is_number_integer()) throw std::runtime_error("sv_zth is no integer");
+  clock->SetSvTime(reply.at("sv_time").get<std::string>(), zth.get<int>());
+  clock->SetRefreshRankTime(ParseLong(reply.at("next_normal")), false);
+  GameGate::sharedInstance()->SetSvCfg(reply.contains("config") ? std::optional<std::string>(reply["config"].dump())
+                                                                : std::nullopt);
+}
+
+nlohmann::json ZorvHttpClien::ServerAccount(const nlohmann::json& reply) {
+  nlohmann::json server = nlohmann::json::parse(Decoded(reply.at("user")));
+  if (!server.is_object()) throw std::runtime_error("user is no JSON object");
+  return server;
+}
+
+void ZorvHttpClien::MergeAccount(const nlohmann::json& reply, const nlohmann::json& server, ZorvUser& user) {
+  const std::string serverId = TextOf(server, "id");
+  KeepReplySecret(TextOf(reply, "secret"), serverId, TextOf(server, "user_data"), user);
+  if (!ZorvUser::IsKnownId(user.id)) {
+    user.id = serverId;
+    UserInfo()->SetZorvUserId(serverId);
+    user.Save();
+  }
+  for (const auto& [member, slot] : {std::pair{"nick_name", &ZorvUser::nickName}, std::pair{"third_id", &ZorvUser::third_id},
+                                     std::pair{"third_id_01", &ZorvUser::third_id_01}}) {
+    const std::string value = TextOf(server, member);
+    if (!value.empty()) user.*slot = value;
+  }
+  user.Save();
+}
+
+void ZorvHttpClien::ApplyLists(const nlohmann::json& reply, bool isUnlockEvent) {
+  AccountNeighbours& around = AccountNeighbours::Get();
+  around.ResetAllMsg(Decoded(reply.at("emails")));
+  if (!isUnlockEvent) return;
+  around.SetAllEventList(Decoded(reply.at("allEvt")));
+  around.SetUserJoinedEvtResults(Decoded(reply.at("joinedEvt")));
+}
+
+void ZorvHttpClien::_GameSvInfoJson(const std::string& reply, ZorvUser user, Action onSuccess, Action onFail) {
+  try {
+    const nlohmann::json json = nlohmann::json::parse(reply);
+    if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
+    if (json.contains("sv_info")) GameGate::sharedInstance()->_ParseByStr(json["sv_info"].dump(), true);
+    ApplyClockAndConfig(json);
+    MergeAccount(json, ServerAccount(json), user);
+    ApplyLists(json, AccountNeighbours::Get().IsUnlockEvent());
+    AccountNeighbours::Get().ApplySwipeSetting();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("==  error == ") + error.what());
+    if (onFail) onFail();
+    return;
+  }
+  if (onSuccess) onSuccess();
+}
+
+ZorvUser ZorvHttpClien::GetUserPartInfo() {
+  ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
+  const std::string userId = UserInfo()->GetZorvUserId();
+  AccountNeighbours& around = AccountNeighbours::Get();
+  const std::vector<std::string> icons = around.DefaultIcons();
+  const auto randomIcon = [&icons]() -> std::optional<std::string> {
+    if (icons.empty()) return std::nullopt;
+    // The last entry is never drawn; a list of one gives that one.
+    const int last = static_cast<int>(icons.size()) - 1;
+    return icons[last == 0 ? 0 : static_cast<std::size_t>(engine::Random::FromDevice().NextRange(0, last))];
+  };
+  if (ZorvUser::IsKnownId(userId)) {
+    const std::string password = AccountCredentials::Password();
+    if (!password.empty()) user.passWord = password;
+    if (!user.userName || user.userName->empty()) user.userName = "";
+    if (!user.passWord || user.passWord->empty()) user.passWord = "";
+    if (!user.picString) user.picString = randomIcon();
+    if (!user.isSign) user.isSign = around.GameCenterPresent() ? "true" : "false";
+    if ((user.third_id && !user.third_id->empty()) || (user.third_id_01 && !user.third_id_01->empty())) user.isSign = "true";
+    user.id = userId;
+    if (!user.IsBindThirdIdBy(AppConstant::ThirdChannelName)) {
+      const std::string openId = around.ChannelOpenId();
+      // SetThirdId saves the record; the user info service keeps the password out of it.
+      user.SetThirdId(ZorvUser::ReThridId(openId, AppConstant::ThirdChannelName), false);
+    }
+    return user;
+  }
+  // A new guest. A guest with a game-centre account gets a random password, never its name.
+  std::string uniqueName = "Guest";
+  engine::Random device = engine::Random::FromDevice();
+  for (int i = 0; i < 7; ++i) uniqueName += static_cast<char>('0' + device.NextRange(0, 10));
+  ZorvUser guest;
+  guest.nickName = engine::Base64::Encode(uniqueName);
+  guest.picString = randomIcon();
+  if (around.GameCenterPresent()) {
+    // The operating system's random source: the password is a secret, not a game draw.
+    std::random_device entropy;
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::string password;
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < 20; ++i) password += kAlphabet[pick(entropy)];
+    guest.userName = uniqueName;
+    guest.passWord = password;
+    guest.isSign = "true";
+  } else {
+    guest.userName = "";
+    guest.passWord = "";
+    guest.isSign = "false";
+  }
+  guest.userData = "";
+  guest.userLanguage = userLanguage();
+  guest.third_id = "";
+  guest.third_id_01 = "";
+  if (!PlayerPrefs::HasKey(GMKeys::K_F_T_SB())) PlayerPrefs::SetInt(GMKeys::K_F_T_SB(), 1, true);
+  (void)UserInfo()->GetCoinCount();
+  (void)UserInfo()->GetDiamondCount();
+  guest.id = "";
+  return guest;
+}
+
+void ZorvHttpClien::Ready(bool showTip, bool needId, Action start) {
+  const std::string userId = UserInfo()->GetZorvUserId();
+  const auto failed = [showTip] {
+    if (showTip) NetworkProblem();
+  };
+  if (needId && !ZorvUser::IsKnownId(userId)) {
+    GetTheRealUserID(showTip, std::move(start), failed);
+  } else if (!EncryptServiceImpl::IsGameServerKnown()) {
+    GetSvInfo(showTip, std::move(start), failed);
+  } else {
+    start();
+  }
+}
+
+void ZorvHttpClien::SaveUserData(bool isShowTip) {
+  UserInfo()->DeletZorvUserDataId();
+  if (!PlayerPrefs::HasKey(GMKeys::K_F_T_SB())) PlayerPrefs::SetInt(GMKeys::K_F_T_SB(), 1, true);
+  // Before the launch log-in has set the server clock no upload could go out; the pre-steps
+  // then wait too, so a change made before it sends no log-in of its own.
+  if (!GameGate::sharedInstance()->isgettime) {
+    if (isShowTip) NetworkProblem();
+    return;
+  }
+  engine::Ref<ZorvHttpClien> self(this);
+  Ready(isShowTip, true, [self, isShowTip] {
+    if (!self) return;
+    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (!ZorvUser::IsKnownId(UserInfo()->GetZorvUserId()) || !online || !GameGate::sharedInstance()->isgettime) {
+      if (isShowTip) NetworkProblem();
+      return;
+    }
+    self->StartRoutine(self->SendSaveUserDataPost(isShowTip));
+  });
+}
+
+engine::WebForm ZorvHttpClien::MakeUploadForm(const std::string& userId) {
+  ZorvUser record;
+  record.userId = userId;
+  record.userData = PlayerPrefs::GetSerializedOutput();
+  record.userLanguage = userLanguage();
+  engine::WebForm form;
+  form.AddField("userId", userId);
+  form.AddField("uuid", AccountNeighbours::Get().DeviceUuid());
+  form.AddField("time_ms", times_ms());
+  form.AddField("userData", SecretKeyFactory::DESEnCode(record.ToJson()));
+  form.AddField("localCountry", LocalCountry());
+  form.AddField("country", DozadCountry());
+  AccountCredentials::AddBearer(form);
+  return form;
+}
+
+engine::Routine ZorvHttpClien::SendSaveUserDataPost(bool isShowTip) {
+  const std::string userId = UserInfo()->GetZorvUserId();
+  if (isShowTip) Spinner(true);
+  co_await nullptr;
+  ++uploadsSent;
+  engine::Ref<ZorvHttpClien> self(this);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      EncryptServiceImpl::UrlGameServer() + std::string(kUpdateUserDataServlet), MakeUploadForm(userId),
+      [self, isShowTip](engine::WebRequest& request, const std::any&) {
+        if (self) self->OnUploadReply(request.text(), true, isShowTip);
+      },
+      [self, isShowTip](engine::WebRequest&, const std::any&) {
+        if (self) self->OnUploadReply({}, false, isShowTip);
+      });
+}
+
+void ZorvHttpClien::OnUploadReply(const std::string& text, bool ok, bool isShowTip) {
+  if (isShowTip) Spinner(false);
+  const auto failed = [isShowTip] {
+    if (isShowTip) NetworkProblem();
+  };
+  if (!ok) return failed();
+  if (text.find("code") != std::string::npos) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+      engine::Log::Error("ex== the upload's reply is unreadable");
+      return failed();
+    }
+    const std::string code = TextOf(json, "code");
+    if (code == "sync_uinfo") {
+      engine::Log::Warning("SendSaveUserDataPost: the server holds a newer copy");
+      engine::Log::Warning("SendSaveUserDataPost_code===" + code);
+      GameGate::sharedInstance()->syncUInfo([] { ZorvHttpPost::ShowYouCHEATme(); });
+      return;
+    }
+    if (code == "fails") return failed();
+  }
+  if (SecretKeyFactory::DESDeCode(text) == "0") return failed();
+  if (isShowTip) Popup("Setting_SavedataSuccess_Tips");
+}
+
+void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
+  const nlohmann::json server = nlohmann::json::parse(userJson, nullptr, false);
+  if (server.is_discarded() || !server.is_object()) {
+    engine::Log::Error("ZorvHttpClien: the server account is unreadable; the local store stays");
+    return;
+  }
+  const std::string serverId = TextOf(server, "id");
+  const std::string localId = UserInfo()->GetZorvUserId();
+  if (!isSync && (serverId.empty() || serverId == localId)) return;
+  // Nothing is wiped before the copy is known to be usable.
+  if (TextOf(server, "user_name").empty()) {
+    engine::Log::Warning("ZorvHttpClien: the server account has no user name; the local store stays");
+    return;
+  }
+  const std::string copy = TextOf(server, "user_data");
+  if (copy.empty()) {
+    engine::Log::Warning("ZorvHttpClien: the server copy of the save is empty; the local store stays");
+    return;
+  }
+  const Quillon::PlayerPrefsText::ParseResult parsed = Quillon::PlayerPrefsText::Parse(copy);
+  if (!parsed || parsed.entries.empty()) {
+    engine::Log::Error("ZorvHttpClien: the server copy of the save is unreadable (" + parsed.error + "); the local store stays");
+    return;
+  }
+  GAMESAVE = copy;
+  ID = serverId;
+  _ClearData();
+  if (FirstLoadGameSave() && !PlayerPrefs::Flush()) engine::Log::Error("ZorvHttpClien: the restored save could not be written");
+}
+
+void ZorvHttpClien::_ClearData() {
+  AccountNeighbours& around = AccountNeighbours::Get();
+  if (!PlayerPrefs::WaitForPendingWrites()) engine::Log::Warning("ZorvHttpClien: the last save write had failed");
+  CopyAside(PlayerPrefs::GetCurrentFileName());
+  CopyAside(PlayerPrefs::GetCurrentSecureFileName());
+  around.ClearSkinData();
+  PlayerPrefs::DeleteAll();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
+  around.ResetGuideIndex();
+  PlayerPrefs::SetBool("FIRST_DELETE_ALL_KEY", true, true);
+  around.DropEventService();
+}
+
+bool ZorvHttpClien::FirstLoadGameSave() {
+  if (!PlayerPrefs::SetSerializedInput(GAMESAVE.value_or(""))) {
+    engine::Log::Error("ZorvHttpClien: the pending copy of the save could not be applied");
+    return false;
+  }
+  if (ID) UserInfo()->SetZorvUserId(*ID);
+  if (User_Name && Pass_Word && !User_Name->empty() && !Pass_Word->empty()) {
+    // A copy without an account record still gets the name and password of the log-in.
+    if (!ZorvUser::GetZorvUserByJson(false)) ZorvUser().Save();
+    ZorvUser::SaveZorvUserPassWord(*User_Name, *Pass_Word);
+  }
+  // Read again, so the name and password just stored stay when an external id is added.
+  ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
+  if (thirdID && !thirdID->empty()) user.SetThirdId(*thirdID, false);
+  if (thirdID1 && !thirdID1->empty()) user.SetThirdId(*thirdID1, false);
+  // The pending password has done its work once it is in the credential store.
+  Pass_Word.reset();
+  AccountNeighbours& around = AccountNeighbours::Get();
+  ZorvServiceFactory::DestoryServiceFactory();
+  around.RefreshBattlePass();
+  around.DestroyTaskService();
+  ZorvUserInfoService* info = UserInfo();
+  info->CheckAndResetData();
+  info->SetAudioEffectStatus(true);
+  info->SetBGMStatus(true);
+  return true;
+}
+
+void ZorvHttpClien::LoadGameSave() {
+  _ClearData();
+  if (FirstLoadGameSave()) MgrLoadScene::instance()->GoLoadScene();
+}
+
+void ZorvHttpClien::CleanGAMESAVE() {
+  User_Name.reset();
+  Pass_Word.reset();
+  thirdID.reset();
+  thirdID1.reset();
+  GAMESAVE = "";
+}

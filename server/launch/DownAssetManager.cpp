@@ -1,0 +1,226 @@
+#include "server/launch/DownAssetManager.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Message.h"
+#include "engine/time/Time.h"
+#include "server/account/AccountNeighbours.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/net/TrackedBundleVersion.h"
+#include "server/net/WWWMgr.h"
+#include "server/time/Tarnclock.h"
+
+namespace {
+
+std::unique_ptr<LaunchScreen>& InstalledScreen() {
+  static std::unique_ptr<LaunchScreen> screen = std::make_unique<LaunchScreen>();
+  return screen;
+}
+
+bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+
+}  // namespace
+
+LaunchScreen& LaunchScreen::Get() { return *InstalledScreen(); }
+std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> screen) {
+  std::unique_ptr<LaunchScreen> previous = std::move(InstalledScreen());
+  InstalledScreen() = screen ? std::move(screen) : std::make_unique<LaunchScreen>();
+  return previous;
+}
+void LaunchScreen::ShowWeiHu(const std::string& notice) {
+  weiHuShown_ = true;
+  Shown("ShowWeiHu " + notice);
+}
+void LaunchScreen::Shown(std::string what) {
+  engine::Log::Info("launch screen: " + what);
+  if (shown_.size() >= 64) shown_.erase(shown_.begin());
+  shown_.push_back(std::move(what));
+}
+
+void DownAssetManager::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(DownAssetManager, GameEntrance));
+  table.Add(ZORV_MESSAGE(DownAssetManager, GGplayerLogin));
+  table.Add(ZORV_MESSAGE(DownAssetManager, GuestLogin));
+}
+
+void DownAssetManager::Passed(std::string step) { steps.push_back(std::move(step)); }
+
+void DownAssetManager::Start() {
+  CheckiSSecurityAren();
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  center->AddObserver(this, ZorVNotificationConstant::ZORV_GM_ENTRANCE);
+  center->AddObserver(this, ZorVNotificationConstant::ZORV_GGPLAY_LOGIN);
+  center->AddObserver(this, ZorVNotificationConstant::ZORV_GUEST_LOGIN);
+}
+
+void DownAssetManager::OnDestroy() {
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  center->RemoveObserver(this, ZorVNotificationConstant::ZORV_GM_ENTRANCE);
+  center->RemoveObserver(this, ZorVNotificationConstant::ZORV_GGPLAY_LOGIN);
+  center->RemoveObserver(this, ZorVNotificationConstant::ZORV_GUEST_LOGIN);
+}
+
+bool DownAssetManager::IsForbiddenRegion(std::string_view body) {
+  const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return false;
+  const auto status = json.find("status");
+  const std::string statusText =
+      status == json.end() ? "" : (status->is_string() ? status->get<std::string>() : status->dump());
+  if (statusText != "0") return false;
+  const auto data = json.find("data");
+  if (data == json.end() || !data->is_object()) return false;
+  const auto forbidden = data->find("is_forbidden_area");
+  return forbidden != data->end() && forbidden->is_boolean() && forbidden->get<bool>();
+}
+
+void DownAssetManager::CheckiSSecurityAren() {
+  (void)GameGate::sharedInstance();  // the addresses
+  engine::Ref<DownAssetManager> self(this);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      EncryptServiceImpl::UrlDownServer() + "region/check", engine::WebForm{},
+      [self](engine::WebRequest& request, const std::any&) {
+        if (!self) return;
+        if (IsForbiddenRegion(request.text())) {
+          self->Passed("region forbidden");
+          LaunchScreen::Get().ShowAreaLimit();
+          return;
+        }
+        self->Passed("region");
+        self->LanchGame();
+      },
+      [self](engine::WebRequest&, const std::any&) {
+        if (!self) return;
+        self->Passed("region (no answer)");
+        self->LanchGame();
+      });
+}
+
+void DownAssetManager::LanchGame() {
+  LaunchScreen::Get().ShowMinorsNotice(false);
+  if (GameGate::_NOTFistLanch) return IniteALLDate();
+  engine::Ref<DownAssetManager> self(this);
+  StartRoutine(ShowFangChenmiDelayStart([self] {
+    if (self) self->IniteALLDate();
+  }));
+}
+
+engine::Routine DownAssetManager::ShowFangChenmiDelayStart(std::function<void()> callBack) {
+  LaunchScreen::Get().ShowMinorsNotice(true);
+  Passed("minors notice");
+  co_await engine::WaitForSecondsRealtime(kMinorsNoticeSeconds);
+  LaunchScreen::Get().ShowMinorsNotice(false);
+  if (callBack) callBack();
+}
+
+void DownAssetManager::IniteALLDate() {
+  engine::Time::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+  (void)Tarnclock::Instance()->Now();
+  LaunchScreen::Get().ShowDownLoadUi();
+  GameGate::sharedInstance()->InitData();
+  Passed("start-up");
+  GameEntranceAndInitAD();
+}
+
+void DownAssetManager::GameEntranceAndInitAD() { GameEntrance(); }
+
+void DownAssetManager::GameEntrance() {
+  engine::Ref<DownAssetManager> self(this);
+  GameGate::sharedInstance()->Entrance(
+      [self] {
+        if (self) self->_PreDownLoad();
+      },
+      [self] {
+        if (self) self->_FailsSvInfo();
+      },
+      [self](const std::string& notice) {
+        if (self) self->_ShowWeihu(notice);
+      });
+}
+
+void DownAssetManager::_ShowWeihu(const std::string& _DataTime) {
+  LaunchScreen& screen = LaunchScreen::Get();
+  if (screen.IsWeiHuShown()) {
+    screen.ShowSimplePop(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(
+        "TING_FU_GONGGAO_SEVER"));
+  }
+  Passed("maintenance notice");
+  screen.ShowWeiHu(_DataTime);
+}
+
+void DownAssetManager::_PreDownLoad() {
+  Passed("notice");
+  if (isCheckVersion) return CheckGameVersion();
+  StartPreGameLoading();
+}
+
+bool DownAssetManager::IsNewerVersion(std::string_view server, std::string_view app) {
+  return !server.empty() && server > app;
+}
+
+void DownAssetManager::CheckGameVersion() {
+  if (!Online()) return DownCallBack();
+  engine::Ref<DownAssetManager> self(this);
+  Core::Kernel::WWWMgr::instance()->StartUWR(
+      EncryptServiceImpl::UrlDownServer() + "www_zorv/Android/text/" + std::string(gameVersion) + ".txt",
+      [self](engine::WebRequest& request, const std::any&) {
+        if (self) self->DownLoadBundleInfoComplete(true, request.text());
+      },
+      [self](engine::WebRequest&, const std::any&) {
+        if (self) self->DownLoadBundleInfoComplete(false, {});
+      });
+}
+
+void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed, const std::string& version) {
+  if (!isSuccessed) return DownCallBack();
+  if (IsNewerVersion(version, TrackedBundleVersion::version())) {
+    Passed("newer version " + version);
+    LaunchScreen::Get().ShowDownNewPackage();
+    return;
+  }
+  Passed("version");
+  StartPreGameLoading();
+}
+
+// The asset download step is off in this build: it ends at once.
+void DownAssetManager::StartPreGameLoading() { DownCallBack(); }
+
+void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
+
+void DownAssetManager::xiaomiSignIn() {
+  const unsigned attempt = ++attempt_;
+  // The store channel's least form: the simulated device signs in at once unless offline.
+  if (!Online()) return _FailsSvInfo();
+  if (attempt != attempt_) return;
+  Passed("sign-in");
+  NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+  _EntryGame();
+}
+
+void DownAssetManager::_EntryGame() { StartRoutine(DelayLoadMainScene()); }
+
+engine::Routine DownAssetManager::DelayLoadMainScene() {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->CheckAndResetData();
+  co_await engine::WaitForSeconds(kLoginDelay);
+  Passed("login");
+  GameGate::sharedInstance()->StartRequ();
+}
+
+void DownAssetManager::_FailsSvInfo() {
+  Passed("retry prompt");
+  LaunchScreen::Get().CloseWeihu();
+  LaunchScreen::Get().showTryGetIPWindws();
+}

@@ -1,0 +1,96 @@
+// DownAssetManager: the launch sequence of the launch scene "SC_Load", from the region check to
+// the log-in request: region check, the notice for minors (2 s of real time, first entry of the
+// process only), the start-up of the long-lived services, the gateway's maintenance notice, the
+// version check against the download server, the asset step (off in this build), the store
+// channel's sign-in and, 0.1 s later, the log-in. The gateway loads "SC_Home" one second after
+// its reply. A failed sign-in or log-in opens the retry prompt, whose button starts again at the
+// notice.
+//
+// What the sequence shows goes through the launch screen's seam (LaunchScreen); the store
+// channel's sign-in through the account neighbours' simulated device. `steps` names each stage
+// passed, for the main job's summary and tests.
+//
+// Example:
+//   auto* launch = engine::GameObject::Create("Launch")->AddComponent<DownAssetManager>();
+//   // Start runs the sequence; a button of the retry prompt posts "GameEntrance".
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+
+// LaunchScreen: the windows the launch sequence opens; the base logs each and keeps its name.
+class LaunchScreen {
+ public:
+  virtual ~LaunchScreen() = default;
+  static LaunchScreen& Get();
+  static std::unique_ptr<LaunchScreen> Use(std::unique_ptr<LaunchScreen> screen);
+
+  virtual void ShowDownLoadUi() { Shown("ShowDownLoadUi"); }
+  virtual void ShowAreaLimit() { Shown("ShowAreaLimit"); }
+  virtual void ShowDownNewPackage() { Shown("ShowDownNewPackage"); }
+  virtual void ShowWeiHu(const std::string& notice);
+  virtual bool IsWeiHuShown() const { return weiHuShown_; }
+  virtual void CloseWeihu() { weiHuShown_ = false; Shown("CloseWeihu"); }
+  virtual void showTryGetIPWindws() { Shown("showTryGetIPWindws"); }
+  virtual void ShowSimplePop(const std::string& text) { Shown("ShowSimplePop " + text); }
+  virtual void ShowMinorsNotice(bool shown) { Shown(shown ? "ShowMinorsNotice" : "HideMinorsNotice"); }
+  const std::vector<std::string>& shown() const { return shown_; }
+
+ protected:
+  void Shown(std::string what);
+  bool weiHuShown_ = false;
+
+ private:
+  std::vector<std::string> shown_;
+};
+
+class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
+ public:
+  static constexpr std::string_view gameVersion = "TAVOVersion";
+  static constexpr float kMinorsNoticeSeconds = 2.0f;
+  static constexpr float kLoginDelay = 0.1f;
+
+  static void Messages(engine::MessageTable& table);
+
+  void Start() override;
+  void OnDestroy() override;
+  void CheckiSSecurityAren();
+  void LanchGame();
+  engine::Routine ShowFangChenmiDelayStart(std::function<void()> callBack);
+  void IniteALLDate();
+  void GameEntranceAndInitAD();
+  void GameEntrance();
+  void _PreDownLoad();
+  void CheckGameVersion();
+  void DownLoadBundleInfoComplete(bool isSuccessed, const std::string& version);
+  void StartPreGameLoading();
+  void DownCallBack();
+  void xiaomiSignIn();
+  void _EntryGame();
+  engine::Routine DelayLoadMainScene();
+  void _FailsSvInfo();
+  void _ShowWeihu(const std::string& _DataTime);
+  void GGplayerLogin() { _EntryGame(); }
+  void GuestLogin() { _EntryGame(); }
+
+  // IsNewerVersion: the server's version text sorts after the app's (text order, so "1.2" is
+  // newer than "1.19" and "1.100" is not).
+  static bool IsNewerVersion(std::string_view server, std::string_view app);
+  // ReadRegionReply: whether the region-check reply forbids this region (a reply that is not
+  // JSON does not).
+  static bool IsForbiddenRegion(std::string_view body);
+
+  std::vector<std::string> steps;
+  static inline bool isCheckVersion = true;
+
+ private:
+  void Passed(std::string step);
+  // attempt_: bumped by each sign-in, so a late answer of an earlier attempt starts no log-in.
+  unsigned attempt_ = 0;
+};

@@ -1,0 +1,111 @@
+#include "server/launch/DownAssetManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/zorv-server/FaultSwitches.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "server/account/AccountNeighbours.h"
+#include "server/net/GameGate.h"
+#include "testing/AccountServerFixture.h"
+
+namespace {
+
+using zorv_server::Fault;
+
+class LaunchSequenceTest : public AccountServerFixture {
+ protected:
+  void SetUp() override {
+    GameGate::_NOTFistLanch = false;
+    previousScreen = LaunchScreen::Use(nullptr);
+    previousNeighbours = AccountNeighbours::Use(nullptr);
+  }
+  void TearDown() override {
+    GameGate::_NOTFistLanch = false;
+    LaunchScreen::Use(std::move(previousScreen));
+    AccountNeighbours::Use(std::move(previousNeighbours));
+  }
+  DownAssetManager* StartLaunch() {
+    return engine::GameObject::Create("Launch")->AddComponent<DownAssetManager>();
+  }
+  static bool AtHome() { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }
+  static bool ScreenShowed(std::string_view what) {
+    const auto& shown = LaunchScreen::Get().shown();
+    return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.starts_with(what); });
+  }
+
+  std::unique_ptr<LaunchScreen> previousScreen;
+  std::unique_ptr<AccountNeighbours> previousNeighbours;
+};
+
+TEST_F(LaunchSequenceTest, AColdStartPassesEveryStepAndReachesHomeAndTheMinorsNoticeShowsOnlyOnTheFirstEntry) {
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return launch && !launch->steps.empty() && launch->steps.back() == "login"; },
+                        std::chrono::seconds(10)));
+  EXPECT_EQ(launch->steps, (std::vector<std::string>{"region", "minors notice", "start-up", "notice", "version",
+                                                     "sign-in", "login"}));
+  ASSERT_TRUE(StepUntil([] { return GameGate::sharedInstance()->isgettime; }));
+  Step(50);
+  EXPECT_FALSE(AtHome()) << "one second after the reply";
+  ASSERT_TRUE(StepUntil(AtHome));
+
+  // A later entry of the process (the switcher marks it) goes straight to the start-up.
+  GameGate::_NOTFistLanch = true;
+  engine::Ref<DownAssetManager> again(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return again && !again->steps.empty() && again->steps.back() == "login"; }));
+  EXPECT_EQ(std::count(again->steps.begin(), again->steps.end(), "minors notice"), 0);
+}
+
+TEST_F(LaunchSequenceTest, AForbiddenRegionStopsOnTheAreaLimitWindowAndAnUnreadableReplyGoesOn) {
+  local->Faults().SetForbiddenRegion(true);
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowAreaLimit"); }));
+  Step(200);
+  EXPECT_EQ(CountRequests("/Zorv/gateSv"), 0);
+
+  EXPECT_FALSE(DownAssetManager::IsForbiddenRegion("<html>"));
+  EXPECT_FALSE(DownAssetManager::IsForbiddenRegion(R"({"status":"1","data":{"is_forbidden_area":true}})"));
+  EXPECT_FALSE(DownAssetManager::IsForbiddenRegion(R"({"status":"0","data":{"is_forbidden_area":false}})"));
+  EXPECT_TRUE(DownAssetManager::IsForbiddenRegion(R"({"status":0,"data":{"is_forbidden_area":true}})"));
+}
+
+TEST_F(LaunchSequenceTest, AMaintenanceNoticeShowsAndARetryThatStillMeetsItSaysSoFirst) {
+  local->Faults().SetNotice("2026-01-01 08:00:00");
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowWeiHu"); }, std::chrono::seconds(10)));
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 0);
+  NotificationCenter::DefaultCenter()->Post(launch.Get(), ZorVNotificationConstant::ZORV_GM_ENTRANCE);
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowSimplePop"); }));
+}
+
+TEST_F(LaunchSequenceTest, ANewerVersionShowsTheNewPackagePageAndTheVersionIsComparedAsText) {
+  local->Faults().SetVersion("1.2");
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowDownNewPackage"); }, std::chrono::seconds(10)));
+  Step(30);
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 0);
+  EXPECT_TRUE(DownAssetManager::IsNewerVersion("1.2", "1.19"));
+  EXPECT_FALSE(DownAssetManager::IsNewerVersion("1.100", "1.19"));
+  EXPECT_FALSE(DownAssetManager::IsNewerVersion("", "1.19"));
+}
+
+TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoesHome) {
+  local->Faults().Add(Fault::Status("/Zorv/gateSv", 503).ForCmd("2").Times(1));
+  engine::LogCapture log(true);
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("showTryGetIPWindws"); }, std::chrono::seconds(10)));
+  NotificationCenter::DefaultCenter()->Post(launch.Get(), ZorVNotificationConstant::ZORV_GM_ENTRANCE);
+  ASSERT_TRUE(StepUntil(AtHome, std::chrono::seconds(10)));
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 2);
+  EXPECT_EQ(CountRequests("/region/check"), 1) << "a retry starts at the notice";
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "0"), 2);
+}
+
+}  // namespace
