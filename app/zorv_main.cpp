@@ -57,6 +57,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
+#include "pickups/PickupRunTally.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
@@ -275,10 +276,14 @@ bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [] { MonsterRunTally::Clear(); });
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [] {
+    MonsterRunTally::Clear();
+    PickupRunTally::Clear();
+  });
   if (!played) return false;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
+  std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   return true;
 }
 

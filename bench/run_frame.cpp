@@ -16,6 +16,10 @@
 // taken) and flown to a revive point, and the save points raise the level and hand over their
 // coin bags; "save points" and "revives" count those of the counted frames. Sound goes to a
 // backend that plays it nowhere, as a device would take it.
+// BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
+// and energy collected, double coin, double energy and a shield kept on (re-armed between frames
+// when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
+// energy effects from the pool are all live.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -38,6 +42,8 @@
 #include "run/InGameDataManager.h"
 #include "level/road/PathAwareObject.h"
 #include "monsters/Monster.h"
+#include "pickups/PickupRunTally.h"
+#include "pickups/ToolManager.h"
 #include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
 #include "run/start/RunNeighbours.h"
@@ -180,6 +186,44 @@ void BM_RunFrameWithMonsters(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameWithPickups(benchmark::State& state) {
+  bench::StartGameWorld();
+  const auto input = engine::Resources::root() / "input/FirstLevel.input";
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  ToolManager* tools = ToolManager::sharedToolManager();
+  // Between frames: the replay starts again when it has ended, and the tools are kept on.
+  const auto between = [&input, tools] {
+    if (!engine::Input::IsReplaying()) (void)engine::Input::StartReplay(input);
+    tools->inDoubleCoin = true;
+    if (tools->zorvShield->GetDuration() < 0.0f) tools->zorvShield->OnShield(true, 5.0f);
+    if (tools->zorvDoubleEnergy->GetDuration() < 0.0f) tools->zorvDoubleEnergy->OnDoubleEnergy();
+  };
+  for (int play = 0; play < kWarmUpPlays; ++play) {
+    between();
+    while (engine::Input::IsReplaying()) {
+      between();
+      engine::Loop::Step(kFrame);
+    }
+  }
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  PickupRunTally::Clear();
+  bench::CountFrames(
+      state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, between);
+  state.counters["coins"] = PickupRunTally::Coins();
+  state.counters["energy"] = PickupRunTally::Energy();
+  tools->KillAllTool();
+  engine::Input::StopReplay();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameWithPickups)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -36,12 +36,15 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kWeapons{"weapons"};
   // kChests: the reward a chest gives.
   static constexpr engine::RandomStreamName kChests{"chests"};
+  // kPickups: what the road's pickups offer and how they sit (random tool boxes, energy tilts,
+  // the missile's coin road).
+  static constexpr engine::RandomStreamName kPickups{"pickups"};
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
   static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor,   kFlyaway,
-                                   kVoice,   kFaces,  kWeapons,    kChests,   kCheckpoints};
+                                   kVoice,   kFaces,  kWeapons,    kChests,   kCheckpoints, kPickups};
 };
 
 static_assert(

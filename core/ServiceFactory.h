@@ -49,7 +49,6 @@ struct ServiceFactoryCreators {
   ServiceCreator<LevelMapConfiguration> levelMapConfiguration;
   // levelDataService: the serialised-bytes level data, used only when isUsedLevelNodeDataFromByte.
   ServiceCreator<LevelMapDataService> levelDataService;
-  // Not landed yet; left empty, the getters make the least forms of core/services/LeastFormServices.h.
   ServiceCreator<ISkillService> skillService;
   ServiceCreator<IGameModeService> gameModeService;
   ServiceCreator<ITimeService> timeService;

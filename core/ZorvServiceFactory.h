@@ -89,6 +89,8 @@ struct ZorvServiceCreators {
   ServiceCreator<UnlockFunctionService> functionOpenService;
   ServiceCreator<IGameModeService> gameModeService;
   ServiceCreator<ITimeService> timeService;
+  ServiceCreator<ZorvToolService> toolService;
+  ServiceCreator<ISkillService> skillService;
   std::function<GameDataLocal*()> gameDataLocal;
   // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
   // configuration the gateway holds.
@@ -102,8 +104,6 @@ struct ZorvServiceCreators {
   ServiceCreator<RoleService> roleService;
   ServiceCreator<FeverLevelManager> feverLevelManager;
   ServiceCreator<EquipmentService> equipmentService;
-  ServiceCreator<ZorvToolService> toolService;
-  ServiceCreator<ISkillService> skillService;
   ServiceCreator<ZorvPlayerService> playerService;
   ServiceCreator<ZorvSignInService> signInService;
   ServiceCreator<HairService> hairService;

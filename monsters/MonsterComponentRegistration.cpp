@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "monsters/FlyMonster.h"
+#include "monsters/GuidedMissileManager.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
@@ -16,7 +17,9 @@ void RegisterMonsterComponents() {
     DestroyMonsterLifeBar,
     FlyMonster,
     FlyMonsterLifeBar,
+    GuidedMissileManager,
     MagicLifeBar,
+    MissileController,
     LinerManager,
     Monster,
     MonsterAnimationController,

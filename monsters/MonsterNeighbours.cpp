@@ -6,6 +6,8 @@
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/services/ZorvToolService.h"
+#include "pickups/ToolManager.h"
 
 namespace {
 
@@ -39,3 +41,20 @@ const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view n
   auto found = rows.find(name);
   return found != rows.end() ? &found->second : nullptr;
 }
+
+namespace {
+
+float ToolRange(ZORV_TOOL_TYPE kind) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService()->GetInGameToolRange(kind);
+}
+
+const ToolManager* Tools() { return ToolManager::existing(); }
+
+}  // namespace
+
+bool MonsterNeighbours::InShield() { return Tools() != nullptr && Tools()->inShield; }
+float MonsterNeighbours::ShieldRange() { return ToolRange(ZORV_TOOL_TYPE::SHIELD); }
+float MonsterNeighbours::BombRange() { return ToolRange(ZORV_TOOL_TYPE::BOMB); }
+float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_MISSILE); }
+bool MonsterNeighbours::InAttackAccure() { return Tools() != nullptr && Tools()->inAttackAccure; }
+bool MonsterNeighbours::InDoubleCoin() { return Tools() != nullptr && Tools()->inDoubleCoin; }

@@ -1,7 +1,8 @@
 // MonsterNeighbours: the one seam through which the monsters ask the subsystems around them:
 // the newbie guide, the statistics, the level modes, the tools and the fever's camera flight.
-// Each answer comes from the real service where it exists; the tool and level-mode answers are
-// those of a game without those subsystems (no shield, no dark or gold-city run) until they land.
+// Each answer comes from the real service where it exists (the tools from the tool manager and
+// the tool service); the level-mode answers are those of a game without that subsystem (no dark
+// or gold-city run) until it lands.
 // Tests put in their own with Use.
 //
 // Example:
@@ -33,12 +34,12 @@ class MonsterNeighbours {
   // LevelModeMonsterBlood: the current dark-mode or gold-city level's monster blood.
   virtual int LevelModeMonsterBlood() { return 1; }
   // InShield: the shield tool is up; ShieldRange: its reach.
-  virtual bool InShield() { return false; }
-  virtual float ShieldRange() { return 0.0f; }
-  virtual float BombRange() { return 0.0f; }
-  virtual float MissileRange() { return 0.0f; }
-  virtual bool InAttackAccure() { return false; }
-  virtual bool InDoubleCoin() { return false; }
+  virtual bool InShield();
+  virtual float ShieldRange();
+  virtual float BombRange();
+  virtual float MissileRange();
+  virtual bool InAttackAccure();
+  virtual bool InDoubleCoin();
   virtual bool IsPlayInCameraAnimation() { return false; }
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.
   virtual int LifeStealChance() { return 0; }

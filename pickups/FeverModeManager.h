@@ -15,4 +15,6 @@ class FeverModeManager : public engine::ComponentOf<FeverModeManager> {
   // isCanNextFever: a new fever may start; the heroine allows it at her creation.
   inline static bool isCanNextFever = false;
   bool isInFever = false;
+  // isInoutCmeraAnimation: the camera flies into or out of the fever road.
+  bool isInoutCmeraAnimation = false;
 };

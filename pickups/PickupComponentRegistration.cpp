@@ -1,9 +1,33 @@
 #include "pickups/PickupComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "pickups/CoinsAndEnergy.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/InGameChests.h"
+#include "pickups/ToolManager.h"
+#include "pickups/ToolPickups.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
-    FeverModeManager>();
+    BonousCoinRoatation,
+    ChestFlyInGame,
+    ChestManager,
+    CoinManager,
+    CoinTrriger,
+    DoubleEnergyStarter,
+    ElectricSkniefStarter,
+    EnergyCollider,
+    EnergyParent,
+    FeverModeManager,
+    InGameChestTrigerManager,
+    InGameToolDataReset,
+    ShieldStarter,
+    SigngleElectricSkniefStarter,
+    SingleDoubleEnergy,
+    SingleShieldStarter,
+    ToolManager,
+    TrophyTreasureChestManager,
+    ZorvDoubleEnergy,
+    ZorvElectricKnife,
+    ZorvShield>();
 }

@@ -1,6 +1,7 @@
 #include "run/CheckPointBags.h"
 
-#include "core/tables/DownLoadServer.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ToolTables.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -17,35 +18,27 @@ int CountAt(const std::vector<Row>& rows, int level, Count count, std::string_vi
   return rows.back().*count;
 }
 
-template <class Row, class Count>
-TableReadResult ReadRows(std::string_view table, std::string_view text, std::vector<Row>& rows, Count count) {
-  rows.clear();
-  return TableReader::Read(table, text, {}, [&](const TableRow& cells) {
-    Row row;
-    row.LevelDiffcult = cells.Int(0);
-    row.*count = cells.Int(1);
-    rows.push_back(row);
-  });
-}
-
 }  // namespace
 
 CheckPointBags& CheckPointBags::Shared() {
   static CheckPointBags bags = [] {
     CheckPointBags read;
-    read.ReadQianDai(DownLoadServer::GetInstance()->Load(kQianDaiTable, true));
-    read.ReadHuoDongBi(DownLoadServer::GetInstance()->Load(kHuoDongBiTable, true));
+    ZorvToolService* tools = ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService();
+    read.qianDai = tools->GetAllCheckPointQianDaiDatas();
+    read.huoDongBi = tools->GetAllCheckPointHuodongBi();
     return read;
   }();
   return bags;
 }
 
 TableReadResult CheckPointBags::ReadQianDai(std::string_view text) {
-  return ReadRows(kQianDaiTable, text, qianDai, &CheckPointQianDai::CoinCount);
+  qianDai.clear();
+  return ToolTables::ReadCheckPointQianDai(text, qianDai);
 }
 
 TableReadResult CheckPointBags::ReadHuoDongBi(std::string_view text) {
-  return ReadRows(kHuoDongBiTable, text, huoDongBi, &CheckPointHuoDongBi::HuodongBiCount);
+  huoDongBi.clear();
+  return ToolTables::ReadCheckPointHuodongBi(text, huoDongBi);
 }
 
 int CheckPointBags::CoinCountAt(int difficultLevel) const {

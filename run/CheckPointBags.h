@@ -9,24 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/ZorvToolService.h"
 #include "core/tables/TableReader.h"
-
-struct CheckPointQianDai {
-  int LevelDiffcult = 0;
-  int CoinCount = 0;
-};
-
-struct CheckPointHuoDongBi {
-  int LevelDiffcult = 0;
-  int HuodongBiCount = 0;
-};
 
 class CheckPointBags {
  public:
   static constexpr std::string_view kQianDaiTable = "CheckPointQianDai";
   static constexpr std::string_view kHuoDongBiTable = "CheckPointHuodongBi";
 
-  // Shared: both tables, read from the configuration on first use.
+  // Shared: both tables as the tool service read them, taken on first use.
   static CheckPointBags& Shared();
 
   TableReadResult ReadQianDai(std::string_view text);

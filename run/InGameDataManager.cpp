@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/LevelManager.h"
@@ -302,8 +303,9 @@ void InGameDataManager::addBigEnergy(bool isDoubleEngery, int count) {
 
 void InGameDataManager::addEnergyByKillMonster(bool isPerfectAttack) {
   if (InFever()) return;
-  // The double-energy factor joins with the double-energy tool.
-  Energy += killMonsterReturnEnegy * (isPerfectAttack ? perfectKillMonsterEnegyMutiple : 1.0f);
+  const ToolManager* tools = ToolManager::existing();
+  const float doubled = tools != nullptr && tools->inDoubleEnergy ? doubleEnergyKillMonsterExtraRatio : 1.0f;
+  Energy += killMonsterReturnEnegy * (isPerfectAttack ? perfectKillMonsterEnegyMutiple : 1.0f) * doubled;
   CapEnergy();
   StopRoutine("DelayUIRefresh");
   StartRoutine("DelayUIRefresh", DelayUIRefresh());

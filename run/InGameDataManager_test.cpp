@@ -14,6 +14,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "guide/NewbieGuideService.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/UnlockFunctionService.h"
 #include "run/ExPub4Cfg.h"
@@ -206,6 +207,11 @@ TEST_F(RunStateTest, EnergySnapsFullWithinOnePointAndNeverGoesNegativeOrGrowsInF
   EXPECT_EQ(run->Energy, 0.0f);
   run->addEnergyByKillMonster(true);
   EXPECT_EQ(run->Energy, 2.0f) << "a perfect kill is worth twice";
+  ToolManager::sharedToolManager()->inDoubleEnergy = true;
+  run->addEnergyByKillMonster(false);
+  ToolManager::sharedToolManager()->inDoubleEnergy = false;
+  EXPECT_EQ(run->Energy, 4.0f) << "double energy doubles a kill's energy";
+  run->Energy = 2.0f;
   SetFever(true);
   run->addEnergy(true);
   run->addEnergyByKillMonster(false);

@@ -17,6 +17,8 @@
 #include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "pickups/SkillService.h"
+#include "pickups/ZorvToolServiceImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -47,6 +49,8 @@ ZorvServiceCreators ZorvCreators() {
   c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
+  c.toolService = MakeServiceCreator<ZorvToolServiceImpl, ZorvToolService>();
+  c.skillService = MakeServiceCreator<SkillService, ISkillService>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(
       [](NewbieGuideService& service) { service.InitializeGuide(InitializeGuideServiceData().guideDatas, {}); });
@@ -69,6 +73,7 @@ ServiceFactoryCreators OlderCreators() {
   c.taskService = [] { return TaskService::SharedTaskService(); };
   c.resetTaskService = [] { TaskService::ResetTaskService(); };
   c.operrateService = MakeServiceCreator<OperrateService, IoperrateService>();
+  c.skillService = MakeServiceCreator<SkillService, ISkillService>();
   c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
   c.userService = [] { return std::make_unique<UserService>(); };
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();

@@ -15,6 +15,7 @@
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "pickups/SkillService.h"
 #include "rewards/UnlockFunctionService.h"
 #include "run/LevelManager.h"
 #include "server/user/IUserService.h"
@@ -159,7 +160,9 @@ TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveSt
   EXPECT_NE(older->GetLevelMapConfiguration(), nullptr);
   EXPECT_NE(dynamic_cast<LeastFormLevelMapDataService*>(older->GetLevelMapDataService()), nullptr)
       << "the serialised bytes are off for the older locator: the scene's service, which this game has not";
-  EXPECT_NE(dynamic_cast<LeastFormSkillService*>(older->GetSkillService()), nullptr);
+  EXPECT_NE(dynamic_cast<SkillService*>(older->GetSkillService()), nullptr);
+  EXPECT_NE(older->GetSkillService(), ZorvServiceFactory::SharedZorvServiceFactory()->GetSkillService())
+      << "the older locator makes a skill service of its own";
   EXPECT_EQ(older->GetGameModeService(), older->GetGameModeService());
   EXPECT_NE(older->GetTimeService(), nullptr);
   EXPECT_EQ(older->GetDownLoadServer(), DownLoadServer::GetInstance());

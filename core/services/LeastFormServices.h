@@ -39,30 +39,6 @@ class LeastFormEquipmentService : public EquipmentService {
   void InitEquipments() override {}
 };
 
-// ZorvToolService: its constructor loads its tables; there is no further step.
-class ZorvToolService {
- public:
-  virtual ~ZorvToolService() = default;
-};
-class LeastFormToolService : public ZorvToolService {};
-
-class ISkillService {
- public:
-  virtual ~ISkillService() = default;
-  virtual void GetAllSkillList() = 0;
-  virtual void GetAllBuffList() = 0;
-  // SetUp: the locators' set-up step: the skill list, then the buff list.
-  static void SetUp(ISkillService& skills) {
-    skills.GetAllSkillList();
-    skills.GetAllBuffList();
-  }
-};
-class LeastFormSkillService : public ISkillService {
- public:
-  void GetAllSkillList() override {}
-  void GetAllBuffList() override {}
-};
-
 class ZorvPlayerService {
  public:
   virtual ~ZorvPlayerService() = default;

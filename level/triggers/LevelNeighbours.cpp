@@ -9,12 +9,16 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
 #include "guide/NewbieGuideService.h"
+#include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "visuals/FollowCamera.h"
+#include "visuals/ParticleActiveManager.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/themes/MgrSceneColor.h"
 
@@ -88,6 +92,22 @@ void LevelNeighbours::SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetComleteFlyMonsterAndFYZBPlayOneTimes(complete);
 }
 
+void LevelNeighbours::CreateGetHurtParticle(float seconds) {
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->particleActiveManager) {
+    heroine->particleActiveManager->CreateGetHurtParticle(seconds);
+  }
+}
+
+void LevelNeighbours::CreateGetTongguoGuoTVRI(float seconds) {
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->particleActiveManager) {
+    heroine->particleActiveManager->CreateGetTongguoGuoTVRI(seconds);
+  }
+}
+
+void LevelNeighbours::MissleBomb(engine::GameObject* missile) {
+  MissileController* flight = missile != nullptr ? missile->GetComponentInParent<MissileController>() : nullptr;
+  if (flight != nullptr) flight->MissleBomb();
+}
 void LevelNeighbours::CameraIndicatorUpStart(engine::GameObject* indicator) {
   if (auto* marker = indicator != nullptr ? indicator->GetComponent<CameraChangeIndicator>() : nullptr) marker->tweenUpStart();
 }

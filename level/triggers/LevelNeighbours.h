@@ -74,8 +74,8 @@ class LevelNeighbours {
   // StartTunnelSideGame, EndTunnelSideGame: the heroine's tunnel side view.
   virtual void StartTunnelSideGame();
   virtual void EndTunnelSideGame();
-  virtual void CreateGetHurtParticle(float /*seconds*/) {}
-  virtual void CreateGetTongguoGuoTVRI(float /*seconds*/) {}
+  virtual void CreateGetHurtParticle(float seconds);
+  virtual void CreateGetTongguoGuoTVRI(float seconds);
   // ResetSceneColor: the scene's colour theme back to its first theme.
   virtual void ResetSceneColor();
 
@@ -94,5 +94,5 @@ class LevelNeighbours {
   // TransferToXiang: the heroine moves onto her alley road.
   virtual void TransferToXiang() {}
   // MissleBomb: a missile that hit a side obstacle explodes.
-  virtual void MissleBomb(engine::GameObject* /*missile*/) {}
+  virtual void MissleBomb(engine::GameObject* missile);
 };

@@ -8,6 +8,8 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "monsters/GuidedMissileManager.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/Stamina.h"
 #include "run/CheckPointBags.h"
@@ -104,9 +106,15 @@ void RunNeighbours::ZorvResultPageShow() {
   tallies->SaveFinalTrophy(SettlementMultiplier());
 }
 
-void RunNeighbours::OnShield(float seconds) { shieldUntil_ = engine::Time::timeAsDouble() + seconds; }
-
-bool RunNeighbours::IsShieldRunning() { return shieldUntil_ >= 0.0 && engine::Time::timeAsDouble() < shieldUntil_; }
+void RunNeighbours::OnShield(float seconds) { ToolManager::sharedToolManager()->zorvShield->OnShield(true, seconds); }
+bool RunNeighbours::IsShieldRunning() { return ToolManager::sharedToolManager()->inShield; }
+void RunNeighbours::KillShield() { ToolManager::sharedToolManager()->zorvShield->KillShield(); }
+bool RunNeighbours::IsPreShieldRunning() { return ToolManager::sharedToolManager()->inPreShield; }
+void RunNeighbours::KillPreShield() { ToolManager::sharedToolManager()->KillPreShield(); }
+void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvDoubleEnergy->KillDoubleEnergy(); }
+void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
+void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
+void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
 
 void RunNeighbours::GiveCheckPointBag() {
   Player* heroine = Player::sharedPlayer();

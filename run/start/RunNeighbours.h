@@ -15,8 +15,7 @@
 // and reports that go nowhere. For the run's end: the HUD's revive dialog is refused at once (the
 // run goes to its result), its trophy part still raises the difficulty at each save point, the
 // result page saves the run's tallies and settles them with multiplier 1, the save points hand
-// over their coin bags as she passes, the shield tool is a bare timer that the paid revive and
-// the tests start, the buttons keep a freeze flag and the purse keeps what was paid in. As each
+// over their coin bags as she passes, the tools are the tool manager's, the buttons keep a freeze flag and the purse keeps what was paid in. As each
 // subsystem arrives its calls are wired in here; tests put in a fake with `Use`.
 //
 // Example:
@@ -161,16 +160,16 @@ class RunNeighbours {
   virtual void GiveCheckPointBag();
 
   // ---- tools ----
-  // The shield tool: a timer of `seconds` on the run's clock until the tools land.
+  // The in-run tools of the tool manager (pickups/ToolManager.h).
   virtual void OnShield(float seconds);
   virtual bool IsShieldRunning();
-  virtual void KillShield() { shieldUntil_ = -1.0; }
-  virtual bool IsPreShieldRunning() { return false; }
-  virtual void KillPreShield() {}
-  virtual void KillDoubleEnergy() {}
-  virtual void KillElectricKnief() {}
-  virtual void KillGuidedMissile() {}
-  virtual void KillAllTool() { KillShield(); }
+  virtual void KillShield();
+  virtual bool IsPreShieldRunning();
+  virtual void KillPreShield();
+  virtual void KillDoubleEnergy();
+  virtual void KillElectricKnief();
+  virtual void KillGuidedMissile();
+  virtual void KillAllTool();
 
   // ---- buttons and camera ----
   // FreezeAllButtons: every freezable button (the revive and the death freeze them all).
@@ -213,7 +212,6 @@ class RunNeighbours {
  private:
   static int StoreSum(std::string_view key, int sum, bool flush);
 
-  double shieldUntil_ = -1.0;
   bool buttonsFrozen_ = false;
   Paid paid_;
 };
