@@ -46,6 +46,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
@@ -213,6 +214,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording);
   if (!played) return false;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   return true;
 }
 

@@ -32,8 +32,10 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kVoice{"voice"};
   // kFaces: when a model's face blinks in the interface.
   static constexpr engine::RandomStreamName kFaces{"faces"};
+  // kHud: where the battle HUD's score pop-ups rest and which cheer-up line plays.
+  static constexpr engine::RandomStreamName kHud{"hud"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kHud};
 };
 
 static_assert(

@@ -5,6 +5,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -59,6 +60,11 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   SetSpeed();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDE);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDEHUDUN_UI);
+  // A first run has no pre-run tool page to close: the playing display shows at once.
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+      guides == nullptr || !guides->IsGuideOccured(0)) {
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
+  }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
   co_await nullptr;

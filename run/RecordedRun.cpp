@@ -28,7 +28,6 @@
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 
 namespace {
@@ -38,8 +37,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kTail = 60;
 constexpr int kMostFrames = 60 * 60 * 10;
 
-// RunTally: counts what the heroine does from her notifications; keeps the score as the battle
-// score view does while the HUD is hidden.
+// RunTally: counts what the heroine does from her notifications.
 class RunTally : public engine::ComponentOf<RunTally> {
  public:
   static void Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(RunTally, ZorvAddScore)); }
@@ -60,15 +58,9 @@ class RunTally : public engine::ComponentOf<RunTally> {
     }
   }
 
-  void ZorvAddScore(Notification* notification) {
-    ++summary.kills;
-    const int* gain = notification->Find<int>(ExPub4Cfg::CURRENT_GAIN_SCORE_KEY);
-    const int* factor = notification->Find<int>(ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY);
-    Player* heroine = Player::sharedPlayer();
-    if (gain == nullptr || factor == nullptr || heroine == nullptr || heroine->isFever) return;
-    InGameDataManager* run = heroine->ingamedatamanager;
-    run->SetcurrentScore(run->currentScore() + *gain * *factor);
-  }
+  // The score itself is the battle HUD's to commit (when a gain's pop-up lands); the tally only
+  // counts the kill.
+  void ZorvAddScore() { ++summary.kills; }
 
   RecordedRunSummary summary;
 };

@@ -13,8 +13,8 @@
 // road); the engine's input recorder writes the touches it injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
-// heroine's notifications, the new speeds the level's speed gates gave her, and keeps the score as the battle score view would with the HUD
-// hidden: each kill's gain is added to the run's score at once outside a fever.
+// heroine's notifications and the new speeds the level's speed gates gave her; the score is the
+// run state's, which the battle HUD commits as each gain's pop-up lands in its score label.
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");

@@ -2,6 +2,7 @@
 
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
+#include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
@@ -21,5 +22,6 @@ void RegisterAllComponents() {
   RegisterRunComponents();
   RegisterServerComponents();
   RegisterUiComponents();
+  RegisterHudComponents();
   RegisterVisualsComponents();
 }
