@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "hud/parts/HudTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
@@ -69,7 +70,7 @@ void VwCells4Reward::mv2LocPosAndScale(engine::Vector3 scale, engine::Vector3 po
   }
   const float time = seconds > 0.0f ? seconds : duration_3;
   engine::Sequence moves = engine::Sequence::Create();
-  if (!placed) moves.Append(engine::TransformTweens::LocalMove(self, pos, time));
+  if (!placed) moves.Append(HudTweens::LocalMove(self, pos, time));
   if (!scaled) moves.Append(engine::TransformTweens::Scale(self, scale, time));
   moves.AppendCallback([this] {
     if (callCompleteMvScale) callCompleteMvScale(this);

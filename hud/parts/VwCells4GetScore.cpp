@@ -3,11 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/tween/Ease.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
+#include "hud/parts/HudTweens.h"
 #include "player/Player.h"
 #include "ui/controls/WidgetSetters.h"
 
@@ -34,10 +32,7 @@ void VwCells4GetScore::hotEffect() {
   hotSeque.Kill();
   const float peak = isPrefect ? scale_3 : scale_1;
   const float end = isPrefect ? scale_33 : scale_11;
-  engine::Transform* self = transform();
-  hotSeque = engine::Sequence::Create()
-                 .Append(engine::TransformTweens::Scale(self, peak, duration_1).SetEase(engine::Ease::Linear))
-                 .Append(engine::TransformTweens::Scale(self, end, duration_2).SetEase(engine::Ease::Linear));
+  hotSeque.Play(transform(), {.peak = peak, .end = end, .up = duration_1, .down = duration_2});
 }
 
 void VwCells4GetScore::resumeVwState() { transform()->SetLocalScale({1.0f, 1.0f, 1.0f}); }

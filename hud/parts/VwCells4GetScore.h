@@ -22,6 +22,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
+#include "hud/parts/HudTweens.h"
 #include "ui/views/ViewBase.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class VwCells4GetScore : public engine::ComponentOf<VwCells4GetScore, ViewBase> 
   engine::Ref<engine::Label> labGetScore;
   engine::Ref<engine::Label> labPerfect;
   bool isPrefect = false;
-  engine::Tween hotSeque;
+  HudPulse hotSeque;
   float duration_1 = 0.05f;
   float duration_2 = 0.05f;
   float scale_1 = 2.0f;

@@ -9,11 +9,10 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "hud/HudNeighbours.h"
+#include "hud/parts/HudTweens.h"
 #include "player/Player.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
@@ -139,23 +138,17 @@ void VwParts4BattleCombo::comboAndLableEffect() {
   comboParticleSequenceNumber.Kill();
   engine::Transform* self = transform();
   engine::Transform* number = labCombo ? labCombo->transform() : nullptr;
-  const auto scale = [](engine::Transform* at, float to, float seconds) {
-    return engine::TransformTweens::Scale(at, to, seconds).SetEase(engine::Ease::Linear);
-  };
   if (number == nullptr) return;
+  // Outside fever the part and then the number grow, the part and then the number shrink; in
+  // fever both grow together and the number shrinks after the part.
   if (!isFever) {
-    comboParticleSequence = engine::Sequence::Create()
-                                .Append(scale(self, normalTotalEnlargeScale, enlargeTime))
-                                .Append(scale(number, normalTotalEnlargeScale, enlargeTime))
-                                .Append(scale(self, 1.0f, shrinkTime))
-                                .Append(scale(number, 1.0f, shrinkTime));
+    comboParticleSequence.Play(self, {.peak = normalTotalEnlargeScale, .up = enlargeTime, .hold = enlargeTime, .down = shrinkTime});
+    comboParticleSequenceNumber.Play(
+        number, {.peak = normalTotalEnlargeScale, .delay = enlargeTime, .up = enlargeTime, .hold = shrinkTime, .down = shrinkTime});
     return;
   }
-  comboParticleSequence = engine::Sequence::Create()
-                              .Append(scale(self, feverTotalEnlargeScale, enlargeTime))
-                              .Append(scale(self, 1.0f, shrinkTime))
-                              .Append(scale(number, 1.0f, shrinkTime));
-  comboParticleSequenceNumber = engine::Sequence::Create().Append(scale(number, feverTotalEnlargeScale, enlargeTime));
+  comboParticleSequence.Play(self, {.peak = feverTotalEnlargeScale, .up = enlargeTime, .down = shrinkTime});
+  comboParticleSequenceNumber.Play(number, {.peak = feverTotalEnlargeScale, .up = enlargeTime, .hold = shrinkTime, .down = shrinkTime});
 }
 
 void VwParts4BattleCombo::playComboSound(int index, bool play) {

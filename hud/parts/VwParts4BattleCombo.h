@@ -19,6 +19,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
+#include "hud/parts/HudTweens.h"
 #include "ui/views/ViewBase.h"
 
 class Notification;
@@ -63,8 +64,8 @@ class VwParts4BattleCombo : public engine::ComponentOf<VwParts4BattleCombo, View
   bool isPraising = false;
   bool isFever = false;
   bool isPreFever = false;
-  engine::Tween comboParticleSequence;
-  engine::Tween comboParticleSequenceNumber;
+  HudPulse comboParticleSequence;
+  HudPulse comboParticleSequenceNumber;
   float enlargeTime = 0.05f;
   float shrinkTime = 0.05f;
   float normalTotalEnlargeScale = 1.17f;

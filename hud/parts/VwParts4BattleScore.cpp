@@ -20,13 +20,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/parts/HudTweens.h"
 #include "hud/parts/VwCells4GetScore.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -199,12 +198,11 @@ void VwParts4BattleScore::playEffectAutoAddScore(int end) {
 
 void VwParts4BattleScore::TweenScore(int now, int dest) {
   FlashTotalScoreSequence1.Kill();
-  if (engine::Transform* label = labDefen_Lable ? labDefen_Lable->transform() : nullptr) {
-    FlashTotalScoreSequence1 =
-        engine::Sequence::Create()
-            .Append(engine::TransformTweens::Scale(label, tweenScoreScaleScaleEnlarge, tweenScoreScaleTimeEnlarge)
-                        .SetEase(engine::Ease::Linear))
-            .Append(engine::TransformTweens::Scale(label, 1.0f, tweenScoreScaleTimeShrink).SetEase(engine::Ease::Linear));
+  if (labDefen_Lable) {
+    FlashTotalScoreSequence1.Play(labDefen_Lable->transform(), {.peak = tweenScoreScaleScaleEnlarge,
+                                                                 .end = 1.0f,
+                                                                 .up = tweenScoreScaleTimeEnlarge,
+                                                                 .down = tweenScoreScaleTimeShrink});
   }
   flashScore = now;
   playEffectAutoAddScore(dest);

@@ -21,6 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
+#include "hud/parts/HudTweens.h"
 #include "ui/views/ViewBase.h"
 
 class Notification;
@@ -87,7 +88,7 @@ class VwParts4BattleScore : public engine::ComponentOf<VwParts4BattleScore, View
   engine::Ref<engine::Label> labBest;
   engine::Ref<engine::AtlasSprite> sprDefen_jiangbei;
   engine::Ref<engine::AtlasSprite> sprDefen_bg;
-  engine::Tween FlashTotalScoreSequence1;
+  HudPulse FlashTotalScoreSequence1;
   engine::Tween FlashTotalScoreSequence2;
   float tweenScoreScaleScaleEnlarge = 1.6f;
   float tweenScoreScaleTimeEnlarge = 0.05f;
