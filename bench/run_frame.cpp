@@ -8,7 +8,8 @@
 // BM_RunFrameWithInput: the same with the player at the controls: the recorded run's input is
 // played over and over (lane changes, jumps, rolls, strikes and kills), after a warm-up of fifteen
 // plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
-// Both report allocations per frame; both read 0 in steady state.
+// Both report allocations per frame; both read 0 in steady state. The battle HUD is live in both
+// (its score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -24,6 +25,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
+#include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleScore.h"
 #include "engine/time/Loop.h"
 #include "player/Player.h"
 #include "run/RecordedRun.h"
@@ -31,6 +34,11 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+double HudLive() {
+  const VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+  return hud->partBattleScore && hud->partBattleScore->gameObject()->activeInHierarchy() ? 1.0 : 0.0;
+}
 // kWarmUpPlays: plays of the recorded input before the count (about two simulated minutes each).
 constexpr int kWarmUpPlays = 15;
 
@@ -46,6 +54,7 @@ void BM_RunFrame(benchmark::State& state) {
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
+  state.counters["hud"] = HudLive();
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
 }
@@ -84,6 +93,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
+  state.counters["hud"] = HudLive();
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();

@@ -16,6 +16,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
@@ -177,6 +178,32 @@ TEST_F(BattleHudTest, TheLastBloodWarningLowersTheMusicAndGivesItBackAfterwards)
   Post(Names::ZORV_BLOOD_showlastblood_PT);  // a second hit with 1 blood left
   Post(Names::ZORV_BLOOD_hidelastblood_PT);
   EXPECT_FLOAT_EQ(music->volume(), 0.4f);
+}
+
+TEST_F(BattleHudTest, TheProgressBarReadsTwoPercentAtALevelsStartAndStaysFullPastItsEnd) {
+  VwParts4BattleProgress* progress = hud->partBattleProgress.Get();
+  progress->lastTotalDistance = progress->currentDistance();
+  progress->RefreshCheckPointProcessBar();
+  EXPECT_EQ(progress->labcurjindu->text(), "2%");
+  progress->lastTotalDistance = progress->currentDistance() - 3.0f * progress->currentLevelLength;
+  progress->RefreshCheckPointProcessBar();
+  EXPECT_EQ(progress->labcurjindu->text(), "100%");
+  EXPECT_EQ(VwParts4BattleProgress::JinduColor, VwParts4BattleProgress::EndColor);
+}
+
+TEST_F(BattleHudTest, TheHeartsBarIsTheOneOfTheMaximumBlood) {
+  auto* blood = ImplViewBase::FindComponent<ZorVBloodController>(hud->Find("PlayerBlood"), false);
+  ASSERT_NE(blood, nullptr);
+  const struct {
+    int max;
+    bool three, four;
+  } cases[] = {{3, true, false}, {4, false, true}, {5, false, false}};
+  for (const auto& c : cases) {
+    Run()->maxBlood = c.max;
+    Post(Names::ZORV_BLOOD_Refresh);
+    EXPECT_EQ(blood->three->gameObject()->activeSelf(), c.three) << c.max;
+    EXPECT_EQ(blood->four->gameObject()->activeSelf(), c.four) << c.max;
+  }
 }
 
 // The run's end: a recorder stands in for the revive dialog and the result road.

@@ -162,7 +162,7 @@ void VwCtrls4Battle::Call4Init() {
   // 4. Panels of other runs and the guide's title.
   SetActive(gobjCompeteInfo.Get(), false);
   SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
-  SetActive(FindGobj("Fever_jinru"), false);
+  SetActive(CurFeverButton(), false);
   // 5. The pause button pauses.
   if (partPauseBtn) {
     if (MyButton* button = partPauseBtn->gameObject()->GetComponent<MyButton>()) {

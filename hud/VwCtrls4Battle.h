@@ -60,6 +60,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   // CanPause: the run can be paused now (by the button, the back key or the background).
   static bool CanPause();
 
+  // CurFeverButton: the fever button's object ("Fever_jinru"), looked up on each use.
+  engine::GameObject* CurFeverButton() const { return FindGobj("Fever_jinru"); }
   void DoShowPauseBtn(bool isFever);
   void funcPauseBattleGame();
   void PuasePageShow();
