@@ -28,6 +28,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/zorv-server/GameServerChoice.h"
 #include "core/PlayerPrefs.h"
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/DownLoadServer.h"
@@ -49,8 +50,13 @@
 #include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "monsters/MonsterRunTally.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
+#include "run/start/GameStarter.h"
+#include "server/net/GameGate.h"
+#include "server/net/ServerSettings.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -67,6 +73,8 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMinuteFrames = 60 * 60;
+// kCoverFrames: the run starter's cover wait before the run scene loads.
+constexpr int kCoverFrames = static_cast<int>(GameStarter::kCoverWait * 60.0f) + 1;
 
 void ReportStartUpTables() {
   int tableRows = 0;
@@ -99,6 +107,37 @@ void StartUpAsTheLaunchDoes() {
   engine::Time::SetTargetFrameRate(kLaunchFrameRate);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+}
+
+// StartGameServer: the game server the setting ZORV_SERVER names (the embedded one by default),
+// started before the launch, and a line that says which, without its ports (they differ per run).
+// The client's host and port settings then name it (offline leaves them as they are).
+zorv_server::GameServerChoice StartGameServer() {
+  const zorv_server::GameServerChoice server =
+      zorv_server::StartGameServerForGame(engine::Application::persistentDataPath());
+  if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
+    ServerSettings::Values where = ServerSettings::Get();
+    where.useCloud = false;
+    where.defaultHost = server.host;
+    where.statisticsHost = server.host;
+    where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
+    if (server.sntpPort > 0) {
+      where.ntpHost = server.host;
+      where.ntpPort = server.sntpPort;
+    }
+    ServerSettings::Use(where);
+  }
+  switch (server.mode) {
+    case zorv_server::GameServerChoice::Mode::Embedded:
+      std::printf("local game server: embedded on loopback\n");
+      std::printf("local game server: serves %s\n", zorv_server::ServedEndpointGroups().c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Remote:
+      std::printf("game server: %s\n", server.baseUrl.c_str());
+      break;
+    case zorv_server::GameServerChoice::Mode::Offline: std::printf("game server: none, playing offline\n"); break;
+  }
+  return server;
 }
 
 constexpr int kBadSetUp = 2;
@@ -185,8 +224,8 @@ bool RunHeroineWithoutInput() {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  engine::SceneManager::LoadScene("SC_Game");
-  engine::Loop::Run(5 * 60, kFrameSeconds);  // preloading and the start sequence
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+  engine::Loop::Run(kCoverFrames + 5 * 60, kFrameSeconds);  // the cover, preloading and the start sequence
   const Player* heroine = Player::sharedPlayer();
   const RoadFollower* follower = heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
   if (follower == nullptr) {
@@ -195,6 +234,7 @@ bool RunHeroineWithoutInput() {
   }
   const float fromDist = heroine->totalDist;
   const long long fromRoads = follower->passedPathCount();
+  const int fromPulses = ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->roadReturnCount;
   const auto runStart = std::chrono::steady_clock::now();
   engine::Loop::Run(kMinuteFrames, kFrameSeconds);
   const std::chrono::duration<double> runWall = std::chrono::steady_clock::now() - runStart;
@@ -202,7 +242,17 @@ bool RunHeroineWithoutInput() {
               "passed, %.0f simulated frames/s\n",
               heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
               kMinuteFrames / runWall.count());
+  std::printf("zorv: the user record's pulse in that minute: %d road returns posted\n",
+              ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->roadReturnCount - fromPulses);
   return true;
+}
+
+// ReportUserRecord: the user record as the save holds it at start, and the device's screen class.
+void ReportUserRecord() {
+  ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  std::printf("zorv: user record at start: %d coins, %d gems, %d stamina; screen class %s\n", user->GetCoinCount(),
+              user->GetDiamondCount(), user->GetStrengthCount(),
+              std::string(ResolutionTypeName(GameGate::sharedInstance()->GetResolutionType())).c_str());
 }
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
@@ -211,9 +261,10 @@ bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording);
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [] { MonsterRunTally::Clear(); });
   if (!played) return false;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
+  std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   return true;
 }
@@ -348,6 +399,7 @@ int main(int argc, char** argv) {
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
   StartUpAsTheLaunchDoes();
+  (void)StartGameServer();
 
   bool ran = true;
   if (window && PlayInWindow(recordInput)) {
@@ -359,12 +411,14 @@ int main(int argc, char** argv) {
 #endif
   } else {
     ReportStartUpTables();
+    ReportUserRecord();
     RunEmptyScene();
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
   }
 
+  zorv_server::StopGameServerForGame();
   bool kept = Quillon::PlayerPrefs::Flush();
   // The writer thread puts the save on disk; the process must not end before it has.
   kept = Quillon::PlayerPrefs::WaitForPendingWrites() && kept;

@@ -8,7 +8,10 @@
 // BM_RunFrameWithInput: the same with the player at the controls: the recorded run's input is
 // played over and over (lane changes, jumps, rolls, strikes and kills), after a warm-up of fifteen
 // plays of it (thirty simulated minutes, as above); a replay that has ended is started again between frames, outside the count.
-// Both report allocations per frame; both read 0 in steady state. The battle HUD is live in both
+// BM_RunFrameWithMonsters: the run scene with 20 live monsters from the pool standing on the
+// heroine's road 12 to 50 units ahead in the three lanes, the heroine held still (so that they
+// stay), each warning, attacking, animating, with its life bar and trigger volumes.
+// All report allocations per frame; all read 0 in steady state. The battle HUD is live in all
 // (its score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
@@ -29,6 +32,9 @@
 #include "hud/parts/VwParts4BattleScore.h"
 #include "engine/time/Loop.h"
 #include "player/Player.h"
+#include "level/road/PathAwareObject.h"
+#include "monsters/Monster.h"
+#include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
 
 namespace {
@@ -101,6 +107,42 @@ void BM_RunFrameWithInput(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameWithMonsters(benchmark::State& state) {
+  bench::StartGameWorld();
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  Player* heroine = Player::sharedPlayer();
+  heroine->invincibleMonsterBuff = true;
+  heroine->isStop = true;
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  constexpr int kMonsters = 20;
+  int placed = 0;
+  for (int i = 0; i < kMonsters; ++i) {
+    engine::GameObject* obj = pool->GetObjectFromPool("E_N_N00", nullptr, nullptr);
+    auto* aware = obj != nullptr ? obj->GetComponent<PathAwareObjectChildForMonster>() : nullptr;
+    if (aware == nullptr) continue;
+    const DestinationData at = heroine->roadFollower->GetDestinationZpropotionPath(12.0f + 2.0f * static_cast<float>(i));
+    aware->setBornPosition(at.destinationPath.Get(), at.destinationZporportion, {3.0f * static_cast<float>(i % 3 - 1), 0.0f, 0.0f});
+    ++placed;
+  }
+  engine::Loop::Run(10 * 60, kFrame);
+  int live = 0;
+  for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
+    if (!monster->isDie && monster->transform()->localScale() != engine::Vector3::zero()) ++live;
+  }
+  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  state.counters["monsters placed"] = placed;
+  state.counters["monsters live"] = live;
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 // ServiceCreator: how one owned service is made: `make` constructs it, `load` (may be empty) is
 // its loading step, run once the owner has stored the new instance.
@@ -80,6 +81,18 @@ class OwnedService {
     if (!instance_) {
       instance_ = creator.make();
       if (creator.load) creator.load(*instance_);
+    }
+    return instance_.get();
+  }
+  // GetOrLeastForm: the same through `creator`, or `LeastForm` (a service whose subsystem has
+  // not landed) when no creator is installed; `step`, when given, is the owner's set-up step and
+  // runs on whichever was made, in place of the creator's own.
+  template <class LeastForm>
+  Interface* GetOrLeastForm(const ServiceCreator<Interface>& creator,
+                            std::type_identity_t<void (*)(Interface&)> step = nullptr) {
+    if (!instance_) {
+      instance_ = creator ? creator.make() : std::make_unique<LeastForm>();
+      if (step != nullptr) step(*instance_);
     }
     return instance_.get();
   }

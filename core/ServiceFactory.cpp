@@ -5,10 +5,16 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
+#include "core/services/IGameModeService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/IUserService.h"
 #include "core/services/IoperrateService.h"
+#include "core/services/LeastFormServices.h"
 #include "core/services/LevelManager.h"
+#include "core/services/LevelMapConfiguration.h"
+#include "core/services/LevelMapSelector.h"
+#include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -68,3 +74,32 @@ LevelManager* ServiceFactory::GetLevelManager() {
 }
 
 std::unique_ptr<IUserService> ServiceFactory::GetUserService() { return Creators("GetUserService").userService(); }
+
+LevelMapSelector* ServiceFactory::GetLevelMapSelector() {
+  return levelMapSelector.GetOrCreate(Creators("GetLevelMapSelector").levelMapSelector);
+}
+
+LevelMapConfiguration* ServiceFactory::GetLevelMapConfiguration() {
+  return levelMapConfiguration.GetOrCreate(Creators("GetLevelMapConfiguration").levelMapConfiguration);
+}
+
+LevelMapDataService* ServiceFactory::GetLevelMapDataService() {
+  const ServiceFactoryCreators& creators = Creators("GetLevelMapDataService");
+  return levelMapDataService.GetOrLeastForm<LeastFormLevelMapDataService>(
+      isUsedLevelNodeDataFromByte ? creators.levelDataService : ServiceCreator<LevelMapDataService>{});
+}
+
+ISkillService* ServiceFactory::GetSkillService() {
+  return skillService.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
+                                                            &ISkillService::SetUp);
+}
+
+IGameModeService* ServiceFactory::GetGameModeService() {
+  return gameModeService.GetOrCreate(Creators("GetGameModeService").gameModeService);
+}
+
+ITimeService* ServiceFactory::GetTimeService() {
+  return timeService.GetOrCreate(Creators("GetTimeService").timeService);
+}
+
+DownLoadServer* ServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }

@@ -27,6 +27,14 @@ class ITaskService;
 class IoperrateService;
 class LevelManager;
 class IUserService;
+class LevelMapSelector;
+class LevelMapConfiguration;
+class LevelMapDataService;
+class ISkillService;
+class IGameModeService;
+class ITimeService;
+class DownLoadServer;
+class ZorvSignInService;
 
 // ServiceFactoryCreators: what the composition root tells the older locator.
 struct ServiceFactoryCreators {
@@ -37,6 +45,14 @@ struct ServiceFactoryCreators {
   ServiceCreator<LevelManager> levelManager;
   // userService: a new user service per call.
   std::function<std::unique_ptr<IUserService>()> userService;
+  ServiceCreator<LevelMapSelector> levelMapSelector;
+  ServiceCreator<LevelMapConfiguration> levelMapConfiguration;
+  // levelDataService: the serialised-bytes level data, used only when isUsedLevelNodeDataFromByte.
+  ServiceCreator<LevelMapDataService> levelDataService;
+  // Not landed yet; left empty, the getters make the least forms of core/services/LeastFormServices.h.
+  ServiceCreator<ISkillService> skillService;
+  ServiceCreator<IGameModeService> gameModeService;
+  ServiceCreator<ITimeService> timeService;
 };
 
 class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
@@ -63,8 +79,31 @@ class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
   LevelManager* GetLevelManager();
   // GetUserService: a new user service on every call.
   std::unique_ptr<IUserService> GetUserService();
+  // The older locator's own instances; nothing asks it for them any more.
+  LevelMapSelector* GetLevelMapSelector();
+  LevelMapConfiguration* GetLevelMapConfiguration();
+  // GetLevelMapDataService: the serialised-bytes service when isUsedLevelNodeDataFromByte, else the
+  // scene's level data service, which this game has not got: its least form.
+  LevelMapDataService* GetLevelMapDataService();
+  // GetSkillService: made with its skill and buff lists read.
+  ISkillService* GetSkillService();
+  IGameModeService* GetGameModeService();
+  ITimeService* GetTimeService();
+  DownLoadServer* GetDownLoadServer();
+  // GetSignInService: the sign-in service this locator never makes: none.
+  ZorvSignInService* GetSignInService() { return nullptr; }
+  static bool GetIsCanTalkingData() { return isPostTalkingData; }
+
+  static inline bool isUsedLevelNodeDataFromByte = false;
+  static inline bool isPostTalkingData = false;
 
  private:
   OwnedService<IoperrateService> operrateService;
   OwnedService<LevelManager> levelManager;
+  OwnedService<LevelMapSelector> levelMapSelector;
+  OwnedService<LevelMapConfiguration> levelMapConfiguration;
+  OwnedService<LevelMapDataService> levelMapDataService;
+  OwnedService<ISkillService> skillService;
+  OwnedService<IGameModeService> gameModeService;
+  OwnedService<ITimeService> timeService;
 };

@@ -5,11 +5,16 @@
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/IGameModeService.h"
+#include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/LevelMapConfiguration.h"
 #include "core/services/LevelMapDataService.h"
+#include "core/services/LeastFormServices.h"
 #include "core/services/LevelMapSelector.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
@@ -39,6 +44,14 @@ std::optional<ZorvServiceCreators>& Installed() {
 
 const ZorvServiceCreators& Creators(std::string_view asked) {
   return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
+}
+
+// Forwarded: the shared service's accessor, or one process-wide least form.
+template <class LeastForm, class Interface>
+Interface* Forwarded(const std::function<Interface*()>& accessor) {
+  if (accessor) return accessor();
+  static LeastForm least;
+  return &least;
 }
 
 }  // namespace
@@ -130,6 +143,16 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
+ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
+  const ZorvServiceCreators& creators = Creators("GetZorvUserInfoService");
+  return creators.zorvUserInfoService ? creators.zorvUserInfoService() : nullptr;
+}
+
+GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
+  const ZorvServiceCreators& creators = Creators("GetGateConfiguration");
+  return creators.gateConfiguration ? creators.gateConfiguration() : nullptr;
+}
+
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
   return newbieGuideService.GetOrCreate(Creators("GetNewbieGuideService").newbieGuideService);
 }
@@ -138,8 +161,84 @@ UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
   return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
 }
 
+RoleService* ZorvServiceFactory::GetZorvRoleService() {
+  return roleService.GetOrLeastForm<LeastFormRoleService>(Creators("GetZorvRoleService").roleService);
+}
+
+ITimeService* ZorvServiceFactory::GetTimeService() {
+  return timeServiceInstance.GetOrCreate(Creators("GetTimeService").timeService);
+}
+
+FeverLevelManager* ZorvServiceFactory::GetFeverLevelManager() {
+  return feverLevelManager.GetOrLeastForm<LeastFormFeverLevelManager>(
+      Creators("GetFeverLevelManager").feverLevelManager);
+}
+
+IGameModeService* ZorvServiceFactory::GetGameModeService() {
+  return gameModeServiceInstance.GetOrCreate(Creators("GetGameModeService").gameModeService);
+}
+
+EquipmentService* ZorvServiceFactory::GetEquipmentService() {
+  return equipmentServiceInstance.GetOrLeastForm<LeastFormEquipmentService>(
+      Creators("GetEquipmentService").equipmentService, [](EquipmentService& s) { s.InitEquipments(); });
+}
+
+ZorvToolService* ZorvServiceFactory::GetToolService() {
+  return zorvToolService.GetOrLeastForm<LeastFormToolService>(Creators("GetToolService").toolService);
+}
+
+ISkillService* ZorvServiceFactory::GetSkillService() {
+  return skillServerInstance.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
+                                                                   &ISkillService::SetUp);
+}
+
+ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
+  return zorvPlayerService.GetOrLeastForm<LeastFormPlayerService>(Creators("GetZorvPlayerService").playerService);
+}
+
+ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
+  return zorvSignInService.GetOrLeastForm<LeastFormSignInService>(Creators("GetZorvSignInService").signInService,
+                                                                  [](ZorvSignInService& s) { s.LoadSignInPrize(); });
+}
+
+HairService* ZorvServiceFactory::GetHairService() {
+  return hairService.GetOrLeastForm<LeastFormHairService>(Creators("GetHairService").hairService,
+                                                          [](HairService& s) { s.InitHairData(); });
+}
+
+ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
+  return zorvCharacterData.GetOrLeastForm<LeastFormCharacterService>(
+      Creators("GetZorvCharacterData").characterService, [](ZorvCharacterService& s) { s.InitCharacterData(); });
+}
+
+BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
+  return blindBoxService.GetOrLeastForm<LeastFormBlindBoxService>(Creators("GetBlindBoxService").blindBoxService,
+                                                                  [](BlindBoxService& s) { s.InitBlindBoxService(); });
+}
+
+SummerService* ZorvServiceFactory::GetSummerService() {
+  return summerService.GetOrLeastForm<LeastFormSummerService>(Creators("GetSummerService").summerService);
+}
+
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
   return Creators("GetButtonStrategyService").buttonStrategyService();
+}
+
+ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
+  return Forwarded<LeastFormEventService>(Creators("GetZorvEventService").eventService);
+}
+
+ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
+  return Forwarded<LeastFormRewardService>(Creators("GetZorvRewardService").rewardService);
+}
+
+ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
+  return Forwarded<LeastFormMessageService>(Creators("GetZorvMessageService").messageService);
+}
+
+Market_Data* ZorvServiceFactory::MarketData() {
+  return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,
+                                                         [](Market_Data& data) { data.Init(); });
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }

@@ -52,7 +52,26 @@ class ZorvGameDataService;
 class DownLoadServer;
 class INewbieGuideService;
 class UnlockFunctionService;
+class RoleService;
+class ITimeService;
+class FeverLevelManager;
+class IGameModeService;
+class EquipmentService;
+class ZorvToolService;
+class ISkillService;
+class ZorvPlayerService;
+class ZorvSignInService;
+class HairService;
+class ZorvCharacterService;
+class BlindBoxService;
+class SummerService;
 class IMyButtonStrategyService;
+class ZorvUserInfoService;
+class GateConfiguration;
+class ZorvEventService;
+class ZorvRewardService;
+class ZorvMessageService;
+class Market_Data;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -68,10 +87,33 @@ struct ZorvServiceCreators {
   ServiceCreator<IZorvUserService> zorvUserService;
   ServiceCreator<INewbieGuideService> newbieGuideService;
   ServiceCreator<UnlockFunctionService> functionOpenService;
+  ServiceCreator<IGameModeService> gameModeService;
+  ServiceCreator<ITimeService> timeService;
   std::function<GameDataLocal*()> gameDataLocal;
+  // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
+  // configuration the gateway holds.
+  std::function<ZorvUserInfoService*()> zorvUserInfoService;
+  std::function<GateConfiguration*()> gateConfiguration;
   std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
+  // Services whose subsystems have not landed: left empty, the getter makes (or forwards to) the
+  // least form of core/services/LeastFormServices.h. The locator runs their set-up steps itself.
+  ServiceCreator<RoleService> roleService;
+  ServiceCreator<FeverLevelManager> feverLevelManager;
+  ServiceCreator<EquipmentService> equipmentService;
+  ServiceCreator<ZorvToolService> toolService;
+  ServiceCreator<ISkillService> skillService;
+  ServiceCreator<ZorvPlayerService> playerService;
+  ServiceCreator<ZorvSignInService> signInService;
+  ServiceCreator<HairService> hairService;
+  ServiceCreator<ZorvCharacterService> characterService;
+  ServiceCreator<BlindBoxService> blindBoxService;
+  ServiceCreator<SummerService> summerService;
+  ServiceCreator<Market_Data> marketData;
+  std::function<ZorvEventService*()> eventService;
+  std::function<ZorvRewardService*()> rewardService;
+  std::function<ZorvMessageService*()> messageService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -113,7 +155,27 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   DownLoadServer* GetDownLoadServer();
   INewbieGuideService* GetNewbieGuideService();
   UnlockFunctionService* GetFunctionOpenService();
+  RoleService* GetZorvRoleService();
+  ITimeService* GetTimeService();
+  FeverLevelManager* GetFeverLevelManager();
+  IGameModeService* GetGameModeService();
+  EquipmentService* GetEquipmentService();
+  ZorvToolService* GetToolService();
+  ISkillService* GetSkillService();
+  ZorvPlayerService* GetZorvPlayerService();
+  ZorvSignInService* GetZorvSignInService();
+  HairService* GetHairService();
+  ZorvCharacterService* GetZorvCharacterData();
+  BlindBoxService* GetBlindBoxService();
+  SummerService* GetSummerService();
   IMyButtonStrategyService* GetButtonStrategyService();
+  ZorvUserInfoService* GetZorvUserInfoService();
+  GateConfiguration* GetGateConfiguration();
+  ZorvEventService* GetZorvEventService();
+  ZorvRewardService* GetZorvRewardService();
+  ZorvMessageService* GetZorvMessageService();
+  // MarketData: the shop's data asset, loaded (and its Init run) on first read.
+  Market_Data* MarketData();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -158,4 +220,18 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<IZorvUserService> zorvUserServiceInstance;
   OwnedService<INewbieGuideService> newbieGuideService;
   OwnedService<UnlockFunctionService> functionOpenService;
+  OwnedService<RoleService> roleService;
+  OwnedService<ITimeService> timeServiceInstance;
+  OwnedService<FeverLevelManager> feverLevelManager;
+  OwnedService<IGameModeService> gameModeServiceInstance;
+  OwnedService<EquipmentService> equipmentServiceInstance;
+  OwnedService<ZorvToolService> zorvToolService;
+  OwnedService<ISkillService> skillServerInstance;
+  OwnedService<ZorvPlayerService> zorvPlayerService;
+  OwnedService<ZorvSignInService> zorvSignInService;
+  OwnedService<HairService> hairService;
+  OwnedService<ZorvCharacterService> zorvCharacterData;
+  OwnedService<BlindBoxService> blindBoxService;
+  OwnedService<SummerService> summerService;
+  OwnedService<Market_Data> _marketData;
 };

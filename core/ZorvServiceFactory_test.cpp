@@ -28,7 +28,21 @@ struct FakeMagic : MagicMonsterInfoService {
 };
 struct FakeWeapons : WeaponService {};
 struct FakeLocal : GameDataLocal {
+  bool GetNeedShowLvJing() override { return false; }
+  void SetNeedShowLvJing(bool) override {}
+  bool HaveSetLocLvJingData() override { return false; }
+  void SetPlayerLanguage(std::string_view) override {}
+  SystemLanguage GetPlayerLanguage() override { return SystemLanguage::English; }
+  std::optional<std::string> GetServerNameFromPlayerSelfSet() override { return std::nullopt; }
+  void SetServerName(std::string_view) override {}
+  bool GetIsOpenBloom() override { return false; }
+  void SetIsOpenBloom(bool) override {}
+  bool IsSetBloom() override { return false; }
   float GetUserSlideDistance() override { return 0.25f; }
+  void SetUserSlideDistance(float) override {}
+  float GetBestShouGanValue() override { return 0.25f; }
+  float GetLongDistance() override { return 1.0f; }
+  float GetShortDistance() override { return 0.0f; }
 };
 
 // The locator alone, with stand-ins for the game's services: what it makes when, and what it

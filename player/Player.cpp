@@ -396,5 +396,6 @@ void Player::ExitSpecialRoad(SpecialRoadPath* road) {
 }
 
 void Player::SlopeDownHasComplete() {
+  slopingDown = false;
   if (basicMovement != nullptr) basicMovement->SlopeDownHasComplete();
 }

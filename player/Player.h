@@ -239,6 +239,8 @@ class Player : public engine::ComponentOf<Player> {
   bool impactReady = false;
   bool isReadyTread = false;
   bool beMonsterAttackToClimb = false;
+  // beAttacking: a shield monster's push is under way (0.1 s); a second push waits for it.
+  bool beAttacking = false;
   bool shouldNotBounce = false;
   float fallFromY = 0.0f;
   int addtionMutiple = -1;
@@ -365,12 +367,28 @@ class Player : public engine::ComponentOf<Player> {
   void GoInToSpecialRoad(SpecialRoadPath* road);
   void ExitSpecialRoad(SpecialRoadPath* road);
   void SlopeDownHasComplete();
+  // IsSlopingUp, IsSlopingDown: she is climbing onto a slope, or descending from one.
+  bool IsSlopingUp() const { return slopingUp; }
+  bool IsSlopingDown() const { return slopingDown; }
   // slopeUp, slopeDown, leaveSlopeBox: the slope volumes tell her; the movement's special roads
-  // carry her up and down, so she only keeps what the slope asked for last, for whoever reads it.
-  void slopeUp(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
-  void slopeDown(float topY, bool shouldFallUponLeftRightTurn) { RecordSlope(topY, shouldFallUponLeftRightTurn); }
-  void leaveSlopeBox() { onSlope = false; }
+  // carry her up and down, so she keeps what the slope asked for last and whether she is on it.
+  // A climb lasts from slopeUp until she leaves the slope's volume; a descent from slopeDown
+  // until its end volume (SlopeDownHasComplete). The death and automatic-jump volumes ask.
+  void slopeUp(float topY, bool shouldFallUponLeftRightTurn) {
+    RecordSlope(topY, shouldFallUponLeftRightTurn);
+    slopingUp = true;
+  }
+  void slopeDown(float topY, bool shouldFallUponLeftRightTurn) {
+    RecordSlope(topY, shouldFallUponLeftRightTurn);
+    slopingDown = true;
+  }
+  void leaveSlopeBox() {
+    onSlope = false;
+    slopingUp = false;
+  }
   bool onSlope = false;
+  bool slopingUp = false;
+  bool slopingDown = false;
   float slopeTopY = 0.0f;
   bool slopeFallsOnTurn = false;
   int slopeEntries = 0;
@@ -493,8 +511,6 @@ class Player : public engine::ComponentOf<Player> {
   // ---- empty and constant operations, kept for their callers ----
   bool IsIllegalFlying() const { return false; }
   bool isOnTop() const { return false; }
-  bool IsSlopingUp() const { return false; }
-  bool IsSlopingDown() const { return false; }
   float getHeightAboveWaypoint() const { return 1.0f; }
   void setHeightAboveWaypoint(float) {}
   void fallOnTop(float, engine::GameObject*, engine::GameObject*) {}

@@ -23,6 +23,7 @@
 #include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
 #include "monsters/Monster.h"
+#include "visuals/FollowCamera.h"
 #include "run/InGameDataManager.h"
 #include "visuals/CameraManager.h"
 
@@ -173,6 +174,8 @@ void Player::Turn(bool left, float time, bool isJumpAttack) {
     basicLeftRigthMovement->TurnRigth(time);
   }
   CheckLeftRigthAddTimeScale();
+  // The run camera holds its height through the change (the time is the stretched one of a strike).
+  if (FollowCamera* follow = FollowCamera::Current()) follow->StartRefrezzeYAxis(basicLeftRigthMovement->leftRightTotalTime);
   if (left) {
     NotificationCenter::Post(this, isJumpAttack ? NotificationConstant::INGAME_ON_SWITCH_READY_ATTACK_LEFT
                             : NotificationConstant::INGAME_ON_SWITCH_LEFT);

@@ -27,6 +27,9 @@ using Names = NotificationConstant;
 class SwipeTest : public engine::EngineTest {
  protected:
   SwipeTest() : heroine(arena.Run(kSpeed)) {
+    // The blows' timings below are counted in frames of the normal time scale.
+    NormalAttackTimeScaleManerger* slowMotion = heroine->normalAttackTimeScaleManerger;
+    slowMotion->FastTimeScale = slowMotion->AoeFastTimeScale = slowMotion->ShangTiaoTimeScale = 1.0f;
     Step();
     for (std::string_view name : {Names::INGAME_ON_SWITCH_LEFT, Names::INGAME_ON_SWITCH_READY_ATTACK_LEFT,
                                   Names::INGAME_WALL_BUMPER_LEFT, Names::INGAME_ON_SWITCH_LEFT_ATTACK}) {
@@ -87,7 +90,7 @@ TEST_F(SwipeTest, KnockedBackMonsterExtendsTheComboAndAKillScores) {
   Monster* tough = arena.PlaceMonster("E_tough", -1, 10.0f, 1.0f, 3);
   heroine->UserInput(0);
   Step(30);
-  EXPECT_EQ(tough->blood, 2);
+  EXPECT_EQ(tough->monsterBlood, 2.0f);
   EXPECT_FALSE(tough->isDie);
   EXPECT_TRUE(heroine->ingamedatamanager->isStartCombo);
 }
@@ -161,20 +164,20 @@ TEST_F(SwipeTest, DownSwipeBelowTheRoadDoesNothing) {
 TEST_F(SwipeTest, AStrikeRunsInTheAttackSlowMotionOnlyWithATargetAndNotInFever) {
   NormalAttackTimeScaleManerger* slowMotion = heroine->normalAttackTimeScaleManerger;
   heroine->UserInput(0);
-  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "a plain lane change keeps the time";
+  EXPECT_EQ(slowMotion->nowAttackType, AttackType::NONE) << "a plain lane change keeps the time";
   Step(30);
 
   arena.PlaceMonster("E_1", 0, 16.0f);
   heroine->UserInput(1);
-  EXPECT_EQ(slowMotion->attackType, AttackType::LEFTRIGHTATTACK);
+  EXPECT_EQ(slowMotion->nowAttackType, AttackType::LEFTRIGHTATTACK);
 
-  slowMotion->attackType = AttackType::NONE;
+  slowMotion->nowAttackType = AttackType::NONE;
   heroine->isFever = true;
   heroine->TrySetAttackTimeScale(AttackType::JUMP_ATTACK);
-  EXPECT_EQ(slowMotion->attackType, AttackType::NONE) << "fever has its own slow motion";
+  EXPECT_EQ(slowMotion->nowAttackType, AttackType::NONE) << "fever has its own slow motion";
   heroine->isFever = false;
   heroine->TrySetAttackTimeScale(AttackType::FORWARD_ATTACK);
-  EXPECT_EQ(slowMotion->attackType, AttackType::FORWARD_ATTACK);
+  EXPECT_EQ(slowMotion->nowAttackType, AttackType::FORWARD_ATTACK);
   EXPECT_TRUE(heroine->GetCanAttaclMonster());
 }
 

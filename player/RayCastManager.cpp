@@ -415,7 +415,7 @@ void RayCastManager::HitTarget(engine::GameObject* target, bool isSecond, bool& 
 
   monster->SetMonsterKillState(heroine->leftRightStateIndex);
   monster->SetMonsterBlood(true);
-  const bool knockBack = monster->blood > 0 && !DiesOnAnyBlow(monster);
+  const bool knockBack = monster->monsterBlood > 0.0f && !DiesOnAnyBlow(monster);
   monster->MonsterBackMove(true, knockBack ? MonsterState::BEATTACKBACK : MonsterState::DIEBACK, false, false, false,
                            false, false, false);
 

@@ -101,8 +101,8 @@ TEST_F(RayCastTest, MonsterThatCannotBeHitCountsAsStandingHere) {
   EXPECT_EQ(rays->beCrashObj_1.Get(), fleeing->gameObject()) << "at 0 it is the nearer";
   rays->CrashDo(0.0f);
   Step(2);
-  EXPECT_EQ(far->blood, 1);
-  EXPECT_EQ(fleeing->blood, 1) << "the blow hits nothing";
+  EXPECT_EQ(far->monsterBlood, 1.0f);
+  EXPECT_EQ(fleeing->monsterBlood, 1.0f) << "the blow hits nothing";
 }
 
 TEST_F(RayCastTest, BlowSetUpRightAfterACancelledOneKeepsItsSpeedBoost) {
@@ -142,7 +142,7 @@ TEST_F(RayCastTest, HeldTargetLocksTheComboUntilTheBlowHasBeenDelivered) {
   EXPECT_TRUE(heroine->ingamedatamanager->isLockMonster);
   rays->CrashDo(-1.0f);
   Step();
-  EXPECT_EQ(monster->blood, 2) << "a negative time strikes after 0.001 s";
+  EXPECT_EQ(monster->monsterBlood, 2.0f) << "a negative time strikes after 0.001 s";
   EXPECT_EQ(monster->mosterState, MonsterState::BEATTACKBACK);
   EXPECT_TRUE(heroine->ingamedatamanager->isLockMonster);
   Step(4);
@@ -154,9 +154,9 @@ TEST_F(RayCastTest, FirstHitCostsTheAttackValueEachLaterHitOne) {
   heroine->ingamedatamanager->temporarySavePointDataManager->jiaosegongji = 3;
   Monster* monster = arena.PlaceMonster("E_1", -1, 10.0f, 1.0f, 5);
   monster->SetMonsterBlood(true);
-  EXPECT_EQ(monster->blood, 2);
+  EXPECT_EQ(monster->monsterBlood, 2.0f);
   monster->SetMonsterBlood(true);
-  EXPECT_EQ(monster->blood, 1);
+  EXPECT_EQ(monster->monsterBlood, 1.0f);
 }
 
 TEST_F(RayCastTest, BlowOnAMonsterStandingHigherLiftsHerToItsHeight) {

@@ -384,6 +384,9 @@ engine::Vector3 RoadFollower::getCurrentWaypointPosition() {
 // ---- road triggers -------------------------------------------------------------------------
 
 void RoadFollower::OnSwitchRoad(std::string_view triggerObjectName, Path* triggerObjectPath) {
+  if (triggerObjectName == kRoadTrigger && IsHeroineFollower() && RoadCretor::IsOtherSidesStart(triggerObjectPath)) {
+    return;  // the two pipe starts lie side by side: she takes the one on her side
+  }
   if (triggerObjectName == kRoadTrigger && IsHeroineFollower()) {
     if (triggerObjectPath != nullptr) RememberTrigger(triggerObjectPath);
     lastPath = pathScript_;

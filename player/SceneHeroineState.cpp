@@ -1,8 +1,23 @@
 #include "player/SceneHeroineState.h"
 
+#include <utility>
+
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+
+namespace {
+
+std::function<int()>& FeverTimes() {
+  static std::function<int()> feverTimes = &SceneHeroineState::LeastFormFeverTimes;
+  return feverTimes;
+}
+
+}  // namespace
+
+std::function<int()> SceneHeroineState::UseFeverTimes(std::function<int()> feverTimes) {
+  return std::exchange(FeverTimes(), feverTimes ? std::move(feverTimes) : &SceneHeroineState::LeastFormFeverTimes);
+}
 
 std::optional<AudioRun> SceneHeroineState::SceneRun() const {
   const Player* heroine = Player::sharedPlayer();
@@ -12,10 +27,9 @@ std::optional<AudioRun> SceneHeroineState::SceneRun() const {
   run.isInResult = heroine->isInResult;
   run.isStarted = heroine->isStarted;
   run.isFever = heroine->isFever;
-  // The battle bar's fever count arrives with the battle HUD; until then no fever counts. Without
-  // a run state the heroine counts as healthy.
+  // Without a run state the heroine counts as healthy.
   run.blood = heroine->ingamedatamanager != nullptr ? heroine->ingamedatamanager->getBlood() : 3;
-  run.feverCount = 0;
+  run.feverCount = FeverTimes()();
   return run;
 }
 

@@ -34,6 +34,10 @@ TEST_F(SceneHeroineStateTest, TheSceneHeroineAndHerRunDataAreHandedOver) {
   EXPECT_TRUE(run->isPause && run->isFever);
   EXPECT_FALSE(run->isInResult || run->isStarted);
   EXPECT_EQ(run->blood, 1) << "the music and heartbeat follow the run state's blood";
+  EXPECT_EQ(run->feverCount, 0) << "no fever counter yet: the least form";
+  const auto before = SceneHeroineState::UseFeverTimes([] { return 7; });
+  EXPECT_EQ(state.SceneRun()->feverCount, 7) << "the fever music follows the counter handed over";
+  SceneHeroineState::UseFeverTimes(before);
   EXPECT_EQ(state.DifficultLevel(), 6);
   EXPECT_EQ(state.CurSmallLevelModeNumb(), 2);
 }

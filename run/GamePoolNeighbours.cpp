@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/Monster.h"
+#include "player/BasicMovement.h"
 #include "monsters/ThiefMonster.h"
 #include "visuals/RoadMainTexture.h"
 

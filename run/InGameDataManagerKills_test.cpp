@@ -145,7 +145,8 @@ TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfT
   heroine->isFever = true;  // in a fever the run state itself collects the gain
   run->AddScoreByKillMonster(100.0f, {}, false, 0);
   heroine->isFever = false;
-  EXPECT_EQ(run->currentFeverScore - before, 150);
+  // Before the introduction every kill is perfect, and the perfect-kill bonus is open from the start.
+  EXPECT_EQ(run->currentFeverScore - before, 300);
 }
 
 }  // namespace

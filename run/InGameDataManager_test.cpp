@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -310,9 +311,19 @@ class KillScoreTest : public RunStateTest, public ::testing::WithParamInterface<
 
 TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
   const KillCase& c = GetParam();
+  // The function service opens "s004" when it is set up; a game where it is closed has one
+  // that was not set up.
+  std::optional<ZorvServiceCreators> composed;
+  if (!c.s004) {
+    composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    ZorvServiceCreators notSetUp = *composed;
+    notSetUp.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+    ZorvServiceFactory::SetServiceCreators(notSetUp);
+    ZorvServiceFactory::DestoryServiceFactory();
+  }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   if (c.introductionDone) factory->GetNewbieGuideService()->BanGuideOccurrence(0);
-  if (c.s004) factory->GetFunctionOpenService()->SetFunctionOpenStatus("s004");
+  EXPECT_EQ(factory->GetFunctionOpenService()->GetFunctionIsOpen("s004"), c.s004);
   run->basicScoreMultiple = c.basic;
   for (int i = 0; i <= c.combo; ++i) run->TriggerCombo();
   const Notice notice = Kill(c.score, c.perfect);
@@ -321,6 +332,7 @@ TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
   EXPECT_EQ(run->GetCurrentRoundTotalPerfect(), c.perfect || !c.introductionDone ? 1 : 0);
   EXPECT_EQ(run->GetCurrentRoundScore(), 0) << "outside a fever the score view adds the gain";
   ZorvServiceFactory::DestoryServiceFactory();
+  if (composed) ZorvServiceFactory::SetServiceCreators(composed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

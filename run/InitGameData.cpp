@@ -1,19 +1,44 @@
 #include "run/InitGameData.h"
 
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "level/data/LevelMapConfiguration.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "visuals/ParticleActiveManager.h"
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+// FadeMusic: the named music's volume from `from` to `to` over the fade time.
+engine::Tween FadeMusic(std::string_view name, float from, float to) {
+  auto volume = std::make_shared<float>(from);
+  return engine::Tween::To<float>([volume] { return *volume; },
+                                  [volume, music = std::string(name)](float v) {
+                                    *volume = v;
+                                    Factory()->GetAudioService()->SetVolumeByName(music, v);
+                                  },
+                                  to, InitGameData::kMusicFade)
+      .SetEase(engine::Ease::Linear);
+}
+
+}  // namespace
 
 void InitGameData::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(InitGameData, GameInitComplete)); }
 
@@ -21,10 +46,23 @@ void InitGameData::Awake() {
   NotificationCenter::DefaultCenter()->AddObserver(this, NotificationConstant::INGAME_GAME_INIT_COMPLETE);
 }
 
+engine::Transform* InitGameData::CameraRig() {
+  // The start's rig is the main camera's parent carrying the "StartCamera" clip. Without one the
+  // main camera hangs from the heroine's camera target, which keeps its own follow offset.
+  engine::Camera* camera = engine::Camera::main();
+  engine::Transform* parent = camera != nullptr ? camera->transform()->parent() : nullptr;
+  const engine::Animation* flight = parent != nullptr ? parent->gameObject()->GetComponent<engine::Animation>() : nullptr;
+  return flight != nullptr && flight->GetClip(kCameraClip) != nullptr ? parent : nullptr;
+}
+
 void InitGameData::GameInitComplete() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
   NotificationCenter::Post(this, NotificationConstant::INGAME_ON_IDLE);
   NotificationCenter::Post(this, ZorVNotificationConstant::Notify_TVRI_OPENANIMATION);
+  if (engine::Transform* rig = CameraRig()) {
+    rig->SetLocalPosition(kCameraRigPosition);
+    rig->SetLocalEulerAngles(kCameraRigEuler);
+  }
   StopRoutine("DelayStartGame");
   StartRoutine("DelayStartGame", DelayStartGame());
 }
@@ -39,16 +77,42 @@ void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   if (heroine == nullptr) return;
   // The run plays with the edition's A/B switches, whatever a test build set before.
   SDKTouTiaoTongJi::IniteABTest();
+  FadeMusic(kMenuMusic, 1.0f, 0.0f).SetTarget(this).OnComplete([self = engine::Ref<InitGameData>(this)] {
+    if (self) self->TweenUiMusicComplete();
+  });
+  AudioService* audio = Factory()->GetAudioService();
+  audio->PlayBGM(kRunMusic, 0.0f, true, true);
+  FadeMusic(kRunMusic, 0.0f, kRunMusicVolume).SetTarget(this);
   heroine->ReturnGame();
   heroine->isStarted = true;
+  if (engine::Transform* rig = CameraRig()) {
+    if (auto* flight = rig->gameObject()->GetComponent<engine::Animation>()) flight->Play(kCameraClip);
+  }
+  // SetOriginCurrentGroundLevel is not started: here her road lies at the movement's ground
+  // origin, and an origin of -1 drops the ground under her below the fall-death line 4 s into
+  // every run.
   StopRoutine("PlayStartAnimationWithDelay");
   StartRoutine("PlayStartAnimationWithDelay", PlayStartAnimationWithDelay());
+  Factory()->GetGameStatisticsService()->SetStartBattlegroundTiming();
+}
+
+void InitGameData::TweenUiMusicComplete() { Factory()->GetAudioService()->StopBGM(kMenuMusic); }
+
+engine::Routine InitGameData::SetOriginCurrentGroundLevel() {
+  co_await engine::WaitForSeconds(kGroundLevelResetDelay);
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->basicMovement != nullptr) {
+    heroine->basicMovement->SetOriginalCurrentGroundLevel(kGroundLevelOrigin);
+  }
 }
 
 engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   co_await nullptr;
   NotificationCenter::Post(this, NotificationConstant::INGAME_ON_GO);
-  if (Player* heroine = Player::sharedPlayer()) heroine->Shadow_TVRI();
+  if (Player* heroine = Player::sharedPlayer()) {
+    if (heroine->particleActiveManager) heroine->particleActiveManager->TVRIDust();
+    heroine->Shadow_TVRI();
+  }
+  Factory()->GetAudioService()->PlaytAudio(kStartVoice, 0.5f);
   co_await engine::WaitForSeconds(kGoWait);
   if (Player* heroine = Player::sharedPlayer()) {
     if (engine::Transform* model = heroine->avatar()) {
@@ -60,11 +124,10 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
   SetSpeed();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDE);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_BLOOD_HIDEHUDUN_UI);
-  // A first run has no pre-run tool page to close: the playing display shows at once.
-  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
-      guides == nullptr || !guides->IsGuideOccured(0)) {
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(0)) {
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
   }
+  NotificationCenter::Post(this, ZorVNotificationConstant::Zaz_GameScene_StartGame_MainCamera);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT);
   co_await nullptr;
@@ -78,7 +141,8 @@ void InitGameData::SetSpeed() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   // Control is hers from here. (A guide that keeps it for its own steps hands it over itself;
-  // the guide service has no steps yet, so nothing would ever hand it over.)
+  // the guide service has no steps yet, so nothing would ever hand it over: a guide index of 0
+  // would leave her without control for good.)
   heroine->isControl = true;
   RoadFollower* follower = heroine->roadFollower.Get();
   if (follower == nullptr) return;

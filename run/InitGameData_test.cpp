@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/time/Time.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -53,6 +59,57 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
   const float z = heroine->transform()->position().z;
   Step(60);
   EXPECT_NEAR(heroine->transform()->position().z - z, startSpeed, 0.01f);
+}
+
+// The start timeline, frame by frame from game-init-complete: each step's notification comes
+// at its time (one frame of 1/60 s either way), and she still stands on her road at 5 s.
+TEST_F(InitGameDataTest, TheStartRunsOnItsTimelineFromGameInitCompleteToRunning) {
+  engine::testing::MoverScene scene;
+  engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
+  Player* heroine = scene.MakeHeroine();
+  heroine->PauseGame();
+  heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  std::map<std::string, int> postedAt;
+  for (std::string_view name :
+       {ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE, NotificationConstant::INGAME_ON_GO,
+        ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW, ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW,
+        ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT, ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH}) {
+    NotificationCenter::DefaultCenter()->AddObserver(
+        name, [&postedAt, key = std::string(name)] { postedAt.emplace(key, engine::Time::frameCount()); });
+  }
+  const int t = engine::Time::frameCount();
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::INGAME_GAME_INIT_COMPLETE);
+  Step(300);
+  struct Expected {
+    std::string_view name;
+    float seconds;
+  };
+  for (const Expected& e : {Expected{ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE, 0.0f},
+                            Expected{NotificationConstant::INGAME_ON_GO, 0.5f + 1.0f / 60},
+                            Expected{ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW, 0.5f + 1.0f / 60 + 3.2f},
+                            Expected{ZorVNotificationConstant::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW, 3.7f + 1.0f / 60},
+                            Expected{ZorVNotificationConstant::ZORV_SAVE_POINT_START_GAME_INIT, 3.7f + 1.0f / 60},
+                            Expected{ZorVNotificationConstant::ZORV_UI_ALPHA_REFRESH, 3.7f + 2.0f / 60}}) {
+    SCOPED_TRACE(std::string(e.name));
+    ASSERT_EQ(postedAt.count(std::string(e.name)), 1u);
+    EXPECT_NEAR(postedAt[std::string(e.name)] - t, e.seconds * 60.0f, 1.01f);
+  }
+  EXPECT_TRUE(heroine->isRealLive());
+  EXPECT_TRUE(heroine->basicMovement->GetIsMove());
+}
+
+TEST_F(InitGameDataTest, ThePlayingHudIsShownOnlyBeforeTheIntroductionGuide) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  engine::testing::MoverScene scene;
+  engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
+  Player* heroine = scene.MakeHeroine();
+  heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  int shown = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW, [&] { ++shown; });
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::INGAME_GAME_INIT_COMPLETE);
+  Step(240);
+  EXPECT_TRUE(heroine->basicMovement->GetIsMove());
+  EXPECT_EQ(shown, 0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
 #include "level/road/Path.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
@@ -29,6 +30,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/start/GameStarter.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // kTail: frames run after the recording's last one, so its last blow can land.
 constexpr int kTail = 60;
 constexpr int kMostFrames = 60 * 60 * 10;
+// kMostCoverFrames: the run starter's cover wait, with room to spare.
+constexpr int kMostCoverFrames = 120;
+constexpr int kMostAlignFrames = 60;
+
+// PhysicsInPhase: the clock stands on a whole number of physics steps.
+bool PhysicsInPhase() {
+  const double steps = engine::Time::timeAsDouble() / static_cast<double>(engine::Time::fixedDeltaTime());
+  return std::abs(steps - std::round(steps)) < 1e-3;
+}
 
 // RunTally: counts what the heroine does from her notifications.
 class RunTally : public engine::ComponentOf<RunTally> {
@@ -194,7 +205,21 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::SceneManager::RegisterScene("SC_Game", [] {
     if (auto scene = engine::Resources::LoadTemplate("Scenes/SC_Game")) scene->InstantiateRoots();
   });
-  engine::SceneManager::LoadScene("SC_Game");
+  // A run before this one may have ended in the heroine's death's slow motion (or an attack's
+  // fast time): the frames and steps below meet in phase only at the normal time scale.
+  engine::Time::SetTimeScale(1.0f);
+  // The run begins where frames and physics steps meet (every 0.1 s of 1/60 s frames and 0.02 s
+  // steps), so a run in a used world steps its physics in the same phase as a fresh one.
+  for (int frame = 0; frame < kMostAlignFrames && !PhysicsInPhase(); ++frame) engine::Loop::Step(kFrameSeconds);
+  // Slow or fast time before (a death, an attack) leaves the clock off every step: the steps
+  // then start afresh here.
+  if (!PhysicsInPhase()) engine::Time::RestartFixedSteps();
+  // It begins as a player's does, through the run starter: the cover, then the run scene.
+  const engine::Ref<Player> lastHeroine = Player::sharedPlayer();
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+  for (int frame = 0; frame < kMostCoverFrames && (lastHeroine || Player::sharedPlayer() == nullptr); ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+  }
   engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {

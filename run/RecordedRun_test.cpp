@@ -11,12 +11,14 @@
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
+#include "core/ZorvServiceFactory.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "level/obstacles/ObstacleFlyaway.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
+#include "run/LevelManager.h"
 #include "run/RebirthManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
@@ -46,6 +48,11 @@ TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikes
   RebirthManager::isRebirthing = true;
   InputManager::isSwipe = true;
   ObstacleFlyaway::goLeft = !ObstacleFlyaway::goLeft;
+  // The level manager's memory of recent levels and groups carries over to the next run by
+  // design; starting it afresh leaves everything else the first run left behind to show.
+  if (auto* levels = dynamic_cast<LevelManagerImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager())) {
+    *levels = LevelManagerImpl();
+  }
   const std::optional<RecordedRunSummary> second = RecordedRun::Play(file, {}, RunStart::kSameWorld);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(RecordedRun::Describe(*second), RecordedRun::Describe(*first));

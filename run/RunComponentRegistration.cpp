@@ -3,11 +3,11 @@
 #include "engine/templates/Fields.h"
 #include "run/InGameDataManager.h"
 #include "run/InitGameData.h"
-#include "run/StandInRunner.h"
+#include "run/start/UIStartGameCountDown.h"
 
 void RegisterRunComponents() {
   engine::ComponentRegistry::RegisterAll<
     InGameDataManager,
     InitGameData,
-    RoadReturnPulse>();
+    UIStartGameCountDown>();
 }

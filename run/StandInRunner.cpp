@@ -14,6 +14,7 @@
 #include "level/pattern/PatternSelector.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/RoadAutoReturn.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/RoadConnector.h"
 #include "level/road/RoadCreateManager.h"
 #include "level/road/RoadFollowerCreateRoadTrigger.h"
@@ -23,6 +24,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "run/LevelManager.h"
 
 namespace {
@@ -45,6 +47,7 @@ ObstacleManager* AddSpawner(engine::GameObject* object) {
 StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   StandInRunner run;
   RoadConnector::Index = 0;
+  RoadCretor::ResetForRun();
   run.carrier = engine::GameObject::Create("Momo");
 
   // Components that look for their neighbours when they wake are added after those neighbours.
@@ -93,7 +96,8 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   } else {
     engine::Log::Error("========= the first road \"road-vvv\" has no template =========");
   }
-  engine::GameObject::Create("roadReturnPulse")->AddComponent<RoadReturnPulse>();
+  // The user info service's pulse returns the passed roads, once a second.
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
   return run;
 }
 
@@ -133,12 +137,3 @@ RoadRunSummary StandInRunner::Summary() const {
   return summary;
 }
 
-void RoadReturnPulse::Update() {
-  Player* player = Player::sharedPlayer();
-  if (player == nullptr || !player->isStarted) return;
-  elapsed_ += engine::Time::deltaTime();
-  if (elapsed_ < 1.0) return;
-  elapsed_ -= 1.0;
-  if (!pulse_) pulse_.emplace(this, std::string(ZorVNotificationConstant::ZORV_ROAD_RETURN));
-  NotificationCenter::DefaultCenter()->PostNotification(*pulse_);
-}

@@ -60,18 +60,3 @@ struct StandInRunner {
   long long roadsReturnedAtStart_ = 0;
 };
 
-// RoadReturnPulse: posts "AutoReturnRoad" once a second of game time during a run (the pulse
-// that the user-info service keeps while no home-screen heroine exists).
-class RoadReturnPulse : public engine::ComponentOf<RoadReturnPulse> {
- public:
-  ZORV_COMPONENT(RoadReturnPulse);
-  RoadReturnPulse() = default;
-  RoadReturnPulse(const RoadReturnPulse& other) : ComponentOf(other) {}
-
-  void Update() override;
-
- private:
-  double elapsed_ = 0.0;
-  // One notification reused for every pulse, so a pulse allocates nothing.
-  std::optional<Notification> pulse_;
-};

@@ -13,10 +13,12 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "level/road/FirstRoadBootstrap.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
 constexpr std::string_view kCarrierName = "Momo";
@@ -34,7 +36,11 @@ engine::GameObject* FromTemplate(const std::string& name, std::string_view objec
 }
 }  // namespace
 
-void ObjectPreloader::Awake() { awakeFrame_ = engine::Time::frameCount(); }
+void ObjectPreloader::Awake() {
+  awakeFrame_ = engine::Time::frameCount();
+  // The run scene's user record; its one-second pulse returns the roads the heroine has passed.
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+}
 
 void ObjectPreloader::Update() {
   if (started || engine::Time::frameCount() - awakeFrame_ <= 5) return;
@@ -53,6 +59,7 @@ void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
 
 engine::Routine ObjectPreloader::PreloadSteps() {
   RoadConnector::Index = 0;
+  RoadCretor::ResetForRun();
   co_await engine::WaitForSeconds(0.02);
 
   engine::GameObject* carrier = engine::GameObject::Find(kCarrierName);

@@ -2,6 +2,7 @@
 
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
+#include "home/HomeComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
@@ -15,6 +16,7 @@
 void RegisterAllComponents() {
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
+  RegisterHomeComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterPickupComponents();

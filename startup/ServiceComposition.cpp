@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
 #include "home/OperrateService.h"
@@ -20,11 +21,15 @@
 #include "rewards/UnlockFunctionService.h"
 #include "run/GamePoolNeighbours.h"
 #include "run/LevelManager.h"
-#include "server/IUserService.h"
-#include "server/ZorvServerTimeServiceImpl.h"
-#include "server/ZorvUserService.h"
-#include "ui/controls/MyButtonStrategyService.h"
+#include "run/start/GameModeService.h"
+#include "server/net/GameGate.h"
+#include "server/time/TimeService.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "server/user/IUserService.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "server/user/ZorvUserService.h"
 #include "tasks/TaskService.h"
+#include "ui/controls/MyButtonStrategyService.h"
 #include "weapons/WeaponService.h"
 
 namespace {
@@ -42,9 +47,15 @@ ZorvServiceCreators ZorvCreators() {
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
-  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>();
-  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+  c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(
+      [](NewbieGuideService& service) { service.InitializeGuide(InitializeGuideServiceData().guideDatas, {}); });
+  c.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>(
+      [](UnlockFunctionImpl& service) { service.IniteData(); });
+  c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
+  c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
+  c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
+  c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -58,6 +69,11 @@ ServiceFactoryCreators OlderCreators() {
   c.operrateService = MakeServiceCreator<OperrateService, IoperrateService>();
   c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
   c.userService = [] { return std::make_unique<UserService>(); };
+  c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
+  c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
+  c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
+  c.gameModeService = MakeServiceCreator<GameModeService, IGameModeService>();
+  c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   return c;
 }
 

@@ -8,14 +8,18 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/LeastFormServices.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
+#include "guide/NewbieGuideService.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "rewards/UnlockFunctionService.h"
 #include "run/LevelManager.h"
-#include "server/IUserService.h"
+#include "server/user/IUserService.h"
 #include "testing/EngineTest.h"
+#include "testing/TableFolder.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -88,6 +92,54 @@ TEST_F(ZorvServiceFactoryTest, SwitchesHaveTheirShippedValues) {
   EXPECT_EQ(ZorvServiceFactory::marketData_Path, "Market/Market_Data");
 }
 
+TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuiltServicesAreLeastForms) {
+  engine::testing::TableFolder tables;
+  tables.Write("GuideBaseData", "guide\tkind\tinput\tdesc\ttext\n"
+                                "0\t1\tguide_hi\tNO_ICON_STATUS\tSwipe_to_run\n"
+                                "0\t0\t1\tnoString\n"
+                                "\n"
+                                "3\t0\t9\tguide_any\n"
+                                "0\t0\n");
+  tables.Write("openFunctionList", "code\tlock\tunlock\tsprite\tname\n"
+                                   "s001\tLevel_3\tOpen!\\nRun_on\ticon_fever\tFever_Mode\n"
+                                   "s002\tshort\n");
+  ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
+
+  auto* guides = dynamic_cast<NewbieGuideService*>(f->GetNewbieGuideService());
+  ASSERT_NE(guides, nullptr);
+  ASSERT_EQ(guides->guideDatas.size(), 2u) << "rows after a blank one count; a short row is left out";
+  ASSERT_EQ(guides->guideDatas[0].size(), 2u);
+  EXPECT_EQ(guides->guideDatas[0][0].description, "Swipe to run");
+  EXPECT_EQ(guides->guideDatas[0][1].inputName, "LeftSlice");
+  EXPECT_EQ(guides->guideDatas[0][1].description, "");
+  EXPECT_EQ(guides->guideDatas[1][0].inputName, "anyKey");
+  EXPECT_TRUE(guides->ignoreInputs.empty());
+
+  auto* functions = dynamic_cast<UnlockFunctionImpl*>(f->GetFunctionOpenService());
+  ASSERT_NE(functions, nullptr);
+  ASSERT_EQ(functions->functionDic().size(), 1u);
+  EXPECT_EQ(functions->functionDic().at("s001").unlockDescription, "Open!\nRun on");
+  EXPECT_EQ(functions->functionDic().at("s001").name, "Fever Mode");
+  for (const char* code : {"s004", "t004", "t005", "t006"}) EXPECT_TRUE(functions->GetFunctionIsOpen(code)) << code;
+  EXPECT_FALSE(functions->GetFunctionIsOpen("s001"));
+
+  EXPECT_NE(dynamic_cast<LeastFormHairService*>(f->GetHairService()), nullptr);
+  EXPECT_EQ(f->GetHairService(), f->GetHairService());
+  EXPECT_NE(dynamic_cast<LeastFormMessageService*>(f->GetZorvMessageService()), nullptr);
+  EXPECT_NE(dynamic_cast<LeastFormMarketData*>(f->MarketData()), nullptr);
+  for (const void* service :
+       {static_cast<const void*>(f->GetZorvRoleService()), static_cast<const void*>(f->GetTimeService()),
+        static_cast<const void*>(f->GetFeverLevelManager()), static_cast<const void*>(f->GetGameModeService()),
+        static_cast<const void*>(f->GetEquipmentService()), static_cast<const void*>(f->GetToolService()),
+        static_cast<const void*>(f->GetSkillService()), static_cast<const void*>(f->GetZorvPlayerService()),
+        static_cast<const void*>(f->GetZorvSignInService()), static_cast<const void*>(f->GetZorvCharacterData()),
+        static_cast<const void*>(f->GetBlindBoxService()), static_cast<const void*>(f->GetSummerService()),
+        static_cast<const void*>(f->GetButtonStrategyService()), static_cast<const void*>(f->GetZorvUserInfoService()),
+        static_cast<const void*>(f->GetZorvEventService()), static_cast<const void*>(f->GetZorvRewardService())}) {
+    EXPECT_NE(service, nullptr);
+  }
+}
+
 TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveStore) {
   engine::testing::TempFolder folder;
   Quillon::PlayerPrefs::ResetForTesting();
@@ -103,6 +155,16 @@ TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveSt
   EXPECT_NE(older->GetLevelManager(), ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager());
   EXPECT_EQ(older->GetLevelManager(), older->GetLevelManager());
   EXPECT_NE(older->GetUserService(), nullptr);
+  EXPECT_NE(older->GetLevelMapSelector(), ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelMapSelector());
+  EXPECT_NE(older->GetLevelMapConfiguration(), nullptr);
+  EXPECT_NE(dynamic_cast<LeastFormLevelMapDataService*>(older->GetLevelMapDataService()), nullptr)
+      << "the serialised bytes are off for the older locator: the scene's service, which this game has not";
+  EXPECT_NE(dynamic_cast<LeastFormSkillService*>(older->GetSkillService()), nullptr);
+  EXPECT_EQ(older->GetGameModeService(), older->GetGameModeService());
+  EXPECT_NE(older->GetTimeService(), nullptr);
+  EXPECT_EQ(older->GetDownLoadServer(), DownLoadServer::GetInstance());
+  EXPECT_EQ(older->GetSignInService(), nullptr);
+  EXPECT_FALSE(ServiceFactory::GetIsCanTalkingData());
   EXPECT_EQ(older->GetTaskService(), older->GetTaskService());
   EXPECT_NE(engine::GameObject::Find("Default TaskService"), nullptr);
 

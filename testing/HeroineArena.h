@@ -22,6 +22,18 @@
 
 namespace engine::testing {
 
+// ArenaMonster: keeps the blood the arena gives it; the blood rule would give a monster of a
+// made-up name 1 at its start.
+class ArenaMonster : public ComponentOf<ArenaMonster, Monster> {
+ public:
+  float arenaBlood = 1.0f;
+  void Start() override {
+    Monster::Start();
+    monsterTotalBlood = arenaBlood;
+    monsterBlood = arenaBlood;
+  }
+};
+
 class HeroineArena {
  public:
   // Run: the heroine on a 1000-unit road at `speed` (also her saved speed).
@@ -50,9 +62,10 @@ class HeroineArena {
     model->transform()->SetLocalPosition({3.0f * static_cast<float>(lane), height, 0.0f});
     auto* box = model->AddComponent<BoxCollider>();
     box->SetSize({1.2f, 4.0f, 1.2f});
-    auto* monster = root->AddComponent<Monster>();
-    monster->maxBlood = blood;
-    monster->blood = blood;
+    auto* monster = root->AddComponent<ArenaMonster>();
+    monster->arenaBlood = static_cast<float>(blood);
+    monster->monsterTotalBlood = monster->arenaBlood;
+    monster->monsterBlood = monster->arenaBlood;
     return monster;
   }
 

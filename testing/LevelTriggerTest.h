@@ -74,6 +74,8 @@ class RecordingNeighbours : public LevelNeighbours {
 class RecordingMonster : public engine::ComponentOf<RecordingMonster, Monster> {
  public:
   void MonsterDie() override { ++deaths; }
+  // Update: the triggers move it and set its state; its own step would carry it on.
+  void Update() override {}
   void moveBackLeftRight(engine::GameObject* /*sideWall*/, engine::GameObject* /*monster*/) override { ++pushes; }
   void SetBackAttactTimeForMonster() override { ++backAttackTimes; }
   void GoInToSpecialRoad(SpecialRoadPath* /*road*/) override { ++specialRoadsEntered; }

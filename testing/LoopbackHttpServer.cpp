@@ -18,64 +18,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/text/HexDigit.h"
+#include "engine/net/HangUp.h"
+#include "engine/net/WebForm.h"
 
 namespace engine::testing {
-namespace {
-
-// FormDecode: one name or value of an url-encoded form; "+" is a space.
-std::string FormDecode(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::vector<std::pair<std::string, std::string>> DecodeForm(std::string_view body) {
-  std::vector<std::pair<std::string, std::string>> fields;
-  while (!body.empty()) {
-    const std::size_t amp = body.find('&');
-    const std::string_view pair = body.substr(0, amp);
-    const std::size_t eq = pair.find('=');
-    fields.emplace_back(FormDecode(pair.substr(0, eq)),
-                        eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1)));
-    if (amp == std::string_view::npos) break;
-    body.remove_prefix(amp + 1);
-  }
-  return fields;
-}
-
-int PortOf(const sockaddr_in& address) { return ntohs(address.sin_port); }
-
-// CloseConnection: shut down the server's end of the connection from `remotePort`. The
-// server library gives handlers no socket, so the socket is found among the process's
-// descriptors by its two ends.
-void CloseConnection(int serverPort, int remotePort) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    const int fd = std::atoi(entry.path().filename().c_str());
-    sockaddr_in local{};
-    sockaddr_in peer{};
-    socklen_t localSize = sizeof local;
-    socklen_t peerSize = sizeof peer;
-    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET) continue;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-    if (PortOf(local) == serverPort && PortOf(peer) == remotePort) {
-      ::shutdown(fd, SHUT_RDWR);
-      return;
-    }
-  }
-}
-
-}  // namespace
-
 struct LoopbackHttpServer::Impl {
   httplib::Server server;
   std::thread thread;
@@ -91,7 +37,7 @@ struct LoopbackHttpServer::Impl {
     Received arrived{request.method, request.path, request.body, {}, {}};
     for (const auto& [name, value] : request.headers) arrived.headers.emplace_back(name, value);
     if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-      arrived.form = DecodeForm(request.body);
+      arrived.form = WebForm::Decode(request.body);
     }
     Reply reply = Reply::Text("not scripted: " + request.path, 404);
     {
@@ -102,7 +48,7 @@ struct LoopbackHttpServer::Impl {
       stopped.wait_for(lock, reply.delay, [this] { return stopping; });
     }
     if (reply.closeWithoutReply) {
-      CloseConnection(port, request.remote_port);
+      HangUpConnection(port, request.remote_port);
       return;
     }
     response.status = reply.status;

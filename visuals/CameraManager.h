@@ -8,6 +8,7 @@
 //   camera->SetOrigin();
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -25,6 +26,13 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
   // towards a flying monster (and falls back), seconds.
   float attactFlyMonsterRiseTime = 0.2f;
   float attactFeverFlyMonsterRiseTime = 0.15f;
+  // The delayed placement the follow camera may take: `delayedTime` seconds behind the heroine
+  // (0: off) once the delay buffer is filled, aiming at `targetDelayedLocalPosition` in that
+  // road frame at `targetDelayedHeight`.
+  float delayedTime = 0.0f;
+  bool isInitDelayedData = false;
+  engine::Vector3 targetDelayedLocalPosition;
+  float targetDelayedHeight = 0.0f;
 
  private:
   float cameraPositionX_ = 0.0f;

@@ -7,4 +7,8 @@
 
 #include "engine/scene/Behaviour.h"
 
-class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> {};
+class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> {
+ public:
+  // TVRIDust: the dust of her start; the effect arrives with the visual-effects subsystem.
+  void TVRIDust() {}
+};

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "visuals/CameraManager.h"
+#include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
 #include "visuals/RoadMainTexture.h"
 #include "visuals/model/FacialExpression.h"
@@ -9,6 +10,8 @@
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
     CameraManager,
+    FollowCamera,
+    FreezeTargetCameraX,
     RoadMainTexture,
     ParticleSystemEx,
     FacialExpression>();

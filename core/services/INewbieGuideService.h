@@ -7,7 +7,20 @@
 //   guides->BanGuideOccurrence(10012);                      // done, never shown
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
+
+// NewbieGuideStepData: one step of a guide: an action the player must make (`inputName`) or a
+// conversation line (`conversationKey` spoken by `iconName`), with its description.
+struct NewbieGuideStepData {
+  int guideIndex = 0;
+  bool isConversation = false;
+  std::string inputName;
+  std::string conversationKey;
+  std::string iconName;
+  std::string description;
+};
 
 // GuideInputType: the kinds of player input a guide step can wait for.
 enum class GuideInputType { SLICE = 1 };
@@ -15,11 +28,19 @@ enum class GuideInputType { SLICE = 1 };
 class INewbieGuideService {
  public:
   virtual ~INewbieGuideService() = default;
+  // InitializeGuide: the steps of every guide and the inputs no step waits for; kept as given.
+  virtual void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
+                               std::vector<std::string> ignoredInputs) = 0;
   virtual bool IsGuideOccured(int guideIndex) = 0;
   // BanGuideOccurrence: the guide counts as done from now on.
   virtual void BanGuideOccurrence(int guideIndex) = 0;
   // GetGuideIndex: the current guide step, 0 when none is under way.
   virtual int GetGuideIndex() { return 0; }
+  // SetFreeCoinGuidePlayTime: the free-coin guide's play time: while guide 10200 has not occurred
+  // and guide 10201 has, guide 10204 counts as occurred.
+  virtual void SetFreeCoinGuidePlayTime() {
+    if (!IsGuideOccured(10200) && IsGuideOccured(10201) && !IsGuideOccured(10204)) BanGuideOccurrence(10204);
+  }
   // InputEvent: the player's input ("LeftSlice", ...); a step waiting for it moves on (the steps
   // arrive with the guide subsystem).
   virtual void InputEvent(std::string_view /*inputName*/, GuideInputType /*type*/) {}

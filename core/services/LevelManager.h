@@ -16,6 +16,7 @@
 #include "core/ObjectPoolStrategies.h"
 
 struct LevelData;
+class LevelMapConfiguration;
 class LevelMapDataService;
 
 using LevelToRoad = PoolNameMap<std::vector<std::string>>;
@@ -30,14 +31,21 @@ class LevelManager {
   virtual void GotoNextLevel() = 0;
   virtual void SwitchToLevel(std::string levelName) = 0;
   virtual const std::string& GetCurrentLevel() const = 0;
+  // GetCurrentLevelLength: the current level's length in world units (0 for a level without
+  // details); GetCurrentLevelLengthForLevelModel: the whole dark-mode or gold-city list's.
+  virtual float GetCurrentLevelLength() const = 0;
+  virtual float GetCurrentLevelLengthForLevelModel() = 0;
   virtual const std::string& GetLastLevel() const = 0;
   // The pattern look-ups: null (logged by the data service) for a name it does not hold.
   virtual const LevelData* GetCurrentLevelData(std::string_view suffix) = 0;
   virtual const LevelData* GetCurrentLevelDataForOtherMode(std::string_view levelName) = 0;
   virtual const LevelData* GetLastLevelData() = 0;
   virtual const std::vector<int>* GetChildindices(std::string_view levelName) = 0;
+  // GetIsSpecialLevel: the current level was set from outside (SwitchToLevel).
+  virtual bool GetIsSpecialLevel() const = 0;
   virtual const LevelToRoad& GetLevelToRoad() const = 0;
   virtual LevelMapDataService* GetLevelDataService() = 0;
+  virtual LevelMapConfiguration* GetLevelMapConfiguration() = 0;
   virtual int GetStartGroupindex() const = 0;
   // GetbigGroupIdx: the big group of the current level.
   virtual int GetbigGroupIdx() const = 0;

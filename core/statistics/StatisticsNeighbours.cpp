@@ -2,13 +2,23 @@
 
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITaskService.h"
 #include "core/tables/ZorvGameDataService.h"
 
 namespace {
 
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
+ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+
+std::optional<engine::DateTime> ConfiguredDate(std::string_view key) {
+  GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
+  return config != nullptr ? config->ConfiguredDate(key) : std::nullopt;
+}
 
 }  // namespace
 
@@ -62,4 +72,36 @@ std::optional<int> StatisticsNeighbours::MarketSaleXianshiMiao(std::string_view 
   const ZorvMarketSaleData* pack = Data()->FindMarketsaleByID(saleId);
   if (pack == nullptr) return std::nullopt;
   return pack->XianshiMiao;
+}
+
+int StatisticsNeighbours::GetCanGetFreeChestTimes() {
+  ZorvUserInfoService* user = User();
+  return user != nullptr ? user->GetCanGetFreeChestTimes() : 0;
+}
+
+int StatisticsNeighbours::GetUserChongzhi() {
+  ZorvUserInfoService* user = User();
+  return user != nullptr ? user->GetUserChongzhi() : 0;
+}
+
+std::optional<engine::DateTime> StatisticsNeighbours::StartNurseGailvUpTime() { return ConfiguredDate("StartNurseGailvUpTime"); }
+std::optional<engine::DateTime> StatisticsNeighbours::endNurseGailvUpTime() { return ConfiguredDate("endNurseGailvUpTime"); }
+
+void StatisticsNeighbours::SetLastDateTime(std::string_view key) {
+  if (ITimeService* time = Time()) time->SetLastDateTime(key);
+}
+
+std::optional<engine::DateTime> StatisticsNeighbours::GetLastDateTime(std::string_view key) {
+  ITimeService* time = Time();
+  if (time == nullptr || !time->HasLastDateTime(key)) return std::nullopt;
+  return time->GetLastDateTime(key);
+}
+
+int StatisticsNeighbours::GetCountDownAmountByMaxCount(std::string_view key, int maxCount, int coolDown) {
+  ITimeService* time = Time();
+  return time != nullptr ? time->GetCountDownAmountByMaxCount(key, maxCount, coolDown) : maxCount;
+}
+
+void StatisticsNeighbours::UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount) {
+  if (ITimeService* time = Time()) time->UseAbsoluteCount(key, maxCount, coolDown, useCount);
 }

@@ -96,8 +96,8 @@ class StatisticsNeighbours {
   virtual int GetDefaultCharacterID() { return 0; }
   // User info: icon ownership, free chests the shop can give, real money spent.
   virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
-  virtual int GetCanGetFreeChestTimes() { return 0; }
-  virtual int GetUserChongzhi() { return 0; }
+  virtual int GetCanGetFreeChestTimes();
+  virtual int GetUserChongzhi();
 
   // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
   // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
@@ -115,8 +115,8 @@ class StatisticsNeighbours {
   virtual int FreeCoinLimitTimeCount() { return 6; }
 
   // The gate configuration's nurse-chance window; none when the configuration lacks a value.
-  virtual std::optional<engine::DateTime> StartNurseGailvUpTime() { return std::nullopt; }
-  virtual std::optional<engine::DateTime> endNurseGailvUpTime() { return std::nullopt; }
+  virtual std::optional<engine::DateTime> StartNurseGailvUpTime();
+  virtual std::optional<engine::DateTime> endNurseGailvUpTime();
   // The store channel's account: real-name verified, adult.
   virtual bool GetisRealNameVerifie() { return false; }
   virtual bool GetisAdult() { return false; }
@@ -124,12 +124,10 @@ class StatisticsNeighbours {
   // The time service. SetLastDateTime records today's server date under the counter `key`;
   // GetLastDateTime reads it back (none when nothing was recorded). A regenerating counter never
   // used before holds its full allowance.
-  virtual void SetLastDateTime(std::string_view /*key*/) {}
-  virtual std::optional<engine::DateTime> GetLastDateTime(std::string_view /*key*/) { return std::nullopt; }
-  virtual int GetCountDownAmountByMaxCount(std::string_view /*key*/, int maxCount, int /*coolDown*/) {
-    return maxCount;
-  }
-  virtual void UseAbsoluteCount(std::string_view /*key*/, int /*maxCount*/, int /*coolDown*/, int /*useCount*/) {}
+  virtual void SetLastDateTime(std::string_view key);
+  virtual std::optional<engine::DateTime> GetLastDateTime(std::string_view key);
+  virtual int GetCountDownAmountByMaxCount(std::string_view key, int maxCount, int coolDown);
+  virtual void UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount);
 
   // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
   // with its value.

@@ -1,6 +1,26 @@
 #include "core/tables/LevelModeTables.h"
 
-TableReadResult LevelModeTables::ReadLevelData(std::string_view text) {
+#include "engine/date/NumberFormat.h"
+
+namespace {
+
+// LevelModeVector: a vector cell of the reward table: fewer than three pieces give the zero
+// vector; otherwise every piece must be a real (a fourth that is not is a table error too), and
+// the first three are x, y and z.
+engine::Vector3 LevelModeVector(const TableRow& row, std::size_t cell) {
+  const engine::Vector3 vector = row.Vector(cell, ';', true);
+  const std::vector<std::string_view> pieces = TableReader::Split(row.Text(cell), ';');
+  for (std::size_t i = 3; i < pieces.size(); ++i) {
+    if (!engine::NumberFormat::ParseFloat(pieces[i])) {
+      TableRow::Fail(cell, "piece " + std::to_string(i) + " of the vector is not a real number");
+    }
+  }
+  return vector;
+}
+
+}  // namespace
+
+TableReadResult LevelModeTables::InitLevelModeDataListTongYong(std::string_view text) {
   levelsLoaded_ = true;
   levels_.clear();
   levelByIndex_.clear();
@@ -8,9 +28,6 @@ TableReadResult LevelModeTables::ReadLevelData(std::string_view text) {
     row.Require(8);
     ZorvLevelModeData level;
     level.Index = row.Int(0);
-    if (levelByIndex_.contains(level.Index)) {
-      TableRow::Fail(0, "level " + std::to_string(level.Index) + " is given by an earlier row");
-    }
     level.LevelName = row.List(1, ';');
     level.LevelSpeed = row.Float(2);
     level.MonsterBlood = row.Int(3);
@@ -18,12 +35,19 @@ TableReadResult LevelModeTables::ReadLevelData(std::string_view text) {
     level.ReliveTimes = row.Int(5);
     level.CheckPointCoin = row.Int(6);
     level.FudaoNames = row.List(7, ';');
-    levelByIndex_.emplace(level.Index, levels_.size());
-    levels_.push_back(std::move(level));
+    InitDicLevelModeDataByLevelIndexTongYong(std::move(level));
   });
 }
 
-TableReadResult LevelModeTables::ReadRewards(std::string_view text) {
+void LevelModeTables::InitDicLevelModeDataByLevelIndexTongYong(ZorvLevelModeData level) {
+  if (levelByIndex_.contains(level.Index)) {
+    TableRow::Fail(0, "level " + std::to_string(level.Index) + " is given by an earlier row");
+  }
+  levelByIndex_.emplace(level.Index, levels_.size());
+  levels_.push_back(std::move(level));
+}
+
+TableReadResult LevelModeTables::GetDicLevelModeRewardDataByLevelIndexTongYong(std::string_view text) {
   rewardsLoaded_ = true;
   return TableReader::Read(rewardTable_, text, {}, [this](const TableRow& row) {
     row.Require(9);
@@ -36,15 +60,15 @@ TableReadResult LevelModeTables::ReadRewards(std::string_view text) {
     }
     reward.iSBigReward = row.Bool(3);
     reward.levelRewards = {std::string(row.Text(4)), row.Int(5)};
-    reward.LocalPos = row.Vector(6, ';', true);
-    reward.localRot = row.Vector(7, ';', true);
-    reward.localScale = row.Vector(8, ';', true);
-    rewardByLevel_.emplace(reward.LevelIndex, rewards_.size());
+    reward.LocalPos = LevelModeVector(row, 6);
+    reward.localRot = LevelModeVector(row, 7);
+    reward.localScale = LevelModeVector(row, 8);
+    rewardByLevel_.emplace(reward.LevelIndex, reward);
     rewards_.push_back(std::move(reward));
   });
 }
 
-void LevelModeTables::BuildTravels() {
+void LevelModeTables::GetDicLevelModeTravelRewardDataListTongYongByTravel() {
   std::map<int, ZorvLevelModeTravelRewardDataList> travels;
   for (int t = 0; t <= maxTravel_; ++t) {
     ZorvLevelModeTravelRewardDataList list;
@@ -71,7 +95,7 @@ const ZorvLevelModeData* LevelModeTables::Level(int index) const {
 
 const ZorvLevelModeRewardData* LevelModeTables::Reward(int levelIndex) const {
   const auto found = rewardByLevel_.find(levelIndex);
-  return found != rewardByLevel_.end() ? &rewards_[found->second] : nullptr;
+  return found != rewardByLevel_.end() ? &found->second : nullptr;
 }
 
 const ZorvLevelModeTravelRewardDataList* LevelModeTables::Travel(int travel) const {

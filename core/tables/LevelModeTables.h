@@ -4,14 +4,16 @@
 // Both modes share the row layout and differ only in table names and highest travel, so each
 // mode is one instance. A level row: index, level groups (";" list), speed, monster blood,
 // colour scheme, revives, checkpoint coins, side roads (";" list). A reward row: id, travel,
-// level, big-reward flag, code, count, and the model's position, rotation and scale (three
-// reals separated by ";"; fewer than three pieces give the zero vector). A level number that
-// an earlier row already gave is a table error.
+// level, big-reward flag, code, count, and the model's position, rotation and scale (reals
+// separated by ";", each a real, the first three x, y, z; fewer than three pieces give the zero
+// vector). A level number that an earlier row already gave is a table error. The routines are
+// the same for both modes (hence their "TongYong", common, names).
 //
 // Example:
 //   LevelModeTables dark = LevelModeTables::DarkMode();
-//   dark.ReadLevelData(levelText);
-//   dark.ReadRewards(rewardText);
+//   dark.InitLevelModeDataListTongYong(levelText);
+//   dark.GetDicLevelModeRewardDataByLevelIndexTongYong(rewardText);
+//   dark.GetDicLevelModeTravelRewardDataListTongYongByTravel();
 //   if (const ZorvLevelModeTravelRewardDataList* travel = dark.Travel(3)) Show(travel->CurTravelBigReward);
 #pragma once
 
@@ -74,13 +76,16 @@ class LevelModeTables {
   const std::string& rewardTable() const { return rewardTable_; }
   int maxTravel() const { return maxTravel_; }
 
-  // ReadLevelData: replaces the levels with those of `text`.
-  TableReadResult ReadLevelData(std::string_view text);
-  // ReadRewards: adds the rewards of `text`, one per level.
-  TableReadResult ReadRewards(std::string_view text);
-  // BuildTravels: groups the rewards read so far by travel 0 to the highest; a travel without
-  // rewards gets no entry, a reward above the highest travel is in none.
-  void BuildTravels();
+  // InitLevelModeDataListTongYong: replaces the levels with those of the level-data table `text`,
+  // each row added to the map by level through InitDicLevelModeDataByLevelIndexTongYong.
+  TableReadResult InitLevelModeDataListTongYong(std::string_view text);
+  // GetDicLevelModeRewardDataByLevelIndexTongYong: adds the rewards of the reward table `text`,
+  // one per level, to the map by level.
+  TableReadResult GetDicLevelModeRewardDataByLevelIndexTongYong(std::string_view text);
+  // GetDicLevelModeTravelRewardDataListTongYongByTravel: groups the rewards read so far by travel
+  // 0 to the highest; a travel without rewards gets no entry, a reward above the highest travel
+  // is in none.
+  void GetDicLevelModeTravelRewardDataListTongYongByTravel();
 
   bool levelsLoaded() const { return levelsLoaded_; }
   bool rewardsLoaded() const { return rewardsLoaded_; }
@@ -95,6 +100,8 @@ class LevelModeTables {
 
   const std::vector<ZorvLevelModeData>& levels() const { return levels_; }
   const std::vector<ZorvLevelModeRewardData>& rewards() const { return rewards_; }
+  // rewardsByLevel: the reward map by level; travels: the travel map (empty until built).
+  const std::map<int, ZorvLevelModeRewardData>& rewardsByLevel() const { return rewardByLevel_; }
   const std::map<int, ZorvLevelModeTravelRewardDataList>& travels() const;
 
  private:
@@ -106,6 +113,10 @@ class LevelModeTables {
   std::vector<ZorvLevelModeData> levels_;
   std::map<int, std::size_t> levelByIndex_;
   std::vector<ZorvLevelModeRewardData> rewards_;
-  std::map<int, std::size_t> rewardByLevel_;
+  std::map<int, ZorvLevelModeRewardData> rewardByLevel_;
   std::optional<std::map<int, ZorvLevelModeTravelRewardDataList>> travels_;
+
+  // InitDicLevelModeDataByLevelIndexTongYong: adds `level` (the next of the list) to the map by
+  // level; a level number given before is a table error of its row.
+  void InitDicLevelModeDataByLevelIndexTongYong(ZorvLevelModeData level);
 };

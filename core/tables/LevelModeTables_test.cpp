@@ -15,7 +15,7 @@ class LevelModeTablesTest : public ::testing::Test {
 };
 
 TEST_F(LevelModeTablesTest, LevelRowsGiveTheirFieldsAndRepeatedLevelsAreSkipped) {
-  const TableReadResult read = dark.ReadLevelData(
+  const TableReadResult read = dark.InitLevelModeDataListTongYong(
       "Index\tLevelName\tLevelSpeed\tMonsterBlood\tColor\tRelive\tCoin\tFudao\n"
       "2\tlv_a;;lv_b\t24.5\t3\t1\t2\t60\tf_SD_a\n"
       "1\tlv_c\t25\t1\t0\t3\t50\tf_SD_b;f_SD_c\n"
@@ -31,13 +31,13 @@ TEST_F(LevelModeTablesTest, LevelRowsGiveTheirFieldsAndRepeatedLevelsAreSkipped)
   EXPECT_EQ(dark.Level(1)->FudaoNames, (std::vector<std::string>{"f_SD_b", "f_SD_c"}));
   EXPECT_EQ(dark.Level(3), nullptr);
 
-  dark.ReadLevelData("Index\tLevelName\tLevelSpeed\tMonsterBlood\tColor\tRelive\tCoin\tFudao\n"
+  dark.InitLevelModeDataListTongYong("Index\tLevelName\tLevelSpeed\tMonsterBlood\tColor\tRelive\tCoin\tFudao\n"
                      "7\tlv_e\t20\t1\t0\t3\t50\tf_SD_e\n");
   EXPECT_EQ(dark.LevelList(), (std::vector<int>{7}));  // a new read replaces the levels
 }
 
 TEST_F(LevelModeTablesTest, RewardsGroupByTravel) {
-  dark.ReadRewards(std::string(kHeader) +
+  dark.GetDicLevelModeRewardDataByLevelIndexTongYong(std::string(kHeader) +
                    "1\t0\t1\tfalse\tq000\t100\t1;2;3;4\t0;90\t1;1;1\n"
                    "2\t0\t2\tTrue\tb001\t1\t0;0;0\t0;0;0\t2;2;2\n"
                    "3\t1\t3\tfalse\tq001\t5\t0;0;0\t0;0;0\t1;1;1\n"
@@ -52,7 +52,7 @@ TEST_F(LevelModeTablesTest, RewardsGroupByTravel) {
   EXPECT_EQ(dark.Reward(3)->levelRewards, (ZorvReward{"q001", 5}));  // a repeated level is skipped
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "table \"ZorvLevelModeRewardData\" row 7 cell 2"));
 
-  dark.BuildTravels();
+  dark.GetDicLevelModeTravelRewardDataListTongYongByTravel();
   const ZorvLevelModeTravelRewardDataList* travel0 = dark.Travel(0);
   ASSERT_NE(travel0, nullptr);
   EXPECT_EQ(travel0->CurTravelBigReward.levelRewards.rewardType, "b001");

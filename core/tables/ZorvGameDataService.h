@@ -25,6 +25,9 @@
 #include "core/tables/SceneTables.h"
 #include "core/tables/meta/MetaDataLookups.h"
 
+class GameLevelModeStatisticsService;
+class GameStatisticsService;
+
 enum class RED_POINT { HAIR = 0, WEAPON = 1, EQUIPMENT = 2, SKIN = 3 };
 
 // The meta game's tables (icons, shop, sales, event shops) come with MetaDataLookups.
@@ -81,14 +84,24 @@ class ZorvGameDataService : public MetaDataLookups {
   // RealInitDownLoadingTipsData: reads the download tips again, in the current language.
   virtual void RealInitDownLoadingTipsData() = 0;
 
-  // Level modes. The current level comes from the level-mode progress (its GetDarkModeIndex and
-  // GetGoldCityModeIndex); callers pass it in.
-  virtual const ZorvLevelModeData* GetCurZorvLevelModeData(int darkModeIndex) = 0;
+  // Level modes. GetCurZorvLevelModeData, GetCurGoldCityZorvLevelModeData: the level the current
+  // run of the mode plays, as the level-mode progress names it (GetDarkModeIndex,
+  // GetGoldCityModeIndex); null when the table has no such level.
+  virtual const ZorvLevelModeData* GetCurZorvLevelModeData() = 0;
   virtual const ZorvLevelModeRewardData* GetZorvCurLevelRewardData(int LevelNumb) = 0;
   virtual const ZorvLevelModeTravelRewardDataList* GetDarkModeTravelRewardDataList(int Travel) = 0;
   virtual std::vector<int> CurLevelList() = 0;
-  virtual const ZorvLevelModeData* GetCurGoldCityZorvLevelModeData(int goldCityIndex) = 0;
+  virtual const ZorvLevelModeData* GetCurGoldCityZorvLevelModeData() = 0;
   virtual const ZorvLevelModeRewardData* GetZorvGoldCityCurLevelRewardData(int LevelNumb) = 0;
   virtual const ZorvLevelModeTravelRewardDataList* GetGoldCityTravelRewardDataByTravel(int Travel) = 0;
   virtual std::vector<int> CurGoldCityLevelList() = 0;
+  // The reward maps by level and the travel maps, each read or built on first use.
+  virtual const std::map<int, ZorvLevelModeRewardData>& GetDicZorvDarkLevelModeRewardDataByLevelIndex() = 0;
+  virtual const std::map<int, ZorvLevelModeRewardData>& GetDicZorvGoldCityLevelModeRewardDataByLevelIndex() = 0;
+  virtual const std::map<int, ZorvLevelModeTravelRewardDataList>& GetDicDrakTravelRewardDataListByTrvael() = 0;
+  virtual const std::map<int, ZorvLevelModeTravelRewardDataList>& GetDicGoldCityTravelRewardDataListByTravel() = 0;
+  // m_GameLevelModeStatisticsService, m_GameStatistics: the level-mode progress and the
+  // player-statistics store, only forwarded.
+  virtual GameLevelModeStatisticsService* m_GameLevelModeStatisticsService() = 0;
+  virtual GameStatisticsService* m_GameStatistics() = 0;
 };

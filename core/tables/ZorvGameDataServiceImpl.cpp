@@ -1,7 +1,9 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 
 #include "core/SharedObject.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RedPointSources.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
@@ -316,28 +318,40 @@ void ZorvGameDataServiceImpl::RefreshskinRedPoint(bool refresh) {
 // ---- level modes ------------------------------------------------------------------------------
 
 void ZorvGameDataServiceImpl::InitLevelModeData(LevelModeTables& mode) {
-  Read(mode.levelTable(), [&](std::string_view text) { return mode.ReadLevelData(text); });
+  Read(mode.levelTable(), [&](std::string_view text) { return mode.InitLevelModeDataListTongYong(text); });
 }
 
 void ZorvGameDataServiceImpl::InitZorvDarkModeLevelModeData() { InitLevelModeData(dark_); }
 void ZorvGameDataServiceImpl::InitZorvGoldCityLevelModeData() { InitLevelModeData(goldCity_); }
 
+LevelModeTables& ZorvGameDataServiceImpl::WithLevels(LevelModeTables& mode) {
+  if (!mode.levelsLoaded()) InitLevelModeData(mode);
+  return mode;
+}
+
 LevelModeTables& ZorvGameDataServiceImpl::WithRewards(LevelModeTables& mode) {
-  if (!mode.rewardsLoaded()) Read(mode.rewardTable(), [&](std::string_view text) { return mode.ReadRewards(text); });
+  if (!mode.rewardsLoaded()) {
+    Read(mode.rewardTable(),
+         [&](std::string_view text) { return mode.GetDicLevelModeRewardDataByLevelIndexTongYong(text); });
+  }
   return mode;
 }
 
 LevelModeTables& ZorvGameDataServiceImpl::WithTravels(LevelModeTables& mode) {
-  if (!mode.travelsBuilt()) WithRewards(mode).BuildTravels();
+  if (!mode.travelsBuilt()) WithRewards(mode).GetDicLevelModeTravelRewardDataListTongYongByTravel();
   return mode;
 }
 
-const LevelModeTables& ZorvGameDataServiceImpl::DarkMode() { return WithTravels(dark_); }
-const LevelModeTables& ZorvGameDataServiceImpl::GoldCity() { return WithTravels(goldCity_); }
+GameLevelModeStatisticsService* ZorvGameDataServiceImpl::m_GameLevelModeStatisticsService() {
+  return &GameLevelModeStatisticsService::Shared();
+}
 
-const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurZorvLevelModeData(int darkModeIndex) {
-  if (!dark_.levelsLoaded()) InitZorvDarkModeLevelModeData();
-  return dark_.Level(darkModeIndex);
+GameStatisticsService* ZorvGameDataServiceImpl::m_GameStatistics() {
+  return GameStatisticsServiceImpl::SharedGameStatisticsService();
+}
+
+const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurZorvLevelModeData() {
+  return WithLevels(dark_).Level(m_GameLevelModeStatisticsService()->GetDarkModeIndex());
 }
 
 const ZorvLevelModeRewardData* ZorvGameDataServiceImpl::GetZorvCurLevelRewardData(int LevelNumb) {
@@ -348,14 +362,10 @@ const ZorvLevelModeTravelRewardDataList* ZorvGameDataServiceImpl::GetDarkModeTra
   return WithTravels(dark_).Travel(Travel);
 }
 
-std::vector<int> ZorvGameDataServiceImpl::CurLevelList() {
-  if (!dark_.levelsLoaded()) InitZorvDarkModeLevelModeData();
-  return dark_.LevelList();
-}
+std::vector<int> ZorvGameDataServiceImpl::CurLevelList() { return WithLevels(dark_).LevelList(); }
 
-const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurGoldCityZorvLevelModeData(int goldCityIndex) {
-  if (!goldCity_.levelsLoaded()) InitZorvGoldCityLevelModeData();
-  return goldCity_.Level(goldCityIndex);
+const ZorvLevelModeData* ZorvGameDataServiceImpl::GetCurGoldCityZorvLevelModeData() {
+  return WithLevels(goldCity_).Level(m_GameLevelModeStatisticsService()->GetGoldCityModeIndex());
 }
 
 const ZorvLevelModeRewardData* ZorvGameDataServiceImpl::GetZorvGoldCityCurLevelRewardData(int LevelNumb) {
@@ -366,7 +376,20 @@ const ZorvLevelModeTravelRewardDataList* ZorvGameDataServiceImpl::GetGoldCityTra
   return WithTravels(goldCity_).Travel(Travel);
 }
 
-std::vector<int> ZorvGameDataServiceImpl::CurGoldCityLevelList() {
-  if (!goldCity_.levelsLoaded()) InitZorvGoldCityLevelModeData();
-  return goldCity_.LevelList();
+const std::map<int, ZorvLevelModeRewardData>& ZorvGameDataServiceImpl::GetDicZorvDarkLevelModeRewardDataByLevelIndex() {
+  return WithRewards(dark_).rewardsByLevel();
 }
+
+const std::map<int, ZorvLevelModeRewardData>& ZorvGameDataServiceImpl::GetDicZorvGoldCityLevelModeRewardDataByLevelIndex() {
+  return WithRewards(goldCity_).rewardsByLevel();
+}
+
+const std::map<int, ZorvLevelModeTravelRewardDataList>& ZorvGameDataServiceImpl::GetDicDrakTravelRewardDataListByTrvael() {
+  return WithTravels(dark_).travels();
+}
+
+const std::map<int, ZorvLevelModeTravelRewardDataList>& ZorvGameDataServiceImpl::GetDicGoldCityTravelRewardDataListByTravel() {
+  return WithTravels(goldCity_).travels();
+}
+
+std::vector<int> ZorvGameDataServiceImpl::CurGoldCityLevelList() { return WithLevels(goldCity_).LevelList(); }

@@ -91,17 +91,20 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   const std::string& _sysLanguage() const { return sysLanguage_; }
   void SetSysLanguage(std::string language) { sysLanguage_ = std::move(language); }
 
-  const ZorvLevelModeData* GetCurZorvLevelModeData(int darkModeIndex) override;
+  const ZorvLevelModeData* GetCurZorvLevelModeData() override;
   const ZorvLevelModeRewardData* GetZorvCurLevelRewardData(int LevelNumb) override;
   const ZorvLevelModeTravelRewardDataList* GetDarkModeTravelRewardDataList(int Travel) override;
   std::vector<int> CurLevelList() override;
-  const ZorvLevelModeData* GetCurGoldCityZorvLevelModeData(int goldCityIndex) override;
+  const ZorvLevelModeData* GetCurGoldCityZorvLevelModeData() override;
   const ZorvLevelModeRewardData* GetZorvGoldCityCurLevelRewardData(int LevelNumb) override;
   const ZorvLevelModeTravelRewardDataList* GetGoldCityTravelRewardDataByTravel(int Travel) override;
   std::vector<int> CurGoldCityLevelList() override;
-  // The two modes' tables, each loaded (rewards) or built (travels) on first use.
-  const LevelModeTables& DarkMode();
-  const LevelModeTables& GoldCity();
+  const std::map<int, ZorvLevelModeRewardData>& GetDicZorvDarkLevelModeRewardDataByLevelIndex() override;
+  const std::map<int, ZorvLevelModeRewardData>& GetDicZorvGoldCityLevelModeRewardDataByLevelIndex() override;
+  const std::map<int, ZorvLevelModeTravelRewardDataList>& GetDicDrakTravelRewardDataListByTrvael() override;
+  const std::map<int, ZorvLevelModeTravelRewardDataList>& GetDicGoldCityTravelRewardDataListByTravel() override;
+  GameLevelModeStatisticsService* m_GameLevelModeStatisticsService() override;
+  GameStatisticsService* m_GameStatistics() override;
   void InitZorvDarkModeLevelModeData();
   void InitZorvGoldCityLevelModeData();
 
@@ -129,6 +132,7 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   void InitFreeChestConfigData();
   void InitGameParticalInfoData();
   void InitLevelModeData(LevelModeTables& mode);
+  LevelModeTables& WithLevels(LevelModeTables& mode);
   LevelModeTables& WithRewards(LevelModeTables& mode);
   LevelModeTables& WithTravels(LevelModeTables& mode);
 

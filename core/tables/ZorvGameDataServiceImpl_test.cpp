@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RedPointSources.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
@@ -204,6 +205,50 @@ TEST_F(RedPointRefreshTest, ASkinIsReadyByItsCostTypeUnlessItIsGot) {
   sources->skins = {{"levelmode", 9.0f, false}, {"goldcitymode", 1.0f, false}};
   data->RefreshskinRedPoint(false);
   EXPECT_TRUE(data->GetRedPoint(RED_POINT::SKIN));
+}
+
+}  // namespace
+
+namespace {
+
+// ChosenLevels: the level-mode progress of a run that plays dark level 2 and gold-city level 1.
+class ChosenLevels : public LeastFormGameLevelModeStatisticsService {
+ public:
+  int GetDarkModeIndex() const override { return 2; }
+  int GetGoldCityModeIndex() const override { return 1; }
+};
+
+TEST_F(ZorvGameDataServiceImplTest, TheCurrentLevelOfEachModeIsTheOneTheProgressChose) {
+  const char* levels = "idx\tnames\tspeed\tblood\tcolour\trevives\tcoins\tsides\n"
+                       "1\tlv_a\t20\t1\t0\t1\t5\tf_a\n"
+                       "2\tlv_b;lv_c\t22\t2\t1\t2\t6\tf_b\n";
+  tables.Write("ZorvLevelModeDataList", levels);
+  tables.Write("ZorvGoldCityLevelModeDataList", levels);
+  tables.Write("ZorvLevelModeRewardData", "id\ttravel\tlevel\tbig\tcode\tcount\tpos\trot\tscale\n"
+                                          "1\t0\t1\tTrue\tq000\t9\t0;0;0\t0;0;0\t1;1;1\n"
+                                          "2\t0\t2\tFalse\tq001\t3\t1;2;3;4\t0;0;0\t1;1;1\n"
+                                          "3\t1\t3\tFalse\tq001\t3\t1;2;3;x\t0;0;0\t1;1;1\n");
+  ZorvGameDataServiceImpl* data = ZorvGameDataServiceImpl::SharedGameDataService();
+  EXPECT_EQ(data->m_GameLevelModeStatisticsService(), &GameLevelModeStatisticsService::Shared());
+  EXPECT_NE(data->m_GameStatistics(), nullptr);
+  EXPECT_EQ(data->GetCurZorvLevelModeData(), nullptr) << "no level chosen: nothing";
+
+  auto before = GameLevelModeStatisticsService::Install(std::make_unique<ChosenLevels>());
+  ASSERT_NE(data->GetCurZorvLevelModeData(), nullptr);
+  EXPECT_EQ(data->GetCurZorvLevelModeData()->LevelName, (std::vector<std::string>{"lv_b", "lv_c"}));
+  ASSERT_NE(data->GetCurGoldCityZorvLevelModeData(), nullptr);
+  EXPECT_EQ(data->GetCurGoldCityZorvLevelModeData()->Index, 1);
+  GameLevelModeStatisticsService::Install(std::move(before));
+
+  // Every piece of a vector cell is a real: a fourth that is not makes the row a table error.
+  const auto& rewards = data->GetDicZorvDarkLevelModeRewardDataByLevelIndex();
+  EXPECT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards.at(2).LocalPos, (engine::Vector3{1, 2, 3}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "table \"ZorvLevelModeRewardData\" row 3 cell 6"));
+  const auto& travels = data->GetDicDrakTravelRewardDataListByTrvael();
+  ASSERT_EQ(travels.size(), 1u);
+  EXPECT_EQ(travels.at(0).CurTravelBigReward.levelRewards.rewardCount, 9);
+  EXPECT_EQ(&data->GetDicGoldCityTravelRewardDataListByTravel(), &data->GetDicGoldCityTravelRewardDataListByTravel());
 }
 
 }  // namespace

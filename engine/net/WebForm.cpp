@@ -1,5 +1,7 @@
 #include "engine/net/WebForm.h"
 
+#include "engine/text/HexDigit.h"
+
 namespace engine {
 
 void WebForm::AddField(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
@@ -8,22 +10,78 @@ void WebForm::AddField(std::string name, long long value) { AddField(std::move(n
 
 std::string WebForm::UrlEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto plain = [](unsigned char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '*' ||
+           byte == '-' || byte == '.' || byte == '_';
+  };
   std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-        byte == '*' || byte == '-' || byte == '.' || byte == '_') {
-      out += c;
-    } else if (byte == ' ') {
+  out.reserve(text.size() + text.size() / 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of plain characters are copied at once: a cloud save is hundreds of kilobytes of them.
+    std::size_t run = i;
+    while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+    out.append(text.data() + i, run - i);
+    if (run == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[run]);
+    if (byte == ' ') {
       out += '+';
     } else {
       out += '%';
       out += kHex[byte >> 4];
       out += kHex[byte & 0xF];
     }
+    i = run + 1;
   }
   return out;
+}
+
+void WebForm::AddHeader(std::string name, std::string value) {
+  const auto breaks = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+  if (name.empty() || breaks(name) || breaks(value)) return;
+  headers_.emplace_back(std::move(name), std::move(value));
+}
+
+namespace {
+
+std::string FormDecode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Plain characters are copied a run at a time: a saved game is hundreds of kilobytes of them.
+    std::size_t runEnd = i;
+    while (runEnd < text.size() && text[runEnd] != '+' && text[runEnd] != '%') ++runEnd;
+    out.append(text.data() + i, runEnd - i);
+    i = runEnd;
+    if (i == text.size()) break;
+    if (text[i] == '+') {
+      out += ' ';
+      ++i;
+    } else if (i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 3;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> WebForm::Decode(std::string_view body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  while (!body.empty()) {
+    const std::size_t amp = body.find('&');
+    const std::string_view pair = body.substr(0, amp);
+    const std::size_t eq = pair.find('=');
+    fields.emplace_back(FormDecode(pair.substr(0, eq)),
+                        eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1)));
+    if (amp == std::string_view::npos) break;
+    body.remove_prefix(amp + 1);
+  }
+  return fields;
 }
 
 std::string WebForm::Encode() const {

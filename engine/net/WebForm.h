@@ -27,10 +27,19 @@ class WebForm {
   // Encode: the request body, "name=value&name=value".
   std::string Encode() const;
 
+  // AddHeader: a request header sent with the form ("Authorization", "Bearer ..."). Header
+  // values never come from the form's fields; a name or value with a line break is dropped.
+  void AddHeader(std::string name, std::string value);
+  const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
+
   static std::string UrlEncode(std::string_view text);
+  // Decode: the fields of an url-encoded body, in their order ("+" is a space; a bad escape
+  // stays as it is).
+  static std::vector<std::pair<std::string, std::string>> Decode(std::string_view body);
 
  private:
   std::vector<std::pair<std::string, std::string>> fields_;
+  std::vector<std::pair<std::string, std::string>> headers_;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ struct Transfer {
   std::uint64_t id = 0;
   std::string url;
   std::optional<std::string> form;
+  std::vector<std::string> headerLines;
   WebRequests::Timeout timeout;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
@@ -88,6 +89,7 @@ void Prepare(Transfer& transfer) {
     // No "Expect: 100-continue" round trip before the body.
     transfer.headers = curl_slist_append(nullptr, "Expect:");
     transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
+    for (const std::string& line : transfer.headerLines) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form->size()));
@@ -232,15 +234,17 @@ WebRequests& WebRequests::Shared() {
 }
 
 std::shared_ptr<WebRequest> WebRequests::Get(std::string url, Callback onDone, Timeout timeout) {
-  return Send(std::move(url), std::nullopt, std::move(onDone), timeout);
+  return Send(std::move(url), std::nullopt, {}, std::move(onDone), timeout);
 }
 
 std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& form, Callback onDone, Timeout timeout) {
-  return Send(std::move(url), form.Encode(), std::move(onDone), timeout);
+  std::vector<std::string> headerLines;
+  for (const auto& [name, value] : form.headers()) headerLines.push_back(name + ": " + value);
+  return Send(std::move(url), form.Encode(), std::move(headerLines), std::move(onDone), timeout);
 }
 
-std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std::string> form, Callback onDone,
-                                              Timeout timeout) {
+std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std::string> form,
+                                              std::vector<std::string> headerLines, Callback onDone, Timeout timeout) {
   Worker& worker = *worker_;
   auto request = std::make_shared<WebRequest>(url);
   request->id_ = worker.nextId++;
@@ -255,6 +259,7 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std
   transfer->id = request->id_;
   transfer->url = std::move(url);
   transfer->form = std::move(form);
+  transfer->headerLines = std::move(headerLines);
   transfer->timeout = timeout;
   {
     std::lock_guard lock(worker.mutex);

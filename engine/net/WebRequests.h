@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
@@ -64,7 +65,8 @@ class WebRequests {
  private:
   friend class WebRequest;
   struct Worker;
-  std::shared_ptr<WebRequest> Send(std::string url, std::optional<std::string> form, Callback onDone, Timeout timeout);
+  std::shared_ptr<WebRequest> Send(std::string url, std::optional<std::string> form, std::vector<std::string> headerLines,
+                                   Callback onDone, Timeout timeout);
   void Abort(WebRequest& request);
 
   std::unique_ptr<Worker> worker_;

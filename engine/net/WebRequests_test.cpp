@@ -73,6 +73,26 @@ TEST_F(WebRequestsTest, FormEncodingFollowsTheHtmlFormRules) {
   EXPECT_EQ(form.Encode(), "a+b=x*-._%7E%21%27%28%29%2B%26%3D%25%C3%A9");
 }
 
+TEST_F(WebRequestsTest, FormsDecodeBackAndCarryHeadersWithoutLineBreaks) {
+  WebForm form;
+  form.AddField("a b", "x+y%=&\xC3\xA9");
+  form.AddField("bare", "");
+  const std::vector<std::pair<std::string, std::string>> back = WebForm::Decode(form.Encode() + "&novalue&bad=%G1%4");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"a b", "x+y%=&\xC3\xA9"}, {"bare", ""}, {"novalue", ""}, {"bad", "%G1%4"}};
+  EXPECT_EQ(back, expected);
+
+  server_.Script("/h", Reply::Text("ok"));
+  form.AddHeader("Authorization", "Bearer 00ff");
+  form.AddHeader("X-Injected", "a\r\nX-Other: b");
+  const auto request = requests_.Post(server_.Url("/h"), form);
+  PumpUntilDone(*request);
+  const LoopbackHttpServer::Received received = server_.Requests().at(0);
+  EXPECT_TRUE(received.HasHeader("Authorization"));
+  EXPECT_FALSE(received.HasHeader("X-Injected"));
+  EXPECT_FALSE(received.HasHeader("X-Other"));
+}
+
 TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
   server_.Script("/missing", Reply::Text("no such page", 404));
   server_.Script("/broken", Reply::Text("", 500));

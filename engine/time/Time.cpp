@@ -87,6 +87,11 @@ void Time::BeginFrame(double unscaledSeconds) {
   c.stepsThisFrame = 0;
 }
 
+void Time::RestartFixedSteps() {
+  Clock& c = TheClock();
+  c.fixedTime = c.time;
+}
+
 bool Time::BeginFixedStep() {
   Clock& c = TheClock();
   if (c.fixedTime + c.fixedDelta > c.time + kTolerance) return false;

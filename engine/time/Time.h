@@ -48,6 +48,10 @@ class Time {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
+  // RestartFixedSteps: the next fixed step falls one fixed step from now, whatever share of a
+  // step earlier frames (and their time scales) left over.
+  static void RestartFixedSteps();
+
   // Engine-internal: the loop drives the clock through these.
   static void BeginFrame(double unscaledSeconds);
   // BeginFixedStep: true and the fixed clock advanced when a fixed step is due this frame.

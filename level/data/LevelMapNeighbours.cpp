@@ -1,11 +1,16 @@
 #include "level/data/LevelMapNeighbours.h"
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/IGameModeService.h"
 #include "core/services/LevelManager.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/resources/Resources.h"
+
+int LevelMapNeighbours::GetCurrentGameMode() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameModeService()->GetCurrentGameMode();
+}
 
 int LevelMapNeighbours::GetMaxTravel() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();

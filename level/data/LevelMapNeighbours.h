@@ -4,9 +4,9 @@
 //
 // The two services reach those services only through this seam. The base class answers from the
 // services that exist (the statistics store, the level speeds, the table loader, the level
-// manager's start group) and, for the rest, as a game without them would: no event, the normal
-// game mode, no main task, no dark-mode or gold-city run, no owned weapon. As each service arrives its answers are wired
-// in here; tests hand in a fake.
+// manager's start group, the game-mode service) and, for the rest, as a game without them
+// would: no event, no main task, no dark-mode or gold-city run, no owned weapon. As each service
+// arrives its answers are wired in here; tests hand in a fake.
 //
 // Example:
 //   class PushMapRun : public LevelMapNeighbours {
@@ -40,7 +40,7 @@ class LevelMapNeighbours {
   virtual std::optional<NewStartEvent> GetNewStartEvent() { return std::nullopt; }
 
   // The game-mode service's current mode and the task service's current main task id.
-  virtual int GetCurrentGameMode() { return 0; }
+  virtual int GetCurrentGameMode();
   virtual std::optional<int> GetMainTasks() { return std::nullopt; }
 
   // The statistics store.

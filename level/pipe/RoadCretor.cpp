@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/templates/Fields.h"
 #include "level/road/Path.h"
+#include "level/road/RoadConnector.h"
+#include "level/road/RoadManager.h"
 #include "level/road/RoadStripMesh.h"
 #include "level/triggers/TriggerContact.h"
 #include "player/Player.h"
@@ -44,12 +46,60 @@ engine::GameObject* Take(const char* name, Path*& path) {
   return piece;
 }
 
-void Place(engine::GameObject* piece, engine::Vector3 position, engine::Quaternion rotation) {
+// Place: puts a laid piece in its place; its own builder lays on after it unless the piece hands
+// the road back to the chain.
+void Place(engine::GameObject* piece, engine::Vector3 position, engine::Quaternion rotation, bool buildsNext) {
   piece->transform()->SetRotation(rotation);
   piece->transform()->SetPosition(position);
+  if (auto* builder = piece->GetComponentInChildren<RoadCretor>()) builder->buildsNext = buildsNext;
+}
+
+// LaidAhead: the heroine's road chain learns of the piece laid furthest ahead, so that it places
+// nothing in the section, and the piece takes the chain's next road slot. A piece laid as the
+// next road is also her follower's road ahead (the split's two starts are not: she takes the one
+// whose trigger she meets).
+void LaidAhead(Player& heroine, Path* path, bool isNextRoad) {
+  RoadConnector::Index += 1;
+  RoadFollower* follower = heroine.roadFollower.Get();
+  if (follower == nullptr) return;
+  if (isNextRoad) follower->pathAhead = path;
+  if (auto* chain = follower->GetComponent<RoadManager>()) chain->newestRoad = path;
 }
 
 }  // namespace
+
+void RoadCretor::ResetForRun() {
+  leftRightStatus = Status::NORMAL;
+  lastLeftRightStatus = Status::SPLIT;
+  nextRoadPath = nullptr;
+  leftStartSection = nullptr;
+  rightStartSection = nullptr;
+}
+
+bool RoadCretor::IsOtherSidesStart(const Path* road) {
+  const bool left = leftStartSection.Is(road);
+  if (road == nullptr || (!left && !rightStartSection.Is(road))) return false;
+  bool leftChosen = false;
+  switch (leftRightStatus) {
+    case Status::LEFT2:
+    case Status::LEFT3:
+    case Status::LEFT4:
+    case Status::LEFT5: leftChosen = true; break;
+    case Status::TBD: {
+      const Player* heroine = Player::sharedPlayer();
+      leftChosen = heroine != nullptr && heroine->isOnLeftLane();
+      break;
+    }
+    default: break;
+  }
+  return left != leftChosen;
+}
+
+bool RoadCretor::BuildsPast(const Path* road) {
+  const engine::GameObject* piece = road != nullptr ? road->roadObject() : nullptr;
+  const RoadCretor* builder = piece != nullptr ? piece->GetComponentInChildren<RoadCretor>() : nullptr;
+  return builder != nullptr && (piece->name() == kSeaStart || builder->buildsNext);
+}
 
 void RoadCretor::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(RoadCretor, CreateRoad));
@@ -87,10 +137,15 @@ void RoadCretor::CreateRoad() {
     engine::Log::Warning("RoadCretor " + name() + ": no road under it to build on, or no heroine", this);
     return;
   }
+  if (!BuildsPast(current)) return;  // past the section: the road chain lays the road
   if (std::fabs(current->roadWidthFactor - 3.0f) <= 0.001f && leftRightStatus == Status::TBD) {
-    const bool onItsSide = current->isLeft ? heroine->isOnLeftLane() : heroine->isOnRightLane();
-    if (!onItsSide) return;
+    // The lanes are frozen from the split on, so a heroine in the middle lane could never reach
+    // a side: she takes the right pipe, as the state below does.
+    if (current->isLeft != heroine->isOnLeftLane()) return;
   }
+  // The two starts lie side by side and she may brush the other one's volume too; the road goes on
+  // only from the start she runs on.
+  if (IsOtherSidesStart(current)) return;
   if (leftRightStatus == Status::TBD) leftRightStatus = heroine->isOnLeftLane() ? Status::LEFT2 : Status::RIGHT2;
   playerEnterTrigger = true;
 
@@ -118,21 +173,23 @@ void RoadCretor::CreateRoad() {
     Path* path = nullptr;
     if (engine::GameObject* left = Take("pipestraightleftStart", path); path != nullptr) {
       leftStartSection = path;
-      Place(left, start + (-side) * Player::WIDTH_LEFT, q);
+      Place(left, start + (-side) * Player::WIDTH_LEFT, q, true);
       path->CorrectPath();
     }
     if (engine::GameObject* right = Take("pipestraightright", path); path != nullptr) {
       rightStartSection = path;
-      Place(right, start + (-side) * Player::WIDTH_RIGHT, q);
+      Place(right, start + (-side) * Player::WIDTH_RIGHT, q, true);
       path->CorrectPath();
+      LaidAhead(*heroine, path, false);
     }
     if (engine::GameObject* freezer = ObjectPool::DefaultObjectPool()->GetObjectFromPool("LeftRightFreezer")) {
-      Place(freezer, start, q);
+      Place(freezer, start, q, false);
     }
     return;
   }
 
   const NextPiece next = PieceAfter(leftRightStatus);
+  const bool handsBack = next.next == Status::NORMAL && leftRightStatus != Status::NORMAL;
   leftRightStatus = next.next;
   Path* path = nullptr;
   engine::GameObject* piece = Take(next.name, path);
@@ -140,9 +197,9 @@ void RoadCretor::CreateRoad() {
     nextRoad = piece;
     nextRoadPath = path;
     piece->transform()->SetRotation(q);
-    piece->transform()->SetPosition(end + piece->transform()->right() * w);
+    Place(piece, end + piece->transform()->right() * w, q, !handsBack);
     path->CorrectPath();
-    if (RoadFollower* follower = heroine->roadFollower.Get()) follower->pathAhead = path;
+    LaidAhead(*heroine, path, true);
   }
   if (leftRightStatus == Status::NORMAL) leftRightStatus = Status::SPLIT;
 }

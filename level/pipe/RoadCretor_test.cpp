@@ -36,6 +36,8 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   first->transform()->SetPosition({0.0f, 0.0f, 0.0f});
   Path* firstPath = first->GetComponentInChildren<Path>();
   firstPath->CorrectPath();
+  EXPECT_FALSE(RoadCretor::BuildsPast(firstPath)) << "a sea road the builder did not lay is the chain's";
+  Builder(first)->buildsNext = true;  // as if the builder had laid it
   const engine::Vector3 end = firstPath->GetPathElement(firstPath->GetPathLength() - 1);
 
   engine::GameObject* sea = BuildFrom(first);
@@ -74,6 +76,12 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   EXPECT_EQ(sea2->name(), "road-seaaaa");
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);  // via NORMAL, and the cycle begins again
   EXPECT_EQ(heroine->roadFollower->pathAhead.Get(), RoadCretor::nextRoadPath.Get());
+  // The second sea road after the pipes hands the road back to the chain: its builder lays nothing.
+  EXPECT_TRUE(RoadCretor::BuildsPast(sea1->GetComponentInChildren<Path>()));
+  EXPECT_FALSE(RoadCretor::BuildsPast(RoadCretor::nextRoadPath.Get()));
+  Builder(sea2)->CreateRoad();
+  EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get()), sea2);
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::SPLIT);
 }
 
 TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
@@ -81,6 +89,7 @@ TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
   engine::GameObject* sea = ObjectPool::DefaultObjectPool()->GetObjectFromPool("road-seaaaa");
   sea->transform()->SetPosition({});
   sea->GetComponentInChildren<Path>()->CorrectPath();
+  Builder(sea)->buildsNext = true;
   Builder(sea)->CreateRoad();
   OnLane(3.0f);
   auto* builder = PieceOf(RoadCretor::rightStartSection.Get())->GetComponentInChildren<RoadCretor>();
@@ -88,6 +97,11 @@ TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
   builder->OnTriggerEnter(body->GetComponent<engine::Collider>());
   EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get())->name(), "pipecurveright");
   EXPECT_EQ(BuildFrom(PieceOf(RoadCretor::nextRoadPath.Get()))->name(), "pipestraightright");
+  EXPECT_EQ(RoadCretor::leftRightStatus, Status::RIGHT4);
+  // The start beside the chosen one is no longer hers: its builder lays nothing, whatever her lane.
+  OnLane(-3.0f);
+  EXPECT_TRUE(RoadCretor::IsOtherSidesStart(RoadCretor::leftStartSection.Get()));
+  Builder(PieceOf(RoadCretor::leftStartSection.Get()))->CreateRoad();
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::RIGHT4);
 
   engine::Object::DestroyImmediate(builder->gameObject());

@@ -57,6 +57,7 @@ TEST_F(RoadChainTest, FiveMinutesAtThirtyUnitsASecond) {
   engine::Random::InitState(8);
   StandInRunner run = StandInRunner::Build(&levels, 30.0f);
   run.Start();
+  run.player->invincibleMonsterBuff = true;  // the road chain under test, not the monsters' blows
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   std::set<int> roadSteps;
   float farthestAhead = -1e9f;

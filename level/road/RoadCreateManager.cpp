@@ -1,6 +1,7 @@
 #include "level/road/RoadCreateManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "level/pipe/RoadCretor.h"
 #include "level/road/Path.h"
 #include "level/road/RoadManager.h"
 #include "player/RoadFollower.h"
@@ -20,7 +21,8 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
     if (road != nullptr && roadFollower != nullptr && roadFollower->CheckPathTriggerSet(road->transform()->position())) {
       return;  // this road's trigger was handled already
     }
-    if (!roadManager->HasRoadBeyond(road)) roadManager->GenerateNextRoads(road);
+    // In the sea section the pipe builder lays the road past this one.
+    if (!roadManager->HasRoadBeyond(road) && !RoadCretor::BuildsPast(road)) roadManager->GenerateNextRoads(road);
   }
   if (roadFollower != nullptr) roadFollower->OnSwitchRoad(contact->name(), road);
 }

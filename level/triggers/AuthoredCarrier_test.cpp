@@ -9,7 +9,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "level/obstacles/ObstacleFlyaway.h"
+#include "level/road/Path.h"
+#include "level/road/PathAwareObject.h"
+#include "level/triggers/Demise.h"
+#include "player/BasicLeftRigthMovement.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -38,9 +44,12 @@ class AuthoredCarrierTest : public engine::EngineTest {
     return loaded ? loaded->Instantiate() : nullptr;
   }
 
-  // Enter: the heroine's body enters every trigger on the object.
+  // Enter, Leave: the heroine's body enters (leaves) every trigger on the object.
   void Enter(engine::GameObject* trigger) {
     for (engine::Behaviour* behaviour : trigger->GetComponents<engine::Behaviour>()) behaviour->OnTriggerEnter(body);
+  }
+  void Leave(engine::GameObject* trigger) {
+    for (engine::Behaviour* behaviour : trigger->GetComponents<engine::Behaviour>()) behaviour->OnTriggerExit(body);
   }
 
   engine::GameObject* carrier = nullptr;
@@ -72,6 +81,70 @@ TEST_F(AuthoredCarrierTest, AnEnlargedInvincibleHeroineSendsAFlyawayObstacleFlyi
   engine::GameObject* second = FromTemplate("PrimitiveObjects/IO_Flyaway_a_0");
   Enter(second);
   EXPECT_FALSE(heroine->GetComponent<ObstacleFlyaway>()->isFlyingaway(second));
+}
+
+TEST_F(AuthoredCarrierTest, TheWallRunWallIsClimbedFromTheLaneBesideIt) {
+  heroine->transform()->SetLocalPosition({-3.0f, 1.0f, 0.0f});  // the left lane, as the pattern has her
+  engine::GameObject* wall = FromTemplate("PrimitiveObjects/LM_W_w1_wall_0");
+  wall->transform()->SetPosition({-4.5f, 0.0f, 0.0f});
+  Step();  // the wall's collider joins the physics world
+  heroine->TryClimbRight();
+  EXPECT_FALSE(heroine->basicMovement->isClimbing) << "no wall on her right";
+  heroine->TryClimbLeft();
+  EXPECT_TRUE(heroine->basicMovement->isClimbing);
+  EXPECT_EQ(heroine->wallGameObject.Get(), wall);
+}
+
+TEST_F(AuthoredCarrierTest, TheHazardAndActionTriggersActOnTheHeroine) {
+  heroine->isControl = true;
+  const int blood = heroine->ingamedatamanager->getBlood();
+  Enter(FromTemplate("PrimitiveObjects/Trigger_Hurt"));
+  EXPECT_EQ(heroine->ingamedatamanager->getBlood(), blood - 1);
+
+  Enter(FromTemplate("PrimitiveObjects/Trigger_LaneFreeze"));
+  EXPECT_TRUE(heroine->isFreezeLeftRight());
+  Enter(FromTemplate("PrimitiveObjects/Trigger_LaneDefreeze"));
+  EXPECT_FALSE(heroine->isFreezeLeftRight());
+
+  engine::GameObject* noDive = FromTemplate("PrimitiveObjects/Trigger_NoDive");
+  Enter(noDive);
+  EXPECT_FALSE(heroine->canSwimDown);
+  Leave(noDive);
+  EXPECT_TRUE(heroine->canSwimDown);
+}
+
+TEST_F(AuthoredCarrierTest, PlacedMonstersKeepTheLaneOfTheirOffset) {
+  engine::GameObject* road = FromTemplate("PrimitiveObjects/road-vvv");
+  Path* path = road->GetComponentInChildren<Path>();
+  ASSERT_NE(path, nullptr);
+  for (const auto& [x, lane] : std::vector<std::pair<float, int>>{{-3.0f, -1}, {3.0f, 1}, {0.0f, 0}}) {
+    engine::GameObject* monster = FromTemplate("PrimitiveObjects/BaseE_N_N");
+    monster->GetComponent<PathAwareObjectChildForMonster>()->setBornPosition(path, 0.5f, {x, 0.0f, 0.0f});
+    auto* lanes = monster->transform()->GetChild(0)->gameObject()->GetComponent<BasicLeftRigthMovement>();
+    ASSERT_NE(lanes, nullptr) << "the monster's model carries its lane mover";
+    EXPECT_EQ(lanes->GetNowRoadIndex(), lane) << x;
+    EXPECT_FLOAT_EQ(lanes->PositionX(), x);
+  }
+}
+
+TEST_F(AuthoredCarrierTest, OnTheRampsSlopeTheDemiseGuardSparesHer) {
+  heroine->isControl = true;
+  engine::GameObject* ramp = FromTemplate("LVL/LVL_ramp");
+  engine::GameObject* slope = ramp->transform()->GetChild(0)->gameObject();
+  engine::GameObject* demise = FromTemplate("PrimitiveObjects/IO_Demise_a_0");
+  demise->GetComponent<Demise>()->immediatelyDie = true;
+
+  Enter(slope);
+  EXPECT_TRUE(heroine->IsSlopingUp());
+  Enter(demise);
+  Leave(demise);
+  EXPECT_TRUE(heroine->isRealLive()) << "sloping up, the demise lets her be";
+
+  Leave(slope);
+  EXPECT_FALSE(heroine->IsSlopingUp());
+  Enter(demise);
+  Leave(demise);
+  EXPECT_FALSE(heroine->isRealLive()) << "off the slope the same demise kills";
 }
 
 }  // namespace

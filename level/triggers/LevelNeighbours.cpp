@@ -12,6 +12,7 @@
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
   auto found = std::find_if(rows.begin(), rows.end(), [&](const FunctionLevel& row) { return row.functionId == functionId; });
   return found != rows.end() ? found->levelMap : std::string();
+}
+
+void LevelNeighbours::SetFollowCameraTarget(engine::GameObject* target) {
+  if (FollowCamera* follow = FollowCamera::Current(); follow != nullptr && target != nullptr) follow->targetObject = target;
 }
 
 bool LevelNeighbours::IsGuideOccured(int guideIndex) {

@@ -66,7 +66,7 @@ class LevelNeighbours {
   virtual void ShowFeverMesh(engine::GameObject* /*pattern*/) {}
 
   // ---- camera and effects ----
-  virtual void SetFollowCameraTarget(engine::GameObject* /*target*/) {}
+  virtual void SetFollowCameraTarget(engine::GameObject* target);
   // CameraIndicatorUpStart, CameraIndicatorUpEnd: the camera-change indicator's rise and descent.
   virtual void CameraIndicatorUpStart(engine::GameObject* /*indicator*/) {}
   virtual void CameraIndicatorUpEnd(engine::GameObject* /*indicator*/) {}

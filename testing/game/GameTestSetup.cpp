@@ -4,10 +4,17 @@
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 #include "testing/EndOfTestHook.h"
+#include "server/net/ServerSettings.h"
 
 void SetUpGameForTests() {
   RegisterAllComponents();
   ComposeGameServices();
+  // The unbiased clock's time-server query stays on this machine: a loopback port nobody
+  // serves answers at once, so no test waits on, or reaches, a public time server.
+  ServerSettings::Values settings = ServerSettings::Get();
+  settings.ntpHost = "127.0.0.1";
+  settings.ntpPort = 9;
+  ServerSettings::Use(settings);
   // A save written in a test goes to the test's data folder, which goes when the test ends.
   engine::testing::SetEndOfTestHook([] { (void)Quillon::PlayerPrefs::WaitForPendingWrites(); });
 }

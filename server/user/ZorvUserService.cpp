@@ -1,4 +1,4 @@
-#include "server/ZorvUserService.h"
+#include "server/user/ZorvUserService.h"
 
 #include <climits>
 #include <string_view>

@@ -1,0 +1,186 @@
+// The event servlets under /Zorv/EventServlet/: live events, their rankings and the home ranking.
+#include <algorithm>
+#include <string>
+
+#include "app/zorv-server/ServerState.h"
+
+namespace zorv_server {
+namespace {
+
+constexpr int kEventRankingSize = 100;
+constexpr int kHomeRankingSize = 100;
+constexpr std::size_t kMaxProfileBytes = 2048;
+constexpr std::size_t kMaxNameBytes = 256;
+
+ServerReply Fails() { return ServerReply::Code("fails"); }
+
+ServerReply Success(bool ok) {
+  engine::Json reply = engine::Json::object();
+  reply["isSucesse"] = ok ? "true" : "false";
+  return ServerReply::Json(reply);
+}
+
+bool IsOpen(const ServerState& state, const ServerEvent& event) {
+  const std::optional<std::int64_t> start = ServerClock::FromWallText(event.startTime);
+  const std::optional<std::int64_t> end = ServerClock::FromWallText(event.endTime);
+  const std::int64_t now = state.clock.NowMs();
+  return start && end && *start < now && now < *end;
+}
+
+ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
+  const std::optional<engine::Json> sent = ParsePayloadObject(request.form.Get("EventResult"));
+  if (!sent) return Success(false);
+  const std::optional<ServerAccount> account = state.HeldAccount(MemberText(*sent, "user_id"), request);
+  if (!account) return Fails();
+  const std::optional<std::int32_t> eventId = engine::JsonInt32(*sent, "event_id");
+  const std::optional<std::int64_t> score = engine::JsonInt64(*sent, "result");
+  const std::optional<ServerEvent> event = eventId ? state.store.FindEvent(*eventId) : std::nullopt;
+  const int progress = engine::JsonInt32(*sent, "progress").value_or(0);
+  const int rewarded = engine::JsonInt32(*sent, "progress_rwded").value_or(0);
+  const std::string exts = MemberText(*sent, "exts");
+  const std::string nickName = MemberText(*sent, "nick_name");
+  const std::string picString = MemberText(*sent, "pic_string");
+  if (!event || !IsOpen(state, *event) || !score || *score < 0 || *score > state.settings.maxEventScore ||
+      progress < 0 || exts.size() > kMaxProfileBytes || nickName.size() > kMaxNameBytes ||
+      picString.size() > kMaxNameBytes) {
+    return Success(false);
+  }
+  ServerEventResult result = state.store.FindEventResult(*eventId, account->id).value_or(ServerEventResult{});
+  result.eventId = *eventId;
+  result.userId = account->id;
+  result.result = std::max(result.result, *score);
+  result.progress = std::max(result.progress, progress);
+  result.progressRwded = rewarded;
+  result.exts = exts;
+  result.nickName = nickName;
+  result.picString = picString;
+  ++result.upscoreTimes;
+  state.store.SaveEventResult(result);
+  return Success(true);
+}
+
+ServerReply EventResultCheck(ServerState& state, const ServerRequest& request) {
+  const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
+  if (!account) return Fails();
+  const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"));
+  return Success(eventId && state.store.FindEventResult(static_cast<int>(*eventId), account->id).has_value());
+}
+
+ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
+  const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
+  if (!account) return Fails();
+  std::vector<engine::Json> ranking;
+  if (const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"))) {
+    for (const ServerEventResult& result : state.store.EventRanking(static_cast<int>(*eventId), kEventRankingSize)) {
+      ranking.push_back(WireEventResult(result, false));
+    }
+  }
+  return ServerReply::Json(NumberedList("eventResult", std::move(ranking)));
+}
+
+// Tier: the home ranking's tier of a place, 0 (first) to 8 (not placed).
+int Tier(int rank) {
+  constexpr int kTierEnds[] = {1, 3, 10, 20, 50, 100, 200, 500};
+  if (rank <= 0) return 8;
+  int tier = 0;
+  for (const int end : kTierEnds) {
+    if (rank <= end) return tier;
+    ++tier;
+  }
+  return 8;
+}
+
+engine::Json RankItem(const HomeScore& score) {
+  engine::Json item = engine::Json::object();
+  item["nick_name"] = score.nickName;
+  item["pic_string"] = score.picString;
+  item["highest_score"] = score.highestScore;
+  item["player_id"] = score.userId;
+  item["exts"] = score.exts;
+  return item;
+}
+
+engine::Json HomeRanking(ServerState& state, const ServerAccount& account) {
+  const std::int64_t week = ServerClock::WeekStartMs(state.clock.NowMs());
+  engine::Json list = engine::Json::array();
+  for (const HomeScore& score : state.store.HomeRanking(week, kHomeRankingSize)) list.push_back(RankItem(score));
+  const int rank = state.store.HomeRank(week, account.id);
+  HomeScore own = state.store.FindHomeScore(week, account.id)
+                      .value_or(HomeScore{account.id, account.nickName, account.picString, -1, ""});
+  engine::Json result = engine::Json::object();
+  result["zorvRankItemInfoList"] = std::move(list);
+  result["playerCurrentRank"] = rank > 0 ? rank : -1;
+  result["zorvCurrentUserInfo"] = RankItem(own);
+  result["cur_top_index"] = Tier(rank);
+  return result;
+}
+
+std::optional<engine::Json> JsonField(const ServerRequest& request, std::string_view name) {
+  return ParsePayloadObject(request.form.Get(name));
+}
+
+ServerReply UpdateScore(ServerState& state, const ServerRequest& request) {
+  const std::optional<engine::Json> sent = JsonField(request, "updateScore");
+  const std::optional<ServerAccount> account =
+      sent ? state.HeldAccount(MemberText(*sent, "id"), request) : std::nullopt;
+  if (!account) return Fails();
+  const std::optional<std::int32_t> score = engine::JsonInt32(*sent, "currenScore");
+  const std::string exts = MemberText(*sent, "exts");
+  if (!score || *score < 0 || *score > state.settings.maxEventScore || exts.size() > kMaxProfileBytes) return Fails();
+  const std::int64_t week = ServerClock::WeekStartMs(state.clock.NowMs());
+  const std::optional<HomeScore> kept = state.store.FindHomeScore(week, account->id);
+  state.store.SaveHomeScore(week, HomeScore{account->id, account->nickName, account->picString,
+                                            std::max<std::int64_t>(*score, kept ? kept->highestScore : -1), exts});
+  engine::Json reply = engine::Json::object();
+  reply["update_score_result"] = HomeRanking(state, *account);
+  return ServerReply::Json(reply);
+}
+
+ServerReply RankList(ServerState& state, const ServerRequest& request) {
+  const std::optional<engine::Json> sent = JsonField(request, "getRankList");
+  const std::optional<ServerAccount> account =
+      sent ? state.HeldAccount(MemberText(*sent, "play_id"), request) : std::nullopt;
+  if (!account) return Fails();
+  engine::Json reply = engine::Json::object();
+  reply["user_rank_info_list"] = HomeRanking(state, *account);
+  return ServerReply::Json(reply);
+}
+
+ServerReply CurrentEventReward(ServerState& state, const ServerRequest& request) {
+  const std::optional<engine::Json> sent = JsonField(request, "getReward");
+  const std::optional<ServerAccount> account =
+      sent ? state.HeldAccount(MemberText(*sent, "player_id"), request) : std::nullopt;
+  if (!account) return Fails();
+  engine::Json info = engine::Json::object();
+  info["rank_index_1"] = 3;
+  info["rank_range_1"] = 3;
+  info["rank_index_2"] = 10;
+  info["rank_range_2"] = 3;
+  info["rank_index_3"] = 10;
+  info["rank_range_3"] = 90;
+  info["rank_reward_info"] = "q001,100,q000,5000|q001,50,q000,2000|q000,1000";
+  engine::Json reply = engine::Json::object();
+  reply["reward_string"] = engine::Json::object();
+  reply["reward_string"]["eventRewardInfo"] = std::move(info);
+  return ServerReply::Json(reply);
+}
+
+}  // namespace
+
+ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request) {
+  const std::string& name = request.name;
+  if (name == "GetAllEventInfoServlet") {
+    ServerReply reply = ServerReply::Text(state.EventListText());
+    reply.contentType = "application/json";
+    return reply;
+  }
+  if (name == "SaveEventResultServlet") return SaveEventResult(state, request);
+  if (name == "GetEventResult") return EventResultCheck(state, request);
+  if (name == "GetUserEventRankServlet") return EventRanking(state, request);
+  if (name == "UpdateScore") return UpdateScore(state, request);
+  if (name == "GetRankList") return RankList(state, request);
+  if (name == "GetCurrentEventReward") return CurrentEventReward(state, request);
+  return ServerReply::Text("no such servlet", 404);
+}
+
+}  // namespace zorv_server

@@ -1,0 +1,180 @@
+// The gateway: one path, a numeric command in the first field `cmd`.
+#include <string>
+
+#include "app/zorv-server/AccountSecrets.h"
+#include "app/zorv-server/ServerState.h"
+
+namespace zorv_server {
+namespace {
+
+ServerReply Forbidden() { return ServerReply::Text("forbidden", 403); }
+
+engine::Json SvInfo(const ServerState& state, const std::string& chnid) {
+  engine::Json info = engine::Json::object();
+  info["chnid"] = chnid;
+  // An empty host keeps the game on the address it reached the gateway at.
+  info["host"] = "";
+  info["port"] = std::to_string(state.settings.httpPort);
+  info["feeios"] = 0;
+  info["feeand"] = 1;
+  info["adsinstl"] = 1;
+  info["adsrwdvideo"] = 1;
+  info["adsrwdorder"] = "";
+  info["adsinstlorder"] = "";
+  info["datatime"] = ServerClock::WallText(state.clock.NowMs());
+  return info;
+}
+
+// AddClock: the members every login reply carries after the user.
+void AddClock(const ServerState& state, engine::Json& reply) {
+  reply["sv_time"] = ServerClock::WallText(state.clock.NowMs());
+  reply["sv_zth"] = ServerClock::kZoneHours;
+  reply["next_normal"] = state.NextRefreshMs();
+  reply["config"] = engine::Json::object();
+}
+
+// GuestName: a user name for a new account, so that the game treats its copy as a real account.
+std::string GuestName(ServerStore& store, const engine::Json& record, const std::string& id) {
+  const std::string asked = MemberText(record, "userName");
+  if (IsValidCredential(asked) && !store.FindAccountByUserName(asked)) return asked;
+  return "Guest" + id;
+}
+
+std::string NewAccount(ServerState& state, const engine::Json& record, const std::string& thirdId) {
+  ServerAccount account;
+  account.nickName = MemberText(record, "nickName");
+  account.picString = MemberText(record, "picString");
+  account.thirdId = thirdId;
+  const std::string id = state.store.CreateAccount(account);
+  account.id = id;
+  account.userName = GuestName(state.store, record, id);
+  state.store.UpdateAccount(account);
+  return id;
+}
+
+// Login: commands 2 (all user information) and 13 (server information only).
+ServerReply Login(ServerState& state, const ServerRequest& request, bool withUser) {
+  engine::Json reply = engine::Json::object();
+  const std::string chnid = request.form.Get("chnid");
+  if (!withUser) {
+    reply["sv_info"] = SvInfo(state, chnid);
+    AddClock(state, reply);
+    return ServerReply::Json(reply);
+  }
+  const engine::Json record = ParsePayloadObject(request.form.Get("user")).value_or(engine::Json::object());
+  std::string userId = request.form.Get("user_id");
+  if (!IsRealId(userId)) userId = MemberText(record, "id");
+  const std::string uuid = request.form.Get("uuid");
+  const std::string thirdId = MemberText(record, "third_id");
+
+  std::optional<ServerAccount> account;
+  std::string secret;
+  if (state.Holds(userId, request)) {
+    account = state.store.FindAccount(userId);
+  } else if (!thirdId.empty() && state.ProvesChannel(thirdId, request)) {
+    account = state.store.FindAccountByThirdId(thirdId);
+    if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
+    secret = state.IssueSecret(account->id);
+  }
+  // An id without its secret opens nothing: the caller becomes a new guest.
+  if (!account) {
+    account = state.store.FindAccount(NewAccount(state, record, ""));
+    secret = state.IssueSecret(account->id);
+  }
+  if (state.faults.IsBlacklisted(account->id)) return ServerReply::Code("in_black");
+
+  bool isSync = false;
+  if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
+    const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
+    isSync = !seen || *seen < account->dataTimeMs;
+  }
+  if (account->dataTimeMs > 0 && !uuid.empty()) state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs);
+
+  reply["sv_info"] = SvInfo(state, chnid);
+  reply["isSync"] = isSync;
+  reply["user"] = EncodePayload(engine::WriteJsonAscii(ServerState::WireUser(*account, true)));
+  AddClock(state, reply);
+  reply["emails"] = EncodePayload(engine::WriteJsonAscii(MailsFor(state.store, account->id)));
+  if (request.form.Get("isUnlockEvent") == "True") {
+    reply["allEvt"] = EncodePayload(state.EventListText());
+    reply["joinedEvt"] = EncodePayload(engine::WriteJsonAscii(JoinedResultsOf(state.store, account->id)));
+  }
+  if (!secret.empty()) reply["secret"] = secret;
+  return ServerReply::Json(reply);
+}
+
+// HeldAccount: the account the request names in `user_id`, when the request holds its secret.
+std::optional<ServerAccount> HeldAccount(ServerState& state, const ServerRequest& request) {
+  return state.HeldAccount(request.form.Get("user_id"), request);
+}
+
+ServerReply Bind(ServerState& state, const ServerRequest& request) {
+  std::optional<ServerAccount> account = HeldAccount(state, request);
+  if (!account) return Forbidden();
+  const std::string thirdId = request.form.Get("third_id");
+  if (thirdId.empty() || !state.ProvesChannel(thirdId, request)) return ServerReply::Text("0");
+  if (account->thirdId == thirdId || account->thirdId01 == thirdId) return ServerReply::Text("1");
+  if (state.store.FindAccountByThirdId(thirdId)) return ServerReply::Text("0");
+  if (account->thirdId.empty()) account->thirdId = thirdId;
+  else if (account->thirdId01.empty()) account->thirdId01 = thirdId;
+  else return ServerReply::Text("0");
+  state.store.UpdateAccount(*account);
+  // The reply must stay exactly "1"; the new secret travels in a header.
+  ServerReply reply = ServerReply::Text("1");
+  reply.headers.emplace_back("X-Zorv-Account-Secret", state.IssueSecret(account->id));
+  return reply;
+}
+
+ServerReply GiftCode(ServerState& state, const ServerRequest& request) {
+  const std::string userId = request.form.Get("user_id");
+  engine::Json reply = engine::Json::object();
+  if (!IsRealId(userId) || !state.store.FindAccount(userId)) {
+    reply["status"] = "2";
+    return ServerReply::Json(reply);
+  }
+  if (!HeldAccount(state, request)) return Forbidden();
+  std::string code = request.form.Get("cdkey_no");
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!code.empty() && blank(code.back())) code.pop_back();
+  while (!code.empty() && blank(code.front())) code.erase(code.begin());
+  const std::optional<std::string> content = state.store.FindGiftCode(code);
+  if (!content) {
+    reply["status"] = "3";
+  } else if (!state.store.Redeem(userId, code)) {
+    reply["status"] = "4";
+  } else {
+    reply["status"] = "1";
+    reply["payload"] = engine::Json::object();
+    reply["payload"]["cdkey_content"] = *content;
+  }
+  return ServerReply::Json(reply);
+}
+
+}  // namespace
+
+ServerReply HandleGateway(ServerState& state, const ServerRequest& request) {
+  if (request.form.list.empty() || request.form.list.front().first != "cmd") {
+    return ServerReply::Text("the first field must be cmd", 400);
+  }
+  const std::string cmd = request.form.list.front().second;
+  if (cmd == "0") return ServerReply::Text(state.faults.notice().value_or(""));
+  if (cmd == "1") return ServerReply::Json(SvInfo(state, request.form.Get("chnid")));
+  if (cmd == "2") return Login(state, request, true);
+  if (cmd == "13") return Login(state, request, false);
+  if (cmd == "3" || cmd == "5") {
+    if (!HeldAccount(state, request)) return Forbidden();
+    const std::string name = cmd == "3" ? "status" : "ads";
+    state.store.AddStatistic("gate" + cmd, request.form.Get("user_id"), name, request.form.Get(name));
+    return ServerReply::Text("1");
+  }
+  if (cmd == "4") {
+    const std::optional<ServerAccount> account = HeldAccount(state, request);
+    if (!account) return Forbidden();
+    return ServerReply::Json(ServerState::WireUser(*account, true));
+  }
+  if (cmd == "9") return Bind(state, request);
+  if (cmd == "12") return GiftCode(state, request);
+  return ServerReply::Text("unknown cmd " + cmd, 400);
+}
+
+}  // namespace zorv_server

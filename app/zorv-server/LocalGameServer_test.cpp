@@ -1,0 +1,457 @@
+#include "app/zorv-server/LocalGameServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "app/zorv-server/AccountSecrets.h"
+#include "app/zorv-server/ServerState.h"
+#include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
+#include "testing/LocalServerFixture.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+using zorv_server::Fault;
+using zorv_server::FaultChange;
+using zorv_server::MemberText;
+using zorv_server::ServerClock;
+
+constexpr const char* kGate = "/Zorv/gateSv";
+
+engine::Json Parsed(const std::string& text) { return engine::ParseJson(text).value; }
+
+std::string Unbase64(const std::string& text) {
+  const std::optional<engine::Bytes> bytes = engine::Base64::Decode(text);
+  return bytes ? engine::ToText(*bytes) : text;
+}
+
+// UserOf: the user record of a login reply, decoded.
+engine::Json UserOf(const std::string& reply) {
+  return Parsed(Unbase64(engine::JsonString(Parsed(reply), "user").value_or("")));
+}
+
+std::string Record(const std::string& members) { return engine::Base64::Encode("{" + members + "}"); }
+
+// SaveRecord: the save record of a cloud upload, as the game builds it.
+std::string SaveRecord(const std::string& userId, const std::string& data) {
+  engine::Json record = engine::Json::object();
+  record["id"] = nullptr;
+  record["userId"] = userId;
+  record["userData"] = data;
+  return engine::Base64::Encode(engine::WriteJsonAscii(record));
+}
+
+class LocalGameServerTest : public LocalServerFixture {
+ protected:
+  // Fill: the placeholders of a table row: {id} the guest's id, {other} another account's.
+  static std::string Fill(std::string text, const Guest& guest, const Guest& other) {
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{id}", guest.id}, {"{other}", other.id}}) {
+      for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, mark.size(), value);
+    }
+    return text;
+  }
+  FieldList FillAll(const FieldList& fields, const Guest& guest, const Guest& other) {
+    FieldList filled;
+    for (const auto& [name, value] : fields) {
+      const bool payload = name == "user" || name == "userData";
+      filled.emplace_back(name, payload ? engine::Base64::Encode(Fill(value, guest, other)) : Fill(value, guest, other));
+    }
+    return filled;
+  }
+  Reply Upload(const Guest& guest, const std::string& uuid, long long timeMs, const std::string& data) {
+    return Post("/Zorv/servlet/UpdateUserDataServlet",
+                {{"userId", guest.id}, {"uuid", uuid}, {"time_ms", std::to_string(timeMs)},
+                 {"userData", SaveRecord(guest.id, data)}, {"localCountry", "US"}, {"country", "US"}},
+                guest.secret);
+  }
+  std::string OpenEventResult(const std::string& userId, long long score, int eventId = 1001) {
+    return R"({"id":0,"event_id":)" + std::to_string(eventId) + R"(,"user_id":")" + userId +
+           R"(","group_id":0,"result":)" + std::to_string(score) +
+           R"(,"progress":4,"progress_rwded":0,"exts":"False;3;1","pic_string":"a101","nick_name":"UnVubmVy"})";
+  }
+};
+
+struct EndpointCase {
+  const char* name;
+  const char* path;
+  LocalServerFixture::FieldList fields;
+  // expected: the whole reply, or with a leading "~" a text the reply contains.
+  const char* expected;
+};
+
+TEST_F(LocalGameServerTest, EveryEndpointGivesItsGoodReply) {
+  const Guest guest = NewGuest();
+  const Guest other = NewGuest("device-2");
+  const std::string result = OpenEventResult("{id}", 5000);
+  const std::vector<EndpointCase> cases = {
+      {"notice", kGate, {{"cmd", "0"}, {"isEditor", "False"}, {"unique", "d"}, {"localCountry", "US"}, {"country", "US"}}, ""},
+      {"server info", kGate, {{"cmd", "1"}, {"chnid", "xiaomi"}}, "~\"host\":\"\""},
+      {"login", kGate, {{"cmd", "2"}, {"chnid", "x"}, {"isUnlockEvent", "True"}, {"user", R"({"id":"{id}"})"},
+                        {"uuid", "device-1"}, {"country", "US"}, {"user_id", "{id}"}, {"language", "English"}}, "~\"joinedEvt\""},
+      {"start statistics", kGate, {{"cmd", "3"}, {"user_id", "{id}"}, {"status", "1"}, {"country", "US"}}, "1"},
+      {"account resync", kGate, {{"cmd", "4"}, {"user_id", "{id}"}}, "~\"user_name\":\"Guest"},
+      {"ad view", kGate, {{"cmd", "5"}, {"user_id", "{id}"}, {"ads", "2"}}, "1"},
+      {"gift code", kGate, {{"cmd", "12"}, {"user_id", "{id}"}, {"cdkey_no", " ZORVSTART "}},
+       R"({"status":"1","payload":{"cdkey_content":"q000,100;t001,2"}})"},
+      {"server info only", kGate, {{"cmd", "13"}, {"chnid", "x"}}, "~\"sv_zth\":8"},
+      {"user name free", "/Zorv/servlet/CheckUserServlet", {{"user", R"({"id":"{id}","userName":"freshname1"})"}, {"time_ms", "1"}}, "0"},
+      {"name and password", "/Zorv/servlet/UpdateUserInfoServlet",
+       {{"user", R"({"id":"{id}","userName":"runner001","passWord":"secret001"})"}, {"time_ms", "1"}}, "1"},
+      {"first upload", "/Zorv/servlet/InsertUserDataServlet", {{"userData", R"({"userId":"{id}","userData":"k=1"})"}, {"time_ms", "5"}}, "1"},
+      {"nickname", "/Zorv/servlet/UpdateUserPicServlet", {{"user", R"({"id":"{id}","nickName":"Tmljaw==","picString":"a102"})"}, {"time_ms", "1"}}, "1"},
+      {"cloud save", "/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "device-1"}, {"time_ms", "10"},
+                                                             {"userData", R"({"userId":"{id}","userData":"k=2"})"}, {"localCountry", "US"}, {"country", "US"}}, "1"},
+      {"now", "/Zorv/servlet/GetNowTimeServlet", {{"state", "4"}, {"time_ms", "1"}}, "~\"next_normal\""},
+      {"mail", "/Zorv/servlet/GetAllMsgInfoServlet", {{"msgInfoJsonform", ""}, {"language", "English"}, {"user_id", "{id}"}, {"time_ms", "1"}}, "~\"msg1\""},
+      {"joined results", "/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", "{id}"}, {"time_ms", "1"}}, R"({"index":0})"},
+      {"feedback", "/Zorv/servlet/ZorvGame", {{"cmd", "20002"}, {"user_id", "{id}"}, {"userData", ""}, {"time_ms", "1"}, {"content", "nice"}}, "1"},
+      {"event list", "/Zorv/EventServlet/GetAllEventInfoServlet", {{"eventListJsonform", ""}, {"time_ms", "1"}}, "~\"index\":5"},
+      {"event result", "/Zorv/EventServlet/SaveEventResultServlet", {{"userData", ""}, {"EventResult", result}, {"checkpoint", "12"}, {"time_ms", "1"}},
+       R"({"isSucesse":"true"})"},
+      {"result check", "/Zorv/EventServlet/GetEventResult", {{"event_id", "1001"}, {"user_id", "{id}"}, {"time_ms", "1"}}, R"({"isSucesse":"true"})"},
+      {"event ranking", "/Zorv/EventServlet/GetUserEventRankServlet", {{"event_id", "1001"}, {"user_id", "{id}"}, {"time_ms", "1"}}, "~\"eventResult99\""},
+      {"home score", "/Zorv/EventServlet/UpdateScore", {{"userData", ""}, {"updateScore", R"({"id":"{id}","currenScore":120000,"exts":""})"}, {"time_ms", "1"}},
+       "~\"playerCurrentRank\":1,"},
+      {"home ranking", "/Zorv/EventServlet/GetRankList", {{"getRankList", R"({"play_id":"{id}"})"}, {"time_ms", "1"}}, "~\"zorvRankItemInfoList\""},
+      {"rank rewards", "/Zorv/EventServlet/GetCurrentEventReward", {{"getReward", R"({"player_id":"{id}","event_id":1})"}, {"time_ms", "1"}},
+       "~\"rank_reward_info\""},
+      {"region check", "/region/check", {}, R"({"status":"0","data":{"is_forbidden_area":false}})"},
+      {"statistics", "/statistics", {{"cmd", "log"}, {"name", "ClickButton_Share_Ins"}, {"val", "1,0,3"}}, "1"},
+  };
+  for (const EndpointCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    FieldList fields = FillAll(row.fields, guest, other);
+    // JSON texts of the event servlets travel plain, the others Base64.
+    for (auto& [name, value] : fields) {
+      if (std::string(row.path).find("EventServlet") != std::string::npos && name == "userData") value = "";
+      if (name == "EventResult") value = Fill(result, guest, other);
+    }
+    const Reply reply = Post(row.path, fields, guest.secret);
+    EXPECT_EQ(reply.status, 200) << reply.error;
+    const std::string expected = row.expected;
+    if (expected.starts_with("~")) EXPECT_NE(reply.body.find(expected.substr(1)), std::string::npos) << reply.body;
+    else EXPECT_EQ(reply.body, expected);
+  }
+  // The downloads: the version text, the bundle list naming the bundle, the bundle, a picture.
+  EXPECT_EQ(Get("/www_zorv/Android/text/TAVOVersion.txt?time=638700000000000000").body, "1.19");
+  EXPECT_NE(Get("/www_zorv/Android/text/versionInfoMd5.txt").body.find("event_levels.bundle\t"), std::string::npos);
+  EXPECT_NE(Get("/www_zorv/Android/bundle/event_levels.bundle").body.find("event_levels"), std::string::npos);
+  EXPECT_TRUE(Get("/image/w101.png").body.starts_with("\x89PNG"));
+}
+
+TEST_F(LocalGameServerTest, ARequestNamingAnIdNeedsThatAccountsSecret) {
+  const Guest guest = NewGuest();
+  const Guest other = NewGuest("device-2");
+  struct Refusal {
+    const char* path;
+    FieldList fields;
+    const char* refused;  // the body of a refusal, or "403"
+  };
+  const std::vector<Refusal> cases = {
+      {kGate, {{"cmd", "3"}, {"user_id", "{id}"}, {"status", "1"}}, "403"},
+      {kGate, {{"cmd", "4"}, {"user_id", "{id}"}}, "403"},
+      {kGate, {{"cmd", "5"}, {"user_id", "{id}"}, {"ads", "1"}}, "403"},
+      {kGate, {{"cmd", "9"}, {"user_id", "{id}"}, {"third_id", "chn_1"}}, "403"},
+      {kGate, {{"cmd", "12"}, {"user_id", "{id}"}, {"cdkey_no", "ZORVSTART"}}, "403"},
+      {"/Zorv/servlet/CheckUserServlet", {{"user", R"({"id":"{id}","userName":"freshname1"})"}}, R"({"code":"fails"})"},
+      {"/Zorv/servlet/UpdateUserInfoServlet", {{"user", R"({"id":"{id}","userName":"runner001","passWord":"secret001"})"}}, R"({"code":"fails"})"},
+      {"/Zorv/servlet/InsertUserDataServlet", {{"userData", R"({"userId":"{id}","userData":"k"})"}}, R"({"code":"false"})"},
+      {"/Zorv/servlet/UpdateUserPicServlet", {{"user", R"({"id":"{id}","nickName":"QQ=="})"}}, R"({"code":"fails"})"},
+      {"/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "d"}, {"time_ms", "1"}, {"userData", R"({"userId":"{id}","userData":"k"})"}},
+       R"({"code":"fails"})"},
+      {"/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", "{id}"}}, R"({"code":"fails"})"},
+      {"/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", "{id}"}}, R"({"code":"false"})"},
+      {"/Zorv/servlet/ZorvGame", {{"cmd", "20002"}, {"user_id", "{id}"}, {"content", "x"}}, R"({"code":"fails"})"},
+      {"/Zorv/EventServlet/GetEventResult", {{"event_id", "1001"}, {"user_id", "{id}"}}, R"({"code":"fails"})"},
+      {"/Zorv/EventServlet/GetUserEventRankServlet", {{"event_id", "1001"}, {"user_id", "{id}"}}, R"({"code":"fails"})"},
+      {"/Zorv/EventServlet/UpdateScore", {{"updateScore", R"({"id":"{id}","currenScore":5,"exts":""})"}}, R"({"code":"fails"})"},
+      {"/Zorv/EventServlet/GetRankList", {{"getRankList", R"({"play_id":"{id}"})"}}, R"({"code":"fails"})"},
+      {"/Zorv/EventServlet/GetCurrentEventReward", {{"getReward", R"({"player_id":"{id}","event_id":1})"}}, R"({"code":"fails"})"},
+  };
+  for (const Refusal& row : cases) {
+    const FieldList fields = FillAll(row.fields, guest, other);
+    for (const std::string& secret : {std::string(), other.secret, std::string("0123456789abcdef")}) {
+      SCOPED_TRACE(std::string(row.path) + " " + fields.front().second + (secret.empty() ? " without a secret" : " with a wrong secret"));
+      const Reply reply = Post(row.path, fields, secret);
+      if (std::string(row.refused) == "403") EXPECT_EQ(reply.status, 403);
+      else EXPECT_EQ(reply.body, row.refused);
+    }
+  }
+  // The login naming the id without its secret is a new guest; the account's data stays its own.
+  ASSERT_EQ(Upload(guest, "device-1", 10, "coins=900").body, "1");
+  for (const std::string& secret : {std::string(), other.secret}) {
+    const Reply login = Login(guest.id, secret);
+    EXPECT_NE(engine::JsonString(UserOf(login.body), "id").value_or(""), guest.id);
+    EXPECT_EQ(login.body.find("coins=900"), std::string::npos);
+    EXPECT_TRUE(engine::JsonString(Parsed(login.body), "secret").has_value());
+  }
+  EXPECT_EQ(engine::JsonString(UserOf(Login(guest.id, guest.secret).body), "user_data"), "coins=900");
+}
+
+TEST_F(LocalGameServerTest, UploadsKeepTheNewestCopyAndTellTheOtherDeviceToResync) {
+  const Guest guest = NewGuest("phone");
+  EXPECT_EQ(Upload(guest, "phone", 1000, "coins=1").body, "1");
+  EXPECT_EQ(Upload(guest, "phone", 900, "coins=old").body, "0") << "an older copy from the same device";
+  EXPECT_EQ(Upload(guest, "phone", 1100, "coins=2").body, "1");
+  // A second device that never received the phone's copy may not write over it.
+  EXPECT_EQ(Upload(guest, "tablet", 2000, "coins=tablet").body, R"({"code":"sync_uinfo"})");
+  const engine::Json tabletLogin = Parsed(Login(guest.id, guest.secret, "tablet").body);
+  EXPECT_EQ(engine::JsonBool(tabletLogin, "isSync"), true);
+  EXPECT_EQ(engine::JsonString(UserOf(Login(guest.id, guest.secret, "tablet").body), "user_data"), "coins=2");
+  EXPECT_EQ(engine::JsonBool(Parsed(Login(guest.id, guest.secret, "tablet").body), "isSync"), false) << "synced now";
+  EXPECT_EQ(Upload(guest, "tablet", 2000, "coins=tablet").body, "1");
+  EXPECT_EQ(engine::JsonBool(Parsed(Login(guest.id, guest.secret, "phone").body), "isSync"), true);
+  // A save record of another account, or one past the size cap, is no copy of this one.
+  EXPECT_EQ(Post("/Zorv/servlet/UpdateUserDataServlet",
+                 {{"userId", guest.id}, {"uuid", "tablet"}, {"time_ms", "3000"}, {"userData", SaveRecord("42", "x")}},
+                 guest.secret)
+                .body,
+            "0");
+  const Reply tooBig = Upload(guest, "tablet", 3000, std::string(4 * 1024 * 1024 + 1, 'x'));
+  EXPECT_EQ(tooBig.body, "0") << tooBig.status << " " << tooBig.error;
+}
+
+TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
+  const Guest guest = NewGuest();
+  ASSERT_EQ(Post("/Zorv/servlet/UpdateUserInfoServlet",
+                 {{"user", Record(R"("id":")" + guest.id + R"(","userName":"runner001","passWord":"secret001")")}}, guest.secret)
+                .body,
+            "1");
+  ASSERT_EQ(Upload(guest, "device-1", 10, "coins=7").body, "1");
+  const auto logIn = [&](const std::string& members, const std::string& proof = {}) {
+    return Parsed(Post("/Zorv/servlet/SelectUserIdServlet", {{"user", Record(members)}, {"time_ms", "1"}}, {}, proof).body);
+  };
+  const engine::Json accepted = logIn(R"("userName":"runner001","passWord":"secret001","third_id":"")");
+  EXPECT_EQ(MemberText(accepted["user"], "id"), guest.id);
+  EXPECT_EQ(MemberText(accepted["user"], "user_data"), "coins=7");
+  const std::string secret = MemberText(accepted, "secret");
+  EXPECT_EQ(Post(kGate, {{"cmd", "4"}, {"user_id", guest.id}}, secret).status, 200) << "a log-in hands out a secret";
+  for (const char* members : {R"("userName":"runner001","passWord":"secret002")", R"("userName":"runner00","passWord":"secret001")",
+                              R"("userName":"runner001 ","passWord":"secret001")"}) {
+    SCOPED_TRACE(members);
+    const engine::Json refused = logIn(members);
+    EXPECT_EQ(MemberText(refused["user"], "id"), "-1");
+    EXPECT_FALSE(refused.contains("secret"));
+  }
+  // Names and passwords are letters and digits, six or more, also when the server stores them.
+  for (const char* pair : {R"("userName":"abc12","passWord":"secret001")", R"("userName":"run_ner1","passWord":"secret001")",
+                           R"("userName":"runner002","passWord":"pass 1234")"}) {
+    EXPECT_EQ(Post("/Zorv/servlet/UpdateUserInfoServlet", {{"user", Record(R"("id":")" + guest.id + R"(",)" + pair)}}, guest.secret).body,
+              "0")
+        << pair;
+  }
+  // An external id opens its account only with the simulated device's proof.
+  const std::string proof = zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, "chn_77");
+  EXPECT_EQ(Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret).body, "0");
+  const Reply bound = Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret, proof);
+  EXPECT_EQ(bound.body, "1");
+  EXPECT_EQ(MemberText(logIn(R"("third_id":"chn_77")")["user"], "id"), "-1");
+  EXPECT_EQ(MemberText(logIn(R"("third_id":"chn_77")", proof)["user"], "id"), guest.id);
+  EXPECT_EQ(engine::JsonString(UserOf(Login("-1", {}, "d9", R"({"third_id":"chn_77"})", proof).body), "id"), guest.id);
+  EXPECT_NE(engine::JsonString(UserOf(Login("-1", {}, "d9", R"({"third_id":"chn_77"})").body), "id"), guest.id);
+  // The journal never shows a password or a secret.
+  for (const zorv_server::JournalEntry& entry : Server().Journal()) {
+    for (const auto& [name, value] : entry.fields) {
+      EXPECT_EQ(value.find("secret001"), std::string::npos) << name;
+      EXPECT_EQ(value.find(guest.secret), std::string::npos) << name;
+    }
+  }
+}
+
+TEST_F(LocalGameServerTest, GiftCodesCountOncePerAccount) {
+  const Guest guest = NewGuest();
+  const Guest other = NewGuest("device-2");
+  const auto redeem = [&](const Guest& who, const std::string& code, const std::string& userId) {
+    return engine::JsonString(Parsed(Post(kGate, {{"cmd", "12"}, {"user_id", userId}, {"cdkey_no", code}}, who.secret).body), "status")
+        .value_or("?");
+  };
+  EXPECT_EQ(redeem(guest, "ZORVSTART", guest.id), "1");
+  EXPECT_EQ(redeem(guest, "ZORVSTART", guest.id), "4");
+  EXPECT_EQ(redeem(other, "ZORVSTART", other.id), "1");
+  EXPECT_EQ(redeem(guest, "NOSUCHCODE", guest.id), "3");
+  EXPECT_EQ(redeem(guest, "ZORVSTART", "777"), "2");
+}
+
+TEST_F(LocalGameServerTest, EventResultsNeedAnOpenEventAndAScoreInRange) {
+  const Guest guest = NewGuest();
+  const auto save = [&](const std::string& result) {
+    return Post("/Zorv/EventServlet/SaveEventResultServlet", {{"userData", ""}, {"EventResult", result}, {"checkpoint", "3"}}, guest.secret).body;
+  };
+  EXPECT_EQ(save(OpenEventResult(guest.id, 3000)), R"({"isSucesse":"true"})");
+  EXPECT_EQ(save(OpenEventResult(guest.id, 1000)), R"({"isSucesse":"true"})") << "a lower score keeps the best";
+  for (const std::string& refused : {OpenEventResult(guest.id, 3000, 3001), OpenEventResult(guest.id, 3000, 2001),
+                                     OpenEventResult(guest.id, 3000, 5555), OpenEventResult(guest.id, -1),
+                                     OpenEventResult(guest.id, 100000001), std::string("not json")}) {
+    EXPECT_EQ(save(refused), R"({"isSucesse":"false"})") << refused;
+  }
+  const engine::Json ranking = Parsed(
+      Post("/Zorv/EventServlet/GetUserEventRankServlet", {{"event_id", "1001"}, {"user_id", guest.id}}, guest.secret).body);
+  EXPECT_EQ(engine::JsonInt32(ranking, "index"), 100);
+  const engine::Json joined =
+      Parsed(Post("/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", guest.id}}, guest.secret).body);
+  EXPECT_EQ(engine::JsonInt64(joined["eventResult0"], "result"), 3000);
+  EXPECT_EQ(engine::JsonInt32(joined["eventResult0"], "upscore_times"), 2);
+  // The event closes with the server clock.
+  Server().Clock().Set(Server().Clock().NowMs() + 5LL * 24 * 3600 * 1000);
+  EXPECT_EQ(save(OpenEventResult(guest.id, 9000)), R"({"isSucesse":"false"})");
+}
+
+TEST_F(LocalGameServerTest, APlayerGetsOnlyTheirOwnAndBroadcastMail) {
+  const Guest guest = NewGuest();
+  const engine::Json mine = Parsed(Post("/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", guest.id}}, guest.secret).body);
+  EXPECT_EQ(engine::JsonInt32(mine, "index"), 2);
+  EXPECT_EQ(mine.dump().find("900002"), std::string::npos);
+  // A mail to a list of players reaches each of them without naming the others.
+  Server().WithStore([&](zorv_server::ServerStore& store) {
+    zorv_server::ServerMail mail;
+    mail.id = 40;
+    mail.userId = "424242," + guest.id;
+    store.AddMail(mail);
+  });
+  const engine::Json named = Parsed(Post("/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", guest.id}}, guest.secret).body);
+  EXPECT_EQ(engine::JsonInt32(named, "index"), 3);
+  EXPECT_EQ(MemberText(named["msg2"], "user_id"), guest.id);
+  EXPECT_EQ(named.dump().find("424242"), std::string::npos);
+}
+
+TEST_F(LocalGameServerTest, ClockAndTimeQueriesFollowTheSetClock) {
+  const std::int64_t set = ServerClock::FromWallText("2024-03-01 20:00:00").value();
+  Server().Clock().Set(set);
+  const engine::Json login = Parsed(Login("-1", {}).body);
+  EXPECT_EQ(engine::JsonString(login, "sv_time"), "2024-03-01 20:00:00");
+  EXPECT_EQ(set, 1709294400000);  // 12:00:00 UTC
+  EXPECT_EQ(engine::JsonInt64(login, "next_normal"), ServerClock::FromWallText("2024-03-04 00:00:00").value());
+  EXPECT_EQ(Post("/Zorv/servlet/GetNowTimeServlet", {{"state", "4"}}).body,
+            R"({"now":"1709294400000","next_normal":1709481600000})");
+
+  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(Server().Ports().sntp));
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  timeval wait{2, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::array<std::uint8_t, 48> packet{0x1B};
+  ASSERT_EQ(::sendto(fd, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to), 48);
+  ASSERT_EQ(::recv(fd, packet.data(), packet.size(), 0), 48);
+  ::close(fd);
+  const std::uint64_t seconds = (std::uint64_t{packet[40]} << 24) | (packet[41] << 16) | (packet[42] << 8) | packet[43];
+  EXPECT_EQ(packet[0] & 7, 4);
+  EXPECT_EQ(seconds - 2208988800ULL, static_cast<std::uint64_t>(set / 1000));
+}
+
+TEST_F(LocalGameServerTest, DownloadsStayInTheirThreeFolders) {
+  EXPECT_EQ(Get("/www_zorv/Android/text/TAVOVersion.txt").status, 200);
+  for (const char* path : {"/www_zorv/Android/text/%2E%2E%2Fseed.json", "/www_zorv/Android/text/..%2F..%2Fseed.json",
+                           "/www_zorv/Android/bundle/%2E%2E/text/TAVOVersion.txt", "/www_zorv/Android/other/TAVOVersion.txt",
+                           "/www_zorv/Android/text/%2Fetc%2Fpasswd", "/image/..%2F..%2Fseed.json", "/www_zorv/Android/text/missing.txt"}) {
+    EXPECT_EQ(Get(path).status, 404) << path;
+  }
+}
+
+class FaultSwitchTest : public LocalGameServerTest {};
+
+TEST_F(FaultSwitchTest, EachSwitchGivesItsBytes) {
+  struct Row {
+    const char* name;
+    Fault fault;
+    long status;
+    const char* body;  // the whole body, or with "~" a part of it; nullptr: no reply at all
+  };
+  const std::vector<Row> rows = {
+      {"status", Fault::Status(kGate, 503), 503, ""},
+      {"broken JSON", Fault::Body(kGate, R"({"sv_time":"2024-)"), 200, R"({"sv_time":"2024-)"},
+      {"non-JSON", Fault::Body(kGate, "<html>busy</html>"), 200, "<html>busy</html>"},
+      {"a code", Fault::Body(kGate, R"({"code":"in_black"})"), 200, R"({"code":"in_black"})"},
+      {"member removed", Fault::Change(kGate, FaultChange::RemoveMember, "sv_time"), 200, "!\"sv_time\""},
+      {"isSync 1", Fault::Change(kGate, FaultChange::IsSyncNumber), 200, "~\"isSync\":1,"},
+      {"isSync true", Fault::Change(kGate, FaultChange::IsSyncTrue), 200, "~\"isSync\":true,"},
+      {"user plain", Fault::Change(kGate, FaultChange::UserPlainJson), 200, "~\"user\":\"{\\\"id\\\":"},
+      {"other id", Fault::Change(kGate, FaultChange::OtherId), 200, "~"},
+      {"empty user name", Fault::Change(kGate, FaultChange::EmptyUserName), 200, "~"},
+      {"hang-up", Fault::HangUp(kGate), 0, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Server().Faults().Add(row.fault.ForCmd("2").Times(1));
+    const Reply faulty = Login("-1", {});
+    const Reply after = Login("-1", {});
+    EXPECT_EQ(faulty.status, row.status);
+    EXPECT_EQ(after.status, 200) << "the switch was for one request";
+    if (!row.body) {
+      EXPECT_FALSE(faulty.error.empty());
+      continue;
+    }
+    const std::string body = row.body;
+    if (body.starts_with("~")) EXPECT_NE(faulty.body.find(body.substr(1)), std::string::npos) << faulty.body;
+    else if (body.starts_with("!")) EXPECT_EQ(faulty.body.find(body.substr(1)), std::string::npos) << faulty.body;
+    else EXPECT_EQ(faulty.body, body);
+  }
+  Server().Faults().Add(Fault::Change(kGate, FaultChange::OtherId).ForCmd("2"));
+  Server().Faults().Add(Fault::Change(kGate, FaultChange::EmptyUserName).ForCmd("2"));
+  const engine::Json changed = UserOf(Login("-1", {}).body);
+  EXPECT_EQ(engine::JsonString(changed, "id"), "999999999");
+  EXPECT_EQ(engine::JsonString(changed, "user_name"), "");
+  EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).body, "") << "a switch for one cmd leaves the others";
+}
+
+TEST_F(FaultSwitchTest, DelaysAndHoldsKeepTheReplyBack) {
+  Server().Faults().Add(Fault::Delay(kGate, std::chrono::milliseconds(300)).ForCmd("0").Times(1));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).status, 200);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+
+  Server().Faults().Add(Fault::Hold("/Zorv/servlet/GetNowTimeServlet"));
+  engine::WebRequests requests;
+  const auto held = requests.Post(Url("/Zorv/servlet/GetNowTimeServlet"), engine::WebForm{});
+  for (int i = 0; i < 50; ++i) {
+    requests.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(held->IsDone());
+  Server().Faults().Release();
+  while (!held->IsDone()) requests.Pump();
+  EXPECT_NE(held->text().find("\"now\""), std::string::npos);
+}
+
+TEST_F(FaultSwitchTest, NoticeVersionRegionAndBlacklist) {
+  const Guest guest = NewGuest();
+  Server().Faults().SetNotice("99991231 new package");
+  Server().Faults().SetVersion("1.20");
+  Server().Faults().SetForbiddenRegion(true);
+  Server().Faults().Blacklist(guest.id);
+  EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).body, "99991231 new package");
+  EXPECT_EQ(Get("/www_zorv/Android/text/TAVOVersion.txt").body, "1.20");
+  EXPECT_EQ(Post("/region/check", {}).body, R"({"status":"0","data":{"is_forbidden_area":true}})");
+  EXPECT_EQ(Login(guest.id, guest.secret).body, R"({"code":"in_black"})");
+  EXPECT_EQ(Post("/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", guest.id}}, guest.secret).body, R"({"code":"fails"})");
+  Server().Faults().SetEmptyRegionReply(true);
+  EXPECT_EQ(Post("/region/check", {}).body, "");
+}
+
+TEST_F(FaultSwitchTest, AFaultsFileSwitchesTheSameFaults) {
+  engine::testing::TempFolder folder;
+  const auto file = folder.Write("faults.json", R"({"faults":[{"path":"/Zorv/gateSv","cmd":0,"times":1,"status":502},
+      {"path":"/Zorv/gateSv","cmd":"2","change":"isSync1"}],"notice":"2026-01-01 08:00:00","version":"1.18"})");
+  std::string error;
+  ASSERT_TRUE(Server().Faults().LoadFile(file, &error)) << error;
+  EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).status, 502);
+  EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).body, "2026-01-01 08:00:00");
+  EXPECT_NE(Login("-1", {}).body.find("\"isSync\":1,"), std::string::npos);
+  for (const char* bad : {R"({"faults":[{"path":"gateSv","status":1}]})", R"({"faults":[{"path":"/x","change":"melt"}]})",
+                          R"({"faults":[{"path":"/x","status":"five"}]})", "[1,2]", "{"}) {
+    EXPECT_FALSE(Server().Faults().LoadFile(folder.Write("bad.json", bad), &error)) << bad;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// ServerStore: everything the local game server keeps between requests, behind one interface.
+//
+// The server reaches its state only through this interface, so a store can be swapped without
+// touching a request handler: SqliteServerStore keeps it in a file or in memory, and a real
+// deployment could put a shared database behind the same calls. Every call is one short
+// transaction; the server serialises calls, so a store need not be thread-safe itself. Texts are
+// kept as given (UTF-8); nothing here interprets JSON except where a comment says so.
+//
+// Example:
+//   std::unique_ptr<ServerStore> store = SqliteServerStore::Open(":memory:");
+//   ServerAccount guest;
+//   guest.userName = "Guest1234567";
+//   const std::string id = store->CreateAccount(guest);
+//   store->AddSecretHash(id, HashSecret(secret));
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv_server {
+
+struct ServerAccount {
+  std::string id;
+  std::string userName;
+  std::string nickName;
+  std::string picString;
+  std::string thirdId;
+  std::string thirdId01;
+  // userData: the last cloud copy of the save store, as the game serialised it.
+  std::string userData;
+  // dataTimeMs, dataUuid: the client time stamp and the device of that copy (0 and "" for none).
+  std::int64_t dataTimeMs = 0;
+  std::string dataUuid;
+};
+
+// A password as kept: never the password itself, only its salted PBKDF2 digest.
+struct PasswordHash {
+  std::string saltHex;
+  std::string hashHex;
+  int iterations = 0;
+};
+
+struct ServerMail {
+  int id = 0;
+  std::string showTime;
+  std::string closeTime;
+  int promptType = 1;
+  std::string title;
+  std::string msgText;
+  int msgType = 0;
+  std::string rewards;
+  // userId: "0" for everybody, else the addressed ids joined by ",".
+  std::string userId = "0";
+};
+
+// An event as the game reads it: `json` is the whole ZorvEventInfo object, times included.
+struct ServerEvent {
+  int id = 0;
+  std::string json;
+  std::string startTime;  // "yyyy-MM-dd HH:mm:ss" on the server's wall clock
+  std::string endTime;
+};
+
+struct ServerEventResult {
+  int id = 0;
+  int eventId = 0;
+  std::string userId;
+  int groupId = 0;
+  std::int64_t result = 0;
+  int progress = 0;
+  int progressRwded = 0;
+  std::string exts;
+  std::string picString;
+  std::string nickName;
+  int upscoreTimes = 0;
+};
+
+struct HomeScore {
+  std::string userId;
+  std::string nickName;
+  std::string picString;
+  std::int64_t highestScore = -1;
+  std::string exts;
+};
+
+class ServerStore {
+ public:
+  virtual ~ServerStore() = default;
+
+  // IsEmpty: nothing was ever seeded or written (a fresh file or memory store).
+  virtual bool IsEmpty() = 0;
+  virtual void MarkSeeded() = 0;
+
+  // Accounts. CreateAccount gives the new account's id (ignoring account.id).
+  virtual std::string CreateAccount(const ServerAccount& account) = 0;
+  virtual std::optional<ServerAccount> FindAccount(const std::string& id) = 0;
+  virtual std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) = 0;
+  virtual std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) = 0;
+  // FindAccountByNickName: the first account other than `exceptId` with this nickname.
+  virtual std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName,
+                                                             const std::string& exceptId) = 0;
+  virtual void UpdateAccount(const ServerAccount& account) = 0;
+
+  // Secrets are kept as digests; a match names the account that holds the secret.
+  virtual void AddSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
+  virtual bool HasSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
+  virtual void SetPasswordHash(const std::string& accountId, const PasswordHash& hash) = 0;
+  virtual std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) = 0;
+
+  // Per device: the time stamp of the account's copy that device last wrote or received.
+  virtual std::optional<std::int64_t> DeviceSyncTime(const std::string& accountId, const std::string& uuid) = 0;
+  virtual void SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) = 0;
+
+  // Gift codes: the content of a code, and who redeemed it.
+  virtual void AddGiftCode(const std::string& code, const std::string& content) = 0;
+  virtual std::optional<std::string> FindGiftCode(const std::string& code) = 0;
+  // Redeem: true when this account had not redeemed the code before (and now has).
+  virtual bool Redeem(const std::string& accountId, const std::string& code) = 0;
+
+  virtual void PutEvent(const ServerEvent& event) = 0;
+  // EventsRevision: changes whenever PutEvent runs, so a reader may keep what it built from Events().
+  virtual std::uint64_t EventsRevision() = 0;
+  virtual std::vector<ServerEvent> Events() = 0;
+  virtual std::optional<ServerEvent> FindEvent(int eventId) = 0;
+  virtual std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) = 0;
+  // SaveEventResult: inserts or replaces the (event, user) result; gives its id.
+  virtual int SaveEventResult(const ServerEventResult& result) = 0;
+  // EventRanking: the best `limit` results of an event, best first (ties: earlier first).
+  virtual std::vector<ServerEventResult> EventRanking(int eventId, int limit) = 0;
+  virtual std::vector<ServerEventResult> JoinedResults(const std::string& userId) = 0;
+
+  // Home ranking of one week (weekKey: the week's first millisecond on the server clock).
+  virtual void SaveHomeScore(std::int64_t weekKey, const HomeScore& score) = 0;
+  virtual std::vector<HomeScore> HomeRanking(std::int64_t weekKey, int limit) = 0;
+  virtual std::optional<HomeScore> FindHomeScore(std::int64_t weekKey, const std::string& userId) = 0;
+  // HomeRank: 1-based place of the user in the week, 0 when the user has no score.
+  virtual int HomeRank(std::int64_t weekKey, const std::string& userId) = 0;
+
+  virtual void AddMail(const ServerMail& mail) = 0;
+  virtual std::vector<ServerMail> Mails() = 0;
+
+  virtual void AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+                            const std::string& value) = 0;
+  virtual int StatisticCount(const std::string& source) = 0;
+  virtual void AddFeedback(const std::string& userId, const std::string& content) = 0;
+
+  // Downloads: files by folder ("text", "bundle", "image") and exact name.
+  virtual void PutFile(const std::string& folder, const std::string& name, const std::string& bytes) = 0;
+  virtual std::optional<std::string> FindFile(const std::string& folder, const std::string& name) = 0;
+};
+
+}  // namespace zorv_server

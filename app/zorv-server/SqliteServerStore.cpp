@@ -1,0 +1,511 @@
+#include "app/zorv-server/SqliteServerStore.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace zorv_server {
+
+// Statement: one use of a prepared statement; values are bound by position, never spliced into
+// the SQL. Statements are prepared once per store and kept: a login runs a dozen of them, and
+// compiling the SQL each time cost more than running it.
+class SqliteServerStore::Statement {
+ public:
+  Statement(SqliteServerStore& store, std::string_view sql) : db_(store.db_), statement_(store.Prepared(sql)) {}
+  ~Statement() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(const std::string& value) {
+    if (statement_) sqlite3_bind_text(statement_, ++index_, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(std::int64_t value) {
+    if (statement_) sqlite3_bind_int64(statement_, ++index_, value);
+    return *this;
+  }
+  Statement& Bind(int value) { return Bind(static_cast<std::int64_t>(value)); }
+  Statement& BindBlob(const std::string& bytes) {
+    if (statement_) sqlite3_bind_blob(statement_, ++index_, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+
+  // Row: steps to the next row; false at the end or on an error (which is logged).
+  bool Row() {
+    if (!statement_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) engine::Log::Error(std::string("zorv-server store: ") + sqlite3_errmsg(db_));
+    return false;
+  }
+  // Run: a statement without rows; whether it succeeded.
+  bool Run() {
+    if (!statement_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    engine::Log::Error(std::string("zorv-server store: ") + sqlite3_errmsg(db_));
+    return false;
+  }
+
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+  }
+  std::string Blob(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+  }
+  std::int64_t Int64(int column) const { return sqlite3_column_int64(statement_, column); }
+  int Int(int column) const { return sqlite3_column_int(statement_, column); }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+  int index_ = 0;
+};
+
+namespace {
+
+constexpr std::string_view kAccountColumns =
+    "id, user_name, nick_name, pic_string, third_id, third_id_01, user_data, data_time_ms, data_uuid";
+
+// Each entry takes the schema from the version before it to its own; version 1 is the first.
+constexpr std::string_view kMigrations[] = {
+    R"sql(
+CREATE TABLE meta (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE accounts (
+  id TEXT PRIMARY KEY, user_name TEXT NOT NULL DEFAULT '', nick_name TEXT NOT NULL DEFAULT '',
+  pic_string TEXT NOT NULL DEFAULT '', third_id TEXT NOT NULL DEFAULT '', third_id_01 TEXT NOT NULL DEFAULT '',
+  user_data TEXT NOT NULL DEFAULT '', data_time_ms INTEGER NOT NULL DEFAULT 0, data_uuid TEXT NOT NULL DEFAULT '');
+CREATE INDEX accounts_by_name ON accounts (user_name);
+CREATE INDEX accounts_by_nick ON accounts (nick_name);
+CREATE INDEX accounts_by_third ON accounts (third_id);
+CREATE INDEX accounts_by_third_01 ON accounts (third_id_01);
+CREATE TABLE secrets (account_id TEXT NOT NULL, secret_hash TEXT NOT NULL, PRIMARY KEY (account_id, secret_hash));
+CREATE TABLE passwords (account_id TEXT PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL, iterations INTEGER NOT NULL);
+CREATE TABLE device_sync (account_id TEXT NOT NULL, uuid TEXT NOT NULL, time_ms INTEGER NOT NULL,
+  PRIMARY KEY (account_id, uuid));
+CREATE TABLE gift_codes (code TEXT PRIMARY KEY, content TEXT NOT NULL);
+CREATE TABLE redemptions (account_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (account_id, code));
+CREATE TABLE events (id INTEGER PRIMARY KEY, json TEXT NOT NULL, start_time TEXT NOT NULL, end_time TEXT NOT NULL);
+CREATE TABLE event_results (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, event_id INTEGER NOT NULL, user_id TEXT NOT NULL, group_id INTEGER NOT NULL,
+  result INTEGER NOT NULL, progress INTEGER NOT NULL, progress_rwded INTEGER NOT NULL, exts TEXT NOT NULL,
+  pic_string TEXT NOT NULL, nick_name TEXT NOT NULL, upscore_times INTEGER NOT NULL, UNIQUE (event_id, user_id));
+CREATE INDEX event_results_by_score ON event_results (event_id, result DESC, id);
+CREATE TABLE home_scores (
+  week_key INTEGER NOT NULL, user_id TEXT NOT NULL, nick_name TEXT NOT NULL, pic_string TEXT NOT NULL,
+  highest_score INTEGER NOT NULL, exts TEXT NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY (week_key, user_id));
+CREATE INDEX home_scores_by_score ON home_scores (week_key, highest_score DESC, seq);
+CREATE TABLE mails (
+  id INTEGER PRIMARY KEY, show_time TEXT NOT NULL, close_time TEXT NOT NULL, prompt_type INTEGER NOT NULL,
+  title TEXT NOT NULL, msg_text TEXT NOT NULL, msg_type INTEGER NOT NULL, rewards TEXT NOT NULL, user_id TEXT NOT NULL);
+CREATE TABLE statistics (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT, source TEXT NOT NULL, user_id TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);
+CREATE TABLE feedback (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, content TEXT NOT NULL);
+CREATE TABLE files (folder TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (folder, name));
+)sql",
+};
+constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
+static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);
+
+// Account ids start high enough to look like the game server's and never collide with "-1" or "0".
+constexpr std::int64_t kFirstAccountId = 100001;
+
+ServerAccount AccountFrom(const auto& row) {
+  ServerAccount account;
+  account.id = row.Text(0);
+  account.userName = row.Text(1);
+  account.nickName = row.Text(2);
+  account.picString = row.Text(3);
+  account.thirdId = row.Text(4);
+  account.thirdId01 = row.Text(5);
+  account.userData = row.Text(6);
+  account.dataTimeMs = row.Int64(7);
+  account.dataUuid = row.Text(8);
+  return account;
+}
+
+ServerEventResult ResultFrom(const auto& row) {
+  ServerEventResult result;
+  result.id = row.Int(0);
+  result.eventId = row.Int(1);
+  result.userId = row.Text(2);
+  result.groupId = row.Int(3);
+  result.result = row.Int64(4);
+  result.progress = row.Int(5);
+  result.progressRwded = row.Int(6);
+  result.exts = row.Text(7);
+  result.picString = row.Text(8);
+  result.nickName = row.Text(9);
+  result.upscoreTimes = row.Int(10);
+  return result;
+}
+
+HomeScore HomeScoreFrom(const auto& row) {
+  HomeScore score;
+  score.userId = row.Text(0);
+  score.nickName = row.Text(1);
+  score.picString = row.Text(2);
+  score.highestScore = row.Int64(3);
+  score.exts = row.Text(4);
+  return score;
+}
+
+constexpr std::string_view kResultColumns =
+    "id, event_id, user_id, group_id, result, progress, progress_rwded, exts, pic_string, nick_name, upscore_times";
+
+}  // namespace
+
+std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem::path& path, std::string* error) {
+  sqlite3* db = nullptr;
+  const std::string name = path.string();
+  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
+    if (error) *error = "cannot open [" + name + "]: " + (db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(db));
+  // A crash loses at most the last transactions, never the file; reads do not wait for writes.
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+               nullptr);
+  sqlite3_busy_timeout(db, 5000);
+  if (!store->Migrate(error)) return nullptr;
+  return store;
+}
+
+SqliteServerStore::SqliteServerStore(sqlite3* db) : db_(db) {}
+
+SqliteServerStore::~SqliteServerStore() {
+  for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+  sqlite3_close(db_);
+}
+
+sqlite3_stmt* SqliteServerStore::Prepared(std::string_view sql) {
+  const auto found = prepared_.find(std::string(sql));
+  if (found != prepared_.end()) return found->second;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    engine::Log::Error("zorv-server store: cannot prepare [" + std::string(sql) + "]: " + sqlite3_errmsg(db_));
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  prepared_.emplace(std::string(sql), statement);
+  return statement;
+}
+
+std::uint64_t SqliteServerStore::EventsRevision() { return eventsRevision_; }
+
+bool SqliteServerStore::Migrate(std::string* error) {
+  sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", nullptr, nullptr, nullptr);
+  int version = 0;
+  {
+    Statement read(*this, "SELECT version FROM schema_version");
+    if (read.Row()) version = read.Int(0);
+  }
+  if (version > kSchemaVersion) {
+    if (error) *error = "the store has schema version " + std::to_string(version) + ", newer than this server's " +
+                        std::to_string(kSchemaVersion);
+    return false;
+  }
+  for (; version < kSchemaVersion; ++version) {
+    char* message = nullptr;
+    const std::string script = "BEGIN;" + std::string(kMigrations[version]) + "COMMIT;";
+    if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+      if (error) *error = "schema step to version " + std::to_string(version + 1) + " failed: " + (message ? message : "");
+      sqlite3_free(message);
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+    Statement clear(*this, "DELETE FROM schema_version");
+    clear.Run();
+    Statement write(*this, "INSERT INTO schema_version (version) VALUES (?)");
+    write.Bind(version + 1).Run();
+  }
+  return true;
+}
+
+bool SqliteServerStore::IsEmpty() {
+  Statement seeded(*this, "SELECT 1 FROM meta WHERE name = 'seeded'");
+  if (seeded.Row()) return false;
+  Statement accounts(*this, "SELECT 1 FROM accounts LIMIT 1");
+  return !accounts.Row();
+}
+
+void SqliteServerStore::MarkSeeded() {
+  Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('seeded', '1')").Run();
+}
+
+std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
+  std::int64_t next = kFirstAccountId;
+  {
+    Statement last(*this, "SELECT value FROM meta WHERE name = 'next_account_id'");
+    if (last.Row()) next = std::stoll(last.Text(0));
+  }
+  const std::string id = std::to_string(next);
+  Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
+      .Bind(std::to_string(next + 1))
+      .Run();
+  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  insert.Bind(id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
+  insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid).Run();
+  return id;
+}
+
+std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?");
+  if (!find.Bind(id).Row()) return std::nullopt;
+  return AccountFrom(find);
+}
+
+std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1");
+  if (!find.Bind(userName).Row()) return std::nullopt;
+  return AccountFrom(find);
+}
+
+std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) +
+                          " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1");
+  if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
+  return AccountFrom(find);
+}
+
+std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
+                                                                      const std::string& exceptId) {
+  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1");
+  if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
+  return AccountFrom(find);
+}
+
+void SqliteServerStore::UpdateAccount(const ServerAccount& account) {
+  Statement update(*this,
+                   "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
+                   "user_data = ?, data_time_ms = ?, data_uuid = ? WHERE id = ?");
+  update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
+  update.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
+  update.Bind(account.id).Run();
+}
+
+void SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
+  Statement(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
+}
+
+bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
+  Statement find(*this, "SELECT 1 FROM secrets WHERE account_id = ? AND secret_hash = ?");
+  return find.Bind(accountId).Bind(secretHash).Row();
+}
+
+void SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
+  Statement(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
+      .Bind(accountId)
+      .Bind(hash.saltHex)
+      .Bind(hash.hashHex)
+      .Bind(hash.iterations)
+      .Run();
+}
+
+std::optional<PasswordHash> SqliteServerStore::FindPasswordHash(const std::string& accountId) {
+  Statement find(*this, "SELECT salt, hash, iterations FROM passwords WHERE account_id = ?");
+  if (!find.Bind(accountId).Row()) return std::nullopt;
+  return PasswordHash{find.Text(0), find.Text(1), find.Int(2)};
+}
+
+std::optional<std::int64_t> SqliteServerStore::DeviceSyncTime(const std::string& accountId, const std::string& uuid) {
+  Statement find(*this, "SELECT time_ms FROM device_sync WHERE account_id = ? AND uuid = ?");
+  if (!find.Bind(accountId).Bind(uuid).Row()) return std::nullopt;
+  return find.Int64(0);
+}
+
+void SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) {
+  Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
+      .Bind(accountId)
+      .Bind(uuid)
+      .Bind(timeMs)
+      .Run();
+}
+
+void SqliteServerStore::AddGiftCode(const std::string& code, const std::string& content) {
+  Statement(*this, "INSERT OR REPLACE INTO gift_codes (code, content) VALUES (?, ?)").Bind(code).Bind(content).Run();
+}
+
+std::optional<std::string> SqliteServerStore::FindGiftCode(const std::string& code) {
+  Statement find(*this, "SELECT content FROM gift_codes WHERE code = ?");
+  if (!find.Bind(code).Row()) return std::nullopt;
+  return find.Text(0);
+}
+
+bool SqliteServerStore::Redeem(const std::string& accountId, const std::string& code) {
+  Statement insert(*this, "INSERT OR IGNORE INTO redemptions (account_id, code) VALUES (?, ?)");
+  if (!insert.Bind(accountId).Bind(code).Run()) return false;
+  return sqlite3_changes(db_) == 1;
+}
+
+void SqliteServerStore::PutEvent(const ServerEvent& event) {
+  ++eventsRevision_;
+  Statement(*this, "INSERT OR REPLACE INTO events (id, json, start_time, end_time) VALUES (?, ?, ?, ?)")
+      .Bind(event.id)
+      .Bind(event.json)
+      .Bind(event.startTime)
+      .Bind(event.endTime)
+      .Run();
+}
+
+std::vector<ServerEvent> SqliteServerStore::Events() {
+  std::vector<ServerEvent> events;
+  Statement all(*this, "SELECT id, json, start_time, end_time FROM events ORDER BY id");
+  while (all.Row()) events.push_back(ServerEvent{all.Int(0), all.Text(1), all.Text(2), all.Text(3)});
+  return events;
+}
+
+std::optional<ServerEvent> SqliteServerStore::FindEvent(int eventId) {
+  Statement find(*this, "SELECT id, json, start_time, end_time FROM events WHERE id = ?");
+  if (!find.Bind(eventId).Row()) return std::nullopt;
+  return ServerEvent{find.Int(0), find.Text(1), find.Text(2), find.Text(3)};
+}
+
+std::optional<ServerEventResult> SqliteServerStore::FindEventResult(int eventId, const std::string& userId) {
+  Statement find(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?");
+  if (!find.Bind(eventId).Bind(userId).Row()) return std::nullopt;
+  return ResultFrom(find);
+}
+
+int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
+  Statement save(*this,
+                 "INSERT INTO event_results (event_id, user_id, group_id, result, progress, progress_rwded, exts, "
+                 "pic_string, nick_name, upscore_times) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                 "ON CONFLICT (event_id, user_id) DO UPDATE SET group_id = excluded.group_id, result = excluded.result, "
+                 "progress = excluded.progress, progress_rwded = excluded.progress_rwded, exts = excluded.exts, "
+                 "pic_string = excluded.pic_string, nick_name = excluded.nick_name, upscore_times = excluded.upscore_times");
+  save.Bind(result.eventId).Bind(result.userId).Bind(result.groupId).Bind(result.result).Bind(result.progress);
+  save.Bind(result.progressRwded).Bind(result.exts).Bind(result.picString).Bind(result.nickName);
+  save.Bind(result.upscoreTimes).Run();
+  const std::optional<ServerEventResult> kept = FindEventResult(result.eventId, result.userId);
+  return kept ? kept->id : 0;
+}
+
+std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int limit) {
+  std::vector<ServerEventResult> ranking;
+  Statement best(*this, "SELECT " + std::string(kResultColumns) +
+                          " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?");
+  best.Bind(eventId).Bind(limit);
+  while (best.Row()) ranking.push_back(ResultFrom(best));
+  return ranking;
+}
+
+std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::string& userId) {
+  std::vector<ServerEventResult> joined;
+  Statement mine(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");
+  mine.Bind(userId);
+  while (mine.Row()) joined.push_back(ResultFrom(mine));
+  return joined;
+}
+
+void SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& score) {
+  Statement save(*this,
+                 "INSERT INTO home_scores (week_key, user_id, nick_name, pic_string, highest_score, exts, seq) "
+                 "VALUES (?, ?, ?, ?, ?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM home_scores)) "
+                 "ON CONFLICT (week_key, user_id) DO UPDATE SET nick_name = excluded.nick_name, "
+                 "pic_string = excluded.pic_string, highest_score = excluded.highest_score, exts = excluded.exts");
+  save.Bind(weekKey).Bind(score.userId).Bind(score.nickName).Bind(score.picString).Bind(score.highestScore);
+  save.Bind(score.exts).Run();
+}
+
+std::vector<HomeScore> SqliteServerStore::HomeRanking(std::int64_t weekKey, int limit) {
+  std::vector<HomeScore> ranking;
+  Statement best(*this,
+                 "SELECT user_id, nick_name, pic_string, highest_score, exts FROM home_scores WHERE week_key = ? "
+                 "ORDER BY highest_score DESC, seq LIMIT ?");
+  best.Bind(weekKey).Bind(limit);
+  while (best.Row()) ranking.push_back(HomeScoreFrom(best));
+  return ranking;
+}
+
+std::optional<HomeScore> SqliteServerStore::FindHomeScore(std::int64_t weekKey, const std::string& userId) {
+  Statement find(*this,
+                 "SELECT user_id, nick_name, pic_string, highest_score, exts FROM home_scores WHERE week_key = ? AND "
+                 "user_id = ?");
+  if (!find.Bind(weekKey).Bind(userId).Row()) return std::nullopt;
+  return HomeScoreFrom(find);
+}
+
+int SqliteServerStore::HomeRank(std::int64_t weekKey, const std::string& userId) {
+  Statement rank(*this,
+                 "SELECT 1 + (SELECT COUNT(*) FROM home_scores o WHERE o.week_key = s.week_key AND "
+                 "(o.highest_score > s.highest_score OR (o.highest_score = s.highest_score AND o.seq < s.seq))) "
+                 "FROM home_scores s WHERE s.week_key = ? AND s.user_id = ?");
+  if (!rank.Bind(weekKey).Bind(userId).Row()) return 0;
+  return rank.Int(0);
+}
+
+void SqliteServerStore::AddMail(const ServerMail& mail) {
+  Statement add(*this,
+                "INSERT OR REPLACE INTO mails (id, show_time, close_time, prompt_type, title, msg_text, msg_type, rewards, "
+                "user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  add.Bind(mail.id).Bind(mail.showTime).Bind(mail.closeTime).Bind(mail.promptType).Bind(mail.title);
+  add.Bind(mail.msgText).Bind(mail.msgType).Bind(mail.rewards).Bind(mail.userId).Run();
+}
+
+std::vector<ServerMail> SqliteServerStore::Mails() {
+  std::vector<ServerMail> mails;
+  Statement all(*this,
+                "SELECT id, show_time, close_time, prompt_type, title, msg_text, msg_type, rewards, user_id FROM mails "
+                "ORDER BY id");
+  while (all.Row()) {
+    ServerMail mail;
+    mail.id = all.Int(0);
+    mail.showTime = all.Text(1);
+    mail.closeTime = all.Text(2);
+    mail.promptType = all.Int(3);
+    mail.title = all.Text(4);
+    mail.msgText = all.Text(5);
+    mail.msgType = all.Int(6);
+    mail.rewards = all.Text(7);
+    mail.userId = all.Text(8);
+    mails.push_back(std::move(mail));
+  }
+  return mails;
+}
+
+void SqliteServerStore::AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+                                     const std::string& value) {
+  Statement(*this, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
+      .Bind(source)
+      .Bind(userId)
+      .Bind(name)
+      .Bind(value)
+      .Run();
+}
+
+int SqliteServerStore::StatisticCount(const std::string& source) {
+  Statement count(*this, "SELECT COUNT(*) FROM statistics WHERE source = ?");
+  return count.Bind(source).Row() ? count.Int(0) : 0;
+}
+
+void SqliteServerStore::AddFeedback(const std::string& userId, const std::string& content) {
+  Statement(*this, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
+}
+
+void SqliteServerStore::PutFile(const std::string& folder, const std::string& name, const std::string& bytes) {
+  Statement(*this, "INSERT OR REPLACE INTO files (folder, name, bytes) VALUES (?, ?, ?)")
+      .Bind(folder)
+      .Bind(name)
+      .BindBlob(bytes)
+      .Run();
+}
+
+std::optional<std::string> SqliteServerStore::FindFile(const std::string& folder, const std::string& name) {
+  Statement find(*this, "SELECT bytes FROM files WHERE folder = ? AND name = ?");
+  if (!find.Bind(folder).Bind(name).Row()) return std::nullopt;
+  return find.Blob(0);
+}
+
+}  // namespace zorv_server

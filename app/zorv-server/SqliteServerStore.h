@@ -1,0 +1,86 @@
+// SqliteServerStore: the server's state in SQLite, on a file or in memory (":memory:").
+//
+// Every query is a prepared statement with bound values; no text from a request is ever part of
+// SQL. The schema carries its version in `schema_version`; Open brings an older file up to the
+// current version step by step and refuses a file written by a newer server.
+//
+// Example:
+//   std::string error;
+//   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(dataDir / "zorv-server.sqlite", &error);
+//   if (!store) Fail(error);
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "app/zorv-server/ServerStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorv_server {
+
+class SqliteServerStore final : public ServerStore {
+ public:
+  static constexpr int kSchemaVersion = 1;
+
+  // Open: the store at `path` (":memory:" keeps it in memory), or nothing with `error` set.
+  static std::unique_ptr<SqliteServerStore> Open(const std::filesystem::path& path, std::string* error = nullptr);
+  ~SqliteServerStore() override;
+  SqliteServerStore(const SqliteServerStore&) = delete;
+  SqliteServerStore& operator=(const SqliteServerStore&) = delete;
+
+  bool IsEmpty() override;
+  void MarkSeeded() override;
+  std::string CreateAccount(const ServerAccount& account) override;
+  std::optional<ServerAccount> FindAccount(const std::string& id) override;
+  std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) override;
+  std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) override;
+  std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName, const std::string& exceptId) override;
+  void UpdateAccount(const ServerAccount& account) override;
+  void AddSecretHash(const std::string& accountId, const std::string& secretHash) override;
+  bool HasSecretHash(const std::string& accountId, const std::string& secretHash) override;
+  void SetPasswordHash(const std::string& accountId, const PasswordHash& hash) override;
+  std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) override;
+  std::optional<std::int64_t> DeviceSyncTime(const std::string& accountId, const std::string& uuid) override;
+  void SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) override;
+  void AddGiftCode(const std::string& code, const std::string& content) override;
+  std::optional<std::string> FindGiftCode(const std::string& code) override;
+  bool Redeem(const std::string& accountId, const std::string& code) override;
+  void PutEvent(const ServerEvent& event) override;
+  std::uint64_t EventsRevision() override;
+  std::vector<ServerEvent> Events() override;
+  std::optional<ServerEvent> FindEvent(int eventId) override;
+  std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) override;
+  int SaveEventResult(const ServerEventResult& result) override;
+  std::vector<ServerEventResult> EventRanking(int eventId, int limit) override;
+  std::vector<ServerEventResult> JoinedResults(const std::string& userId) override;
+  void SaveHomeScore(std::int64_t weekKey, const HomeScore& score) override;
+  std::vector<HomeScore> HomeRanking(std::int64_t weekKey, int limit) override;
+  std::optional<HomeScore> FindHomeScore(std::int64_t weekKey, const std::string& userId) override;
+  int HomeRank(std::int64_t weekKey, const std::string& userId) override;
+  void AddMail(const ServerMail& mail) override;
+  std::vector<ServerMail> Mails() override;
+  void AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+                    const std::string& value) override;
+  int StatisticCount(const std::string& source) override;
+  void AddFeedback(const std::string& userId, const std::string& content) override;
+  void PutFile(const std::string& folder, const std::string& name, const std::string& bytes) override;
+  std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override;
+
+ private:
+  class Statement;
+  explicit SqliteServerStore(sqlite3* db);
+  bool Migrate(std::string* error);
+  sqlite3_stmt* Prepared(std::string_view sql);
+
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> prepared_;
+  std::uint64_t eventsRevision_ = 0;
+};
+
+}  // namespace zorv_server

@@ -1,0 +1,155 @@
+// The services the locator hands out whose subsystems have not landed yet, each as its interface
+// and its least form: the service of a game that has none of that subsystem's data (no roles, no
+// hair, no mail, ...). A getter returns the least form until the composition root installs the
+// real service's creator (ZorvServiceCreators in core/ZorvServiceFactory.h); then the interface
+// moves to a header of its own, beside its new operations. The locator runs each service's
+// set-up step (InitHairData, LoadSignInPrize, ...) whichever form it made.
+//
+// Example:
+//   HairService* hair = ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService();
+//   // today: a LeastFormHairService, whose InitHairData has run and found nothing
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/LevelMapDataService.h"
+
+// Owned services (made on first request and kept by the locator).
+class RoleService {
+ public:
+  virtual ~RoleService() = default;
+};
+class LeastFormRoleService : public RoleService {};
+
+class FeverLevelManager {
+ public:
+  virtual ~FeverLevelManager() = default;
+};
+class LeastFormFeverLevelManager : public FeverLevelManager {};
+
+class EquipmentService {
+ public:
+  virtual ~EquipmentService() = default;
+  virtual void InitEquipments() = 0;
+};
+class LeastFormEquipmentService : public EquipmentService {
+ public:
+  void InitEquipments() override {}
+};
+
+// ZorvToolService: its constructor loads its tables; there is no further step.
+class ZorvToolService {
+ public:
+  virtual ~ZorvToolService() = default;
+};
+class LeastFormToolService : public ZorvToolService {};
+
+class ISkillService {
+ public:
+  virtual ~ISkillService() = default;
+  virtual void GetAllSkillList() = 0;
+  virtual void GetAllBuffList() = 0;
+  // SetUp: the locators' set-up step: the skill list, then the buff list.
+  static void SetUp(ISkillService& skills) {
+    skills.GetAllSkillList();
+    skills.GetAllBuffList();
+  }
+};
+class LeastFormSkillService : public ISkillService {
+ public:
+  void GetAllSkillList() override {}
+  void GetAllBuffList() override {}
+};
+
+class ZorvPlayerService {
+ public:
+  virtual ~ZorvPlayerService() = default;
+};
+class LeastFormPlayerService : public ZorvPlayerService {};
+
+class ZorvSignInService {
+ public:
+  virtual ~ZorvSignInService() = default;
+  virtual void LoadSignInPrize() = 0;
+};
+class LeastFormSignInService : public ZorvSignInService {
+ public:
+  void LoadSignInPrize() override {}
+};
+
+class HairService {
+ public:
+  virtual ~HairService() = default;
+  virtual void InitHairData() = 0;
+};
+class LeastFormHairService : public HairService {
+ public:
+  void InitHairData() override {}
+};
+
+class ZorvCharacterService {
+ public:
+  virtual ~ZorvCharacterService() = default;
+  virtual void InitCharacterData() = 0;
+};
+class LeastFormCharacterService : public ZorvCharacterService {
+ public:
+  void InitCharacterData() override {}
+};
+
+class BlindBoxService {
+ public:
+  virtual ~BlindBoxService() = default;
+  virtual void InitBlindBoxService() = 0;
+};
+class LeastFormBlindBoxService : public BlindBoxService {
+ public:
+  void InitBlindBoxService() override {}
+};
+
+class SummerService {
+ public:
+  virtual ~SummerService() = default;
+};
+class LeastFormSummerService : public SummerService {};
+
+// Shared services (their own persistent objects; the locator only forwards). Their least forms
+// are one process-wide instance each.
+class ZorvEventService {
+ public:
+  virtual ~ZorvEventService() = default;
+};
+class LeastFormEventService : public ZorvEventService {};
+
+class ZorvRewardService {
+ public:
+  virtual ~ZorvRewardService() = default;
+};
+class LeastFormRewardService : public ZorvRewardService {};
+
+class ZorvMessageService {
+ public:
+  virtual ~ZorvMessageService() = default;
+};
+class LeastFormMessageService : public ZorvMessageService {};
+
+// Market_Data: the shop's data asset at "Market/Market_Data". Its least form holds no goods; Init
+// is the step the locator runs on a loaded asset.
+class Market_Data {
+ public:
+  virtual ~Market_Data() = default;
+  virtual void Init() {}
+};
+class LeastFormMarketData : public Market_Data {};
+
+// LeastFormLevelMapDataService: the scene's level data service, which the older locator hands out
+// when the serialised bytes are switched off (they never are): it knows no level map.
+class LeastFormLevelMapDataService : public LevelMapDataService {
+ public:
+  [[nodiscard]] bool CreateLevelMapData(std::string_view /*levelMapName*/) override { return false; }
+  const std::string* GetObjectNameWithIndex(int /*indexId*/) const override { return nullptr; }
+  const std::vector<int>* GetChildIndices(std::string_view /*levelName*/) const override { return nullptr; }
+  const LevelData* GetLevelData(std::string_view /*levelName*/) const override { return nullptr; }
+};

@@ -1,0 +1,260 @@
+#include "home/ChooseGame.h"
+
+#include <string>
+
+#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/GMKeys.h"
+#include "core/Notification.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void Touch(engine::GameObject* object, bool on) {
+  if (object == nullptr) return;
+  if (auto* collider = object->GetComponent<engine::BoxCollider>()) collider->SetEnabled(on);
+}
+
+}  // namespace
+
+void ChooseGame::DescribeFields(engine::Fields<ChooseGame>& fields) {
+  fields.Add("gobjChooseGame", &ChooseGame::gobjChooseGame)
+      .Add("LEIJI", &ChooseGame::LEIJI)
+      .Add("wrapNormalButton", &ChooseGame::wrapNormalButton)
+      .Add("ChooseGameHidePanelMybutton", &ChooseGame::ChooseGameHidePanelMybutton)
+      .Add("GobjGuideEvent", &ChooseGame::GobjGuideEvent)
+      .Add("GuideHomeHidepanel", &ChooseGame::GuideHomeHidepanel)
+      .Add("GobjEvent", &ChooseGame::GobjEvent)
+      .Add("GobjDarkMode", &ChooseGame::GobjDarkMode)
+      .Add("GobjDarkModeGuide", &ChooseGame::GobjDarkModeGuide)
+      .Add("GobjSpecialMode", &ChooseGame::GobjSpecialMode)
+      .Add("GobjMapChangeTips", &ChooseGame::GobjMapChangeTips)
+      .Add("GobjGuideStartNormalMode", &ChooseGame::GobjGuideStartNormalMode)
+      .Add("GobjShine", &ChooseGame::GobjShine)
+      .Add("GobjGuideStartGoldMode", &ChooseGame::GobjGuideStartGoldMode)
+      .Add("LabMapChangeLevelNomber", &ChooseGame::LabMapChangeLevelNomber)
+      .Add("GobjNormalBth", &ChooseGame::GobjNormalBth)
+      .Add("GobjGoldBth", &ChooseGame::GobjGoldBth);
+}
+
+void ChooseGame::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ChooseGame, StartGuanQiaMode));
+  table.Add(ZORV_MESSAGE(ChooseGame, CheckGuideHaveComplete));
+  table.Add(ZORV_MESSAGE(ChooseGame, ChooseGamebt));
+  table.Add(ZORV_MESSAGE(ChooseGame, CheckNeedShowSpecialMode));
+  table.Add(ZORV_MESSAGE(ChooseGame, TaskPageGoChooseGamePage));
+}
+
+INewbieGuideService* ChooseGame::m_GuideService() const {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+}
+
+GameStatisticsService* ChooseGame::m_GameStatistics() const {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+}
+
+void ChooseGame::Call4Init() {
+  ViewBase::Call4Init();
+  Show(LEIJI, false);
+  NormalButtonBoxCollider =
+      wrapNormalButton ? wrapNormalButton->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
+  CheckNeedShowSpecialMode();
+  CheckNeedShowMapChangeTips();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  for (std::string_view name :
+       {ZorVNotificationConstant::ZORV_HOME_TO_LEVELMODE, ZorVNotificationConstant::CHECK_EVENT_GUIDE_HAVECOMPLETE,
+        ZorVNotificationConstant::ZORV_CHOOSEGAME_BTH, ZorVNotificationConstant::ZORV_SPECIALMODE_GAMEBTN,
+        ZorVNotificationConstant::TASKPAGE_SHOWCHOOSEGAMEPAGE}) {
+    centre->AddObserver(this, name);
+  }
+}
+
+void ChooseGame::TaskPageGoChooseGamePage(Notification* notifyData) {
+  const int* way = notifyData != nullptr ? notifyData->Find<int>("StarGameWay") : nullptr;
+  RealShowChooseGamePage(way != nullptr ? static_cast<StarGameWay>(*way) : StarGameWay::None);
+}
+
+void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  INewbieGuideService* guides = m_GuideService();
+  GameStatisticsService* statistics = m_GameStatistics();
+  CheckWujinShineShow();
+  strengthData = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
+  Markers(false, false);
+  neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponNextDO_Step", "ChooseGame");
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_HIDE_GUIDE_TAPTOPLAY);
+
+  if (CheckNeedShowGuideStart() && !neighbours.NeedShowDarkModeGuide()) {
+    SetPlayCordeGuide();
+  } else {
+    if (guides->IsGuideOccured(kGuideFirstLevel)) {
+      if (!statistics->GetisFirstTimeClickChooseGame()) {
+        neighbours.FlurryStatisticsGame("Guide_Comeplete_FirstLevel_TapToplayGuide");
+        statistics->SetISFirstTimeClickChooseGame(true);
+      } else if (!statistics->GetisSecondTimeClickChooseGame()) {
+        neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToPlay");
+        statistics->SetISSecondTimeClickChooseGame(true);
+      }
+    }
+    const bool needClick = statistics->GetisNeedClickChooseGame();
+    if (ZorvServiceFactory::SharedZorvServiceFactory()->isTestFirstGoldCity()) {
+      if (!guides->IsGuideOccured(kGuideFreeCoin) && guides->IsGuideOccured(kGuideGoldCity)) {
+        Markers(false, true);
+      } else if (needClick) {
+        Markers(true, false);
+      }
+    } else if (!guides->IsGuideOccured(kGuideGoldCity) || needClick) {
+      Markers(true, false);
+    }
+    Show(gobjChooseGame, true);
+  }
+
+  if (!ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson) ShowLeiji();
+  NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
+  ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  if (engine::GameObject* marker = NewEventMarker()) marker->SetActive(neighbours.CheckHaveNewEvent());
+  CheckGuideHaveComplete();
+  neighbours.FlurryStatisticsGame("Home_Tap_to_Play_Times");
+  switch (way) {
+    case StarGameWay::Traval:
+      Show(GobjShine, true);
+      Show(GobjGuideStartNormalMode, true);
+      break;
+    case StarGameWay::Event:
+    case StarGameWay::Dark:
+    case StarGameWay::Light:
+      neighbours.ShowGuideAndShine(static_cast<int>(way));
+      break;
+    default:
+      break;
+  }
+}
+
+void ChooseGame::CheckWujinShineShow() {
+  Show(GobjShine, false);
+  if (!m_GuideService()->IsGuideOccured(kGuideEndlessShine)) {
+    Show(GobjShine, true);
+    m_GuideService()->BanGuideOccurrence(kGuideEndlessShine);
+  }
+}
+
+bool ChooseGame::CheckNeedShowGuideStart() {
+  return m_GameStatistics()->NeedShowHugeMonsterGuide() || m_GameStatistics()->NeedShowFlyMonsterAndFYZBGuide();
+}
+
+void ChooseGame::SetPlayCordeGuide() {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
+  const auto invite = [&](std::string_view function, int guideType) {
+    if (functions->GetFunctionIsOpen(function)) {
+      neighbours.AddPreloadLevel(function, true);
+    } else {
+      functions->SetFunctionOpenStatus(function);
+      neighbours.AddPreloadLevel(function, false);
+    }
+    neighbours.ShowPartyInvitePage(guideType);
+  };
+  if (m_GameStatistics()->NeedShowHugeMonsterGuide()) {
+    invite(GMKeys::K_G_HM(), RunNeighbours::HUGEMONSTER);
+  } else if (m_GameStatistics()->NeedShowFlyMonsterAndFYZBGuide()) {
+    invite(GMKeys::K_G_FMFYZB(), RunNeighbours::FLYMONSTERANDFYZB);
+  }
+}
+
+void ChooseGame::ShowLeiji() {
+  if (!LEIJI) return;
+  engine::Transform* group = LEIJI->transform();
+  for (int i = 0; i < group->childCount(); ++i) group->GetChild(i)->gameObject()->SetActive(true);
+  LEIJI->SetActive(true);
+  RunNeighbours::Shared().StartUnlcokItem();
+}
+
+void ChooseGame::CheckGuideHaveComplete() {
+  Show(GobjGuideEvent, false);
+  Show(GobjDarkModeGuide, false);
+  if (RunNeighbours::Shared().NeedShowDarkModeGuide()) {
+    ShowDarkModeGuide();
+    return;
+  }
+  Touchable(true, true, true, true);
+  Show(GobjGuideEvent, false);
+  Show(GuideHomeHidepanel, false);
+  Show(GobjDarkModeGuide, false);
+}
+
+void ChooseGame::ShowDarkModeGuide() {
+  RunNeighbours::Shared().FlurryStatisticsGame("Guide_isStartDarkMode");
+  Touchable(false, false, false, true);
+  Show(GobjGuideEvent, false);
+  Show(GuideHomeHidepanel, false);
+  Show(GobjDarkModeGuide, true);
+}
+
+void ChooseGame::ClickCloseView() {
+  if (!m_GameStatistics()->GetisSecondTimeStartGame() && !m_GuideService()->IsGuideOccured(kGuideFreeCoin)) {
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_CHECK_GUIDE_TAPTOPLAY);
+  }
+  Show(gobjChooseGame, false);
+}
+
+void ChooseGame::StartGuanQiaMode() { RunNeighbours::Shared().StartGuanQiaMode(); }
+
+void ChooseGame::ShowChoooseGMLevel() { RunNeighbours::Shared().ShowGMLevelChoose(); }
+
+void ChooseGame::CheckNeedShowSpecialMode() { Show(GobjSpecialMode, RunNeighbours::Shared().IsSpecialLevelModel()); }
+
+void ChooseGame::CheckNeedShowMapChangeTips() {
+  const int special = m_GameStatistics()->GetIsOpenSpecialLevelMapNomber();
+  Show(GobjMapChangeTips, special != 0);
+  if (LabMapChangeLevelNomber) LabMapChangeLevelNomber->SetText(std::to_string(special));
+}
+
+void ChooseGame::SetGameBthPos() {
+  const bool goldFirst = ZorvServiceFactory::SharedZorvServiceFactory()->isTestFirstGoldCity();
+  const auto place = [](const engine::Ref<engine::GameObject>& button, float y) {
+    if (!button) return;
+    engine::Vector3 at = button->transform()->localPosition();
+    at.y = y;
+    button->transform()->SetLocalPosition(at);
+  };
+  place(GobjNormalBth, goldFirst ? -280.0f : -140.0f);
+  place(GobjGoldBth, goldFirst ? -140.0f : -280.0f);
+}
+
+engine::GameObject* ChooseGame::NewEventMarker() const {
+  const engine::Transform* page = transform();
+  if (page->childCount() < 2) return nullptr;
+  const engine::Transform* group = page->GetChild(1);
+  if (group->childCount() < 2 || group->GetChild(1)->childCount() < 1) return nullptr;
+  return group->GetChild(1)->GetChild(0)->gameObject();
+}
+
+void ChooseGame::Markers(bool normal, bool gold) {
+  Show(GobjGuideStartNormalMode, normal);
+  Show(GobjGuideStartGoldMode, gold);
+}
+
+void ChooseGame::Touchable(bool normal, bool close, bool event, bool dark) {
+  if (NormalButtonBoxCollider) NormalButtonBoxCollider->SetEnabled(normal);
+  if (ChooseGameHidePanelMybutton) ChooseGameHidePanelMybutton->SetEnabled(close);
+  Touch(GobjEvent.Get(), event);
+  Touch(GobjDarkMode.Get(), dark);
+}

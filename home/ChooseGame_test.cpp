@@ -1,0 +1,175 @@
+#include "home/ChooseGame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+#include "core/Notification.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+class HomeButtons : public RunNeighbours {
+ public:
+  bool NeedShowDarkModeGuide() override { return darkModeGuide; }
+  bool CheckHaveNewEvent() override { return true; }
+  void ShowPartyInvitePage(int guideType) override { calls.push_back("invite " + std::to_string(guideType)); }
+  void ShowGuideAndShine(int way) override { calls.push_back("shine " + std::to_string(way)); }
+  void StartUnlcokItem() override { calls.push_back("unlock bars"); }
+  void AddPreloadLevel(std::string_view function, bool isTemp) override {
+    calls.push_back("preload " + std::string(function) + (isTemp ? " temp" : ""));
+  }
+
+  bool darkModeGuide = false;
+  std::vector<std::string> calls;
+};
+
+// The page as its template lays it out: the new-event marker at child 1 / 1 / 0, each button with
+// its collider.
+class ChooseGameTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    auto buttons = std::make_unique<HomeButtons>();
+    home = buttons.get();
+    RunNeighbours::Use(std::move(buttons));
+    // Made inactive, so the view initialises once its template's objects are in place.
+    engine::GameObject* root = engine::GameObject::Create("ChooseGame");
+    root->SetActive(false);
+    page = root->AddComponent<ChooseGame>();
+    page->gobjChooseGame = Child(root, "Panel");
+    engine::GameObject* group = Child(root, "Events");
+    Child(group, "EventsTitle");
+    newEvent = Child(Child(group, "EventButton"), "NewEvent");
+    auto button = [&](std::string_view name) {
+      engine::GameObject* object = Child(root, name);
+      object->AddComponent<engine::BoxCollider>();
+      return object;
+    };
+    page->wrapNormalButton = button("WrapNormal")->transform();
+    page->GobjEvent = button("Event");
+    page->GobjDarkMode = button("DarkMode");
+    page->ChooseGameHidePanelMybutton = Child(root, "Close")->AddComponent<MyButton>();
+    page->LEIJI = Child(root, "Leiji");
+    Child(page->LEIJI.Get(), "Bar")->SetActive(false);
+    for (auto* field : {&page->GobjShine, &page->GobjGuideStartNormalMode, &page->GobjGuideStartGoldMode,
+                        &page->GobjDarkModeGuide, &page->GobjGuideEvent, &page->GuideHomeHidepanel,
+                        &page->GobjSpecialMode, &page->GobjMapChangeTips}) {
+      *field = Child(root, "Marker");
+    }
+    page->gobjChooseGame->SetActive(false);
+    root->SetActive(true);
+  }
+  void TearDown() override {
+    RunNeighbours::Use(nullptr);
+    engine::EngineTest::TearDown();
+  }
+
+  static engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
+    engine::GameObject* child = engine::GameObject::Create(std::string(name));
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+  }
+  static bool Touchable(const engine::Ref<engine::GameObject>& object) {
+    return object->GetComponent<engine::BoxCollider>()->enabled();
+  }
+  static INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+  static GameStatisticsService* Statistics() {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  }
+  static void HugeMonsterGuideDue() {
+    Guides()->BanGuideOccurrence(10200);
+    Statistics()->SetMaxTravel(6);
+    Statistics()->addPlayerDieByHMTimes(1);
+  }
+
+  HomeButtons* home = nullptr;
+  ChooseGame* page = nullptr;
+  engine::GameObject* newEvent = nullptr;
+};
+
+TEST_F(ChooseGameTest, TheEndlessHighlightShowsAtTheFirstOpeningOnly) {
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_CHOOSEGAME_BTH);
+  EXPECT_TRUE(page->gobjChooseGame->activeSelf());
+  EXPECT_TRUE(page->GobjShine->activeSelf());
+  EXPECT_TRUE(Guides()->IsGuideOccured(ChooseGame::kGuideEndlessShine));
+  EXPECT_TRUE(newEvent->activeSelf());
+  EXPECT_TRUE(page->LEIJI->transform()->GetChild(0)->gameObject()->activeSelf());
+  page->ClickCloseView();
+  EXPECT_FALSE(page->gobjChooseGame->activeSelf());
+  page->RealShowChooseGamePage(StarGameWay::None);
+  EXPECT_FALSE(page->GobjShine->activeSelf());
+  page->RealShowChooseGamePage(StarGameWay::Traval);
+  EXPECT_TRUE(page->GobjShine->activeSelf()) << "opened for the endless run";
+}
+
+TEST_F(ChooseGameTest, ADueMonsterGuideOpensTheStoryInsteadOfThePage) {
+  HugeMonsterGuideDue();
+  int staminaRefreshes = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(NotificationConstant::UI_REFRESH_STAMINA_COUNT, [&] { ++staminaRefreshes; });
+  page->RealShowChooseGamePage(StarGameWay::None);
+  EXPECT_FALSE(page->gobjChooseGame->activeSelf());
+  EXPECT_EQ(home->calls, (std::vector<std::string>{"preload K_G_HM", "invite 0", "unlock bars"}));
+  EXPECT_EQ(staminaRefreshes, 1);
+  EXPECT_TRUE(newEvent->activeSelf());
+  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("K_G_HM"));
+  page->RealShowChooseGamePage(StarGameWay::None);
+  EXPECT_EQ(home->calls[3], "preload K_G_HM temp") << "an open function queues its level for this run only";
+}
+
+TEST_F(ChooseGameTest, TheDarkModeGuideOpensThePageWithOnlyItsButtonTouchable) {
+  HugeMonsterGuideDue();
+  home->darkModeGuide = true;
+  page->RealShowChooseGamePage(StarGameWay::None);
+  EXPECT_TRUE(page->gobjChooseGame->activeSelf());
+  EXPECT_TRUE(Touchable(page->GobjDarkMode));
+  EXPECT_FALSE(Touchable(page->GobjEvent));
+  EXPECT_FALSE(page->NormalButtonBoxCollider->enabled());
+  EXPECT_FALSE(page->ChooseGameHidePanelMybutton->enabled());
+  home->darkModeGuide = false;
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::CHECK_EVENT_GUIDE_HAVECOMPLETE);
+  EXPECT_TRUE(Touchable(page->GobjEvent));
+  EXPECT_TRUE(page->NormalButtonBoxCollider->enabled());
+  EXPECT_TRUE(page->ChooseGameHidePanelMybutton->enabled());
+}
+
+TEST_F(ChooseGameTest, ATaskOpensThePageWithItsButtonHighlighted) {
+  for (int way : {2, 3, 4, 9}) {
+    SCOPED_TRACE(way);
+    home->calls.clear();
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::TASKPAGE_SHOWCHOOSEGAMEPAGE,
+                                                          NotificationData{{"StarGameWay", way}});
+    const bool highlighted = std::find(home->calls.begin(), home->calls.end(), "shine " + std::to_string(way)) !=
+                             home->calls.end();
+    EXPECT_EQ(highlighted, way != 9);
+    EXPECT_TRUE(page->gobjChooseGame->activeSelf());
+  }
+}
+
+TEST_F(ChooseGameTest, ClosingAsksForTheTapToPlayHintOnlyBeforeTheSecondStart) {
+  int hints = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_HOME_CHECK_GUIDE_TAPTOPLAY, [&] { ++hints; });
+  page->ClickCloseView();
+  EXPECT_EQ(hints, 1);
+  Statistics()->SetISSecondTimeStartGame(true);
+  page->ClickCloseView();
+  EXPECT_EQ(hints, 1);
+}
+
+}  // namespace

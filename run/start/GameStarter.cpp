@@ -1,0 +1,112 @@
+#include "run/start/GameStarter.h"
+
+#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/GMKeys.h"
+#include "core/NotificationCenter.h"
+#include "core/SharedObject.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "run/start/RunNeighbours.h"
+
+namespace {
+
+engine::Ref<GameStarter>& Instance() {
+  static engine::Ref<GameStarter> instance;
+  return instance;
+}
+
+INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+bool Occured(int guide) { return Guides()->IsGuideOccured(guide); }
+
+}  // namespace
+
+GameStarter* GameStarter::SharedGameStarter() { return SharedObject(Instance(), kObjectName); }
+
+GameStatisticsService* GameStarter::m_GameStatistics() const {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+}
+
+void GameStarter::StartZorvEventGame(int eventId) {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  GameStatisticsService* statistics = m_GameStatistics();
+  statistics->SetStartGameWay(eventId);
+  neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponStartGame", "Event");
+  if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
+    neighbours.FlurryStatisticsGame("Complete_FreeCoin_StartGame_Detail");
+  }
+  if (Occured(1) && !statistics->GetisSecondTimeStartGame() && statistics->GetisFirstTimeStartGame()) {
+    neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToStartGameByMode", "Event");
+    RunNeighbours::isSecondTimePlayGame = true;
+    statistics->SetISSecondTimeStartGame(true);
+  }
+  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinEvent, 1, "0");
+  neighbours.AddTaskSchedule(RunNeighbours::kRuleNone, "", RunNeighbours::kMissionJoinEvent, 1);
+  neighbours.AddBattlePassMissionJinDu(RunNeighbours::kMissionJoinEvent, 1);
+  StartGame();
+}
+
+void GameStarter::StartZorvNormalGame() {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  GameStatisticsService* statistics = m_GameStatistics();
+  Guides()->SetFreeCoinGuidePlayTime();
+  std::string_view startName;
+  if (neighbours.GetisDarkMode()) {
+    statistics->SetStartGameWay(kDarkWay);
+    neighbours.SetDarkModeLevelStartTimes(neighbours.GetDarkModeIndex());
+    startName = "Dark";
+  } else if (neighbours.GetisGoldCityMode()) {
+    statistics->SetStartGameWay(kGoldCityWay);
+    neighbours.SetGoldCityModeLevelStartTimes(neighbours.GetGoldCityModeIndex());
+    if (!Occured(10510)) Guides()->BanGuideOccurrence(10510);
+    startName = "GoldCity";
+  } else {
+    statistics->SetStartGameWay(kNormalWay);
+    if (statistics->GetisNeedClickChooseGame()) statistics->SetISNeedClickChooseGame(false);
+    neighbours.AddTaskSchedule(RunNeighbours::kRuleNone, "", RunNeighbours::kMissionJoinNormal, 1);
+    neighbours.AddBattlePassMissionJinDu(RunNeighbours::kMissionJoinNormal, 1);
+    startName = "Normal";
+  }
+  if (Occured(1)) {
+    neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponStartGame", startName);
+    if (!statistics->GetisFirstTimeStartGame()) {
+      neighbours.FlurryStatisticsGame("Guide_Comeplete_FirstLevel_TapToNomarlGuide");
+      RunNeighbours::isFeverLevel = true;
+      statistics->SetISFirstTimeStartGame(true);
+    } else if (!statistics->GetisSecondTimeStartGame()) {
+      neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToStartGameByMode", startName);
+      RunNeighbours::isSecondTimePlayGame = true;
+      statistics->SetISSecondTimeStartGame(true);
+    }
+    if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
+      neighbours.FlurryStatisticsGame("Complete_FreeCoin_StartGame_Detail");
+    }
+  }
+  StartGame();
+}
+
+void GameStarter::StartGame() {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  GameStatisticsService* statistics = m_GameStatistics();
+  if (Occured(10202)) neighbours.SetNeedQingQiuIntlAD();
+  SDKTouTiaoTongJi::IniteABTest();
+  statistics->SetEndUITiming();
+  neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
+  neighbours.FlurryStatisticsGame("Func_Home_Click_Btn_Times");
+  statistics->SetPlayerLevelByStartGame(neighbours.DefaultCharacterLevel());
+  neighbours.FlurryStatisticsGame("TouTiaoStartPlay");
+  if (Occured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT);
+  neighbours.ResetDisposableTasks();
+  statistics->ClearCurrentData();
+  StartRoutine("ShowSwicthSceneLoadingCover", ShowSwicthSceneLoadingCover());
+}
+
+engine::Routine GameStarter::ShowSwicthSceneLoadingCover() {
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
+  co_await engine::WaitForSeconds(kCoverWait);
+  RunNeighbours::Shared().GoGameScene();
+}
+
+void GameStarter::ReturnHomePage() { RunNeighbours::Shared().GoHomeScene(); }

@@ -1,0 +1,204 @@
+#include "run/start/GameStarter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "run/start/GameModeService.h"
+#include "run/start/RunNeighbours.h"
+#include "run/start/UIStartGameCountDown.h"
+#include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+// Recorder: what the run start tells the subsystems around it.
+class Recorder : public RunNeighbours {
+ public:
+  bool GetisDarkMode() override { return dark; }
+  bool GetisGoldCityMode() override { return gold; }
+  void SetDarkModeLevelStartTimes(int level) override { calls.push_back("dark start " + std::to_string(level)); }
+  void SetGoldCityModeLevelStartTimes(int level) override { calls.push_back("gold start " + std::to_string(level)); }
+  void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
+    calls.push_back(std::string(event) + (detail.empty() ? "" : " " + std::string(detail)));
+  }
+  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view) override {
+    calls.push_back("daily " + std::to_string(type) + " " + std::to_string(amount));
+  }
+  void AddTaskSchedule(int, std::string_view, int mission, int sum) override {
+    calls.push_back("tree " + std::to_string(mission) + " " + std::to_string(sum));
+  }
+  void AddBattlePassMissionJinDu(int mission, int amount) override {
+    calls.push_back("pass " + std::to_string(mission) + " " + std::to_string(amount));
+  }
+  int GetCurrentCount() override { return stamina; }
+  void UseCurrentCount(int count) override { stamina -= count; }
+  int DefaultCharacterLevel() override { return level; }
+  void showBuyStrengthPage() override { calls.push_back("buy stamina"); }
+  void GoGameScene() override { calls.push_back("run scene"); }
+
+  int Count(std::string_view call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+
+  bool dark = false;
+  bool gold = false;
+  int stamina = 0;
+  int level = 60;
+  std::vector<std::string> calls;
+};
+
+class GameStarterTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    auto recorder = std::make_unique<Recorder>();
+    seen = recorder.get();
+    RunNeighbours::Use(std::move(recorder));
+  }
+  void TearDown() override {
+    RunNeighbours::Use(nullptr);
+    engine::EngineTest::TearDown();
+  }
+  static GameStatisticsService* Statistics() {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  }
+  static INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+
+  Recorder* seen = nullptr;
+};
+
+TEST_F(GameStarterTest, ANormalStartRecordsItsWayAndCountersAndLoadsTheRunSceneHalfASecondAfterTheCover) {
+  struct Case {
+    bool dark, gold;
+    int way;
+    std::vector<std::string> counted;
+  };
+  int covers = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW,
+                                                   [&] { ++covers; });
+  for (const Case& c : {Case{true, true, 3, {"dark start 1"}}, Case{false, true, 1, {"gold start 1"}},
+                        Case{false, false, 0, {"tree 77 1", "pass 77 1"}}}) {
+    SCOPED_TRACE(c.way);
+    seen->calls.clear();
+    seen->dark = c.dark;
+    seen->gold = c.gold;
+    covers = 0;
+    GameStarter::SharedGameStarter()->StartZorvNormalGame();
+    EXPECT_EQ(Statistics()->GetLastStartGameByWay(), c.way);
+    for (const std::string& call : c.counted) EXPECT_EQ(seen->Count(call), 1) << call;
+    EXPECT_EQ(seen->Count("dark start 1") + seen->Count("gold start 1") + seen->Count("tree 77 1"), 1);
+    EXPECT_EQ(covers, 1);
+    Step(29);
+    EXPECT_EQ(seen->Count("run scene"), 0);
+    Step(2);
+    EXPECT_EQ(seen->Count("run scene"), 1);
+  }
+  EXPECT_TRUE(Guides()->IsGuideOccured(10510)) << "a gold-city start bans its guide";
+}
+
+TEST_F(GameStarterTest, StartEventsFollowTheFirstAndSecondStartFlags) {
+  Guides()->BanGuideOccurrence(1);
+  GameStarter* starter = GameStarter::SharedGameStarter();
+  // The event start before any first start: no second-start event, both flags stay.
+  starter->StartZorvEventGame(4321);
+  EXPECT_EQ(Statistics()->GetLastStartGameByWay(), 4321);
+  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Event"), 0);
+  EXPECT_FALSE(Statistics()->GetisFirstTimeStartGame());
+  EXPECT_EQ(seen->Count("daily 5 1") + seen->Count("tree 52 1") + seen->Count("pass 52 1"), 3);
+
+  starter->StartZorvNormalGame();  // first start
+  EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);
+  EXPECT_TRUE(Statistics()->GetisFirstTimeStartGame());
+  starter->StartZorvNormalGame();  // second start
+  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Normal"), 1);
+  EXPECT_TRUE(Statistics()->GetisSecondTimeStartGame());
+  starter->StartZorvNormalGame();  // later starts: only the start itself
+  EXPECT_EQ(seen->Count("Guide_UpgradeWeaponStartGame Normal"), 3);
+  EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);
+  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Normal"), 1);
+}
+
+// The play request: stamina equal to the record's use starts; one below opens the buy page and
+// spends nothing; a free character starts at once and counts the daily start; a paid start asks
+// the starter 0.5 s later with the buttons frozen meanwhile, and a second request in that wait
+// neither spends nor asks again.
+TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
+  const int use = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().useCount;
+  ASSERT_GT(use, 0);
+  Statistics()->SetMaxTravel(10);
+  struct Case {
+    const char* name;
+    int level;
+    int stamina;
+    int requests;
+    int staminaLeft;
+    int starts;
+    bool buyPage;
+    bool dailyCounted;
+  };
+  for (const Case& c : {Case{"just enough", 60, use, 1, 0, 1, false, false},
+                        Case{"one short", 60, use - 1, 1, use - 1, 0, true, false},
+                        Case{"free character", 10, 0, 1, 0, 1, false, true},
+                        Case{"second request in the wait", 60, 2 * use, 2, use, 1, false, false}}) {
+    SCOPED_TRACE(c.name);
+    seen->calls.clear();
+    seen->level = c.level;
+    seen->stamina = c.stamina;
+    auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
+    const bool paid = c.level >= UIStartGameCountDown::kFreeLevelBelow;
+    start->StartGame();
+    const int startsAtOnce = seen->Count("tree 77 1");
+    for (int i = 1; i < c.requests; ++i) {
+      Step(10);
+      NotificationCenter::Post(nullptr, ZorVNotificationConstant::START_GAME);
+    }
+    EXPECT_EQ(MyButton::isFreeze(), paid && c.starts > 0);
+    Step(40);
+    EXPECT_EQ(startsAtOnce, paid ? 0 : c.starts);
+    EXPECT_EQ(seen->Count("tree 77 1"), c.starts);
+    EXPECT_EQ(seen->stamina, c.staminaLeft);
+    EXPECT_EQ(seen->Count("buy stamina"), c.buyPage ? 1 : 0);
+    EXPECT_EQ(seen->Count("daily 30 1"), c.dailyCounted ? 1 : 0);
+    EXPECT_FALSE(MyButton::isFreeze());
+    engine::Object::Destroy(start->gameObject());
+    Step(40);
+  }
+}
+
+TEST_F(GameStarterTest, APaidStartCutShortLiftsTheButtonFreeze) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetMaxTravel(10);
+  seen->stamina = 100;
+  auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
+  start->StartGame();
+  EXPECT_TRUE(MyButton::isFreeze());
+  engine::Object::Destroy(start->gameObject());
+  Step(40);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(seen->Count("tree 77 1"), 0) << "the page that asked is gone";
+}
+
+TEST_F(GameStarterTest, GameModesDefaultToTheUiModeAndKeepTheLastOne) {
+  GameModeService modes;
+  engine::Prefs& prefs = engine::Prefs::Shared();
+  prefs.DeleteKey(GameModeService::GAME_MODE_KEY);
+  prefs.DeleteKey(GameModeService::LAST_GAME_MODE_KEY);
+  EXPECT_EQ(modes.GetCurrentGameMode(), IGameModeService::UI_MODE);
+  EXPECT_EQ(prefs.GetInt(GameModeService::GAME_MODE_KEY, 0), 1) << "the default is written back";
+  modes.SetCurrentGameMode(IGameModeService::PUSH_MAP_MODE);
+  EXPECT_EQ(modes.GetCurrentGameMode(), 16);
+  EXPECT_EQ(modes.GetLastGameMode(), 1);
+  EXPECT_FALSE(modes.GetIsLastGameModeNotSave());
+  modes.SetIstOpushMap(true);
+  EXPECT_TRUE(modes.GetIsLastGameModeNotSave());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "run/start/UIStartGameCountDown.h"
+
+#include "core/AudioService.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/log/Log.h"
+#include "run/start/GameStarter.h"
+#include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
+
+void UIStartGameCountDown::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(UIStartGameCountDown, StartGame));
+}
+
+void UIStartGameCountDown::Awake() {
+  NotificationCenter::DefaultCenter()->AddObserver(this, ZorVNotificationConstant::START_GAME);
+}
+
+void UIStartGameCountDown::OnDestroy() {
+  if (delaying_) MyButton::SetIsFreeze(false);
+}
+
+bool UIStartGameCountDown::guideOccured0() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0);
+}
+
+bool UIStartGameCountDown::IsFreePower() {
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  return neighbours.DefaultCharacterLevel() < kFreeLevelBelow || neighbours.isInfinitePower() ||
+         ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel() < kFreeTravelBelow;
+}
+
+void UIStartGameCountDown::StartGame() {
+  if (delaying_) {
+    // Its stamina is spent and its start is on the way; a second charge would be lost.
+    engine::Log::Info("a play request while a paid start waits is left alone");
+    return;
+  }
+  RunNeighbours& neighbours = RunNeighbours::Shared();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  neighbours.FlurryStatisticsGame("Func_Home_Click_Btn_TapToPlay_Normal");
+  const int stamina = neighbours.GetCurrentCount();
+  const int useCount = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().useCount;
+  const bool freePlay = IsFreePower();
+  if (!freePlay) {
+    if (stamina < useCount) {
+      neighbours.showBuyStrengthPage();
+      return;
+    }
+    factory->GetAudioService()->PlaytAudio("SFX_ElectircSword_Attack", 1.0f);
+    neighbours.UseCurrentCount(useCount);
+    NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
+  }
+  INewbieGuideService* guides = factory->GetNewbieGuideService();
+  if (!guides->IsGuideOccured(0)) neighbours.FlurryStatisticsGame("Guide_TapToPlay");
+  if (guides->IsGuideOccured(20002)) factory->GetGameStatisticsService()->SetPlayTimesFromShowmSale(1);
+  if (freePlay) {
+    neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinNormal, 1, "0");
+    GameStarter::SharedGameStarter()->StartZorvNormalGame();
+    return;
+  }
+  StopRoutine("DelayStartGameLoading");
+  StartRoutine("DelayStartGameLoading", DelayStartGameLoading());
+}
+
+engine::Routine UIStartGameCountDown::DelayStartGameLoading() {
+  delaying_ = true;
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(kPaidStartDelay);
+  MyButton::SetIsFreeze(false);
+  delaying_ = false;
+  GameStarter::SharedGameStarter()->StartZorvNormalGame();
+}
+
+void UIStartGameCountDown::UIStartGameCountDownEventRankRewardDelegate() {
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
+}

@@ -1,0 +1,127 @@
+// GameGate: the gateway, a view on the persistent manager object "MgrCtrls". This part of it
+// holds what the login delivers about the server (`_svdata`) and the remote configuration
+// (`_svCfg`), and answers from them and from the device: payment and interstitial switches,
+// ad-network orders, configuration values by key, event windows, whether a newer app exists,
+// the graphics defaults and the device's screen class (`ResolutionType`).
+//
+// Without server information payment is allowed, interstitials are not and both ad orders are
+// empty. A configuration value that is missing reads as its getter's default (false, no text, 0,
+// the server's now); one present but unreadable reads as false, 0 or the smallest date-time.
+//
+// Example:
+//   GameGate* gate = GameGate::sharedInstance();
+//   gate->ApplyServerInfo(*SvInfo::FromJson(reply));
+//   if (gate->CanPay()) ShowRealMoneyGoods();
+//   ResolutionType screen = gate->GetResolutionType();
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/services/GateConfiguration.h"
+#include "engine/date/DateTime.h"
+#include "ui/views/ViewBase.h"
+
+enum class ResolutionType {
+  iphone, iPad, iPX, Samsun, iPadPro, Gpad, PadProHeng, SonyXperia1, HuaWei, Other1, Other2, SBSamsun,
+};
+
+// ResolutionTypeName: "iphone", "iPad", ... as the enumeration names them.
+std::string_view ResolutionTypeName(ResolutionType type);
+
+// SvInfo: the server information, member by member as the gateway's JSON names it.
+struct SvInfo {
+  std::string chnid;
+  std::string host;
+  std::string port;
+  int feeios = 0;
+  int feeand = 0;
+  int adsinstl = 0;
+  int adsrwdvideo = 0;
+  std::string adsrwdorder;
+  std::string adsinstlorder;
+  std::string datatime;
+  // FromJson: the object in `text`; none when it is not a JSON object (a member of the wrong
+  // type keeps its default, logged).
+  static std::optional<SvInfo> FromJson(std::string_view text);
+};
+
+class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConfiguration {
+ public:
+  // sharedInstance: the component on "MgrCtrls" (added when missing), InitData run once.
+  static GameGate* sharedInstance();
+  // InitData: the addresses (GameLanguageIP::InitData) and the screen class.
+  void InitData();
+
+  // The addresses and the shown country, passed through from GameLanguageIP.
+  static const std::string& urlGate();
+  static const std::string& urlStatisticsSelf();
+  // GetSevShowCountryName: the country as the forms send it: one of nine known codes, exactly,
+  // else "other".
+  static std::string GetSevShowCountryName(std::string_view CountryFromSystem);
+
+  // ApplyServerInfo: keeps `info` and points the game server at its host and port.
+  void ApplyServerInfo(SvInfo info);
+  // SetSvCfg: the login reply's `config` member as JSON text; none or a text that is no JSON
+  // object clears it (logged).
+  void SetSvCfg(std::optional<std::string_view> configJson);
+
+  bool CanPay() const;
+  bool CanShowADsInstl() const;
+  int GetADsInstl() const;
+  std::string StartRewardADName();
+  std::string StartInitalADName();
+  std::string GetRewardNextOneADName(std::string_view _LastADNAME);
+  std::string GetInitalNextOneADName(std::string_view _LastADNAME);
+  void InitRewardADNames();
+  void InitInitalADNames();
+
+  bool getCfgValBool(std::string_view key) const;
+  std::string getCfgValStr(std::string_view key) const;
+  int getCfgValInt(std::string_view key) const;
+  long long getCfgValLong(std::string_view key) const;
+  engine::DateTime getCfgValDT(std::string_view key) const;
+  engine::DateTime YRStartTime() const { return getCfgValDT("startYuRenTime"); }
+  engine::DateTime YREndTime() const { return getCfgValDT("endYuRenTime"); }
+  engine::DateTime StartNurseGailvUpTime() const { return getCfgValDT("StartNurseGailvUpTime"); }
+  engine::DateTime endNurseGailvUpTime() const { return getCfgValDT("endNurseGailvUpTime"); }
+  int UnlockXiaoChouHuodongTravel() const { return getCfgValInt("jorkerTravel"); }
+  int NurseUpGaiLv() const { return getCfgValInt("NurseUpGailv"); }
+  // HasCfgVal: the configuration holds `key`.
+  bool HasCfgVal(std::string_view key) const;
+  std::optional<engine::DateTime> ConfiguredDate(std::string_view key) override {
+    if (!HasCfgVal(key)) return std::nullopt;
+    return getCfgValDT(key);
+  }
+
+  bool isUnlockHuodong() const;
+  bool isYuRenShanChangShowTime() const;
+  bool isSpecialEventTime() const;
+  // isNewApp: "app_ver" announces a version newer than this build's bundle, number by number.
+  bool isNewApp() const;
+  // GetSvCfg: the ad bridge's configuration text, parsed; it hands none in this build.
+  std::optional<std::map<std::string, std::string>> GetSvCfg() const { return std::nullopt; }
+
+  bool _OpenLvjing() const;
+  bool IsOpenBloom() const;
+  void SetResolution();
+  ResolutionType GetResolutionType();
+  void _InitPkgInstalled() {}
+
+  ResolutionType _CurResolution = ResolutionType::iphone;
+  bool isSetFenBianLv = false;
+  bool _isInited = false;
+  std::vector<std::string> InitalADNames;
+  std::vector<std::string> RewardADNames;
+  std::optional<SvInfo> _svdata;
+  // _svCfg: the configuration's members as text (a text member as itself, others as JSON).
+  std::optional<std::map<std::string, std::string, std::less<>>> _svCfg;
+
+ private:
+  const std::string* CfgText(std::string_view key) const;
+  bool adNamesBuilt_ = false;
+  bool rewardNamesBuilt_ = false;
+};

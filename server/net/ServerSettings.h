@@ -1,0 +1,74 @@
+// ServerSettings: where the game's servers are and how long a request may take, as settings.
+//
+// Each value is read once from its environment setting (name, default and meaning listed in
+// kDescriptions) and may be replaced in-process with Use: the embedded local game server points
+// the hosts and ports at its own loopback ports, tests shorten the request time-out. Nothing
+// here is a secret; hosts and ports only say where to connect.
+//
+// Example:
+//   ServerSettings::Values local = ServerSettings::Get();
+//   local.defaultHost = "127.0.0.1";
+//   local.gatePort = 18080;
+//   ServerSettings::Use(local);                 // GameLanguageIP::InitData reads it from now on
+//   ServerSettings::Use(std::nullopt);          // back to the environment and the defaults
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ServerSettings {
+ public:
+  struct Values {
+    // defaultHost: the game server's own numeric host; cloudHost / cloudTestHost: the publisher
+    // cloud's production and test gateways (chosen by the publisher SDK's test switch).
+    std::string defaultHost = "127.0.0.1";
+    std::string cloudHost = "gw.zorv-cloud.invalid";
+    std::string cloudTestHost = "gw-test.zorv-cloud.invalid";
+    // cloudPrefix: the start shared by both cloud host names; a gateway host with it is reached
+    // over https.
+    std::string cloudPrefix = "gw";
+    // useCloud: whether the gateway host is the cloud's (as shipped) or defaultHost.
+    bool useCloud = false;
+    std::string statisticsHost = "127.0.0.1";
+    int gatePort = 8080;
+    int gateHttpsPort = 443;
+    int gameServerPort = 80;
+    int statisticsPort = 9906;
+    std::string ntpHost = "pool.ntp.org";
+    int ntpPort = 123;
+    std::chrono::milliseconds requestTimeout{30000};
+    std::chrono::milliseconds ntpTimeout{5000};
+  };
+
+  struct Description {
+    std::string_view name;
+    std::string_view meaning;
+  };
+  static constexpr std::array<Description, 13> kDescriptions{{
+      {"ZORV_SERVER_HOST", "numeric host of the game server (default 127.0.0.1)"},
+      {"ZORV_CLOUD_HOST", "publisher cloud gateway host"},
+      {"ZORV_CLOUD_TEST_HOST", "publisher cloud gateway host for test servers"},
+      {"ZORV_CLOUD_PREFIX", "common start of the cloud host names; such a host is reached over https"},
+      {"ZORV_USE_CLOUD", "1: the gateway is the cloud host; 0 (default): ZORV_SERVER_HOST"},
+      {"ZORV_STATISTICS_HOST", "host of the statistics log"},
+      {"ZORV_GATE_PORT", "gateway port over http (default 8080)"},
+      {"ZORV_GATE_HTTPS_PORT", "gateway port over https (default 443)"},
+      {"ZORV_GAME_PORT", "game-server port before the server names one (default 80)"},
+      {"ZORV_STATISTICS_PORT", "statistics log port (default 9906)"},
+      {"ZORV_NTP_HOST", "time server of the unbiased clock's query (default pool.ntp.org)"},
+      {"ZORV_NTP_PORT", "its UDP port (default 123)"},
+      {"ZORV_REQUEST_TIMEOUT_MS", "time-out of one server request in ms (default 30000)"},
+  }};
+
+  // kPlaceholderHost: the game-server host until a server information names one; no server
+  // uses it (the network address of the loopback block), so a client can tell "not yet known".
+  static constexpr std::string_view kPlaceholderHost = "127.0.0.0";
+
+  // Get: the values in force.
+  static const Values& Get();
+  // Use: replaces the values in force; nullopt goes back to the environment's.
+  static void Use(std::optional<Values> values);
+};

@@ -1,0 +1,63 @@
+// UserInfoNeighbours: what the user info service asks of the services around it: analytics, the
+// progress counters (daily tasks, task tree, battle pass, the task service's KPI), the sound of a
+// gem, the cloud upload after every balance change, the sign-in keys, the stamina table, the
+// home scene's player holder, the monthly card's bonuses, the default character's event tickets
+// and the platform sign-in flag.
+//
+// The service reaches them only through this seam. The base class answers from what exists (the
+// task service, the audio service, the configuration tables) and, for the services still to
+// come, as a game without them would: no analytics, no progress, no upload, no home player
+// holder, no monthly card, no bonus tickets, not signed in elsewhere. Tests install a recording
+// fake with ZorvUserInfoServiceImpl::SetNeighbours.
+//
+// Example:
+//   class CountUploads : public UserInfoNeighbours {
+//     void SaveUserData(bool, bool) override { ++uploads; }
+//     int uploads = 0;
+//   };
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+class UserInfoNeighbours {
+ public:
+  virtual ~UserInfoNeighbours() = default;
+
+  // Analytics: one statistics event with its value.
+  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
+  // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
+  // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
+  virtual void AddDailyTaskProgress(std::string_view /*measure*/, int /*amount*/, std::string_view /*condition*/) {}
+  virtual void AddTaskSchedule(std::string_view /*measure*/, int /*amount*/) {}
+  virtual void AddBattlePassMissionJinDu(std::string_view /*measure*/, int /*amount*/) {}
+  virtual void OnKPIChanged(std::string_view targetType, int amount);
+  // PlaySound: a sound effect by name (the audio service).
+  virtual void PlaySound(std::string_view name, float volume);
+  // SaveUserData: the cloud upload of the game-server client.
+  virtual void SaveUserData(bool /*isLogout*/, bool /*showNetTip*/) {}
+  // SignInKeys: the sign-in service's seven-day current-day-complete key and its complete key.
+  virtual std::pair<std::string, std::string> SignInKeys();
+  // Stamina: the stamina table's cool-down per charge and most charges.
+  virtual int StrengthRecoverTime();
+  virtual int StrengthMaxCount();
+  virtual int StrengthRecoverCount();
+  // LocalNotificationFirstRun: the local notifications' first-run hook.
+  virtual void LocalNotificationFirstRun() {}
+  // HomePlayerHolderExists: the home scene's player holder is in the scene.
+  virtual bool HomePlayerHolderExists() { return false; }
+  // Monthly card bonuses and the default character's extra event tickets.
+  virtual int YueKaAddTickCount() { return 0; }
+  virtual int YueKaAddFreeChestTimes() { return 0; }
+  virtual int DefaultCharacterAddMaxEventTicks() { return 0; }
+  // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
+  virtual bool IsThirdSignIn() { return false; }
+  // Password storage: the platform's protected credential store for the account password. The
+  // base keeps it for the process only (no such store on this platform), never on disk.
+  virtual void StorePassword(std::string password) { password_ = std::move(password); }
+  virtual std::string ReadPassword() { return password_; }
+
+ private:
+  std::string password_;
+};
