@@ -35,6 +35,7 @@
 #include "level/road/PathAwareObject.h"
 #include "monsters/Monster.h"
 #include "player/RoadFollower.h"
+#include "run/InGameDataManager.h"
 #include "run/RecordedRun.h"
 
 namespace {
@@ -143,6 +144,43 @@ void BM_RunFrameWithMonsters(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
+
+// BM_RunFrameWithHudKills: the run scene with a kill's gain and a combo step posted every 20th
+// frame, as a busy fight would: the pop-ups wait, fly and land in the score label, which commits
+// them, and the combo counts. The heroine is held still (as above), so the frames measure the HUD
+// at work over the scene rather than the level walk; after a warm-up of a simulated minute that
+// fills the pop-up pool.
+void BM_RunFrameWithHudKills(benchmark::State& state) {
+  bench::StartGameWorld();
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  Player* heroine = Player::sharedPlayer();
+  heroine->invincibleMonsterBuff = true;
+  heroine->isStop = true;
+  InGameDataManager* run = heroine->ingamedatamanager.Get();
+  int frame = 0;
+  const auto step = [&frame, run] {
+    if (++frame % 20 == 0) {
+      run->TriggerCombo();
+      run->AddScore(100, {0.0f, 0.0f, 0.0f}, false, 0);
+    }
+    engine::Loop::Step(kFrame);
+  };
+  for (int i = 0; i < 60 * 60; ++i) step();
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const int before = run->currentScore();
+  bench::CountFrames(state, step, [pool] { return pool->instantiateCount(); });
+  state.counters["score gained"] = run->currentScore() - before;
+  state.counters["hud"] = HudLive();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
