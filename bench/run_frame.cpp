@@ -109,16 +109,24 @@ void BM_RunFrameWithInput(benchmark::State& state) {
 
 BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
 
-void BM_RunFrameWithMonsters(benchmark::State& state) {
+// BeginHeldStill: the run scene started, its sound going nowhere, the heroine held still and
+// out of the monsters' reach; null (the benchmark skipped) without a heroine.
+Player* BeginHeldStill(benchmark::State& state) {
   bench::StartGameWorld();
   if (!RecordedRun::Begin()) {
     state.SkipWithError("the run scene holds no heroine");
-    return;
+    return nullptr;
   }
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   Player* heroine = Player::sharedPlayer();
   heroine->invincibleMonsterBuff = true;
   heroine->isStop = true;
+  return heroine;
+}
+
+void BM_RunFrameWithMonsters(benchmark::State& state) {
+  Player* heroine = BeginHeldStill(state);
+  if (heroine == nullptr) return;
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   constexpr int kMonsters = 20;
   int placed = 0;
@@ -151,15 +159,8 @@ BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
 // at work over the scene rather than the level walk; after a warm-up of a simulated minute that
 // fills the pop-up pool.
 void BM_RunFrameWithHudKills(benchmark::State& state) {
-  bench::StartGameWorld();
-  if (!RecordedRun::Begin()) {
-    state.SkipWithError("the run scene holds no heroine");
-    return;
-  }
-  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
-  Player* heroine = Player::sharedPlayer();
-  heroine->invincibleMonsterBuff = true;
-  heroine->isStop = true;
+  Player* heroine = BeginHeldStill(state);
+  if (heroine == nullptr) return;
   InGameDataManager* run = heroine->ingamedatamanager.Get();
   int frame = 0;
   const auto step = [&frame, run] {
