@@ -110,6 +110,20 @@ TEST_F(BattleHudTest, GainsStillFlyingWhenTheDisplayHidesAreCommittedAndSoAreGai
   EXPECT_EQ(hud->partBattleScore->inFlight(), 0);
 }
 
+TEST_F(BattleHudTest, AClimbThatScoredNothingGivesItsPopupBackToThePool) {
+  VwParts4BattleScore* score = hud->partBattleScore.Get();
+  const int before = Score();
+  Post(Names::ZORV_ADD_SOORE_BY_CLIMB_START);
+  ASSERT_TRUE(score->vcellSocre4Climb);
+  Step();  // she is not on a wall: the climb scores 0
+  Post(Names::ZORV_ADD_SOORE_BY_CLIMB_END);
+  EXPECT_FALSE(score->vcellSocre4Climb);
+  EXPECT_FALSE(score->isUpdateClimbScore);
+  Post(Names::ZORV_ADD_SOORE_BY_CLIMB_START);  // the next climb takes it from the pool again
+  EXPECT_TRUE(score->vcellSocre4Climb);
+  EXPECT_EQ(Score(), before);
+}
+
 TEST_F(BattleHudTest, TheComboPartCountsFadesAndTimesOut) {
   VwParts4BattleCombo* combo = hud->partBattleCombo.Get();
   for (int i = 0; i < 3; ++i) Run()->TriggerCombo();
