@@ -27,25 +27,51 @@ Transform::~Transform() = default;
 
 std::unique_ptr<Component> Transform::CloneComponent() const { return std::make_unique<Transform>(*this); }
 
+void Transform::MarkWorldPoseChanged() {
+  stale_ = kStaleAll;
+  for (Transform* child : children_) {
+    if (child->stale_ != kStaleAll) child->MarkWorldPoseChanged();
+  }
+}
+
 Vector3 Transform::position() const {
-  return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if ((stale_ & kStalePosition) != 0) {
+    if (parent_ != nullptr) {
+      parent_->position();  // keeps the parent's part computed before this one (see stale_)
+      worldPosition_ = parent_->TransformPoint(localPosition_);
+    } else {
+      worldPosition_ = localPosition_;
+    }
+    stale_ &= static_cast<unsigned char>(~kStalePosition);
+  }
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 position) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+  MarkWorldPoseChanged();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+  if ((stale_ & kStaleRotation) != 0) {
+    worldRotation_ = parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    stale_ &= static_cast<unsigned char>(~kStaleRotation);
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
   const Quaternion local = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
   localRotation_ = local.normalized();
+  MarkWorldPoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if ((stale_ & kStaleScale) != 0) {
+    worldScale_ = parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    stale_ &= static_cast<unsigned char>(~kStaleScale);
+  }
+  return worldScale_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -139,9 +165,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  MarkWorldPoseChanged();
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
     localScale_ = parent_ != nullptr ? DivideScale(worldScale, parent_->lossyScale()) : worldScale;
+    MarkWorldPoseChanged();
   }
   if (parent_ != nullptr) gameObject()->SetSceneRecursive(parent_->gameObject()->scene().handle());
   gameObject()->RefreshActive();

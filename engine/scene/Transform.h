@@ -33,13 +33,25 @@ class Transform final : public Component {
 
   // Local pose, relative to the parent.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    MarkWorldPoseChanged();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.normalized(); }
+  void SetLocalRotation(Quaternion rotation) {
+    localRotation_ = rotation.normalized();
+    MarkWorldPoseChanged();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    MarkWorldPoseChanged();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkWorldPoseChanged();
+  }
 
   // World pose.
   Vector3 position() const;
@@ -105,12 +117,24 @@ class Transform final : public Component {
   void RemoveChild(Transform* child);
 
  private:
+  // The world pose is read far more often than it changes (physics asks for every collider's
+  // world shape at every fixed step), so position, rotation and scale are kept once computed.
+  // A bit set in stale_ means that part must be computed again. A part is only ever computed
+  // after the parent's same part, so a transform whose parts are all stale has a subtree whose
+  // parts are all stale too, and marking can stop there. The cached values are computed by
+  // exactly the expressions used without a cache, so results are the same to the bit.
+  enum StalePart : unsigned char { kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleAll = 7 };
+  void MarkWorldPoseChanged();
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
+  mutable unsigned char stale_ = kStaleAll;
 };
 
 }  // namespace engine

@@ -46,6 +46,33 @@ TEST_F(TransformTest, WorldPoseComposesParentsAndConversionsInvertEachOther) {
   EXPECT_TRUE(std::isfinite(back.x) && std::isfinite(back.z));
 }
 
+// The world pose is kept between reads; every change above a transform must still reach it,
+// including a change two levels up after a grandchild was read, and a re-parenting.
+TEST_F(TransformTest, AWorldPoseReadOnceFollowsEveryLaterChangeAbove) {
+  Transform* root = Make("root");
+  Transform* middle = Make("middle", root);
+  Transform* leaf = Make("leaf", middle);
+  leaf->SetLocalPosition({0.0f, 0.0f, 1.0f});
+  ExpectNear(leaf->position(), {0.0f, 0.0f, 1.0f});
+
+  root->SetLocalPosition({5.0f, 0.0f, 0.0f});
+  ExpectNear(leaf->position(), {5.0f, 0.0f, 1.0f});
+  // Middle is still unread when the root moves again; the leaf below it was read.
+  root->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+  ExpectNear(leaf->position(), {6.0f, 0.0f, 0.0f});
+  ExpectNear(leaf->forward(), {1.0f, 0.0f, 0.0f});
+  root->SetLocalScale({3.0f, 3.0f, 3.0f});
+  ExpectNear(leaf->lossyScale(), {3.0f, 3.0f, 3.0f});
+  ExpectNear(leaf->position(), {8.0f, 0.0f, 0.0f});
+
+  Transform* other = Make("other");
+  other->SetPosition({0.0f, 10.0f, 0.0f});
+  middle->SetParent(other, false);
+  ExpectNear(leaf->position(), {0.0f, 10.0f, 1.0f});
+  other->Translate({1.0f, 0.0f, 0.0f}, Space::World);
+  ExpectNear(leaf->position(), {1.0f, 10.0f, 1.0f});
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
   Transform* a = Make("a");
   a->SetPosition({5.0f, 0.0f, 0.0f});
