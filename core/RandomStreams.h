@@ -32,11 +32,13 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kVoice{"voice"};
   // kFaces: when a model's face blinks in the interface.
   static constexpr engine::RandomStreamName kFaces{"faces"};
+  // kHud: where the battle HUD's score pop-ups rest and which cheer-up line plays.
+  static constexpr engine::RandomStreamName kHud{"hud"};
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kCheckpoints};
+  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor, kFlyaway, kVoice, kFaces, kHud, kCheckpoints};
 };
 
 static_assert(

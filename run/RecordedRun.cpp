@@ -12,6 +12,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -29,7 +30,6 @@
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -51,8 +51,7 @@ bool PhysicsInPhase() {
   return std::abs(steps - std::round(steps)) < 1e-3;
 }
 
-// RunTally: counts what the heroine does from her notifications; keeps the score as the battle
-// score view does while the HUD is hidden.
+// RunTally: counts what the heroine does from her notifications.
 class RunTally : public engine::ComponentOf<RunTally> {
  public:
   static void Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(RunTally, ZorvAddScore)); }
@@ -74,15 +73,9 @@ class RunTally : public engine::ComponentOf<RunTally> {
     }
   }
 
-  void ZorvAddScore(Notification* notification) {
-    ++summary.kills;
-    const int* gain = notification->Find<int>(ExPub4Cfg::CURRENT_GAIN_SCORE_KEY);
-    const int* factor = notification->Find<int>(ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY);
-    Player* heroine = Player::sharedPlayer();
-    if (gain == nullptr || factor == nullptr || heroine == nullptr || heroine->isFever) return;
-    InGameDataManager* run = heroine->ingamedatamanager;
-    run->SetcurrentScore(run->currentScore() + *gain * *factor);
-  }
+  // The score itself is the battle HUD's to commit (when a gain's pop-up lands); the tally only
+  // counts the kill.
+  void ZorvAddScore() { ++summary.kills; }
 
   // CountBloodLost: once a frame, what her blood fell by since the last frame.
   void CountBloodLost() {
@@ -264,6 +257,9 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::Random::InitState(RecordedRun::kSeed);
   // The revives of an earlier run in the process do not count against this one.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->ClearCurrentData();
+  // The run is a returning player's: a first run (the battle guide not finished) ends at its
+  // first death with no revive offered, and the recorded run takes one.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   Hazards() = {};
   RunNeighbours::Use(std::make_unique<OneReviveDialog>(Hazards().savePoints));
   LevelNeighbours::Use(std::make_unique<HazardTally>(Hazards()));

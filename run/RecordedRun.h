@@ -14,11 +14,11 @@
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
 // heroine's notifications, the new speeds the level's speed gates gave her, the save points and
-// the levels they lifted, the blood she lost and her revives, and keeps the score as the battle
-// score view would with the HUD hidden: each kill's gain is added to the run's score at once
-// outside a fever. The revive dialog of the run takes the first revive offered (paid) and
-// refuses the next, so a run that dies twice ends at its result page, where the settlement pays
-// the run's loot out with multiplier 1; the replay stops there.
+// the levels they lifted, the blood she lost and her revives; the score is the run state's,
+// which the battle HUD commits as each gain's pop-up lands in its score label. The revive dialog
+// of the run takes the first revive offered (paid) and refuses the next, so a run that dies
+// twice ends at its result page, where the settlement pays the run's loot out with multiplier
+// 1; the replay stops there.
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");

@@ -20,8 +20,10 @@
 #include "player/SceneHeroineState.h"
 #include "rewards/UnlockFunctionService.h"
 #include "run/GamePoolNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
+#include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -85,4 +87,5 @@ void ComposeGameServices() {
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
+  RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
 }
