@@ -266,8 +266,8 @@ class Pilot {
   }
 
   struct MonsterPlace {
-    int beside = 0;     // -1 or 1: a monster 5 to 13 ahead in the lane on that side
-    bool seen = false;  // a monster 13 to 45 ahead within two lanes of hers
+    int beside = 0;     // -1 or 1: a monster 3 to 16 ahead in the lane on that side
+    bool seen = false;  // a monster 16 to 45 ahead within two lanes of hers
     int farther = 0;    // the nearest such monster's lane beside hers, -2 to 2
   };
 
@@ -279,8 +279,8 @@ class Pilot {
       if (monster->isDie || model == nullptr) continue;
       const engine::Vector3 at = heroine_->transform()->InverseTransformPoint(model->position());
       const int side = static_cast<int>(std::lround(at.x / 3.0f));
-      if (at.z >= 5.0f && at.z <= 13.0f && (side == -1 || side == 1)) place.beside = side;
-      if (at.z > 13.0f && at.z <= 45.0f && side >= -2 && side <= 2 && at.z < nearest) {
+      if (at.z >= 3.0f && at.z <= 16.0f && (side == -1 || side == 1)) place.beside = side;
+      if (at.z > 16.0f && at.z <= 45.0f && side >= -2 && side <= 2 && at.z < nearest) {
         nearest = at.z;
         place.seen = true;
         place.farther = side;
