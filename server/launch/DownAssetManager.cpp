@@ -16,6 +16,7 @@
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
@@ -42,6 +43,9 @@ std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> sc
 void LaunchScreen::ShowWeiHu(const std::string& notice) {
   weiHuShown_ = true;
   Shown("ShowWeiHu " + notice);
+}
+void LaunchScreen::SetPercentage(float value) {
+  Shown("SetPercentage " + std::to_string(static_cast<int>(value * 100.0f)));
 }
 void LaunchScreen::Shown(std::string what) {
   engine::Log::Info("launch screen: " + what);
@@ -195,8 +199,17 @@ void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed, const std::s
   StartPreGameLoading();
 }
 
-// The asset download step is off in this build: it ends at once.
-void DownAssetManager::StartPreGameLoading() { DownCallBack(); }
+// The asset download step (off in this build, so it ends at once); it removes itself when it
+// calls back, and on a failure it leaves the launch on the restart page.
+void DownAssetManager::StartPreGameLoading() {
+  auto* step = gameObject()->AddComponent<PreGameDownAsset>();
+  engine::Ref<DownAssetManager> self(this);
+  engine::Ref<PreGameDownAsset> stepRef(step);
+  step->StartDown([self, stepRef] {
+    if (stepRef) engine::Object::Destroy(stepRef.Get());
+    if (self) self->DownCallBack();
+  });
+}
 
 void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
 

@@ -40,6 +40,10 @@ class LaunchScreen {
   virtual void showTryGetIPWindws() { Shown("showTryGetIPWindws"); }
   virtual void ShowSimplePop(const std::string& text) { Shown("ShowSimplePop " + text); }
   virtual void ShowMinorsNotice(bool shown) { Shown(shown ? "ShowMinorsNotice" : "HideMinorsNotice"); }
+  // The asset step's progress and its restart page.
+  virtual void SetDownUI() { Shown("SetDownUI"); }
+  virtual void SetPercentage(float value);
+  virtual void ShowNetworkPage() { Shown("ShowNetworkPage"); }
   const std::vector<std::string>& shown() const { return shown_; }
 
  protected:
