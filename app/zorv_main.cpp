@@ -51,6 +51,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "monsters/MonsterRunTally.h"
@@ -284,6 +285,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
+  std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   return true;
 }
 

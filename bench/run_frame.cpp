@@ -15,7 +15,8 @@
 // hazards and save points are live: she loses blood, dies, is revived (every revive offered is
 // taken) and flown to a revive point, and the save points raise the level and hand over their
 // coin bags; "save points" and "revives" count those of the counted frames. Sound goes to a
-// backend that plays it nowhere, as a device would take it.
+// backend that plays it nowhere, as a device would take it. The battle HUD is live in all (its
+// score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
 // and energy collected, double coin, double energy and a shield kept on (re-armed between frames
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
@@ -38,6 +39,8 @@
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleScore.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "level/road/PathAwareObject.h"
@@ -51,6 +54,10 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+double HudLive() {
+  const VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+  return hud->partBattleScore && hud->partBattleScore->gameObject()->activeInHierarchy() ? 1.0 : 0.0;
+}
 // kWarmUpPlays: plays of the recorded input before the count (about two simulated minutes each).
 constexpr int kWarmUpPlays = 15;
 
@@ -102,6 +109,7 @@ void BM_RunFrame(benchmark::State& state) {
   state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
+  state.counters["hud"] = HudLive();
   RunNeighbours::Use(nullptr);
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
@@ -142,6 +150,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   state.counters["alive"] = heroine != nullptr && heroine->isRealLive() ? 1.0 : 0.0;
   state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
+  state.counters["hud"] = HudLive();
   RunNeighbours::Use(nullptr);
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);
@@ -151,16 +160,24 @@ void BM_RunFrameWithInput(benchmark::State& state) {
 
 BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
 
-void BM_RunFrameWithMonsters(benchmark::State& state) {
+// BeginHeldStill: the run scene started, its sound going nowhere, the heroine held still and
+// out of the monsters' reach; null (the benchmark skipped) without a heroine.
+Player* BeginHeldStill(benchmark::State& state) {
   bench::StartGameWorld();
   if (!RecordedRun::Begin()) {
     state.SkipWithError("the run scene holds no heroine");
-    return;
+    return nullptr;
   }
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   Player* heroine = Player::sharedPlayer();
   heroine->invincibleMonsterBuff = true;
   heroine->isStop = true;
+  return heroine;
+}
+
+void BM_RunFrameWithMonsters(benchmark::State& state) {
+  Player* heroine = BeginHeldStill(state);
+  if (heroine == nullptr) return;
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   constexpr int kMonsters = 20;
   int placed = 0;
@@ -224,6 +241,36 @@ void BM_RunFrameWithPickups(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameWithPickups)->Unit(benchmark::kMicrosecond);
+
+// BM_RunFrameWithHudKills: the run scene with a kill's gain and a combo step posted every 20th
+// frame, as a busy fight would: the pop-ups wait, fly and land in the score label, which commits
+// them, and the combo counts. The heroine is held still (as above), so the frames measure the HUD
+// at work over the scene rather than the level walk; after a warm-up of a simulated minute that
+// fills the pop-up pool.
+void BM_RunFrameWithHudKills(benchmark::State& state) {
+  Player* heroine = BeginHeldStill(state);
+  if (heroine == nullptr) return;
+  InGameDataManager* run = heroine->ingamedatamanager.Get();
+  int frame = 0;
+  const auto step = [&frame, run] {
+    if (++frame % 20 == 0) {
+      run->TriggerCombo();
+      run->AddScore(100, {0.0f, 0.0f, 0.0f}, false, 0);
+    }
+    engine::Loop::Step(kFrame);
+  };
+  for (int i = 0; i < 60 * 60; ++i) step();
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const int before = run->currentScore();
+  bench::CountFrames(state, step, [pool] { return pool->instantiateCount(); });
+  state.counters["score gained"] = run->currentScore() - before;
+  state.counters["hud"] = HudLive();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -39,12 +39,14 @@ class RandomStreams {
   // kPickups: what the road's pickups offer and how they sit (random tool boxes, energy tilts,
   // the missile's coin road).
   static constexpr engine::RandomStreamName kPickups{"pickups"};
+  // kHud: where the battle HUD's score pop-ups rest and which cheer-up line plays.
+  static constexpr engine::RandomStreamName kHud{"hud"};
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
-  static constexpr std::array kAll{kSpawner, kLevels, kTopography, kMonsters, kDecor,   kFlyaway,
-                                   kVoice,   kFaces,  kWeapons,    kChests,   kCheckpoints, kPickups};
+  static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
+                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud};
 };
 
 static_assert(

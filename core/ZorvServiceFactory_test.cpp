@@ -10,9 +10,9 @@
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/WeaponService.h"
-#include "weapons/WeaponService.h"
 #include "engine/scene/GameObject.h"
 #include "testing/EngineTest.h"
+#include "testing/FakeWeaponService.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ struct FakeThieves : ThiefMonsterInfoService {
 struct FakeMagic : MagicMonsterInfoService {
   bool IsLoaded() const override { return true; }
 };
-struct FakeWeapons : WeaponServiceImpl {
-  void InitData() override {}
-};
+using FakeWeapons = FakeWeaponService;
 struct FakeLocal : GameDataLocal {
   bool GetNeedShowLvJing() override { return false; }
   void SetNeedShowLvJing(bool) override {}

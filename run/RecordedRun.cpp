@@ -12,10 +12,12 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -23,13 +25,14 @@
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "level/road/Path.h"
+#include "level/triggers/Demise.h"
+#include "level/triggers/HazardTriggers.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -51,8 +54,7 @@ bool PhysicsInPhase() {
   return std::abs(steps - std::round(steps)) < 1e-3;
 }
 
-// RunTally: counts what the heroine does from her notifications; keeps the score as the battle
-// score view does while the HUD is hidden.
+// RunTally: counts what the heroine does from her notifications.
 class RunTally : public engine::ComponentOf<RunTally> {
  public:
   static void Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(RunTally, ZorvAddScore)); }
@@ -74,15 +76,9 @@ class RunTally : public engine::ComponentOf<RunTally> {
     }
   }
 
-  void ZorvAddScore(Notification* notification) {
-    ++summary.kills;
-    const int* gain = notification->Find<int>(ExPub4Cfg::CURRENT_GAIN_SCORE_KEY);
-    const int* factor = notification->Find<int>(ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY);
-    Player* heroine = Player::sharedPlayer();
-    if (gain == nullptr || factor == nullptr || heroine == nullptr || heroine->isFever) return;
-    InGameDataManager* run = heroine->ingamedatamanager;
-    run->SetcurrentScore(run->currentScore() + *gain * *factor);
-  }
+  // The score itself is the battle HUD's to commit (when a gain's pop-up lands); the tally only
+  // counts the kill.
+  void ZorvAddScore() { ++summary.kills; }
 
   // CountBloodLost: once a frame, what her blood fell by since the last frame.
   void CountBloodLost() {
@@ -158,8 +154,9 @@ HazardCount& Hazards() {
   return count;
 }
 
-// Pilot: swipes towards a monster in the lane beside her, else jumps, rolls or changes lanes
-// every 2.5 s; changes no lane just before a side road.
+// Pilot: steers round the deadly obstacles ahead (into a free lane, else over a low one), swipes
+// towards a monster in the lane beside her and moves beside a monster running ahead, else jumps
+// or rolls every 2.5 s; changes no lane just before a side road.
 class Pilot {
  public:
   explicit Pilot(Player* heroine) : heroine_(heroine) {}
@@ -171,30 +168,93 @@ class Pilot {
       return;
     }
     if (frame < quietUntil_ || !heroine_ || !heroine_->isRealLive() || !heroine_->isControl) return;
-    const bool mayChangeLanes = !ForkAhead();
-    if (!heroine_->basicLeftRigthMovement->isTurnning && mayChangeLanes) {
-      if (const int side = MonsterBeside(); side != 0) {
-        Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+    const bool mayChangeLanes = !ForkAhead() && !heroine_->basicLeftRigthMovement->isTurnning;
+    const int lane = heroine_->basicLeftRigthMovement->GetNowRoadIndex();
+    const Road road = LookAhead();
+    // Her own lane is blocked soon: another free lane, else a jump when the block is low enough.
+    if (road.lanes[1].nearest < kDodgeDistance) {
+      if (mayChangeLanes) {
+        for (const int side : {lane > 0 ? -1 : 1, lane > 0 ? 1 : -1}) {
+          if (lane + side >= -1 && lane + side <= 1 && road.lanes[1 + side].nearest > kClearDistance) {
+            Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+            return;
+          }
+        }
+      }
+      if (road.lanes[1].nearest < kJumpDistance && road.lanes[1].top < kJumpableTop) {
+        Swipe(frame, {0.0f, 300.0f});
         return;
       }
     }
-    if (frame < nextMove_) return;
-    nextMove_ = frame + 150;
-    const int lane = heroine_->basicLeftRigthMovement->GetNowRoadIndex();
-    switch (move_++ % 3) {
-      case 0:
-        Swipe(frame, {0.0f, 300.0f});
-        break;
-      case 1:
-        Swipe(frame, {0.0f, -300.0f});
-        break;
-      default:
-        if (mayChangeLanes) Swipe(frame, {lane > 0 || (lane == 0 && move_ % 2 == 0) ? -300.0f : 300.0f, 0.0f});
-        break;
+    if (mayChangeLanes) {
+      const MonsterPlace monster = MonsterAhead();
+      if (monster.beside != 0) {
+        Swipe(frame, {300.0f * static_cast<float>(monster.beside), 0.0f});
+        return;
+      }
+      // A monster further on in her lane or two lanes over: one lane towards striking range.
+      if (monster.seen && (monster.farther == 0 || monster.farther == 2 || monster.farther == -2)) {
+        const int side = monster.farther == 0 ? (lane > 0 ? -1 : 1) : (monster.farther > 0 ? 1 : -1);
+        if (lane + side >= -1 && lane + side <= 1 && road.lanes[1 + side].nearest > kClearDistance) {
+          Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+          return;
+        }
+      }
     }
+    if (frame < nextMove_ || road.lanes[1].nearest < kClearDistance) return;
+    nextMove_ = frame + 150;
+    Swipe(frame, {0.0f, move_++ % 2 == 0 ? 300.0f : -300.0f});
   }
 
  private:
+  // Units ahead at which a block in her lane is steered round, at which a lane counts as free and
+  // at which she jumps a low block; a block whose top is under kJumpableTop above her (her body's
+  // origin, a unit over her feet) is low.
+  static constexpr float kDodgeDistance = 16.0f;
+  static constexpr float kClearDistance = 24.0f;
+  static constexpr float kJumpDistance = 7.0f;
+  static constexpr float kJumpableTop = 1.5f;
+
+  struct Lane {
+    float nearest = 1e9f;  // the nearest block's near side, ahead of her
+    float top = 0.0f;      // that block's top above her
+  };
+  struct Road {
+    Lane lanes[3];  // the lane on her left, hers, the one on her right
+  };
+
+  // LookAhead: the obstacles that kill or hurt her, from just behind her to 40 ahead, by lane
+  // beside hers.
+  Road LookAhead() const {
+    Road road;
+    AddBlocks<Demise>(road);
+    AddBlocks<HurtTrigger>(road);
+    return road;
+  }
+
+  template <class Obstacle>
+  void AddBlocks(Road& road) const {
+    const engine::Transform* her = heroine_->transform();
+    for (const Obstacle* obstacle : engine::Object::FindObjectsOfType<Obstacle>()) {
+      const auto* box = obstacle->template GetComponent<engine::BoxCollider>();
+      if (box == nullptr || !obstacle->enabled() || !box->enabled()) continue;
+      const engine::Bounds world = box->bounds();
+      engine::Vector3 low = her->InverseTransformPoint(world.min);
+      engine::Vector3 high = her->InverseTransformPoint(world.max);
+      for (float engine::Vector3::*axis : {&engine::Vector3::x, &engine::Vector3::y, &engine::Vector3::z}) {
+        if (low.*axis > high.*axis) std::swap(low.*axis, high.*axis);
+      }
+      if (high.z < -1.0f || low.z > 40.0f || high.y < -1.0f) continue;
+      for (int side = -1; side <= 1; ++side) {
+        const float centre = 3.0f * static_cast<float>(side);
+        if (high.x < centre - 0.9f || low.x > centre + 0.9f) continue;
+        Lane& lane = road.lanes[1 + side];
+        const float near = std::max(0.0f, low.z);
+        if (near < lane.nearest) lane = {near, high.y};
+      }
+    }
+  }
+
   // ForkAhead: she is near the end of her path and the next one is a side road or not known yet
   // (it is often queued at the last moment); a lane change begun now could still be running
   // when she turns onto a side road.
@@ -205,17 +265,28 @@ class Pilot {
     return next == nullptr || next->isLeft || next->isRight;
   }
 
-  // MonsterBeside: -1 or 1 for a monster standing 5 to 13 ahead in the lane on that side.
-  int MonsterBeside() const {
+  struct MonsterPlace {
+    int beside = 0;     // -1 or 1: a monster 3 to 16 ahead in the lane on that side
+    bool seen = false;  // a monster 16 to 45 ahead within two lanes of hers
+    int farther = 0;    // the nearest such monster's lane beside hers, -2 to 2
+  };
+
+  MonsterPlace MonsterAhead() const {
+    MonsterPlace place;
+    float nearest = 1e9f;
     for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
       const engine::Transform* model = monster->modelContainer();
       if (monster->isDie || model == nullptr) continue;
       const engine::Vector3 at = heroine_->transform()->InverseTransformPoint(model->position());
-      if (at.z < 5.0f || at.z > 13.0f) continue;
       const int side = static_cast<int>(std::lround(at.x / 3.0f));
-      if (side == -1 || side == 1) return side;
+      if (at.z >= 3.0f && at.z <= 16.0f && (side == -1 || side == 1)) place.beside = side;
+      if (at.z > 16.0f && at.z <= 45.0f && side >= -2 && side <= 2 && at.z < nearest) {
+        nearest = at.z;
+        place.seen = true;
+        place.farther = side;
+      }
     }
-    return 0;
+    return place;
   }
 
   void Swipe(int frame, engine::Vector2 d) {
@@ -264,6 +335,9 @@ std::optional<StartedRun> StartRun(RunStart start) {
   engine::Random::InitState(RecordedRun::kSeed);
   // The revives of an earlier run in the process do not count against this one.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->ClearCurrentData();
+  // The run is a returning player's: a first run (the battle guide not finished) ends at its
+  // first death with no revive offered, and the recorded run takes one.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   Hazards() = {};
   RunNeighbours::Use(std::make_unique<OneReviveDialog>(Hazards().savePoints));
   LevelNeighbours::Use(std::make_unique<HazardTally>(Hazards()));

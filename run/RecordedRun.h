@@ -8,17 +8,19 @@
 // else subscribes to notifications. The summary of the checked-in recording is checked in beside
 // it (input/FirstLevel.expected, as `Describe` writes it), and a test compares the two.
 //
-// `Record` makes such a recording: a simple pilot swipes towards the monsters in the lanes
-// beside her and otherwise jumps, rolls and changes lanes now and then (never just before a side
-// road); the engine's input recorder writes the touches it injects.
+// `Record` makes such a recording: a simple pilot steers round the obstacles that kill or hurt
+// her (into a free lane, else over a low one), swipes towards the monsters in the lanes beside
+// her, moves towards the monsters further on and otherwise jumps and rolls now and then (it
+// changes no lane just before a side road); the engine's input recorder writes the touches it
+// injects.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
 // heroine's notifications, the new speeds the level's speed gates gave her, the save points and
-// the levels they lifted, the blood she lost and her revives, and keeps the score as the battle
-// score view would with the HUD hidden: each kill's gain is added to the run's score at once
-// outside a fever. The revive dialog of the run takes the first revive offered (paid) and
-// refuses the next, so a run that dies twice ends at its result page, where the settlement pays
-// the run's loot out with multiplier 1; the replay stops there.
+// the levels they lifted, the blood she lost and her revives; the score is the run state's,
+// which the battle HUD commits as each gain's pop-up lands in its score label. The revive dialog
+// of the run takes the first revive offered (paid) and refuses the next, so a run that dies
+// twice ends at its result page, where the settlement pays the run's loot out with multiplier
+// 1; the replay stops there.
 //
 // Example:
 //   std::optional<RecordedRunSummary> run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input");

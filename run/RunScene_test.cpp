@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -119,6 +120,9 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   auto installed = std::make_unique<EveryRevive>();
   EveryRevive* neighbours = installed.get();
   RunNeighbours::Use(std::move(installed));
+  // A returning player: a first run (the battle guide not finished) goes to its result at the
+  // first death, with no revive offered.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(60);

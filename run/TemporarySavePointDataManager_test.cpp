@@ -34,6 +34,10 @@ class Purse : public RunNeighbours {
   float AddZhanChangCoinBuff() override { return coinBuff; }
   float AddZhanChangGemBuff() override { return gemBuff; }
   int fevertimes() override { return fevers; }
+  // Stands in for the battle HUD's trophy column, which lifts the level on the display.
+  void DisplaySavePointUIEffect() override {
+    if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->temporarySavePointDataManager->LiftDifficultLevel();
+  }
   float coinBuff = 0.0f;
   float gemBuff = 0.0f;
   int fevers = 0;

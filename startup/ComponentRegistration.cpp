@@ -3,6 +3,7 @@
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
+#include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
@@ -25,5 +26,6 @@ void RegisterAllComponents() {
   RegisterRunComponents();
   RegisterServerComponents();
   RegisterUiComponents();
+  RegisterHudComponents();
   RegisterVisualsComponents();
 }

@@ -23,8 +23,10 @@
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
+#include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -92,4 +94,5 @@ void ComposeGameServices() {
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
+  RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
 }

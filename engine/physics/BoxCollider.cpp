@@ -10,7 +10,7 @@ void BoxCollider::DescribeFields(Fields<BoxCollider>& fields) {
       .Add("size", &BoxCollider::SetSize);
 }
 
-WorldShape BoxCollider::worldShape() const {
+WorldShape BoxCollider::ComputeWorldShape() const {
   const Transform* t = transform();
   return WorldShape::Box(t->TransformPoint(center()), t->rotation(), Vector3::Scale(size_, t->lossyScale()) * 0.5f);
 }

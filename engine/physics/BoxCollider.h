@@ -23,9 +23,12 @@ class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
 
   // size: edge lengths in local units (default 1 x 1 x 1).
   Vector3 size() const { return size_; }
-  void SetSize(Vector3 size) { size_ = size; }
+  void SetSize(Vector3 size) {
+    size_ = size;
+    ShapeChanged();
+  }
 
-  WorldShape worldShape() const override;
+  WorldShape ComputeWorldShape() const override;
 
  private:
   Vector3 size_ = Vector3::one();

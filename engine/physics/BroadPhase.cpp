@@ -13,7 +13,10 @@ constexpr float kCellSize = 8.0f;
 constexpr double kMaxCells = 64.0;
 // Far past any level, and well inside the int range of a cell coordinate.
 constexpr double kMaxCellCoordinate = 1e9;
-constexpr std::uint32_t kBuckets = 4096;
+// The bucket table grows with the trigger cells it holds, up to this; a small scene then clears
+// and sums a small table at every step.
+constexpr std::uint32_t kMaxBuckets = 4096;
+constexpr std::uint32_t kMinBuckets = 64;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -38,10 +41,10 @@ BroadPhase::Span BroadPhase::SpanOf(const Bounds& b) {
   return span;
 }
 
-std::uint32_t BroadPhase::Bucket(const Cell& c) {
+std::uint32_t BroadPhase::Bucket(const Cell& c) const {
   const std::uint32_t h = static_cast<std::uint32_t>(c.x) * 73856093u ^ static_cast<std::uint32_t>(c.y) * 19349663u ^
                           static_cast<std::uint32_t>(c.z) * 83492791u;
-  return h & (kBuckets - 1);
+  return h & (buckets_ - 1);
 }
 
 void BroadPhase::Consider(const std::vector<BroadPhaseProxy>& proxies, int a, int b) {
@@ -73,11 +76,15 @@ const std::vector<std::pair<int, int>>& BroadPhase::FindPairs(const std::vector<
       }
     }
   };
-  bucketStart_.assign(kBuckets + 1, 0);
+  std::uint32_t cells = 0;
+  for (int t : triggers_) forEachCell(t, [&cells](const Cell&) { ++cells; });
+  buckets_ = kMinBuckets;
+  while (buckets_ < kMaxBuckets && buckets_ < 2 * cells) buckets_ *= 2;
+  bucketStart_.assign(buckets_ + 1, 0);
   for (int t : triggers_) forEachCell(t, [this](const Cell& c) { ++bucketStart_[Bucket(c)]; });
-  for (std::uint32_t b = 1; b < kBuckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
-  bucketStart_[kBuckets] = bucketStart_[kBuckets - 1];
-  entries_.resize(bucketStart_[kBuckets]);
+  for (std::uint32_t b = 1; b < buckets_; ++b) bucketStart_[b] += bucketStart_[b - 1];
+  bucketStart_[buckets_] = bucketStart_[buckets_ - 1];
+  entries_.resize(bucketStart_[buckets_]);
   for (int t : triggers_) {
     forEachCell(t, [this, t](const Cell& c) { entries_[--bucketStart_[Bucket(c)]] = Entry{c, t}; });
   }

@@ -49,13 +49,14 @@ class BroadPhase {
   };
 
   static Span SpanOf(const Bounds& b);
-  static std::uint32_t Bucket(const Cell& c);
+  std::uint32_t Bucket(const Cell& c) const;
   void Consider(const std::vector<BroadPhaseProxy>& proxies, int a, int b);
 
   std::vector<Span> spans_;
   std::vector<bool> valid_;
   std::vector<int> triggers_;
   std::vector<int> largeTriggers_;
+  std::uint32_t buckets_ = 64;
   std::vector<std::uint32_t> bucketStart_;
   std::vector<Entry> entries_;
   std::vector<std::pair<int, int>> pairs_;

@@ -23,9 +23,10 @@ void CapsuleCollider::SetDirection(int direction) {
     return;
   }
   direction_ = direction;
+  ShapeChanged();
 }
 
-WorldShape CapsuleCollider::worldShape() const {
+WorldShape CapsuleCollider::ComputeWorldShape() const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();
   const int along = direction_;

@@ -24,15 +24,21 @@ class CapsuleCollider final : public ComponentOf<CapsuleCollider, Collider> {
   // radius (default 0.5) and height (default 2) in local units; negative values count by their
   // magnitude.
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
   float height() const { return height_; }
-  void SetHeight(float height) { height_ = height; }
+  void SetHeight(float height) {
+    height_ = height;
+    ShapeChanged();
+  }
   // direction: 0, 1 or 2 for the local x, y or z axis (default 1); other values are refused
   // (logged) and the direction is kept.
   int direction() const { return direction_; }
   void SetDirection(int direction);
 
-  WorldShape worldShape() const override;
+  WorldShape ComputeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;

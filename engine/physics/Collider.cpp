@@ -4,6 +4,25 @@
 
 namespace engine {
 
+const WorldShape& Collider::worldShape() const {
+  const Transform* t = transform();
+  if (!shapeKept_ || shapePoseVersion_ != t->worldPoseVersion()) {
+    shape_ = ComputeWorldShape();
+    shapeBounds_ = shape_.bounds();
+    // A transform only hears of changes above it once part of its world pose has been read;
+    // reading the scale here makes sure of that, whatever the shape itself read.
+    (void)t->lossyScale();
+    shapePoseVersion_ = t->worldPoseVersion();
+    shapeKept_ = true;
+  }
+  return shape_;
+}
+
+const Bounds& Collider::bounds() const {
+  (void)worldShape();
+  return shapeBounds_;
+}
+
 void Collider::OnEnable() { PhysicsWorld::Current().Add(this); }
 
 void Collider::OnDisable() { PhysicsWorld::Current().Remove(this); }

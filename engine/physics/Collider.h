@@ -30,14 +30,19 @@ class Collider : public Behaviour {
  public:
   // center: the volume's centre in the object's local space.
   Vector3 center() const { return center_; }
-  void SetCenter(Vector3 center) { center_ = center; }
+  void SetCenter(Vector3 center) {
+    center_ = center;
+    ShapeChanged();
+  }
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
 
-  // worldShape: the volume in world space as the transform places it now.
-  virtual WorldShape worldShape() const = 0;
+  // worldShape: the volume in world space as the transform places it now. Kept between calls
+  // while neither the transform's world pose nor the volume changes: most volumes of a level
+  // never move, and physics asks for every one at every step and query.
+  const WorldShape& worldShape() const;
   // bounds: the world-space box around the volume now, enabled or not.
-  Bounds bounds() const { return worldShape().bounds(); }
+  const Bounds& bounds() const;
 
   // Registration with the physics world follows the life cycle.
   void OnEnable() override;
@@ -47,6 +52,10 @@ class Collider : public Behaviour {
 
  protected:
   Collider() = default;
+  // ComputeWorldShape: the volume placed by the transform's world pose, computed afresh.
+  virtual WorldShape ComputeWorldShape() const = 0;
+  // ShapeChanged: a setter of the volume's own measures calls it, so the kept shape is dropped.
+  void ShapeChanged() { shapeKept_ = false; }
   // A copy has the same volume and starts outside the physics world.
   Collider(const Collider& other) : Behaviour(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
 
@@ -59,6 +68,10 @@ class Collider : public Behaviour {
   // registration number (which orders pairs and events).
   int registryIndex_ = -1;
   std::uint32_t serial_ = 0;
+  mutable WorldShape shape_;
+  mutable Bounds shapeBounds_;
+  mutable std::uint32_t shapePoseVersion_ = 0;
+  mutable bool shapeKept_ = false;
 };
 
 }  // namespace engine

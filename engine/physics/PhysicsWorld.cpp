@@ -73,7 +73,7 @@ void PhysicsWorld::Step() {
   proxies_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     shapes_[i] = colliders_[i]->worldShape();
-    proxies_[i] = {shapes_[i].bounds(), colliders_[i]->isTrigger()};
+    proxies_[i] = {colliders_[i]->bounds(), colliders_[i]->isTrigger()};
   }
   found_.clear();
   for (const auto& [i, j] : broad_.FindPairs(proxies_)) {

@@ -105,6 +105,28 @@ TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
   EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, 100.0f, 1 << 25).empty());
 }
 
+// A volume's world shape is kept between reads; a move two levels up, a re-parenting and a
+// change of the volume's own measures must each still reach it.
+TEST_F(PhysicsTest, AKeptVolumeFollowsEveryLaterChange) {
+  GameObject* road = GameObject::Create("road");
+  GameObject* carrier = GameObject::Create("carrier");
+  carrier->transform()->SetParent(road->transform(), false);
+  BoxCollider* box = Volume("box", {0, 0, 0});
+  box->transform()->SetParent(carrier->transform(), false);
+  ExpectNear(box->bounds().max, {0.5f, 0.5f, 0.5f}, "at first");
+  road->transform()->SetPosition({10, 0, 0});
+  ExpectNear(box->bounds().max, {10.5f, 0.5f, 0.5f}, "after the road moved");
+  road->transform()->SetLocalScale({2, 2, 2});
+  ExpectNear(box->bounds().max, {11, 1, 1}, "after the road grew");
+  GameObject* other = GameObject::Create("other");
+  other->transform()->SetPosition({0, 5, 0});
+  carrier->transform()->SetParent(other->transform(), false);
+  ExpectNear(box->bounds().max, {0.5f, 5.5f, 0.5f}, "after the carrier moved to another parent");
+  box->SetSize({3, 1, 1});
+  ExpectNear(box->bounds().max, {1.5f, 5.5f, 0.5f}, "after the box grew");
+  ASSERT_TRUE(Physics::Raycast({1.4f, 10, 0}, {0, -1, 0}));
+}
+
 TEST_F(PhysicsTest, VolumesFollowPositionRotationAndLossyScale) {
   // A parent turned a quarter to the right and scaled twice: the child's long box (4 along its
   // local z) now lies 8 long along world x, and it moves with the parent.

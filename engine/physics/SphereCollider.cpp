@@ -13,7 +13,7 @@ void SphereCollider::DescribeFields(Fields<SphereCollider>& fields) {
       .Add("radius", &SphereCollider::SetRadius);
 }
 
-WorldShape SphereCollider::worldShape() const {
+WorldShape SphereCollider::ComputeWorldShape() const {
   const Transform* t = transform();
   const Vector3 s = t->lossyScale();
   const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});

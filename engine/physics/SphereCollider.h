@@ -21,9 +21,12 @@ class SphereCollider final : public ComponentOf<SphereCollider, Collider> {
 
   // radius: in local units (default 0.5); a negative radius counts by its magnitude.
   float radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
 
-  WorldShape worldShape() const override;
+  WorldShape ComputeWorldShape() const override;
 
  private:
   float radius_ = 0.5f;

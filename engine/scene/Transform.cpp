@@ -29,6 +29,7 @@ std::unique_ptr<Component> Transform::CloneComponent() const { return std::make_
 
 void Transform::MarkWorldPoseChanged() {
   stale_ = kStaleAll;
+  ++poseVersion_;
   for (Transform* child : children_) {
     if (child->stale_ != kStaleAll) child->MarkWorldPoseChanged();
   }

@@ -12,6 +12,8 @@
 //   camera->transform()->LookAt(player->transform());
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 #include <vector>
 
@@ -110,6 +112,10 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
   void DetachChildren();
   const std::vector<Transform*>& children() const { return children_; }
+  // worldPoseVersion: changes whenever this transform's world pose may have changed (its own
+  // local pose, an ancestor's, or its parent); what is derived from the world pose can be kept
+  // while it stays the same.
+  std::uint32_t worldPoseVersion() const { return poseVersion_; }
 
   std::unique_ptr<Component> CloneComponent() const override;
 
@@ -135,6 +141,7 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;
   mutable unsigned char stale_ = kStaleAll;
+  std::uint32_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -70,7 +70,17 @@ void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunSc
 
 void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
 
+namespace {
+std::function<bool()>& BattleHudIsUp() {
+  static std::function<bool()> isUp;
+  return isUp;
+}
+}  // namespace
+
+void RunNeighbours::SetBattleHudRoutesDeaths(std::function<bool()> hudIsUp) { BattleHudIsUp() = std::move(hudIsUp); }
+
 void RunNeighbours::ZorvRebirthPageShow() {
+  if (BattleHudIsUp() && BattleHudIsUp()()) return;
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   const InGameDataManager* run = heroine->ingamedatamanager.Get();
@@ -93,10 +103,7 @@ void RunNeighbours::PayRevive() {
   heroine->rebirthManager->Reberth(true);
 }
 
-void RunNeighbours::DisplaySavePointUIEffect() {
-  TemporarySavePointDataManager* tallies = Tallies();
-  if (tallies != nullptr && !tallies->isGoToResultPage) tallies->LiftDifficultLevel();
-}
+void RunNeighbours::DisplaySavePointUIEffect() {}
 
 void RunNeighbours::ZorvResultPageShow() {
   TemporarySavePointDataManager* tallies = Tallies();

@@ -27,6 +27,7 @@
 //   levels->LoadLevelMapData();                       // the event run starts in big group 3
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,11 +134,15 @@ class RunNeighbours {
   // ---- the battle HUD ----
   // ZorvRebirthPageShow: the HUD root on the revive-page request: guide levels and runs at the
   // revive limit go straight to the result, others get the revive dialog.
+  // It stands aside while the scene's battle HUD is up: the HUD root makes the choice itself on
+  // the revive-page notification. SetBattleHudRoutesDeaths tells it how to see that HUD.
   void ZorvRebirthPageShow();
+  static void SetBattleHudRoutesDeaths(std::function<bool()> hudIsUp);
   // OpenRevivePage: the revive dialog; without it the player gives up at once (the result).
   virtual void OpenRevivePage();
-  // DisplaySavePointUIEffect: the trophy part on the save-point display: one level up, unless
-  // the run's loot settlement is already showing.
+  // DisplaySavePointUIEffect: told when a save point's display is shown. The battle HUD's trophy
+  // column lifts the level then, on the save-point notification; this hook only lets a run
+  // count the displays.
   virtual void DisplaySavePointUIEffect();
   // fevertimes: fevers entered in this run (the energy part's count).
   virtual int fevertimes() { return 0; }

@@ -1,0 +1,29 @@
+#include "hud/HudComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "hud/VwCtrls4Battle.h"
+#include "hud/VwParts4BattleTrophy.h"
+#include "hud/parts/VwCells4GetScore.h"
+#include "hud/parts/VwParts4BattleCombo.h"
+#include "hud/parts/VwParts4BattleProgress.h"
+#include "hud/parts/VwParts4BattleScore.h"
+#include "hud/parts/ZorVBloodController.h"
+
+void RegisterHudComponents() {
+  engine::ComponentRegistry::RegisterAll<
+    VwCtrls4Battle,
+    ZorvGameScencUISwitch,
+    BattleHudLoader,
+    VwParts4BattleTrophy,
+    VwCells4Reward,
+    VwParts4BattleScore,
+    VwParts4BattleScoreMultiple,
+    VwParts4BattleClimb,
+    UIMonsterKillAdd,
+    VwCells4GetScore,
+    Efcs4BattleGetScore,
+    VwParts4BattleCombo,
+    ZorVBloodController,
+    VwParts4WeaponAttack,
+    VwParts4BattleProgress>();
+}

@@ -1,0 +1,78 @@
+#include "hud/HudNeighbours.h"
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "run/TemporarySavePointDataManager.h"
+
+namespace {
+std::unique_ptr<HudNeighbours>& Installed() {
+  static std::unique_ptr<HudNeighbours> installed;
+  return installed;
+}
+}  // namespace
+
+HudNeighbours& HudNeighbours::Current() {
+  static HudNeighbours base;
+  return Installed() ? *Installed() : base;
+}
+
+std::unique_ptr<HudNeighbours> HudNeighbours::Use(std::unique_ptr<HudNeighbours> neighbours) {
+  std::unique_ptr<HudNeighbours> before = std::move(Installed());
+  Installed() = std::move(neighbours);
+  return before;
+}
+
+TemporarySavePointDataManager* HudNeighbours::Tallies() {
+  Player* heroine = Player::sharedPlayer();
+  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
+}
+
+void HudNeighbours::GoToResultPage() {
+  if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
+}
+
+void HudNeighbours::OpenReviveDialog() { RunNeighbours::Shared().OpenRevivePage(); }
+
+bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  if (tallies == nullptr) return false;
+  // A fever's loot is its own record; otherwise the run's loot so far. Read in place: the
+  // tallies' copies would allocate at every refresh.
+  const TrophyData& record = fever ? tallies->currentFeverTrophyData : tallies->finalTrophyData;
+  loot = {};
+  loot.coins = record.coinCount;
+  loot.eventCoins = record.YuRenCount;
+  return true;
+}
+
+void HudNeighbours::LiftDifficultLevel() {
+  if (TemporarySavePointDataManager* tallies = Tallies()) tallies->LiftDifficultLevel();
+}
+
+bool HudNeighbours::IsGoingToResultPage() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr && tallies->isGoToResultPage;
+}
+
+int HudNeighbours::DifficultLevelForShow() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr ? tallies->GetDifficultLevel() : 1;
+}
+
+int HudNeighbours::AttackValue() {
+  // Not const: the attack value is worked out on its first read.
+  TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr ? tallies->jiaosegongji() : 0;
+}
+
+void HudNeighbours::ShowPreRunToolPage() {
+  if (Player* heroine = Player::sharedPlayer()) heroine->isInPreGameToolPage = false;
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
+}
+
+void HudNeighbours::ResumeGame() { NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI); }

@@ -1,0 +1,109 @@
+// HudNeighbours: what the battle HUD asks of subsystems that are built elsewhere or later: the
+// revive dialog and the result page at a run's end, the save-point tallies' loot records and
+// difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
+// screen class, the fever colour, the level length, the weapon icon and the death statistics.
+//
+// The base class answers as a game without those pages would: a death that would open the revive
+// dialog goes to the result road (there is no dialog to offer a revive), the result road marks
+// the heroine as on her result page, the loot records are read from the tallies as they stand,
+// the pre-run tool page closes at once (the playing display shows), the pause dialog and the
+// resume count-down are not shown (the run resumes at once), every run is a normal endless run on
+// an ordinary screen. When the revive, result, tool and pause pages land, their answers are wired
+// in here; tests install a fake with `Use` and put back what they found.
+//
+// Example:
+//   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
+//   auto before = HudNeighbours::Use(std::make_unique<Recorder>());
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+class TemporarySavePointDataManager;
+
+// HudLoot: one loot record as the trophy column shows it (counts of the fed cells).
+struct HudLoot {
+  int coins = 0;
+  int gems = 0;
+  int chests = 0;
+  int eventCoins = 0;
+  int nurseChests = 0;
+  int christmasChests = 0;
+};
+
+// ScreenClass: the device's screen classes the HUD's layout depends on (their numbers as the
+// device-layout service gives them).
+enum class ScreenClass { Other = 0, iPad = 1, iPadPro = 4, Gpad = 5, SonyXperia1 = 7, Other1 = 9, Other2 = 10 };
+
+class HudNeighbours {
+ public:
+  virtual ~HudNeighbours() = default;
+
+  // ---- a run's end ----
+  // GoToResultPage: the heroine's result road.
+  virtual void GoToResultPage();
+  // OpenReviveDialog: the revive dialog under the HUD root, shown and reset.
+  virtual void OpenReviveDialog();
+  // ReportStatistic: one analytics event with a number (the death and guide reports).
+  virtual void ReportStatistic(std::string_view /*event*/, int /*value*/) {}
+  // GuideLevelName: the level-map name of the guide level of function code `key` ("K_G_HM", the
+  // huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty when there is none.
+  virtual std::string GuideLevelName(std::string_view /*key*/) { return {}; }
+
+  // ---- save-point tallies ----
+  // Loot: the tallies' current fever record (fever) or final record; false when there is none.
+  virtual bool Loot(bool fever, HudLoot& loot);
+  virtual void LiftDifficultLevel();
+  virtual bool IsGoingToResultPage();
+  virtual int DifficultLevelForShow();
+  virtual bool CanShowNewRecord() { return false; }
+  virtual int AttackValue();
+  // SavePointLine: the number of the cheer-up line the last save point played, 0 for none.
+  virtual int SavePointLine() { return 0; }
+
+  // ---- pages of other subsystems ----
+  // ShowPreRunToolPage: the pre-run tool page; without one it closes at once, as its close
+  // button would (the playing display shows).
+  virtual void ShowPreRunToolPage();
+  virtual void ShowPauseDialog() {}
+  // ShowResumeCountdown: the resume count-down page; `done` hands control back when it ends
+  // (without the page, at once).
+  virtual void ShowResumeCountdown(void (*done)()) { done(); }
+  virtual void ShowHurtCover(bool /*shieldHit*/) {}
+  // ResumeGame: the heroine's resume (which asks for the resume count-down).
+  virtual void ResumeGame();
+  // FeverCamera: the fever's entry or exit camera animation is playing.
+  virtual bool FeverCamera() { return false; }
+  virtual void PauseScreenRecording() {}
+  // SetGuideIndex: the newbie guide's current step (-1: none will follow).
+  virtual void SetGuideIndex(int /*index*/) {}
+
+  // ---- run mode and device ----
+  virtual bool IsEventRun() { return false; }
+  virtual bool IsDarkMode() { return false; }
+  virtual bool IsGoldCityMode() { return false; }
+  // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.
+  virtual int ChallengeLevelIndex() { return 1; }
+  virtual ScreenClass Screen() { return ScreenClass::Other; }
+  // TallScreen: the device class is one of the tall screens (iPX, Samsun).
+  virtual bool TallScreen() { return false; }
+  // CameraSuoFang: the camera zoom of the device class.
+  virtual float CameraSuoFang() { return 1.0f; }
+  // FeverColor: the fever screen effect's colour.
+  virtual engine::Color FeverColor() { return {1.0f, 0.55f, 0.1f, 1.0f}; }
+  // LevelLength: the current level's length (the challenge modes' own in those modes).
+  virtual float LevelLength() { return 2099.4058f; }
+  // WeaponQualitySprite: the quality sprite of the equipped default weapon.
+  virtual std::string WeaponQualitySprite() { return {}; }
+
+  // Current: the installed neighbours (the base answers until something is installed).
+  static HudNeighbours& Current();
+  // Use: installs `neighbours` (null: the base answers again) and returns what was installed.
+  static std::unique_ptr<HudNeighbours> Use(std::unique_ptr<HudNeighbours> neighbours);
+
+ protected:
+  static TemporarySavePointDataManager* Tallies();
+};

@@ -1,0 +1,573 @@
+#include "hud/VwCtrls4Battle.h"
+
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/Fields.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "hud/HudNeighbours.h"
+#include "hud/VwParts4BattleTrophy.h"
+#include "hud/parts/VwParts4BattleCombo.h"
+#include "hud/parts/VwParts4BattleProgress.h"
+#include "hud/parts/VwParts4BattleScore.h"
+#include "hud/parts/ZorVBloodController.h"
+#include "player/InputManager.h"
+#include "player/Player.h"
+#include "run/ExPub4Cfg.h"
+#include "run/InGameDataManager.h"
+#include "run/RebirthManager.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+engine::Ref<VwCtrls4Battle>& Shown() {
+  static engine::Ref<VwCtrls4Battle> shown;
+  return shown;
+}
+
+INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+
+void Show(ViewBase* view) {
+  if (view != nullptr) view->DoShow();
+}
+void Hide(ViewBase* view) {
+  if (view != nullptr) view->DoHide();
+}
+void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+void MoveX(engine::Component* part, float x) {
+  if (part == nullptr) return;
+  const engine::Vector3 at = part->transform()->localPosition();
+  part->transform()->SetLocalPosition({x, at.y, at.z});
+}
+}  // namespace
+
+// ---- access ------------------------------------------------------------------------------------
+
+VwCtrls4Battle* VwCtrls4Battle::instance() {
+  if (VwCtrls4Battle* shown = Shown().Get()) return shown;
+  if (auto* found = engine::Object::FindObjectOfType<VwCtrls4Battle>()) return found;
+  return FindComponent<VwCtrls4Battle>(ViewBase::gobjMgr(), true);
+}
+
+Player* VwCtrls4Battle::curPlay() { return Player::sharedPlayer(); }
+
+InGameDataManager* VwCtrls4Battle::ingamedatamanager() {
+  Player* heroine = curPlay();
+  return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+}
+
+bool VwCtrls4Battle::isDarkMode() { return HudNeighbours::Current().IsDarkMode(); }
+bool VwCtrls4Battle::isGoldCityMode() { return HudNeighbours::Current().IsGoldCityMode(); }
+
+std::string VwCtrls4Battle::XiongSprName() {
+  HudNeighbours& neighbours = HudNeighbours::Current();
+  if (neighbours.IsEventRun()) return "Event_icon_min";
+  if (neighbours.IsDarkMode()) return "Dark";
+  if (neighbours.IsGoldCityMode()) return "GoldCity";
+  return "ingame_guoguan_tishi";
+}
+
+bool VwCtrls4Battle::isFinishedBattleGuid() {
+  INewbieGuideService* guides = Guides();
+  return guides != nullptr && guides->IsGuideOccured(0);
+}
+
+std::string VwCtrls4Battle::ScoreShown() {
+  const VwCtrls4Battle* hud = Shown().Get();
+  const VwParts4BattleScore* score = hud != nullptr ? hud->partBattleScore.Get() : nullptr;
+  return score != nullptr && score->labDefen_Lable ? score->labDefen_Lable->text() : std::string();
+}
+
+// ---- wiring ------------------------------------------------------------------------------------
+
+void VwCtrls4Battle::Messages(engine::MessageTable& table) {
+  ImplViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvFerverUiHide));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvFerverUiShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvPlayingUiShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvPlayingUiHide));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvPlayingUiRefresh));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvUiShowBlackPoint));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvUiHideBlackPoint));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowPauseBtn));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowFeverPauseBtn));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvRebirthPageShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvShowNormalComboUI));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvShowFeverComboUI));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvTriggerComboUIShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvCreatNewToolCountDown));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvLevelShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowWaitTimeUi));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, PreGameToolActivePanelShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowHurtCover));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowFeverSettleMentUI));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, TrophySettlementShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowNewBestScore));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ChangePauseBtnColorInHide));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ChangePauseBtnColorInShow));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, GamePuaseForAndBackBth));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvAddScore));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, funcPauseBattleGame));
+}
+
+void VwCtrls4Battle::Call4Init() {
+  ViewBase::Call4Init();
+  Shown() = this;
+  // 1. The parts, by child path.
+  partEnegy = FindComponent<ViewBase>("Nengliangcao", true);
+  partPauseBtn = FindComponent<ViewBase>("Pausebotton", true);
+  partBattleScore = FindComponent<VwParts4BattleScore>("Fenshu", true);
+  partBattleScoreMultiple = FindComponent<VwParts4BattleScoreMultiple>("Fenshujiacheng", true);
+  partBattleProgress = FindComponent<VwParts4BattleProgress>("Jindutiao", true);
+  partBattleCombo = FindComponent<VwParts4BattleCombo>("Combo", true);
+  partBattleTrophy = FindComponent<VwParts4BattleTrophy>("Zhanlipin", true);
+  partBattleleLevelShow = FindComponent<ViewBase>("Difficulty_Up", true);
+  partBuffes = FindComponent<ViewBase>("Buffes", true);
+  gobjRecord = FindGobj("Rec");
+  gobjNewBest = FindGobj("best (1)");
+  dialogFeverSettleMent = FindComponent<ViewBase>("FeverSettleMent", true);
+  gobjCompeteInfo = FindGobj("COMPETEINFO");
+  gobjEventAddition = FindGobj("eventaddtion");
+  gobjBlackPoint = FindGobj("BlackPoint");
+  GobjGuideTipsTittle = FindGobj("TUTORIAL");
+  dialogSettleMent = FindComponent<ViewBase>("SettlementUI", true);
+  partWeaponAttack = FindComponent<VwParts4WeaponAttack>("WeaponAttack", true);
+  if (partBattleScore && partBattleScore->transform()->childCount() > 3) {
+    ScoreBest = partBattleScore->transform()->GetChild(3)->gameObject();
+  }
+  // 2. The new-best marks start hidden.
+  SetActive(gobjNewBest.Get(), false);
+  SetActive(ScoreBest.Get(), false);
+  // 3. The pre-run tool panel, from its own page.
+  if (engine::GameObject* panel = UiPages::Load(kPreUseBuffPage, transform())) {
+    panel->SetName("PreUseBuffes");
+    viewPreUseBuff = FindComponent<ViewBase>(panel, true);
+    dialogActivePage = FindComponent<ViewBase>("PreUseBuffes/Saiqianzhunbei", true);
+  }
+  // 4. Panels of other runs and the guide's title.
+  SetActive(gobjCompeteInfo.Get(), false);
+  SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
+  SetActive(CurFeverButton(), false);
+  // 5. The pause button pauses.
+  if (partPauseBtn) {
+    if (MyButton* button = partPauseBtn->gameObject()->GetComponent<MyButton>()) {
+      button->target = gameObject();
+      button->onClickName = "funcPauseBattleGame";
+    }
+    setBoxCollider(partPauseBtn->gameObject()->GetComponent<engine::BoxCollider>(), {0.0f, 0.0f, 0.0f}, {80.0f, 80.0f, 0.0f});
+  }
+  // 6. Everything starts hidden; the combo part is shown once so that it binds its children.
+  for (ViewBase* part : {partEnegy.Get(), partPauseBtn.Get(), static_cast<ViewBase*>(partBattleScore.Get()),
+                         static_cast<ViewBase*>(partBattleScoreMultiple.Get()),
+                         static_cast<ViewBase*>(partBattleProgress.Get())}) {
+    Hide(part);
+  }
+  Show(partBattleCombo.Get());
+  Hide(partBattleCombo.Get());
+  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+                         dialogActivePage.Get(), dialogFeverSettleMent.Get(), dialogSettleMent.Get(),
+                         static_cast<ViewBase*>(partWeaponAttack.Get())}) {
+    Hide(part);
+  }
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  for (std::string_view name :
+       {Names::ZORV_FERVER_UI_HIDE, Names::ZORV_FERVER_UI_SHOW, Names::ZORV_PLAYING_UI_SHOW, Names::ZORV_PLAYING_UI_HIDE,
+        Names::ZORV_PLAYING_UI_REFRESH, Names::ZORV_UI_SHOW_BLACKPOINT, Names::ZORV_UI_HIDE_BLACKPOINT,
+        Names::ZORV_PAUSE_BTN_SHOW, Names::ZORV_FEVER_PAUSE_BTN_SHOW, Names::ZORV_REBIRTH_PAGE_SHOW,
+        Names::ZORV_NORMAL_COMBO_UI_SHOW, Names::ZORV_FEVER_COMBO_UI_SHOW, Names::ZORV_TRIGGER_COMBO_UI_SHOW,
+        Names::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, Names::ZORV_LEVEL_SHOW, Names::ZORV_PAUSE_SHOW_WAITTIMEUI,
+        Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW, Names::UI_SHOW_HURT_COVER, Names::ZORV_SHOW_FEVER_SETTLE_MENT_UI,
+        Names::ZORV_TROPHY_SETTLEMENT_SHOW, Names::ZORV_INGAME_SHOWNEWBESTSCRORE,
+        Names::ZORV_INGAME_CHANGE_PAUSEBTN_INHIDE, Names::ZORV_INGAME_CHANGE_PAUSEBTN_INSHOW,
+        Names::ZORV_INGAME_GAMEPAUSE_FOR_ANDBACK, Names::ZORV_ADD_SOORE}) {
+    centre->AddObserver(this, name);
+  }
+}
+
+void VwCtrls4Battle::Call4Destroy() {
+  if (Shown().Get() == this) Shown() = nullptr;
+  ViewBase::Call4Destroy();
+}
+
+// ---- phases ------------------------------------------------------------------------------------
+
+void VwCtrls4Battle::ZorvPlayingUiShow() {
+  Show(partEnegy.Get());
+  Show(partBattleScore.Get());
+  if (partBattleScore) partBattleScore->ZorvBattleScoreShow();
+  Show(partBattleScoreMultiple.Get());
+  Show(partBattleProgress.Get());
+  Show(partBattleTrophy.Get());
+  Show(partBuffes.Get());
+  Show(partWeaponAttack.Get());
+  NotificationCenter::Post(this, Names::ZORV_BLOOD_SHOW);
+  if (isFinishedBattleGuid()) DoShowPauseBtn(false);
+  HudNeighbours& neighbours = HudNeighbours::Current();
+  if (neighbours.IsEventRun()) {
+    // The event panels belong to the event runs' own part of the display.
+    SetActive(gobjCompeteInfo.Get(), true);
+    SetActive(gobjEventAddition.Get(), true);
+  } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
+    ChallengeLayout();
+  } else {
+    SetActive(gobjCompeteInfo.Get(), false);
+    SetActive(gobjEventAddition.Get(), false);
+  }
+}
+
+void VwCtrls4Battle::ChallengeLayout() {
+  SetActive(gobjEventAddition.Get(), false);
+  SetActive(gobjCompeteInfo.Get(), false);
+  Hide(partEnegy.Get());
+  float score = -80.0f;
+  float multiple = -83.0f;
+  switch (HudNeighbours::Current().Screen()) {
+    case ScreenClass::iPad:
+    case ScreenClass::iPadPro: score = -181.0f, multiple = -184.0f; break;
+    case ScreenClass::Gpad: score = -116.0f, multiple = -119.0f; break;
+    case ScreenClass::Other1: score = -102.0f, multiple = -105.0f; break;
+    case ScreenClass::Other2: score = -98.0f, multiple = -101.0f; break;
+    default: break;
+  }
+  MoveX(partBattleScore.Get(), score);
+  MoveX(partBattleScoreMultiple.Get(), multiple);
+}
+
+void VwCtrls4Battle::ZorvPlayingUiHide() {
+  const InGameDataManager* run = ingamedatamanager();
+  const bool isScreen = run != nullptr && run->IsScreen;
+  Hide(partEnegy.Get());
+  if (partBattleScore) partBattleScore->ZorvBattleScoreHide();
+  Hide(partBattleScore.Get());
+  for (ViewBase* part : {static_cast<ViewBase*>(partBattleScoreMultiple.Get()), static_cast<ViewBase*>(partBattleProgress.Get()),
+                         static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+                         partPauseBtn.Get(), static_cast<ViewBase*>(partWeaponAttack.Get())}) {
+    Hide(part);
+  }
+  SetActive(ScoreBest.Get(), false);
+  if (!isScreen) {
+    for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(false);
+  }
+  NotificationCenter::Post(this, Names::Notify_EndSettlementEffect);
+  NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_FERVER_UI_HIDE);
+}
+
+void VwCtrls4Battle::ZorvFerverUiShow() {
+  if (HudNeighbours::Current().IsEventRun()) {
+    SetActive(gobjCompeteInfo.Get(), false);
+    SetActive(gobjEventAddition.Get(), false);
+  }
+  Hide(partBuffes.Get());
+  Hide(partWeaponAttack.Get());
+  SetActive(ScoreBest.Get(), false);
+}
+
+void VwCtrls4Battle::ZorvFerverUiHide() {
+  const InGameDataManager* run = ingamedatamanager();
+  const bool uiHidden = run != nullptr && run->IsUIHide;
+  if (HudNeighbours::Current().IsEventRun() && !uiHidden) {
+    SetActive(gobjCompeteInfo.Get(), true);
+    SetActive(gobjEventAddition.Get(), true);
+  }
+  if (!uiHidden) {
+    SetIsFreeze4Click(true);
+    Show(partBuffes.Get());
+    Show(partWeaponAttack.Get());
+  }
+  DoShowPauseBtn(false);
+  SetActive(ScoreBest.Get(), needHideBestScoreInFever);
+}
+
+void VwCtrls4Battle::ZorvUiShowBlackPoint() { SetActive(gobjBlackPoint.Get(), true); }
+void VwCtrls4Battle::ZorvUiHideBlackPoint() { SetActive(gobjBlackPoint.Get(), false); }
+
+void VwCtrls4Battle::ShowPauseBtn() {
+  if (isFinishedBattleGuid()) DoShowPauseBtn(false);
+}
+
+void VwCtrls4Battle::DoShowPauseBtn(bool /*isFever*/) {
+  // The button draws its normal or fever look itself once its own part lands.
+  Show(partPauseBtn.Get());
+}
+
+void VwCtrls4Battle::ZorvShowNormalComboUI() {
+  if (partBattleCombo) partBattleCombo->OnInitData(false);
+}
+
+void VwCtrls4Battle::ZorvShowFeverComboUI() {
+  if (partBattleCombo) partBattleCombo->OnInitData(true);
+}
+
+void VwCtrls4Battle::ZorvTriggerComboUIShow(Notification* notification) {
+  const int* count = notification != nullptr ? notification->Find<int>(ExPub4Cfg::COMBO_AMOUNT_KEY) : nullptr;
+  if (count == nullptr || *count <= 0 || !partBattleCombo) return;
+  partBattleCombo->DoShow();
+  partBattleCombo->ZorvTriggerComboUIShow(notification);
+}
+
+void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* /*notification*/) {
+  // The buff bar makes the tool's count-down cell; until it lands the bar is only shown.
+  Show(partBuffes.Get());
+  const InGameDataManager* run = ingamedatamanager();
+  if (run != nullptr && run->IsUIHide && partBuffes) partBuffes->gameObject()->SetActive(false);
+}
+
+void VwCtrls4Battle::ZorvLevelShow() {
+  HudNeighbours& neighbours = HudNeighbours::Current();
+  if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevelForShow() > 1 && isFinishedBattleGuid()) {
+    Show(partBattleleLevelShow.Get());
+  }
+}
+
+void VwCtrls4Battle::PreGameToolActivePanelShow() {
+  Player* heroine = curPlay();
+  if (!isFinishedBattleGuid()) {
+    if (heroine != nullptr) heroine->isInPreGameToolPage = false;
+    return;
+  }
+  if (heroine != nullptr) heroine->isInPreGameToolPage = true;
+  Show(dialogActivePage.Get());
+  HudNeighbours::Current().ShowPreRunToolPage();
+}
+
+void VwCtrls4Battle::ShowHurtCover() {
+  const InGameDataManager* run = ingamedatamanager();
+  HudNeighbours::Current().ShowHurtCover(run != nullptr && run->GetShield() >= 1);
+}
+
+void VwCtrls4Battle::ShowFeverSettleMentUI() { Show(dialogFeverSettleMent.Get()); }
+
+void VwCtrls4Battle::TrophySettlementShow() {
+  Show(dialogSettleMent.Get());
+  NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+  NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
+}
+
+void VwCtrls4Battle::ShowNewBestScore() {
+  needHideBestScoreInFever = true;
+  SetActive(ScoreBest.Get(), true);
+}
+
+void VwCtrls4Battle::PausePauseButtonSprite(float alpha) {
+  engine::Transform* button = partPauseBtn ? partPauseBtn->transform() : nullptr;
+  engine::Transform* first = button != nullptr && button->childCount() > 0 ? button->GetChild(0) : nullptr;
+  if (auto* sprite = first != nullptr ? first->gameObject()->GetComponent<engine::AtlasSprite>() : nullptr) {
+    sprite->SetColor({1.0f, 1.0f, 1.0f, alpha});
+  }
+}
+
+// Hidden, the button stays touchable: alpha 1 of 255, not 0.
+void VwCtrls4Battle::ChangePauseBtnColorInHide() { PausePauseButtonSprite(1.0f / 255.0f); }
+void VwCtrls4Battle::ChangePauseBtnColorInShow() { PausePauseButtonSprite(1.0f); }
+
+void VwCtrls4Battle::ZorvAddScore(Notification* notification) {
+  // The score part commits the gains it shows; one it cannot receive (hidden, as at the result
+  // page) must not be lost, so it is committed here as with the display hidden.
+  if (!partBattleScore || partBattleScore->gameObject()->activeInHierarchy()) return;
+  const Player* heroine = curPlay();
+  if (heroine == nullptr || heroine->isFever) return;
+  const int* gain = notification != nullptr ? notification->Find<int>(ExPub4Cfg::CURRENT_GAIN_SCORE_KEY) : nullptr;
+  const int* factor = notification != nullptr ? notification->Find<int>(ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY) : nullptr;
+  InGameDataManager* run = ingamedatamanager();
+  if (gain == nullptr || run == nullptr) return;
+  run->SetcurrentScore(run->currentScore() + *gain * (factor != nullptr ? *factor : 1));
+}
+
+// ---- pause -------------------------------------------------------------------------------------
+
+bool VwCtrls4Battle::CanPause() {
+  INewbieGuideService* guides = Guides();
+  const int guide = guides != nullptr ? guides->GetGuideIndex() : 0;
+  const Player* heroine = curPlay();
+  return guide != 7 && guide != 8 && heroine != nullptr && heroine->isStarted && heroine->isControl &&
+         !RebirthManager::isRebirthing && !heroine->fallDie && !heroine->crashDie && !HudNeighbours::Current().FeverCamera() &&
+         !heroine->isInPreGameToolPage && !heroine->isInResult && !MyButton::isFreeze() && engine::Time::timeScale() >= 0.1f;
+}
+
+void VwCtrls4Battle::funcPauseBattleGame() {
+  Player* heroine = curPlay();
+  if (heroine == nullptr || heroine->fallDie || heroine->crashDie) return;
+  INewbieGuideService* guides = Guides();
+  if (isNotFinishedBattleGuid() && (guides == nullptr || !guides->IsGuideOccured(1))) return;
+  HudNeighbours::Current().PauseScreenRecording();
+  PuasePageShow();
+  heroine->isControl = false;
+  heroine->PauseGame();
+  engine::Time::SetTimeScale(0.0f);
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService())) {
+    audio->StopAllBGM();
+  }
+  (void)Quillon::PlayerPrefs::Flush();
+}
+
+void VwCtrls4Battle::PuasePageShow() {
+  MyButton::SetIsFreeze(false);
+  HudNeighbours::Current().ShowPauseDialog();
+  InputManager::isInContralTips = false;
+  for (std::string_view name : {Names::CLOSE_ALLHINT_ARROW, Names::ZORV_PAUSE_REFRESH_VIEW, Names::ZORV_LEVEL_TASK_PAUSE_MOVE,
+                                Names::ZORV_INGAME_TASK_PAGE_SHOW}) {
+    NotificationCenter::Post(this, name);
+  }
+}
+
+void VwCtrls4Battle::OnApplicationPause(bool paused) {
+  if (paused && CanPause()) funcPauseBattleGame();
+}
+
+void VwCtrls4Battle::GamePuaseForAndBackBth() {
+  const Player* heroine = curPlay();
+  if (heroine != nullptr && heroine->isPause) return;
+  if (CanPause()) {
+    funcPauseBattleGame();
+    return;
+  }
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowAndroidFanHuiBthContUse();
+}
+
+void VwCtrls4Battle::ShowWaitTimeUi() {
+  MyButton::SetIsFreeze(true);
+  SetIsFreeze4Click(true);
+  HudNeighbours::Current().ShowResumeCountdown(&VwCtrls4Battle::HideWaitTimeUi);
+}
+
+void VwCtrls4Battle::HideWaitTimeUi() {
+  engine::Time::SetTimeScale(1.0f);
+  MyButton::SetIsFreeze(false);
+  SetIsFreeze4Click(false);
+  Player* heroine = curPlay();
+  if (heroine == nullptr) return;
+  heroine->ReturnGame();
+  if (!RebirthManager::isRebirthing) heroine->isControl = true;
+}
+
+// ---- a run's end -------------------------------------------------------------------------------
+
+void VwCtrls4Battle::ZorvRebirthPageShow() {
+  NotificationCenter::Post(this, Names::ZORV_INGAME_TASK_PAGE_PAUSE);
+  // A second death before the decision restarts the wait: one decision for both.
+  reviveDecisionIn = kReviveDecisionSeconds;
+}
+
+void VwCtrls4Battle::Update() {
+  if (reviveDecisionIn < 0.0f) return;
+  reviveDecisionIn -= engine::Time::deltaTime();
+  if (reviveDecisionIn < 0.0f) _zorvRealRebirth();
+}
+
+void VwCtrls4Battle::_zorvRealRebirth() {
+  reviveDecisionIn = -1.0f;
+  HudNeighbours& neighbours = HudNeighbours::Current();
+  for (std::string_view event : {"Game_PlayerDie", "Game_PlayerDie_ForFever", "Game_PlayerDie_ForSecondTimePlay"}) {
+    neighbours.ReportStatistic(event, 0);
+  }
+  const Player* heroine = curPlay();
+  const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
+  const auto onGuideLevel = [&](std::string_view key) {
+    const std::string name = neighbours.GuideLevelName(key);
+    return !name.empty() && name == level;
+  };
+  const bool hugeMonsterGuide = onGuideLevel("K_G_HM");
+  const bool flyMonsterGuide = onGuideLevel("K_G_FMFYZB");
+  const bool firstRun = isNotFinishedBattleGuid();
+  if (hugeMonsterGuide || flyMonsterGuide || firstRun) {
+    engine::Time::SetTimeScale(1.0f);
+    MyButton::SetIsFreeze(false);
+    if (firstRun) {
+      if (INewbieGuideService* guides = Guides()) {
+        guides->BanGuideOccurrence(0);
+        guides->BanGuideOccurrence(1);
+      }
+      neighbours.SetGuideIndex(-1);
+      neighbours.ReportStatistic("Guide_FirstLevelCompleteOrNot", 2);
+    } else if (hugeMonsterGuide) {
+      neighbours.ReportStatistic("Guide_CompleteHugeMonster", 3);
+    } else {
+      neighbours.ReportStatistic("Guide_CompleteFYZBANDFlyMonster", 3);
+    }
+    neighbours.GoToResultPage();
+    return;
+  }
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  const InGameDataManager* run = ingamedatamanager();
+  const int used = statistics != nullptr ? statistics->GetRebirthTimeInThisRound() : 0;
+  if (run != nullptr && used >= run->MaxRebirthTimes) {
+    engine::Time::SetTimeScale(1.0f);
+    MyButton::SetIsFreeze(false);
+    neighbours.GoToResultPage();
+    return;
+  }
+  NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE);
+  neighbours.OpenReviveDialog();
+}
+
+// ---- scene UI switch ---------------------------------------------------------------------------
+
+void ZorvGameScencUISwitch::DescribeFields(engine::Fields<ZorvGameScencUISwitch>& fields) {
+  fields.Add("PlayerBlood", &ZorvGameScencUISwitch::PlayerBlood)
+      .Add("LevelTaskPanel", &ZorvGameScencUISwitch::LevelTaskPanel)
+      .Add("JiaSuLab", &ZorvGameScencUISwitch::JiaSuLab)
+      .Add("Combo", &ZorvGameScencUISwitch::Combo)
+      .Add("NewBest", &ZorvGameScencUISwitch::NewBest);
+}
+
+void ZorvGameScencUISwitch::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvGameScencUISwitch, RootUISwitch)); }
+
+void ZorvGameScencUISwitch::Start() { NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_ROOT_UISWITCH); }
+
+void ZorvGameScencUISwitch::RootUISwitch() {
+  if (engine::SceneManager::GetActiveScene().name() != "SC_Game") return;
+  Player* heroine = Player::sharedPlayer();
+  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  if (run == nullptr) return;
+  run->IsUIHide = !run->IsUIHide;
+  const bool hidden = run->IsUIHide;
+  const bool isScreen = run->IsScreen;
+  for (engine::GameObject* shown : {PlayerBlood.Get(), LevelTaskPanel.Get(), JiaSuLab.Get()}) SetActive(shown, !hidden);
+  SetActive(Combo.Get(), false);
+  SetActive(NewBest.Get(), false);
+  const auto post = [this](std::string_view name) { NotificationCenter::Post(this, name); };
+  if (hidden) {
+    post(Names::ZORV_PLAYING_UI_HIDE);
+    post(Names::ZORV_PAUSE_BTN_SHOW);
+    post(Names::ZORV_INGAME_CHANGE_PAUSEBTN_INHIDE);
+  } else {
+    post(Names::ZORV_PLAYING_UI_SHOW);
+    if (heroine->isFever) {
+      post(Names::ZORV_FERVER_UI_SHOW);
+      post(Names::ZORV_FERVER_UI_BLOOD_REFRESH);
+      post(Names::ZORV_BLOOD_HIDE);
+    } else {
+      post(Names::ZORV_FERVER_UI_HIDE);
+      post(Names::ZORV_BLOOD_Refresh);
+    }
+    post(Names::ZORV_INGAME_TASK_PAGE_SHOW);
+    post(Names::ZORV_INGAME_CHANGE_PAUSEBTN_INSHOW);
+  }
+  if (isScreen) return;
+  HudNeighbours::Current().ResumeGame();
+  post(Names::ZORV_PAUSE_PAGE_HIDE);
+}
+
+// ---- loader ------------------------------------------------------------------------------------
+
+void BattleHudLoader::Awake() {
+  UiPages::EnsureAtlas(VwCtrls4Battle::kAtlas);
+  if (UiPages::Load(VwCtrls4Battle::kPage, transform()) == nullptr) {
+    engine::Log::Error("HUD: the battle HUD page cannot be built; the run plays without it");
+  }
+}

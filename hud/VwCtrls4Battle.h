@@ -1,0 +1,165 @@
+// VwCtrls4Battle: the root view of the in-run interface. It lives in the run scene, binds every
+// HUD part below it by child name, shows and hides them as the run moves between its phases
+// (start, running, fever, pause, revive, result), pauses the run (its pause button, the back
+// key, the application going to the background) and decides at the heroine's death, 0.6 s of game
+// time later, whether the revive dialog opens or the run goes straight to its result page: guide
+// levels, a first run (battle guide unfinished) and a run that has used up its revives go to the
+// result. The revive dialog, the result road and the pages of other subsystems are reached
+// through HudNeighbours.
+//
+// ZorvGameScencUISwitch hides and restores the whole display for the pause dialog's photo views.
+//
+// The HUD is the page template "UI/BattleHud", built under the run scene's interface root by
+// BattleHudLoader.
+//
+// Example:
+//   VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+//   NotificationCenter::Post(heroine, ZorVNotificationConstant::ZORV_REBIRTH_PAGE_SHOW);  // 0.6 s later: revive or result
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "ui/views/ViewBase.h"
+
+class InGameDataManager;
+class Notification;
+class Player;
+class VwParts4BattleCombo;
+class VwParts4BattleProgress;
+class VwParts4BattleScore;
+class VwParts4BattleScoreMultiple;
+class VwParts4BattleTrophy;
+class VwParts4WeaponAttack;
+
+class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
+ public:
+  ZORV_COMPONENT(VwCtrls4Battle);
+  static void Messages(engine::MessageTable& table);
+
+  static constexpr std::string_view kPage = "UI/BattleHud";
+  static constexpr std::string_view kPreUseBuffPage = "UI/PreUseBuffes_new";
+  static constexpr std::string_view kAtlas = "Battle";
+  static constexpr float kReviveDecisionSeconds = 0.6f;
+
+  // instance: the root in the scene, else the one on the shared manager object (added when missing).
+  static VwCtrls4Battle* instance();
+  static Player* curPlay();
+  static InGameDataManager* ingamedatamanager();
+  static bool isDarkMode();
+  static bool isGoldCityMode();
+  // XiongSprName: the level badge's background sprite of the run's mode.
+  static std::string XiongSprName();
+  static bool isFinishedBattleGuid();
+  static bool isNotFinishedBattleGuid() { return !isFinishedBattleGuid(); }
+  // ScoreShown: the run score as the score label shows it (empty without a HUD).
+  static std::string ScoreShown();
+  // CanPause: the run can be paused now (by the button, the back key or the background).
+  static bool CanPause();
+
+  // CurFeverButton: the fever button's object ("Fever_jinru"), looked up on each use.
+  engine::GameObject* CurFeverButton() const { return FindGobj("Fever_jinru"); }
+  void DoShowPauseBtn(bool isFever);
+  void funcPauseBattleGame();
+  void PuasePageShow();
+  static void HideWaitTimeUi();
+  // _zorvRealRebirth: the revive-page decision, once the death's 0.6 s are over.
+  void _zorvRealRebirth();
+
+  // ---- notifications ----
+  void ZorvFerverUiHide();
+  void ZorvFerverUiShow();
+  void ZorvPlayingUiShow();
+  void ZorvPlayingUiHide();
+  void ZorvPlayingUiRefresh() {}
+  void ZorvUiShowBlackPoint();
+  void ZorvUiHideBlackPoint();
+  void ShowPauseBtn();
+  void ShowFeverPauseBtn() { DoShowPauseBtn(true); }
+  void ZorvRebirthPageShow();
+  void ZorvShowNormalComboUI();
+  void ZorvShowFeverComboUI();
+  void ZorvTriggerComboUIShow(Notification* notification);
+  void ZorvCreatNewToolCountDown(Notification* notification);
+  void ZorvLevelShow();
+  void ShowWaitTimeUi();
+  void PreGameToolActivePanelShow();
+  void ShowHurtCover();
+  void ShowFeverSettleMentUI();
+  void TrophySettlementShow();
+  void ShowNewBestScore();
+  void ChangePauseBtnColorInHide();
+  void ChangePauseBtnColorInShow();
+  void GamePuaseForAndBackBth();
+  // ZorvAddScore: a gain posted while the score part is hidden is committed here, at once.
+  void ZorvAddScore(Notification* notification);
+
+  engine::Ref<ViewBase> partEnegy;
+  engine::Ref<ViewBase> partPauseBtn;
+  engine::Ref<VwParts4BattleScore> partBattleScore;
+  engine::Ref<VwParts4BattleScoreMultiple> partBattleScoreMultiple;
+  engine::Ref<VwParts4BattleProgress> partBattleProgress;
+  engine::Ref<VwParts4BattleCombo> partBattleCombo;
+  engine::Ref<VwParts4BattleTrophy> partBattleTrophy;
+  engine::Ref<ViewBase> partBattleleLevelShow;
+  engine::Ref<ViewBase> partBuffes;
+  engine::Ref<VwParts4WeaponAttack> partWeaponAttack;
+  engine::Ref<ViewBase> dialogActivePage;
+  engine::Ref<ViewBase> viewPreUseBuff;
+  engine::Ref<ViewBase> dialogFeverSettleMent;
+  engine::Ref<ViewBase> dialogSettleMent;
+  engine::Ref<engine::GameObject> gobjBlackPoint;
+  engine::Ref<engine::GameObject> GobjGuideTipsTittle;
+  engine::Ref<engine::GameObject> ScoreBest;
+  engine::Ref<engine::GameObject> gobjCompeteInfo;
+  engine::Ref<engine::GameObject> gobjEventAddition;
+  engine::Ref<engine::GameObject> gobjNewBest;
+  engine::Ref<engine::GameObject> gobjRecord;
+  bool needHideBestScoreInFever = false;
+  // reviveDecisionIn: game seconds until the revive-page decision, below 0 when none is pending.
+  float reviveDecisionIn = -1.0f;
+
+  void Call4Init() override;
+  void Call4Destroy() override;
+
+ protected:
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void ChallengeLayout();
+  void PausePauseButtonSprite(float alpha);
+};
+
+// ZorvGameScencUISwitch: hides and restores the whole battle display when the pause dialog enters
+// or leaves its camera and picture views.
+class ZorvGameScencUISwitch : public engine::ComponentOf<ZorvGameScencUISwitch> {
+ public:
+  ZORV_COMPONENT(ZorvGameScencUISwitch);
+  static void DescribeFields(engine::Fields<ZorvGameScencUISwitch>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  void RootUISwitch();
+
+  engine::Ref<engine::GameObject> PlayerBlood;
+  engine::Ref<engine::GameObject> LevelTaskPanel;
+  engine::Ref<engine::GameObject> JiaSuLab;
+  engine::Ref<engine::GameObject> Combo;
+  engine::Ref<engine::GameObject> NewBest;
+
+ protected:
+  void Start() override;
+};
+
+// BattleHudLoader: builds the battle HUD page under its own object (the run scene's interface
+// root) when the scene starts.
+class BattleHudLoader : public engine::ComponentOf<BattleHudLoader> {
+ public:
+  ZORV_COMPONENT(BattleHudLoader);
+
+ protected:
+  void Awake() override;
+};

@@ -1,0 +1,9 @@
+// FakeWeaponService: the game's weapon service with nothing loaded, for tests of the locators,
+// which only make, hand out and drop it.
+#pragma once
+
+#include "weapons/WeaponService.h"
+
+struct FakeWeaponService : WeaponServiceImpl {
+  void InitData() override {}
+};
