@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
 #include "core/NotificationCenter.h"
+#include "core/ReadWriteSupport.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -30,6 +33,7 @@ class LaunchSequenceTest : public AccountServerFixture {
   }
   void TearDown() override {
     GameGate::_NOTFistLanch = false;
+    ZorvServiceFactory::SharedZorvServiceFactory()->isDownLoadAsset = false;
     LaunchScreen::Use(std::move(previousScreen));
     AccountNeighbours::Use(std::move(previousNeighbours));
   }
@@ -107,6 +111,27 @@ TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoe
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 2);
   EXPECT_EQ(CountRequests("/region/check"), 1) << "a retry starts at the notice";
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "0"), 2);
+}
+
+TEST_F(LaunchSequenceTest, WithTheAssetStepOnTheChangedBundlesArriveBeforeTheSignInAndAFailedOneStopsOnTheRestartPage) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->isDownLoadAsset = true;
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return launch && !launch->steps.empty() && launch->steps.back() == "login"; },
+                        std::chrono::seconds(10)));
+  EXPECT_TRUE(ReadWriteSupport::isExistFile(ReadWriteSupport::asseBundleLocalPath() + "bundle/event_levels.bundle"));
+  ASSERT_TRUE(StepUntil(AtHome, std::chrono::seconds(10)));
+
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
+  local->WithStore([](zorv_server::ServerStore& store) { store.PutFile("bundle", "event_levels.bundle", "damaged"); });
+  engine::LogCapture log(true);
+  GameGate::_NOTFistLanch = true;
+  engine::Ref<DownAssetManager> again(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowNetworkPage"); }, std::chrono::seconds(10)));
+  Step(30);
+  EXPECT_NE(again->steps.back(), "sign-in");
+  EXPECT_FALSE(ReadWriteSupport::isExistFile(ReadWriteSupport::asseBundleLocalPath() + "bundle/event_levels.bundle"));
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
 }
 
 }  // namespace
