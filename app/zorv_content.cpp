@@ -39,6 +39,7 @@
 #include "level/data/LevelDump.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
+#include "server/launch/BundleList.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -379,11 +380,25 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   shapes->add_option("resources", shapeResources, "Resource root")->required();
 
+  std::string bundleFolder;
+  std::string bundleListOutput;
+  std::int32_t downLoadType = 1;
+  CLI::App* bundles = app.add_subcommand("bundles", "Bundle lists for the download server");
+  bundles->require_subcommand(1);
+  CLI::App* bundlesList =
+      bundles->add_subcommand("list", "Write the bundle list (name, MD5, download type) of every file under a folder");
+  bundlesList->add_option("folder", bundleFolder, "Bundle folder")->required()->check(CLI::ExistingDirectory);
+  bundlesList->add_option("-t,--type", downLoadType, "Download type written for every bundle")->capture_default_str();
+  bundlesList->add_option("-o,--output", bundleListOutput, "Where to write it (default: standard output)");
+
   CLI11_PARSE(app, argc, argv);
   // As the game does: whatever the tool reads names the same component classes.
   RegisterAllComponents();
   ComposeGameServices();
 
+  if (bundlesList->parsed()) {
+    return Emit(bundleListOutput, BundleList::Format(BundleList::ListFolder(bundleFolder, downLoadType))) ? 0 : 1;
+  }
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
   if (shapes->parsed()) return Shapes(shapeTable, shapeTemplates, shapeResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);

@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
@@ -39,9 +41,30 @@ std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> sc
   InstalledScreen() = screen ? std::move(screen) : std::make_unique<LaunchScreen>();
   return previous;
 }
+std::string LaunchScreen::TimeString2LocalTimeString(std::string_view target) {
+  const std::optional<engine::DateTime> serverTime = engine::DateTime::Parse(target);
+  if (!serverTime) return std::string(target);
+  const engine::TimeSpan deviceOffset = engine::DateTime::now() - engine::DateTime::utcNow();
+  const engine::DateTime local = serverTime->Add(deviceOffset).AddHours(-8.0);
+  return local.ToString("d") + "  " + local.ToString("HH:mm");
+}
+
 void LaunchScreen::ShowWeiHu(const std::string& notice) {
   weiHuShown_ = true;
-  Shown("ShowWeiHu " + notice);
+  std::string text = notice;
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+    text.replace(at, 2, "\n");
+  }
+  if (notice.starts_with("9999")) {
+    weiHuAction_ = "DownNewPackageForGuoNei";
+    Shown("ShowWeiHu " + text);
+    return;
+  }
+  weiHuAction_ = "TryGetLoading";
+  Shown("ShowWeiHu " + TimeString2LocalTimeString(text));
+}
+void LaunchScreen::SetPercentage(float value) {
+  Shown("SetPercentage " + std::to_string(static_cast<int>(value * 100.0f)));
 }
 void LaunchScreen::Shown(std::string what) {
   engine::Log::Info("launch screen: " + what);
@@ -195,8 +218,17 @@ void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed, const std::s
   StartPreGameLoading();
 }
 
-// The asset download step is off in this build: it ends at once.
-void DownAssetManager::StartPreGameLoading() { DownCallBack(); }
+// The asset download step (off in this build, so it ends at once); it removes itself when it
+// calls back, and on a failure it leaves the launch on the restart page.
+void DownAssetManager::StartPreGameLoading() {
+  auto* step = gameObject()->AddComponent<PreGameDownAsset>();
+  engine::Ref<DownAssetManager> self(this);
+  engine::Ref<PreGameDownAsset> stepRef(step);
+  step->StartDown([self, stepRef] {
+    if (stepRef) engine::Object::Destroy(stepRef.Get());
+    if (self) self->DownCallBack();
+  });
+}
 
 void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
 

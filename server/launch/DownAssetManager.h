@@ -36,15 +36,27 @@ class LaunchScreen {
   virtual void ShowDownNewPackage() { Shown("ShowDownNewPackage"); }
   virtual void ShowWeiHu(const std::string& notice);
   virtual bool IsWeiHuShown() const { return weiHuShown_; }
+  // TimeString2LocalTimeString: a server time (8 hours ahead of UTC, en-US) as the device's
+  // local short date, two spaces and "HH:mm"; a text that does not parse comes back unchanged.
+  // The device's whole offset counts, minutes too (05:30 at UTC+5:30 for 08:00 server time).
+  static std::string TimeString2LocalTimeString(std::string_view target);
+  // weiHuAction: what the maintenance window's button does: "DownNewPackageForGuoNei" for a
+  // notice that begins with "9999", else "TryGetLoading".
+  const std::string& weiHuAction() const { return weiHuAction_; }
   virtual void CloseWeihu() { weiHuShown_ = false; Shown("CloseWeihu"); }
   virtual void showTryGetIPWindws() { Shown("showTryGetIPWindws"); }
   virtual void ShowSimplePop(const std::string& text) { Shown("ShowSimplePop " + text); }
   virtual void ShowMinorsNotice(bool shown) { Shown(shown ? "ShowMinorsNotice" : "HideMinorsNotice"); }
+  // The asset step's progress and its restart page.
+  virtual void SetDownUI() { Shown("SetDownUI"); }
+  virtual void SetPercentage(float value);
+  virtual void ShowNetworkPage() { Shown("ShowNetworkPage"); }
   const std::vector<std::string>& shown() const { return shown_; }
 
  protected:
   void Shown(std::string what);
   bool weiHuShown_ = false;
+  std::string weiHuAction_;
 
  private:
   std::vector<std::string> shown_;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
 #include "core/NotificationCenter.h"
+#include "core/ReadWriteSupport.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
+#include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +33,7 @@ class LaunchSequenceTest : public AccountServerFixture {
   }
   void TearDown() override {
     GameGate::_NOTFistLanch = false;
+    ZorvServiceFactory::SharedZorvServiceFactory()->isDownLoadAsset = false;
     LaunchScreen::Use(std::move(previousScreen));
     AccountNeighbours::Use(std::move(previousNeighbours));
   }
@@ -106,6 +111,55 @@ TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoe
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 2);
   EXPECT_EQ(CountRequests("/region/check"), 1) << "a retry starts at the notice";
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "0"), 2);
+}
+
+TEST_F(LaunchSequenceTest, WithTheAssetStepOnTheChangedBundlesArriveBeforeTheSignInAndAFailedOneStopsOnTheRestartPage) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->isDownLoadAsset = true;
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return launch && !launch->steps.empty() && launch->steps.back() == "login"; },
+                        std::chrono::seconds(10)));
+  EXPECT_TRUE(ReadWriteSupport::isExistFile(ReadWriteSupport::asseBundleLocalPath() + "bundle/event_levels.bundle"));
+  ASSERT_TRUE(StepUntil(AtHome, std::chrono::seconds(10)));
+
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
+  local->WithStore([](zorv_server::ServerStore& store) { store.PutFile("bundle", "event_levels.bundle", "damaged"); });
+  engine::LogCapture log(true);
+  GameGate::_NOTFistLanch = true;
+  engine::Ref<DownAssetManager> again(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowNetworkPage"); }, std::chrono::seconds(10)));
+  Step(30);
+  EXPECT_NE(again->steps.back(), "sign-in");
+  EXPECT_FALSE(ReadWriteSupport::isExistFile(ReadWriteSupport::asseBundleLocalPath() + "bundle/event_levels.bundle"));
+  std::filesystem::remove_all(ReadWriteSupport::PathURLZorv());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LaunchScreenTest, TheMaintenanceEndTimeIsShownInTheDevicesWholeOffsetAnd9999OpensTheDownloadLink) {
+  struct Case {
+    double offsetHours;
+    const char* shown;
+  };
+  const Case cases[] = {{8.0, "1/1/2021  08:00"}, {0.0, "1/1/2021  00:00"}, {5.5, "1/1/2021  05:30"},
+                        {-5.0, "12/31/2020  19:00"}};
+  for (const Case& c : cases) {
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(c.offsetHours));
+    EXPECT_EQ(LaunchScreen::TimeString2LocalTimeString("2021-01-01 08:00:00"), c.shown) << c.offsetHours;
+  }
+  EXPECT_EQ(LaunchScreen::TimeString2LocalTimeString("soon"), "soon");
+
+  auto previous = LaunchScreen::Use(nullptr);
+  LaunchScreen::Get().ShowWeiHu("2021-01-01 08:00:00");
+  EXPECT_EQ(LaunchScreen::Get().weiHuAction(), "TryGetLoading");
+  EXPECT_EQ(LaunchScreen::Get().shown().back(), "ShowWeiHu 12/31/2020  19:00");
+  LaunchScreen::Get().ShowWeiHu("9999 new package\\nplease");
+  EXPECT_EQ(LaunchScreen::Get().weiHuAction(), "DownNewPackageForGuoNei");
+  EXPECT_EQ(LaunchScreen::Get().shown().back(), "ShowWeiHu 9999 new package\nplease");
+  engine::DateTime::SetLocalOffset(std::nullopt);
+  LaunchScreen::Use(std::move(previous));
 }
 
 }  // namespace
