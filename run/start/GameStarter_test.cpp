@@ -27,6 +27,8 @@ class Recorder : public RunNeighbours {
  public:
   bool GetisDarkMode() override { return dark; }
   bool GetisGoldCityMode() override { return gold; }
+  int GetDarkModeIndex() override { return 1; }
+  int GetGoldCityModeIndex() override { return 1; }
   void SetDarkModeLevelStartTimes(int level) override { calls.push_back("dark start " + std::to_string(level)); }
   void SetGoldCityModeLevelStartTimes(int level) override { calls.push_back("gold start " + std::to_string(level)); }
   void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {

@@ -1,7 +1,9 @@
 #include "run/start/RunNeighbours.h"
 
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -65,6 +67,11 @@ int RunNeighbours::DefaultWeaponLevel() {
   const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
   return weapon ? weapon->level : 1;
 }
+
+bool RunNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
+int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
 void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
 

@@ -68,10 +68,12 @@ class RunNeighbours {
   virtual bool CheckHaveNewEvent() { return false; }
 
   // ---- dark mode and gold city ----
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
-  virtual int GetDarkModeIndex() { return 1; }
-  virtual int GetGoldCityModeIndex() { return 1; }
+  // The four answers come from the level-mode progress, the one the data service reads the
+  // current level from.
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
+  virtual int GetDarkModeIndex();
+  virtual int GetGoldCityModeIndex();
   virtual void SetDarkModeLevelStartTimes(int /*level*/) {}
   virtual void SetGoldCityModeLevelStartTimes(int /*level*/) {}
 
