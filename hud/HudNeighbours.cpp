@@ -26,11 +26,7 @@ std::unique_ptr<HudNeighbours> HudNeighbours::Use(std::unique_ptr<HudNeighbours>
   return before;
 }
 
-TemporarySavePointDataManager* HudNeighbours::Tallies() {
-  Player* heroine = Player::sharedPlayer();
-  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
-  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-}
+TemporarySavePointDataManager* HudNeighbours::Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
 
 void HudNeighbours::GoToResultPage() {
   if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();

@@ -21,11 +21,7 @@
 
 namespace {
 
-TemporarySavePointDataManager* Tallies() {
-  const Player* heroine = Player::sharedPlayer();
-  const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
-  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-}
+TemporarySavePointDataManager* Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
 
 void GainChest(const std::string& chestId) {
   if (TemporarySavePointDataManager* tallies = Tallies()) tallies->GainTrophyTreasureChest(chestId);

@@ -305,3 +305,9 @@ std::string TemporarySavePointDataManager::GetChestIdByCurrentDifficultLevel() {
   const int pick = engine::Random::Range(RandomStreams::kCheckpoints, 0, static_cast<int>(row->second.size()));
   return row->second[static_cast<std::size_t>(pick)];
 }
+
+TemporarySavePointDataManager* TemporarySavePointDataManager::OfTheRun() {
+  const Player* heroine = Player::sharedPlayer();
+  const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
+}

@@ -34,6 +34,8 @@ class Player;
 class TemporarySavePointDataManager : public engine::ComponentOf<TemporarySavePointDataManager> {
  public:
   ZORV_COMPONENT(TemporarySavePointDataManager);
+  // OfTheRun: the tallies of the heroine's run; null without a heroine or a run state.
+  static TemporarySavePointDataManager* OfTheRun();
 
   // The ids of the chests a run may gain reach up to this level.
   static constexpr int kMostTrophyChestLevel = 107;

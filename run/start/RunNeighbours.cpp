@@ -27,11 +27,7 @@ std::unique_ptr<RunNeighbours>& Current() {
 }
 
 
-TemporarySavePointDataManager* Tallies() {
-  Player* heroine = Player::sharedPlayer();
-  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
-  return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-}
+TemporarySavePointDataManager* Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
 
 }  // namespace
 
