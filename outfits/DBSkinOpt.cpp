@@ -48,8 +48,19 @@ std::unique_ptr<LocDBSkin> LocDBSkin::parseTo(const std::vector<std::string_view
   return skin;
 }
 
+namespace {
+
+std::unique_ptr<LocDBSkin::MouthMap>& Mouths() {
+  static std::unique_ptr<LocDBSkin::MouthMap> mouths;
+  return mouths;
+}
+
+}  // namespace
+
+void LocDBSkin::ResetMouthsForTesting() { Mouths().reset(); }
+
 LocDBSkin::MouthMap& LocDBSkin::MouthListDic() {
-  static std::unique_ptr<MouthMap> dic;
+  std::unique_ptr<MouthMap>& dic = Mouths();
   if (dic) return *dic;
   dic = std::make_unique<MouthMap>();
   const std::string text = DownLoadServer::GetInstance()->Load("MouthData_vessra", true);

@@ -50,6 +50,8 @@ struct LocDBSkin {
   // mouth, written back. A skin without mouths gets "zui01" and nothing is written.
   static std::string GetMouthTextrueID(const LocDBSkin& skin);
   static void SetCurSkinMouth(const LocDBSkin& skin, std::string_view mouthTextureId);
+  // ResetMouthsForTesting: the mouth table is read again on its next use.
+  static void ResetMouthsForTesting();
   // CURSKIN_MOUTH: the storage-key prefix of a skin's current mouth.
   static constexpr std::string_view CURSKIN_MOUTH = "K_CK_M";
 };
