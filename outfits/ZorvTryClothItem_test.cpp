@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "outfits/DaoJishiTool.h"
 #include "testing/OutfitFixture.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -54,6 +58,32 @@ TEST_F(TryClothItemTest, TheCountdownShowsHoursUnderTwoDaysAndHidesAtTheEnd) {
   EXPECT_FALSE(text->activeSelf());
   Step(70);
   EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class TryClothBannerTemplateTest : public engine::EngineTest {};
+
+TEST_F(TryClothBannerTemplateTest, EveryOfferBannerBindsItsWidgetsAndItsButtonTriesOnce) {
+  for (const char* offer : {"e10", "e15", "e16", "e21", "e29", "e30", "e37"}) {
+    auto banner = engine::Resources::LoadTemplate(std::string("UI/Market/Banner_Try_") + offer);
+    ASSERT_TRUE(banner) << offer;
+    engine::GameObject* made = banner->Instantiate();
+    auto* item = made->GetComponent<ZorvTryClothItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->LabGoods1 && item->LabGoods2 && item->SprGoodsIcon1 && item->SprGoodsIcon2 && item->SprADICON);
+    ASSERT_TRUE(item->GobjBuy && item->GobjTimeinfo && item->TimeTool);
+    int tries = 0;
+    item->SetButtonZhuanTai(false, [&] { ++tries; });
+    auto* button = item->GobjBuy->GetComponent<MyButton>();
+    ASSERT_NE(button, nullptr);
+    button->SendMessage();
+    button->SendMessage();
+    EXPECT_EQ(tries, 1) << offer;
+  }
+  EXPECT_TRUE(engine::Resources::LoadTemplate("UI/PlayerUIContianer"));
 }
 
 }  // namespace
