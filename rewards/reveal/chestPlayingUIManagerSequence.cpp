@@ -281,7 +281,7 @@ void chestPlayingUIManager::StartRevealAnimation() {
       .OnComplete([page = engine::Ref<chestPlayingUIManager>(this), isNew] {
         if (chestPlayingUIManager* alive = page.Get()) alive->Call4FinishEfc2ChangeReturns(isNew);
       });
-  if (isNew && RewardPresentation::ShowsNewBadge(ObjrewardModel ? returnReward.rewardType : returnReward.rewardType)) {
+  if (isNew && RewardPresentation::ShowsNewBadge(returnReward.rewardType)) {
     if (engine::GameObject* effect = widget(kOpenEffect)) {
       engine::TransformTweens::Scale(effect->transform(), 1.0f, length)
           .SetEase(engine::Ease::Linear)

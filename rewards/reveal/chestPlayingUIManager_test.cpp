@@ -307,7 +307,7 @@ TEST_F(RevealPageTest, ADamagedSavedQueueIsReadEntryByEntry) {
 }
 
 TEST_F(RevealPageTest, OneOpeningFollowsItsTimeline) {
-  rewards.draws = {{"q000", 800}};
+  rewards.draws = {{"W016", 1}};
   page->NEWZorvUITreasureChestPageShow({"b001"}, nullptr, false);
   engine::GameObject* holder = page->widget("resultModel");
   engine::GameObject* chest = page->widget("chestHolder");
@@ -329,8 +329,10 @@ TEST_F(RevealPageTest, OneOpeningFollowsItsTimeline) {
   EXPECT_NEAR(holder->transform()->localPosition().y, 0.0f, 0.01f);
   EXPECT_NEAR(holder->transform()->localScale().x, 5.0f, 0.01f);
   EXPECT_TRUE(MyButton::isFreeze());
-  Seconds(0.1f);  // 1.92 s: free for a new reward
+  Seconds(0.1f);  // 1.92 s: free for a new reward, the new-item badge shown (at 12 outside Chinese)
   EXPECT_FALSE(MyButton::isFreeze());
+  ASSERT_NE(page->badge(), nullptr);
+  EXPECT_FLOAT_EQ(page->badge()->transform()->localPosition().y, 12.0f);
 }
 
 TEST_F(RevealPageTest, AnUnlockAskedForWhileChestsAreQueuedWaitsForThem) {
