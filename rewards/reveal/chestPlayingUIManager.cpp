@@ -1,39 +1,26 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 
 #include "core/NotificationCenter.h"
-#include "core/ObjectPool.h"
 #include "core/PlayerPrefs.h"
-#include "core/ServiceFactory.h"
+#include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ITaskService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/WidgetRoot.h"
 #include "player/Player.h"
-#include "core/RandomStreams.h"
-#include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/ChestModelRotationController.h"
-#include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/OpenChestPool.h"
-#include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/RevealQueues.h"
-#include "rewards/reveal/RevealWidgets.h"
-#include "rewards/reveal/RewardPresentation.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 
@@ -305,6 +292,7 @@ bool chestPlayingUIManager::fixShowResultRewardPage(const ZorvReward& reward, bo
   SetActive(kOpenEffect, true);
   SetActive(kChangeEffect, false);
   DeleteRewardList(fromChest, unlock);
+  lastRevealed = reward;
   const bool fromBlindBox = RewardFromWay == GetRewardWay::SuperBox;
   returnReward = Rewards()->GetRealReward(reward, true, fromBlindBox);
   const bool isNew = !Factory()->GetGameStatisticsService()->GetRewardIsOwn(reward.rewardType);
@@ -320,7 +308,8 @@ bool chestPlayingUIManager::fixShowResultRewardPage(const ZorvReward& reward, bo
       extra = ZorvReward{reward.rewardType, reward.rewardCount - 1};
       RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(extra), true, false);
     }
-    Rewards()->CollectRewardPure(Normalised(reward.rewardType), reward.rewardCount);
+    lastGranted = ZorvReward{Normalised(reward.rewardType), reward.rewardCount};
+    Rewards()->CollectRewardPure(lastGranted.rewardType, lastGranted.rewardCount);
     if (fromChest) ChestDrawRules::SaveChestForFlurry(chestKey, reward);
     if (!unlock) StartRoutine(kUnlockButtons, AfterIsNewAnimationUnLockButton());
     if (extras) {
@@ -330,6 +319,7 @@ bool chestPlayingUIManager::fixShowResultRewardPage(const ZorvReward& reward, bo
       RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(converted), true, false);
     }
   } else {
+    lastGranted = returnReward;
     Rewards()->CollectRewardPure(returnReward.rewardType, returnReward.rewardCount);
     MyButton::SetIsFreeze(false);
   }

@@ -109,6 +109,9 @@ class chestPlayingUIManager : public engine::ComponentOf<chestPlayingUIManager> 
   bool IsNeedPlayUnlock = false;
   bool TempNew = false;
   ChestDrawRules drawRules;
+  // lastRevealed, lastGranted: the reward of the latest reveal and what its grant gave.
+  ZorvReward lastRevealed;
+  ZorvReward lastGranted;
   engine::Ref<engine::GameObject> ObjrewardModel;
   engine::Ref<engine::GameObject> chest;
 

@@ -19,7 +19,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -270,9 +269,9 @@ void chestPlayingUIManager::StartRevealAnimation() {
   }
   engine::Transform* at = holder->transform();
   const float length = ShowResult0 + ShowResult1;
-  engine::Sequence sequence = engine::Sequence::Create();
-  sequence.Append(engine::TransformTweens::LocalMove(at, {0.0f, 100.0f, resultModelZ}, length).SetEase(engine::Ease::Linear));
-  sequence.SetLink(holder).SetTarget(at);
+  // The rise to (0, 100) and the move to (0, 0) run together; the later one decides where the
+  // holder ends. Plain tweens, not a sequence, so that a reveal lays out no timeline of its own.
+  engine::TransformTweens::LocalMove(at, {0.0f, 100.0f, resultModelZ}, length).SetEase(engine::Ease::Linear).SetLink(holder);
   engine::TransformTweens::LocalMove(at, {0.0f, 0.0f, resultModelZ}, length).SetEase(engine::Ease::Linear).SetLink(holder);
   const bool isNew = TempNew;
   engine::TransformTweens::Scale(at, 5.0f, length)
