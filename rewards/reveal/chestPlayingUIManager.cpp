@@ -233,9 +233,13 @@ void chestPlayingUIManager::OpenRewardPageChest(const std::vector<std::string>& 
   Post(this, ZorVNotificationConstant::HIDE_UIROOT_1);
   OpenChestPool::sharedOpenChest()->SetNeedOpenChestList(ids);
   rewardPopCallBack = std::move(delegate);
-  duplicateResultRewardList = rewards != nullptr ? *rewards : std::vector<ZorvReward>{};
-  // Saved as they are queued, so that a kill before they are revealed loses none of them.
-  RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList));
+  duplicateResultRewardList.clear();
+  // Saved as they are queued (beside whatever else waits there), so that a kill before they are
+  // revealed loses none of them.
+  if (rewards != nullptr) {
+    for (const ZorvReward& reward : *rewards) QueueReward(reward, false);
+    if (!PlayerPrefs::Flush()) engine::Log::Error("chestPlayingUIManager: the save store could not be written");
+  }
   OpenChestLists();
 }
 

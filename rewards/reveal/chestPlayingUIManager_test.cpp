@@ -248,6 +248,33 @@ TEST_F(RevealPageTest, AnOwnedItemGrantsWhatItTurnsIntoAndDropsItsEntryAsQueued)
   EXPECT_EQ(page->LabelText("resultInfo/resultInfoContral/normalItem/amount"), "+" + std::to_string(converted.rewardCount));
 }
 
+TEST_F(RevealPageTest, ANewRewardIsGrantedWithItsFirstLetterAsTheGrantReadsIt) {
+  const int coins = user->GetCoinCount();
+  page->ChestRwdShowNEW({"Q000", 5}, nullptr, GetRewardWay::Normal);
+  EXPECT_EQ(rewards.granted, (Rewards{{"q000", 5}}));
+  EXPECT_EQ(user->GetCoinCount(), coins + 5);
+}
+
+TEST_F(RevealPageTest, TheExtraRewardsOfAPopUpAreSavedBesideWhatWaitsAndComeBeforeItsChests) {
+  PlayerPrefs::SetString(GMKeys::K_G_RL(), "q001,1", true);
+  rewards.draws = {{"q000", 9}};
+  const Rewards extras{{"t004", 1}};
+  bool popped = false;
+  page->OpenRewardPageChest({"b001"}, &extras, [&] { popped = true; });
+  EXPECT_EQ(rewards.granted, (Rewards{{"t004", 1}}));
+  EXPECT_EQ(Pending(), "q001,1") << "what waited before stays for the next start";
+  EXPECT_EQ(Chests(), "b001");
+  Continue();
+  EXPECT_TRUE(page->Shown("OpenButton"));
+  page->OpenTreasureChest();
+  Seconds(1.25f);
+  EXPECT_EQ(rewards.granted.back(), (ZorvReward{"q000", 9}));
+  EXPECT_EQ(Chests(), "");
+  Continue();
+  Step();
+  EXPECT_TRUE(popped);
+}
+
 TEST_F(RevealPageTest, TwoEqualEntriesLeaveTheSavedQueueOneAtATime) {
   const Rewards list{{"q000", 5}, {"q000", 5}};
   page->SetZorvduplicateRewardlist(&list);
