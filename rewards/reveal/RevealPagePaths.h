@@ -62,8 +62,9 @@ ZorvAudioService* Audio();
 // RunInProgress: the run's heroine exists.
 bool RunInProgress();
 void Post(engine::Component* sender, std::string_view name);
-// Play: the sound restarted at volume 1.
+// Play: the sound at volume 1 (unless it plays already); Restart: stopped and played again.
 void Play(std::string_view sound);
+void Restart(std::string_view sound);
 void SetLayerRecursively(engine::GameObject* object, int layer);
 
 }  // namespace RevealPagePaths

@@ -64,7 +64,8 @@ ZorvRewardService* RevealPagePaths::Rewards() { return Factory()->GetZorvRewardS
 ZorvAudioService* RevealPagePaths::Audio() { return ZorvAudioService::getAudioService(); }
 bool RevealPagePaths::RunInProgress() { return Player::sharedPlayer() != nullptr; }
 void RevealPagePaths::Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
-void RevealPagePaths::Play(std::string_view sound) { Audio()->PlaytAudioInterrupted(sound, 1.0f); }
+void RevealPagePaths::Play(std::string_view sound) { Audio()->PlaytAudio(sound, 1.0f); }
+void RevealPagePaths::Restart(std::string_view sound) { Audio()->PlaytAudioInterrupted(sound, 1.0f); }
 
 void RevealPagePaths::SetLayerRecursively(engine::GameObject* object, int layer) {
   if (object == nullptr) return;
@@ -328,8 +329,8 @@ bool chestPlayingUIManager::fixShowResultRewardPage(const ZorvReward& reward, bo
     MyButton::SetIsFreeze(false);
   }
   if (!PlayerPrefs::Flush()) engine::Log::Error("chestPlayingUIManager: the save store could not be written after a grant");
-  Play("SFX_Window_Inform");
-  Play("SFX_GetBag");
+  Restart("SFX_Window_Inform");
+  Restart("SFX_GetBag");
   TempNew = isNew;
   StartRevealAnimation();
   return true;
@@ -358,6 +359,7 @@ void chestPlayingUIManager::NurseEventAddChest() {
 // ---- D: Continue ----
 
 void chestPlayingUIManager::ContinueOpenTreasureChest() {
+  if (!pageUI_) return;
   StopAllPageRoutines();
   CompleteMusicRestore();
   SetActive(kBlocker, true);

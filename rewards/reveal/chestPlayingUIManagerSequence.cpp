@@ -181,7 +181,7 @@ void chestPlayingUIManager::OpenTreasureChest() {
   MyButton::SetIsFreeze(true);
   const std::string_view sound = ChestPresentation::OpenSound(chestName);
   Audio()->StopAudio(sound);
-  Audio()->PlaytAudio(sound, 1.0f);
+  Play(sound);
   DuckMusic();
   SetActive(kOpenButton, false);
   ServiceFactory::SharedFactory()->GetTaskService()->OnKPIChanged("71", 1);
@@ -427,7 +427,7 @@ void chestPlayingUIManager::OpenUnlock() {
     if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = "ContinueOpenTreasureChest";
   }
   Audio()->StopAudio("SFX_BoxOpen");
-  Audio()->PlaytAudio("SFX_BoxOpen", 1.0f);
+  Play("SFX_BoxOpen");
   DuckMusic();
   SetActive(kOpenButton, false);
   if (!chest) SetUnlockMODE();
@@ -534,8 +534,8 @@ void chestPlayingUIManager::SetRewardModelPOS(const ZorvReward& reward) {
   at->SetLocalEulerAngles(placement.angles);
   at->SetLocalPosition(placement.position);
   if (placement.battlePassSounds) {
-    Audio()->PlaytAudio("SFX_ElectircSword_Attack", 1.0f);
-    Audio()->PlaytAudio("SFX_BATTLE", 1.0f);
+    Play("SFX_ElectircSword_Attack");
+    Play("SFX_BATTLE");
   }
   if (placement.countLabels) {
     for (auto* label : model->GetComponentsInChildren<engine::Label>(true)) label->SetText(std::to_string(reward.rewardCount));

@@ -7,10 +7,12 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/RevealPagePaths.h"
@@ -63,6 +65,7 @@ class RevealPageTest : public engine::EngineTest {
     user = RevealPagePaths::Factory()->GetZorvUserInfoService();
     page = chestPlayingUIManager::Shared();
     Step();
+    menuMusic = ZorvAudioService::getAudioService()->getAudioSourceFromName(chestPlayingUIManager::kMenuMusic);
   }
   ~RevealPageTest() override {
     MyButton::SetIsFreeze(false);
@@ -119,6 +122,7 @@ class RevealPageTest : public engine::EngineTest {
   RevealRewards rewards;
   ZorvUserInfoService* user = nullptr;
   chestPlayingUIManager* page = nullptr;
+  engine::AudioSource* menuMusic = nullptr;
 };
 
 using Rewards = std::vector<ZorvReward>;
@@ -339,6 +343,7 @@ TEST_F(RevealPageTest, OneOpeningFollowsItsTimeline) {
   engine::GameObject* holder = page->widget("resultModel");
   engine::GameObject* chest = page->widget("chestHolder");
   ASSERT_NE(holder, nullptr);
+  ASSERT_NE(menuMusic, nullptr);
   page->OpenTreasureChest();
   EXPECT_TRUE(MyButton::isFreeze());
   EXPECT_FALSE(page->Shown("OpenButton"));
@@ -360,6 +365,25 @@ TEST_F(RevealPageTest, OneOpeningFollowsItsTimeline) {
   EXPECT_FALSE(MyButton::isFreeze());
   ASSERT_NE(page->badge(), nullptr);
   EXPECT_FLOAT_EQ(page->badge()->transform()->localPosition().y, 12.0f);
+  // Outside a run only the menu music is ducked: 0.2 until 2 s, back at 0.4 by 4 s.
+  EXPECT_FLOAT_EQ(menuMusic->volume(), 0.2f);
+  Seconds(0.2f);
+  EXPECT_GT(menuMusic->volume(), 0.2f);
+  EXPECT_LT(menuMusic->volume(), 0.4f);
+  Seconds(1.95f);
+  EXPECT_FLOAT_EQ(menuMusic->volume(), 0.4f);
+}
+
+TEST_F(RevealPageTest, ContinueCompletesAPendingMusicRestore) {
+  rewards.draws = {{"q000", 8}};
+  page->NEWZorvUITreasureChestPageShow({"b101"}, nullptr, false);
+  ASSERT_NE(menuMusic, nullptr);
+  page->OpenTreasureChest();
+  EXPECT_FLOAT_EQ(menuMusic->volume(), 0.2f);
+  Seconds(1.95f);
+  ASSERT_FALSE(MyButton::isFreeze());
+  page->ContinueOpenTreasureChest();
+  EXPECT_FLOAT_EQ(menuMusic->volume(), 0.4f);
 }
 
 TEST_F(RevealPageTest, AnUnlockAskedForWhileChestsAreQueuedWaitsForThem) {
