@@ -46,6 +46,8 @@ inline constexpr std::string_view kUnlockCount = "UnlockJiShuLab";
 inline constexpr std::string_view kChestCount = "ChestCountLab";
 
 
+// kOpenUnlockClick: the open button's click name while the lock is shown.
+inline constexpr std::string_view kOpenUnlockClick = "OpenUnlock";
 inline constexpr const char* kDelayOpen = "DelayOpenTreasureChest";
 inline constexpr const char* kMusicRestore = "DelayResetBgmVolum";
 inline constexpr const char* kBoxDown = "ChestBoxStartDown";

@@ -106,6 +106,10 @@ void chestPlayingUIManager::ShowRemainingTreasureChest(const std::string& id) {
   if (engine::GameObject* first = ChildAt(model, 0)) first->transform()->SetLocalEulerAngles({});
   if (holder != nullptr) holder->transform()->SetLocalPosition({0.0f, 0.0f, 500.0f});
   SetLabel(kOpenLabel, Text("TAPTOOPEN"));
+  if (engine::GameObject* button = widget(kOpenButton)) {
+    // An unlock presentation on this page UI may have switched the button's click name.
+    if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = std::string(ZorVNotificationConstant::OPEN_TREASURE_CHEST);
+  }
   SetActive(kOpenButton, true);
   SetActive(kChestHolder, true);
   SetChestAnimation(id, false);
@@ -390,7 +394,7 @@ void chestPlayingUIManager::ShowUnlockPage(std::function<void()> callback) {
   SetActive(kChestInfo, false);
   SetActive(kOpenButton, false);
   if (engine::GameObject* button = widget(kOpenButton)) {
-    if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = "OpenUnlock";
+    if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = std::string(kOpenUnlockClick);
   }
   SetLabel(kOpenLabel, Text("UNLOCK"));
   SetActive(kOpenButton, true);
@@ -424,7 +428,7 @@ void chestPlayingUIManager::OpenUnlock() {
   if (!pageUI_) return;
   MyButton::SetIsFreeze(true);
   if (engine::GameObject* button = widget(kOpenButton)) {
-    if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = "ContinueOpenTreasureChest";
+    if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = std::string(ZorVNotificationConstant::CONTINUE_OPEN_TREASURE_CHEST);
   }
   Audio()->StopAudio("SFX_BoxOpen");
   Play("SFX_BoxOpen");
