@@ -279,6 +279,18 @@ TEST_F(RevealPageTest, TheExtraRewardsOfAPopUpAreSavedBesideWhatWaitsAndComeBefo
   EXPECT_TRUE(popped);
 }
 
+TEST_F(RevealPageTest, ThePageButtonsReachThePageThroughTheirRelayAndTheNotifications) {
+  rewards.draws = {{"q000", 4}};
+  page->NEWZorvUITreasureChestPageShow({"b001"}, nullptr, false);
+  page->pageUI()->SendMessage("OpenTreasureChest");  // as the open button calls its target
+  Seconds(1.25f);
+  EXPECT_EQ(rewards.granted, (Rewards{{"q000", 4}}));
+  Seconds(2.0f);
+  page->pageUI()->SendMessage("ContinueOpenTreasureChest");
+  Step();
+  EXPECT_EQ(page->pageUI(), nullptr);
+}
+
 TEST_F(RevealPageTest, TwoEqualEntriesLeaveTheSavedQueueOneAtATime) {
   const Rewards list{{"q000", 5}, {"q000", 5}};
   page->SetZorvduplicateRewardlist(&list);
