@@ -6,6 +6,7 @@
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
 #include "pickups/ToolPickups.h"
+#include "pickups/ZorvCheckPointCoinGift.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -28,6 +29,7 @@ void RegisterPickupComponents() {
     ToolManager,
     TrophyTreasureChestManager,
     ZorvDoubleEnergy,
+    ZorvCheckPointCoinGift,
     ZorvElectricKnife,
     ZorvShield>();
 }
