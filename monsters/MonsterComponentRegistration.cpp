@@ -6,6 +6,7 @@
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
+#include "monsters/MonsterBonusCoinManager.h"
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
@@ -28,6 +29,7 @@ void RegisterMonsterComponents() {
     MonsterAutoTurner,
     MonsterBasicMovementListener,
     MonsterBasicMovementStrategy,
+    MonsterBonusCoinManager,
     MonsterDie,
     MonsterLifeBar,
     MonsterSlideOnSlopeTrigger,
