@@ -5,8 +5,10 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
+#include "pickups/SuijiBuffItem.h"
 #include "pickups/ToolPickups.h"
 #include "pickups/ZorvCheckPointCoinGift.h"
+#include "pickups/ZorvGetBuffPopup.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -26,10 +28,12 @@ void RegisterPickupComponents() {
     SigngleElectricSkniefStarter,
     SingleDoubleEnergy,
     SingleShieldStarter,
+    SuijiBuffItem,
     ToolManager,
     TrophyTreasureChestManager,
     ZorvDoubleEnergy,
     ZorvCheckPointCoinGift,
     ZorvElectricKnife,
+    ZorvGetBuffPopup,
     ZorvShield>();
 }
