@@ -5,8 +5,11 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
+#include "pickups/PreGameToolLock.h"
 #include "pickups/SuijiBuffItem.h"
 #include "pickups/ToolPickups.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
 #include "pickups/ZorvCheckPointCoinGift.h"
 #include "pickups/ZorvGetBuffPopup.h"
 
@@ -24,6 +27,7 @@ void RegisterPickupComponents() {
     FeverModeManager,
     InGameChestTrigerManager,
     InGameToolDataReset,
+    PreGameToolLock,
     ShieldStarter,
     SigngleElectricSkniefStarter,
     SingleDoubleEnergy,
@@ -31,6 +35,8 @@ void RegisterPickupComponents() {
     SuijiBuffItem,
     ToolManager,
     TrophyTreasureChestManager,
+    VwCells4PreUseBuff,
+    VwDialogs4ToolActivePage,
     ZorvDoubleEnergy,
     ZorvCheckPointCoinGift,
     ZorvElectricKnife,
