@@ -18,6 +18,7 @@ void RegisterMonsterComponents() {
     DestroyMonsterLifeBar,
     FlyMonster,
     FlyMonsterLifeBar,
+    GuidMissileStarter,
     GuidedMissileManager,
     MagicLifeBar,
     MissileController,

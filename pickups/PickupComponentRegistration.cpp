@@ -37,8 +37,8 @@ void RegisterPickupComponents() {
     TrophyTreasureChestManager,
     VwCells4PreUseBuff,
     VwDialogs4ToolActivePage,
-    ZorvDoubleEnergy,
     ZorvCheckPointCoinGift,
+    ZorvDoubleEnergy,
     ZorvElectricKnife,
     ZorvGetBuffPopup,
     ZorvShield>();
