@@ -1,6 +1,7 @@
 #include "rewards/RewardsComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "rewards/FreeCoins.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
 #include "rewards/ZorvRewardService.h"
@@ -8,6 +9,6 @@
 
 void RegisterRewardsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
-                                         LevelUpUnLockPopup>();
+                                         LevelUpUnLockPopup, VwParts4FreeCoins>();
   RegisterRevealComponents();
 }

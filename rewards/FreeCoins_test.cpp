@@ -1,0 +1,244 @@
+#include "rewards/FreeCoins.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/FreeCoinNeighbours.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "testing/ServerClientFixture.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+class FreeCoinsTest : public ServerClientFixture {
+ protected:
+  FreeCoinsTest() {
+    // A day's noon, so the cooldowns of a day stay on it.
+    now = *engine::DateTime::FromParts(2026, 3, 2, 12, 0, 0);
+    auto owned = std::make_unique<FreeCoinNeighbours>();
+    popups = owned.get();
+    FreeCoinNeighbours::Use(std::move(owned));
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+    MyButton::SetIsFreeze(false);
+    VwParts4FreeCoins::CangetFreecoin = false;
+  }
+  ~FreeCoinsTest() override {
+    FreeCoinNeighbours::Use(nullptr);
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+    MyButton::SetIsFreeze(false);
+  }
+
+  void GuideDone() { Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin); }
+  VwParts4FreeCoins* View() { return engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>(); }
+  int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
+  GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
+  // Wait: seconds until the next claim, from the stored ticks.
+  std::int64_t Wait() {
+    const std::int64_t ticks = PlayerPrefs::GetLong(GMKeys::K_TADS(), 0);
+    return (engine::DateTime(ticks) - now).ticks() / engine::TimeSpan::kTicksPerSecond;
+  }
+  // ClaimWhenReady: steps the clock to the next claim and claims it once.
+  void ClaimWhenReady(VwParts4FreeCoins* view) {
+    Advance(static_cast<double>(Wait()));
+    view->UpdateTimeStr();
+    ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+    view->ClickNomalGetIT();
+    chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
+  }
+
+  FreeCoinNeighbours* popups = nullptr;
+};
+
+TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsNotCounted) {
+  VwParts4FreeCoins* view = View();
+  EXPECT_EQ(view->GetNumFreecoin(), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(view->iconAction, "ClickGuideBtn2View");
+  EXPECT_EQ(view->iconDepth, -1000);
+
+  view->ClickGuideBtn2View();
+  EXPECT_TRUE(view->isGuideFreeView);
+  EXPECT_FALSE(view->cancelShown);
+  const int before = Coins();
+  const int amount = view->freecoin;
+  view->ClickGuideWacth();
+  EXPECT_EQ(Coins(), before + amount) << "the guided claim grants one claim's amount exactly";
+  EXPECT_EQ(view->GetNumFreecoin(), 0) << "and is not one of the day's six";
+  EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin));
+  EXPECT_EQ(popups->guideKeysDeleted, 1);
+  EXPECT_EQ(view->iconAction, "FreeCoinClickBtn2View");
+  EXPECT_FALSE(view->isGuideFreeView);
+
+  view->FreeCoinClickBtn2View();
+  ASSERT_TRUE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(Wait(), 0) << "the first regular claim is ready at once";
+}
+
+TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  std::vector<std::int64_t> waits;
+  for (int claim = 0; claim < 6; ++claim) {
+    waits.push_back(Wait());
+    ClaimWhenReady(view);
+  }
+  EXPECT_EQ(waits, (std::vector<std::int64_t>{0, 900, 1800, 1800, 1800, 1800}));
+  EXPECT_EQ(view->GetNumFreecoin(), 6);
+  EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
+  EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_FALSE(view->cishuShown);
+  EXPECT_TRUE(view->tomorrowShown);
+  EXPECT_FALSE(VwParts4FreeCoins::CangetFreecoin);
+
+  // The next server day starts over, the first claim ready at once.
+  Advance(24 * 3600);
+  view->FreecoinReShow();
+  EXPECT_EQ(view->GetNumFreecoin(), 0);
+  EXPECT_EQ(Wait(), 0);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+}
+
+TEST_F(FreeCoinsTest, ADayChangeOffersWhatTheLastClaimLeftOrAWholeDayWhenADayWasSkipped) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  ClaimWhenReady(view);
+  Advance(12 * 3600);  // the next calendar day
+  view->FreeCoinClickBtn2View();
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 4);
+  EXPECT_EQ(popups->lastCoinPops, 0) << "the day change opened the window itself";
+  view->FreeCoinClickBtn2View();
+  EXPECT_EQ(popups->lastCoinPops, 1) << "while leftovers wait, the icon opens their pop-up instead";
+
+  Stats()->SetLastNotGetFreeCoinTimes(0);
+  ClaimWhenReady(view);
+  Advance(3 * 24 * 3600);
+  view->ReInit();
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 6) << "a skipped day leaves a whole day to redeem";
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin());
+}
+
+TEST_F(FreeCoinsTest, SkipCostsRiseToThreeHundredSixtyThenStayAtTwoHundredSixtyAndHalveAtClaimOne) {
+  std::vector<int> normal, halved;
+  for (int skips = 0; skips < 6; ++skips) {
+    normal.push_back(VwParts4FreeCoins::SkipCost(skips, 3));
+    halved.push_back(VwParts4FreeCoins::SkipCost(skips, 1));
+  }
+  EXPECT_EQ(normal, (std::vector<int>{60, 160, 260, 360, 260, 260}));
+  EXPECT_EQ(halved, (std::vector<int>{30, 80, 130, 180, 130, 130}));
+}
+
+TEST_F(FreeCoinsTest, ASkipSpendsDiamondsOrOffersThemAndItsCountRestartsEachServerDay) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  ASSERT_EQ(Wait(), 900);
+  user->AddDiamondCount(10 - user->GetDiamondCount(), false);
+
+  view->ClickSkipDaoJiShi();
+  EXPECT_EQ(user->GetDiamondCount(), 10) << "not enough: nothing is spent";
+  EXPECT_EQ(popups->lastSaleMissing, 20) << "the sale offers the missing diamonds of the halved cost";
+  user->AddDiamondCount(20, false);
+  ASSERT_TRUE(popups->saleBought);
+  popups->saleBought();  // a purchase retries the skip
+  EXPECT_EQ(user->GetDiamondCount(), 0);
+  EXPECT_EQ(Wait(), 0);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  EXPECT_EQ(view->cancelAction, "RealCloseWindow");
+  EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 1);
+
+  RewardNeighbours::Device().canPay = false;
+  ClaimWhenReady(view);
+  view->ClickSkipDaoJiShi();
+  EXPECT_EQ(popups->notEnoughGems, 1) << "without payment the toast, not the sale";
+
+  Advance(12 * 3600);
+  EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 0);
+}
+
+TEST_F(FreeCoinsTest, AClaimRoundsToNearestWithTiesToEven) {
+  EXPECT_EQ(VwParts4FreeCoins::Amount(1, 3, 0.5f), 4);
+  EXPECT_EQ(VwParts4FreeCoins::Amount(1, 1, 0.5f), 2);
+  EXPECT_EQ(VwParts4FreeCoins::Amount(250, 3, 0.1f), 825);
+
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->AddFreeCoinBuff = 50;
+  view->FreeCoinClickBtn2View();
+  view->freecoin = 1;
+  const int before = Coins();
+  view->WatchSuccess();
+  EXPECT_EQ(Coins(), before + 4);
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+}
+
+TEST_F(FreeCoinsTest, TheCountdownShowsWholeMinutesAndSecondsThenTurnsReady) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  view->UpdateTimeStr();
+  EXPECT_EQ(view->labBtnTimeW, "15:00");
+  EXPECT_TRUE(view->labBtnTime.ends_with("\n15:00"));
+  EXPECT_TRUE(view->isRunning);
+  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeWaiting);
+  EXPECT_TRUE(view->diamondSkipShown);
+  Advance(1.5);
+  Step();
+  EXPECT_EQ(view->labBtnTimeW, "14:58") << "whole seconds, truncated";
+  Advance(900);
+  Step();
+  EXPECT_FALSE(view->isRunning);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeReady);
+  EXPECT_EQ(view->cishu, "5");
+  ClaimWhenReady(view);
+  view->UpdateTimeStr();
+  EXPECT_EQ(view->labBtnTimeW, "30:00") << "minutes are not folded into hours";
+}
+
+TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  view->UpdateTimeStr();
+  ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  view->ClickCloseView();
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+  EXPECT_FALSE(view->viewShown);
+
+  Advance(900);
+  view->FreeCoinClickBtn2View();
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  view->Act("test001");
+  EXPECT_TRUE(MyButton::isFreeze());
+  Step(70);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  view->Act("test001");
+  Step(70);
+  EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
+}
+
+}  // namespace
