@@ -1,5 +1,8 @@
 #include "rewards/FreeCoinNeighbours.h"
 
+#include "engine/scene/GameObject.h"
+#include "rewards/FreeCoinPopups.h"
+
 namespace {
 
 std::unique_ptr<FreeCoinNeighbours>& Current() {
@@ -13,4 +16,11 @@ FreeCoinNeighbours& FreeCoinNeighbours::Shared() { return *Current(); }
 
 void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<FreeCoinNeighbours>();
+}
+
+void FreeCoinNeighbours::ShowLastFCPop() {
+  ++lastCoinPops;
+  auto* pop = engine::Object::FindObjectOfType<ZorvGetLastFCoinPop>(true);
+  if (pop == nullptr) pop = engine::GameObject::Create("ZorvGetLastFCoinPop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->ShowGetLastFCoinPop();
 }

@@ -3,8 +3,8 @@
 // bonus purchase), the shop's diamond-sale popup, the guide's stored keys, the reminder
 // scheduler, the gateway's interstitial switch and the first-gold-city test switch.
 //
-// The base class answers as a game without them would: no popup opens (each request is
-// counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
+// The base class answers as a game without them would: the earlier day's pop-up opens on an
+// object of its own, no other popup opens (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
 //
 // Example:
 //   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class FreeCoinNeighbours {
  public:
@@ -22,8 +24,12 @@ class FreeCoinNeighbours {
 
   // The popup hub: the pop-up of an earlier day's unclaimed coins, the not-enough-gems toast,
   // the purchase window of the free-coin bonus.
-  virtual void ShowLastFCPop() { ++lastCoinPops; }
+  // ShowLastFCPop opens the scene's ZorvGetLastFCoinPop, made on an object of its own when there
+  // is none.
+  virtual void ShowLastFCPop();
   virtual void ShowNotEnoughGems() { ++notEnoughGems; }
+  // The popup hub's toast of a text.
+  virtual void ShowToast(std::string text) { toasts.push_back(std::move(text)); }
   virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*back*/, std::function<void()> close) {
     ++bonusWindows;
     if (close) close();
@@ -49,4 +55,5 @@ class FreeCoinNeighbours {
   int guideKeysDeleted = 0;
   int reminders = 0;
   std::function<void()> saleBought;
+  std::vector<std::string> toasts;
 };

@@ -11,9 +11,11 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
+#include "rewards/FreeCoinPopups.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/TableFolder.h"
 #include "ui/controls/MyButton.h"
 
 using Quillon::PlayerPrefs;
@@ -239,6 +241,109 @@ TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
   view->Act("test001");
   Step(70);
   EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
+}
+
+}  // namespace
+
+namespace {
+
+// PricedFreeCoinsTest: one claim worth 250 coins, and upgrades costing 100 coins a target level.
+class PricedFreeCoinsTest : public FreeCoinsTest {
+ protected:
+  PricedFreeCoinsTest() {
+    tables.Write("ZorvFreeCoinBasePrice", "header\n250\n0\n0\n0\n0\n0\n0\n0\n");
+    std::string upgrades = "header\n";
+    for (int l = 1; l <= 20; ++l) upgrades += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.01\n";
+    tables.Write("WeaponUpgradeData", upgrades);
+  }
+  engine::testing::TableFolder tables;
+};
+
+TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorthOnce) {
+  ASSERT_EQ(VwParts4FreeCoins::GetCanFreeCoin(), 250);
+  Stats()->SetLastNotGetFreeCoinTimes(4);
+  Stats()->SetCanGetLastNotFreeCoin(true);
+  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->ShowGetLastFCoinPop();
+  EXPECT_EQ(pop->LabNotGetTimes, "4");
+  EXPECT_EQ(pop->LabMissTOTCoin, "1000");
+  EXPECT_EQ(pop->LabCanGetCoin, "600");
+  EXPECT_EQ(pop->LabDoubleCoinCount, "1800");
+  EXPECT_TRUE(pop->singleGetShown);
+  EXPECT_FALSE(pop->doubleGetShown);
+
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->AddFreeCoinBuff = 10;
+  pop->RefreshPop();
+  EXPECT_EQ(pop->LabDoubleCoinCount, "1980");
+  EXPECT_EQ(pop->LabBuffAddFreeCoinCount, "+60");
+  EXPECT_EQ(pop->LabBuffZengyi, "10%");
+
+  pop->CloseGetLastFCoinPop();
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
+  RewardNeighbours::Recorded().clear();
+  const int before = Coins();
+  pop->ShowGetLastFCoinPop();
+  pop->Act("GetFreeCoin");
+  EXPECT_EQ(Coins(), before + 660) << "the bonus applies to the redemption";
+  EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
+  EXPECT_FALSE(pop->popShown);
+  bool logged = false;
+  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) {
+    if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
+  }
+  EXPECT_TRUE(logged) << "the log carries the coins granted";
+}
+
+TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
+  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->RefreshPop();
+  EXPECT_EQ(pop->LabNotGetTimes, "6");
+  EXPECT_EQ(pop->CanGetCoin, 900);
+}
+
+TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTheTravelOnce) {
+  auto* window = engine::GameObject::Create("WeaponCoins")->AddComponent<ZorvWeaponFreeCoinWindowsController>();
+  Stats()->AddPlayOneTimesATMaxTravl(4);
+  Stats()->AddPlayOneTimesATMaxTravl(4);
+  ASSERT_TRUE(Stats()->GetNeedGiveFreeMoney(4));
+  window->SetNeedGetFreeCoin(4);
+  window->ShowWeaponFreeCoinWindows();
+  EXPECT_EQ(window->info, "400") << "the upgrade from level 3";
+  const int before = Coins();
+  window->ClickButton();
+  EXPECT_EQ(Coins(), before + 400);
+  EXPECT_FALSE(window->windowShown);
+  EXPECT_FALSE(Stats()->GetNeedGiveFreeMoney(4)) << "the offer is spent for good";
+}
+
+TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
+  std::vector<ZorvFreecoinTaskItem*> rows;
+  std::vector<ZorvFreecoinTaskTab*> tabs;
+  for (int i = 0; i < 3; ++i) {
+    auto* object = engine::GameObject::Create("Task");
+    rows.push_back(object->AddComponent<ZorvFreecoinTaskItem>());
+    tabs.push_back(object->AddComponent<ZorvFreecoinTaskTab>());
+  }
+  std::vector<int> claimed;
+  FreeCoinTaskList::Draw({{7, "run", 1, 3, false}, {8, "jump", 3, 3, false}, {9, "kill", 5, 5, true}}, rows, tabs, 1,
+                         [&](int id) { claimed.push_back(id); });
+  EXPECT_EQ(rows[0]->LabTaskProgress, "1 / 3");
+  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress, 1.0f / 3.0f);
+  EXPECT_FALSE(rows[0]->ButtonAni);
+  EXPECT_FALSE(rows[0]->adIconShown);
+  EXPECT_EQ(rows[1]->SprTaskProgressColor, (FreeCoinColor{255, 2, 101}));
+  EXPECT_TRUE(rows[1]->ButtonAni);
+  EXPECT_TRUE(rows[1]->adIconShown) << "a complete, unclaimed task is claimed by an ad";
+  EXPECT_EQ(tabs[1]->background, (FreeCoinColor{255, 2, 101}));
+  EXPECT_TRUE(tabs[1]->SprSelect);
+  EXPECT_TRUE(rows[2]->DaGou);
+  EXPECT_FALSE(rows[2]->Button_Tiji);
+  EXPECT_TRUE(tabs[2]->DaGou);
+  rows[1]->OnClick();
+  EXPECT_EQ(claimed, (std::vector<int>{8}));
 }
 
 }  // namespace

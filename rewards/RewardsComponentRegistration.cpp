@@ -1,6 +1,7 @@
 #include "rewards/RewardsComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "rewards/FreeCoinPopups.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
@@ -9,6 +10,7 @@
 
 void RegisterRewardsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
-                                         LevelUpUnLockPopup, VwParts4FreeCoins>();
+                                         LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
+                                         ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab>();
   RegisterRevealComponents();
 }
