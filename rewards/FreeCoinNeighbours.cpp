@@ -1,6 +1,9 @@
 #include "rewards/FreeCoinNeighbours.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "rewards/FreeCoinPopups.h"
 
 namespace {
@@ -23,4 +26,25 @@ void FreeCoinNeighbours::ShowLastFCPop() {
   auto* pop = engine::Object::FindObjectOfType<ZorvGetLastFCoinPop>(true);
   if (pop == nullptr) pop = engine::GameObject::Create("ZorvGetLastFCoinPop")->AddComponent<ZorvGetLastFCoinPop>();
   pop->ShowGetLastFCoinPop();
+}
+
+void FreeCoinNeighbours::ShowNotEnoughGems() {
+  ++notEnoughGems;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+}
+
+void FreeCoinNeighbours::ShowToast(std::string text) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
+  toasts.push_back(std::move(text));
+}
+
+void FreeCoinNeighbours::ShowNetworkProblem() {
+  ++networkProblems;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupCheckNetwork();
+}
+
+void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards) {
+  giftPackages.insert(giftPackages.end(), rewards.begin(), rewards.end());
+  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const ZorvReward& reward : rewards) grant->CollectRewardPure(reward.rewardType, reward.rewardCount);
 }

@@ -4,7 +4,8 @@
 // scheduler, the gateway's interstitial switch and the first-gold-city test switch.
 //
 // The base class answers as a game without them would: the earlier day's pop-up opens on an
-// object of its own, no other popup opens (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
+// object of its own, toasts go to the scene's popup hub, the gift pop-up grants through the
+// reward service, no other popup opens (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
 //
 // Example:
 //   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
@@ -14,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "core/tables/ZorvReward.h"
 
 class FreeCoinNeighbours {
  public:
@@ -27,9 +30,12 @@ class FreeCoinNeighbours {
   // ShowLastFCPop opens the scene's ZorvGetLastFCoinPop, made on an object of its own when there
   // is none.
   virtual void ShowLastFCPop();
-  virtual void ShowNotEnoughGems() { ++notEnoughGems; }
-  // The popup hub's toast of a text.
-  virtual void ShowToast(std::string text) { toasts.push_back(std::move(text)); }
+  // The hub's toasts go to the scene's popup hub when there is one.
+  virtual void ShowNotEnoughGems();
+  virtual void ShowToast(std::string text);
+  virtual void ShowNetworkProblem();
+  // The hub's gift pop-up: grants each reward and shows it.
+  virtual void ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards);
   virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*back*/, std::function<void()> close) {
     ++bonusWindows;
     if (close) close();
@@ -56,4 +62,6 @@ class FreeCoinNeighbours {
   int reminders = 0;
   std::function<void()> saleBought;
   std::vector<std::string> toasts;
+  int networkProblems = 0;
+  std::vector<ZorvReward> giftPackages;
 };

@@ -347,3 +347,60 @@ TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
 }
 
 }  // namespace
+
+#include "rewards/WatchAdGifts.h"
+
+namespace {
+
+TEST_F(FreeCoinsTest, FifteenDailyAdsOnFifteenDaysGiveWeaponSixteenOnce) {
+  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  for (int day = 0; day < 15; ++day) {
+    if (day > 0) Advance(24 * 3600 + (day % 3) * 24 * 3600);  // gaps between days do not matter
+    gift->ClickWatch();
+    Step(40);
+    if (day == 0) {
+      gift->ClickWatch();  // the same day: refused
+      EXPECT_EQ(popups->toasts.size(), 1u);
+      EXPECT_EQ(gift->SprButtonICON, "Player_Clock");
+    }
+    if (day == 13) {
+      EXPECT_TRUE(popups->giftPackages.empty());
+    }
+  }
+  EXPECT_EQ(popups->giftPackages, (std::vector<ZorvReward>{{"W016", 1}})) << "the fifteenth ad, once";
+  EXPECT_FALSE(gift->partActive);
+  EXPECT_FALSE(PlayerPrefs::HasKey(std::string(GMKeys::K_WAD_ITEM()) + "WatchLiandao")) << "the counter is deleted";
+}
+
+TEST_F(FreeCoinsTest, AfterTheDaysAdTheButtonCountsDownToServerMidnight) {
+  now = *engine::DateTime::FromParts(2026, 3, 2, 23, 59, 58);
+  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  gift->ClickWatch();
+  Step(40);  // the frames do not move the server clock
+  Advance(1.0);
+  gift->RefreshButtonInfo();
+  EXPECT_EQ(gift->LabButtonText, "00:00:01");
+  Advance(1.5);
+  Step();
+  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+}
+
+TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
+  auto* window = engine::GameObject::Create("YR")->AddComponent<ZorvWatchADGetYRCoin>();
+  ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
+  EXPECT_EQ(window->LabRewardCoin, "+600");
+  EXPECT_TRUE(window->GobjWatchADbth);
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  window->ClickWatchADBth();
+  Step(40);
+  EXPECT_TRUE(window->windowShown) << "a failed ad shows the window again";
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  window->ClickWatchADBth();
+  Step(40);
+  EXPECT_TRUE(window->GobjGotbth);
+  window->RefreshBth();
+  EXPECT_FALSE(window->GobjWatchADbth) << "the opener recorded the day";
+}
+
+}  // namespace

@@ -5,12 +5,14 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
+#include "rewards/WatchAdGifts.h"
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/RevealComponentRegistration.h"
 
 void RegisterRewardsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
                                          LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
-                                         ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab>();
+                                         ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab,
+                                         VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin>();
   RegisterRevealComponents();
 }
