@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/FreeCoins.h"
+#include "rewards/GiftCodes.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
@@ -13,6 +14,6 @@ void RegisterRewardsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
                                          LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
                                          ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab,
-                                         VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin>();
+                                         VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin, ZorvCheckCDKEY>();
   RegisterRevealComponents();
 }
