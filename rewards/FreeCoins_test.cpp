@@ -404,3 +404,63 @@ TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
 }
 
 }  // namespace
+
+#include "rewards/LevelGift.h"
+
+namespace {
+
+class LevelGiftTest : public FreeCoinsTest {
+ protected:
+  LevelGiftTest() {
+    std::string rows = "level\tupGradeExp\tscoreMultiper\tupGradeCostDiamondCount\tupGradeCostCoinCount\t"
+                       "upgradeUnlockFunctionId\tdiamondCount\trwd_box_id\tfreeCoin\n";
+    for (int level = 1; level <= 25; ++level) {
+      const bool gift = level == 5 || level == 10 || level == 20;
+      rows += std::to_string(level) + "\t100\t1.00\t7\t500\t-1\t5\t" + (gift ? "b900" : "-1") + "\t100\n";
+    }
+    tables.Write("CharacterLevelUpConfiguredDataNeiGou", rows);
+  }
+  engine::testing::TableFolder tables;
+};
+
+TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->level = 12;
+  role->lastLvfGift = 0;
+  auto* button = engine::GameObject::Create("LvGift")->AddComponent<VwParts4LvlGive>();
+  button->Call4Show();
+  EXPECT_EQ(button->curLvl, 5);
+  EXPECT_EQ(button->CiShulable, "2");
+  EXPECT_TRUE(VwParts4LvlGive::isCanGetLVGift);
+  EXPECT_TRUE(button->labBtnLvl.starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
+
+  button->LVGiftClickBtn2View();
+  ZorvLevelGiftWindow* window = ZorvLevelGiftWindow::Shared();
+  EXPECT_TRUE(window->gobjVwLvlGit);
+  EXPECT_EQ(window->labVwLvl, "Lv.5");
+  EXPECT_TRUE(window->gobjVwBtnWatch);
+  window->ClickBtnWacth();
+  EXPECT_EQ(role->lastLvfGift, 5);
+  EXPECT_EQ(window->labVwLvl, "Lv.10");
+  EXPECT_EQ(button->CiShulable, "1");
+  window->ClickBtnWacth();
+  EXPECT_EQ(role->lastLvfGift, 10);
+  EXPECT_EQ(window->labVwLvl, "Lv.20");
+  EXPECT_FALSE(window->gobjVwBtnWatch) << "level 20 is not reached";
+  EXPECT_NE(window->TipsLable.find("[D1FF00FF]Lv.20"), std::string::npos);
+  window->WatchSuccess();  // a press with nothing ready
+  EXPECT_EQ(role->lastLvfGift, 10);
+  EXPECT_FALSE(VwParts4LvlGive::isCanGetLVGift);
+
+  // Every gift taken at a high level: the button goes and the window stays closed.
+  role->level = 55;
+  role->lastLvfGift = 20;
+  window->ClickCloseView();
+  button->Call4Show();
+  EXPECT_FALSE(button->gobjBtnGet);
+  button->LVGiftClickBtn2View();
+  EXPECT_FALSE(window->gobjVwLvlGit);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/GiftCodes.h"
+#include "rewards/LevelGift.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
@@ -14,6 +15,7 @@ void RegisterRewardsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
                                          LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
                                          ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab,
-                                         VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin, ZorvCheckCDKEY>();
+                                         VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin, ZorvCheckCDKEY,
+                                         ZorvLevelGiftWindow, VwParts4LvlGive>();
   RegisterRevealComponents();
 }
