@@ -61,6 +61,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
+#include "rewards/FreeCoinsReport.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -666,6 +667,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
+    ran = ReportFreeCoinsAndGifts() && ran;
   }
 
   zorv_server::StopGameServerForGame();

@@ -202,8 +202,11 @@ std::vector<ZorvReward> ZorvCheckCDKEY::ReadRewards(std::string_view content) {
 }
 
 void ZorvCheckCDKEY::GetReward(std::string_view content) {
-  lastRewards = ReadRewards(content);
-  for (ZorvReward& reward : lastRewards) reward.rewardType = CheckObsoleteReward(reward.rewardType);
+  lastRewards.clear();
+  for (ZorvReward reward : ReadRewards(content)) {
+    reward.rewardType = CheckObsoleteReward(reward.rewardType);
+    if (!reward.rewardType.empty()) lastRewards.push_back(std::move(reward));
+  }
   if (!lastRewards.empty()) {
     chestPlayingUIManager* page = chestPlayingUIManager::Shared();
     page->SetZorvduplicateRewardlist(&lastRewards);
@@ -267,9 +270,10 @@ std::string ZorvCheckCDKEY::CheckObsoleteReward(std::string_view code) {
   const auto found = list.find(code);
   if (found == list.end()) return std::string(code);
   if (found->second.empty()) {
-    engine::Log::Warning("gift code: " + std::string(code) + " is a past holiday's item and no holiday market names its "
-                         "replacement; granted as it is");
-    return std::string(code);
+    // No holiday market runs to stand in for it: the past holiday's item is not granted.
+    engine::Log::Info("gift code: " + std::string(code) + " is a past holiday's item and no holiday market names its "
+                      "replacement; skipped");
+    return {};
   }
   engine::Log::Info("result===" + found->second);
   return found->second;

@@ -34,7 +34,7 @@ struct HolidayMarketNames {
 };
 
 // GiftCodeNeighbours: what the window asks of the holiday market, which has no form of its own
-// yet: without one, no names (an obsolete code is then granted as it is, with a warning).
+// yet: without one, no names (an obsolete code is then left out, with a log line).
 class GiftCodeNeighbours {
  public:
   virtual ~GiftCodeNeighbours() = default;
@@ -58,6 +58,7 @@ class ZorvCheckCDKEY : public engine::ComponentOf<ZorvCheckCDKEY> {
   void CheckCDKey();
   void HideCDKEYWindows();
   void GetReward(std::string_view content);
+  // CheckObsoleteReward: the code to grant; empty for a past holiday's code with no stand-in.
   std::string CheckObsoleteReward(std::string_view code);
   const std::map<std::string, std::string, std::less<>>& ObsoleteItemList();
   static ObsoleteItemType ParseObsoleteItemType(std::string_view name);
