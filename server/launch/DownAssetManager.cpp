@@ -17,12 +17,14 @@
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
 #include "server/net/WWWMgr.h"
 #include "server/time/Tarnclock.h"
+#include "ui/UiPages.h"
 
 namespace {
 
@@ -41,30 +43,53 @@ std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> sc
   InstalledScreen() = screen ? std::move(screen) : std::make_unique<LaunchScreen>();
   return previous;
 }
-std::string LaunchScreen::TimeString2LocalTimeString(std::string_view target) {
-  const std::optional<engine::DateTime> serverTime = engine::DateTime::Parse(target);
-  if (!serverTime) return std::string(target);
-  const engine::TimeSpan deviceOffset = engine::DateTime::now() - engine::DateTime::utcNow();
-  const engine::DateTime local = serverTime->Add(deviceOffset).AddHours(-8.0);
-  return local.ToString("d") + "  " + local.ToString("HH:mm");
-}
+namespace {
+DownLoadAssetUiManager* Screen() { return DownLoadAssetUiManager::instance; }
+}  // namespace
 
+void LaunchScreen::ShowDownLoadUi() {
+  Shown("ShowDownLoadUi");
+  if (Screen() != nullptr) Screen()->ShowDownLoadUi();
+}
+void LaunchScreen::ShowAreaLimit() {
+  Shown("ShowAreaLimit");
+  if (Screen() != nullptr) Screen()->ShowAreaLimit();
+}
+void LaunchScreen::ShowDownNewPackage() {
+  Shown("ShowDownNewPackage");
+  if (Screen() != nullptr) Screen()->ShowDownNewPackage();
+}
 void LaunchScreen::ShowWeiHu(const std::string& notice) {
   weiHuShown_ = true;
-  std::string text = notice;
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-    text.replace(at, 2, "\n");
-  }
-  if (notice.starts_with("9999")) {
-    weiHuAction_ = "DownNewPackageForGuoNei";
-    Shown("ShowWeiHu " + text);
-    return;
-  }
-  weiHuAction_ = "TryGetLoading";
-  Shown("ShowWeiHu " + TimeString2LocalTimeString(text));
+  weiHuAction_ = std::string(DownLoadAssetUiManager::WeiHuAction(notice));
+  const std::string text = DownLoadAssetUiManager::WeiHuText(notice);
+  Shown("ShowWeiHu " + (notice.starts_with("9999") ? text : DownLoadAssetUiManager::TimeString2LocalTimeString(text)));
+  if (Screen() != nullptr) Screen()->ShowWeiHu(notice);
+}
+void LaunchScreen::CloseWeihu() {
+  weiHuShown_ = false;
+  Shown("CloseWeihu");
+  if (Screen() != nullptr) Screen()->CloseWeihu();
+}
+void LaunchScreen::showTryGetIPWindws() {
+  Shown("showTryGetIPWindws");
+  if (Screen() != nullptr) Screen()->showTryGetIPWindws();
+}
+void LaunchScreen::ShowSimplePop(const std::string& text) {
+  Shown("ShowSimplePop " + text);
+  if (Screen() != nullptr) Screen()->ShowSimplePop(text);
+}
+void LaunchScreen::SetDownUI() {
+  Shown("SetDownUI");
+  if (Screen() != nullptr) Screen()->SetDownUI();
 }
 void LaunchScreen::SetPercentage(float value) {
   Shown("SetPercentage " + std::to_string(static_cast<int>(value * 100.0f)));
+  if (Screen() != nullptr) Screen()->SetPercentage(value);
+}
+void LaunchScreen::ShowNetworkPage() {
+  Shown("ShowNetworkPage");
+  if (Screen() != nullptr) Screen()->ShowNetworkPage();
 }
 void LaunchScreen::Shown(std::string what) {
   engine::Log::Info("launch screen: " + what);
@@ -81,6 +106,10 @@ void DownAssetManager::Messages(engine::MessageTable& table) {
 void DownAssetManager::Passed(std::string step) { steps.push_back(std::move(step)); }
 
 void DownAssetManager::Start() {
+  // The launch screen is part of the launch scene; a scene built without it gets the page.
+  if (DownLoadAssetUiManager::instance == nullptr && UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) == nullptr) {
+    engine::Log::Error("DownAssetManager: the launch screen could not be built; the launch goes on without it");
+  }
   CheckiSSecurityAren();
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   center->AddObserver(this, ZorVNotificationConstant::ZORV_GM_ENTRANCE);
