@@ -4,6 +4,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvRewardService.h"
 #include "engine/platform/Device.h"
 
 namespace {
@@ -36,4 +37,10 @@ void AccountNeighbours::ResetGuideAfterLogOut() {
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
     guides->BanGuideOccurrence(1);
   }
+}
+
+void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) {
+  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const auto& [code, count] : rewards) grant->CollectRewardPure(code, count);
+  if (onClose) onClose();
 }

@@ -13,6 +13,7 @@
 //   auto previous = AccountNeighbours::Use(std::make_unique<Signed>());
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,23 @@ class AccountNeighbours {
   // also marks guide 1 as occurred.
   virtual void ResetGuideIndex() {}
   virtual void ResetGuideAfterLogOut();
+  // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
+  // the shown nickname and icon, the account information view and the log-out confirmation.
+  // There is no settings page yet, so each does nothing.
+  virtual void SettingsLoadingCover(bool /*shown*/) {}
+  virtual void SettingsShowNameAndIcon(std::string_view /*nickName*/, std::string_view /*picString*/) {}
+  virtual void SettingsShowUserInfo() {}
+  virtual void SettingsClickLogOut() {}
+  // The sign-up window: its mode (2 resets name and password) and its confirmation of a change
+  // of account after an accepted log-in (none here: the pending log-in waits).
+  virtual int SignUpChoice() { return 0; }
+  virtual void CheckLogIn() {}
+  // ShowRewardPage: the reward-reveal page for `rewards`, which grants them when shown and calls
+  // `onClose` when closed. Without the page the list is granted at once and the page counts as
+  // closed.
+  virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose);
+  // ReportCurrencyGet: the statistics of a currency reward by its way (count of gems).
+  virtual void ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {}
   // GuideLog: one analytics step of the start (step name, status, elapsed ms, message).
   struct Step {
     std::string name;
