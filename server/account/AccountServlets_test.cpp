@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "app/zorv-server/AccountSecrets.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/net/GameGate.h"
@@ -169,6 +170,37 @@ TEST_F(AccountServletsTest, ANicknameChangeCallsOneCallbackOnceAndATakenNameChan
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(AccountInfo()->GetZorvUserInfo(), before);
   EXPECT_EQ(Toast(), Language("ChongmingTips"));
+}
+
+}  // namespace
+
+namespace {
+
+// The channel device's proof, as the simulated device of the local server signs it.
+struct ProvingDevice : SettingsRecorder {
+  std::string ChannelProof(std::string_view externalId) override {
+    return zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, externalId);
+  }
+};
+
+TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRunsThePageCallbackOnce) {
+  SignIn();
+  GameGate* gate = GameGate::sharedInstance();
+  int bound = 0;
+  gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });  // no proof: refused
+  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/gateSv", "9") == 1; }));
+  Step(5);
+  EXPECT_EQ(bound, 0);
+  EXPECT_EQ(ZorvUser::GetZorvUserByJson(true)->third_id.value_or(""), "");
+
+  AccountNeighbours::Use(std::make_unique<ProvingDevice>());
+  gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });
+  ASSERT_TRUE(StepUntil([&bound] { return bound > 0; }));
+  Step(5);
+  EXPECT_EQ(bound, 1);
+  const std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(true);
+  EXPECT_TRUE(user->IsBindThirdIdBy("engine_editor"));
+  EXPECT_EQ(user->third_id.value_or("") + user->third_id_01.value_or(""), "engine_editor77");
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   bool _ParseByStr(std::string_view strJson, bool isSave);
   // syncUInfo: the account resync (command 4); the reply reloads the account and the launch scene.
   void syncUInfo(Action FailCallBack);
+  // BindThirdID: binds the account of another service (command 9): `thirdHead` followed by
+  // `third_id`, with the channel's proof of it. A reply of exactly "1" adds the id to the stored
+  // record and runs `UIFunciton`; anything else ends without a callback.
+  void BindThirdID(std::string third_id, std::string thirdHead, Action UIFunciton);
+  Action BindThirdSUCCallBack;
   void LogStatistics(int status);
   void LogAds(int eType);
   // _DelayGotoHome: the home scene after `sec` seconds (one frame when 0).
