@@ -5,7 +5,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
-#include "engine/platform/Device.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/account/SimulatedChannelDevice.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ std::unique_ptr<AccountNeighbours> AccountNeighbours::Use(std::unique_ptr<Accoun
   return previous;
 }
 
-std::string AccountNeighbours::DeviceUuid() { return engine::Device::uniqueIdentifier(); }
+std::string AccountNeighbours::DeviceUuid() { return SDKGameCenter::uuid(); }
+
+std::string AccountNeighbours::ChannelProof(std::string_view externalId) { return SimulatedChannelDevice::Proof(externalId); }
 
 void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*elapsedMs*/, std::string_view message) {
   // Only the last steps matter to anyone reading them; an embedded run must not grow.

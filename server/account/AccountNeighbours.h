@@ -33,8 +33,8 @@ class AccountNeighbours {
   virtual bool GameCenterPresent() { return false; }
   virtual std::string ChannelOpenId() { return {}; }
   // ChannelProof: the channel device's proof that this device holds `externalId` (sent as
-  // "X-Zorv-Channel-Proof"); empty without a channel device, which the server refuses.
-  virtual std::string ChannelProof(std::string_view /*externalId*/) { return {}; }
+  // "X-Zorv-Channel-Proof"): the simulated device's signature.
+  virtual std::string ChannelProof(std::string_view externalId);
   // IsUnlockEvent: the event function is open and the event list is not being downloaded.
   virtual bool IsUnlockEvent() { return false; }
   // DefaultIcons: the user icon table's default icons.

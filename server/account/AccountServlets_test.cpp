@@ -176,15 +176,17 @@ TEST_F(AccountServletsTest, ANicknameChangeCallsOneCallbackOnceAndATakenNameChan
 
 namespace {
 
-// The channel device's proof, as the simulated device of the local server signs it.
-struct ProvingDevice : SettingsRecorder {
-  std::string ChannelProof(std::string_view externalId) override {
-    return zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, externalId);
-  }
+// A device without the channel's SDK: it cannot prove an external id.
+struct UnprovenDevice : SettingsRecorder {
+  std::string ChannelProof(std::string_view) override { return {}; }
 };
 
 TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRunsThePageCallbackOnce) {
   SignIn();
+  EXPECT_EQ(AccountNeighbours::Get().ChannelProof("engine_editor77"),
+            zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, "engine_editor77"))
+      << "the simulated device signs as the local server expects";
+  AccountNeighbours::Use(std::make_unique<UnprovenDevice>());
   GameGate* gate = GameGate::sharedInstance();
   int bound = 0;
   gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });  // no proof: refused
@@ -193,7 +195,7 @@ TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRuns
   EXPECT_EQ(bound, 0);
   EXPECT_EQ(ZorvUser::GetZorvUserByJson(true)->third_id.value_or(""), "");
 
-  AccountNeighbours::Use(std::make_unique<ProvingDevice>());
+  AccountNeighbours::Use(std::make_unique<SettingsRecorder>());
   gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });
   ASSERT_TRUE(StepUntil([&bound] { return bound > 0; }));
   Step(5);

@@ -17,6 +17,10 @@
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/account/SimulatedChannelDevice.h"
+#include "server/account/StoreChannelLeastForms.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
@@ -25,6 +29,7 @@
 #include "server/net/WWWMgr.h"
 #include "server/time/Tarnclock.h"
 #include "ui/UiPages.h"
+#include "ui/views/ViewBase.h"
 
 namespace {
 
@@ -180,14 +185,21 @@ void DownAssetManager::IniteALLDate() {
   engine::Time::SetTargetFrameRate(60);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+  SDKGameCenter::BasicInitInstance(ViewBase::kManagerObjectName);
   (void)Tarnclock::Instance()->Now();
+  // The social-network wrapper's start-up is empty in this channel build.
+  ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
+  // The iOS bridge's start-up is empty on this platform.
   GameGate::sharedInstance()->InitData();
   Passed("start-up");
   GameEntranceAndInitAD();
 }
 
-void DownAssetManager::GameEntranceAndInitAD() { GameEntrance(); }
+void DownAssetManager::GameEntranceAndInitAD() {
+  SDKADTotalManager::Init();
+  GameEntrance();
+}
 
 void DownAssetManager::GameEntrance() {
   engine::Ref<DownAssetManager> self(this);
@@ -263,12 +275,41 @@ void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
 
 void DownAssetManager::xiaomiSignIn() {
   const unsigned attempt = ++attempt_;
-  // The store channel's least form: the simulated device signs in at once unless offline.
-  if (!Online()) return _FailsSvInfo();
-  if (attempt != attempt_) return;
-  Passed("sign-in");
-  NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-  _EntryGame();
+  SimulatedChannelDevice::InstallUnlessPresent();
+  engine::Ref<DownAssetManager> self(this);
+  // A late answer of an earlier attempt starts no log-in.
+  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
+  XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.push_back([self, current] {
+    if (!current()) return;
+    self->Passed("sign-in");
+    NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    XiaoMiSDKManager::xiaomigetRealNameInfo();
+    SDKGameCenter::sharedInstance()->SignIn(
+        [self] {
+          if (self) self->_EntryGame();
+        },
+        true);
+  });
+  XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.push_back([self, current] {
+    if (current()) self->_FailsSvInfo();
+  });
+  XiaoMiSDKManager::logIn();
+}
+
+void DownAssetManager::GGplayerLogin() {
+  engine::Ref<DownAssetManager> self(this);
+  SDKGameCenter::sharedInstance()->SignIn([self] {
+    if (self) self->_EntryGame();
+  });
+}
+
+void DownAssetManager::GuestLogin() {
+  engine::Ref<DownAssetManager> self(this);
+  SDKGameCenter::sharedInstance()->SignIn(
+      [self] {
+        if (self) self->_EntryGame();
+      },
+      true);
 }
 
 void DownAssetManager::_EntryGame() { StartRoutine(DelayLoadMainScene()); }

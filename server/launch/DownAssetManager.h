@@ -86,8 +86,8 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   engine::Routine DelayLoadMainScene();
   void _FailsSvInfo();
   void _ShowWeihu(const std::string& _DataTime);
-  void GGplayerLogin() { _EntryGame(); }
-  void GuestLogin() { _EntryGame(); }
+  void GGplayerLogin();
+  void GuestLogin();
 
   // IsNewerVersion: the server's version text sorts after the app's (text order, so "1.2" is
   // newer than "1.19" and "1.100" is not).
