@@ -105,8 +105,7 @@ TEST_F(AccountServletsTest, ASignUpChecksTheNameStoresItUploadsOnceAndGrantsTwoH
   // a reset of name and password grants nothing.
   around->choice = 2;
   ZorvHttpClien::SharedZorvHttpClien()->CheckUser(Record("player01", "Other77pw"));
-  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/InsertUserDataServlet") == 2; }));
-  Step(40);
+  ASSERT_TRUE(StepUntil([this] { return around->userInfoViews == 2; }));
   EXPECT_EQ(AccountInfo()->GetDiamondCount(), gems + 200);
   EXPECT_EQ(Toast(), Language("ZorvCommoPopup_SimplePopup_Tips_ResetAccountSucc"));
 }
