@@ -30,6 +30,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
 #include "server/account/ZorvUser.h"
+#include "server/net/ZorvHttpPost.h"
 #include "ui/views/ViewBase.h"
 
 class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
@@ -112,6 +113,8 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   void LoadGameSave();
   void CleanGAMESAVE();
 
+  // ShowYouCHEATme: the refusal popup of a failed account resync ("DONT_CHEAT_ME").
+  static void ShowYouCHEATme() { ZorvHttpPost::ShowYouCHEATme(); }
   static std::string LocalCountry();
   static std::string DozadCountry();
   static std::string times_ms();

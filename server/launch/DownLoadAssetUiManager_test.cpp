@@ -16,8 +16,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "engine/scene/SceneManager.h"
+#include "server/launch/DownAssetManager.h"
 #include "server/launch/LanchUIManager.h"
 #include "server/net/GameGate.h"
+#include "server/net/ZorvHttpPost.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -206,6 +209,22 @@ TEST_F(DownLoadAssetUiManagerTest, TheLaunchWindowScalesByScreenClassAndRunsItsA
   EXPECT_FALSE(window->activeSelf());
   Step(60);
   EXPECT_EQ(ran, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RefusalPopupTest : public engine::EngineTest {};
+
+TEST_F(RefusalPopupTest, InTheLaunchSceneTheRefusalGoesThroughTheLaunchScreensOwnPopup) {
+  engine::SceneManager::RegisterScene("SC_Load", [] {});
+  engine::SceneManager::LoadScene("SC_Load");
+  Step();
+  ZorvHttpPost::ShowYouCHEATme();
+  const std::vector<std::string>& shown = LaunchScreen::Get().shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "ShowSimplePop " + Language("DONT_CHEAT_ME"));
 }
 
 }  // namespace
