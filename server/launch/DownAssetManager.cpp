@@ -14,6 +14,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
@@ -110,6 +111,11 @@ void DownAssetManager::Messages(engine::MessageTable& table) {
 
 void DownAssetManager::Passed(std::string step) { steps.push_back(std::move(step)); }
 
+void DownAssetManager::ShowMinorsNotice(bool shown) {
+  if (GobjFangChenMiLab) GobjFangChenMiLab->SetActive(shown);
+  LaunchScreen::Get().ShowMinorsNotice(shown);
+}
+
 void DownAssetManager::Start() {
   // The launch screen is part of the launch scene; a scene built without it gets the page.
   if (DownLoadAssetUiManager::instance == nullptr && UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) == nullptr) {
@@ -165,7 +171,7 @@ void DownAssetManager::CheckiSSecurityAren() {
 }
 
 void DownAssetManager::LanchGame() {
-  LaunchScreen::Get().ShowMinorsNotice(false);
+  ShowMinorsNotice(false);
   if (GameGate::_NOTFistLanch) return IniteALLDate();
   engine::Ref<DownAssetManager> self(this);
   StartRoutine(ShowFangChenmiDelayStart([self] {
@@ -174,10 +180,10 @@ void DownAssetManager::LanchGame() {
 }
 
 engine::Routine DownAssetManager::ShowFangChenmiDelayStart(std::function<void()> callBack) {
-  LaunchScreen::Get().ShowMinorsNotice(true);
+  ShowMinorsNotice(true);
   Passed("minors notice");
   co_await engine::WaitForSecondsRealtime(kMinorsNoticeSeconds);
-  LaunchScreen::Get().ShowMinorsNotice(false);
+  ShowMinorsNotice(false);
   if (callBack) callBack();
 }
 

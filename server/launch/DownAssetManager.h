@@ -23,6 +23,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 // LaunchScreen: the windows the launch sequence opens. Each call goes to the launch scene's
 // screen (DownLoadAssetUiManager::instance) when there is one, and is logged and kept by name,
@@ -59,6 +60,10 @@ class LaunchScreen {
  private:
   std::vector<std::string> shown_;
 };
+
+namespace engine {
+class GameObject;
+}
 
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
@@ -98,9 +103,12 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
 
   std::vector<std::string> steps;
   static inline bool isCheckVersion = true;
+  // GobjFangChenMiLab: the scene's notice for minors, when it has one.
+  engine::Ref<engine::GameObject> GobjFangChenMiLab;
 
  private:
   void Passed(std::string step);
+  void ShowMinorsNotice(bool shown);
   // attempt_: bumped by each sign-in, so a late answer of an earlier attempt starts no log-in.
   unsigned attempt_ = 0;
 };

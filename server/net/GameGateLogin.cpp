@@ -305,6 +305,11 @@ void GameGate::BindThirdID(std::string third_id, std::string thirdHead, Action U
       {});
 }
 
+Account_SDK GameGate::current_Account_SDK() {
+  engine::Log::Error("采用了未知的账号SDK类型");
+  return Account_SDK::Unknow;
+}
+
 void GameGate::LogStatistics(int status) {
   engine::WebForm form;
   form.AddField("cmd", "3");
