@@ -114,8 +114,7 @@ TEST_F(AccountServletsTest, AWrongPasswordShowsItsPopupAndARightOneWaitsForTheCo
   SignIn();
   ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
   client->CheckUser(Record("player01", "Secret99pw"));
-  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/InsertUserDataServlet") == 1; }));
-  Step(40);
+  ASSERT_TRUE(StepUntil([this] { return around->userInfoViews == 1; }));  // the sign-up chain is over
   const std::string signedInSecret = AccountCredentials::Secret();
 
   ZorvUser wrong;
