@@ -69,6 +69,8 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}
+  // A behaviour class not made through ComponentOf may define any of them.
+  std::uint8_t frameCallbacks() const override { return kAllFrameCallbacks; }
 
   // Engine-internal state of the life cycle.
   bool awoken() const { return awoken_; }

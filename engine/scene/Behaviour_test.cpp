@@ -190,5 +190,46 @@ TEST_F(BehaviourTest, AComponentDestroyedInItsOwnAwakeIsGoneAndTheObjectStays) {
   Step();
 }
 
+// Classes that define some of the per-frame callbacks, in the ways a class can: the loop calls
+// exactly those, and each still in creation order.
+class UpdatesOnly : public ComponentOf<UpdatesOnly> {
+ protected:
+  void Update() override { events.push_back(name() + ".Update"); }
+};
+class LateOnly : public ComponentOf<LateOnly> {
+ public:
+  void LateUpdate() override { events.push_back(name() + ".LateUpdate"); }
+};
+// Keeps its base's Update and adds a private FixedUpdate.
+class AlsoFixed : public ComponentOf<AlsoFixed, UpdatesOnly> {
+ private:
+  void FixedUpdate() override { events.push_back(name() + ".FixedUpdate"); }
+};
+// Derived without a ComponentOf of its own: what it adds is not known to its base.
+class PlainlyDerived : public UpdatesOnly {
+ public:
+  void LateUpdate() override { events.push_back(name() + ".LateUpdate"); }
+};
+class StartsOnly : public ComponentOf<StartsOnly> {
+ public:
+  void Start() override { events.push_back(name() + ".Start"); }
+};
+
+TEST_F(BehaviourTest, TheLoopCallsEachBehaviourForTheFrameCallbacksItsClassDefines) {
+  std::vector<Behaviour*> made = {
+      GameObject::Create("a")->AddComponent<UpdatesOnly>(), GameObject::Create("b")->AddComponent<LateOnly>(),
+      GameObject::Create("c")->AddComponent<AlsoFixed>(), GameObject::Create("d")->AddComponent<PlainlyDerived>(),
+      GameObject::Create("e")->AddComponent<StartsOnly>(), GameObject::Create("f")->AddComponent<Recorder>()};
+  std::vector<int> callbacks;
+  for (const Behaviour* behaviour : made) callbacks.push_back(behaviour->frameCallbacks());
+  EXPECT_THAT(callbacks, ElementsAre(kUpdateCallback, kLateUpdateCallback, kFixedUpdateCallback | kUpdateCallback,
+                                     kAllFrameCallbacks, kNoFrameCallbacks, kAllFrameCallbacks));
+  Step();
+  events.clear();
+  Step();
+  EXPECT_THAT(events, ElementsAre("c.FixedUpdate", "f.FixedUpdate", "a.Update", "c.Update", "d.Update", "f.Update",
+                                  "b.LateUpdate", "d.LateUpdate", "f.LateUpdate"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,10 +15,12 @@
 //   auto* spinner = object->AddComponent<Spinner>();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Message.h"
@@ -30,6 +32,17 @@ namespace engine {
 class GameObject;
 class Transform;
 class CloneMap;
+class Behaviour;
+
+// FrameCallbacks: bits for the per-frame callbacks of a behaviour, FixedUpdate, Update and
+// LateUpdate (see Behaviour.h).
+enum FrameCallbacks : std::uint8_t {
+  kNoFrameCallbacks = 0,
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kAllFrameCallbacks = 7,
+};
 
 class Component : public Object {
  public:
@@ -64,6 +77,11 @@ class Component : public Object {
   virtual const MessageTable* messageTable() const { return nullptr; }
   // RemapReferences: after Instantiate, point Refs into the cloned tree (see CloneMap).
   virtual void RemapReferences(const CloneMap& /*map*/) {}
+  // frameCallbacks: which per-frame callbacks the class defines; the loop calls a behaviour only
+  // for those, and never for a callback the class leaves as Behaviour's empty one (most
+  // behaviours of a scene define one or two, and a scene has hundreds). None for a component with
+  // no life cycle, all for a behaviour class not made through ComponentOf; ComponentOf provides it.
+  virtual std::uint8_t frameCallbacks() const { return kNoFrameCallbacks; }
 
  protected:
   Component() = default;
@@ -97,8 +115,6 @@ class CloneMap {
   std::vector<Pair> pairs_;
 };
 
-class Behaviour;
-
 namespace detail {
 template <class T>
 const MessageTable* MessageTableOf() {
@@ -113,6 +129,27 @@ const MessageTable* MessageTableOf() {
     return nullptr;
   }
 }
+// Defines: whether `T` or a class between it and Behaviour defines the callback `member` names,
+// `&T::Callback` in the macro below. Behaviour's own is public, so a name that cannot be taken from
+// here was declared again, protected or private, further down: that counts as defined too.
+#define ZORV_DEFINES_FRAME_CALLBACK(T, Callback)                                      \
+  [] {                                                                                \
+    if constexpr (requires { &T::Callback; }) {                                       \
+      return !std::is_same_v<decltype(&T::Callback), void (engine::Behaviour::*)()>; \
+    } else {                                                                          \
+      return true;                                                                    \
+    }                                                                                 \
+  }()
+
+template <class T>
+constexpr std::uint8_t FrameCallbacksOf() {
+  std::uint8_t callbacks = kNoFrameCallbacks;
+  if (ZORV_DEFINES_FRAME_CALLBACK(T, FixedUpdate)) callbacks |= kFixedUpdateCallback;
+  if (ZORV_DEFINES_FRAME_CALLBACK(T, Update)) callbacks |= kUpdateCallback;
+  if (ZORV_DEFINES_FRAME_CALLBACK(T, LateUpdate)) callbacks |= kLateUpdateCallback;
+  return callbacks;
+}
+#undef ZORV_DEFINES_FRAME_CALLBACK
 }  // namespace detail
 
 // ComponentOf<Self, Base>: derive concrete (and abstract base) component classes through it.
@@ -133,6 +170,15 @@ class ComponentOf : public Base {
     }
   }
   const MessageTable* messageTable() const override { return detail::MessageTableOf<Self>(); }
+  std::uint8_t frameCallbacks() const override {
+    if constexpr (std::is_base_of_v<Behaviour, Base>) {
+      // A class derived from Self without a ComponentOf of its own may define any of them.
+      if (typeid(*this) != typeid(Self)) return kAllFrameCallbacks;
+      return detail::FrameCallbacksOf<Self>();
+    } else {
+      return Base::frameCallbacks();
+    }
+  }
 };
 
 }  // namespace engine

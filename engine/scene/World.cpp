@@ -184,10 +184,16 @@ void CompactLists() {
     state.objectsHaveGaps = false;
   }
   if (state.behavioursHaveGaps) {
-    std::erase(state.behaviours, nullptr);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < state.behaviours.size(); ++i) {
-      state.behaviours[i]->listIndex = static_cast<std::int32_t>(i);
+      if (state.behaviours[i] == nullptr) continue;
+      state.behaviours[kept] = state.behaviours[i];
+      state.behaviourCallbacks[kept] = state.behaviourCallbacks[i];
+      state.behaviours[kept]->listIndex = static_cast<std::int32_t>(kept);
+      ++kept;
     }
+    state.behaviours.resize(kept);
+    state.behaviourCallbacks.resize(kept);
     state.behavioursHaveGaps = false;
   }
 }
@@ -219,6 +225,7 @@ void World::Reset() {
   }
   detail::ResetRoutines();
   state.behaviours.clear();
+  state.behaviourCallbacks.clear();
   state.objects.clear();
   detail::ResetTime();
   detail::ResetLoop();

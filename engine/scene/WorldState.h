@@ -2,6 +2,7 @@
 // Game code does not include this header.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ struct WorldState {
   bool objectsHaveGaps = false;
   // Every behaviour in creation order: the order of all per-frame callbacks.
   std::vector<Behaviour*> behaviours;
+  // The frameCallbacks() of each entry of behaviours, side by side with it, so that a pass of the
+  // loop over one callback reads a byte per behaviour that does not define it.
+  std::vector<std::uint8_t> behaviourCallbacks;
   bool behavioursHaveGaps = false;
   std::vector<Ref<Behaviour>> pendingStart;
   std::vector<Ref<Object>> destroyQueue;

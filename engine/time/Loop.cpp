@@ -49,13 +49,16 @@ void RunHooks(LoopPhase phase) {
   }
 }
 
-template <void (Behaviour::*Callback)()>
+// ForEachRunning: the callback on every running behaviour whose class defines it (a class that
+// leaves Behaviour's empty one has nothing to do there).
+template <void (Behaviour::*Callback)(), std::uint8_t Defined>
 void ForEachRunning() {
-  auto& behaviours = detail::State().behaviours;
+  auto& state = detail::State();
   // Behaviours added during the pass wait for the next frame (they have not started yet).
-  const std::size_t count = behaviours.size();
+  const std::size_t count = state.behaviours.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = behaviours[i];
+    if ((state.behaviourCallbacks[i] & Defined) == 0) continue;
+    Behaviour* behaviour = state.behaviours[i];
     if (behaviour != nullptr && behaviour->started() && behaviour->isActiveAndEnabled()) (behaviour->*Callback)();
   }
 }
@@ -73,17 +76,17 @@ void Loop::Step(float frameSeconds) {
   RunHooks(LoopPhase::FrameStart);
   detail::RunStarts();
   while (Time::BeginFixedStep()) {
-    ForEachRunning<&Behaviour::FixedUpdate>();
+    ForEachRunning<&Behaviour::FixedUpdate, kFixedUpdateCallback>();
     RunHooks(LoopPhase::FixedStep);
     detail::ResumeRoutines(detail::RoutineWake::FixedStep);
     Time::EndFixedStep();
   }
   detail::RunStarts();
-  ForEachRunning<&Behaviour::Update>();
+  ForEachRunning<&Behaviour::Update, kUpdateCallback>();
   detail::ResumeRoutines(detail::RoutineWake::AfterUpdate);
   RunHooks(LoopPhase::AfterUpdate);
   RunHooks(LoopPhase::BeforeLateUpdate);
-  ForEachRunning<&Behaviour::LateUpdate>();
+  ForEachRunning<&Behaviour::LateUpdate, kLateUpdateCallback>();
   RunHooks(LoopPhase::AfterLateUpdate);
   detail::ResumeRoutines(detail::RoutineWake::EndOfFrame);
   RunHooks(LoopPhase::EndOfFrame);
