@@ -89,6 +89,29 @@ TEST_F(BehaviourTest, InactiveObjectsWaitForActivationAndDisabledBehavioursSkipU
   EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
+// Switches an object on in its Start.
+class Waker : public ComponentOf<Waker> {
+ public:
+  Ref<GameObject> sleeper;
+  void Start() override {
+    events.push_back(name() + ".Start");
+    if (GameObject* object = sleeper.Get()) object->SetActive(true);
+  }
+};
+
+// A behaviour that waited inactive for frames, switched on by a Start later in the same pass
+// (its own place in the waiting list already passed), still starts before that frame's Update.
+TEST_F(BehaviourTest, AWaitingBehaviourSwitchedOnInsideAnothersStartStartsBeforeTheUpdate) {
+  GameObject* sleeper = GameObject::Create("w");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>();
+  Step(3);
+  auto* waker = GameObject::Create("s")->AddComponent<Waker>();
+  waker->sleeper = sleeper;
+  Step();
+  EXPECT_THAT(events, ElementsAre("s.Start", "w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"));
+}
+
 TEST_F(BehaviourTest, DeactivatingAParentDisablesTheSubtreeAndDestroyEndsWithOnDestroy) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c");
@@ -213,17 +236,19 @@ class PlainlyDerived : public UpdatesOnly {
 class StartsOnly : public ComponentOf<StartsOnly> {
  public:
   void Start() override { events.push_back(name() + ".Start"); }
+  void OnTriggerExit(Collider* /*other*/) override {}
 };
 
-TEST_F(BehaviourTest, TheLoopCallsEachBehaviourForTheFrameCallbacksItsClassDefines) {
+TEST_F(BehaviourTest, TheLoopCallsEachBehaviourForThePerFrameCallbacksItsClassDefines) {
   std::vector<Behaviour*> made = {
       GameObject::Create("a")->AddComponent<UpdatesOnly>(), GameObject::Create("b")->AddComponent<LateOnly>(),
       GameObject::Create("c")->AddComponent<AlsoFixed>(), GameObject::Create("d")->AddComponent<PlainlyDerived>(),
       GameObject::Create("e")->AddComponent<StartsOnly>(), GameObject::Create("f")->AddComponent<Recorder>()};
   std::vector<int> callbacks;
-  for (const Behaviour* behaviour : made) callbacks.push_back(behaviour->frameCallbacks());
+  for (const Behaviour* behaviour : made) callbacks.push_back(behaviour->definedCallbacks());
   EXPECT_THAT(callbacks, ElementsAre(kUpdateCallback, kLateUpdateCallback, kFixedUpdateCallback | kUpdateCallback,
-                                     kAllFrameCallbacks, kNoFrameCallbacks, kAllFrameCallbacks));
+                                     kAllCallbacks, kTriggerExitCallback,
+                                     kFixedUpdateCallback | kUpdateCallback | kLateUpdateCallback));
   Step();
   events.clear();
   Step();

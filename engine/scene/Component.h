@@ -33,15 +33,19 @@ class GameObject;
 class Transform;
 class CloneMap;
 class Behaviour;
+class Collider;
 
-// FrameCallbacks: bits for the per-frame callbacks of a behaviour, FixedUpdate, Update and
-// LateUpdate (see Behaviour.h).
-enum FrameCallbacks : std::uint8_t {
-  kNoFrameCallbacks = 0,
+// Callbacks: bits for the callbacks of a behaviour that the loop and the physics step call
+// without being asked (see Behaviour.h), for the classes that define them.
+enum Callbacks : std::uint8_t {
+  kNoCallbacks = 0,
   kFixedUpdateCallback = 1,
   kUpdateCallback = 2,
   kLateUpdateCallback = 4,
-  kAllFrameCallbacks = 7,
+  kTriggerEnterCallback = 8,
+  kTriggerStayCallback = 16,
+  kTriggerExitCallback = 32,
+  kAllCallbacks = 63,
 };
 
 class Component : public Object {
@@ -77,11 +81,12 @@ class Component : public Object {
   virtual const MessageTable* messageTable() const { return nullptr; }
   // RemapReferences: after Instantiate, point Refs into the cloned tree (see CloneMap).
   virtual void RemapReferences(const CloneMap& /*map*/) {}
-  // frameCallbacks: which per-frame callbacks the class defines; the loop calls a behaviour only
-  // for those, and never for a callback the class leaves as Behaviour's empty one (most
-  // behaviours of a scene define one or two, and a scene has hundreds). None for a component with
-  // no life cycle, all for a behaviour class not made through ComponentOf; ComponentOf provides it.
-  virtual std::uint8_t frameCallbacks() const { return kNoFrameCallbacks; }
+  // definedCallbacks: which of the Callbacks the class defines; the loop and the physics step
+  // call a behaviour only for those, and never for one the class leaves as Behaviour's empty one
+  // (a run scene holds hundreds of behaviours, most of which define one or two). None for a
+  // component with no life cycle, all for a behaviour class not made through ComponentOf;
+  // ComponentOf provides it.
+  virtual std::uint8_t definedCallbacks() const { return kNoCallbacks; }
 
  protected:
   Component() = default;
@@ -129,27 +134,33 @@ const MessageTable* MessageTableOf() {
     return nullptr;
   }
 }
-// Defines: whether `T` or a class between it and Behaviour defines the callback `member` names,
-// `&T::Callback` in the macro below. Behaviour's own is public, so a name that cannot be taken from
-// here was declared again, protected or private, further down: that counts as defined too.
-#define ZORV_DEFINES_FRAME_CALLBACK(T, Callback)                                      \
+
+// ZORV_DEFINES_CALLBACK: whether `T` or a class between it and Behaviour defines the callback,
+// of type `Signature` in Behaviour. Behaviour's own are public, so a name that cannot be taken
+// from here was declared again, protected or private, further down: that counts as defined too.
+#define ZORV_DEFINES_CALLBACK(T, Callback, Signature)                                 \
   [] {                                                                                \
     if constexpr (requires { &T::Callback; }) {                                       \
-      return !std::is_same_v<decltype(&T::Callback), void (engine::Behaviour::*)()>; \
+      return !std::is_same_v<decltype(&T::Callback), Signature engine::Behaviour::*>; \
     } else {                                                                          \
       return true;                                                                    \
     }                                                                                 \
   }()
 
 template <class T>
-constexpr std::uint8_t FrameCallbacksOf() {
-  std::uint8_t callbacks = kNoFrameCallbacks;
-  if (ZORV_DEFINES_FRAME_CALLBACK(T, FixedUpdate)) callbacks |= kFixedUpdateCallback;
-  if (ZORV_DEFINES_FRAME_CALLBACK(T, Update)) callbacks |= kUpdateCallback;
-  if (ZORV_DEFINES_FRAME_CALLBACK(T, LateUpdate)) callbacks |= kLateUpdateCallback;
+constexpr std::uint8_t CallbacksDefinedBy() {
+  using Frame = void();
+  using Trigger = void(Collider*);
+  std::uint8_t callbacks = kNoCallbacks;
+  if (ZORV_DEFINES_CALLBACK(T, FixedUpdate, Frame)) callbacks |= kFixedUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, Update, Frame)) callbacks |= kUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, LateUpdate, Frame)) callbacks |= kLateUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerEnter, Trigger)) callbacks |= kTriggerEnterCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerStay, Trigger)) callbacks |= kTriggerStayCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerExit, Trigger)) callbacks |= kTriggerExitCallback;
   return callbacks;
 }
-#undef ZORV_DEFINES_FRAME_CALLBACK
+#undef ZORV_DEFINES_CALLBACK
 }  // namespace detail
 
 // ComponentOf<Self, Base>: derive concrete (and abstract base) component classes through it.
@@ -170,13 +181,13 @@ class ComponentOf : public Base {
     }
   }
   const MessageTable* messageTable() const override { return detail::MessageTableOf<Self>(); }
-  std::uint8_t frameCallbacks() const override {
+  std::uint8_t definedCallbacks() const override {
     if constexpr (std::is_base_of_v<Behaviour, Base>) {
       // A class derived from Self without a ComponentOf of its own may define any of them.
-      if (typeid(*this) != typeid(Self)) return kAllFrameCallbacks;
-      return detail::FrameCallbacksOf<Self>();
+      if (typeid(*this) != typeid(Self)) return kAllCallbacks;
+      return detail::CallbacksDefinedBy<Self>();
     } else {
-      return Base::frameCallbacks();
+      return Base::definedCallbacks();
     }
   }
 };

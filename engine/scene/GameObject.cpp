@@ -135,7 +135,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     auto& state = detail::State();
     behaviour->listIndex = static_cast<std::int32_t>(state.behaviours.size());
     state.behaviours.push_back(behaviour);
-    state.behaviourCallbacks.push_back(behaviour->frameCallbacks());
+    state.behaviourCallbacks.push_back(behaviour->definedCallbacks());
     state.pendingStart.emplace_back(behaviour);
     if (activeInHierarchy_) behaviour->DeliverAwakeAndEnable();
   }

@@ -143,6 +143,9 @@ void DestroyNow(Object* object) {
 }
 
 void RunStarts() {
+  if (!State().startsDue) return;
+  // One that becomes startable during the pass after its place was passed is due again.
+  State().startsDue = false;
   auto& pending = State().pendingStart;
   // Index loop: a Start may add behaviours, which start in this same pass when active.
   for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -233,6 +236,7 @@ void World::Reset() {
   state.objectsHaveGaps = false;
   state.behavioursHaveGaps = false;
   state.pendingStart.clear();
+  state.startsDue = false;
   state.destroyQueue.clear();
   state.delayedDestroys.clear();
   state.scenes.clear();

@@ -33,11 +33,15 @@ struct WorldState {
   bool objectsHaveGaps = false;
   // Every behaviour in creation order: the order of all per-frame callbacks.
   std::vector<Behaviour*> behaviours;
-  // The frameCallbacks() of each entry of behaviours, side by side with it, so that a pass of the
+  // The definedCallbacks() of each entry of behaviours, side by side with it, so that a pass of the
   // loop over one callback reads a byte per behaviour that does not define it.
   std::vector<std::uint8_t> behaviourCallbacks;
   bool behavioursHaveGaps = false;
   std::vector<Ref<Behaviour>> pendingStart;
+  // startsDue: a behaviour that has not started became active and enabled since the last pass
+  // over pendingStart; until one does, no pending behaviour can start (pooled objects wait
+  // inactive in it for long).
+  bool startsDue = false;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<SceneRecord> scenes;
