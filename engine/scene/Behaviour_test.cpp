@@ -254,6 +254,17 @@ TEST_F(BehaviourTest, TheLoopCallsEachBehaviourForThePerFrameCallbacksItsClassDe
   Step();
   EXPECT_THAT(events, ElementsAre("c.FixedUpdate", "f.FixedUpdate", "a.Update", "c.Update", "d.Update", "f.Update",
                                   "b.LateUpdate", "d.LateUpdate", "f.LateUpdate"));
+
+  // The lists close up behind destroyed behaviours, and those made later join at the end.
+  Object::Destroy(made[1]->gameObject());
+  Object::DestroyImmediate(made[2]->gameObject());
+  Step();
+  GameObject::Create("g")->AddComponent<AlsoFixed>();
+  Step();
+  events.clear();
+  Step();
+  EXPECT_THAT(events, ElementsAre("f.FixedUpdate", "g.FixedUpdate", "a.Update", "d.Update", "f.Update", "g.Update",
+                                  "d.LateUpdate", "f.LateUpdate"));
 }
 
 }  // namespace

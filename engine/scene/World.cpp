@@ -179,6 +179,19 @@ void RunDestroys() {
   CompactLists();
 }
 
+void AddBehaviour(Behaviour* behaviour) {
+  auto& state = State();
+  const auto place = static_cast<std::uint32_t>(state.behaviours.size());
+  behaviour->listIndex = static_cast<std::int32_t>(place);
+  state.behaviours.push_back(behaviour);
+  const std::uint8_t callbacks = behaviour->definedCallbacks();
+  state.behaviourCallbacks.push_back(callbacks);
+  for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
+    if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(place);
+  }
+  state.pendingStart.emplace_back(behaviour);
+}
+
 void CompactLists() {
   auto& state = State();
   if (state.objectsHaveGaps) {
@@ -187,12 +200,17 @@ void CompactLists() {
     state.objectsHaveGaps = false;
   }
   if (state.behavioursHaveGaps) {
+    for (auto& places : state.frameCallbackPlaces) places.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < state.behaviours.size(); ++i) {
       if (state.behaviours[i] == nullptr) continue;
+      const std::uint8_t callbacks = state.behaviourCallbacks[i];
       state.behaviours[kept] = state.behaviours[i];
-      state.behaviourCallbacks[kept] = state.behaviourCallbacks[i];
+      state.behaviourCallbacks[kept] = callbacks;
       state.behaviours[kept]->listIndex = static_cast<std::int32_t>(kept);
+      for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
+        if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(static_cast<std::uint32_t>(kept));
+      }
       ++kept;
     }
     state.behaviours.resize(kept);
@@ -229,6 +247,7 @@ void World::Reset() {
   detail::ResetRoutines();
   state.behaviours.clear();
   state.behaviourCallbacks.clear();
+  for (auto& places : state.frameCallbackPlaces) places.clear();
   state.objects.clear();
   detail::ResetTime();
   detail::ResetLoop();

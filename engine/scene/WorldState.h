@@ -2,11 +2,13 @@
 // Game code does not include this header.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -33,9 +35,13 @@ struct WorldState {
   bool objectsHaveGaps = false;
   // Every behaviour in creation order: the order of all per-frame callbacks.
   std::vector<Behaviour*> behaviours;
-  // The definedCallbacks() of each entry of behaviours, side by side with it, so that a pass of the
-  // loop over one callback reads a byte per behaviour that does not define it.
+  // The definedCallbacks() of each entry of behaviours, side by side with it.
   std::vector<std::uint8_t> behaviourCallbacks;
+  // For FixedUpdate, Update and LateUpdate (FrameCallbackList order): the places in behaviours
+  // of those whose class defines it, ascending, so that a pass of the loop visits only those (a
+  // run scene has hundreds of behaviours, most defining none or one). Places hold until the
+  // lists are compacted, which rebuilds these too.
+  std::array<std::vector<std::uint32_t>, 3> frameCallbackPlaces;
   bool behavioursHaveGaps = false;
   std::vector<Ref<Behaviour>> pendingStart;
   // startsDue: a behaviour that has not started became active and enabled since the last pass
@@ -53,6 +59,14 @@ struct WorldState {
 };
 
 WorldState& State();
+
+// The lists of frameCallbackPlaces, and the Callbacks bit of each.
+enum FrameCallbackList : std::size_t { kFixedUpdateList, kUpdateList, kLateUpdateList };
+inline constexpr std::array<std::uint8_t, 3> kFrameCallbackBits = {kFixedUpdateCallback, kUpdateCallback,
+                                                                   kLateUpdateCallback};
+
+// AddBehaviour: a behaviour just attached joins the end of the lists.
+void AddBehaviour(Behaviour* behaviour);
 
 // Scene handles.
 int AddScene(std::string name);

@@ -51,14 +51,15 @@ void RunHooks(LoopPhase phase) {
 
 // ForEachRunning: the callback on every running behaviour whose class defines it (a class that
 // leaves Behaviour's empty one has nothing to do there).
-template <void (Behaviour::*Callback)(), std::uint8_t Defined>
+template <void (Behaviour::*Callback)(), detail::FrameCallbackList List>
 void ForEachRunning() {
   auto& state = detail::State();
-  // Behaviours added during the pass wait for the next frame (they have not started yet).
-  const std::size_t count = state.behaviours.size();
+  const std::vector<std::uint32_t>& places = state.frameCallbackPlaces[List];
+  // Behaviours added during the pass wait for the next frame (they have not started yet); the
+  // lists only grow during a frame, so the places stay.
+  const std::size_t count = places.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if ((state.behaviourCallbacks[i] & Defined) == 0) continue;
-    Behaviour* behaviour = state.behaviours[i];
+    Behaviour* behaviour = state.behaviours[places[i]];
     if (behaviour != nullptr && behaviour->started() && behaviour->isActiveAndEnabled()) (behaviour->*Callback)();
   }
 }
@@ -76,17 +77,17 @@ void Loop::Step(float frameSeconds) {
   RunHooks(LoopPhase::FrameStart);
   detail::RunStarts();
   while (Time::BeginFixedStep()) {
-    ForEachRunning<&Behaviour::FixedUpdate, kFixedUpdateCallback>();
+    ForEachRunning<&Behaviour::FixedUpdate, detail::kFixedUpdateList>();
     RunHooks(LoopPhase::FixedStep);
     detail::ResumeRoutines(detail::RoutineWake::FixedStep);
     Time::EndFixedStep();
   }
   detail::RunStarts();
-  ForEachRunning<&Behaviour::Update, kUpdateCallback>();
+  ForEachRunning<&Behaviour::Update, detail::kUpdateList>();
   detail::ResumeRoutines(detail::RoutineWake::AfterUpdate);
   RunHooks(LoopPhase::AfterUpdate);
   RunHooks(LoopPhase::BeforeLateUpdate);
-  ForEachRunning<&Behaviour::LateUpdate, kLateUpdateCallback>();
+  ForEachRunning<&Behaviour::LateUpdate, detail::kLateUpdateList>();
   RunHooks(LoopPhase::AfterLateUpdate);
   detail::ResumeRoutines(detail::RoutineWake::EndOfFrame);
   RunHooks(LoopPhase::EndOfFrame);
