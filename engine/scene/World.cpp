@@ -179,16 +179,22 @@ void RunDestroys() {
   CompactLists();
 }
 
+namespace {
+// AddFrameCallbackPlaces: `place` joins the end of the lists of the callbacks it defines.
+void AddFrameCallbackPlaces(WorldState& state, std::uint8_t callbacks, std::size_t place) {
+  for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
+    if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(static_cast<std::uint32_t>(place));
+  }
+}
+}  // namespace
+
 void AddBehaviour(Behaviour* behaviour) {
   auto& state = State();
-  const auto place = static_cast<std::uint32_t>(state.behaviours.size());
+  const std::size_t place = state.behaviours.size();
   behaviour->listIndex = static_cast<std::int32_t>(place);
   state.behaviours.push_back(behaviour);
-  const std::uint8_t callbacks = behaviour->definedCallbacks();
-  state.behaviourCallbacks.push_back(callbacks);
-  for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
-    if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(place);
-  }
+  state.behaviourCallbacks.push_back(behaviour->definedCallbacks());
+  AddFrameCallbackPlaces(state, state.behaviourCallbacks.back(), place);
   state.pendingStart.emplace_back(behaviour);
 }
 
@@ -208,9 +214,7 @@ void CompactLists() {
       state.behaviours[kept] = state.behaviours[i];
       state.behaviourCallbacks[kept] = callbacks;
       state.behaviours[kept]->listIndex = static_cast<std::int32_t>(kept);
-      for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
-        if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(static_cast<std::uint32_t>(kept));
-      }
+      AddFrameCallbackPlaces(state, callbacks, kept);
       ++kept;
     }
     state.behaviours.resize(kept);
