@@ -8,6 +8,8 @@
 #include "hud/parts/VwParts4BattleProgress.h"
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
+#include "hud/pause/VwDialogs4Competenfo.h"
+#include "hud/pause/VwDialogs4ProgressInfo.h"
 
 void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -25,5 +27,7 @@ void RegisterHudComponents() {
     VwParts4BattleCombo,
     ZorVBloodController,
     VwParts4WeaponAttack,
-    VwParts4BattleProgress>();
+    VwParts4BattleProgress,
+    VwDialogs4ProgressInfo,
+    VwDialogs4Competenfo>();
 }

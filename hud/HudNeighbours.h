@@ -3,8 +3,8 @@
 // difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
 // screen class, the fever colour, the level length, the weapon icon and the death statistics.
 //
-// The base class answers as a game without those pages would: a death that would open the revive
-// dialog goes to the result road (there is no dialog to offer a revive), the result road marks
+// The base class answers from the pages that exist (the revive dialog under the HUD root) and
+// otherwise as a game without those pages would: the result road marks
 // the heroine as on her result page, the loot records are read from the tallies as they stand,
 // the pre-run tool page closes at once (the playing display shows), the pause dialog and the
 // resume count-down are not shown (the run resumes at once), every run is a normal endless run on
@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -45,7 +47,8 @@ class HudNeighbours {
   // ---- a run's end ----
   // GoToResultPage: the heroine's result road.
   virtual void GoToResultPage();
-  // OpenReviveDialog: the revive dialog under the HUD root, shown and reset.
+  // OpenReviveDialog: the revive dialog under the HUD root, shown and reset (without a HUD root,
+  // the run's own revive page).
   virtual void OpenReviveDialog();
   // ReportStatistic: one analytics event with a number (the death and guide reports).
   virtual void ReportStatistic(std::string_view /*event*/, int /*value*/) {}
@@ -96,6 +99,14 @@ class HudNeighbours {
   virtual engine::Color FeverColor() { return {1.0f, 0.55f, 0.1f, 1.0f}; }
   // LevelLength: the current level's length (the challenge modes' own in those modes).
   virtual float LevelLength() { return 2099.4058f; }
+  // EventRanking: the downloaded ranking of the event being played, best first (none without
+  // one or without internet); EventScore: the player's own figure in that ranking.
+  struct RankEntry {
+    int result = 0;
+    std::string pic_string;
+  };
+  virtual std::optional<std::vector<RankEntry>> EventRanking() { return std::nullopt; }
+  virtual int EventScore();
   // WeaponQualitySprite: the quality sprite of the equipped default weapon.
   virtual std::string WeaponQualitySprite() { return {}; }
 

@@ -25,6 +25,7 @@
 #include "player/Player.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/RebirthManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -513,6 +514,22 @@ void VwCtrls4Battle::_zorvRealRebirth() {
   }
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE);
   neighbours.OpenReviveDialog();
+}
+
+void VwCtrls4Battle::ShowRebirthPage() {
+  if (!dialogRebirth) {
+    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform(), {0.0f, 0.0f, -300.0f})) {
+      page->SetActive(false);
+      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
+    }
+  }
+  if (!dialogRebirth) {
+    engine::Log::Error("HUD: the revive dialog cannot be built; the run goes to its result");
+    HudNeighbours::Current().GoToResultPage();
+    return;
+  }
+  dialogRebirth->DoShow();
+  dialogRebirth->ReSetData();
 }
 
 // ---- scene UI switch ---------------------------------------------------------------------------

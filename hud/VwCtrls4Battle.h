@@ -34,6 +34,7 @@ class VwParts4BattleScore;
 class VwParts4BattleScoreMultiple;
 class VwParts4BattleTrophy;
 class VwParts4WeaponAttack;
+class VwDialogs4BattleRebrith;
 
 class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
  public:
@@ -66,6 +67,9 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   void funcPauseBattleGame();
   void PuasePageShow();
   static void HideWaitTimeUi();
+  // ShowRebirthPage: the revive dialog, built from its page on first need and kept, shown and
+  // reset for this death; without its page the run goes to its result.
+  void ShowRebirthPage();
   // _zorvRealRebirth: the revive-page decision, once the death's 0.6 s are over.
   void _zorvRealRebirth();
 
@@ -111,6 +115,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<ViewBase> viewPreUseBuff;
   engine::Ref<ViewBase> dialogFeverSettleMent;
   engine::Ref<ViewBase> dialogSettleMent;
+  engine::Ref<VwDialogs4BattleRebrith> dialogRebirth;
   engine::Ref<engine::GameObject> gobjBlackPoint;
   engine::Ref<engine::GameObject> GobjGuideTipsTittle;
   engine::Ref<engine::GameObject> ScoreBest;

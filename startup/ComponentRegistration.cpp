@@ -5,6 +5,7 @@
 #include "home/HomeComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
+#include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
@@ -27,5 +28,6 @@ void RegisterAllComponents() {
   RegisterServerComponents();
   RegisterUiComponents();
   RegisterHudComponents();
+  RegisterResultsComponents();
   RegisterVisualsComponents();
 }

@@ -24,6 +24,7 @@
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
+#include "results/result/ResultPage.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
@@ -95,4 +96,5 @@ void ComposeGameServices() {
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
+  RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
 }

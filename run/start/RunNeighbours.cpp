@@ -108,6 +108,20 @@ void RunNeighbours::PayRevive() {
 
 void RunNeighbours::DisplaySavePointUIEffect() {}
 
+namespace {
+std::function<bool()>& ResultPageIsUp() {
+  static std::function<bool()> isUp;
+  return isUp;
+}
+}  // namespace
+
+void RunNeighbours::SetResultPageSettles(std::function<bool()> pageIsUp) { ResultPageIsUp() = std::move(pageIsUp); }
+
+void RunNeighbours::ResultPageShown() {
+  if (ResultPageIsUp() && ResultPageIsUp()()) return;
+  ZorvResultPageShow();
+}
+
 void RunNeighbours::ZorvResultPageShow() {
   TemporarySavePointDataManager* tallies = Tallies();
   if (tallies == nullptr) return;

@@ -156,8 +156,12 @@ class RunNeighbours {
   // PayRevive: the revive dialog's revive: one more revive this round, then the paid revive.
   void PayRevive();
   // ZorvResultPageShow: the result page when it is shown: the run's tallies saved once and its
-  // loot settled.
+  // loot settled. ResultPageShown calls it, unless the scene's result page is up: that page
+  // saves and settles (through its settlement dialog) itself. SetResultPageSettles tells it how
+  // to see that page.
   virtual void ZorvResultPageShow();
+  void ResultPageShown();
+  static void SetResultPageSettles(std::function<bool()> pageIsUp);
   // SettlementMultiplier: the multiplier the settlement dialog pays with.
   virtual int SettlementMultiplier() { return 1; }
 
