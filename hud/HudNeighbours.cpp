@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
+#include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -86,3 +87,7 @@ int HudNeighbours::EventScore() {
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   return run != nullptr ? run->currentScore() : 0;
 }
+
+bool HudNeighbours::CanNextFever() { return FeverModeManager::isCanNextFever; }
+
+void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }

@@ -6,8 +6,7 @@
 // The base class answers from the pages that exist (the revive dialog under the HUD root) and
 // otherwise as a game without those pages would: the result road marks
 // the heroine as on her result page, the loot records are read from the tallies as they stand,
-// the pre-run tool page closes at once (the playing display shows), the pause dialog and the
-// resume count-down are not shown (the run resumes at once), every run is a normal endless run on
+// the pre-run tool page closes at once (the playing display shows), the pause dialog is not shown, every run is a normal endless run on
 // an ordinary screen. When the revive, result, tool and pause pages land, their answers are wired
 // in here; tests install a fake with `Use` and put back what they found.
 //
@@ -72,9 +71,6 @@ class HudNeighbours {
   // button would (the playing display shows).
   virtual void ShowPreRunToolPage();
   virtual void ShowPauseDialog() {}
-  // ShowResumeCountdown: the resume count-down page; `done` hands control back when it ends
-  // (without the page, at once).
-  virtual void ShowResumeCountdown(void (*done)()) { done(); }
   virtual void ShowHurtCover(bool /*shieldHit*/) {}
   // ResumeGame: the heroine's resume (which asks for the resume count-down).
   virtual void ResumeGame();
@@ -95,6 +91,14 @@ class HudNeighbours {
   virtual bool TallScreen() { return false; }
   // CameraSuoFang: the camera zoom of the device class.
   virtual float CameraSuoFang() { return 1.0f; }
+  // ---- fever ----
+  // FeverBlood: the heroine's fever blood (of 5); CanNextFever: fever mode allows a new fever;
+  // Createfeverjinru, Recyclefeverjinru: the fever-entry particle on the heroine and back to
+  // its pool. Fever mode answers these when it lands.
+  virtual int FeverBlood() { return 5; }
+  virtual bool CanNextFever();
+  virtual void Createfeverjinru() {}
+  virtual void Recyclefeverjinru();
   // FeverColor: the fever screen effect's colour.
   virtual engine::Color FeverColor() { return {1.0f, 0.55f, 0.1f, 1.0f}; }
   // LevelLength: the current level's length (the challenge modes' own in those modes).

@@ -160,7 +160,9 @@ TEST_F(ResultsTest, TheReviveDialogOffersTheWaysOfTheRevivesUsed) {
     for (std::string_view button : {"RebirthParent/RebirthButton/DIA", "RebirthParent/RebirthButton/BUY", "RebirthParent/RebirthButton/AD"}) {
       EXPECT_EQ(Shown(dialog, button), button == c.shown) << c.used << " used: " << button;
     }
-    if (c.shown.ends_with("DIA")) EXPECT_EQ(dialog->diamondCost(), c.price) << c.used;
+    if (c.shown.ends_with("DIA")) {
+      EXPECT_EQ(dialog->diamondCost(), c.price) << c.used;
+    }
     EXPECT_TRUE(dialog->counting());
     dialog->DoHide();
   }

@@ -108,7 +108,7 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   void RMBPaySuccess(const std::string& ignored);
   void PayFail(const std::string& ignored);
   void WatchADSuccess(const std::string& ignored);
-  void WatchFail(const std::string& ignored) {}
+  void WatchFail(const std::string& /*ignored*/) {}
   void PaySuccess(bool privilege);
   void GoToResultPage();
   void Reborn();
