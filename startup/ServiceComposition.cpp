@@ -24,6 +24,7 @@
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "results/result/ResultPage.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
@@ -97,4 +98,5 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  SceneHeroineState::UseFeverTimes([] { return VwParts4BattleEnegy::fevertimes; });
 }

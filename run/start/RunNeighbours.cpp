@@ -10,6 +10,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
@@ -107,6 +108,8 @@ void RunNeighbours::PayRevive() {
 }
 
 void RunNeighbours::DisplaySavePointUIEffect() {}
+
+int RunNeighbours::fevertimes() { return VwParts4BattleEnegy::fevertimes; }
 
 namespace {
 std::function<bool()>& ResultPageIsUp() {
