@@ -31,6 +31,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "server/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -291,7 +292,7 @@ void ResultPage::BestLine() {
   auto* label = Of<engine::Label>(PageChild({2, 0}));
   if (label == nullptr) return;
   const std::string tips = Text("ResultPage_BESTScore_Tips");
-  label->SetText(tips + N0(historyScore));
+  label->SetText(GameLanguageIP::isAR() ? N0(historyScore) + tips : tips + N0(historyScore));
 }
 
 void ResultPage::PreShowResultPageUI() {
@@ -316,8 +317,13 @@ engine::Routine ResultPage::DelayShowModel() {
   co_await engine::WaitForSeconds(preShowModelTime);
   // The heroine's model lands on the page once the role model compounder can build her there; the
   // landing itself (effect, shake, sounds) and the panel's entrance play in any case.
-  SetActive(luodifankui.Get(), true);
   Post(this, NotificationConstant::INGAME_ON_RESULT_IN);
+  SetActive(luodifankui.Get(), true);
+  Post(this, Names::Notify_Hit_Monster);
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager) {
+    heroine->clockScale = 1.0f;
+    heroine->ingamedatamanager->ScreenShakeEffect(ScreeShakeType::Normal);
+  }
   if (ZorvAudioService* audio = Audio()) {
     audio->PlaytAudio("SFX_GameResult_land", 0.5f);
     audio->PlaytAudio("c000_VO_Result1", 0.5f);
@@ -544,6 +550,7 @@ void ResultPage::ShowGameOverRankingUI() {
     updataRoleMaxtravel();
     updataRoleLevelFlurry();
     if (TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun()) tallies->ResetFinalTrophyData();
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseADCoinsTips();
     const auto hideAndGoHome = [this] {
       Post(this, Names::ZORV_RESULT_PAGE_HIDE);
       ReturnHomePage();
