@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -107,4 +108,12 @@ int ResultsNeighbours::LastModeLevel(bool dark) {
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   const std::vector<int> levels = dark ? data->CurLevelList() : data->CurGoldCityLevelList();
   return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+}
+
+void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {
+  ZorvRewardService* service = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const ZorvReward& reward : rewards) {
+    if (service != nullptr) service->CollectRewardPure(reward.rewardType, reward.rewardCount);
+  }
+  if (closed) closed();
 }

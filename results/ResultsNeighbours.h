@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/ZorvReward.h"
+
 class TemporarySavePointDataManager;
 
 // DiamondPack: one pack of the market's diamond list (count and price as the table writes them).
@@ -86,6 +88,24 @@ class ResultsNeighbours {
   virtual void RefreshHistoryMaxScore(int score);
   virtual void RefreshTotalScore(int score);
   virtual void SaveUserData() {}
+
+  // ---- unlocks (the outfit pages' services and the reward-reveal page) ----
+  // GetAway: the ways an outfit part is unlocked.
+  enum class GetAway { SCORE, PERFECT, COMBO, TRAVELED, LEVEL, MULTIPLE };
+  // PartsUnlockedBy: the ids of the outfit parts not yet owned that `way` unlocks at `value`, in
+  // the equipment price order; HairsUnlockedBetween: the hairs whose unlock level lies in
+  // (before, now]. Both are empty until the outfit services land.
+  virtual std::vector<std::string> PartsUnlockedBy(GetAway /*way*/, int /*value*/) { return {}; }
+  virtual std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) { return {}; }
+  virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
+  // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
+  // `closed`. Until that page lands the rewards are granted through the reward service at once.
+  virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
+  // StartUnlcokItem: the unlock screen's progress display; `done` closes the screen. Until the
+  // display lands the screen closes at once.
+  virtual void StartUnlcokItem(std::function<void()> done) {
+    if (done) done();
+  }
 
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The

@@ -373,3 +373,29 @@ TEST_F(ResultsTest, TheAttributionTablesOfTheExit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPage) {
+  struct Unlocks : Store {
+    std::vector<std::string> PartsUnlockedBy(GetAway way, int /*value*/) override {
+      return way == GetAway::SCORE ? std::vector<std::string>{"e21_0"} : std::vector<std::string>{};
+    }
+    std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) override { return {"h00_4"}; }
+    void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) override {
+      shown = rewards;
+      if (closed) closed();
+    }
+    std::vector<ZorvReward> shown;
+  };
+  auto unlocks = std::make_unique<Unlocks>();
+  Unlocks* seam = unlocks.get();
+  ResultsNeighbours::Use(std::move(unlocks));
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
+  ResultPage* page = ResultOf(300);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
+}
+
+}  // namespace

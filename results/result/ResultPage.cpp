@@ -499,16 +499,67 @@ void ResultPage::ShowPreVieButtonOrNot() {
 // ---- unlock screen and the exits ---------------------------------------------------------------
 
 void ResultPage::StartUnlockScreenNow() {
-  // The unlock-progress display belongs to the rewards' pages; until it lands the buttons show.
+  if (GuideDone(7) && IsNormal() && unlockscreen) {
+    for (engine::Transform* child : unlockscreen->transform()->children()) child->gameObject()->SetActive(true);
+    unlockscreen->SetActive(true);
+    ResultsNeighbours::Current().StartUnlcokItem([this] { CloseUnlockScreenNow(); });
+    return;
+  }
   ShowNextBth();
   ShowPreVieButtonOrNot();
 }
 
 void ResultPage::CloseUnlockScreenNow() {
   SetActive(unlockscreen.Get(), false);
+  CheckAllUnClockEquip();
   ShowNextBth();
   ShowPreVieButtonOrNot();
   if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(true);
+}
+
+std::vector<ZorvReward> ResultPage::CheckUnClockEquipReward(int way, int value) {
+  std::vector<ZorvReward> rewards;
+  for (const std::string& part : ResultsNeighbours::Current().PartsUnlockedBy(static_cast<ResultsNeighbours::GetAway>(way), value)) {
+    rewards.push_back({part, 1});
+  }
+  return rewards;
+}
+
+std::vector<ZorvReward> ResultPage::CheckUnClockHairReward() {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const int before = std::atoi(Statistics()->GetPlayerLevelByStartGame().c_str());
+  std::vector<ZorvReward> rewards;
+  for (const std::string& hair : neighbours.HairsUnlockedBetween(before, neighbours.DefaultRole().level)) rewards.push_back({hair, 1});
+  return rewards;
+}
+
+void ResultPage::CheckAllUnClockEquip() {
+  using Way = ResultsNeighbours::GetAway;
+  GameStatisticsService* statistics = Statistics();
+  ALLUnClockEquipRewardList.clear();
+  const auto append = [](std::vector<ZorvReward> more) {
+    ALLUnClockEquipRewardList.insert(ALLUnClockEquipRewardList.end(), more.begin(), more.end());
+  };
+  append(CheckUnClockEquipReward(static_cast<int>(Way::SCORE), statistics->GetTotalScore()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::PERFECT), statistics->ReturnTotalPerfectCount()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::COMBO), statistics->ReturnTotalComboCount()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::TRAVELED), statistics->GetMaxTravel()));
+  append(CheckUnClockHairReward());
+  if (!ALLUnClockEquipRewardList.empty()) ResultsNeighbours::Current().ShowUnlockPage(ALLUnClockEquipRewardList, [this] { ShowInstlAD(); });
+}
+
+namespace {
+void OwnAll(ResultsNeighbours::GetAway way, int value) {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  for (const std::string& part : neighbours.PartsUnlockedBy(way, value)) neighbours.SetEquipmentPartToOwn(part);
+}
+}  // namespace
+
+void ResultPage::CheckBestScoreUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::SCORE, Statistics()->GetHistoryMaxScore()); }
+void ResultPage::CheckMaxLevelUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::LEVEL, ResultsNeighbours::Current().DefaultRole().level); }
+void ResultPage::CheckMaxTrvelUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::TRAVELED, Statistics()->GetMaxTravel()); }
+void ResultPage::CheckMultipleUnClockEquip() {
+  OwnAll(ResultsNeighbours::GetAway::MULTIPLE, RoundEven(Statistics()->GetScoreMultiplierWithGameStart() * 100.0));
 }
 
 void ResultPage::SetClickEffectHideOrShow(bool show) { SetActive(ClickEffect.Get(), show); }

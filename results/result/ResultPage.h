@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/ZorvReward.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -55,6 +56,15 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   void SetClickEffectHideOrShow(bool show);
   void SetCanCloseResult() {}
   void RecordAtTravelPlayTimes();
+  // The unlock checks: what the run's totals unlocked, handed to the reward-reveal page.
+  void CheckAllUnClockEquip();
+  std::vector<ZorvReward> CheckUnClockEquipReward(int way, int value);
+  std::vector<ZorvReward> CheckUnClockHairReward();
+  void CheckBestScoreUnClockEquip();
+  void CheckMaxLevelUnClockEquip();
+  void CheckMaxTrvelUnClockEquip();
+  void CheckMultipleUnClockEquip();
+  inline static std::vector<ZorvReward> ALLUnClockEquipRewardList;
   void updataRoleMaxtravel();
   void updataRoleLevelFlurry();
   void ShowInstlAD() {}
