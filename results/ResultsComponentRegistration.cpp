@@ -14,6 +14,8 @@ void RegisterResultsComponents() {
     DiamondOffer,
     VwDialogs4NormalDiamond,
     VwDialogs4DailyDiamond,
+    VwDialogs4ADRebirthTips,
+    DiamondRebirthCheckPageController,
     VwDialogs4SettleMent,
     ResultPage,
     ResultExpPanel,

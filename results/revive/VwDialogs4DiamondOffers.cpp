@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/Notification.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
@@ -12,11 +15,14 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Fields.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -151,13 +157,15 @@ void VwDialogs4DailyDiamond::DescribeFields(engine::Fields<VwDialogs4DailyDiamon
       .Add("labYuanjia", &VwDialogs4DailyDiamond::labYuanjia)
       .Add("NOINSTLlAD", &VwDialogs4DailyDiamond::NOINSTLlAD)
       .Add("BuyButton", &VwDialogs4DailyDiamond::BuyButton)
-      .Add("WatchButton", &VwDialogs4DailyDiamond::WatchButton);
+      .Add("WatchButton", &VwDialogs4DailyDiamond::WatchButton)
+      .Add("SprADICON", &VwDialogs4DailyDiamond::SprADICON);
 }
 
 void VwDialogs4DailyDiamond::Messages(engine::MessageTable& table) {
   ImplViewBase::Messages(table);
   table.Add(ZORV_MESSAGE(VwDialogs4DailyDiamond, DiamondDailyOnclick));
   table.Add(ZORV_MESSAGE(VwDialogs4DailyDiamond, DailyDiamondHide));
+  table.Add(ZORV_MESSAGE(VwDialogs4DailyDiamond, DiamondDailyWatch));
 }
 
 void VwDialogs4DailyDiamond::Call4Init() {
@@ -222,8 +230,129 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
 void VwDialogs4DailyDiamond::DiamondDailyPaySuccess(const std::string& /*ignored*/) {
   HideCover();
   ResultsNeighbours::Current().Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
+  Granted(Count(DailyRebirthDiamond->Count));
+  Bought(Count(DailyRebirthDiamond->Count));
+}
+
+void VwDialogs4DailyDiamond::Granted(int /*diamonds*/) {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   Factory()->GetTimeService()->SetLastDateTime("K_T_BDD");
   user->SetCanGetDailyDiamondTimes(std::min(user->GetCanGetDailyDiamondTimes() - 1, VwDialogs4BattleRebrith::eventGetDailyDiamondMaxTimes));
-  Bought(Count(DailyRebirthDiamond->Count));
+}
+
+engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
+  const bool inRun = engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene;
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  if (inRun) {
+    ShowCover();
+  } else {
+    neighbours.Report("WatchAD_GetDailyDiamondFromEventTicks", "0");
+    if (auto* hub = Hub()) hub->JuhuaShow(false);
+  }
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(neighbours.ADwaitTime());
+  if (inRun) {
+    HideCover();
+  } else if (auto* hub = Hub()) {
+    hub->JuhuaHide(false);
+  }
+  MyButton::SetIsFreeze(false);
+  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { DiamondDailyWatchSuccess(text); }, nullptr);
+}
+
+void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignored*/) {
+  if (!DailyRebirthDiamond) return;
+  const int count = Count(DailyRebirthDiamond->Count);
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
+    HideCover();
+    neighbours.Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
+    neighbours.Report("Diamond_Get_Way_FroDialyDiamondWatchAD", std::to_string(count));
+    Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);
+  } else {
+    // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
+    neighbours.Report("WatchAD_GetDailyDiamondFromEventTicks", "1");
+    neighbours.ShowUnlockPage({{"q001", count}}, nullptr);
+  }
+  Granted(count);
+  if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
+  DoHide();
+  std::function<void()> success = std::move(PaySuccessBack);
+  PaySuccessBack = nullptr;
+  if (success) success();
+}
+
+void VwDialogs4DailyDiamond::SetNoAD() {
+  if (SprADICON) SprADICON->gameObject()->SetActive(false);
+}
+
+// ---- the tap-to-continue tip -------------------------------------------------------------------
+
+void VwDialogs4ADRebirthTips::DescribeFields(engine::Fields<VwDialogs4ADRebirthTips>& fields) {
+  fields.Add("GobjTaptoCOUNTINU", &VwDialogs4ADRebirthTips::GobjTaptoCOUNTINU);
+}
+
+void VwDialogs4ADRebirthTips::Messages(engine::MessageTable& table) {
+  ImplViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwDialogs4ADRebirthTips, TapToResume));
+}
+
+void VwDialogs4ADRebirthTips::Call4Show() {
+  ViewBase::Call4Show();
+  if (GobjTaptoCOUNTINU) GobjTaptoCOUNTINU->SetActive(false);
+  StopRoutine("DelayCanTapToCountinu");
+  StartRoutine("DelayCanTapToCountinu", DelayCanTapToCountinu());
+}
+
+engine::Routine VwDialogs4ADRebirthTips::DelayCanTapToCountinu() {
+  co_await engine::WaitForSeconds(1.0);
+  if (GobjTaptoCOUNTINU) GobjTaptoCOUNTINU->SetActive(true);
+}
+
+void VwDialogs4ADRebirthTips::TapToResume() {
+  DoHide();
+  if (exceCallDestroy) exceCallDestroy();
+}
+
+// ---- the diamond-shortage check page -----------------------------------------------------------
+
+void DiamondRebirthCheckPageController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(DiamondRebirthCheckPageController, DiamondRebirthCheckPageShow));
+  table.Add(ZORV_MESSAGE(DiamondRebirthCheckPageController, DiamondRebirthCheckPageHideMidashi));
+  table.Add(ZORV_MESSAGE(DiamondRebirthCheckPageController, DiamondRebirthCheckPageHide));
+  table.Add(ZORV_MESSAGE(DiamondRebirthCheckPageController, GoToBuy));
+}
+
+void DiamondRebirthCheckPageController::Awake() {
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->AddObserver(this, NotificationConstant::UI_DIAMOND_REBIRTH_DIAMOND_SHORTAGE_CHECK_PAGE_SHOW);
+  centre->AddObserver(this, NotificationConstant::UI_DIAMOND_REBIRTH_DIAMOND_SHORTAGE_CHECK_PAGE_HIDE);
+}
+
+void DiamondRebirthCheckPageController::Start() {
+  if (transform()->childCount() > 0) controller = transform()->GetChild(0)->gameObject();
+}
+
+void DiamondRebirthCheckPageController::DiamondRebirthCheckPageShow(Notification* notification) {
+  const int* need = notification != nullptr ? notification->Find<int>(NEED_DIAMOND_COUNT) : nullptr;
+  costDiamond = need != nullptr ? *need : 0;
+  if (!controller) return;
+  engine::Transform* first = controller->transform()->childCount() > 0 ? controller->transform()->GetChild(0) : nullptr;
+  if (auto* label = first != nullptr ? first->gameObject()->GetComponent<engine::Label>() : nullptr) label->SetText("钻石不足");
+  controller->SetActive(true);
+}
+
+void DiamondRebirthCheckPageController::DiamondRebirthCheckPageHideMidashi() {
+  if (controller) controller->SetActive(false);
+}
+
+void DiamondRebirthCheckPageController::DiamondRebirthCheckPageHide() {
+  if (controller) controller->SetActive(false);
+  engine::Time::SetTimeScale(1.0f);
+  NotificationCenter::Post(this, NotificationConstant::UI_DIAMOND_REBIRTH_PAUSE_GO_ON);
+  NotificationCenter::Post(this, NotificationConstant::UI_LOADING_JUHUA_PANEL_HIDE);
+}
+
+void DiamondRebirthCheckPageController::GoToBuy() {
+  if (costDiamond > 0) NotificationCenter::Post(this, NotificationConstant::UI_SDK_PAY_FAIL);
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "results/PayCover.h"
@@ -23,9 +24,11 @@
 #include "ui/views/ViewBase.h"
 
 namespace engine {
+class AtlasSprite;
 class Label;
 class Slider;
 }  // namespace engine
+class Notification;
 
 // DiamondOffer: the count-down, the callbacks and the pay cover both offers share.
 class DiamondOffer : public engine::ComponentOf<DiamondOffer, ViewBase> {
@@ -89,6 +92,11 @@ class VwDialogs4DailyDiamond : public engine::ComponentOf<VwDialogs4DailyDiamond
   void DiamondDailyOnclick();
   void DailyDiamondHide() { DoHide(); }
   void DiamondDailyPaySuccess(const std::string& ignored);
+  // The watch route: an advert instead of a purchase (the count-down keeps running).
+  void DiamondDailyWatch() { StartRoutine("DiamondDailyWatchAD", DiamondDailyWatchAD()); }
+  void DiamondDailyWatchSuccess(const std::string& ignored = {});
+  void SetNoAD();
+  engine::Ref<engine::AtlasSprite> SprADICON;
 
   struct Record {
     std::string Describe1, Describe2, Count, costType, price;
@@ -101,4 +109,47 @@ class VwDialogs4DailyDiamond : public engine::ComponentOf<VwDialogs4DailyDiamond
  protected:
   void Call4Show() override;
   void SetDiamondItem() override;
+
+ private:
+  engine::Routine DiamondDailyWatchAD();
+  void Granted(int diamonds);
+};
+
+// VwDialogs4ADRebirthTips: a tap-to-continue tip: its continue mark shows 1 s after it opens, and
+// its control hides it and runs `exceCallDestroy`. Nothing in the game opens it yet.
+class VwDialogs4ADRebirthTips : public engine::ComponentOf<VwDialogs4ADRebirthTips, ViewBase> {
+ public:
+  ZORV_COMPONENT(VwDialogs4ADRebirthTips);
+  static void DescribeFields(engine::Fields<VwDialogs4ADRebirthTips>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  void TapToResume();
+  engine::Ref<engine::GameObject> GobjTaptoCOUNTINU;
+  std::function<void()> exceCallDestroy;
+
+ protected:
+  void Call4Show() override;
+
+ private:
+  engine::Routine DelayCanTapToCountinu();
+};
+
+// DiamondRebirthCheckPageController: the older diamond-shortage page, driven only by its own
+// notifications and controls; nothing in the game opens it yet.
+class DiamondRebirthCheckPageController : public engine::ComponentOf<DiamondRebirthCheckPageController> {
+ public:
+  ZORV_COMPONENT(DiamondRebirthCheckPageController);
+  static void Messages(engine::MessageTable& table);
+  static constexpr std::string_view NEED_DIAMOND_COUNT = "NEED_DIAMOND_COUNT";
+  inline static int costDiamond = 0;
+
+  void DiamondRebirthCheckPageShow(Notification* notification);
+  void DiamondRebirthCheckPageHideMidashi();
+  void DiamondRebirthCheckPageHide();
+  void GoToBuy();
+  engine::Ref<engine::GameObject> controller;
+
+ protected:
+  void Awake() override;
+  void Start() override;
 };

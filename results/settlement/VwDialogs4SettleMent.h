@@ -22,6 +22,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Sequence.h"
+#include "core/tables/ToolTables.h"
 #include "run/TrophyData.h"
 #include "ui/views/ViewBase.h"
 
@@ -116,4 +117,35 @@ class VwDialogs4SettleMent : public engine::ComponentOf<VwDialogs4SettleMent, Vi
   bool _is3TimeSDoubleReward = false;
   bool entranceDone_ = false;
   bool ended_ = false;
+};
+
+// The records of the settlement's score breakdown; nothing fills them yet.
+struct PostGameBonusData {
+  int gameOverScoreCount = 0;
+  float gameOverScorepercent = 0.0f;
+  int gameOverCoinCount = 0;
+  float gameOverCoinpercent = 0.0f;
+  int gameOverExpCount = 0;
+  float gameOverExppercent = 0.0f;
+};
+struct UIScoreDetailJieSuanExtra {
+  float scoreExtra = 0.0f;
+  int scoreTopStart = 0;
+  int scoreformId = 0;
+  float coinExtra = 0.0f;
+  int coinTopStart = 0;
+  int coinformId = 0;
+  float expExtra = 0.0f;
+  int expTopStart = 0;
+  int expformId = 0;
+};
+struct UIScoreDetailLeftSkill {
+  std::string description;
+  int typeFrom = 0;
+  int ID = 0;
+};
+struct UIScroreAddData {
+  Skill skill;
+  float uiScroreAddCount = 0.0f;
+  float uiScroreAddPercent = 0.0f;
 };
