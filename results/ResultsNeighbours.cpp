@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
-#include "core/GMKeys.h"
-#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/date/DateTime.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "server/time/Tarnclock.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -50,9 +52,37 @@ std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {
   return packs;
 }
 
-RoleRecord& ResultsNeighbours::DefaultRole() { return role_; }
+namespace {
+RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+std::int64_t NowTicks() {
+  Tarnclock* clock = Tarnclock::Instance();
+  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
+}
+}  // namespace
 
-int ResultsNeighbours::MaxLevel() {
+RoleRecord ResultsNeighbours::DefaultRole() {
+  RoleRecord record;
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  if (role == nullptr) return record;
+  const std::int64_t now = NowTicks();
+  record.id = role->characterId;
+  record.level = role->level;
+  record.exp = role->exp;
+  record.IsINNoADsRebirth = role->IsINNoADsRebirth(now);
+  record.IsSubscription_Type0 = role->IsSubscription_Type0(now);
+  record.IsGameOver3timeRewardNoAD = role->IsGameOver3timeRewardNoAD;
+  record.name = record.icon = role->characterId;
+  if (ZorvCharacterService* characters = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvCharacterData()) {
+    if (const ZorvCharacterData* row = characters->GetCharacterData(role->characterId)) {
+      record.name = row->characterName;
+      record.icon = row->characterIconName;
+      record.topLevel = row->topLevel;
+    }
+  }
+  return record;
+}
+
+int ResultsNeighbours::LevelTableTop() {
   // The table caps a level above its highest to the highest: the first level whose row is a
   // lower level's is one past the end.
   int level = 1;
@@ -63,13 +93,31 @@ int ResultsNeighbours::MaxLevel() {
   return level;
 }
 
+int ResultsNeighbours::MaxLevel() { return Roles() != nullptr ? Roles()->GetMaxLevel() : LevelTableTop(); }
+
 int ResultsNeighbours::TopLevel() {
-  const RoleRecord& role = DefaultRole();
-  return role.topLevel > 0 ? role.topLevel : MaxLevel();
+  const RoleRecord role = DefaultRole();
+  return role.topLevel > 0 ? role.topLevel : LevelTableTop();
 }
 
 int ResultsNeighbours::SetCharacterExp(int gain) {
-  RoleRecord& role = DefaultRole();
+  RoleService* roles = Roles();
+  return roles != nullptr ? roles->SetCharacterExp(DefaultRole().id, gain, true) : -1;
+}
+
+void ResultsNeighbours::CharacterUpGrade() {
+  if (RoleService* roles = Roles()) roles->CharacterUpGrade(DefaultRole().id);
+}
+
+void ResultsNeighbours::AddNeedOpenChest(std::string_view chestId) {
+  if (RoleService* roles = Roles()) roles->AddNeedOpenChest(chestId);
+}
+
+void ResultsNeighbours::ClearNeedOpenChest() {
+  if (RoleService* roles = Roles()) roles->ClearNeedOpenChest();
+}
+
+int RoleInMemory::SetCharacterExp(int gain) {
   const ZorvLevelUpConfiguredData* next = LevelRow(role.level + 1);
   if (next == nullptr || next->level != role.level + 1) return 0;
   // Sums in 64 bits: a huge gain must not wrap into a "no level-up" answer.
@@ -83,16 +131,17 @@ int ResultsNeighbours::SetCharacterExp(int gain) {
   return static_cast<int>(std::min<long long>(sum - next->upGradeExp, 0x7fffffff));
 }
 
-void ResultsNeighbours::CharacterUpGrade() {
-  RoleRecord& role = DefaultRole();
+void RoleInMemory::CharacterUpGrade() {
   if (role.level < TopLevel()) ++role.level;
 }
 
-void ResultsNeighbours::SetNeedAddExp(int exp) { Quillon::PlayerPrefs::SetInt(GMKeys::K_C_NEXP(), std::max(exp, 0), false); }
+void ResultsNeighbours::SetNeedAddExp(int exp) {
+  if (RoleService* roles = Roles()) roles->SetNeedAddExp(exp);
+}
 
-void ResultsNeighbours::ReduceNeedAddExp(int exp) { SetNeedAddExp(NeedAddExp() - exp); }
-
-int ResultsNeighbours::NeedAddExp() { return Quillon::PlayerPrefs::GetInt(GMKeys::K_C_NEXP(), 0); }
+void ResultsNeighbours::ReduceNeedAddExp(int exp) {
+  if (RoleService* roles = Roles()) roles->ReduceNeedAddExp(exp);
+}
 
 void ResultsNeighbours::SaveInGameData(TemporarySavePointDataManager& tallies) { tallies.SaveInGameData(); }
 

@@ -6,8 +6,8 @@
 // The base class answers as a game without those subsystems would: a store purchase is declined
 // and a rewarded advert does not finish (both through their failure callbacks, on the caller's
 // frame), payments are not allowed, the diamond packs are the configuration data's, and reports go nowhere.
-// The role is the default character at level 1 with no experience, kept for the process (its
-// level table is the configuration data's), until the role service lands. The run's records go
+// The role is the role service's default character (RoleInMemory keeps one apart, for replays
+// and tests). The run's records go
 // to the statistics store and the save-point tallies as they are. Tests and the recorded run put
 // in a fake with `Use` and put back what they found.
 //
@@ -65,23 +65,25 @@ class ResultsNeighbours {
   // MarketSaleDiamonds: the market's diamond packs in list order.
   virtual std::vector<DiamondPack> MarketSaleDiamonds();
 
-  // ---- the role ----
-  virtual RoleRecord& DefaultRole();
+  // ---- the role (the role service) ----
+  // DefaultRole: the default role's record as it stands.
+  virtual RoleRecord DefaultRole();
   // MaxLevel: the highest level of all roles.
   virtual int MaxLevel();
-  // TopLevel: the role's level cap (its record's, else the level table's highest level).
+  // TopLevel: the role's level cap (its character row's, else the level table's highest level).
   int TopLevel();
   // SetCharacterExp: adds `gain` to the role; -1 when exp + gain does not exceed the next
-  // level's requirement, else the remainder (0 when the next level is the cap); see the panel.
+  // level's requirement, else the remainder (0 when the next level is the cap).
   virtual int SetCharacterExp(int gain);
   virtual void CharacterUpGrade();
-  // The pending experience in the save store.
+  // The pending experience the role service keeps in the save store.
   virtual void SetNeedAddExp(int exp);
   virtual void ReduceNeedAddExp(int exp);
-  virtual int NeedAddExp();
   virtual void SetFunctionOpenStatus(std::string_view /*functionId*/) {}
-  virtual void AddNeedOpenChest(std::string_view chestId) { neededChests.emplace_back(chestId); }
-  std::vector<std::string> neededChests;
+  virtual void AddNeedOpenChest(std::string_view chestId);
+  virtual void ClearNeedOpenChest();
+  // LevelTableTop: the level table's highest level.
+  static int LevelTableTop();
 
   // ---- the run's records ----
   virtual void SaveInGameData(TemporarySavePointDataManager& tallies);
@@ -107,6 +109,11 @@ class ResultsNeighbours {
     if (done) done();
   }
 
+  // ChestPageTakesOver: the in-run chest-opening page is in the scene and opens the won trophy
+  // chests (it returns to the result page itself). Until that page lands none is: the result
+  // page goes on and the chests stay with the run's records.
+  virtual bool ChestPageTakesOver() { return false; }
+
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
   // level-mode progress lands with the live events; until then nothing is stored.
@@ -120,7 +127,22 @@ class ResultsNeighbours {
 
   static ResultsNeighbours& Current();
   static std::unique_ptr<ResultsNeighbours> Use(std::unique_ptr<ResultsNeighbours> neighbours);
+};
 
- private:
-  RoleRecord role_;
+// RoleInMemory: the results seam with a role of its own, kept in memory by the level table's
+// rule and never saved: the replays of the main job (which keep no progress) and tests.
+class RoleInMemory : public ResultsNeighbours {
+ public:
+  RoleRecord DefaultRole() override { return role; }
+  int MaxLevel() override { return maxLevel > 0 ? maxLevel : LevelTableTop(); }
+  int SetCharacterExp(int gain) override;
+  void CharacterUpGrade() override;
+  void SetNeedAddExp(int /*exp*/) override {}
+  void ReduceNeedAddExp(int /*exp*/) override {}
+  void AddNeedOpenChest(std::string_view chestId) override { chests.emplace_back(chestId); }
+  void ClearNeedOpenChest() override { chests.clear(); }
+
+  RoleRecord role;
+  int maxLevel = 0;
+  std::vector<std::string> chests;
 };

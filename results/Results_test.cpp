@@ -36,7 +36,8 @@ namespace {
 using Names = ZorVNotificationConstant;
 
 // Store: the store and the market as a test sets them; every purchase answers at once.
-struct Store : ResultsNeighbours {
+struct Store : RoleInMemory {
+  Store() { maxLevel = 30; }
   bool CanPay() override { return canPay; }
   void Purchase(std::string_view product, Callback success, Callback failure, int /*source*/) override {
     purchases.emplace_back(product);
@@ -44,7 +45,6 @@ struct Store : ResultsNeighbours {
     if (!pays && failure) failure("");
   }
   std::vector<DiamondPack> MarketSaleDiamonds() override { return packs; }
-  int MaxLevel() override { return 30; }
   bool canPay = false;
   bool pays = false;
   std::vector<std::string> purchases;
@@ -295,7 +295,7 @@ TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
 
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
   ASSERT_NE(heroine, nullptr);
-  RoleRecord& role = store->DefaultRole();
+  RoleRecord& role = store->role;
   role.level = 1;
   role.exp = 200;
   // Level 2 needs 250: 50 more fills the bar but is no level-up.
@@ -318,7 +318,7 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
 }
 
 TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
-  RoleRecord& role = store->DefaultRole();
+  RoleRecord& role = store->role;
   role.level = 1;
   role.exp = 0;
   // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.

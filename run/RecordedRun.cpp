@@ -115,16 +115,16 @@ class ReplayRun : public RunNeighbours {
   int& savePoints_;
 };
 
-// ReplayResults: the result page's seam in a replay: the role starts afresh at level 1 for each
-// replay and the run's records are not kept (a best level saved would lengthen the rays and
-// change the speeds of the next replay in the same save).
-class ReplayResults : public ResultsNeighbours {
+// ReplayResults: the result page's seam in a replay: the role's experience is counted on a copy
+// of the default role as the replay found it, and the run's records are not kept (a best level
+// saved would lengthen the rays and change the speeds of the next replay in the same save, a
+// level-up its score multiplier).
+class ReplayResults : public RoleInMemory {
  public:
+  ReplayResults() { role = ResultsNeighbours().DefaultRole(); }
   void SaveInGameData(TemporarySavePointDataManager& /*tallies*/) override {}
   void RefreshHistoryMaxScore(int /*score*/) override {}
   void RefreshTotalScore(int /*score*/) override {}
-  void SetNeedAddExp(int /*exp*/) override {}
-  void ReduceNeedAddExp(int /*exp*/) override {}
 };
 
 // AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the

@@ -7,6 +7,7 @@
 #include "level/LevelComponentRegistration.h"
 #include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
+#include "outfits/OutfitsComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
 #include "rewards/RewardsComponentRegistration.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
   RegisterHomeComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
+  RegisterOutfitsComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
   RegisterRewardsComponents();

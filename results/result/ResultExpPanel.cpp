@@ -252,9 +252,9 @@ void ResultExpPanel::RoleScoreMultiplierAnim() {
 
 void ResultExpPanel::RolePageScoreMultiplierUp() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  if (!chestIdList.empty() || !neighbours.neededChests.empty()) {
+  if (!chestIdList.empty()) {
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
-    neighbours.neededChests.clear();
+    neighbours.ClearNeedOpenChest();
   }
   HandBack();
   neighbours.SetNeedAddExp(0);

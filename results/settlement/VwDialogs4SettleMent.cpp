@@ -391,7 +391,7 @@ void VwDialogs4SettleMent::CallEnd() {
   if (rows_[3].shown) {
     DoHide();
     NotificationCenter::Post(this, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
-    return;
+    if (ResultsNeighbours::Current().ChestPageTakesOver()) return;
   }
   NotificationCenter::Post(this, Names::ZORV_RESULT_PAGE_SHOW);
 }
