@@ -4,11 +4,12 @@
 // screen class, the fever colour, the level length, the weapon icon and the death statistics.
 //
 // The base class answers from the pages that exist (the revive dialog under the HUD root) and
-// otherwise as a game without those pages would: the result road marks
-// the heroine as on her result page, the loot records are read from the tallies as they stand,
-// the pre-run tool page closes at once (the playing display shows), the pause dialog is not shown, every run is a normal endless run on
-// an ordinary screen. When the revive, result, tool and pause pages land, their answers are wired
-// in here; tests install a fake with `Use` and put back what they found.
+// otherwise as a game without those pages would: the result road marks the heroine as on her
+// result page, the loot records are read from the tallies as they stand, the pre-run tool page
+// closes at once (the playing display shows), the pause dialog is not shown, every run is a
+// normal endless run on an ordinary screen, and fever mode's answers are a full fever blood and
+// its own next-fever flag. When the tool and pause pages and fever mode land, their answers are
+// wired in here; tests install a fake with `Use` and put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };

@@ -128,16 +128,18 @@ class ReplayResults : public RoleInMemory {
 };
 
 // AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the
-// diamond button; the diamonds it costs are brought along, so the balance ends as it began), the
-// next refused.
+// diamond button; the diamonds it costs are brought along and the balance is put back as it
+// was, whatever the revive took), the next refused.
 void AnswerReviveDialog(VwDialogs4BattleRebrith& dialog, int& opened) {
   if (opened++ > 0) {
     dialog.Quit();
     return;
   }
   ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int before = user->GetDiamondCount();
   user->AddDiamondCount(dialog.diamondCost(), false);
   dialog.RebirthClicle();
+  user->AddDiamondCount(before - user->GetDiamondCount(), false);
 }
 
 // HazardTally: the level's seam, counting the hazards' hits and the blood they took on the way.
