@@ -294,6 +294,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
+  std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
   return true;
 }
 

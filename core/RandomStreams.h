@@ -44,9 +44,12 @@ class RandomStreams {
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+  // kResults: the revive dialog's voice line in the level modes and the result page's draws.
+  static constexpr engine::RandomStreamName kResults{"results"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
-                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud};
+                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
+                                   kResults};
 };
 
 static_assert(

@@ -10,6 +10,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
@@ -106,6 +107,22 @@ void RunNeighbours::PayRevive() {
 }
 
 void RunNeighbours::DisplaySavePointUIEffect() {}
+
+int RunNeighbours::fevertimes() { return VwParts4BattleEnegy::fevertimes; }
+
+namespace {
+std::function<bool()>& ResultPageIsUp() {
+  static std::function<bool()> isUp;
+  return isUp;
+}
+}  // namespace
+
+void RunNeighbours::SetResultPageSettles(std::function<bool()> pageIsUp) { ResultPageIsUp() = std::move(pageIsUp); }
+
+void RunNeighbours::ResultPageShown() {
+  if (ResultPageIsUp() && ResultPageIsUp()()) return;
+  ZorvResultPageShow();
+}
 
 void RunNeighbours::ZorvResultPageShow() {
   TemporarySavePointDataManager* tallies = Tallies();
