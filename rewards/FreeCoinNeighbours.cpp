@@ -45,6 +45,12 @@ void FreeCoinNeighbours::ShowNetworkProblem() {
 
 void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards) {
   giftPackages.insert(giftPackages.end(), rewards.begin(), rewards.end());
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    std::vector<Reward> shown;
+    for (const ZorvReward& reward : rewards) shown.push_back({reward.rewardType, reward.rewardCount});
+    hub->ShowGiftPackagePopup(shown, {}, nullptr);
+    return;
+  }
   ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
   for (const ZorvReward& reward : rewards) grant->CollectRewardPure(reward.rewardType, reward.rewardCount);
 }

@@ -1,7 +1,8 @@
 #include "rewards/FreeCoinsReport.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <chrono>
+#include <thread>
 #include <string>
 
 #include "core/PlayerPrefs.h"
@@ -11,7 +12,6 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Loop.h"
@@ -20,7 +20,6 @@
 #include "rewards/GiftCodes.h"
 #include "rewards/LevelGift.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/account/AccountCredentials.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 
 namespace {
@@ -52,14 +51,8 @@ bool ReportFreeCoinsAndGifts() {
   using Quillon::PlayerPrefs;
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::string secret = AccountCredentials::Secret();
+  const bool ran = PlayerPrefs::SetSerializedInput("");
   RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter();
-  const int keptLevel = role ? role->level : 1;
-  const int keptGift = role ? role->lastLvfGift : 0;
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "small-rewards-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), aside.string() + "-secure"});
-  bool ran = PlayerPrefs::SetSerializedInput("");
   // The server clock steps by hand: the device clock, no server difference.
   engine::DateTime clock{2024, 3, 1, 8, 0, 0, 0, engine::DateTimeKind::Utc};
   engine::DateTime::SetClock([&clock] { return clock.ticks(); });
@@ -123,7 +116,12 @@ bool ReportFreeCoinsAndGifts() {
     const int coins = user->GetCoinCount(), gems = user->GetDiamondCount();
     toasts->last.clear();
     window->CheckCDKey();
-    for (int frames = 0; frames < 60 * 20 && window && toasts->last.empty(); ++frames) engine::Loop::Run(1, kFrame);
+    // The reply comes over a real socket: frames until it is in, or 20 s of wall time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (window && toasts->last.empty() && std::chrono::steady_clock::now() < deadline) {
+      engine::Loop::Run(1, kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (!window) {
       FinishPage();
       std::printf("zorv: gift code, attempt %d: redeemed, +%d coins, +%d gems\n", attempt, user->GetCoinCount() - coins,
@@ -137,16 +135,5 @@ bool ReportFreeCoinsAndGifts() {
   FreeCoinNeighbours::Use(nullptr);
   engine::DateTime::SetClock({});
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
-  if (role != nullptr) {
-    role->level = keptLevel;
-    role->lastLvfGift = keptGift;
-  }
-  AccountCredentials::StoreSecret(secret);
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
   return ran;
 }
