@@ -58,7 +58,16 @@ void VwParts4FreeCoins::OnDestroy() {
 void VwParts4FreeCoins::OnEnable() { Call4Show(); }
 
 void VwParts4FreeCoins::Update() {
-  if (isRunning) UpdateTimeStr();
+  if (!isRunning) return;
+  // While the countdown runs neither the count nor the schedule changes (every claim and skip
+  // refreshes the view itself): a frame only needs the second it shows.
+  const engine::TimeSpan left = nextDate - ZorvServerTimeService::Shared()->GetCurSvDateTime();
+  const std::int64_t whole = left.ticks() / engine::TimeSpan::kTicksPerSecond;
+  if (whole < 1) {
+    UpdateTimeStr();
+  } else {
+    WriteCountdown(static_cast<int>(std::min<std::int64_t>(whole, 1'000'000'000)));
+  }
 }
 
 void VwParts4FreeCoins::Call4Init() {
@@ -146,6 +155,7 @@ void VwParts4FreeCoins::WriteCountdown(int seconds) {
   // Each frame asks; the labels change only when the shown second does, and are written in place.
   if (seconds == shownSeconds_) return;
   shownSeconds_ = seconds;
+  ++countdownFormats;
   const int minutes = seconds / 60;
   const int rest = seconds % 60;
   labBtnTimeW.clear();

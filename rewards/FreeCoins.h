@@ -202,6 +202,8 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
   RoleDetailData* curRole = nullptr;
   float WATCH_localPosition_y = 30.0f;
   float NoADsWATCH_localPosition_y = 110.0f;
+  // countdownFormats: how often the countdown labels were written.
+  int countdownFormats = 0;
 
  private:
   engine::Routine DelayTweenFreecoin();
