@@ -5,6 +5,7 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/GiftCodes.h"
 #include "rewards/LevelGift.h"
+#include "rewards/UnlockProgress.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
@@ -16,6 +17,7 @@ void RegisterRewardsComponents() {
                                          LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
                                          ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab,
                                          VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin, ZorvCheckCDKEY,
-                                         ZorvLevelGiftWindow, VwParts4LvlGive>();
+                                         ZorvLevelGiftWindow, VwParts4LvlGive, ZorvUnlockItem, ZorvUnlockEquipUiManager,
+                                         ZorvUnlockEquip>();
   RegisterRevealComponents();
 }
