@@ -69,11 +69,12 @@ class RunScenePictureTest : public engine::EngineTest {
     engine::gpu::GpuModule::Stop();
     engine::Screen::Reset();
   }
-  // StartRun: the run scene through preloading, the start sequence and half a second of running.
+  // StartRun: the run scene through preloading (about 1.1 s), the start sequence and half a
+  // second of running.
   Player* StartRun() {
     engine::SceneFiles::Use();
     if (!engine::SceneManager::LoadScene("SC_Game")) return nullptr;
-    Step(5 * 60 + 30);
+    Step(6 * 60 + 31);
     return Player::sharedPlayer();
   }
 };

@@ -1,9 +1,11 @@
 #include "server/ServerComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
-#include "server/ObjectPreloader.h"
+#include "server/scenes/ObjectPreloader.h"
+#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "server/scenes/ZorvUiPreLoader.h"
 
 void RegisterServerComponents() {
   engine::ComponentRegistry::RegisterAll<
-    ObjectPreloader>();
+    ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader>();
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -192,4 +193,20 @@ void SwitchSceneLoadingCover::ZorvSwicthSceneLoadingCoverHide() {
   Slide(kDownOpen, kUpOpen, hidePanelTime, [self] {
     if (self) Activate(self->switchScenePanel, false);
   });
+}
+
+void SwitchSceneLoadingCover::SetGobjRealTips(engine::Ref<engine::GameObject> tips) { GobjRealTips = tips.Get(); }
+void SwitchSceneLoadingCover::SetTongJi(engine::Ref<engine::GameObject> totals) { TongJi = totals.Get(); }
+void SwitchSceneLoadingCover::SetWeaponTongJi(engine::Ref<engine::Label> label) { weaponTongJi = label.Get(); }
+void SwitchSceneLoadingCover::SetSuitsTongJi(engine::Ref<engine::Label> label) { suitsTongJi = label.Get(); }
+void SwitchSceneLoadingCover::SetGirlTongJi(engine::Ref<engine::Label> label) { girlTongJi = label.Get(); }
+
+void SwitchSceneLoadingCover::DescribeFields(engine::Fields<SwitchSceneLoadingCover>& fields) {
+  fields.Add("GobjRealTips", &SwitchSceneLoadingCover::SetGobjRealTips)
+      .Add("TongJi", &SwitchSceneLoadingCover::SetTongJi)
+      .Add("weaponTongJi", &SwitchSceneLoadingCover::SetWeaponTongJi)
+      .Add("suitsTongJi", &SwitchSceneLoadingCover::SetSuitsTongJi)
+      .Add("girlTongJi", &SwitchSceneLoadingCover::SetGirlTongJi)
+      .Add("showPanelTime", &SwitchSceneLoadingCover::showPanelTime)
+      .Add("hidePanelTime", &SwitchSceneLoadingCover::hidePanelTime);
 }

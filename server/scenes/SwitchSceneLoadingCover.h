@@ -24,6 +24,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class ProgressBar;
 
 class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCover> {
  public:
+  ZORV_COMPONENT(SwitchSceneLoadingCover);
+  static void DescribeFields(engine::Fields<SwitchSceneLoadingCover>& fields);
   static constexpr const char* kTipsNumberKey = "K_TIPS_NUM";
   static constexpr float kTipSeconds = 8.0f;
   static constexpr engine::Vector3 kClosed{0.0f, 0.0f, 0.0f};
@@ -76,6 +79,13 @@ class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCov
   engine::Label* girlTongJi = nullptr;
   float showPanelTime = 0.3f;
   float hidePanelTime = 0.3f;
+
+  // The scene's own parts of the cover, set by its template.
+  void SetGobjRealTips(engine::Ref<engine::GameObject> tips);
+  void SetTongJi(engine::Ref<engine::GameObject> totals);
+  void SetWeaponTongJi(engine::Ref<engine::Label> label);
+  void SetSuitsTongJi(engine::Ref<engine::Label> label);
+  void SetGirlTongJi(engine::Ref<engine::Label> label);
 
  private:
   void Find();
