@@ -45,8 +45,11 @@ class RandomStreams {
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
 
+  // kHome: the home screen's draws (the pause before the next pushed sale, an advert's coins).
+  static constexpr engine::RandomStreamName kHome{"home"};
+
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
-                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud};
+                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,     kHome};
 };
 
 static_assert(

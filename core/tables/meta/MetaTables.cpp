@@ -2,6 +2,7 @@
 
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/DownLoadServer.h"
@@ -34,6 +35,10 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   };
   live.GetOwnMarketDuiHuanInfoInPrefs = [](std::string_view id, std::string_view code) {
     return Statistics()->GetOwnMarketDuiHuanInfoInPrefs(std::string(id), std::string(code));
+  };
+  live.GetUserIconIsOwn = [](std::string_view id) {
+    ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+    return user != nullptr && user->GetUserIconIsOwn(id);
   };
   live.testSuitSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice; };
   live.testWeaponSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice; };
