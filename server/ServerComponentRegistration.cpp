@@ -1,11 +1,12 @@
 #include "server/ServerComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "server/launch/DownAssetManager.h"
 #include "server/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 
 void RegisterServerComponents() {
   engine::ComponentRegistry::RegisterAll<
-    ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader>();
+    DownAssetManager, ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader>();
 }

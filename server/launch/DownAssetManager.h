@@ -23,6 +23,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 // LaunchScreen: the windows the launch sequence opens; the base logs each and keeps its name.
 class LaunchScreen {
@@ -64,6 +65,9 @@ class LaunchScreen {
 
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
+  // The launch scene's file places it.
+  ZORV_COMPONENT(DownAssetManager);
+  static void DescribeFields(engine::Fields<DownAssetManager>& fields);
   static constexpr std::string_view gameVersion = "TAVOVersion";
   static constexpr float kMinorsNoticeSeconds = 2.0f;
   static constexpr float kLoginDelay = 0.1f;
