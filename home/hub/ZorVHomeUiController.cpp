@@ -228,7 +228,7 @@ engine::Routine ZorVHomeUiController::DelayCheckRedPoint() {
 
 void ZorVHomeUiController::ShowHomeUi() {
   m_GameStatistics().SetAccountIsAdult(true);
-  ZorvCommonPopup::zorvCommonPopupInstance()->SimplePanelActualHide();
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->SimplePanelActualHide();
   engine::Tweens::KillAll();
   HomeNeighbours& around = HomeNeighbours::Shared();
   if (guideOccured0()) {
