@@ -1,5 +1,6 @@
 #include "server/scenes/ObjectPreloader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/NotificationCenter.h"
@@ -410,6 +411,16 @@ engine::Routine ObjectPreloader::PreloadSteps() {
       for (std::size_t i = 0; i < group && next < normalLevelChunks.size(); ++i) Preload(normalLevelChunks[next++]);
       co_await nullptr;
     }
+    std::vector<std::pair<std::string, int>> own;
+    for (const std::string& name : sceneObjects) {
+      auto found = std::find_if(own.begin(), own.end(), [&](const auto& entry) { return entry.first == name; });
+      if (found == own.end()) {
+        own.emplace_back(name, 1);
+      } else {
+        ++found->second;
+      }
+    }
+    for (const auto& [name, count] : own) MultiplePreload(name, count);
   }
   co_await engine::WaitForSeconds(0.01f);
 
@@ -455,5 +466,6 @@ void ObjectPreloader::DescribeFields(engine::Fields<ObjectPreloader>& fields) {
   fields.Add("heroineTemplate", &ObjectPreloader::heroineTemplate)
       .Add("firstRoadTemplate", &ObjectPreloader::firstRoadTemplate)
       .Add("normalLevelChunks", &ObjectPreloader::normalLevelChunks)
-      .Add("originalGroundLevel", &ObjectPreloader::originalGroundLevel);
+      .Add("originalGroundLevel", &ObjectPreloader::originalGroundLevel)
+      .Add("sceneObjects", &ObjectPreloader::sceneObjects);
 }

@@ -57,6 +57,9 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   std::vector<std::string> normalLevelChunks{"LVL_bridge_1", "LVL_ramp", "LVL_preLevel_1", "LVL_preLevel_2",
                                              "LVL_preLevel_3"};
 
+  // sceneObjects: the pieces this scene's own roads and levels take from the pool at once, warmed
+  // with the fixed chunks of a normal run; a name given n times is warmed n at once.
+  std::vector<std::string> sceneObjects;
   // progressReported, warmed: what the routine reported to the cover, and each pool name it
   // warmed with its count, in order (the main job prints them).
   std::vector<float> progressReported;
