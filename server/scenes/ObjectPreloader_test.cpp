@@ -129,7 +129,7 @@ TEST_F(ObjectPreloaderTest, TheModeAndTheGuidesChooseWhatIsWarmed) {
   const std::vector<ModeCase> cases{
       {"normal, guides done", false, false, {0, 8, 24, 27},
        {"CheckPoint", "Energy", "IO_SlD_w3_h1_TVRI", "LVL_bridge_1"},
-       {"CheckPoint_true", "COIN", "LVL_preLevel_fever", "particles/DarkHudun", "LVL_Tutorial01_1", "GuideTriggerHugeMonsterEND"}},
+       {"CheckPoint_true", "LVL_preLevel_fever", "particles/DarkHudun", "LVL_Tutorial01_1", "GuideTriggerHugeMonsterEND"}},
       {"dark mode", true, false, {0, 24, 27},
        {"CheckPoint_true", "CheckPoint_false", "COIN", "particles/DarkHudun", "particles/hudunbeiji_part2",
         "IO_SlD_TVRI_XP_Dark", "f_dark_a", "f_dark_b"},
@@ -152,6 +152,9 @@ TEST_F(ObjectPreloaderTest, TheModeAndTheGuidesChooseWhatIsWarmed) {
     ObjectPreloader* preloader = RunScene();
     for (const std::string& name : c.warmed) EXPECT_TRUE(Warmed(*preloader, name)) << c.what << ": " << name;
     for (const std::string& name : c.notWarmed) EXPECT_FALSE(Warmed(*preloader, name)) << c.what << ": " << name;
+    const bool special = c.dark || c.gold;
+    EXPECT_EQ(Warmed(*preloader, "COIN", 40), special) << c.what << ": forty coins or forty energy";
+    EXPECT_EQ(Warmed(*preloader, "Energy", 40), !special) << c.what;
     EXPECT_TRUE(Warmed(*preloader, "particles/lan/Daoguang_Lan_Caitou", 2)) << c.what;
     EXPECT_TRUE(Warmed(*preloader, "particles/lan/Daoguang_Lan", 3)) << c.what;
   }
