@@ -14,6 +14,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -205,6 +207,18 @@ TEST_F(HomeHubTest, TheFailedPurchaseQueryReRunsTheChecksOnceHoweverOftenItWasAs
   hub->CheckHaveBuDanItem();
   hub->CheckHaveBuDanItem();
   EXPECT_EQ(HomeNeighbours::Shared().purchaseQueryFailures.size(), 1u);
+}
+
+TEST_F(HomeHubTest, TheFirstWeaponOfferShowsOncePerServerDayAfterItsTrialHasEnded) {
+  Guides({0, 30000, 10200});
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  stats->SetTryClothTime("W003", engine::DateTime::now().AddDays(-2).ticks());
+  ZorVHomeUiController* hub = Arrive();
+  EXPECT_EQ(hub->entryPopup, "first weapon offer");
+  hub->Check();
+  EXPECT_NE(hub->entryPopup, "first weapon offer") << "stamped today";
+  hub->ZorvHomeCheckDorudIdiShow();
+  EXPECT_EQ(std::count(around->opened.begin(), around->opened.end(), "ShowDoRudIdi"), 1);
 }
 
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {
