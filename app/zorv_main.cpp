@@ -29,6 +29,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/zorv-server/GameServerChoice.h"
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
@@ -58,6 +59,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
@@ -304,9 +306,46 @@ bool PlayRecordedRun(const std::string& recordInput) {
   return true;
 }
 
+// ReportRewardReveal: the reward-reveal page on the stage's save: three chests opened at once with
+// their equal draws merged, then a reward list, each reward revealed and granted one per
+// Continue; the balances after, and both saved queues at the end.
+void ReportRewardReveal() {
+  using Quillon::PlayerPrefs;
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  engine::Loop::Run(1, kFrameSeconds);
+  auto revealAll = [&](const char* what) {
+    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+      std::printf("zorv: reveal page, %s: revealed %s x%d, granted %s x%d\n", what, page->lastRevealed.rewardType.c_str(),
+                  page->lastRevealed.rewardCount, page->lastGranted.rewardType.c_str(), page->lastGranted.rewardCount);
+      engine::Loop::Run(180, kFrameSeconds);  // the reveal's sequence, to the Continue button
+      page->ContinueOpenTreasureChest();
+      engine::Loop::Run(1, kFrameSeconds);
+    }
+  };
+  page->NEWZorvUITreasureChestPageShow({"b001", "b001", "b001"}, nullptr, true);
+  std::printf("zorv: reveal page: three chests handed over, \"K_C_OL\" = \"%s\"\n",
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str());
+  page->OpenTreasureChest();
+  engine::Loop::Run(78, kFrameSeconds);  // the opening: 1.2 s to the draw
+  std::printf("zorv: reveal page: drawn, merged and the first revealed, \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+  revealAll("chests");
+  const std::vector<ZorvReward> list{{"q000", 300}, {"q001", 10}, {"W016", 1}};
+  page->SetZorvduplicateRewardlist(&list);
+  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  revealAll("reward list");
+  std::printf("zorv: reveal page done: %d coins, %d gems, %d weapons owned; \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
+              user->GetCoinCount(), user->GetDiamondCount(), ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getWeaponCount(),
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+  engine::Object::Destroy(page->gameObject());
+  engine::Loop::Run(1, kFrameSeconds);
+}
+
 // ReportWeaponsAndRewards: the weapons and rewards on a fresh save at a fixed server moment: the
 // weapons loaded, owned and equipped, one grant of each code family with the balances after it,
-// one chest opened four times, the open functions and stamina before and after one run's cost.
+// one chest opened four times, the reward-reveal page, the open functions and stamina before and
+// after one run's cost.
 // The player's own save is set aside meanwhile (nothing is written) and put back as it was.
 bool ReportWeaponsAndRewards() {
   using Quillon::PlayerPrefs;
@@ -342,6 +381,7 @@ bool ReportWeaponsAndRewards() {
                 std::string(rewards->lastChestGroup()).c_str(), drawn.rewardType.c_str(), drawn.rewardCount,
                 shown.rewardType.c_str(), shown.rewardCount);
   }
+  ReportRewardReveal();
   auto* functions = dynamic_cast<UnlockFunctionImpl*>(factory->GetFunctionOpenService());
   std::string open;
   for (const auto& [code, function] : functions ? functions->functionDic() : decltype(functions->functionDic()){}) {
