@@ -1,11 +1,7 @@
 #include "home/hub/HomeNeighbours.h"
 
-#include <algorithm>
-
-#include "core/PlayerPrefs.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/ZorvRewardService.h"
-#include "engine/log/Log.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
@@ -32,37 +28,23 @@ int HomeNeighbours::DefaultCharacterLevel() { return RunNeighbours::Shared().Def
 
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowUnlockPage " + std::to_string(rewards.size()));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetUnlockRewardlistlist(&rewards);
+  page->ShowUnlockPage(nullptr);
 }
 
-void HomeNeighbours::ShowChestPage(const std::vector<std::string>& chestIds, bool popAll) {
+void HomeNeighbours::ShowChestPage(const std::vector<std::string>& chestIds, bool popAll, std::function<void()> onClose) {
   Open("ShowChestPage " + Join(chestIds) + (popAll ? " (all at once)" : ""));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->NEWZorvUITreasureChestPageShow(chestIds, nullptr, popAll);
+  page->SetCloseChestPlayingUICallBack(std::move(onClose));
 }
 
 void HomeNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowRewardPage " + std::to_string(rewards.size()));
-  constexpr std::string_view kListKey = "K_G_RL";
-  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
-  for (const ZorvReward& reward : rewards) {
-    if (grant != nullptr) grant->CollectRewardPure(reward.rewardType, reward.rewardCount);
-    // The granted entry leaves the list, so an interrupted page cannot grant it twice.
-    std::string list = Quillon::PlayerPrefs::GetString(kListKey, "");
-    const std::string entry = reward.rewardType + "," + std::to_string(reward.rewardCount);
-    std::string kept;
-    bool removed = false;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-      const std::size_t end = std::min(list.find_first_of("/ ", start), list.size());
-      const std::string part = list.substr(start, end - start);
-      if (!part.empty() && (removed || part != entry)) kept += (kept.empty() ? "" : "/") + part;
-      if (part == entry) removed = true;
-      start = end + 1;
-    }
-    if (kept.empty()) {
-      Quillon::PlayerPrefs::DeleteKey(kListKey);
-    } else {
-      Quillon::PlayerPrefs::SetString(kListKey, kept, true);
-    }
-  }
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&rewards);
+  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
 }
 
 void HomeNeighbours::ShowInstl(std::function<void()> /*success*/, std::function<void(std::string)> fail) {

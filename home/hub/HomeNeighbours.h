@@ -7,9 +7,10 @@
 // The hub reaches them only through this seam. The base class answers as a game without them
 // would: no pending chest, no unlocked outfit part, no message, no sign-in due, no event mode or
 // challenge-mode return, a character of level 1 (the run seam's), every page opening logged as
-// a call that nobody answers, and reports that go nowhere. The reward page's least form grants
-// each reward of its list through the reward service and takes it off the save store's list as it
-// does. Every page the hub opens is also recorded in `opened` (tests and the main job read it).
+// a call that nobody answers, and reports that go nowhere. The reward, chest and unlock pages are
+// the reward-reveal page's (chestPlayingUIManager), which grants each reward as it reveals it and
+// takes it off the save store's list. Every page the hub opens is also recorded in `opened`
+// (tests and the main job read it).
 //
 // Example:
 //   class EventReturn : public HomeNeighbours {
@@ -54,9 +55,7 @@ class HomeNeighbours {
 
   // ---- reward, chest and unlock pages ----
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards);
-  virtual void ShowChestPage(const std::vector<std::string>& chestIds, bool popAll);
-  // ShowRewardPage: the reward page for `rewards`; its least form grants each at once and takes
-  // its entry off the save store's list of rewards still to show.
+  virtual void ShowChestPage(const std::vector<std::string>& chestIds, bool popAll, std::function<void()> onClose);
   virtual void ShowRewardPage(const std::vector<ZorvReward>& rewards);
 
   // ---- popups of the popup hub, shop windows, offers ----

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AudioService.h"
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -133,7 +134,7 @@ void ZorVHomeUiController::RefreshHeadIcon(Notification* notif) {
   } catch (const std::exception& failure) {
     engine::Log::Info(std::string("ex") + failure.what());
   }
-  Quillon::PlayerPrefs::SetString(kHeadIconKey, icon, true);
+  Quillon::PlayerPrefs::SetString(GMKeys::KI_CURR(), icon, true);
   showIcon(icon);
 }
 

@@ -48,14 +48,17 @@ const Weapon* WeaponNumber(int id) {
 
 }  // namespace
 
+std::string_view ZorVHomeUiController::kChestListKey() { return GMKeys::K_C_OL(); }
+std::string_view ZorVHomeUiController::kRewardListKey() { return GMKeys::K_G_RL(); }
+
 void ZorVHomeUiController::CheckChestLeft() {
   chestIdList = HomeNeighbours::Shared().ChestsLeftLastRun();
-  if (!Quillon::PlayerPrefs::HasKey(kChestListKey)) return;
-  for (std::string& id : Entries(kChestListKey)) {
+  if (!Quillon::PlayerPrefs::HasKey(kChestListKey())) return;
+  for (std::string& id : Entries(kChestListKey())) {
     // A chest id is one letter and three digits ("b001"); anything else cannot be opened.
     const bool wellFormed = id.size() == 4 && std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!wellFormed) {
-      engine::Log::Warning("home: the chest list entry \"" + id + "\" of " + std::string(kChestListKey) + " is skipped", this);
+      engine::Log::Warning("home: the chest list entry \"" + id + "\" of " + std::string(kChestListKey()) + " is skipped", this);
       continue;
     }
     chestIdList.push_back(std::move(id));
@@ -77,13 +80,13 @@ void ZorVHomeUiController::CheckAllUnClockEquip() {
 
 void ZorVHomeUiController::CheckRewardLeft() {
   MarketSaleReward.clear();
-  for (const std::string& entry : Entries(kRewardListKey)) {
+  for (const std::string& entry : Entries(kRewardListKey())) {
     const std::size_t comma = entry.find(',');
     const std::string code = entry.substr(0, comma);
     const std::string count = comma == std::string::npos ? std::string() : entry.substr(comma + 1);
     const bool number = !count.empty() && count.size() < 10 && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (code.empty() || !number) {
-      engine::Log::Warning("home: the reward list entry \"" + entry + "\" of " + std::string(kRewardListKey) + " is skipped", this);
+      engine::Log::Warning("home: the reward list entry \"" + entry + "\" of " + std::string(kRewardListKey()) + " is skipped", this);
       continue;
     }
     MarketSaleReward.push_back({code, std::stoi(count)});
@@ -124,7 +127,7 @@ void ZorVHomeUiController::Check() {
   if (isHaveChestLeft) {
     isHaveChestLeft = false;
     entryPopup = "chest page";
-    around.ShowChestPage(chestIdList, chestIdList.size() > 10);
+    around.ShowChestPage(chestIdList, chestIdList.size() > 10, [this] { RewardPopDelegate(); });
     return;
   }
   if (!MarketSaleReward.empty()) {

@@ -48,9 +48,9 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   // kNotifications: what the hub registers for at start-up, in order.
   static const std::array<std::string_view, 38> kNotifications;
   static constexpr std::string_view kHomeMusic = "BGM_UIZorv(BPM120)";
-  static constexpr std::string_view kChestListKey = "K_C_OL";
-  static constexpr std::string_view kRewardListKey = "K_G_RL";
-  static constexpr std::string_view kHeadIconKey = "KI_CURR";
+  // The reward-reveal page's save-store lists: chest ids still to open, rewards still to show.
+  static std::string_view kChestListKey();
+  static std::string_view kRewardListKey();
 
   // ---- page objects (set by the page template) ----
   engine::Ref<engine::GameObject> container;

@@ -164,7 +164,7 @@ TEST_F(HomeHubTest, TheUnlockViewComesBeforeTheChestsAndAPendingHomeGuideHoldsBa
 TEST_F(HomeHubTest, ElevenChestsOpenAllAtOnceAndMalformedListEntriesAreSkipped) {
   Guides({0, 30000});
   around->chests = std::vector<std::string>(10, "b001");
-  PlayerPrefs::SetString(ZorVHomeUiController::kChestListKey, "b002/oops  b003", false);
+  PlayerPrefs::SetString(ZorVHomeUiController::kChestListKey(), "b002/oops  b003", false);
   ZorVHomeUiController* hub = Arrive();
   EXPECT_EQ(hub->chestIdList.size(), 12u);
   EXPECT_TRUE(Opened("ShowChestPage b001")) ;
@@ -172,18 +172,17 @@ TEST_F(HomeHubTest, ElevenChestsOpenAllAtOnceAndMalformedListEntriesAreSkipped) 
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"oops\""));
 }
 
-TEST_F(HomeHubTest, RewardsLeftByAnInterruptedPageAreGrantedOnce) {
+TEST_F(HomeHubTest, RewardsLeftByAnInterruptedPageGoToTheRevealPageOnceAndMalformedEntriesAreSkipped) {
   Guides({0, 30000});
-  PlayerPrefs::SetString(ZorVHomeUiController::kRewardListKey, "q000,120/broken q001,x/q001,3", false);
+  PlayerPrefs::SetString(ZorVHomeUiController::kRewardListKey(), "q000,120/broken q001,x/q001,3", false);
   ZorVHomeUiController* hub = Arrive();
   EXPECT_EQ(hub->entryPopup, "reward page");
+  EXPECT_TRUE(Opened("ShowRewardPage 2"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"broken\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"q001,x\""));
   EXPECT_TRUE(hub->MarketSaleReward.empty()) << "handed over once";
-  EXPECT_EQ(PlayerPrefs::GetString(ZorVHomeUiController::kRewardListKey, ""), "broken/q001,x")
-      << "each granted entry left the list";
-  hub->CheckRewardLeft();
-  hub->Check();
-  EXPECT_NE(hub->entryPopup, "reward page") << "the next arrival grants nothing";
+  const std::string left = PlayerPrefs::GetString(ZorVHomeUiController::kRewardListKey(), "");
+  EXPECT_EQ(left.find("broken"), std::string::npos) << "the page keeps only what it still has to reveal: " << left;
 }
 
 TEST_F(HomeHubTest, TheJumpButtonsThreePagesAreAnsweredAndTheOtherFourStayQuiet) {

@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -54,8 +55,12 @@ void SwitchSceneLoadingCover::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(SwitchSceneLoadingCover, ClickChangeTips));
 }
 
-int SwitchSceneLoadingCover::GetLoadingTipsNumber() { return Quillon::PlayerPrefs::GetInt(kTipsNumberKey, 0); }
-void SwitchSceneLoadingCover::SaveLoadingTipsNumber(int number) { Quillon::PlayerPrefs::SetInt(kTipsNumberKey, number, false); }
+int SwitchSceneLoadingCover::GetLoadingTipsNumber() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLoadingTipsNumber();
+}
+void SwitchSceneLoadingCover::SaveLoadingTipsNumber(int number) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SaveLoadingTipsNumber(number);
+}
 
 std::string SwitchSceneLoadingCover::PercentText(float value) {
   return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";

@@ -37,7 +37,6 @@ class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCov
  public:
   ZORV_COMPONENT(SwitchSceneLoadingCover);
   static void DescribeFields(engine::Fields<SwitchSceneLoadingCover>& fields);
-  static constexpr const char* kTipsNumberKey = "K_TIPS_NUM";
   static constexpr float kTipSeconds = 8.0f;
   static constexpr engine::Vector3 kClosed{0.0f, 0.0f, 0.0f};
   static constexpr engine::Vector3 kDownOpen{0.0f, -800.0f, 0.0f};
@@ -58,7 +57,7 @@ class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCov
   void ChangeTips();
   engine::Routine ShowTipsCircle();
 
-  // The tip number in the save store (written as 0 when first read and missing).
+  // The tip number, kept by the statistics store (written as 0 when first read and missing).
   static int GetLoadingTipsNumber();
   static void SaveLoadingTipsNumber(int number);
   // PercentText: the progress as a truncated whole percentage ("29%" for 0.29).

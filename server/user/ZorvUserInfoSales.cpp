@@ -48,32 +48,32 @@ std::string MouthText(const std::vector<std::string>& entries) {
 }  // namespace
 
 std::string ZorvUserInfoServiceImpl::GetSalePushID() {
-  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY);
-  return PlayerPrefs::GetString(SALE_PUSH_MARKETSALE_ID_KEY_NEW, "-1");
+  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY());
+  return PlayerPrefs::GetString(SALE_PUSH_MARKETSALE_ID_KEY_NEW(), "-1");
 }
 
 void ZorvUserInfoServiceImpl::SetSalePushID(std::string_view value) {
-  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY);
-  PlayerPrefs::SetString(SALE_PUSH_MARKETSALE_ID_KEY_NEW, value, true);
+  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY());
+  PlayerPrefs::SetString(SALE_PUSH_MARKETSALE_ID_KEY_NEW(), value, true);
   SetLastSalePushID(value);
   SetSaleIsShowInHome(false);
 }
 
 std::string ZorvUserInfoServiceImpl::GetSaleLastPushID() {
-  DeleteIfPresent(SALE_LAST_PUSH_MARKETSALE_ID_KEY);
-  return PlayerPrefs::GetString(SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW, "-1");
+  DeleteIfPresent(SALE_LAST_PUSH_MARKETSALE_ID_KEY());
+  return PlayerPrefs::GetString(SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW(), "-1");
 }
 
 void ZorvUserInfoServiceImpl::SetLastSalePushID(std::string_view value) {
-  DeleteIfPresent(SALE_LAST_PUSH_MARKETSALE_ID_KEY);
-  PlayerPrefs::SetString(SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW, value, true);
+  DeleteIfPresent(SALE_LAST_PUSH_MARKETSALE_ID_KEY());
+  PlayerPrefs::SetString(SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW(), value, true);
 }
 
-std::int64_t ZorvUserInfoServiceImpl::GetSaleFinshTime() { return PlayerPrefs::GetLong(SALE_FINISH_TIME_POINT_KEY, -1); }
-void ZorvUserInfoServiceImpl::SetSaleFinshTime(std::int64_t ticks) { PlayerPrefs::SetLong(SALE_FINISH_TIME_POINT_KEY, ticks, true); }
-std::int64_t ZorvUserInfoServiceImpl::GetSaleRefreshTime() { return PlayerPrefs::GetLong(SALE_REFRESH_TIME_POINT_KEY, -1); }
+std::int64_t ZorvUserInfoServiceImpl::GetSaleFinshTime() { return PlayerPrefs::GetLong(SALE_FINISH_TIME_POINT_KEY(), -1); }
+void ZorvUserInfoServiceImpl::SetSaleFinshTime(std::int64_t ticks) { PlayerPrefs::SetLong(SALE_FINISH_TIME_POINT_KEY(), ticks, true); }
+std::int64_t ZorvUserInfoServiceImpl::GetSaleRefreshTime() { return PlayerPrefs::GetLong(SALE_REFRESH_TIME_POINT_KEY(), -1); }
 void ZorvUserInfoServiceImpl::SetSaleRefreshTime(std::int64_t ticks) {
-  PlayerPrefs::SetLong(SALE_REFRESH_TIME_POINT_KEY, ticks, true);
+  PlayerPrefs::SetLong(SALE_REFRESH_TIME_POINT_KEY(), ticks, true);
 }
 
 void ZorvUserInfoServiceImpl::RestSaleRfreshtime() {
@@ -81,26 +81,26 @@ void ZorvUserInfoServiceImpl::RestSaleRfreshtime() {
   // The engine's integer range leaves out its top, so with one entry the draw is always 0.
   const int index = std::clamp(engine::Random::Range(RandomStreams::kHome, 0, std::max(kEntries - 1, 1)), 0, kEntries - 1);
   SetSaleRefreshTime(ServerNow().AddSeconds(SaleRefreshSecond[index]).ticks());
-  DeleteIfPresent(SALE_FINISH_TIME_POINT_KEY);
-  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY_NEW);
+  DeleteIfPresent(SALE_FINISH_TIME_POINT_KEY());
+  DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY_NEW());
 }
 
-void ZorvUserInfoServiceImpl::DeleteRefreshKEY() { DeleteIfPresent(SALE_REFRESH_TIME_POINT_KEY); }
+void ZorvUserInfoServiceImpl::DeleteRefreshKEY() { DeleteIfPresent(SALE_REFRESH_TIME_POINT_KEY()); }
 
-bool ZorvUserInfoServiceImpl::GetSaleIsShowInHome() { return PlayerPrefs::GetBool(SALE_SHOW_INHOME_TODAY, false); }
-void ZorvUserInfoServiceImpl::SetSaleIsShowInHome(bool shown) { PlayerPrefs::SetBool(SALE_SHOW_INHOME_TODAY, shown, true); }
-bool ZorvUserInfoServiceImpl::GettSaleCoinIsShowInHome() { return PlayerPrefs::GetBool(SALE_COIN_SHOW_INHOME, false); }
-void ZorvUserInfoServiceImpl::SetSaleCoinIsShowInHome(bool shown) { PlayerPrefs::SetBool(SALE_COIN_SHOW_INHOME, shown, true); }
-bool ZorvUserInfoServiceImpl::GettDorudIdiIsShowInHome() { return PlayerPrefs::GetBool(DORUDIDI_SALE_ISSHOW, false); }
-void ZorvUserInfoServiceImpl::SetDorudIdiIsShowInHome(bool shown) { PlayerPrefs::SetBool(DORUDIDI_SALE_ISSHOW, shown, true); }
-bool ZorvUserInfoServiceImpl::GetisSeeCoinSale() { return PlayerPrefs::GetBool(SALE_COIN_IS_SEED, false); }
-void ZorvUserInfoServiceImpl::SetisSeeCoinSale(bool seen) { PlayerPrefs::SetBool(SALE_COIN_IS_SEED, seen, true); }
+bool ZorvUserInfoServiceImpl::GetSaleIsShowInHome() { return PlayerPrefs::GetBool(SALE_SHOW_INHOME_TODAY(), false); }
+void ZorvUserInfoServiceImpl::SetSaleIsShowInHome(bool shown) { PlayerPrefs::SetBool(SALE_SHOW_INHOME_TODAY(), shown, true); }
+bool ZorvUserInfoServiceImpl::GettSaleCoinIsShowInHome() { return PlayerPrefs::GetBool(SALE_COIN_SHOW_INHOME(), false); }
+void ZorvUserInfoServiceImpl::SetSaleCoinIsShowInHome(bool shown) { PlayerPrefs::SetBool(SALE_COIN_SHOW_INHOME(), shown, true); }
+bool ZorvUserInfoServiceImpl::GettDorudIdiIsShowInHome() { return PlayerPrefs::GetBool(DORUDIDI_SALE_ISSHOW(), false); }
+void ZorvUserInfoServiceImpl::SetDorudIdiIsShowInHome(bool shown) { PlayerPrefs::SetBool(DORUDIDI_SALE_ISSHOW(), shown, true); }
+bool ZorvUserInfoServiceImpl::GetisSeeCoinSale() { return PlayerPrefs::GetBool(SALE_COIN_IS_SEED(), false); }
+void ZorvUserInfoServiceImpl::SetisSeeCoinSale(bool seen) { PlayerPrefs::SetBool(SALE_COIN_IS_SEED(), seen, true); }
 
 bool ZorvUserInfoServiceImpl::GetZorvCoinSaleIsBuy(std::string_view id) {
-  return PlayerPrefs::GetBool(std::string(ZORV_COIN_SALE_GIFT_BUY_NEW) + std::string(id), false);
+  return PlayerPrefs::GetBool(std::string(ZORV_COIN_SALE_GIFT_BUY_NEW()) + std::string(id), false);
 }
 void ZorvUserInfoServiceImpl::SetCoinSaleIsBuy(std::string_view id, bool isBuy) {
-  PlayerPrefs::SetBool(std::string(ZORV_COIN_SALE_GIFT_BUY_NEW) + std::string(id), isBuy, true);
+  PlayerPrefs::SetBool(std::string(ZORV_COIN_SALE_GIFT_BUY_NEW()) + std::string(id), isBuy, true);
 }
 bool ZorvUserInfoServiceImpl::GetZorvGemSaleIsBuy(std::string_view id) {
   return PlayerPrefs::GetBool(ZORV_GEM_SALE_GIFT_BUY_NEW + std::string(id), false);

@@ -26,6 +26,7 @@
 
 #include "engine/date/DateTime.h"
 
+#include "core/GMKeys.h"
 #include "core/Notification.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/routine/Routine.h"
@@ -170,18 +171,18 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   int GetUserPayTimes() override;
   void AddUserPayTimes(int times) override;
 
-  // ---- the pushed sale, the once-only packs (ZorvUserInfoSales.cpp) ----
-  static constexpr std::string_view SALE_PUSH_MARKETSALE_ID_KEY_NEW = "K_SALE_ID";
-  static constexpr std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW = "K_SALE_LID";
-  static constexpr std::string_view SALE_PUSH_MARKETSALE_ID_KEY = "K_SALE_ID_O";
-  static constexpr std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY = "K_SALE_LID_O";
-  static constexpr std::string_view SALE_FINISH_TIME_POINT_KEY = "K_END_SALE";
-  static constexpr std::string_view SALE_REFRESH_TIME_POINT_KEY = "K_T_SALE_R";
-  static constexpr std::string_view SALE_SHOW_INHOME_TODAY = "K_D_VSALE";
-  static constexpr std::string_view SALE_COIN_SHOW_INHOME = "K_VS_C";
-  static constexpr std::string_view DORUDIDI_SALE_ISSHOW = "K_VS_WSD";
-  static constexpr std::string_view SALE_COIN_IS_SEED = "K_C_SALE";
-  static constexpr std::string_view ZORV_COIN_SALE_GIFT_BUY_NEW = "K_COIN_SALE";
+  // ---- the pushed sale, the once-only packs (ZorvUserInfoSales.cpp); keys in the save's key form ----
+  static std::string_view SALE_PUSH_MARKETSALE_ID_KEY_NEW() { return GMKeys::K_SALE_ID(); }
+  static std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW() { return GMKeys::K_SALE_LID(); }
+  static std::string_view SALE_PUSH_MARKETSALE_ID_KEY() { return GMKeys::K_SALE_ID_O(); }
+  static std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY() { return GMKeys::K_SALE_LID_O(); }
+  static std::string_view SALE_FINISH_TIME_POINT_KEY() { return GMKeys::K_END_SALE(); }
+  static std::string_view SALE_REFRESH_TIME_POINT_KEY() { return GMKeys::K_T_SALE_R(); }
+  static std::string_view SALE_SHOW_INHOME_TODAY() { return GMKeys::K_D_VSALE(); }
+  static std::string_view SALE_COIN_SHOW_INHOME() { return GMKeys::K_VS_C(); }
+  static std::string_view DORUDIDI_SALE_ISSHOW() { return GMKeys::K_VS_WSD(); }
+  static std::string_view SALE_COIN_IS_SEED() { return GMKeys::K_C_SALE(); }
+  static std::string_view ZORV_COIN_SALE_GIFT_BUY_NEW() { return GMKeys::K_COIN_SALE(); }
   std::string ZORV_GEM_SALE_GIFT_BUY_NEW = "K_GEM_SALE";
   std::string GetSalePushID();
   void SetSalePushID(std::string_view value);
@@ -246,9 +247,9 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void SetEyesIsOwn(std::string_view textrueID, bool Own);
 
   // ---- user icons (ZorvUserInfoIcons.cpp) ----
-  static constexpr std::string_view ZORV_USER_ICON_KEY = "KI_";
-  static constexpr std::string_view ZORV_USER_ICON_ISNEW_KEY = "KI_IN_";
-  static constexpr std::string_view ZORV_USER_ICON_ISENTRYCHANGERUSERICON_KEY = "K_UICON_IC";
+  static std::string_view ZORV_USER_ICON_KEY() { return GMKeys::KI_(); }
+  static std::string_view ZORV_USER_ICON_ISNEW_KEY() { return GMKeys::KI_IN_(); }
+  static std::string_view ZORV_USER_ICON_ISENTRYCHANGERUSERICON_KEY() { return GMKeys::K_UICON_IC(); }
   // Every icon operation first takes an id that does not begin with "a" as the first default icon.
   void SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash);
   bool GetUserIconIsOwn(std::string_view id) override;
