@@ -1,5 +1,9 @@
 #include "home/hub/HomeNeighbours.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
@@ -56,3 +60,11 @@ void HomeNeighbours::ShowInstl(std::function<void()> /*success*/, std::function<
 void HomeNeighbours::LogStatistics(int status) { GameGate::sharedInstance()->LogStatistics(status); }
 
 void HomeNeighbours::SaveUserData() { ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(false); }
+
+void HomeNeighbours::PlayIdleCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  engine::Transform* rig = camera != nullptr ? camera->transform()->parent() : nullptr;
+  if (auto* animation = rig != nullptr ? rig->gameObject()->GetComponent<engine::Animation>() : nullptr) {
+    (void)animation->Play("IdleCamera");
+  }
+}

@@ -120,5 +120,6 @@ class HomeNeighbours {
   // ---- the server and the cloud save ----
   virtual void LogStatistics(int status);
   virtual void SaveUserData();
-  virtual void PlayIdleCamera() {}
+  // PlayIdleCamera: "IdleCamera" on the main camera's parent, when it has an animation.
+  virtual void PlayIdleCamera();
 };

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
+#include "guide/NewbieGuideService.h"
 #include "home/hub/HomeNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
@@ -152,8 +153,20 @@ TEST_F(HomeHubTest, TheUnlockViewComesBeforeTheChestsAndAPendingHomeGuideHoldsBa
   hub->Check();
   EXPECT_EQ(hub->entryPopup, "chest page");
 
-  // The buy-weapon guide pending: nothing opens, not even the pending chests.
+  // The level-gift guide pending (best travel 2, "s001" open, guide 10101 not yet marked):
+  // nothing opens, not even the pending chests.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
+  auto* guides = dynamic_cast<NewbieGuideService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService());
+  ASSERT_NE(guides, nullptr);
+  guides->occurred.erase(10101);
+  hub->_maxTravel = 2;
   hub->isHaveChestLeft = true;
+  hub->Check();
+  EXPECT_EQ(hub->entryPopup, "none (a home guide is pending)");
+  EXPECT_TRUE(hub->isHaveChestLeft);
+
+  // The buy-weapon guide pending: the same.
+  Guides({10101});
   Guides({7});
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
   hub->Check();
