@@ -56,6 +56,11 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "monsters/MonsterRunTally.h"
+#include "outfits/DBSkinOpt.h"
+#include "outfits/OutfitReport.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -304,6 +309,58 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   return true;
+}
+
+// ReportOutfits: the outfit services on a fresh save at a fixed server moment: the experience a
+// run left pending is applied at the home screen's start (three levels, which open the outfit
+// multiplier), two sets, a hair and a skin are gained, and the state is printed; then the
+// locator is rebuilt from the save file and the state printed again (the two lines match). The
+// player's own save is set aside meanwhile and put back as it was.
+bool ReportOutfits() {
+  using Quillon::PlayerPrefs;
+  const std::string kept = PlayerPrefs::GetSerializedOutput();
+  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "outfits-stage";
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
+  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
+  bool ran = PlayerPrefs::SetSerializedInput("");
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetFunctionOpenService()->IniteData();
+  RoleService* roles = factory->GetZorvRoleService();
+  roles->SetNeedAddExp(800);
+  roles->ClloctedleftDataLastTurn();
+  EquipmentService* outfits = factory->GetEquipmentService();
+  outfits->GetDefaultEquipmentParts();
+  for (const char* part : {"e10_0", "e10_1", "e10_2", "e10_3", "e21_0", "e21_1", "e21_2", "e21_3", "e15_0"}) {
+    outfits->SetEquipmentPartToOwn(part, 0);
+  }
+  factory->GetHairService()->SetHairIsOwn("h01_0", true);
+  DBSkinOpt::instance().recordGetSkin("k002", "");
+  const std::string before = DescribeOutfits();
+  std::printf("zorv: %s\n", before.c_str());
+  ran = PlayerPrefs::Flush() && ran;
+  ran = PlayerPrefs::WaitForPendingWrites() && ran;
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  ran = PlayerPrefs::ReloadFromDisk(true) == PlayerPrefs::LoadResult::Loaded && ran;
+  const std::string after = DescribeOutfits();
+  std::printf("zorv: %s (after a restart from the save file)\n", after.c_str());
+  if (after != before) {
+    engine::Log::Error("zorv: the outfits read back from the save differ from what was written");
+    ran = false;
+  }
+  (void)PlayerPrefs::WaitForPendingWrites();
+  PlayerPrefs::SetFilePaths(std::nullopt);
+  engine::DateTime::SetClock({});
+  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  std::error_code ignored;
+  std::filesystem::remove(aside, ignored);
+  std::filesystem::remove(aside.string() + "-secure", ignored);
+  return ran;
 }
 
 // ReportRewardReveal: the reward-reveal page on the stage's save: three chests opened at once with
@@ -640,6 +697,7 @@ int main(int argc, char** argv) {
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
+    ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;

@@ -5,7 +5,13 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
+#include "pickups/PreGameToolLock.h"
+#include "pickups/SuijiBuffItem.h"
 #include "pickups/ToolPickups.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
+#include "pickups/ZorvCheckPointCoinGift.h"
+#include "pickups/ZorvGetBuffPopup.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -21,13 +27,19 @@ void RegisterPickupComponents() {
     FeverModeManager,
     InGameChestTrigerManager,
     InGameToolDataReset,
+    PreGameToolLock,
     ShieldStarter,
     SigngleElectricSkniefStarter,
     SingleDoubleEnergy,
     SingleShieldStarter,
+    SuijiBuffItem,
     ToolManager,
     TrophyTreasureChestManager,
+    VwCells4PreUseBuff,
+    VwDialogs4ToolActivePage,
+    ZorvCheckPointCoinGift,
     ZorvDoubleEnergy,
     ZorvElectricKnife,
+    ZorvGetBuffPopup,
     ZorvShield>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
@@ -39,6 +40,12 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   live.GetUserIconIsOwn = [](std::string_view id) {
     ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
     return user != nullptr && user->GetUserIconIsOwn(id);
+  };
+  live.OwnItemSetBuff = [](NewBuffType buff, int count) {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->OwnItemSetBuff(buff, count);
+  };
+  live.GetMarketSaleisOwn = [](std::string_view id) {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id);
   };
   live.testSuitSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice; };
   live.testWeaponSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice; };
