@@ -1,5 +1,6 @@
 // The home hub's entry checks: what is pending at an arrival, and the one popup it opens.
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "core/GMKeys.h"
@@ -55,8 +56,9 @@ void ZorVHomeUiController::CheckChestLeft() {
   chestIdList = HomeNeighbours::Shared().ChestsLeftLastRun();
   if (!Quillon::PlayerPrefs::HasKey(kChestListKey())) return;
   for (std::string& id : Entries(kChestListKey())) {
-    // A chest id is one letter and three digits ("b001"); anything else cannot be opened.
-    const bool wellFormed = id.size() == 4 && std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    // A chest id is a letter and its number ("b001"); anything else cannot be opened.
+    const bool wellFormed = id.size() >= 2 && std::isalpha(static_cast<unsigned char>(id[0])) != 0 &&
+                            std::all_of(id.begin() + 1, id.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!wellFormed) {
       engine::Log::Warning("home: the chest list entry \"" + id + "\" of " + std::string(kChestListKey()) + " is skipped", this);
       continue;
