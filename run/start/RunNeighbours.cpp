@@ -18,6 +18,7 @@
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "server/scenes/MgrLoadScene.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService:
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
-void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
+void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
 
-void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
+void RunNeighbours::GoHomeScene() { MgrLoadScene::instance()->GoHomeScene(); }
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
