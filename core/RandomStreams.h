@@ -44,9 +44,11 @@ class RandomStreams {
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+  // kFever: which pattern of a fever group the fever road lays out next.
+  static constexpr engine::RandomStreamName kFever{"fever"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
-                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud};
+                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud, kFever};
 };
 
 static_assert(

@@ -6,6 +6,9 @@
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
 #include "pickups/ToolPickups.h"
+#include "pickups/fever/FeverRoadParts.h"
+#include "pickups/fever/FeverStorageInput.h"
+#include "pickups/fever/FeverTimeScaleManager.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -19,6 +22,24 @@ void RegisterPickupComponents() {
     EnergyCollider,
     EnergyParent,
     FeverModeManager,
+    ChangeFeverColor,
+    CheckPointLimitEntryFever,
+    EnterInFeverModeTrigger,
+    FeverAuxiliaryRoadMover,
+    FeverChestInistalParament,
+    FeverFudaoEnd,
+    FeverFudaoMiddle,
+    FeverModeEnd,
+    FeverParticleUIManager,
+    FeverPatternSelector,
+    FeverRoadPathAware,
+    FeverRoadSelector,
+    FeverSlopeUpOutTrigger,
+    FeverSlopeUpTrigger,
+    FverAuxiliaryTrigger,
+    ShowFeverObject,
+    FeverStorageInput,
+    FeverTimeScaleManager,
     InGameChestTrigerManager,
     InGameToolDataReset,
     ShieldStarter,

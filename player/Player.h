@@ -395,6 +395,9 @@ class Player : public engine::ComponentOf<Player> {
   // FeverToRoad: back to the normal road in the remembered lane; TransmitToRoad: from a sea road.
   void TransmitToFever();
   void FeverToRoad();
+  // ResetAllCameraTweener: the camera manager's yaw, height-offset, backward and offset tweens stop
+  // where they stand (the fever's camera flight takes the rig over).
+  void ResetAllCameraTweener();
   void TransmitToRoad();
   bool isBelowSea() const;
   void SwitchToXiang() { hasSwitchedToXiang = true; }

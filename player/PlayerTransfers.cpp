@@ -20,6 +20,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 
@@ -98,6 +99,15 @@ void Player::TransmitToFever() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FERVER_UI_BLOOD_REFRESH);
   isAttackMontser = false;
   AOTIsAttacke = false;
+}
+
+void Player::ResetAllCameraTweener() {
+  CameraManager* camera = cameraManager.Get();
+  if (camera == nullptr) return;
+  camera->yawTween.Stop();
+  camera->heigthOffsetTween.Stop();
+  camera->backWardTween.Stop();
+  camera->camreaOffsetTween.Stop();
 }
 
 void Player::FeverToRoad() {

@@ -17,8 +17,10 @@
 #include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/SkillService.h"
 #include "pickups/ZorvToolServiceImpl.h"
+#include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -52,6 +54,7 @@ ZorvServiceCreators ZorvCreators() {
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
   c.toolService = MakeServiceCreator<ZorvToolServiceImpl, ZorvToolService>();
+  c.feverLevelManager = MakeServiceCreator<FeverLevelManagerImpl, FeverLevelManager>();
   c.skillService = MakeServiceCreator<SkillService, ISkillService>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(
@@ -93,6 +96,7 @@ void ComposeGameServices() {
   ServiceFactory::SetServiceCreators(OlderCreators());
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
+  SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
 }

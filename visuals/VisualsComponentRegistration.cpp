@@ -8,6 +8,8 @@
 #include "visuals/model/FacialExpression.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
+#include "visuals/post/PostEffectFever.h"
+#include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/SceneThemeLook.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -16,6 +18,11 @@
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
     CameraManager,
+    GameBackGround,
+    GamePlaneColor,
+    PostEffectFever,
+    ShadowController,
+    SkyboxController,
     FollowCamera,
     FreezeTargetCameraX,
     CameraChangeIndicator,

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 
 // Owned services (made on first request and kept by the locator).
@@ -22,12 +23,6 @@ class RoleService {
   virtual ~RoleService() = default;
 };
 class LeastFormRoleService : public RoleService {};
-
-class FeverLevelManager {
- public:
-  virtual ~FeverLevelManager() = default;
-};
-class LeastFormFeverLevelManager : public FeverLevelManager {};
 
 class EquipmentService {
  public:

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "monsters/GuidedMissileManager.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/Stamina.h"
@@ -142,3 +143,5 @@ void RunNeighbours::GiveCheckPointBag() {
     run->GetQiandai(count);
   }
 }
+
+int RunNeighbours::fevertimes() { return FeverModeManager::fevertimes; }

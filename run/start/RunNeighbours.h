@@ -146,8 +146,8 @@ class RunNeighbours {
   // column lifts the level then, on the save-point notification; this hook only lets a run
   // count the displays.
   virtual void DisplaySavePointUIEffect();
-  // fevertimes: fevers entered in this run (the energy part's count).
-  virtual int fevertimes() { return 0; }
+  // fevertimes: the run's count of ended fevers (the fever controller's).
+  virtual int fevertimes();
   // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
   virtual int FirstAudioRandoNumber() { return 0; }
   virtual int SecondAudioRandoNumber() { return 0; }
