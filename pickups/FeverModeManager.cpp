@@ -164,7 +164,7 @@ void FeverModeManager::Update() {
       }
     }
   }
-  if (endFeverDuring && onGround && !movement->isJumping && !movement->isRoll && !movement->isLanding && !turning) {
+  if (endFeverDuring && movement != nullptr && onGround && !movement->isJumping && !movement->isRoll && !movement->isLanding && !turning) {
     StartHalfWayExitProper();
   }
 }

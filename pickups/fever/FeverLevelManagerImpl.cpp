@@ -122,6 +122,10 @@ int FeverLevelManagerImpl::GetNowDifficulty() const {
 
 std::optional<std::string> FeverLevelManagerImpl::GetCurrentLuDuanInOnlevel(int _currentSuperGroupIndex,
                                                                            int _nowDifficulty) const {
+  if (!feverLevelSuperGroup || !feverLevelSmallGroup) {
+    ConfigError(kSuperGroupTable, "the tables are not read");
+    return std::nullopt;
+  }
   const auto super = feverLevelSuperGroup->find(_nowDifficulty);
   if (super == feverLevelSuperGroup->end()) {
     ConfigError(kSuperGroupTable, "no row for difficulty " + std::to_string(_nowDifficulty));
