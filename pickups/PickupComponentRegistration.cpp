@@ -9,6 +9,7 @@
 #include "pickups/fever/FeverRoadParts.h"
 #include "pickups/fever/FeverStorageInput.h"
 #include "pickups/fever/FeverTimeScaleManager.h"
+#include "pickups/fever/VwDialogs4FeverSettleMent.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -48,6 +49,7 @@ void RegisterPickupComponents() {
     SingleShieldStarter,
     ToolManager,
     TrophyTreasureChestManager,
+    VwDialogs4FeverSettleMent,
     ZorvDoubleEnergy,
     ZorvElectricKnife,
     ZorvShield>();
