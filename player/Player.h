@@ -43,6 +43,7 @@ class LevelManager;
 class NormalAttackTimeScaleManerger;
 class NotificationCenter;
 class ParticleActiveManager;
+class SwitchLaneAnimationPlayerNew;
 class Path;
 class PlayerBasicMovementListener;
 class PlayerBasicMovementStrategy;
@@ -136,6 +137,8 @@ class Player : public engine::ComponentOf<Player> {
   engine::Ref<RayCastManager> rayCastManager;
   engine::Ref<InGameDataManager> ingamedatamanager;
   engine::Ref<ParticleActiveManager> particleActiveManager;
+  // animationPlayer: her run animator driver on her model (none on a model without an animator).
+  engine::Ref<SwitchLaneAnimationPlayerNew> animationPlayer;
   engine::Ref<RebirthManager> rebirthManager;
   // levelManager: a service of the factory, which outlives every run scene.
   LevelManager* levelManager = nullptr;

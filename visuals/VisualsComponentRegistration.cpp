@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/model/FacialExpression.h"
@@ -23,6 +24,7 @@ void RegisterVisualsComponents() {
     PostEffectFever,
     ShadowController,
     SkyboxController,
+    SwitchLaneAnimationPlayerNew,
     FollowCamera,
     FreezeTargetCameraX,
     CameraChangeIndicator,
