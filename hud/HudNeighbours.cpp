@@ -3,10 +3,12 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
+#include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/post/PostEffectFever.h"
 
 namespace {
 std::unique_ptr<HudNeighbours>& Installed() {
@@ -72,3 +74,11 @@ void HudNeighbours::ShowPreRunToolPage() {
 }
 
 void HudNeighbours::ResumeGame() { NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI); }
+
+bool HudNeighbours::FeverCamera() {
+  const Player* heroine = Player::sharedPlayer();
+  const FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
+  return fever != nullptr && (fever->isPlayInCameraAnimation || fever->isInoutCmeraAnimation);
+}
+
+engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; }

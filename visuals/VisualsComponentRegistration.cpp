@@ -10,6 +10,7 @@
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
 #include "visuals/post/PostEffectFever.h"
+#include "visuals/post/PostEffectNormal.h"
 #include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/SceneThemeLook.h"
@@ -22,6 +23,18 @@ void RegisterVisualsComponents() {
     GameBackGround,
     GamePlaneColor,
     PostEffectFever,
+    BleachBypassEffect,
+    ChromaticAberrationEffect,
+    ContralPostEffect,
+    Convolution3x3Effect,
+    GrayscaleEffect,
+    HueFocusEffect,
+    HueSaturationValueEffect,
+    InverseMVP,
+    PhotoFilterEffect,
+    PostEffectNormal,
+    ScreenPostEffectBase,
+    VintageFastEffect,
     ShadowController,
     SkyboxController,
     SwitchLaneAnimationPlayerNew,
