@@ -29,6 +29,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/zorv-server/GameServerChoice.h"
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
@@ -55,9 +56,15 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "monsters/MonsterRunTally.h"
+#include "outfits/DBSkinOpt.h"
+#include "outfits/OutfitReport.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "pickups/fever/FeverRun.h"
 #include "run/RecordedRun.h"
@@ -299,9 +306,98 @@ bool PlayFeverRun() {
   return true;
 }
 
+// ReportOutfits: the outfit services on a fresh save at a fixed server moment: the experience a
+// run left pending is applied at the home screen's start (three levels, which open the outfit
+// multiplier), two sets, a hair and a skin are gained, and the state is printed; then the
+// locator is rebuilt from the save file and the state printed again (the two lines match). The
+// player's own save is set aside meanwhile and put back as it was.
+bool ReportOutfits() {
+  using Quillon::PlayerPrefs;
+  const std::string kept = PlayerPrefs::GetSerializedOutput();
+  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "outfits-stage";
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
+  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
+  bool ran = PlayerPrefs::SetSerializedInput("");
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetFunctionOpenService()->IniteData();
+  RoleService* roles = factory->GetZorvRoleService();
+  roles->SetNeedAddExp(800);
+  roles->ClloctedleftDataLastTurn();
+  EquipmentService* outfits = factory->GetEquipmentService();
+  outfits->GetDefaultEquipmentParts();
+  for (const char* part : {"e10_0", "e10_1", "e10_2", "e10_3", "e21_0", "e21_1", "e21_2", "e21_3", "e15_0"}) {
+    outfits->SetEquipmentPartToOwn(part, 0);
+  }
+  factory->GetHairService()->SetHairIsOwn("h01_0", true);
+  DBSkinOpt::instance().recordGetSkin("k002", "");
+  const std::string before = DescribeOutfits();
+  std::printf("zorv: %s\n", before.c_str());
+  ran = PlayerPrefs::Flush() && ran;
+  ran = PlayerPrefs::WaitForPendingWrites() && ran;
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  ran = PlayerPrefs::ReloadFromDisk(true) == PlayerPrefs::LoadResult::Loaded && ran;
+  const std::string after = DescribeOutfits();
+  std::printf("zorv: %s (after a restart from the save file)\n", after.c_str());
+  if (after != before) {
+    engine::Log::Error("zorv: the outfits read back from the save differ from what was written");
+    ran = false;
+  }
+  (void)PlayerPrefs::WaitForPendingWrites();
+  PlayerPrefs::SetFilePaths(std::nullopt);
+  engine::DateTime::SetClock({});
+  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
+  ZorvServiceFactory::DestoryServiceFactory();
+  DBSkinOpt::DoClear();
+  std::error_code ignored;
+  std::filesystem::remove(aside, ignored);
+  std::filesystem::remove(aside.string() + "-secure", ignored);
+  return ran;
+}
+
+// ReportRewardReveal: the reward-reveal page on the stage's save: three chests opened at once with
+// their equal draws merged, then a reward list, each reward revealed and granted one per
+// Continue; the balances after, and both saved queues at the end.
+void ReportRewardReveal() {
+  using Quillon::PlayerPrefs;
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  engine::Loop::Run(1, kFrameSeconds);
+  auto revealAll = [&](const char* what) {
+    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+      std::printf("zorv: reveal page, %s: revealed %s x%d, granted %s x%d\n", what, page->lastRevealed.rewardType.c_str(),
+                  page->lastRevealed.rewardCount, page->lastGranted.rewardType.c_str(), page->lastGranted.rewardCount);
+      engine::Loop::Run(180, kFrameSeconds);  // the reveal's sequence, to the Continue button
+      page->ContinueOpenTreasureChest();
+      engine::Loop::Run(1, kFrameSeconds);
+    }
+  };
+  page->NEWZorvUITreasureChestPageShow({"b001", "b001", "b001"}, nullptr, true);
+  std::printf("zorv: reveal page: three chests handed over, \"K_C_OL\" = \"%s\"\n",
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str());
+  page->OpenTreasureChest();
+  engine::Loop::Run(78, kFrameSeconds);  // the opening: 1.2 s to the draw
+  std::printf("zorv: reveal page: drawn, merged and the first revealed, \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+  revealAll("chests");
+  const std::vector<ZorvReward> list{{"q000", 300}, {"q001", 10}, {"W016", 1}};
+  page->SetZorvduplicateRewardlist(&list);
+  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  revealAll("reward list");
+  std::printf("zorv: reveal page done: %d coins, %d gems, %d weapons owned; \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
+              user->GetCoinCount(), user->GetDiamondCount(), ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getWeaponCount(),
+              PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+  engine::Object::Destroy(page->gameObject());
+  engine::Loop::Run(1, kFrameSeconds);
+}
+
 // ReportWeaponsAndRewards: the weapons and rewards on a fresh save at a fixed server moment: the
 // weapons loaded, owned and equipped, one grant of each code family with the balances after it,
-// one chest opened four times, the open functions and stamina before and after one run's cost.
+// one chest opened four times, the reward-reveal page, the open functions and stamina before and
+// after one run's cost.
 // The player's own save is set aside meanwhile (nothing is written) and put back as it was.
 bool ReportWeaponsAndRewards() {
   using Quillon::PlayerPrefs;
@@ -337,6 +433,7 @@ bool ReportWeaponsAndRewards() {
                 std::string(rewards->lastChestGroup()).c_str(), drawn.rewardType.c_str(), drawn.rewardCount,
                 shown.rewardType.c_str(), shown.rewardCount);
   }
+  ReportRewardReveal();
   auto* functions = dynamic_cast<UnlockFunctionImpl*>(factory->GetFunctionOpenService());
   std::string open;
   for (const auto& [code, function] : functions ? functions->functionDic() : decltype(functions->functionDic()){}) {
@@ -576,6 +673,7 @@ int main(int argc, char** argv) {
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
     ran = PlayFeverRun() && ran;
+    ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;

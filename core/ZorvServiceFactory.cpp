@@ -15,7 +15,11 @@
 #include "core/services/LevelMapConfiguration.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/ISkillService.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/LeastFormServices.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/LevelMapSelector.h"
 #include "core/services/MagicMonsterInfoService.h"
@@ -165,7 +169,7 @@ UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
 }
 
 RoleService* ZorvServiceFactory::GetZorvRoleService() {
-  return roleService.GetOrLeastForm<LeastFormRoleService>(Creators("GetZorvRoleService").roleService);
+  return roleService.GetOrCreate(Creators("GetZorvRoleService").roleService);
 }
 
 ITimeService* ZorvServiceFactory::GetTimeService() {
@@ -182,8 +186,7 @@ IGameModeService* ZorvServiceFactory::GetGameModeService() {
 }
 
 EquipmentService* ZorvServiceFactory::GetEquipmentService() {
-  return equipmentServiceInstance.GetOrLeastForm<LeastFormEquipmentService>(
-      Creators("GetEquipmentService").equipmentService, [](EquipmentService& s) { s.InitEquipments(); });
+  return equipmentServiceInstance.GetOrCreate(Creators("GetEquipmentService").equipmentService);
 }
 
 ZorvToolService* ZorvServiceFactory::GetToolService() {
@@ -196,7 +199,7 @@ ISkillService* ZorvServiceFactory::GetSkillService() {
 }
 
 ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
-  return zorvPlayerService.GetOrLeastForm<LeastFormPlayerService>(Creators("GetZorvPlayerService").playerService);
+  return zorvPlayerService.GetOrCreate(Creators("GetZorvPlayerService").playerService);
 }
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
@@ -205,13 +208,11 @@ ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
 }
 
 HairService* ZorvServiceFactory::GetHairService() {
-  return hairService.GetOrLeastForm<LeastFormHairService>(Creators("GetHairService").hairService,
-                                                          [](HairService& s) { s.InitHairData(); });
+  return hairService.GetOrCreate(Creators("GetHairService").hairService);
 }
 
 ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
-  return zorvCharacterData.GetOrLeastForm<LeastFormCharacterService>(
-      Creators("GetZorvCharacterData").characterService, [](ZorvCharacterService& s) { s.InitCharacterData(); });
+  return zorvCharacterData.GetOrCreate(Creators("GetZorvCharacterData").characterService);
 }
 
 BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {

@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
+#include "level/triggers/TriggerContact.h"
+#include "pickups/PickupRunTally.h"
 #include "pickups/ToolManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -58,8 +60,12 @@ void GuidedMissileManager::OnGuideMissile() {
   std::erase_if(coinRoadList, [](const engine::Ref<engine::GameObject>& road) { return !road; });
   index = ChooseCoinRoad(static_cast<int>(coinRoadList.size()));
   if (index >= 0) {
-    coinRoadList[static_cast<std::size_t>(index)]->transform()->SetPosition(heroine->transform()->position() +
-                                                                           engine::Vector3{0.0f, coinHeigth, length});
+    engine::Transform* road = coinRoadList[static_cast<std::size_t>(index)]->transform();
+    road->SetPosition(heroine->transform()->position() + engine::Vector3{0.0f, coinHeigth, length});
+    // The coins an earlier flight took are laid again.
+    if (road->childCount() > 0) {
+      for (engine::Transform* coin : road->GetChild(0)->children()) coin->gameObject()->SetActive(true);
+    }
   }
   NotificationCenter::Post(this, Names::COIN_HIDE);
   StopRoutine("PlayMissleComingAnimation");
@@ -142,6 +148,13 @@ void GuidedMissileManager::KillGuidedMissile() {
 }
 
 // ---- the fired missile ---------------------------------------------------------------------------
+
+void GuidMissileStarter::OnTriggerEnter(engine::Collider* other) {
+  if (!TriggerContact::IsHeroineBody(other)) return;
+  if (GuidedMissileManager* flight = Tools()->guidedMissileManager.Get()) flight->OnGuideMissile();
+  PickupRunTally::CountTool();
+  gameObject()->SetActive(false);
+}
 
 void MissileController::DescribeFields(engine::Fields<MissileController>& fields) {
   fields.Add("emissionZSpeed", &MissileController::emissionZSpeed);

@@ -18,6 +18,7 @@
 #include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 }  // namespace engine
 
@@ -53,6 +54,16 @@ class GuidedMissileManager : public engine::ComponentOf<GuidedMissileManager> {
   engine::Routine PlayMissleComingAnimation();
   engine::Routine DelayToSetGuideMissileStart(float time);
   void EndFlight();
+};
+
+// GuidMissileStarter: the guided-missile pickup on the road: the heroine's body starts a flight
+// and the pickup hides.
+class GuidMissileStarter : public engine::ComponentOf<GuidMissileStarter> {
+ public:
+  ZORV_COMPONENT(GuidMissileStarter);
+  static void DescribeFields(engine::Fields<GuidMissileStarter>& /*fields*/) {}
+
+  void OnTriggerEnter(engine::Collider* other) override;
 };
 
 // MissileController: one fired missile flying forward and falling until it hits the ground.

@@ -6,6 +6,7 @@
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
+#include "monsters/MonsterBonusCoinManager.h"
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
@@ -17,6 +18,7 @@ void RegisterMonsterComponents() {
     DestroyMonsterLifeBar,
     FlyMonster,
     FlyMonsterLifeBar,
+    GuidMissileStarter,
     GuidedMissileManager,
     MagicLifeBar,
     MissileController,
@@ -28,6 +30,7 @@ void RegisterMonsterComponents() {
     MonsterAutoTurner,
     MonsterBasicMovementListener,
     MonsterBasicMovementStrategy,
+    MonsterBonusCoinManager,
     MonsterDie,
     MonsterLifeBar,
     MonsterSlideOnSlopeTrigger,

@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
+#include "monsters/MonsterBonusCoinManager.h"
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/MonsterRunTally.h"
@@ -690,11 +691,21 @@ void Monster::AddKillEnergy() {
 }
 
 void Monster::CoinBonus() {
-  const int n = MonsterNeighbours::Shared().InDoubleCoin() ? 2 : 1;
-  const InGameDataManager* run = RunState();
-  if (TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr) {
-    tallies->GainCoin(n);
+  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
+  const int n = neighbours.InDoubleCoin() ? 2 : 1;
+  TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  if (tallies == nullptr) return;
+  const bool fever = IsFeverKind(MonsterTypeName());
+  if (neighbours.IsSpecialEventTime()) {
+    tallies->GainYuRenbi(n);
+    if (fever) tallies->FromFeverMonsterYRCoin += n;
+    return;
   }
+  // The coins that burst from the body credit themselves as they start.
+  const engine::Transform* body = modelContainer();
+  const int burst = MonsterBonusCoinManager::BurstFromKill((body != nullptr ? body : transform())->position(), n);
+  if (burst < n) tallies->GainCoin(n - burst);
+  if (fever) tallies->FromFeverMonsterCoin += n;
 }
 
 void Monster::PlayRandowAttckAudio() {

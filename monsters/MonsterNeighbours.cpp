@@ -8,6 +8,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvToolService.h"
 #include "pickups/ToolManager.h"
+#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -58,3 +59,4 @@ float MonsterNeighbours::BombRange() { return ToolRange(ZORV_TOOL_TYPE::BOMB); }
 float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_MISSILE); }
 bool MonsterNeighbours::InAttackAccure() { return Tools() != nullptr && Tools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return Tools() != nullptr && Tools()->inDoubleCoin; }
+bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }

@@ -40,6 +40,8 @@ class MonsterNeighbours {
   virtual float MissileRange();
   virtual bool InAttackAccure();
   virtual bool InDoubleCoin();
+  // IsSpecialEventTime: the event whose currency replaces kill coins runs.
+  virtual bool IsSpecialEventTime();
   virtual bool IsPlayInCameraAnimation() { return false; }
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.
   virtual int LifeStealChance() { return 0; }

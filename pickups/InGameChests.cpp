@@ -47,12 +47,21 @@ void InGameChestTrigerManager::DescribeFields(engine::Fields<InGameChestTrigerMa
 
 void InGameChestTrigerManager::ResetDatas() {
   engine::Transform* self = transform();
+  // An untaken chest's model is the pool's: it goes back there to be laid again, where destroying
+  // it would have the pool make a new model for every chest the heroine passes by.
+  if (chestModel && chestModel->transform()->parent() == self) {
+    unDown.Kill();
+    Pool()->returnObjectToPool(chestModel.Get());
+    if (chestModel->transform()->parent() == self) chestModel->transform()->SetParent(nullptr, true);
+  }
   for (int i = self->childCount() - 1; i >= 0; --i) engine::Object::Destroy(self->GetChild(i)->gameObject());
   self->DetachChildren();
   TemporarySavePointDataManager* tallies = Tallies();
   const std::string chestId = tallies != nullptr ? tallies->GetChestIdByCurrentDifficultLevel() : std::string();
   currentChestId = chestId.empty() ? std::string(NULL_ID) : chestId;
-  chestModel = Pool()->GetObjectFromPool("InGameChest_" + chestId, nullptr, nullptr);
+  // The model's name is built in a kept buffer: "InGameChest_" and an id outgrow a short string.
+  modelName_.assign("InGameChest_").append(chestId);
+  chestModel = Pool()->GetObjectFromPool(modelName_, nullptr, nullptr);
   if (auto* volume = GetComponent<engine::Collider>()) volume->SetEnabled(chestModel && !chestId.empty());
   if (!chestModel) return;
   engine::Transform* model = chestModel->transform();

@@ -55,6 +55,8 @@ class InGameChestTrigerManager : public engine::ComponentOf<InGameChestTrigerMan
  private:
   engine::Routine StopChestAnimator();
   engine::Routine FlyDown();
+
+  std::string modelName_;
 };
 
 class ChestManager : public engine::ComponentOf<ChestManager> {

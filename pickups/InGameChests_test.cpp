@@ -39,6 +39,21 @@ TEST_F(InGameChestsTest, ARoadChestIsTalliedOnceAndANullChestGivesNothing) {
   EXPECT_FALSE(chest->chestModel->activeSelf());
 }
 
+TEST_F(InGameChestsTest, AnUntakenChestsModelGoesBackToThePoolAtTheNextReset) {
+  engine::GameObject* laid = ObjectPool::DefaultObjectPool()->GetObjectFromPool("InGameChest", nullptr, nullptr);
+  ASSERT_NE(laid, nullptr);
+  auto* chest = laid->GetComponent<InGameChestTrigerManager>();
+  chest->ResetDatas();
+  const engine::Ref<engine::GameObject> first = chest->chestModel;
+  ASSERT_TRUE(first);
+  const int made = ObjectPool::DefaultObjectPool()->instantiateCount();
+  chest->ResetDatas();  // laid again without being taken
+  Step(2);
+  EXPECT_TRUE(first) << "returned, not destroyed";
+  EXPECT_EQ(laid->transform()->childCount(), 1);
+  EXPECT_LE(ObjectPool::DefaultObjectPool()->instantiateCount(), made + 1);
+}
+
 TEST_F(InGameChestsTest, TheBombMonstersChestKeepsItsIdAndSlidesWhenFarAhead) {
   engine::GameObject* holder = ObjectPool::DefaultObjectPool()->GetObjectFromPool("chestParent", nullptr, nullptr);
   ASSERT_NE(holder, nullptr);

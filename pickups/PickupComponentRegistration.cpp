@@ -5,7 +5,13 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/InGameChests.h"
 #include "pickups/ToolManager.h"
+#include "pickups/PreGameToolLock.h"
+#include "pickups/SuijiBuffItem.h"
 #include "pickups/ToolPickups.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
+#include "pickups/ZorvCheckPointCoinGift.h"
+#include "pickups/ZorvGetBuffPopup.h"
 #include "pickups/fever/FeverRoadParts.h"
 #include "pickups/fever/FeverStorageInput.h"
 #include "pickups/fever/FeverTimeScaleManager.h"
@@ -43,14 +49,20 @@ void RegisterPickupComponents() {
     FeverTimeScaleManager,
     InGameChestTrigerManager,
     InGameToolDataReset,
+    PreGameToolLock,
     ShieldStarter,
     SigngleElectricSkniefStarter,
     SingleDoubleEnergy,
     SingleShieldStarter,
+    SuijiBuffItem,
     ToolManager,
     TrophyTreasureChestManager,
     VwDialogs4FeverSettleMent,
+    VwCells4PreUseBuff,
+    VwDialogs4ToolActivePage,
+    ZorvCheckPointCoinGift,
     ZorvDoubleEnergy,
     ZorvElectricKnife,
+    ZorvGetBuffPopup,
     ZorvShield>();
 }

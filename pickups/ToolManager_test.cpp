@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ObjectPool.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "monsters/GuidedMissileManager.h"
+#include "pickups/PickupRunTally.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
@@ -118,6 +123,29 @@ TEST_F(ToolManagerTest, TheMissilesCoinRoadIsAnyEntryAndNoneForAnEmptyList) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(GuidedMissileManager::ChooseCoinRoad(3));
   EXPECT_EQ(seen, (std::set<int>{0, 1, 2})) << "the last road can be chosen";
+}
+
+TEST_F(ToolManagerTest, TheMissilePickupStartsAFlightOverACoinRoadWhoseTakenCoinsComeBackNextTime) {
+  auto* body = engine::GameObject::Find("PlayerNoumenon")->AddComponent<engine::BoxCollider>();
+  PickupRunTally::Clear();
+  engine::GameObject* pickup = ObjectPool::DefaultObjectPool()->GetObjectFromPool("guidedMissile", nullptr, nullptr);
+  ASSERT_NE(pickup, nullptr);
+  pickup->GetComponent<GuidMissileStarter>()->OnTriggerEnter(body);
+  EXPECT_FALSE(pickup->activeSelf());
+  EXPECT_TRUE(tools->inGuidedMissile);
+  EXPECT_EQ(PickupRunTally::Tools(), 1);
+  GuidedMissileManager* flight = tools->guidedMissileManager.Get();
+  ASSERT_EQ(flight->coinRoadList.size(), 1u) << "the coin road from the pool";
+  engine::Transform* coins = flight->coinRoadList[0]->transform()->GetChild(0);
+  ASSERT_GT(coins->childCount(), 40) << "coins for the whole flight";
+  EXPECT_NE(flight->missile.Get(), nullptr);
+  coins->GetChild(0)->gameObject()->SetActive(false);  // taken on this flight
+  flight->KillGuidedMissile();
+  Seconds(2.0f);
+  flight->OnGuideMissile();
+  EXPECT_TRUE(coins->GetChild(0)->gameObject()->activeSelf());
+  flight->KillGuidedMissile();
+  Seconds(2.0f);
 }
 
 TEST_F(ToolManagerTest, SpeedLinesAreLimitedToThreeAndHurtCoversReplaceEachOther) {

@@ -4,6 +4,10 @@
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/Stamina.h"
 #include "rewards/ZorvRewardService.h"
+#include "rewards/reveal/RevealComponentRegistration.h"
 
-void RegisterRewardsComponents() { engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
-                                            LevelUpUnLockPopup>(); }
+void RegisterRewardsComponents() {
+  engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
+                                         LevelUpUnLockPopup>();
+  RegisterRevealComponents();
+}

@@ -6,6 +6,7 @@
 #include "core/RandomStreams.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "pickups/SuijiBuffItem.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -67,7 +68,16 @@ void CheckPointManager::GetTools() {
   engine::Transform* list = SuijiBuffList->transform();
   // A pickup without a buff (more pickups than kinds, or no offer drawn) stays hidden.
   const int shown = std::min(list->childCount(), static_cast<int>(curToolList.size()));
-  for (int i = 0; i < shown; ++i) list->GetChild(i)->gameObject()->SetActive(true);
+  const engine::Ref<CheckPointManager> self(this);
+  for (int i = 0; i < shown; ++i) {
+    engine::GameObject* pickup = list->GetChild(i)->gameObject();
+    if (auto* item = pickup->GetComponent<SuijiBuffItem>()) {
+      item->SetToolShow(curToolList[static_cast<std::size_t>(i)], [self] {
+        if (self) self->CallBack();
+      });
+    }
+    pickup->SetActive(true);
+  }
 }
 
 void CheckPointManager::IniteBuffItem() {

@@ -17,13 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
-
-enum class SuijiBuff { ATK = 0, Blood = 1, YRCoin = 2, Coin = 3, Energy = 4, FenshuJiaCheng = 5, Score = 6 };
-
-struct SuijiBuffTool {
-  SuijiBuff BuffType = SuijiBuff::ATK;
-  int AddCount = 0;
-};
+#include "pickups/SuijiBuffTool.h"
 
 class CheckPointManager : public engine::ComponentOf<CheckPointManager> {
  public:

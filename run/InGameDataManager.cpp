@@ -16,7 +16,9 @@
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
+#include "pickups/ZorvGetBuffPopup.h"
 #include "player/Player.h"
+#include "visuals/ParticleActiveManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/LevelManager.h"
 #include "run/RebirthManager.h"
@@ -341,8 +343,19 @@ void InGameDataManager::useEnergy(int tempenergy) {
 
 // ---- pickups and counters ------------------------------------------------------------------
 
+namespace {
+
+// PlayBagEffect: the bag effect of a checkpoint bag's payment, at the heroine.
+void PlayBagEffect() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->CreateGetQianDaiParticle(1.7f);
+}
+
+}  // namespace
+
 void InGameDataManager::GetQiandai(int addCount) {
   temporarySavePointDataManager->GainCoin(addCount);
+  PlayBagEffect();
   Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
   NotificationCenter::DefaultCenter()->PostNotification(this, Names::ZORV_LEVEL_TASK_SUCCESS_GETREWARD,
                                                         NotificationData{{"val0", addCount}});
@@ -350,7 +363,9 @@ void InGameDataManager::GetQiandai(int addCount) {
 
 void InGameDataManager::GetYuRenBi(int addCount) {
   temporarySavePointDataManager->GainYuRenbi(addCount);
+  PlayBagEffect();
   Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+  ZorvGetBuffPopup::Show({SuijiBuff::YRCoin, addCount});
 }
 
 void InGameDataManager::UpdateStats(std::string_view targetType, float delta) {

@@ -150,6 +150,7 @@ TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeing
 
 struct WeaponAddition : StatisticsNeighbours {
   float GetAllWeaponAddition() override { return 0.5f; }
+  float GetAllRoleScoreMuliter() override { return 0.0f; }
 };
 
 TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfTheStatistics) {

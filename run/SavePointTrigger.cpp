@@ -20,7 +20,6 @@
 #include "monsters/Monster.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/CheckPointBags.h"
 #include "run/CheckPointManager.h"
 #include "run/InGameDataManager.h"
 #include "run/LevelManager.h"
@@ -111,7 +110,6 @@ void SavePointTrigger::OnTriggerEnter(engine::Collider* other) {
   const engine::Transform* piece = transform()->parent();
   const auto* recorder = piece != nullptr ? piece->gameObject()->GetComponent<SpecialRoadYRecorder>() : nullptr;
   tallies->EnterSavePoint(recorder != nullptr && recorder->isGuideCheck);
-  RunNeighbours::Shared().GiveCheckPointBag();
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
     tasks->OnKPIChanged("TARGET_TYPE_HIGHEST_TOLLGATE", RoadSelector::GetCurrentTollgate());
   }

@@ -98,7 +98,7 @@ TEST_F(TalliesTest, EachSavePointRaisesTheLevelOnceAndAGuideCheckpointNone) {
   EXPECT_EQ(tallies->CompleteLevelFullBloodTimes, 5) << "every save point is recorded, each with full blood";
 }
 
-TEST_F(TalliesTest, TheCoinBagFollowsTheLevelAndTheLastRowServesBeyondTheTable) {
+TEST_F(TalliesTest, TheCoinBagTableFollowsTheLevelAndTheLastRowServesBeyondTheTable) {
   CheckPointBags bags;
   bags.ReadQianDai("LevelDiffcult\tCoinCount\n1\t10\n2\t15\n3\t20\n");
   EXPECT_EQ(bags.CoinCountAt(2), 15);
@@ -106,12 +106,11 @@ TEST_F(TalliesTest, TheCoinBagFollowsTheLevelAndTheLastRowServesBeyondTheTable) 
   EXPECT_EQ(CheckPointBags().CoinCountAt(1), 0);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "CheckPointQianDai has no rows"));
 
+  // The bag is the checkpoint's own object: the save point beside it pays nothing itself.
   SavePointTrigger* savePoint = SavePoint();
   savePoint->OnTriggerEnter(body);
-  savePoint->OnTriggerEnter(body);
-  const CheckPointBags& content = CheckPointBags::Shared();
-  EXPECT_EQ(tallies->GetFinalTrophyData().coinCount, content.CoinCountAt(2) + content.CoinCountAt(3));
-  EXPECT_EQ(tallies->FromPassCheckPointCoin, tallies->GetFinalTrophyData().coinCount);
+  EXPECT_EQ(tallies->GetFinalTrophyData().coinCount, 0);
+  EXPECT_EQ(tallies->FromPassCheckPointCoin, 0);
 }
 
 TEST_F(TalliesTest, PayoutAppliesTheMultiplierTheBonusesAndTheDoubleRewardPeriod) {

@@ -6,6 +6,7 @@
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
+#include "outfits/OutfitsComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
 #include "rewards/RewardsComponentRegistration.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
   RegisterHomeComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
+  RegisterOutfitsComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
   RegisterRewardsComponents();

@@ -17,6 +17,11 @@
 #include "level/data/LevelMapSelectorImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "outfits/EquipmentServiceImpl.h"
+#include "outfits/HairServiceImpl.h"
+#include "outfits/OutfitSeams.h"
+#include "outfits/ZorvCharacterServiceImpl.h"
+#include "outfits/ZorvRoleServiceImpl.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/SkillService.h"
 #include "pickups/ZorvToolServiceImpl.h"
@@ -49,6 +54,14 @@ ZorvServiceCreators ZorvCreators() {
       [](MagicMonsterInfoServiceImpl& service) { service.InitMagicMonsterInfo(); });
   c.weaponService =
       MakeServiceCreator<WeaponServiceImpl, WeaponService>([](WeaponServiceImpl& service) { service.InitData(); });
+  c.roleService = MakeServiceCreator<ZorvRoleServiceImpl, RoleService>();
+  c.characterService = MakeServiceCreator<ZorvCharacterServiceImpl, ZorvCharacterService>(
+      [](ZorvCharacterServiceImpl& service) { service.InitCharacterData(); });
+  c.playerService = MakeServiceCreator<ZorvPlayerServiceImpl, ZorvPlayerService>();
+  c.equipmentService = MakeServiceCreator<EquipmentServiceImpl, EquipmentService>(
+      [](EquipmentServiceImpl& service) { service.InitEquipments(); });
+  c.hairService =
+      MakeServiceCreator<HairServiceImpl, HairService>([](HairServiceImpl& service) { service.InitHairData(); });
   c.levelManager = MakeServiceCreator<LevelManagerImpl, LevelManager>();
   c.levelDataService = MakeServiceCreator<BytesLevelDataImpl, LevelMapDataService>();
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
@@ -98,5 +111,6 @@ void ComposeGameServices() {
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
+  InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
 }

@@ -15,6 +15,7 @@
 #include "level/data/BytesLevelDataImpl.h"
 #include "monsters/MagicMonsterInfoService.h"
 #include "monsters/ThiefMonsterInfoService.h"
+#include "outfits/HairServiceImpl.h"
 #include "pickups/SkillService.h"
 #include "rewards/UnlockFunctionService.h"
 #include "run/LevelManager.h"
@@ -124,7 +125,7 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
   for (const char* code : {"s004", "t004", "t005", "t006"}) EXPECT_TRUE(functions->GetFunctionIsOpen(code)) << code;
   EXPECT_FALSE(functions->GetFunctionIsOpen("s001"));
 
-  EXPECT_NE(dynamic_cast<LeastFormHairService*>(f->GetHairService()), nullptr);
+  EXPECT_NE(dynamic_cast<HairServiceImpl*>(f->GetHairService()), nullptr);
   EXPECT_EQ(f->GetHairService(), f->GetHairService());
   EXPECT_NE(dynamic_cast<LeastFormMessageService*>(f->GetZorvMessageService()), nullptr);
   EXPECT_NE(dynamic_cast<LeastFormMarketData*>(f->MarketData()), nullptr);

@@ -1,6 +1,7 @@
 #include "weapons/WeaponNeighbours.h"
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -15,4 +16,12 @@ bool WeaponNeighbours::IsGuideOccured(int guideIndex) {
 
 int WeaponNeighbours::GetCoinCount() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetCoinCount();
+}
+
+void WeaponNeighbours::OwnItemSetBuff(NewBuffType type, int count) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->OwnItemSetBuff(type, count);
+}
+
+void WeaponNeighbours::TakeItemBuff(NewBuffType type, int count) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->TakeItemBuff(type, count);
 }

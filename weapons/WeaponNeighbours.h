@@ -3,8 +3,8 @@
 // buffs, the daily-task and task-tree counters and the attribution event of the best weapon level.
 //
 // The base class answers from what exists (the statistics store and the guide service through
-// the locator) and, for the services still to come, as a game without them would: no role to
-// carry a buff and counters that go nowhere. Tests install a recording fake with
+// the locator), hands the buffs to the role service, and, for the services still to come,
+// answers as a game without them would: counters that go nowhere. Tests install a recording fake with
 // WeaponServiceImpl::SetNeighbours.
 //
 // Example:
@@ -38,8 +38,8 @@ class WeaponNeighbours {
   virtual bool isEndTryClothTime(const std::string& trialName);
   virtual bool IsGuideOccured(int guideIndex);
   // OwnItemSetBuff / TakeItemBuff: the current role gains or loses a weapon's buff.
-  virtual void OwnItemSetBuff(NewBuffType /*type*/, int /*count*/) {}
-  virtual void TakeItemBuff(NewBuffType /*type*/, int /*count*/) {}
+  virtual void OwnItemSetBuff(NewBuffType type, int count);
+  virtual void TakeItemBuff(NewBuffType type, int count);
   virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*condition*/) {}
   virtual void CheskIsUnlockDailyTaskWeapon() {}
   virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {}

@@ -1,13 +1,13 @@
 // The services the locator hands out whose subsystems have not landed yet, each as its interface
-// and its least form: the service of a game that has none of that subsystem's data (no roles, no
-// hair, no mail, ...). A getter returns the least form until the composition root installs the
+// and its least form: the service of a game that has none of that subsystem's data (no sign-in,
+// no mail, ...). A getter returns the least form until the composition root installs the
 // real service's creator (ZorvServiceCreators in core/ZorvServiceFactory.h); then the interface
 // moves to a header of its own, beside its new operations. The locator runs each service's
-// set-up step (InitHairData, LoadSignInPrize, ...) whichever form it made.
+// set-up step (LoadSignInPrize, InitBlindBoxService, ...) whichever form it made.
 //
 // Example:
-//   HairService* hair = ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService();
-//   // today: a LeastFormHairService, whose InitHairData has run and found nothing
+//   ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
+//   // today: a LeastFormSignInService, whose LoadSignInPrize has run and found nothing
 #pragma once
 
 #include <string>
@@ -18,27 +18,6 @@
 #include "core/services/LevelMapDataService.h"
 
 // Owned services (made on first request and kept by the locator).
-class RoleService {
- public:
-  virtual ~RoleService() = default;
-};
-class LeastFormRoleService : public RoleService {};
-
-class EquipmentService {
- public:
-  virtual ~EquipmentService() = default;
-  virtual void InitEquipments() = 0;
-};
-class LeastFormEquipmentService : public EquipmentService {
- public:
-  void InitEquipments() override {}
-};
-
-class ZorvPlayerService {
- public:
-  virtual ~ZorvPlayerService() = default;
-};
-class LeastFormPlayerService : public ZorvPlayerService {};
 
 class ZorvSignInService {
  public:
@@ -48,26 +27,6 @@ class ZorvSignInService {
 class LeastFormSignInService : public ZorvSignInService {
  public:
   void LoadSignInPrize() override {}
-};
-
-class HairService {
- public:
-  virtual ~HairService() = default;
-  virtual void InitHairData() = 0;
-};
-class LeastFormHairService : public HairService {
- public:
-  void InitHairData() override {}
-};
-
-class ZorvCharacterService {
- public:
-  virtual ~ZorvCharacterService() = default;
-  virtual void InitCharacterData() = 0;
-};
-class LeastFormCharacterService : public ZorvCharacterService {
- public:
-  void InitCharacterData() override {}
 };
 
 class BlindBoxService {

@@ -2,7 +2,12 @@
 
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GateConfiguration.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
+#include "core/services/SkinOwnership.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -21,7 +26,53 @@ std::optional<engine::DateTime> ConfiguredDate(std::string_view key) {
   return config != nullptr ? config->ConfiguredDate(key) : std::nullopt;
 }
 
+EquipmentService* Outfits() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService(); }
+HairService* Hairs() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService(); }
+RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+
 }  // namespace
+
+float StatisticsNeighbours::GetAllEquipmentMultiple() { return Outfits()->GetAllEquipmentMultiple(); }
+
+float StatisticsNeighbours::GetAllRoleScoreMuliter() { return Roles()->GetAllRoleScoreMuliter(); }
+
+std::optional<int> StatisticsNeighbours::MostPriceScorePartPrice() {
+  const EquipmentPart* part = Outfits()->GetHaveSpecailGetwayEquipmentpartMostPrcie(0, GetAway::SCORE);
+  if (part == nullptr) return std::nullopt;
+  return part->price;
+}
+
+bool StatisticsNeighbours::ChecekEquipmentGetallPartFromID(std::string_view equipmentId) {
+  return Outfits()->ChecekEquipmentGetallPartFromID(equipmentId);
+}
+
+std::optional<ItemState> StatisticsNeighbours::GetEquipmentPartByCharacter(std::string_view partId, int characterId) {
+  const EquipmentPart* part = Outfits()->GetEquipmentPartByCharacter(partId, characterId);
+  // The service answers an unknown set with its fallback set: that is not the part asked for.
+  if (part == nullptr || part->equipmentPartId != partId) return std::nullopt;
+  return ItemState{part->isOwn, part->isTry};
+}
+
+bool StatisticsNeighbours::GetHairIsOwn(std::string_view hairId) { return Hairs()->GetHairIsOwn(hairId); }
+
+std::string StatisticsNeighbours::HairModelName(std::string_view hairId) {
+  const Hair* hair = Hairs()->GetHair(hairId);
+  return hair != nullptr ? hair->hairModelName : std::string();
+}
+
+std::optional<bool> StatisticsNeighbours::SkinIsGet(std::string_view skinId) {
+  SkinOwnership* skins = SkinOwnership::Installed();
+  return skins != nullptr ? skins->SkinIsGet(skinId) : std::nullopt;
+}
+
+int StatisticsNeighbours::DefaultCharacterLevel() {
+  const RoleDetailData* role = Roles()->GetDefaultCharacter();
+  return role != nullptr ? role->level : 1;
+}
+
+int StatisticsNeighbours::GetDefaultCharacterID() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvPlayerService()->GetDefaultCharacterID();
+}
 
 void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);

@@ -5,8 +5,9 @@
 //
 // The store reaches those services only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
-// service and hands the task measures to the task service; for the services still to come it
-// answers as a game with none of them would: no event, dark-mode or gold-city run, no multipliers,
+// service and hands the task measures to the task service; the roles, outfits, hair and skins come
+// from their services; for the services still to come it answers as a game with none of them
+// would: no event, dark-mode or gold-city run, no multipliers,
 // no table rows, nothing owned, no money spent, a time service that never used a counter, and
 // other reports that go nowhere. As each service arrives, its answers are wired in here; tests
 // install a fake through GameStatisticsServiceImpl::SetNeighbours.
@@ -61,14 +62,14 @@ class StatisticsNeighbours {
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
   virtual float GetAllWeaponAddition();
-  virtual float GetAllEquipmentMultiple() { return 0.0f; }
-  virtual float GetAllRoleScoreMuliter() { return 0.0f; }
+  virtual float GetAllEquipmentMultiple();
+  virtual float GetAllRoleScoreMuliter();
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
   // table has no row for it.
   virtual std::optional<float> CharacterLevelScoreMultiper(int level);
   // MostPriceScorePartPrice: the price of character 0's dearest outfit part obtained by total
   // score; none when no part is obtained that way.
-  virtual std::optional<int> MostPriceScorePartPrice() { return std::nullopt; }
+  virtual std::optional<int> MostPriceScorePartPrice();
   // IsSpecialLevelModel: the default character's special-level flag.
   virtual bool IsSpecialLevelModel() { return false; }
 
@@ -82,18 +83,16 @@ class StatisticsNeighbours {
   virtual ItemState GetWeaponByWeaponId(int weaponId);
   // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
   // part of character `characterId` (none when the table lacks it).
-  virtual bool ChecekEquipmentGetallPartFromID(std::string_view /*equipmentId*/) { return false; }
-  virtual std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view /*partId*/, int /*characterId*/) {
-    return std::nullopt;
-  }
+  virtual bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId);
+  virtual std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view partId, int characterId);
   // Hair: ownership and model name (the hair service answers unknown ids for its default hair).
-  virtual bool GetHairIsOwn(std::string_view /*hairId*/) { return false; }
-  virtual std::string HairModelName(std::string_view /*hairId*/) { return {}; }
+  virtual bool GetHairIsOwn(std::string_view hairId);
+  virtual std::string HairModelName(std::string_view hairId);
   // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
-  virtual std::optional<bool> SkinIsGet(std::string_view /*skinId*/) { return std::nullopt; }
+  virtual std::optional<bool> SkinIsGet(std::string_view skinId);
   // Roles: the default character's level and number.
-  virtual int DefaultCharacterLevel() { return 1; }
-  virtual int GetDefaultCharacterID() { return 0; }
+  virtual int DefaultCharacterLevel();
+  virtual int GetDefaultCharacterID();
   // User info: icon ownership, free chests the shop can give, real money spent.
   virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
   virtual int GetCanGetFreeChestTimes();

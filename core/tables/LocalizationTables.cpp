@@ -25,6 +25,14 @@ TableReadResult LocalizationTables::ReadLocalization(std::string_view text) {
   return TableReader::Read(kLocalizationTable, text, {}, [this](const TableRow& row) {
     row.Require(12);
     const std::string key(row.Text(0));
+    // Cells part at blanks as well as tabs, so a text written with a space shifts every later
+    // language along by one; texts spell their spaces as "_".
+    if (row.size() > 12) {
+      std::string why(kLocalizationTable);
+      why.append(" row ").append(std::to_string(row.index)).append(" (").append(key).append(") has ");
+      why.append(std::to_string(row.size())).append(" cells, not 12: a text holds a blank");
+      engine::Log::Warning(why);
+    }
     if (Language.contains(key)) {
       engine::Log::Error("ZorvLocalizationData相同的数据 key = " + key);
       return;

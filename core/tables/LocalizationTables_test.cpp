@@ -14,7 +14,8 @@ constexpr std::string_view kTable =
     "SPACE\t_\tzh\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n"
     "HELLO\tSecond\tzh\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n"
     "SHORT\tonly\ttwo\n"
-    "AFTER\tafter\tzh\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n";
+    "AFTER\tafter\tzh\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n"
+    "BLANK\tBest distance\tzh\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n";
 
 class LocalizationTablesTest : public ::testing::Test {
  protected:
@@ -52,6 +53,11 @@ TEST_F(LocalizationTablesTest, TheFirstRowOfAKeyWinsAndAShortRowIsSkipped) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "table \"ZorvLocalizationData\" row 5"));
   EXPECT_EQ(texts.GetLanguage("SHORT", "English"), "SHORT");
   EXPECT_EQ(texts.GetLanguage("AFTER", "English"), "after");
+}
+
+TEST_F(LocalizationTablesTest, AnUnderscorelessBlankShiftsTheLanguagesAndIsReported) {
+  EXPECT_EQ(texts.GetLanguage("BLANK", "English"), "Best");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "row 7 (BLANK) has 13 cells, not 12"));
 }
 
 TEST_F(LocalizationTablesTest, TipsAreKeysTranslatedWhenRead) {

@@ -15,7 +15,6 @@
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/Stamina.h"
-#include "run/CheckPointBags.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -126,22 +125,5 @@ void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvD
 void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
 void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
 void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
-
-void RunNeighbours::GiveCheckPointBag() {
-  Player* heroine = Player::sharedPlayer();
-  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
-  TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-  if (tallies == nullptr) return;
-  const CheckPointBags& bags = CheckPointBags::Shared();
-  if (isSpecialEventTime()) {
-    const int count = bags.HuodongBiCountAt(tallies->GetDifficultLevel());
-    tallies->FromPassCheckPointYRCoin += count;
-    run->GetYuRenBi(count);
-  } else {
-    const int count = bags.CoinCountAt(tallies->GetDifficultLevel());
-    tallies->FromPassCheckPointCoin += count;
-    run->GetQiandai(count);
-  }
-}
 
 int RunNeighbours::fevertimes() { return FeverModeManager::fevertimes; }

@@ -14,8 +14,7 @@
 // dark-mode or gold-city run, a full stamina allowance, a character of level 1, no queued level,
 // and reports that go nowhere. For the run's end: the HUD's revive dialog is refused at once (the
 // run goes to its result), its trophy part still raises the difficulty at each save point, the
-// result page saves the run's tallies and settles them with multiplier 1, the save points hand
-// over their coin bags as she passes, the tools are the tool manager's, the buttons keep a freeze flag and the purse keeps what was paid in. As each
+// result page saves the run's tallies and settles them with multiplier 1, the tools are the tool manager's, the buttons keep a freeze flag and the purse keeps what was paid in. As each
 // subsystem arrives its calls are wired in here; tests put in a fake with `Use`.
 //
 // Example:
@@ -74,6 +73,10 @@ class RunNeighbours {
   virtual bool GetisGoldCityMode();
   virtual int GetDarkModeIndex();
   virtual int GetGoldCityModeIndex();
+  // GetDarkModeLevelisCompelet, GetGoldCityModeLevelisCompelet: that numbered level of the mode
+  // was completed before (no level-mode progress: none was).
+  virtual bool GetDarkModeLevelisCompelet(int /*level*/) { return false; }
+  virtual bool GetGoldCityModeLevelisCompelet(int /*level*/) { return false; }
   virtual void SetDarkModeLevelStartTimes(int /*level*/) {}
   virtual void SetGoldCityModeLevelStartTimes(int /*level*/) {}
 
@@ -160,11 +163,6 @@ class RunNeighbours {
   virtual void ZorvResultPageShow();
   // SettlementMultiplier: the multiplier the settlement dialog pays with.
   virtual int SettlementMultiplier() { return 1; }
-
-  // ---- pickups ----
-  // GiveCheckPointBag: the checkpoint's coin bag (event coins during the special event); until
-  // the pickups land the save point hands it over as she passes.
-  virtual void GiveCheckPointBag();
 
   // ---- tools ----
   // The in-run tools of the tool manager (pickups/ToolManager.h).

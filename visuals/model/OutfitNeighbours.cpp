@@ -1,14 +1,27 @@
 #include "visuals/model/OutfitNeighbours.h"
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvCharacterService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/resources/Resources.h"
+#include "outfits/DBSkinOpt.h"
 
 namespace {
 
 std::unique_ptr<OutfitNeighbours>& Current() {
   static std::unique_ptr<OutfitNeighbours> current = std::make_unique<OutfitNeighbours>();
   return current;
+}
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
+HairService* Hairs() { return Factory()->GetHairService(); }
+
+SkinRecord RecordOf(const LocDBSkin* skin) {
+  return skin != nullptr ? SkinRecord{skin->textrueID, skin->EyesTextrueID, skin->MouthTextrueID} : SkinRecord{};
 }
 
 }  // namespace
@@ -20,10 +33,66 @@ void OutfitNeighbours::Use(std::unique_ptr<OutfitNeighbours> neighbours) {
 }
 
 std::optional<HairRecord> OutfitNeighbours::HairByModelName(std::string_view modelName) {
-  // Model names read "c00_h05": the hair's id is its last three characters with "_4".
-  if (modelName.size() < 7) return std::nullopt;
-  return HairRecord{std::string(modelName.substr(4)) + "_4"};
+  const Hair* hair = Hairs()->GetHairFromModelName(modelName);
+  if (hair == nullptr) return std::nullopt;
+  return HairRecord{hair->hairId, hair->isShowFace, hair->isOwn, hair->isTry};
 }
+
+std::optional<PartRecord> OutfitNeighbours::Part(std::string_view partId) {
+  const EquipmentPart* part = Outfits()->GetEquipmentPartByCharacter(partId, 0);
+  if (part == nullptr || part->equipmentPartId != partId) return std::nullopt;
+  return PartRecord{part->isOwn, part->isTry};
+}
+
+int OutfitNeighbours::DefaultCharacterId() { return Factory()->GetZorvPlayerService()->GetDefaultCharacterID(); }
+
+std::vector<std::string> OutfitNeighbours::DefaultParts() {
+  std::vector<std::string> ids;
+  for (const EquipmentPart* part : Outfits()->GetDefaultEquipmentParts()) {
+    ids.push_back(part != nullptr ? part->equipmentPartId : "e00_" + std::to_string(ids.size()));
+  }
+  return ids;
+}
+
+std::string OutfitNeighbours::DefaultPart(int slot) {
+  const std::vector<std::string> parts = DefaultParts();
+  return slot >= 0 && slot < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(slot)]
+                                                             : "e00_" + std::to_string(slot);
+}
+
+std::string OutfitNeighbours::HairModelNameOfRole(std::string_view roleId) {
+  const Hair* hair = Hairs()->GetCharaterHair(roleId);
+  return hair != nullptr ? hair->hairModelName : "c00_h00";
+}
+
+void OutfitNeighbours::SetRoleHair(std::string_view hairId) {
+  if (const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter()) {
+    Hairs()->SetCharaterHair(role->characterId, hairId);
+  }
+}
+
+SkinRecord OutfitNeighbours::WornSkin() {
+  SkinRecord worn = RecordOf(DBSkinOpt::instance().getDefSkin(""));
+  RoleService* roles = Factory()->GetZorvRoleService();
+  worn.EyesTextrueID = roles->GetDefaultCharacterCurEyeTexcture();
+  worn.MouthTextrueID = roles->GetDefaultCharacterCurMouthTexcture();
+  return worn;
+}
+
+SkinRecord OutfitNeighbours::Skin(std::string_view skinId) { return RecordOf(DBSkinOpt::instance().getLocDBSkinByKey(skinId)); }
+
+RoleBuffs& OutfitNeighbours::CurrentRole() {
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? static_cast<RoleBuffs&>(*role) : role_;
+}
+
+bool OutfitNeighbours::IsTryTimeOver(std::string_view itemId) {
+  return Factory()->GetGameStatisticsService()->isEndTryClothTime(std::string(itemId));
+}
+
+void OutfitNeighbours::ClearPartTrial(std::string_view partId) { Outfits()->SetEquipmentPartToTry(false, partId, 0); }
+
+void OutfitNeighbours::ClearHairTrial(std::string_view hairId) { Hairs()->SetHairIsTry(false, hairId); }
 
 std::optional<WeaponRecord> OutfitNeighbours::Weapon(int weaponId) {
   WeaponRecord weapon;
@@ -31,7 +100,9 @@ std::optional<WeaponRecord> OutfitNeighbours::Weapon(int weaponId) {
   return weapon;
 }
 
-void OutfitNeighbours::SetDefaultPart(int /*characterId*/, int /*slot*/, std::string_view /*partId*/) {}
+void OutfitNeighbours::SetDefaultPart(int characterId, int slot, std::string_view partId) {
+  Outfits()->SetDefaultEquipmentPart(slot, partId, characterId);
+}
 
 bool OutfitNeighbours::IsGuideOccured(int guideIndex) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);

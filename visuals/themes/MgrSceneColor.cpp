@@ -142,9 +142,17 @@ std::string_view MgrSceneColor::PathFormat(Slot slot) {
 }
 
 std::shared_ptr<engine::Texture2D> MgrSceneColor::TextureOf(Slot slot) {
-  auto& cached = textures_[slot];
-  if (m_curIndex == m_preIndex && cached) return cached;
+  std::vector<CachedTexture>& cache = cache_[slot];
   const bool monster = slot == Monster12 || slot == Monster14 || slot == Monster14Armor;
+  // As the name lookup would: a boss theme keeps its index, any other comes into range.
+  if (!testGoldCity_ && m_curIndex != DarkBossLevelIndex && m_curIndex != GoldCityBossLevelIndex) ReduceIndex();
+  const int asked = m_curIndex;
+  for (const CachedTexture& entry : cache) {
+    if (entry.index == asked && entry.baoZangFirst == isUserBaoZangFirstBgNames && entry.testGoldCity == testGoldCity_) {
+      if (!testGoldCity_) (monster ? _curMonsterBgName : _curBgName) = entry.name;
+      return entry.texture;
+    }
+  }
   const std::string name = monster ? curMonsterBgName() : curBgName();
   std::string path(PathFormat(slot));
   for (std::size_t at = path.find("{0}"); at != std::string::npos; at = path.find("{0}", at + name.size())) {
@@ -152,8 +160,9 @@ std::shared_ptr<engine::Texture2D> MgrSceneColor::TextureOf(Slot slot) {
   }
   auto loaded = engine::Texture2D::Load(path);
   if (!loaded) engine::Log::Warning("scene theme: no texture " + path + "; the themed objects keep theirs", this);
-  cached = loaded.shared();
-  return cached;
+  if (cache.capacity() == 0) cache.reserve(2 * kThemeCount + 4);
+  cache.push_back(CachedTexture{asked, isUserBaoZangFirstBgNames, testGoldCity_, name, loaded.shared()});
+  return cache.back().texture;
 }
 
 std::shared_ptr<engine::Texture2D> MgrSceneColor::roadTexture() { return m_isChanged ? TextureOf(Road) : nullptr; }
@@ -171,6 +180,7 @@ std::shared_ptr<engine::Texture2D> MgrSceneColor::skyboxTexture() { return m_isC
 
 void MgrSceneColor::ChangeGameBackgroud() {
   const ThemeRun run = Facts();
+  testGoldCity_ = run.testGoldCity;
   if (!(run.darkMode || run.goldCity || run.testGoldCity)) {
     if (!run.levelName.empty() && run.levelName == run.flyMonsterGuideLevel) {
       m_curIndex = GetIndexFromBGName("baozang");
@@ -219,7 +229,9 @@ void MgrSceneColor::SendMessage4Change() {
 }
 
 void MgrSceneColor::IntIndex() {
-  if (Facts().testLevelColor) isUserBaoZangFirstBgNames = true;
+  const ThemeRun run = Facts();
+  testGoldCity_ = run.testGoldCity;
+  if (run.testLevelColor) isUserBaoZangFirstBgNames = true;
   m_curIndex = 0;
   m_preIndex = -1;
   m_isChanged = true;

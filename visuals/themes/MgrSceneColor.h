@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
@@ -125,6 +126,15 @@ class MgrSceneColor : public engine::ComponentOf<MgrSceneColor> {
   std::string _curBgName;
   std::string _curMonsterBgName;
   engine::Color _curBgColor{};
-  std::array<std::shared_ptr<engine::Texture2D>, kSlots> textures_{};
-  std::array<bool, kSlots> loadedFor_{};  // loaded since the last sent index
+  // cache_: each slot's textures by the theme they were loaded for, so that a theme change at a
+  // save point, seen before, builds no path and loads nothing.
+  struct CachedTexture {
+    int index = 0;
+    bool baoZangFirst = false;
+    bool testGoldCity = false;
+    std::string name;
+    std::shared_ptr<engine::Texture2D> texture;
+  };
+  std::array<std::vector<CachedTexture>, kSlots> cache_{};
+  bool testGoldCity_ = false;
 };

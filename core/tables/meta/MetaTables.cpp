@@ -2,6 +2,7 @@
 
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/DownLoadServer.h"
@@ -34,6 +35,12 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   };
   live.GetOwnMarketDuiHuanInfoInPrefs = [](std::string_view id, std::string_view code) {
     return Statistics()->GetOwnMarketDuiHuanInfoInPrefs(std::string(id), std::string(code));
+  };
+  live.OwnItemSetBuff = [](NewBuffType buff, int count) {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->OwnItemSetBuff(buff, count);
+  };
+  live.GetMarketSaleisOwn = [](std::string_view id) {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id);
   };
   live.testSuitSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice; };
   live.testWeaponSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice; };

@@ -3,8 +3,8 @@
 //
 // Made with no argument, the links reach the live services: tables through DownLoadServer,
 // the downloaded bundle map through AssetBundelPool, the server clock, the statistics store
-// (login days, sale windows, banner and exchange flags, the outfit-page flag) and the factory's
-// price switches. Links whose services have not come yet keep
+// (login days, sale windows, banner and exchange flags, the outfit-page flag), the role service
+// (item buffs, sale-pack ownership) and the factory's price switches. Links whose services have not come yet keep
 // their neutral answers (see MetaTableNeighbours). Tests make one from their own links.
 //
 // Example:

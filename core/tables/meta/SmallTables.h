@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/meta/SkinFace.h"
+
 #include "core/tables/meta/MetaTableNeighbours.h"
 
 struct FreeCoinTypePriceInfo {
@@ -80,14 +82,6 @@ struct Disanfang {
   std::string Pla_Chn;
   std::string DiSanFangType;
   std::string ICON;
-};
-
-struct Eyes {
-  Eyes(std::string textureId, std::string costType, int price)
-      : TextureID(std::move(textureId)), CostType(std::move(costType)), Price(price) {}
-  std::string TextureID;
-  std::string CostType;
-  int Price = 0;
 };
 
 class SmallTables {

@@ -83,7 +83,8 @@ TEST_F(SmallTablesTest, EyesAreReadOnceAndTheBundleMapComesOnlyFromTheDownload) 
   texts.Set("EyesData", "tex cost price\neye_01 free 0\n\neye_02 q001 30\n");
   const std::vector<Eyes>& eyes = small.GetEyesList();
   ASSERT_EQ(eyes.size(), 2u);
-  EXPECT_EQ(eyes[1].Price, 30);
+  EXPECT_EQ(eyes[1].price, 30);
+  EXPECT_EQ(eyes[1].textrueID, "eye_02");
   EXPECT_EQ(&small.GetEyesList(), &eyes);
   EXPECT_EQ(texts.loads, 1);
 

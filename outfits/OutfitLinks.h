@@ -1,0 +1,50 @@
+// OutfitLinks: what the outfit services ask of subsystems that have no service of their own yet,
+// and of the clocks: the daily tasks, the challenge-mode progress and analytics (each recorded,
+// so the main job and tests can read what was asked), the task service's measures, the server
+// clock and the unbiased clock.
+//
+// The base class forwards the measures to the composed task service and reads the clocks; the
+// daily tasks and analytics land in `dailyTasks` and `events`, and no challenge level counts as
+// complete. Tests put in a fake with Use and put back the base with Use(nullptr).
+//
+// Example:
+//   OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kCollectHair, 1, "0");
+//   std::int64_t now = OutfitLinks::Shared().ServerNowTicks();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct OutfitDailyTask {
+  int type = 0;
+  int amount = 0;
+  std::string condition;
+};
+
+class OutfitLinks {
+ public:
+  // The daily-task measures (ZorvDailyTaskType) the outfit services advance.
+  static constexpr int kCollectEquipment = 13;
+  static constexpr int kTryEquipment = 28;
+  static constexpr int kCollectHair = 14;
+
+  virtual ~OutfitLinks() = default;
+  static OutfitLinks& Shared();
+  static void Use(std::unique_ptr<OutfitLinks> links);
+
+  virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition);
+  // OnKPIChanged: the task service's measure (the composed task service, when there is one).
+  virtual void OnKPIChanged(std::string_view targetType, int amount);
+  virtual void LogEvent(std::string_view name, int value) { events.push_back(std::string(name) + " " + std::to_string(value)); }
+  virtual bool DarkLevelComplete(int /*level*/) { return false; }
+  virtual bool GoldCityLevelComplete(int /*level*/) { return false; }
+  // ServerNowTicks: the server clock; UnbiasedNowTicks: the unbiased device clock (local time).
+  virtual std::int64_t ServerNowTicks();
+  virtual std::int64_t UnbiasedNowTicks();
+
+  std::vector<OutfitDailyTask> dailyTasks;
+  std::vector<std::string> events;
+};

@@ -1,0 +1,207 @@
+#include "pickups/VwDialogs4ToolActivePage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "pickups/ToolManager.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "testing/EngineTest.h"
+#include "testing/HeroineArena.h"
+#include "ui/UiPages.h"
+
+namespace {
+
+class GoldCity : public GameLevelModeStatisticsService {
+ public:
+  bool GetisDarkMode() const override { return false; }
+  bool GetisGoldCityMode() const override { return true; }
+  int GetDarkModeIndex() const override { return 0; }
+  int GetGoldCityModeIndex() const override { return 1; }
+};
+
+class PreGameToolPageTest : public engine::EngineTest {
+ protected:
+  PreGameToolPageTest() {
+    arena.Run(10.0f);
+    Step();
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    factory->GetNewbieGuideService()->BanGuideOccurrence(VwDialogs4ToolActivePage::kGuideNumber);
+    WeaponService* weapons = factory->GetWeaponService();
+    weapons->SetWeaponToOwn(weapons->GetDefaultWeaponId());
+    weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 5);
+    user = factory->GetZorvUserInfoService();
+    stock = factory->GetToolService();
+    countdowns = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN,
+                                                                  [this] { ++posted; });
+  }
+  ~PreGameToolPageTest() override {
+    NotificationCenter::DefaultCenter()->RemoveObserver(countdowns);
+    GameLevelModeStatisticsService::Install(nullptr);
+    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+    ToolManager::sharedToolManager()->KillAllTool();
+    engine::Time::SetTimeScale(1.0f);
+  }
+  // Open: the page as the HUD shows it, slid up and counting.
+  VwDialogs4ToolActivePage* Open() {
+    engine::GameObject* root = UiPages::Load("UI/PreUseBuffes_new", nullptr);
+    EXPECT_NE(root, nullptr);
+    page = root->transform()->Find("Saiqianzhunbei")->gameObject()->GetComponent<VwDialogs4ToolActivePage>();
+    EXPECT_NE(page, nullptr);
+    page->DoShow();
+    Step(20);  // the 0.3 s slide
+    return page;
+  }
+  VwCells4PreUseBuff* CellOf(ZORV_TOOL_TYPE kind) {
+    for (engine::Transform* cell : page->PreGameToolParent->children()) {
+      auto* item = cell->gameObject()->GetComponent<VwCells4PreUseBuff>();
+      if (item != nullptr && item->toolType == kind && cell->gameObject()->activeSelf()) return item;
+    }
+    return nullptr;
+  }
+  void SetDiamonds(int count) { user->AddDiamondCount(count - user->GetDiamondCount(), false); }
+  int Attack() const { return TemporarySavePointDataManager::OfTheRun()->jiaosegongji(); }
+
+  engine::testing::HeroineArena arena;
+  ZorvUserInfoService* user = nullptr;
+  ZorvToolService* stock = nullptr;
+  VwDialogs4ToolActivePage* page = nullptr;
+  std::uint64_t countdowns = 0;
+  int posted = 0;
+};
+
+TEST_F(PreGameToolPageTest, WithoutAClickThePanelStaysTwoSecondsOfRunTimeThenHidesAndPostsNoTool) {
+  Open();
+  EXPECT_TRUE(page->isOutShowTime);
+  EXPECT_FLOAT_EQ(page->transform()->localPosition().y, page->destinationPostionY);
+  Step(110);
+  EXPECT_TRUE(page->gameObject()->activeSelf()) << "1.83 s of the 2 s";
+  Step(40);  // the end of the offer, 0.1 s, the 0.2 s slide
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+  EXPECT_TRUE(page->SendMessZorvToolTypelist.empty());
+  EXPECT_EQ(posted, 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PreGameToolPageTest, AStockedToolSlowsTheGameUsesOneFromStockAndGoesToTheHudAtTheEnd) {
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, 2 - stock->GetPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP));
+  Open();
+  VwCells4PreUseBuff* cell = CellOf(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP);
+  ASSERT_NE(cell, nullptr);
+  const float multiple = Player::sharedPlayer()->ingamedatamanager->GetBasicScoreMultiple();
+  cell->Click();
+  cell->Click();  // a cell acts once
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
+  EXPECT_EQ(stock->GetPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP), 1);
+  EXPECT_FLOAT_EQ(Player::sharedPlayer()->ingamedatamanager->GetBasicScoreMultiple(), multiple + 1.0f);
+  EXPECT_TRUE(ToolManager::sharedToolManager()->scoremuliter);
+  Step(60 * 6);  // 2 s of run time at a quarter speed is 8 s
+  EXPECT_TRUE(page->isOutShowTime);
+  Step(60 * 3);
+  EXPECT_EQ(posted, 1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PreGameToolPageTest, AnOfferNeedingMoreDiamondsThanHeldChargesAndGrantsNothing) {
+  Open();
+  VwCells4PreUseBuff* atk = CellOf(ZORV_TOOL_TYPE::ATK_UP);
+  ASSERT_NE(atk, nullptr);
+  const int price = stock->GetToolData(ZORV_TOOL_TYPE::ATK_UP)->toolCost;
+  ASSERT_GT(price, 0);
+  SetDiamonds(price - 1);
+  const int attack = Attack();
+  atk->Click();
+  EXPECT_EQ(user->GetDiamondCount(), price - 1) << "never charged into a negative balance";
+  EXPECT_EQ(Attack(), attack);
+  EXPECT_TRUE(page->SendMessZorvToolTypelist.empty());
+  EXPECT_TRUE(page->isOutShowTime) << "the offer counts on";
+
+  // A stocked tool with no stock and too few diamonds: the cell stops before the action.
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION, -stock->GetPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION));
+  SetDiamonds(0);
+  CellOf(ZORV_TOOL_TYPE::LIFE_ADDITION)->Click();
+  EXPECT_FALSE(ToolManager::sharedToolManager()->inLifeAdd);
+  EXPECT_EQ(user->GetDiamondCount(), 0);
+}
+
+TEST_F(PreGameToolPageTest, AnAffordableAttackBoostIsChargedAndAFourthToolEndsTheOfferOnTheNextFrame) {
+  const int price = stock->GetToolData(ZORV_TOOL_TYPE::ATK_UP)->toolCost;
+  SetDiamonds(price + 100);
+  for (ZORV_TOOL_TYPE kind : {ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, ZORV_TOOL_TYPE::LIFE_ADDITION, ZORV_TOOL_TYPE::ATTACK_ACCURATE}) {
+    stock->AddPregameToolCount(kind, 1);
+  }
+  Open();
+  const int attack = Attack();
+  CellOf(ZORV_TOOL_TYPE::ATK_UP)->Click();
+  EXPECT_EQ(user->GetDiamondCount(), 100);
+  EXPECT_EQ(Attack(), attack + 1);
+  for (ZORV_TOOL_TYPE kind : {ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, ZORV_TOOL_TYPE::LIFE_ADDITION, ZORV_TOOL_TYPE::ATTACK_ACCURATE}) {
+    CellOf(kind)->Click();
+  }
+  EXPECT_EQ(page->SendMessZorvToolTypelist.size(), 4u);
+  Step();
+  EXPECT_FALSE(page->isOutShowTime) << "ended well before its 2 s";
+  Step(60);
+  EXPECT_EQ(posted, 4);
+}
+
+TEST_F(PreGameToolPageTest, AnAdvertThatNeverAnswersTimesOutRestoresTheSlowTimeScaleAndALateAnswerIsIgnored) {
+  Open();
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Hold;
+  const int blood = Player::sharedPlayer()->ingamedatamanager->maxBlood;
+  page->ClickWatchADAddMaxBlood();
+  EXPECT_FALSE(page->isOutShowTime);
+  Step(60);  // the wait before the advert
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kAdTimeScale) << "the game stands still for the advert";
+  Step(static_cast<int>(VwDialogs4ToolActivePage::kAdTimeout * 60.0f) + 2);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
+  EXPECT_TRUE(page->isOutShowTime);
+  RewardNeighbours::Device().Release(SimulatedStoreDevice::Outcome::Succeed);
+  EXPECT_EQ(Player::sharedPlayer()->ingamedatamanager->maxBlood, blood) << "the late answer grants nothing";
+  EXPECT_TRUE(page->SendMessZorvToolTypelist.empty());
+}
+
+TEST_F(PreGameToolPageTest, TheGoldCityOffersOnlyTheCoinAndAttackCellsAtTheirPlaces) {
+  GameLevelModeStatisticsService::Install(std::make_unique<GoldCity>());
+  Open();
+  EXPECT_EQ(CellOf(ZORV_TOOL_TYPE::PREGAMESHIELD), nullptr);
+  EXPECT_EQ(CellOf(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP), nullptr);
+  ASSERT_NE(CellOf(ZORV_TOOL_TYPE::COIN_MULTIPLIER), nullptr);
+  EXPECT_FLOAT_EQ(CellOf(ZORV_TOOL_TYPE::COIN_MULTIPLIER)->transform()->localPosition().x, 90.0f);
+  EXPECT_FLOAT_EQ(CellOf(ZORV_TOOL_TYPE::ATK_UP)->transform()->localPosition().x, -90.0f);
+}
+
+TEST_F(PreGameToolPageTest, WhileTheToolsAreLockedThePageIsSkippedAndTheAttackBoostOnlyTellsWhy) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 1);
+  ASSERT_FALSE(VwDialogs4ToolActivePage::ToolsUnlocked());
+  int playing = 0;
+  const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW, [&] { ++playing; });
+  Player::sharedPlayer()->isInPreGameToolPage = true;
+  Open();
+  NotificationCenter::DefaultCenter()->RemoveObserver(id);
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+  EXPECT_FALSE(page->isOutShowTime);
+  EXPECT_EQ(playing, 1);
+  EXPECT_FALSE(Player::sharedPlayer()->isInPreGameToolPage);
+  const int attack = Attack();
+  page->WatchADAddATK();
+  EXPECT_EQ(Attack(), attack);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// RegisterRevealComponents: the reward-reveal page's component classes.
+void RegisterRevealComponents();

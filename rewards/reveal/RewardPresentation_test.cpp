@@ -1,0 +1,94 @@
+#include "rewards/reveal/RewardPresentation.h"
+
+#include <gtest/gtest.h>
+
+#include "rewards/reveal/RevealWidgets.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+class PresentationTest : public engine::EngineTest {};
+
+TEST_F(PresentationTest, ModelNamesAndSpinByCode) {
+  struct Case {
+    std::string_view code, name;
+    float spin;
+  };
+  const Case cases[] = {
+      {"t004", "InUITool_t004", 0.2f},          {"q000", "UiMod_Qiandai", 0.2f},
+      {"q002", "InGameTestCube", 0.2f},         {"q100", "RimeModel", 0.2f},
+      {"e10_0", "InGameCharacters/c00_e10_0_UI", 0.2f},
+      {"et10_0", "InGameCharacters/c00_e10_0_UI", 0.2f},
+      {"w016", "Weapon/W016", 0.2f},            {"wt016", "Weapon/W016", 0.2f},
+      {"goldticks", "golden_ticket", 0.0f},     {"CardHuanHua", "In_ui_tool_HuanHua", 0.2f},
+      {"MonthCard", "YueKa", 0.0f},             {"q001", "UiMod_Diamond", 0.2f},
+  };
+  for (const Case& c : cases) {
+    const RewardModelChoice choice = RewardPresentation::GetModelNameByReward({std::string(c.code), 1});
+    EXPECT_EQ(choice.name, c.name) << c.code;
+    EXPECT_FLOAT_EQ(choice.spin, c.spin) << c.code;
+  }
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("a100_icon"), RewardSpriteAtlas::HeadIcons);
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("golden_ticket"), RewardSpriteAtlas::Shop);
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("YueKa"), RewardSpriteAtlas::Goods);
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("BodyRed"), RewardSpriteAtlas::CharacterIcons);
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("UiMod_Qiandai"), RewardSpriteAtlas::None);
+}
+
+TEST_F(PresentationTest, PlacementByCode) {
+  struct Case {
+    std::string_view code;
+    float scale;
+    engine::Vector3 angles, position;
+  };
+  const Case cases[] = {
+      {"q000", 17, {0, 0, 0}, {0, 37.6f, 0}},     {"q001", 30, {0, 0, -30}, {-20, 5, 0}},
+      {"yurenbi", 30, {0, 180, 0}, {0, 30, 0}},   {"nurse1", 70, {0, 0, -40}, {0, 40, 0}},
+      {"eNoRow", 188.4f, {-90, 180, 0}, {0, 37, 0}}, {"h05_1", 1.8f, {0, 0, 0}, {0, 37, 0}},
+      {"w999", 80, {-67, 90, 90}, {0, 5, 0}},     {"something", 1, {0, 0, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const RewardPlacement placed = RewardPresentation::PlacementOf({std::string(c.code), 1});
+    EXPECT_FLOAT_EQ(placed.scale.x, c.scale) << c.code;
+    EXPECT_EQ(placed.angles, c.angles) << c.code;
+    EXPECT_EQ(placed.position, c.position) << c.code;
+  }
+  EXPECT_TRUE(RewardPresentation::PlacementOf({"gailv", 3}).countLabels);
+}
+
+TEST_F(PresentationTest, InformationTexts) {
+  const RewardInfo coins = RewardPresentation::InfoOf({"q000", 500});
+  EXPECT_EQ(coins.amount, "+500");
+  EXPECT_FALSE(coins.collectible);
+  EXPECT_FALSE(coins.hideDescription);
+  EXPECT_TRUE(RewardPresentation::InfoOf({"q002", 1}).keepDescription) << "other q codes keep the label as it was";
+  EXPECT_TRUE(RewardPresentation::InfoOf({"b001", 1}).hideDescription);
+  const RewardInfo trial = RewardPresentation::InfoOf({"et10_0", 1});
+  EXPECT_FALSE(trial.collectible);
+  EXPECT_TRUE(trial.trialNote);
+  const RewardInfo weapon = RewardPresentation::InfoOf({"W016", 1});
+  EXPECT_TRUE(weapon.collectible);
+  EXPECT_TRUE(weapon.weaponPart);
+  EXPECT_EQ(RewardPresentation::InfoOf({"NoRowAtAll", 2}).name, "NoRowAtAll");
+  EXPECT_EQ(RewardPresentation::ScoreText(0.125f), "12");
+  EXPECT_EQ(RewardPresentation::ScoreText(0.135f), "14");
+}
+
+TEST_F(PresentationTest, BadgesCountsAndUnlockValues) {
+  for (std::string_view code : {"q000", "t004", "gailv", "goldticks", "yurenbi", "rebirthtool"}) {
+    EXPECT_FALSE(RewardPresentation::ShowsNewBadge(code)) << code;
+  }
+  EXPECT_TRUE(RewardPresentation::ShowsNewBadge("W016"));
+  EXPECT_EQ(RewardPresentation::UnlockValueText(0), "");
+  EXPECT_EQ(RewardPresentation::UnlockValueText(10), "10");
+  EXPECT_EQ(RewardPresentation::UnlockValueText(11), "11");
+  EXPECT_EQ(RewardPresentation::UnlockValueText(12000), "12,000");
+  EXPECT_EQ(RewardPresentation::UnlockValueText(1234567), "1,234,567");
+  EXPECT_EQ(UiRewardItem::TypeBadge("e10_3"), "a1-xiezi");
+  EXPECT_EQ(UiRewardItem::TypeBadge("e10_7"), "");
+  EXPECT_EQ(UiRewardItem::TypeBadge("W016"), "a1-wuqi");
+  EXPECT_EQ(UiRewardItem::GetRewardModelName({"w016", 1}), "Weapon/W016");
+  EXPECT_EQ(UiRewardItem::GetRewardModelName({"YR002", 1}), "InGameChest_YurenChest");
+}
+
+}  // namespace
