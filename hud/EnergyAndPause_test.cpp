@@ -48,7 +48,7 @@ class EnergyAndPauseTest : public engine::EngineTest {
     ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Step(5 * 60);
+    Step(6 * 60);  // the preload, then the run's start
     heroine = Player::sharedPlayer();
     hud = VwCtrls4Battle::instance();
     bar = hud != nullptr ? hud->partEnegy.Get() : nullptr;

@@ -42,6 +42,7 @@
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/GameStarter.h"
+#include "server/scenes/ObjectPreloader.h"
 
 namespace {
 
@@ -381,7 +382,14 @@ std::optional<StartedRun> StartRun(RunStart start) {
   for (int frame = 0; frame < kMostCoverFrames && (lastHeroine || Player::sharedPlayer() == nullptr); ++frame) {
     engine::Loop::Step(kFrameSeconds);
   }
-  engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
+  // The recording starts a fixed time after the preload's end, when the heroine starts moving,
+  // so a preload that takes more or fewer frames leaves the recorded run as it was.
+  const engine::GameObject* runScene = engine::GameObject::Find("RunScene");
+  const engine::Ref<ObjectPreloader> preloader(runScene != nullptr ? runScene->GetComponent<ObjectPreloader>() : nullptr);
+  for (int frame = 0; frame < RecordedRun::kStartFrames && preloader && !preloader->done; ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+  }
+  engine::Loop::Run(RecordedRun::kFramesAfterPreload, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {
     engine::Log::Error("==== the run scene holds no heroine on a road ====");

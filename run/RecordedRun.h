@@ -89,8 +89,10 @@ enum class RunStart { kFreshWorld, kSameWorld };
 class RecordedRun {
  public:
   static constexpr unsigned kSeed = 20240611;
-  // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
+  // kStartFrames: the most frames the run scene's preloading may take; kFramesAfterPreload: the
+  // frames of the start sequence from the preload's end (the heroine sets off) to the recording.
   static constexpr int kStartFrames = 5 * 60;
+  static constexpr int kFramesAfterPreload = 290;
 
   // Play: the run driven by the recording in `file` and then by herself, until its result page
   // (no longer than ten minutes), in

@@ -38,7 +38,7 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
     ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
   } autoRunOff;
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-  Step(60);
+  Step(2 * 60);  // the preloading
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
   heroine->InvincibleStart(3600.0f, false);

@@ -12,12 +12,14 @@
 #include "engine/time/Time.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/Stamina.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "server/scenes/MgrLoadScene.h"
 
 namespace {
 
@@ -69,9 +71,9 @@ bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService:
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
-void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
+void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
 
-void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
+void RunNeighbours::GoHomeScene() { MgrLoadScene::instance()->GoHomeScene(); }
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
@@ -141,3 +143,4 @@ void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvD
 void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
 void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
 void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
+
