@@ -10,11 +10,16 @@
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
+#include "monsters/ShieldMonster.h"
 #include "monsters/ThiefMonster.h"
+#include "monsters/TreasureAndBombMonsters.h"
 
 void RegisterMonsterComponents() {
   engine::ComponentRegistry::RegisterAll<
+    BombPathAware,
+    BombToolInStoragePointTrigger,
     BombToolLifeBar,
+    BombToolMonster,
     DestroyMonsterLifeBar,
     FlyMonster,
     FlyMonsterLifeBar,
@@ -40,7 +45,10 @@ void RegisterMonsterComponents() {
     PlayerAttackForwardMonsterTrigger,
     ThiefMonster,
     RandomTheifMonster,
+    ShieldMonster,
+    ShieldMonsterAnimatorController,
     ShieldMonsterLifeBar,
+    SpecialMonster,
     ZorvLifeBarUIController>();
   RegisterMonsterAnimationStateHooks();
 }

@@ -13,6 +13,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterNeighbours.h"
+#include "monsters/ShieldMonster.h"
 #include "monsters/MonsterRunTally.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -132,9 +133,9 @@ void MonsterAttackTrigger::OnTriggerEnter(engine::Collider* other) {
     SetMonsterByWuDiAttack(sameLane);
     return;
   }
-  // The shield kind's own state arrives with it; until then its shield counts as intact.
+  const auto* shield = HasKind(own->gameObject(), "ShieldMonster") ? own->GetComponent<ShieldMonster>() : nullptr;
   const ContactOutcome outcome =
-      Decide({own->MonsterTypeName(), sameLane, false, false, HasKind(own->gameObject(), "ShieldMonster")});
+      Decide({own->MonsterTypeName(), sameLane, false, false, shield != nullptr && !shield->isBreakShield});
   if (outcome.push) PlayerBeShildMonsterAttacked();
   SetMonsterStartAttackNeedDo(sameLane);
   CantrolPlayerBlood(sameLane);
