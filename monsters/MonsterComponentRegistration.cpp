@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/GuidedMissileManager.h"
+#include "monsters/HugeMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
@@ -25,6 +26,11 @@ void RegisterMonsterComponents() {
     FlyMonsterLifeBar,
     GuidMissileStarter,
     GuidedMissileManager,
+    HugeMonster,
+    HugeMonsterAnimationController,
+    HugeMonsterAttaking,
+    HugeMonsterBehindBack,
+    HugeMonsterStartAttackTrigger,
     MagicLifeBar,
     MissileController,
     LinerManager,

@@ -10,7 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "monsters/FlyMonster.h"
+#include "monsters/HugeMonster.h"
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/ShieldMonster.h"
 #include "monsters/TreasureAndBombMonsters.h"
@@ -301,6 +304,92 @@ TEST_F(MonsterKindsTest, ABombWhoseBlastReachesNoMonsterStays) {
   BombToolMonster::monsterIsInrang = false;
   bomb->Attack();
   EXPECT_TRUE(bomb->gameObject()->activeSelf());
+}
+
+// ---- the huge monster ----------------------------------------------------------------------
+
+class HugeTest : public MonsterKindsTest {
+ protected:
+  ~HugeTest() override { engine::Time::SetTimeScale(1.0f); }
+  // Huge: a huge monster in `lane`, 30 ahead, committed to the heroine in `herLane`.
+  HugeMonster* Huge(int lane, int herLane, bool ground = false) {
+    auto* huge = Place<HugeMonster>("E_N_H00", 20.0f, lane, 10.0f);
+    if (ground) {
+      engine::GameObject* road = engine::GameObject::Create("ground");
+      road->SetLayer(HugeMonster::kGroundLayer);
+      road->transform()->SetPosition(huge->transform()->position());
+      road->AddComponent<engine::BoxCollider>()->SetSize({40.0f, 1.0f, 10.0f});
+      Step();
+    }
+    heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(herLane);
+    huge->AfterReset();
+    huge->AfterUpdate();
+    return huge;
+  }
+};
+
+TEST_F(HugeTest, CommitsToAHandAndALaneByTheHeroinesLane) {
+  struct Case {
+    int lane, herLane;
+    bool ground;
+    int direction, strikeLane, shift;
+  } cases[] = {
+      {-1, 1, false, 1, 0, 0},  // no ground on the way: no shift (first: the grounds stay)
+      {0, 1, true, 1, 1, 0},    // one lane above: no shift, the right hand strikes her lane
+      {-1, 1, true, 1, 0, 1},   // two above: one lane short, then the right hand
+      {0, 0, true, 0, 0, 0},    // her lane: the left hand
+      {1, -1, true, 0, 1, 2},   // below: onto her lane
+  };
+  for (const Case& c : cases) {
+    HugeMonster* huge = Huge(c.lane, c.herLane, c.ground);
+    EXPECT_TRUE(huge->confirmAttack);
+    EXPECT_EQ(huge->attckDirection, c.direction) << c.lane << " to " << c.herLane;
+    EXPECT_EQ(huge->attckRoadIndex, c.strikeLane) << c.lane << " to " << c.herLane;
+    EXPECT_EQ(huge->changeCount, c.shift) << c.lane << " to " << c.herLane;
+  }
+}
+
+TEST_F(HugeTest, TwoShieldsThenTheAttackValueThenOne) {
+  Tallies()->Setjiaosegongji(4);
+  HugeMonster* huge = Huge(0, 0);
+  for (float expected : {10.0f, 10.0f, 6.0f, 5.0f}) {
+    huge->SetMonsterBlood(true);
+    EXPECT_FLOAT_EQ(huge->monsterBlood, expected);
+  }
+  EXPECT_TRUE(huge->isBreakShield2);
+  EXPECT_FLOAT_EQ(huge->GetMonsterBasicScore(), 50.0f);
+}
+
+TEST_F(HugeTest, SlowMotionOnlyFromOneAndBackOnlyFromItsOwnValue) {
+  HugeMonster* huge = Huge(0, 0);
+  huge->StartHugeMonsterSlowCamera();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+  Step(static_cast<int>(0.3f / kFrame));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "one lane change and a margin later";
+
+  engine::Time::SetTimeScale(0.8f);
+  huge->StartHugeMonsterSlowCamera();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+  huge->ReturnToNormalTimeScale();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f) << "another's slow motion is left alone";
+}
+
+TEST_F(HugeTest, ADeadHugeMonsterIsParkedBehindTheRunAndPooled) {
+  HugeMonster* huge = Huge(0, 0);
+  huge->HideMonster();
+  Step(static_cast<int>(0.6f / kFrame));
+  const engine::Vector3 at = huge->transform()->position();
+  EXPECT_FLOAT_EQ(at.x, 10.0f);
+  EXPECT_FLOAT_EQ(at.y, 0.0f);
+  EXPECT_LE(at.z, -205.0f);
+  EXPECT_GE(at.z, -295.0f);
+}
+
+TEST_F(HugeTest, TheHeroineCannotStrikeItFromItsStrikeLane) {
+  HugeMonster* huge = Huge(0, 1);
+  EXPECT_FALSE(huge->GetIsCanAttackMonster()) << "she runs in the strike lane";
+  heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(0);
+  EXPECT_TRUE(huge->GetIsCanAttackMonster());
 }
 
 }  // namespace
