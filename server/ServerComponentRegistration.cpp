@@ -2,8 +2,13 @@
 
 #include "engine/templates/Fields.h"
 #include "server/ObjectPreloader.h"
+#include "server/launch/DownLoadAssetUiManager.h"
+#include "server/launch/LanchUIManager.h"
+#include "server/launch/LinkToDownPackagePage.h"
+#include "server/launch/VwDialogs4NewVesionTips.h"
 
 void RegisterServerComponents() {
   engine::ComponentRegistry::RegisterAll<
-    ObjectPreloader>();
+    ObjectPreloader,
+    DownLoadAssetUiManager, LanchUIManager, LinkToDownPackagePage, VwDialogs4NewVesionTips>();
 }
