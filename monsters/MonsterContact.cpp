@@ -14,6 +14,7 @@
 #include "monsters/Monster.h"
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/ShieldMonster.h"
+#include "monsters/TreasureAndBombMonsters.h"
 #include "monsters/MonsterRunTally.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -263,7 +264,10 @@ void MonsterAttackMonster::OnTriggerEnter(engine::Collider* other) {
       own->MonsterDie();
       return;
     }
-    if (mine->name() == "bomb") return;  // the bomb's own explosion comes with that kind
+    if (mine->name() == "bomb") {
+      if (auto* bomb = mine->GetComponent<BombToolMonster>()) bomb->Attack();
+      return;
+    }
     const engine::Vector3 local = theirs->transform()->InverseTransformPoint(mine->transform()->position());
     if (HasKind(mine, "HugeMonster")) {
       them->MonsterDie();
@@ -275,6 +279,9 @@ void MonsterAttackMonster::OnTriggerEnter(engine::Collider* other) {
       engine::Vector3 at = theirs->transform()->position();
       at.z += 0.5f;
       theirs->transform()->SetPosition(at);
+      if (them->mosterState == MonsterState::BEATTACKBACK && them->MonsterTypeName() == ShieldMonster::kComponentName) {
+        static_cast<ShieldMonster*>(them)->BreackShield();
+      }
       return;
     }
     const bool ownFlies = HasKind(mine, "FlyMonster");
