@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
+#include "visuals/SwitchLaneParticles.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/model/FacialExpression.h"
@@ -38,6 +39,9 @@ void RegisterVisualsComponents() {
     GameObjectLayerController,
     ParticleSystemEx,
     SizeChangeController,
+    SwitchLaneParticleForcer,
+    SwitchLaneParticleTurner,
+    SwitchLaneParticleVelocity,
     FacialExpression,
     MatAttr,
     ModelNodeAttrs,
