@@ -31,11 +31,19 @@ void ObserveSwitches(engine::Component* observer) {
   centre->AddObserver(observer, NotificationConstant::INGAME_ON_SWITCH_RIGHT);
 }
 
-void TweenToZero(engine::Component* target, float& value, float from, float seconds) {
-  value = from;
-  engine::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 0.0f, seconds)
+// TweenToZero: the value (a field of `keeper`) from `from` to 0; the tween reaches the keeper by
+// reference, so a keeper destroyed meanwhile is left alone.
+void TweenToZero(SwitchLaneParticleVelocity* keeper, float SwitchLaneParticleVelocity::*value, float from,
+                 float seconds) {
+  keeper->*value = from;
+  engine::Ref<SwitchLaneParticleVelocity> ref(keeper);
+  engine::Tween::To([ref, value] { return ref != nullptr ? ref.Get()->*value : 0.0f; },
+                    [ref, value](float v) {
+                      if (ref != nullptr) ref.Get()->*value = v;
+                    },
+                    0.0f, seconds)
       .SetEase(engine::Ease::Linear)
-      .SetTarget(target);
+      .SetTarget(keeper);
 }
 
 }  // namespace
@@ -191,6 +199,6 @@ void SwitchLaneParticleVelocity::Start() { ObserveSwitches(this); }
 
 void SwitchLaneParticleVelocity::Switched(float sign) {
   const float seconds = LaneTime(timeFactor);
-  TweenToZero(this, gravityX, sign * maxForceLeftRight, seconds);
-  TweenToZero(this, forceX, sign * maxForceX, seconds);
+  TweenToZero(this, &SwitchLaneParticleVelocity::gravityX, sign * maxForceLeftRight, seconds);
+  TweenToZero(this, &SwitchLaneParticleVelocity::forceX, sign * maxForceX, seconds);
 }

@@ -78,6 +78,8 @@ class SwitchLaneParticleTurner : public engine::ComponentOf<SwitchLaneParticleTu
 
   void Awake() override;
   void Update() override;
+  // OnDestroy: the kept-alive flourish goes with the component that its callbacks call.
+  void OnDestroy() override { turnBackSeq.Kill(); }
   void onSwitchLeft() { Tilt({0.0f, -maxAngle, maxRoll}); }
   void onSwitchRight() { Tilt({0.0f, maxAngle, -maxRoll}); }
   // onSwimup: the jump tilt; the rise notification is named otherwise and does not reach it.
