@@ -1,5 +1,7 @@
 #include "rewards/RewardNeighbours.h"
 
+#include "server/user/ZorvUserInfoServiceImpl.h"
+
 namespace {
 
 std::unique_ptr<RewardNeighbours>& Current() {
@@ -56,4 +58,14 @@ void SimulatedStoreDevice::Release(Outcome outcome) {
   }
   if (fail) fail();
   if (outcome == Outcome::NoNetwork) ++checkNetworkShown;
+}
+
+bool RewardNeighbours::GetUserIconIsOwn(std::string_view iconId) {
+  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetUserIconIsOwn(iconId);
+}
+
+void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
+  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  user->SetUserIconIsOwn(iconId, true, true);
+  user->SetUserIconisNew(iconId, true);
 }

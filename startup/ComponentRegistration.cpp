@@ -5,6 +5,7 @@
 #include "home/HomeComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
+#include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "outfits/OutfitsComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
@@ -29,5 +30,6 @@ void RegisterAllComponents() {
   RegisterServerComponents();
   RegisterUiComponents();
   RegisterHudComponents();
+  RegisterResultsComponents();
   RegisterVisualsComponents();
 }

@@ -1,5 +1,7 @@
 #include "server/launch/DownAssetManager.h"
 
+#include "engine/templates/Fields.h"
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -332,3 +334,5 @@ void DownAssetManager::_FailsSvInfo() {
   LaunchScreen::Get().CloseWeihu();
   LaunchScreen::Get().showTryGetIPWindws();
 }
+
+void DownAssetManager::DescribeFields(engine::Fields<DownAssetManager>& /*fields*/) {}

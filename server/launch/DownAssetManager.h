@@ -24,6 +24,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
 
 // LaunchScreen: the windows the launch sequence opens. Each call goes to the launch scene's
 // screen (DownLoadAssetUiManager::instance) when there is one, and is logged and kept by name,
@@ -67,6 +68,9 @@ class GameObject;
 
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
+  // The launch scene's file places it.
+  ZORV_COMPONENT(DownAssetManager);
+  static void DescribeFields(engine::Fields<DownAssetManager>& fields);
   static constexpr std::string_view gameVersion = "TAVOVersion";
   static constexpr float kMinorsNoticeSeconds = 2.0f;
   static constexpr float kLoginDelay = 0.1f;
