@@ -66,6 +66,7 @@
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
+#include "pickups/fever/FeverRun.h"
 #include "run/RecordedRun.h"
 #include "run/StandInRunner.h"
 #include "run/start/GameStarter.h"
@@ -309,6 +310,15 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
+  return true;
+}
+
+// PlayFeverRun: a run whose full energy bar starts a fever, played through the fever and its
+// settlement; false when no fever ran.
+bool PlayFeverRun() {
+  const std::optional<FeverRunSummary> fever = FeverRun::Play();
+  if (!fever) return false;
+  std::printf("zorv: the fever of a full energy bar: %s\n", FeverRun::Describe(*fever).c_str());
   return true;
 }
 
@@ -698,6 +708,7 @@ int main(int argc, char** argv) {
     ran = RunStandInRunner();
     ran = RunHeroineWithoutInput() && ran;
     ran = PlayRecordedRun(recordInput) && ran;
+    ran = PlayFeverRun() && ran;
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.

@@ -14,14 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 
 // Owned services (made on first request and kept by the locator).
-class FeverLevelManager {
- public:
-  virtual ~FeverLevelManager() = default;
-};
-class LeastFormFeverLevelManager : public FeverLevelManager {};
 
 class ZorvSignInService {
  public:
