@@ -26,6 +26,7 @@ void ChannelAccountBridge::logIn() {
   if (channel_bridge::Succeeded(answer)) {
     openId_ = channel_bridge::Text(answer, "uid");
     token_ = channel_bridge::Text(answer, "session");
+    loginType_ = channel_bridge::Text(answer, "loginType");
     channel_bridge::Fire(LogInSuccessEvent);
     return;
   }
@@ -48,6 +49,7 @@ bool ChannelAccountBridge::Query(std::string_view what, const nlohmann::json* ex
 void ChannelAccountBridge::ResetForTesting() {
   openId_.clear();
   token_.clear();
+  loginType_.clear();
   LogInSuccessEvent.clear();
   LogInFailEvent.clear();
 }
@@ -66,5 +68,9 @@ ChannelAccountBridge& VivoSDKManager::Bridge() {
 }
 ChannelAccountBridge& BilibiliSDKManager::Bridge() {
   static ChannelAccountBridge bridge("bilibili");
+  return bridge;
+}
+ChannelAccountBridge& ByteDanceSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("bytedance");
   return bridge;
 }

@@ -1,5 +1,5 @@
 // The plug-in answers and one-shot events shared by the store channels' account bridges, and the
-// least forms of the channels other than Xiaomi: their log-ins and the queries the launch's
+// least forms of the channels other than Xiaomi (and the publisher's, ByteDance): their log-ins and the queries the launch's
 // sign-ins make, sent as plug-in commands ("<channel>_login", "<channel>_realname", ...) and
 // answered by the simulated device. Each bridge runs the matching event's handlers once and
 // clears them; the event that did not fire keeps its handlers.
@@ -55,6 +55,8 @@ class ChannelAccountBridge {
   bool Query(std::string_view what, const nlohmann::json* extra = nullptr, nlohmann::json* answer = nullptr) const;
   const std::string& openId() const { return openId_; }
   const std::string& token() const { return token_; }
+  // loginType: the log-in's type text, for channels that sign in through several services.
+  const std::string& loginType() const { return loginType_; }
   const std::string& channel() const { return channel_; }
   void ResetForTesting();
 
@@ -62,6 +64,7 @@ class ChannelAccountBridge {
   std::string channel_;
   std::string openId_;
   std::string token_;
+  std::string loginType_;
 };
 
 // The channels' bridges, one each for the process.
@@ -75,5 +78,8 @@ struct VivoSDKManager {
   static ChannelAccountBridge& Bridge();
 };
 struct BilibiliSDKManager {
+  static ChannelAccountBridge& Bridge();
+};
+struct ByteDanceSDKManager {
   static ChannelAccountBridge& Bridge();
 };

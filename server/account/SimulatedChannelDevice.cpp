@@ -52,14 +52,16 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
   const std::size_t underscore = cmd.find('_');
   const std::string channel = cmd.substr(0, underscore);
   const std::string what = underscore == std::string::npos ? "" : cmd.substr(underscore + 1);
-  const bool otherChannel = channel == "huawei" || channel == "oppo" || channel == "vivo" || channel == "bilibili";
+  const bool otherChannel = channel == "huawei" || channel == "oppo" || channel == "vivo" || channel == "bilibili" ||
+                            channel == "bytedance";
   if (otherChannel && what == "login") {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
       return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
     }
     return nlohmann::json{{"code", "success"},
                           {"uid", channel.substr(0, 2) + engine::Device::uniqueIdentifier().substr(0, 12)},
-                          {"session", Session()}}
+                          {"session", Session()},
+                          {"loginType", "LOGIN_TYPE_PHONE"}}
         .dump();
   }
   const std::string uid = json.is_object() ? json.value("uid", std::string()) : std::string();
@@ -76,7 +78,7 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
     return nlohmann::json{{"code", good ? "success" : "fail"}, {"msg", good ? "" : "bad signature"}}.dump();
   }
   if (cmd == "oppo_token") return nlohmann::json{{"code", "success"}, {"token", Session()}, {"openId", uid}}.dump();
-  if (otherChannel && (what == "realname" || what == "verified" || what == "userinfo")) {
+  if (otherChannel && (what == "realname" || what == "verified" || what == "userinfo" || what == "eventlog")) {
     return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
   }
   if (cmd == "xiaomi_realname") return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();

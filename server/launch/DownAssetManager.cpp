@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ReadWriteSupport.h"
@@ -425,6 +426,18 @@ void DownAssetManager::_FailsSvInfo() {
   Passed("retry prompt");
   LaunchScreen::Get().CloseWeihu();
   LaunchScreen::Get().showTryGetIPWindws();
+}
+
+void DownAssetManager::ByteSignIn() {
+  GameGate* gate = GameGate::sharedInstance();
+  if (!gate->_ISLogOut && !gate->_ISLogInoldAccount) {
+    ChannelSignIn(ByteDanceSDKManager::Bridge(), [this] {
+      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteDanceSDKManager::Bridge().loginType());
+      NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+      (void)ByteDanceSDKManager::Bridge().Query("eventlog");
+    }, false);
+  }
+  GameCenterEntry();
 }
 
 void DownAssetManager::DescribeFields(engine::Fields<DownAssetManager>& /*fields*/) {}

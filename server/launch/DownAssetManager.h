@@ -122,6 +122,9 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   void oppoSetCallBack();
   void vivoSignIn();
   void bilibiliSignIn();
+  // ByteSignIn: the publisher's log-in (left out after a log-out or while an old account logs
+  // in); the game-centre sign-in follows at once, whatever the log-in's outcome.
+  void ByteSignIn();
 
   // IsNewerVersion: the server's version text sorts after the app's (text order, so "1.2" is
   // newer than "1.19" and "1.100" is not).

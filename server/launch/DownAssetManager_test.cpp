@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
+#include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/ReadWriteSupport.h"
 #include "core/ZorvServiceFactory.h"
@@ -168,6 +169,14 @@ TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetr
   // A forged Huawei signature fails the authentication check.
   launch->CheckHuaWeiAuth("1", "hu123", 1, "forged");
   EXPECT_EQ(std::count(launch->steps.begin(), launch->steps.end(), "retry prompt"), 2);
+
+  // The publisher's sign-in logs in whatever its outcome, and takes the platform from its type.
+  AppConstant::CurrentPlatformName = PlatformName::NONE;
+  const long before = logIns();
+  launch->ByteSignIn();
+  ASSERT_TRUE(StepUntil([&] { return logIns() == before + 1; }, std::chrono::seconds(5)));
+  EXPECT_EQ(AppConstant::CurrentPlatformName, PlatformName::phone);
+  AppConstant::CurrentPlatformName = PlatformName::NONE;
 }
 
 TEST_F(LaunchSequenceTest, WithTheAssetStepOnTheChangedBundlesArriveBeforeTheSignInAndAFailedOneStopsOnTheRestartPage) {
