@@ -24,3 +24,18 @@ class SDKADTotalManager {
   static inline bool isInited = false;
   static inline bool NeedQingQiuIntlAD = false;
 };
+
+// DoZadSDKManager: the DoZad channel's ad and statistics bridge; only its start-up.
+class DoZadSDKManager {
+ public:
+  static void Init() { isInited = true; }
+  static inline bool isInited = false;
+};
+
+// SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
+class SDKADJust {
+ public:
+  static void Init() { isInited = true; }
+  static void LogEvent(const char* /*eventToken*/) {}
+  static inline bool isInited = false;
+};
