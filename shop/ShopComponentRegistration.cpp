@@ -1,9 +1,16 @@
 #include "shop/ShopComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "shop/GiftUIJump.h"
+#include "shop/MarketTabPages.h"
+#include "shop/MarketUiJump.h"
+#include "shop/Scissor.h"
+#include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 
 void RegisterShopComponents() {
-  engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage>();
+  engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
+                                         ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
+                                         Scissor, GiftUIJump, GiftIconShow, GiftGoods>();
 }

@@ -1,5 +1,6 @@
 #include "shop/ShopNeighbours.h"
 
+#include "core/tables/ZorvReward.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -20,4 +21,15 @@ void ShopNeighbours::ShowSaleSpecialeRwInfoWindow(const std::string& spriteName,
                                                   const std::string& text, const std::string& /*atlas*/) {
   opened.push_back("SaleSpecialeRwInfo " + spriteName);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowIllustratePopup(name, spriteName, text);
+}
+
+void ShopNeighbours::ShowGiftPackagePopup(const std::vector<Reward>& rewards, const std::vector<ZorvReward>& direct,
+                                          std::function<void()> onClose) {
+  opened.push_back("GiftPackagePopup " + std::to_string(rewards.size()) + " " + std::to_string(direct.size()));
+  closeActions.push_back(std::move(onClose));
+}
+
+void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
+  opened.push_back("TotalMutiPleDetail");
+  closeActions.push_back(std::move(onClose));
 }

@@ -4,9 +4,16 @@
 // in a fake with `Use`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+struct Reward;
+struct ZorvReward;
 
 class ShopNeighbours {
  public:
@@ -19,6 +26,19 @@ class ShopNeighbours {
   virtual void ShowSaleSpecialeRwInfoWindow(const std::string& spriteName, const std::string& name,
                                             const std::string& text, const std::string& atlas);
 
+  // ShowGiftPackagePopup: the hub's gift-package popup with its rewards, those shown directly as
+  // results, and the action run when it closes.
+  virtual void ShowGiftPackagePopup(const std::vector<Reward>& rewards, const std::vector<ZorvReward>& direct,
+                                    std::function<void()> onClose);
+  // ShowTotalMutiPleDetail: the hub's total-multiplier detail page.
+  virtual void ShowTotalMutiPleDetail(std::function<void()> onClose);
+  // HomePlayerModel: the heroine's model under the home scene's player holder, or null.
+  virtual engine::GameObject* HomePlayerModel() { return nullptr; }
+  // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
+  virtual bool CanShowIntlAD() { return false; }
+
   // opened: one line per window opened through these neighbours.
   std::vector<std::string> opened;
+  // closeActions: the close actions of the windows opened, in order; a test runs them to close.
+  std::vector<std::function<void()>> closeActions;
 };

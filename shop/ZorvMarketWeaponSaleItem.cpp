@@ -10,7 +10,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/log/Log.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/WidgetTween.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvBillingService.h"
 
@@ -73,11 +73,6 @@ std::string Language(std::string_view key) {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-void PutOnLayer(engine::Transform* transform, int layer) {
-  transform->gameObject()->SetLayer(layer);
-  for (engine::Transform* child : transform->children()) PutOnLayer(child, layer);
 }
 
 }  // namespace
@@ -145,11 +140,8 @@ void ZorvMarketWeaponSaleItem::CloseTempConfirmBuyWindows() {
 
 void ZorvMarketWeaponSaleItem::SetWeaponModeLayer(bool _isMarket) {
   if (!GobjWeaponModel) return;
-  std::string_view name = _isMarket ? "weaponclip" : "NGUI";
-  int layer = engine::LayerMask::NameToLayer(name);
   // A build whose layer table lacks the name keeps the model where its template put it.
-  if (layer < 0) return;
-  PutOnLayer(GobjWeaponModel->transform(), layer);
+  GiftGoods::ChangeLayersRecursively(GobjWeaponModel->transform(), _isMarket ? "weaponclip" : "NGUI");
 }
 
 void ZorvMarketWeaponSaleItem::SetNeetVObutton(bool _isMarket) {
@@ -170,7 +162,7 @@ void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseSta
   page->SetCloseChestPlayingUICallBack([state] { SuccessBuyItemCallBack(state); });
   page->ShowRewardPage(nullptr, GetRewardWay::Normal);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetisBuySaleWeapon(true);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo", {state->ItemPurchaseID, "0", "success"});
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + state->ItemPurchaseID, {"0", "success"});
   if (state->iSWindwosMode && state->banner) state->banner->CloseTempConfirmBuyWindows();
   if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent("Sale_Buy_Local", {state->SaleID, "0"});
 }

@@ -10,6 +10,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
+#include "shop/MarketTabPages.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 
@@ -26,6 +27,8 @@ void ZorvMarketWeaponSalePage::InitItem() {
     engine::Log::Error("ZorvMarketWeaponSalePage: the page has no grid (child 0 of child 0)", gameObject());
     return;
   }
+  // The page is built once: a second opening of the same market page keeps its banners.
+  if (gridContainer) return;
   gridContainer = page->GetChild(0)->GetChild(0);
   auto& sales = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketWeaponSaleData();
   int index = 0;
@@ -54,8 +57,4 @@ void ZorvMarketWeaponSalePage::InitItem() {
   }
 }
 
-void ZorvMarketWeaponSalePage::InitPageSetSpringPanel() {
-  if (!springPanel) return;
-  springPanel->target = {0, 61, 0};
-  springPanel->SetEnabled(true);
-}
+void ZorvMarketWeaponSalePage::InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }

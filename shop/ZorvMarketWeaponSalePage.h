@@ -1,5 +1,5 @@
 // ZorvMarketWeaponSalePage: the market's weapon-sale tab: one banner per weapon offer of the
-// table, in table order, stacked down its grid (owned weapons too, with their owned mark). With
+// table, in table order, built once and stacked down its grid (owned weapons too, with their owned mark). With
 // two banners or fewer the list does not scroll. Showing the tab springs the list to its top.
 //
 // Example:
