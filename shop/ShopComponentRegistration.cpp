@@ -5,12 +5,15 @@
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
 #include "shop/Scissor.h"
+#include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
+#include "shop/ZorvSaleWindowsInHome.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
-                                         Scissor, GiftUIJump, GiftIconShow, GiftGoods>();
+                                         Scissor, GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
+                                         ZorvSaleWindowsInHome>();
 }

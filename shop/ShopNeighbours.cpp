@@ -1,6 +1,11 @@
 #include "shop/ShopNeighbours.h"
 
 #include "core/tables/ZorvReward.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "shop/ZorvSaleWindowsInHome.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -32,4 +37,35 @@ void ShopNeighbours::ShowGiftPackagePopup(const std::vector<Reward>& rewards, co
 void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
   opened.push_back("TotalMutiPleDetail");
   closeActions.push_back(std::move(onClose));
+}
+
+void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall) {
+  opened.push_back("CurrencyShortfall " + costType + " " + std::to_string(shortfall));
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (!hub) return;
+  if (costType == "q001") hub->ShowBuyDiamodPopup();
+  else hub->ShowSimplePopupNeedMoreGold();
+}
+
+void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
+                                      std::function<void()> onClose, std::function<void()> /*onBought*/) {
+  opened.push_back("MarketWindow " + saleId + " " + templatePath);
+  closeActions.push_back(std::move(onClose));
+}
+
+ZorvSaleWindowsInHome* ShopNeighbours::SaleWindowsInHome() {
+  if (saleWindowsInHome_) return saleWindowsInHome_.Get();
+  auto made = engine::Resources::LoadTemplate("UI/SaleWindowsInHome");
+  if (!made) {
+    engine::Log::Error("ShopNeighbours: the sale carousel UI/SaleWindowsInHome cannot be loaded");
+    return nullptr;
+  }
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
+  saleWindowsInHome_ = object->GetComponent<ZorvSaleWindowsInHome>();
+  return saleWindowsInHome_.Get();
+}
+
+void ShopNeighbours::ShowSaleWindows() {
+  if (ZorvSaleWindowsInHome* carousel = SaleWindowsInHome()) carousel->ShowZorvSaleWindowsInHome();
 }

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
 namespace engine {
 class GameObject;
 }  // namespace engine
 struct Reward;
+class ZorvSaleWindowsInHome;
 struct ZorvReward;
 
 class ShopNeighbours {
@@ -37,8 +40,30 @@ class ShopNeighbours {
   // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
   virtual bool CanShowIntlAD() { return false; }
 
+  // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001").
+  virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
+  // ShowMarketWindow: the special sale window of a pack from its template.
+  virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
+                                std::function<void()> onClose, std::function<void()> onBought);
+
+  // The hub's rich buy window of the player icon "a212".
+  virtual void CloseRichWindowNotFun() {}
+  virtual void CloseRickWindowInHome(bool /*IsBackHome*/) {}
+  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*ReturnBtnFun*/, std::function<void()> /*close*/,
+                                                 bool /*isSaleInHome*/) {
+    opened.push_back("RichIconBuyWindow a212");
+  }
+
+  // ShowSaleWindows: the home sale carousel (SaleWindowsInHome, made from "UI/SaleWindowsInHome"
+  // under the popup hub, or at the root without one, on first use) opens on its first offer.
+  void ShowSaleWindows();
+  ZorvSaleWindowsInHome* SaleWindowsInHome();
+
   // opened: one line per window opened through these neighbours.
   std::vector<std::string> opened;
   // closeActions: the close actions of the windows opened, in order; a test runs them to close.
   std::vector<std::function<void()>> closeActions;
+
+ private:
+  engine::Ref<ZorvSaleWindowsInHome> saleWindowsInHome_;
 };

@@ -16,9 +16,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/ShopRewards.h"
 #include "shop/ZorvBillingService.h"
 
 void ZorvMarketWeaponSaleItem::DescribeFields(engine::Fields<ZorvMarketWeaponSaleItem>& fields) {
@@ -157,10 +157,7 @@ void ZorvMarketWeaponSaleItem::BuyItem() {
 }
 
 void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseState>& state, const std::string&) {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&state->TempRewardList);
-  page->SetCloseChestPlayingUICallBack([state] { SuccessBuyItemCallBack(state); });
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  ShopRewards::ShowOnRewardPage(&state->TempRewardList, [state] { SuccessBuyItemCallBack(state); });
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetisBuySaleWeapon(true);
   RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + state->ItemPurchaseID, {"0", "success"});
   if (state->iSWindwosMode && state->banner) state->banner->CloseTempConfirmBuyWindows();
@@ -168,12 +165,12 @@ void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseSta
 }
 
 void ZorvMarketWeaponSaleItem::SuccessBuyItemCallBack(const std::shared_ptr<PurchaseState>& state) {
-  if (auto success = std::exchange(state->_PaySuccess, nullptr)) success();
+  ShopRewards::RunOnce(state->_PaySuccess);
   if (!state->iSWindwosMode && state->banner) state->banner->ShowOwned(true);
 }
 
 void ZorvMarketWeaponSaleItem::FailCallBack(const std::shared_ptr<PurchaseState>& state, const std::string&) {
-  if (auto fail = std::exchange(state->_PayFail, nullptr)) fail();
+  ShopRewards::RunOnce(state->_PayFail);
 }
 
 void ZorvMarketWeaponSaleItem::CilckSpecialRewardBtn() {
