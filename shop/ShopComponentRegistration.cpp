@@ -1,6 +1,7 @@
 #include "shop/ShopComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "shop/CurrencySalePopups.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
@@ -15,5 +16,6 @@ void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          Scissor, GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
-                                         ZorvSaleWindowsInHome>();
+                                         ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
+                                         PopupCoinSale, PopupDiamondsSale>();
 }

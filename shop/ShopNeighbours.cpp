@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "shop/CurrencySalePopups.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -41,10 +42,16 @@ void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
 
 void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall) {
   opened.push_back("CurrencyShortfall " + costType + " " + std::to_string(shortfall));
+  bool gems = costType == "q001";
+  auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
+  if (!made) {
+    engine::Log::Error("ShopNeighbours: no currency sale pop-up for " + costType);
+    return;
+  }
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  if (!hub) return;
-  if (costType == "q001") hub->ShowBuyDiamodPopup();
-  else hub->ShowSimplePopupNeedMoreGold();
+  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
+  object->transform()->SetLocalPosition({0, 0, -3500});
+  if (auto* popup = object->GetComponent<CurrencySalePopupBase>()) popup->PopupCurrencySaleWindow(shortfall, nullptr, nullptr);
 }
 
 void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::string& templatePath,

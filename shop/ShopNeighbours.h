@@ -40,7 +40,8 @@ class ShopNeighbours {
   // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
   virtual bool CanShowIntlAD() { return false; }
 
-  // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001").
+  // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
+  // or diamond sale pop-up opens for it under the popup hub.
   virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
   // ShowMarketWindow: the special sale window of a pack from its template.
   virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
@@ -58,6 +59,10 @@ class ShopNeighbours {
   // under the popup hub, or at the root without one, on first use) opens on its first offer.
   void ShowSaleWindows();
   ZorvSaleWindowsInHome* SaleWindowsInHome();
+
+  // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount);
+  // 1 here, so a coin row shows its own count until that view lands.
+  virtual int GetCanFreeCoin() { return 1; }
 
   // opened: one line per window opened through these neighbours.
   std::vector<std::string> opened;
