@@ -18,10 +18,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "player/Player.h"
+#include "server/scenes/ObjectPreloader.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -69,11 +71,16 @@ class RunScenePictureTest : public engine::EngineTest {
     engine::gpu::GpuModule::Stop();
     engine::Screen::Reset();
   }
-  // StartRun: the run scene through preloading, the start sequence and half a second of running.
+  // StartRun: the run scene through preloading, then its start sequence and half a second of
+  // running from the preload's end.
   Player* StartRun() {
     engine::SceneFiles::Use();
     if (!engine::SceneManager::LoadScene("SC_Game")) return nullptr;
-    Step(5 * 60 + 30);
+    Step();
+    const engine::GameObject* scene = engine::GameObject::Find("RunScene");
+    const ObjectPreloader* preloader = scene != nullptr ? scene->GetComponent<ObjectPreloader>() : nullptr;
+    for (int frame = 0; preloader != nullptr && !preloader->done && frame < 600; ++frame) Step();
+    Step(309);
     return Player::sharedPlayer();
   }
 };

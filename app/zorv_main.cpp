@@ -73,6 +73,10 @@
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
+#include "server/scenes/ObjectPreloader.h"
+#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "server/scenes/ZorvUiPreLoader.h"
+#include "home/hub/ZorVHomeUiController.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
@@ -265,6 +269,17 @@ bool RunHeroineWithoutInput() {
               "passed, %.0f simulated frames/s\n",
               heroine->totalDist - fromDist, follower->speed, follower->passedPathCount() - fromRoads,
               kMinuteFrames / runWall.count());
+  if (const engine::GameObject* runScene = engine::GameObject::Find("RunScene")) {
+    if (const ObjectPreloader* preloader = runScene->GetComponent<ObjectPreloader>()) {
+      int objects = 0;
+      for (const auto& [name, count] : preloader->warmed) objects += count;
+      std::printf("zorv: run preload: 45 steps, %zu progress values from %.2f to %.2f, %zu pool names warmed (%d objects)\n",
+                  preloader->progressReported.size(),
+                  preloader->progressReported.empty() ? 0.0 : static_cast<double>(preloader->progressReported.front()),
+                  preloader->progressReported.empty() ? 0.0 : static_cast<double>(preloader->progressReported.back()),
+                  preloader->warmed.size(), objects);
+    }
+  }
   std::printf("zorv: the user record's pulse in that minute: %d road returns posted\n",
               ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->roadReturnCount - fromPulses);
   return true;
@@ -293,6 +308,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
+  std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
   return true;
 }
 
@@ -528,6 +544,25 @@ bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSecon
 
 }  // namespace
 
+// ReportHomeArrival: the home scene's preload up to the hub's routing, then what the cover showed,
+// the route the hub took and the entry popup it chose.
+void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
+  const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
+  const engine::Ref<ZorvUiPreLoader> preloader(scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr);
+  while (preloader && !preloader->done && std::chrono::steady_clock::now() < deadline) engine::Loop::Step(1.0f / 60.0f);
+  const engine::GameObject* page = engine::GameObject::Find("HomeUi");
+  const ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
+  if (!preloader || !preloader->done || hub == nullptr) {
+    engine::Log::Error("zorv: the home scene did not finish its preload");
+    return;
+  }
+  std::string shown;
+  for (float value : preloader->progressReported) shown += (shown.empty() ? "" : " ") + SwitchSceneLoadingCover::PercentText(value);
+  std::printf("zorv: home preload: %zu weapon models, the cover showed %s\n", preloader->warmed.size(), shown.c_str());
+  std::printf("zorv: home arrival: route %s, entry popup %s\n", hub->routeTaken.c_str(),
+              hub->entryPopup.empty() ? "none (no entry checks on this route)" : hub->entryPopup.c_str());
+}
+
 // RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
 // data directory against a game server of its own with an in-memory store, up to the home scene.
 // It prints the steps passed, without times. Afterwards the data directory, the save store, the
@@ -564,10 +599,10 @@ bool RunLaunchAsAFreshPlayer() {
   engine::Application::SetPersistentDataPath(scratch.string());
 
   std::vector<std::string> steps;
-  engine::SceneManager::RegisterScene("SC_Load", [] {
-    engine::GameObject::Create("DownAssetManager")->AddComponent<DownAssetManager>();
-  });
-  engine::SceneManager::RegisterScene("SC_Home", [] {});
+  // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
+  ZorvServiceFactory::DestoryServiceFactory();
+  // The launch and home scenes as their scene files hold them.
+  engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Load");
   engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -579,6 +614,7 @@ bool RunLaunchAsAFreshPlayer() {
   std::string passed;
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
+  if (home) ReportHomeArrival(deadline);
 
   engine::WebRequests::Shared().AbortAll();
   server.Stop();

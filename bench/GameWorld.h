@@ -7,6 +7,7 @@
 //   engine::SceneManager::LoadScene("SC_Game");
 #pragma once
 
+#include "core/PlayerPrefsWriter.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "startup/ComponentRegistration.h"
@@ -20,5 +21,10 @@ inline void StartGameWorld() {
   ComposeGameServices();
   engine::Log::SetStderrEnabled(false);
 }
+
+// FinishSaveWrites: waits until the save writer's thread has put on disk what it was handed. It
+// allocates as it writes, and the allocation count is the process's: a write handed over during
+// the set-up (the run's start stores the save) would be booked to the counted frames.
+inline void FinishSaveWrites() { (void)Quillon::PlayerPrefsWriter::Shared().Wait(); }
 
 }  // namespace bench

@@ -104,6 +104,7 @@ void BM_RunFrame(benchmark::State& state) {
 
   const int savePointsBefore = EveryRevive::savePoints;
   const int revivesBefore = revivesOf(heroine);
+  bench::FinishSaveWrites();
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
@@ -143,6 +144,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   const int savePointsBefore = EveryRevive::savePoints;
   const int revivesBefore = revivesOf(heroine);
 
+  bench::FinishSaveWrites();
   bench::CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, replay);
   heroine = Player::sharedPlayer();
@@ -194,6 +196,7 @@ void BM_RunFrameWithMonsters(benchmark::State& state) {
   for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
     if (!monster->isDie && monster->transform()->localScale() != engine::Vector3::zero()) ++live;
   }
+  bench::FinishSaveWrites();
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   state.counters["monsters placed"] = placed;
   state.counters["monsters live"] = live;
@@ -229,6 +232,7 @@ void BM_RunFrameWithPickups(benchmark::State& state) {
   }
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   PickupRunTally::Clear();
+  bench::FinishSaveWrites();
   bench::CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, between);
   state.counters["coins"] = PickupRunTally::Coins();
@@ -262,6 +266,7 @@ void BM_RunFrameWithHudKills(benchmark::State& state) {
   for (int i = 0; i < 60 * 60; ++i) step();
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const int before = run->currentScore();
+  bench::FinishSaveWrites();
   bench::CountFrames(state, step, [pool] { return pool->instantiateCount(); });
   state.counters["score gained"] = run->currentScore() - before;
   state.counters["hud"] = HudLive();

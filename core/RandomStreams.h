@@ -44,9 +44,15 @@ class RandomStreams {
 
   // kCheckpoints: the chests and random buffs a checkpoint offers.
   static constexpr engine::RandomStreamName kCheckpoints{"checkpoints"};
+  // kResults: the revive dialog's voice line in the level modes and the result page's draws.
+  static constexpr engine::RandomStreamName kResults{"results"};
+
+  // kHome: the home screen's draws (the pause before the next pushed sale, an advert's coins).
+  static constexpr engine::RandomStreamName kHome{"home"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
-                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud};
+                                   kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
+                                   kResults, kHome};
 };
 
 static_assert(

@@ -40,7 +40,7 @@ class BattleHudTest : public engine::EngineTest {
   BattleHudTest() {
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Seconds(5.0f);  // preloading and the start sequence: the playing display is shown
+    Seconds(6.0f);  // preloading and the start sequence: the playing display is shown
     heroine = Player::sharedPlayer();
     hud = VwCtrls4Battle::instance();
   }

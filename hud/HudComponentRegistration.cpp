@@ -5,9 +5,14 @@
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwCells4GetScore.h"
 #include "hud/parts/VwParts4BattleCombo.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "hud/parts/VwParts4BattleProgress.h"
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
+#include "hud/pause/VwDialogs4BattleTipSecond.h"
+#include "hud/pause/VwDialogs4Competenfo.h"
+#include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
 
 void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -25,5 +30,12 @@ void RegisterHudComponents() {
     VwParts4BattleCombo,
     ZorVBloodController,
     VwParts4WeaponAttack,
-    VwParts4BattleProgress>();
+    VwParts4BattleProgress,
+    VwDialogs4ProgressInfo,
+    VwDialogs4Competenfo,
+    VwFabs4Enegy,
+    VwParts4BattleEnegy,
+    VwParts4FeverBth,
+    VwParts4BattlePauseBtn,
+    VwDialogs4BattleTipSecond>();
 }

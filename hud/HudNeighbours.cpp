@@ -3,6 +3,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Object.h"
+#include "hud/VwCtrls4Battle.h"
+#include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -32,7 +35,13 @@ void HudNeighbours::GoToResultPage() {
   if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
 }
 
-void HudNeighbours::OpenReviveDialog() { RunNeighbours::Shared().OpenRevivePage(); }
+void HudNeighbours::OpenReviveDialog() {
+  if (auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>()) {
+    hud->ShowRebirthPage();
+  } else {
+    RunNeighbours::Shared().OpenRevivePage();
+  }
+}
 
 bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
   const TemporarySavePointDataManager* tallies = Tallies();
@@ -72,3 +81,13 @@ void HudNeighbours::ShowPreRunToolPage() {
 }
 
 void HudNeighbours::ResumeGame() { NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI); }
+
+int HudNeighbours::EventScore() {
+  const Player* heroine = Player::sharedPlayer();
+  const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  return run != nullptr ? run->currentScore() : 0;
+}
+
+bool HudNeighbours::CanNextFever() { return FeverModeManager::isCanNextFever; }
+
+void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }

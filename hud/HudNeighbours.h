@@ -3,13 +3,13 @@
 // difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
 // screen class, the fever colour, the level length, the weapon icon and the death statistics.
 //
-// The base class answers as a game without those pages would: a death that would open the revive
-// dialog goes to the result road (there is no dialog to offer a revive), the result road marks
-// the heroine as on her result page, the loot records are read from the tallies as they stand,
-// the pre-run tool page closes at once (the playing display shows), the pause dialog and the
-// resume count-down are not shown (the run resumes at once), every run is a normal endless run on
-// an ordinary screen. When the revive, result, tool and pause pages land, their answers are wired
-// in here; tests install a fake with `Use` and put back what they found.
+// The base class answers from the pages that exist (the revive dialog under the HUD root) and
+// otherwise as a game without those pages would: the result road marks the heroine as on her
+// result page, the loot records are read from the tallies as they stand, the pre-run tool page
+// closes at once (the playing display shows), the pause dialog is not shown, every run is a
+// normal endless run on an ordinary screen, and fever mode's answers are a full fever blood and
+// its own next-fever flag. When the tool and pause pages and fever mode land, their answers are
+// wired in here; tests install a fake with `Use` and put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -45,7 +47,8 @@ class HudNeighbours {
   // ---- a run's end ----
   // GoToResultPage: the heroine's result road.
   virtual void GoToResultPage();
-  // OpenReviveDialog: the revive dialog under the HUD root, shown and reset.
+  // OpenReviveDialog: the revive dialog under the HUD root, shown and reset (without a HUD root,
+  // the run's own revive page).
   virtual void OpenReviveDialog();
   // ReportStatistic: one analytics event with a number (the death and guide reports).
   virtual void ReportStatistic(std::string_view /*event*/, int /*value*/) {}
@@ -69,9 +72,6 @@ class HudNeighbours {
   // button would (the playing display shows).
   virtual void ShowPreRunToolPage();
   virtual void ShowPauseDialog() {}
-  // ShowResumeCountdown: the resume count-down page; `done` hands control back when it ends
-  // (without the page, at once).
-  virtual void ShowResumeCountdown(void (*done)()) { done(); }
   virtual void ShowHurtCover(bool /*shieldHit*/) {}
   // ResumeGame: the heroine's resume (which asks for the resume count-down).
   virtual void ResumeGame();
@@ -92,10 +92,26 @@ class HudNeighbours {
   virtual bool TallScreen() { return false; }
   // CameraSuoFang: the camera zoom of the device class.
   virtual float CameraSuoFang() { return 1.0f; }
+  // ---- fever ----
+  // FeverBlood: the heroine's fever blood (of 5); CanNextFever: fever mode allows a new fever;
+  // Createfeverjinru, Recyclefeverjinru: the fever-entry particle on the heroine and back to
+  // its pool. Fever mode answers these when it lands.
+  virtual int FeverBlood() { return 5; }
+  virtual bool CanNextFever();
+  virtual void Createfeverjinru() {}
+  virtual void Recyclefeverjinru();
   // FeverColor: the fever screen effect's colour.
   virtual engine::Color FeverColor() { return {1.0f, 0.55f, 0.1f, 1.0f}; }
   // LevelLength: the current level's length (the challenge modes' own in those modes).
   virtual float LevelLength() { return 2099.4058f; }
+  // EventRanking: the downloaded ranking of the event being played, best first (none without
+  // one or without internet); EventScore: the player's own figure in that ranking.
+  struct RankEntry {
+    int result = 0;
+    std::string pic_string;
+  };
+  virtual std::optional<std::vector<RankEntry>> EventRanking() { return std::nullopt; }
+  virtual int EventScore();
   // WeaponQualitySprite: the quality sprite of the equipped default weapon.
   virtual std::string WeaponQualitySprite() { return {}; }
 

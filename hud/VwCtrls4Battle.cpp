@@ -18,6 +18,9 @@
 #include "hud/HudNeighbours.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/pause/VwDialogs4BattleTipSecond.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "hud/parts/VwParts4BattleProgress.h"
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
@@ -25,6 +28,7 @@
 #include "player/Player.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/RebirthManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -129,8 +133,9 @@ void VwCtrls4Battle::Call4Init() {
   ViewBase::Call4Init();
   Shown() = this;
   // 1. The parts, by child path.
-  partEnegy = FindComponent<ViewBase>("Nengliangcao", true);
-  partPauseBtn = FindComponent<ViewBase>("Pausebotton", true);
+  partEnegy = FindComponent<VwParts4BattleEnegy>("Nengliangcao", true);
+  if (partEnegy) partEnegy->FeverJinru = FindComponent<VwParts4FeverBth>("Fever_jinru", true);
+  partPauseBtn = FindComponent<VwParts4BattlePauseBtn>("Pausebotton", true);
   partBattleScore = FindComponent<VwParts4BattleScore>("Fenshu", true);
   partBattleScoreMultiple = FindComponent<VwParts4BattleScoreMultiple>("Fenshujiacheng", true);
   partBattleProgress = FindComponent<VwParts4BattleProgress>("Jindutiao", true);
@@ -163,16 +168,13 @@ void VwCtrls4Battle::Call4Init() {
   SetActive(gobjCompeteInfo.Get(), false);
   SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
   SetActive(CurFeverButton(), false);
-  // 5. The pause button pauses.
-  if (partPauseBtn) {
-    if (MyButton* button = partPauseBtn->gameObject()->GetComponent<MyButton>()) {
-      button->target = gameObject();
-      button->onClickName = "funcPauseBattleGame";
-    }
-    setBoxCollider(partPauseBtn->gameObject()->GetComponent<engine::BoxCollider>(), {0.0f, 0.0f, 0.0f}, {80.0f, 80.0f, 0.0f});
+  // 5. The pause button pauses: its own click runs the root's pause.
+  if (auto* pause = dynamic_cast<VwParts4BattlePauseBtn*>(partPauseBtn.Get())) {
+    pause->action4Click = [this] { funcPauseBattleGame(); };
+    setBoxCollider(pause->gameObject()->GetComponent<engine::BoxCollider>(), {0.0f, 0.0f, 0.0f}, {80.0f, 80.0f, 0.0f});
   }
   // 6. Everything starts hidden; the combo part is shown once so that it binds its children.
-  for (ViewBase* part : {partEnegy.Get(), partPauseBtn.Get(), static_cast<ViewBase*>(partBattleScore.Get()),
+  for (ViewBase* part : {static_cast<ViewBase*>(partEnegy.Get()), partPauseBtn.Get(), static_cast<ViewBase*>(partBattleScore.Get()),
                          static_cast<ViewBase*>(partBattleScoreMultiple.Get()),
                          static_cast<ViewBase*>(partBattleProgress.Get())}) {
     Hide(part);
@@ -293,6 +295,13 @@ void VwCtrls4Battle::ZorvFerverUiHide() {
   SetActive(ScoreBest.Get(), needHideBestScoreInFever);
 }
 
+void VwCtrls4Battle::ZorvPlayingUiRefresh() {
+  const Player* heroine = curPlay();
+  const InGameDataManager* run = ingamedatamanager();
+  if (heroine == nullptr || run == nullptr || heroine->isFever || !partEnegy) return;
+  partEnegy->updateEnergy(run->getEnergy(), false);
+}
+
 void VwCtrls4Battle::ZorvUiShowBlackPoint() { SetActive(gobjBlackPoint.Get(), true); }
 void VwCtrls4Battle::ZorvUiHideBlackPoint() { SetActive(gobjBlackPoint.Get(), false); }
 
@@ -300,9 +309,9 @@ void VwCtrls4Battle::ShowPauseBtn() {
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
 }
 
-void VwCtrls4Battle::DoShowPauseBtn(bool /*isFever*/) {
-  // The button draws its normal or fever look itself once its own part lands.
+void VwCtrls4Battle::DoShowPauseBtn(bool isFever) {
   Show(partPauseBtn.Get());
+  if (auto* pause = dynamic_cast<VwParts4BattlePauseBtn*>(partPauseBtn.Get())) pause->refreshBtnView(isFever);
 }
 
 void VwCtrls4Battle::ZorvShowNormalComboUI() {
@@ -442,7 +451,18 @@ void VwCtrls4Battle::GamePuaseForAndBackBth() {
 void VwCtrls4Battle::ShowWaitTimeUi() {
   MyButton::SetIsFreeze(true);
   SetIsFreeze4Click(true);
-  HudNeighbours::Current().ShowResumeCountdown(&VwCtrls4Battle::HideWaitTimeUi);
+  if (!waitTimePage) {
+    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleTipSecond::kPage, transform(), {0.0f, 0.0f, -400.0f})) {
+      page->SetActive(false);
+      waitTimePage = page->GetComponent<VwDialogs4BattleTipSecond>();
+    }
+  }
+  if (!waitTimePage) {
+    HideWaitTimeUi();
+    return;
+  }
+  waitTimePage->exceCallDestroy = &VwCtrls4Battle::HideWaitTimeUi;
+  waitTimePage->DoShow();
 }
 
 void VwCtrls4Battle::HideWaitTimeUi() {
@@ -513,6 +533,22 @@ void VwCtrls4Battle::_zorvRealRebirth() {
   }
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE);
   neighbours.OpenReviveDialog();
+}
+
+void VwCtrls4Battle::ShowRebirthPage() {
+  if (!dialogRebirth) {
+    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform(), {0.0f, 0.0f, -300.0f})) {
+      page->SetActive(false);
+      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
+    }
+  }
+  if (!dialogRebirth) {
+    engine::Log::Error("HUD: the revive dialog cannot be built; the run goes to its result");
+    HudNeighbours::Current().GoToResultPage();
+    return;
+  }
+  dialogRebirth->DoShow();
+  dialogRebirth->ReSetData();
 }
 
 // ---- scene UI switch ---------------------------------------------------------------------------

@@ -29,11 +29,14 @@ class InGameDataManager;
 class Notification;
 class Player;
 class VwParts4BattleCombo;
+class VwParts4BattleEnegy;
 class VwParts4BattleProgress;
 class VwParts4BattleScore;
 class VwParts4BattleScoreMultiple;
 class VwParts4BattleTrophy;
 class VwParts4WeaponAttack;
+class VwDialogs4BattleRebrith;
+class VwDialogs4BattleTipSecond;
 
 class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
  public:
@@ -66,6 +69,9 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   void funcPauseBattleGame();
   void PuasePageShow();
   static void HideWaitTimeUi();
+  // ShowRebirthPage: the revive dialog, built from its page on first need and kept, shown and
+  // reset for this death; without its page the run goes to its result.
+  void ShowRebirthPage();
   // _zorvRealRebirth: the revive-page decision, once the death's 0.6 s are over.
   void _zorvRealRebirth();
 
@@ -74,7 +80,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   void ZorvFerverUiShow();
   void ZorvPlayingUiShow();
   void ZorvPlayingUiHide();
-  void ZorvPlayingUiRefresh() {}
+  void ZorvPlayingUiRefresh();
   void ZorvUiShowBlackPoint();
   void ZorvUiHideBlackPoint();
   void ShowPauseBtn();
@@ -97,7 +103,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   // ZorvAddScore: a gain posted while the score part is hidden is committed here, at once.
   void ZorvAddScore(Notification* notification);
 
-  engine::Ref<ViewBase> partEnegy;
+  engine::Ref<VwParts4BattleEnegy> partEnegy;
   engine::Ref<ViewBase> partPauseBtn;
   engine::Ref<VwParts4BattleScore> partBattleScore;
   engine::Ref<VwParts4BattleScoreMultiple> partBattleScoreMultiple;
@@ -111,6 +117,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<ViewBase> viewPreUseBuff;
   engine::Ref<ViewBase> dialogFeverSettleMent;
   engine::Ref<ViewBase> dialogSettleMent;
+  engine::Ref<VwDialogs4BattleRebrith> dialogRebirth;
+  engine::Ref<VwDialogs4BattleTipSecond> waitTimePage;
   engine::Ref<engine::GameObject> gobjBlackPoint;
   engine::Ref<engine::GameObject> GobjGuideTipsTittle;
   engine::Ref<engine::GameObject> ScoreBest;

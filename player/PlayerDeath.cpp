@@ -206,7 +206,7 @@ void Player::reallyGoResultPage() {
   engine::Time::SetTimeScale(1.0f);
   NotificationCenter::Post(this, Names::ZORV_RESULT_PAGE_SHOW);
   NotificationCenter::Post(this, Names::ZORV_REBIRTH_PAGE_HIDE);
-  RunNeighbours::Shared().ZorvResultPageShow();
+  RunNeighbours::Shared().ResultPageShown();
 }
 
 void Player::ResumeGame() {

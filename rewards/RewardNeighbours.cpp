@@ -2,6 +2,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
 
@@ -68,4 +69,14 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
   else if (what == "MarketRMBChest") market->AddMarketRMBChestCount(count);
   else market->AddMarketCoinCount(code, count);
   SaveCharactersData();
+}
+
+bool RewardNeighbours::GetUserIconIsOwn(std::string_view iconId) {
+  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetUserIconIsOwn(iconId);
+}
+
+void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
+  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  user->SetUserIconIsOwn(iconId, true, true);
+  user->SetUserIconisNew(iconId, true);
 }

@@ -94,8 +94,10 @@ class RewardNeighbours {
   virtual void SetHairIsOwn(std::string_view /*hairId*/, bool /*isOwn*/) {}
   virtual void SetHairIsNew(std::string_view /*hairId*/, bool /*isNew*/) {}
   virtual int HairReturnGoldFish(std::string_view /*hairId*/) { return 0; }
-  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
-  virtual void SetUserIconIsOwn(std::string_view /*iconId*/) {}
+  // GetUserIconIsOwn, SetUserIconIsOwn: the user record's icon ownership; a granted icon is
+  // owned and marked new.
+  virtual bool GetUserIconIsOwn(std::string_view iconId);
+  virtual void SetUserIconIsOwn(std::string_view iconId);
   virtual int UserIconReturnGoldFish(std::string_view /*iconId*/) { return 0; }
   virtual bool SkinIsGot(std::string_view /*skinKey*/) { return false; }
   virtual void RecordGetSkin(std::string_view /*skinKey*/) {}

@@ -77,6 +77,8 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   bool isLockMonster = false;
   bool isCloseToEndComboUI = false;
   bool IsUIHide = false;
+  // enterResultPage: the run has reached its result page.
+  bool enterResultPage = false;
   bool IsScreen = false;
   float comboEndTiming = 1.5f;
   float comboCloseToEndTiming = 1.1f;

@@ -34,9 +34,15 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "results/ResultsNeighbours.h"
+#include "results/result/ResultPage.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "results/settlement/VwDialogs4SettleMent.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/GameStarter.h"
+#include "server/scenes/ObjectPreloader.h"
 
 namespace {
 
@@ -95,35 +101,47 @@ class RunTally : public engine::ComponentOf<RunTally> {
   int lastBlood_ = -1;
 };
 
-// OneReviveDialog: the revive dialog as the recorded run's player answers it: the first offer is
-// taken (a paid revive), the next refused. It counts the save points on their display, from the
-// scene's start on, and its result page only settles the loot.
-class OneReviveDialog : public RunNeighbours {
+// ReplayRun: the run's seam as the replay's player meets it: it counts the save points on their
+// display, from the scene's start on; the purse keeps what the settlement pays out.
+class ReplayRun : public RunNeighbours {
  public:
-  explicit OneReviveDialog(int& savePoints) : savePoints_(savePoints) {}
+  explicit ReplayRun(int& savePoints) : savePoints_(savePoints) {}
 
-  void OpenRevivePage() override {
-    if (taken_++ == 0) {
-      PayRevive();
-    } else {
-      RunNeighbours::OpenRevivePage();
-    }
-  }
   void DisplaySavePointUIEffect() override {
     ++savePoints_;
     RunNeighbours::DisplaySavePointUIEffect();
   }
-  // ZorvResultPageShow: the loot is settled, but a replay reports no progress: a best level it
-  // saved would lengthen the rays and change the speeds of the next replay in the same save.
-  void ZorvResultPageShow() override {
-    Player* heroine = Player::sharedPlayer();
-    if (heroine != nullptr) heroine->ingamedatamanager->temporarySavePointDataManager->SaveFinalTrophy(SettlementMultiplier());
-  }
 
  private:
   int& savePoints_;
-  int taken_ = 0;
 };
+
+// ReplayResults: the result page's seam in a replay: the role's experience is counted on a copy
+// of the default role as the replay found it, and the run's records are not kept (a best level
+// saved would lengthen the rays and change the speeds of the next replay in the same save, a
+// level-up its score multiplier).
+class ReplayResults : public RoleInMemory {
+ public:
+  ReplayResults() { role = ResultsNeighbours().DefaultRole(); }
+  void SaveInGameData(TemporarySavePointDataManager& /*tallies*/) override {}
+  void RefreshHistoryMaxScore(int /*score*/) override {}
+  void RefreshTotalScore(int /*score*/) override {}
+};
+
+// AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the
+// diamond button; the diamonds it costs are brought along and the balance is put back as it
+// was, whatever the revive took), the next refused.
+void AnswerReviveDialog(VwDialogs4BattleRebrith& dialog, int& opened) {
+  if (opened++ > 0) {
+    dialog.Quit();
+    return;
+  }
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int before = user->GetDiamondCount();
+  user->AddDiamondCount(dialog.diamondCost(), false);
+  dialog.RebirthClicle();
+  user->AddDiamondCount(before - user->GetDiamondCount(), false);
+}
 
 // HazardTally: the level's seam, counting the hazards' hits and the blood they took on the way.
 struct HazardCount {
@@ -339,7 +357,9 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // first death with no revive offered, and the recorded run takes one.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   Hazards() = {};
-  RunNeighbours::Use(std::make_unique<OneReviveDialog>(Hazards().savePoints));
+  RunNeighbours::Use(std::make_unique<ReplayRun>(Hazards().savePoints));
+  ResultsNeighbours::Use(std::make_unique<ReplayResults>());
+  VwDialogs4BattleRebrith::onOpened = [opened = 0](VwDialogs4BattleRebrith& dialog) mutable { AnswerReviveDialog(dialog, opened); };
   LevelNeighbours::Use(std::make_unique<HazardTally>(Hazards()));
   InputManager::InHomeSceneCheckAndSaveShouGanValue();
   engine::SceneFiles::Use();
@@ -362,7 +382,14 @@ std::optional<StartedRun> StartRun(RunStart start) {
   for (int frame = 0; frame < kMostCoverFrames && (lastHeroine || Player::sharedPlayer() == nullptr); ++frame) {
     engine::Loop::Step(kFrameSeconds);
   }
-  engine::Loop::Run(RecordedRun::kStartFrames, kFrameSeconds);
+  // The recording starts a fixed time after the preload's end, when the heroine starts moving,
+  // so a preload that takes more or fewer frames leaves the recorded run as it was.
+  const engine::GameObject* runScene = engine::GameObject::Find("RunScene");
+  const engine::Ref<ObjectPreloader> preloader(runScene != nullptr ? runScene->GetComponent<ObjectPreloader>() : nullptr);
+  for (int frame = 0; frame < RecordedRun::kStartFrames && preloader && !preloader->done; ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+  }
+  engine::Loop::Run(RecordedRun::kFramesAfterPreload, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {
     engine::Log::Error("==== the run scene holds no heroine on a road ====");
@@ -382,9 +409,35 @@ void StepFrame(const StartedRun& run) {
   if (run.tally) run.tally->CountBloodLost();
 }
 
+// kMostResultFrames: the result page's show, with room to spare.
+constexpr int kMostResultFrames = 60 * 30;
+
+// PlayResultPage: after the run's end, the settlement is continued once its items stand and the
+// result page plays until its buttons show.
+void PlayResultPage(RecordedRunSummary& summary) {
+  for (int frame = 0; frame < kMostResultFrames; ++frame) {
+    const ResultPage* page = ResultPage::instance();
+    if (page != nullptr && page->buttonsShown()) break;
+    if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
+      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+    }
+    engine::Loop::Step(kFrameSeconds);
+  }
+  if (const ResultPage* page = ResultPage::instance()) {
+    summary.resultButtons = page->buttonsShown();
+    summary.resultScore = page->shownScore();
+    summary.experience = page->experience();
+  }
+  summary.roleLevel = ResultsNeighbours::Current().DefaultRole().level;
+}
+
 std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
-  const int paid = RunNeighbours::Shared().paid().coins;
+  RecordedRunSummary result;
+  if (run.heroine && run.heroine->isInResult) PlayResultPage(result);
+  const RunNeighbours::Paid paid = RunNeighbours::Shared().paid();
   RunNeighbours::Use(nullptr);
+  ResultsNeighbours::Use(nullptr);
+  VwDialogs4BattleRebrith::onOpened = nullptr;
   LevelNeighbours::Use(nullptr);
   if (!run.heroine || !run.tally) {
     engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
@@ -409,7 +462,13 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   summary.superJumps = state.superJumpCount;
   summary.automaticTurns = state.automaticTurnCount;
   summary.levelsPassed = run.heroine->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() - 1;
-  summary.payout = paid;
+  summary.payout = paid.coins;
+  summary.paidDiamonds = paid.diamonds;
+  summary.paidEventCoins = paid.yuRen;
+  summary.resultScore = result.resultScore;
+  summary.experience = result.experience;
+  summary.roleLevel = result.roleLevel;
+  summary.resultButtons = result.resultButtons;
   summary.savePoints = Hazards().savePoints;
   summary.alive = run.heroine->isRealLive();
   summary.reachedResult = run.heroine->isInResult;
@@ -479,5 +538,15 @@ std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
                 summary.score, summary.payout, summary.laneStrikeKills, summary.jumpKills, summary.treadKills,
                 summary.rollKills, summary.impactKills, summary.superJumps, summary.automaticTurns,
                 summary.reachedResult ? " (the run ended at its result)" : (summary.alive ? "" : " (she died)"));
+  return line;
+}
+
+std::string RecordedRun::DescribeResult(const RecordedRunSummary& summary) {
+  char line[320];
+  std::snprintf(line, sizeof line,
+                "the result page of the recorded run: score %d, coins %d, experience %d, level %d, rewards: %d coins, "
+                "%d diamonds, %d event coins%s",
+                summary.resultScore, summary.payout, summary.experience, summary.roleLevel, summary.payout,
+                summary.paidDiamonds, summary.paidEventCoins, summary.resultButtons ? " (its buttons shown)" : " (its show unfinished)");
   return line;
 }

@@ -67,6 +67,15 @@ struct RecordedRunSummary {
   bool alive = false;
   // reachedResult: the run ended at its result page.
   bool reachedResult = false;
+  // The result page as the player left it: the score it counted up, the experience it gave the
+  // role and the role's level after it, what the settlement paid out (coins, diamonds, event
+  // coins) and whether the page's buttons were up (the page's show was over).
+  int resultScore = 0;
+  int experience = 0;
+  int roleLevel = 0;
+  int paidDiamonds = 0;
+  int paidEventCoins = 0;
+  bool resultButtons = false;
 
   bool operator==(const RecordedRunSummary&) const = default;
 };
@@ -80,8 +89,10 @@ enum class RunStart { kFreshWorld, kSameWorld };
 class RecordedRun {
  public:
   static constexpr unsigned kSeed = 20240611;
-  // kStartFrames: the run scene's preloading and start sequence, before the recording starts.
+  // kStartFrames: the most frames the run scene's preloading may take; kFramesAfterPreload: the
+  // frames of the start sequence from the preload's end (the heroine sets off) to the recording.
   static constexpr int kStartFrames = 5 * 60;
+  static constexpr int kFramesAfterPreload = 290;
 
   // Play: the run driven by the recording in `file` and then by herself, until its result page
   // (no longer than ten minutes), in
@@ -105,6 +116,8 @@ class RecordedRun {
   static std::optional<RecordedRunSummary> Steer(const std::function<bool()>& beforeFrame,
                                                  const std::function<void()>& afterFrame,
                                                  const std::filesystem::path& recordInto = {});
-  // Describe: every figure of the summary on one line, as the main job prints it.
+  // Describe: every figure of the summary on one line, as the main job prints it;
+  // DescribeResult: the result page's figures.
   static std::string Describe(const RecordedRunSummary& summary);
+  static std::string DescribeResult(const RecordedRunSummary& summary);
 };

@@ -8,6 +8,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
@@ -36,7 +38,7 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
     ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
   } autoRunOff;
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-  Step(60);
+  Step(2 * 60);  // the preloading
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
   heroine->InvincibleStart(3600.0f, false);
@@ -110,7 +112,6 @@ TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
 TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   class EveryRevive : public RunNeighbours {
    public:
-    void OpenRevivePage() override { PayRevive(); }
     void DisplaySavePointUIEffect() override {
       ++savePoints;
       RunNeighbours::DisplaySavePointUIEffect();
@@ -120,6 +121,11 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   auto installed = std::make_unique<EveryRevive>();
   EveryRevive* neighbours = installed.get();
   RunNeighbours::Use(std::move(installed));
+  // The player answers every revive dialog with a revive item (the one way offered at any count).
+  VwDialogs4BattleRebrith::onOpened = [](VwDialogs4BattleRebrith& dialog) {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddRebirthItemCount(1);
+    dialog.RebirthItemPayReborn();
+  };
   // A returning player: a first run (the battle guide not finished) goes to its result at the
   // first death, with no revive offered.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
@@ -137,6 +143,7 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   }
   EXPECT_GT(statistics->GetRebirthTimeInThisRound(), 10) << "she died and was revived again and again";
   EXPECT_FALSE(heroine->isInResult);
+  VwDialogs4BattleRebrith::onOpened = nullptr;
   RunNeighbours::Use(nullptr);
 }
 

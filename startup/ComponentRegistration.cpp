@@ -5,6 +5,7 @@
 #include "home/HomeComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
+#include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "outfits/OutfitsComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
@@ -31,5 +32,6 @@ void RegisterAllComponents() {
   RegisterShopComponents();
   RegisterUiComponents();
   RegisterHudComponents();
+  RegisterResultsComponents();
   RegisterVisualsComponents();
 }

@@ -29,6 +29,8 @@
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
+#include "results/result/ResultPage.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
@@ -111,4 +113,6 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
+  RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  SceneHeroineState::UseFeverTimes([] { return VwParts4BattleEnegy::fevertimes; });
 }

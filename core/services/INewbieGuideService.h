@@ -36,6 +36,8 @@ class INewbieGuideService {
   virtual void BanGuideOccurrence(int guideIndex) = 0;
   // GetGuideIndex: the current guide step, 0 when none is under way.
   virtual int GetGuideIndex() { return 0; }
+  // SetGuideIndex: the current guide step; -1 ends the guides under way.
+  virtual void SetGuideIndex(int /*index*/) {}
   // SetFreeCoinGuidePlayTime: the free-coin guide's play time: while guide 10200 has not occurred
   // and guide 10201 has, guide 10204 counts as occurred.
   virtual void SetFreeCoinGuidePlayTime() {

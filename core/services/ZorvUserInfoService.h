@@ -18,6 +18,8 @@
 class ZorvUserInfoService {
  public:
   virtual ~ZorvUserInfoService() = default;
+  // GetUserIconIsOwn: whether the player owns the user icon (default icons always).
+  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
   virtual int GetCoinCount() = 0;
   virtual void AddCoinCount(int delta) = 0;
   virtual int GetDiamondCount() = 0;

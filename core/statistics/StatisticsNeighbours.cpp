@@ -126,6 +126,11 @@ std::optional<int> StatisticsNeighbours::MarketSaleXianshiMiao(std::string_view 
   return pack->XianshiMiao;
 }
 
+bool StatisticsNeighbours::GetUserIconIsOwn(std::string_view iconId) {
+  ZorvUserInfoService* user = User();
+  return user != nullptr && user->GetUserIconIsOwn(iconId);
+}
+
 int StatisticsNeighbours::GetCanGetFreeChestTimes() {
   ZorvUserInfoService* user = User();
   return user != nullptr ? user->GetCanGetFreeChestTimes() : 0;

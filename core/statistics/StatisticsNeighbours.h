@@ -94,7 +94,7 @@ class StatisticsNeighbours {
   virtual int DefaultCharacterLevel();
   virtual int GetDefaultCharacterID();
   // User info: icon ownership, free chests the shop can give, real money spent.
-  virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  virtual bool GetUserIconIsOwn(std::string_view iconId);
   virtual int GetCanGetFreeChestTimes();
   virtual int GetUserChongzhi();
 

@@ -1,5 +1,7 @@
 #include "core/tables/AssetBundelPool.h"
 
+#include "core/tables/LoadResource.h"
+
 #include "core/ReadWriteSupport.h"
 #include "engine/resources/Resources.h"
 
@@ -25,7 +27,7 @@ void AssetBundelPool::AddBytesWithName(std::string_view name, std::vector<std::u
 std::vector<std::uint8_t> AssetBundelPool::GetBytesWithName(std::string_view name) const {
   const auto found = bytesData_.find(name);
   if (found != bytesData_.end()) return found->second;
-  const engine::LoadResult<const engine::TextAsset> asset = engine::Resources::LoadBytes("WWWText/" + std::string(name));
+  const engine::LoadResult<const engine::TextAsset> asset = LoadResource::Resources::Load("WWWText/" + std::string(name));
   if (!asset) return {};
   const std::string& text = asset->text();
   return std::vector<std::uint8_t>(text.begin(), text.end());

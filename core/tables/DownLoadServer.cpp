@@ -1,5 +1,7 @@
 #include "core/tables/DownLoadServer.h"
 
+#include "core/tables/LoadResource.h"
+
 #include "core/cipher/StreamHelper.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/TableKey.h"
@@ -38,8 +40,9 @@ DownLoadServer* DownLoadServer::GetInstance() {
 std::string DownLoadServer::Load(std::string_view txtName, bool isDecode) const {
   std::string text = AssetBundelPool::Instance().GetTxtFileWithName(txtName);
   if (text.empty()) {
+    // A downloaded bundle that replaces the packaged table comes first.
     const engine::LoadResult<const engine::TextAsset> asset =
-        engine::Resources::LoadText(std::string(kTableFolder) + std::string(txtName));
+        LoadResource::Resources::Load(std::string(kTableFolder) + std::string(txtName));
     if (!asset) {
       LogLoadError(txtName, asset.error());
       return {};

@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/tables/AssetBundelPool.h"
+#include "core/tables/LoadResource.h"
+#include "engine/platform/Application.h"
+#include "engine/resources/AssetBundle.h"
+#include "testing/TempFolder.h"
 #include "core/tables/TableKey.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
@@ -50,6 +56,31 @@ TEST_F(DownLoadServerTest, ADownloadedTextReplacesThePackagedOneUnlessItIsEmpty)
   pool.AddTxtFileWithName("DownloadedSpeed", downloaded);
   EXPECT_EQ(loader.Load("DownloadedSpeed", true), "downloaded");
   pool.AddTxtFileWithName("DownloadedSpeed", "");
+}
+
+// A bundle that the downloaded map names replaces the packaged table; a map entry whose bundle
+// is missing is an error the loader logs, and the table then reads as empty.
+TEST_F(DownLoadServerTest, ATableInADownloadedBundleNamedByTheMapReplacesThePackagedOne) {
+  engine::testing::TempFolder data;
+  const std::string before = engine::Application::persistentDataPath();
+  engine::Application::SetPersistentDataPath(data.Path().string());
+  ZorvServiceFactory::DestoryServiceFactory();
+  tables.Write("BundledSpeed", "packaged");
+  tables.Write("LostSpeed", "packaged too");
+  std::filesystem::create_directories(LoadResource::Resources::Cdn());
+  const std::vector<std::uint8_t> packed = engine::AssetBundle::Pack("speed", {}, {{"BundledSpeed.txt", "from the bundle"}});
+  std::ofstream(LoadResource::Resources::Cdn() + "speed.bundle", std::ios::binary)
+      .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
+  AssetBundelPool& pool = AssetBundelPool::Instance();
+  pool.AddTxtFileWithName("dynamicUpdataData", "Name\tBundle\nBundledSpeed\tspeed.bundle\nLostSpeed\tlost.bundle\n");
+
+  EXPECT_EQ(loader.Load("BundledSpeed", false), "from the bundle");
+  EXPECT_EQ(loader.Load("LostSpeed", false), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Load txtName = LostSpeed"));
+
+  pool.AddTxtFileWithName("dynamicUpdataData", "");
+  ZorvServiceFactory::DestoryServiceFactory();
+  engine::Application::SetPersistentDataPath(before);
 }
 
 TEST_F(DownLoadServerTest, FailuresAreLoggedAndGiveWhatWasHeld) {

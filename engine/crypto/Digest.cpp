@@ -1,6 +1,7 @@
 #include "engine/crypto/Digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace engine {
 namespace {
@@ -18,6 +19,16 @@ Bytes Run(const EVP_MD* md, ByteView bytes) {
 
 Bytes Digest::Sha256(ByteView bytes) { return Run(EVP_sha256(), bytes); }
 Bytes Digest::Md5(ByteView bytes) { return Run(EVP_md5(), bytes); }
+
+Bytes Digest::HmacSha256(ByteView key, ByteView data) {
+  Bytes out(EVP_MAX_MD_SIZE);
+  unsigned int length = 0;
+  if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &length) == nullptr) {
+    return {};
+  }
+  out.resize(length);
+  return out;
+}
 
 std::string Digest::Hex(ByteView bytes, bool upperCase) {
   const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";

@@ -22,6 +22,8 @@ class Digest {
   static Bytes Md5(ByteView bytes);
   static Bytes Md5(std::string_view text) { return Md5(AsBytes(text)); }
 
+  // HmacSha256: the keyed digest of `data` under `key` (32 bytes).
+  static Bytes HmacSha256(ByteView key, ByteView data);
   static std::string Sha256Hex(std::string_view text) { return Hex(Sha256(text)); }
   static std::string Md5Hex(ByteView bytes) { return Hex(Md5(bytes)); }
   static std::string Md5Hex(std::string_view text) { return Hex(Md5(text)); }

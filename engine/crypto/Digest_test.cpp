@@ -13,6 +13,9 @@ TEST(Digest, GivesTheStandardVectors) {
   EXPECT_EQ(Digest::Sha256("abc").size(), 32u);
   EXPECT_EQ(Digest::Md5(AsBytes("abc")).size(), 16u);
   EXPECT_EQ(Digest::Hex(Bytes{0x0A, 0xFF}, true), "0AFF");
+  // RFC 4231, test case 2.
+  EXPECT_EQ(Digest::Hex(Digest::HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 }  // namespace

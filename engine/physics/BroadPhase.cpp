@@ -6,106 +6,97 @@
 namespace engine {
 namespace {
 
-// Road pieces, pickups and monsters are a few units across and lanes 3 apart: cells of 8 keep
-// most volumes within one to eight cells.
-constexpr float kCellSize = 8.0f;
-// A volume covering more cells than this is cheaper to pair with every trigger directly.
-constexpr double kMaxCells = 64.0;
-// Far past any level, and well inside the int range of a cell coordinate.
-constexpr double kMaxCellCoordinate = 1e9;
-// The bucket table grows with the trigger cells it holds, up to this; a small scene then clears
-// and sums a small table at every step.
-constexpr std::uint32_t kMaxBuckets = 4096;
-constexpr std::uint32_t kMinBuckets = 64;
-
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Another axis takes over the sweep only when the centres spread this much further along it.
+constexpr double kAxisSwitchRatio = 2.0;
 
 }  // namespace
 
-BroadPhase::Span BroadPhase::SpanOf(const Bounds& b) {
-  Span span;
-  double lo[3] = {};
-  double hi[3] = {};
-  double cells = 1.0;
-  for (int i = 0; i < 3; ++i) {
-    lo[i] = std::floor(static_cast<double>(b.min[i]) / kCellSize);
-    hi[i] = std::floor(static_cast<double>(b.max[i]) / kCellSize);
-    if (std::fabs(lo[i]) > kMaxCellCoordinate || std::fabs(hi[i]) > kMaxCellCoordinate) span.large = true;
-    cells *= hi[i] - lo[i] + 1.0;
+int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
+  double sum[3] = {};
+  double sumOfSquares[3] = {};
+  double count = 0.0;
+  for (std::size_t i = 0; i < proxies.size(); ++i) {
+    if (valid_[i] == 0) continue;
+    const Bounds& b = proxies[i].bounds;
+    for (int k = 0; k < 3; ++k) {
+      const double centre = 0.5 * (static_cast<double>(b.min[k]) + static_cast<double>(b.max[k]));
+      sum[k] += centre;
+      sumOfSquares[k] += centre * centre;
+    }
+    count += 1.0;
   }
-  if (cells > kMaxCells) span.large = true;
-  if (!span.large) {
-    span.lo = {static_cast<std::int32_t>(lo[0]), static_cast<std::int32_t>(lo[1]), static_cast<std::int32_t>(lo[2])};
-    span.hi = {static_cast<std::int32_t>(hi[0]), static_cast<std::int32_t>(hi[1]), static_cast<std::int32_t>(hi[2])};
+  if (count < 2.0) return axis_;
+  double spread[3] = {};
+  for (int k = 0; k < 3; ++k) spread[k] = sumOfSquares[k] - sum[k] * sum[k] / count;
+  int widest = axis_;
+  for (int k = 0; k < 3; ++k) {
+    if (spread[k] > spread[widest]) widest = k;
   }
-  return span;
+  return spread[widest] > kAxisSwitchRatio * spread[axis_] ? widest : axis_;
 }
 
-std::uint32_t BroadPhase::Bucket(const Cell& c) const {
-  const std::uint32_t h = static_cast<std::uint32_t>(c.x) * 73856093u ^ static_cast<std::uint32_t>(c.y) * 19349663u ^
-                          static_cast<std::uint32_t>(c.z) * 83492791u;
-  return h & (buckets_ - 1);
-}
-
-void BroadPhase::Consider(const std::vector<BroadPhaseProxy>& proxies, int a, int b) {
-  if (a == b || !proxies[a].bounds.Intersects(proxies[b].bounds)) return;
-  pairs_.emplace_back(std::min(a, b), std::max(a, b));
+bool BroadPhase::Refresh(const std::vector<BroadPhaseProxy>& proxies, int axis) {
+  std::size_t validCount = 0;
+  for (unsigned char v : valid_) validCount += v;
+  if (axis != axis_ || entries_.size() != validCount) return false;
+  // The kept entries name distinct proxies; as many as there are valid ones, all valid, they are
+  // exactly the valid ones.
+  for (Entry& entry : entries_) {
+    if (static_cast<std::size_t>(entry.proxy) >= proxies.size() || valid_[static_cast<std::size_t>(entry.proxy)] == 0) {
+      return false;
+    }
+    const BroadPhaseProxy& proxy = proxies[static_cast<std::size_t>(entry.proxy)];
+    entry.bounds = proxy.bounds;
+    entry.isTrigger = proxy.isTrigger;
+    entry.begin = proxy.bounds.min[axis];
+    entry.end = proxy.bounds.max[axis];
+  }
+  // Insertion sort: nearly sorted after a step's small moves.
+  for (std::size_t i = 1; i < entries_.size(); ++i) {
+    if (entries_[i - 1].begin <= entries_[i].begin) continue;
+    const Entry moving = entries_[i];
+    std::size_t j = i;
+    while (j > 0 && entries_[j - 1].begin > moving.begin) {
+      entries_[j] = entries_[j - 1];
+      --j;
+    }
+    entries_[j] = moving;
+  }
+  return true;
 }
 
 const std::vector<std::pair<int, int>>& BroadPhase::FindPairs(const std::vector<BroadPhaseProxy>& proxies) {
-  const int count = static_cast<int>(proxies.size());
   pairs_.clear();
-  triggers_.clear();
-  largeTriggers_.clear();
-  valid_.assign(proxies.size(), false);
-  spans_.resize(proxies.size());
-  for (int i = 0; i < count; ++i) {
-    if (!Finite(proxies[i].bounds.min) || !Finite(proxies[i].bounds.max)) continue;
-    valid_[i] = true;
-    spans_[i] = SpanOf(proxies[i].bounds);
-    if (proxies[i].isTrigger) (spans_[i].large ? largeTriggers_ : triggers_).push_back(i);
+  valid_.resize(proxies.size());
+  for (std::size_t i = 0; i < proxies.size(); ++i) {
+    valid_[i] = Finite(proxies[i].bounds.min) && Finite(proxies[i].bounds.max) ? 1 : 0;
+  }
+  const int axis = SweepAxis(proxies);
+  if (!Refresh(proxies, axis)) {
+    axis_ = axis;
+    entries_.clear();
+    for (std::size_t i = 0; i < proxies.size(); ++i) {
+      if (valid_[i] == 0) continue;
+      const Bounds& b = proxies[i].bounds;
+      entries_.push_back({b.min[axis], b.max[axis], static_cast<int>(i), proxies[i].isTrigger, b});
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.begin < b.begin; });
   }
 
-  // Counting sort of the grid triggers by bucket; afterwards bucket b holds
-  // entries_[bucketStart_[b] .. bucketStart_[b + 1]).
-  auto forEachCell = [this](int proxy, auto&& visit) {
-    const Span& s = spans_[proxy];
-    for (std::int32_t x = s.lo.x; x <= s.hi.x; ++x) {
-      for (std::int32_t y = s.lo.y; y <= s.hi.y; ++y) {
-        for (std::int32_t z = s.lo.z; z <= s.hi.z; ++z) visit(Cell{x, y, z});
-      }
+  // A later entry begins at or after this one: the two touch along the axis while it begins
+  // before this one ends, and no later entry can touch once one begins after.
+  const std::size_t count = entries_.size();
+  for (std::size_t a = 0; a < count; ++a) {
+    const Entry& first = entries_[a];
+    for (std::size_t b = a + 1; b < count && entries_[b].begin <= first.end; ++b) {
+      const Entry& second = entries_[b];
+      if (!(first.isTrigger || second.isTrigger) || !first.bounds.Intersects(second.bounds)) continue;
+      pairs_.emplace_back(std::min(first.proxy, second.proxy), std::max(first.proxy, second.proxy));
     }
-  };
-  std::uint32_t cells = 0;
-  for (int t : triggers_) forEachCell(t, [&cells](const Cell&) { ++cells; });
-  buckets_ = kMinBuckets;
-  while (buckets_ < kMaxBuckets && buckets_ < 2 * cells) buckets_ *= 2;
-  bucketStart_.assign(buckets_ + 1, 0);
-  for (int t : triggers_) forEachCell(t, [this](const Cell& c) { ++bucketStart_[Bucket(c)]; });
-  for (std::uint32_t b = 1; b < buckets_; ++b) bucketStart_[b] += bucketStart_[b - 1];
-  bucketStart_[buckets_] = bucketStart_[buckets_ - 1];
-  entries_.resize(bucketStart_[buckets_]);
-  for (int t : triggers_) {
-    forEachCell(t, [this, t](const Cell& c) { entries_[--bucketStart_[Bucket(c)]] = Entry{c, t}; });
   }
-
-  for (int i = 0; i < count; ++i) {
-    if (!valid_[i]) continue;
-    if (spans_[i].large) {
-      for (int t : triggers_) Consider(proxies, i, t);
-    } else {
-      forEachCell(i, [&](const Cell& c) {
-        const std::uint32_t b = Bucket(c);
-        for (std::uint32_t e = bucketStart_[b]; e < bucketStart_[b + 1]; ++e) {
-          if (entries_[e].cell == c) Consider(proxies, i, entries_[e].proxy);
-        }
-      });
-    }
-    for (int t : largeTriggers_) Consider(proxies, i, t);
-  }
-  // A pair seen from both sides or through several shared cells is kept once.
   std::sort(pairs_.begin(), pairs_.end());
-  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
   return pairs_;
 }
 

@@ -1,9 +1,12 @@
 // Broad phase of the trigger step: which pairs of volumes are worth an exact overlap test.
 //
-// Trigger volumes go into a hashed uniform grid; every volume then looks up the cells its bounds
-// cover and pairs with the triggers stored there. Volumes too big for the grid are paired with
-// every candidate directly. Only pairs with at least one trigger come out, since other pairs raise
-// no events. All buffers are kept between steps, so a steady scene allocates nothing.
+// Sweep and prune: the volumes are kept sorted by where their bounds begin along one axis (the
+// one along which they spread most, in a run the road's), and each volume is tested only against
+// those that begin before it ends there. The order is kept between steps, so that the sort of a
+// scene that moves a little from step to step is a pass of insertion sort; a scene of volumes
+// strung along a road then costs about one test per volume and neighbour. Only pairs with at
+// least one trigger come out, since other pairs raise no events. All buffers are kept between
+// steps, so a steady scene allocates nothing.
 //
 // Example:
 //   engine::BroadPhase broad;
@@ -11,7 +14,6 @@
 //   for (auto [i, j] : broad.FindPairs(proxies)) { /* exact test of proxies i and j */ }
 #pragma once
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -32,33 +34,25 @@ class BroadPhase {
   const std::vector<std::pair<int, int>>& FindPairs(const std::vector<BroadPhaseProxy>& proxies);
 
  private:
-  struct Cell {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t z = 0;
-    bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
-  };
+  // Entry: one volume in sweep order, with its bounds copied so that the sweep reads one array.
   struct Entry {
-    Cell cell;
+    float begin = 0.0f;  // the bounds along the sweep axis
+    float end = 0.0f;
     int proxy = 0;
-  };
-  struct Span {
-    Cell lo;
-    Cell hi;
-    bool large = false;
+    bool isTrigger = false;
+    Bounds bounds;
   };
 
-  static Span SpanOf(const Bounds& b);
-  std::uint32_t Bucket(const Cell& c) const;
-  void Consider(const std::vector<BroadPhaseProxy>& proxies, int a, int b);
+  // SweepAxis: the axis along which the volumes' centres spread most; the current one is kept
+  // unless another spreads clearly further, so that the kept order is not thrown away for a tie.
+  int SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const;
+  // Refresh: the kept entries brought up to date; false when they no longer hold exactly the
+  // valid proxies (volumes came or went), and the order must be built afresh.
+  bool Refresh(const std::vector<BroadPhaseProxy>& proxies, int axis);
 
-  std::vector<Span> spans_;
-  std::vector<bool> valid_;
-  std::vector<int> triggers_;
-  std::vector<int> largeTriggers_;
-  std::uint32_t buckets_ = 64;
-  std::vector<std::uint32_t> bucketStart_;
+  int axis_ = 2;
   std::vector<Entry> entries_;
+  std::vector<unsigned char> valid_;
   std::vector<std::pair<int, int>> pairs_;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/math/Random.h"
 
@@ -38,6 +40,49 @@ TEST(BroadPhase, FindsExactlyTheTouchingPairsWithATrigger) {
       proxies.push_back({{centre - extent, centre + extent}, random.NextRange(0, 3) == 0});
     }
     ASSERT_EQ(broad.FindPairs(proxies), BruteForce(proxies)) << "seed " << seed;
+  }
+}
+
+// The order kept from the step before must never hide a pair: volumes that drift, jump, come,
+// go and break between steps, and a scene that turns from spreading along z to spreading along x
+// (the sweep axis changes), each step against the all-pairs answer.
+TEST(BroadPhase, KeptOrderFindsThePairsAsVolumesMoveComeAndGo) {
+  BroadPhase broad;
+  Random random(7);
+  std::vector<BroadPhaseProxy> proxies;
+  auto place = [&random](float along, bool alongX) {
+    const float side = random.NextRange(-6.0f, 6.0f);
+    const Vector3 centre = alongX ? Vector3{along, random.NextRange(0.0f, 3.0f), side}
+                                  : Vector3{side, random.NextRange(0.0f, 3.0f), along};
+    const Vector3 extent{random.NextRange(0.1f, 2.0f), random.NextRange(0.1f, 2.0f), random.NextRange(0.1f, 2.0f)};
+    return BroadPhaseProxy{{centre - extent, centre + extent}, random.NextRange(0, 2) == 0};
+  };
+  for (int i = 0; i < 120; ++i) proxies.push_back(place(random.NextRange(0.0f, 200.0f), false));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (int step = 0; step < 60; ++step) {
+    const bool alongX = step >= 40;
+    // Most steps keep the same volumes (the kept order is sorted again); every fifth one brings
+    // in, takes out, breaks or mends some (the order is built afresh).
+    const bool changeSet = step % 5 == 4;
+    for (BroadPhaseProxy& proxy : proxies) {
+      const int roll = random.NextRange(0, 20);
+      if (std::isnan(proxy.bounds.min.x)) {
+        if (changeSet) proxy = place(random.NextRange(0.0f, 200.0f), alongX);
+      } else if (roll == 0 || (alongX && step == 40)) {
+        proxy = place(random.NextRange(0.0f, 200.0f), alongX);  // jumps elsewhere
+      } else if (roll == 1 && changeSet) {
+        proxy.bounds.min.x = nan;
+      } else {
+        const Vector3 drift{random.NextRange(-0.5f, 0.5f), 0.0f, random.NextRange(-0.5f, 0.5f)};
+        proxy.bounds = {proxy.bounds.min + drift, proxy.bounds.max + drift};
+      }
+    }
+    if (changeSet) {
+      proxies.push_back(place(random.NextRange(0.0f, 200.0f), alongX));
+      if (step % 10 == 9) proxies.erase(proxies.begin() + random.NextRange(0, static_cast<int>(proxies.size())));
+    }
+    if (step % 13 == 6) std::swap(proxies.front(), proxies.back());  // same volumes, other places
+    ASSERT_EQ(broad.FindPairs(proxies), BruteForce(proxies)) << "step " << step;
   }
 }
 

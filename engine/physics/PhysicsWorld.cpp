@@ -69,19 +69,16 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
 
 void PhysicsWorld::Step() {
   const std::size_t count = colliders_.size();
-  shapes_.resize(count);
   proxies_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    shapes_[i] = colliders_[i]->worldShape();
-    proxies_[i] = {colliders_[i]->bounds(), colliders_[i]->isTrigger()};
-  }
+  for (std::size_t i = 0; i < count; ++i) proxies_[i] = {colliders_[i]->bounds(), colliders_[i]->isTrigger()};
   found_.clear();
   for (const auto& [i, j] : broad_.FindPairs(proxies_)) {
     Collider* a = colliders_[static_cast<std::size_t>(i)];
     Collider* b = colliders_[static_cast<std::size_t>(j)];
     // Two volumes of one object are parts of one body, not a meeting.
     if (a->gameObject() == b->gameObject()) continue;
-    if (!shapes_[static_cast<std::size_t>(i)].Overlaps(shapes_[static_cast<std::size_t>(j)])) continue;
+    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
+    if (!a->worldShape().Overlaps(b->worldShape())) continue;
     if (a->serial_ > b->serial_) std::swap(a, b);
     Contact contact;
     contact.key = PairKey(a, b);
@@ -153,10 +150,15 @@ void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<C
   if (receivers_.size() <= depth) receivers_.resize(depth + 1);
   // The receivers are fixed before the first call: a callback may add or destroy components.
   receivers_[depth].clear();
-  // Component 0 is the transform. Colliders are behaviours too; their trigger callbacks are empty.
+  // Component 0 is the transform. Only behaviours define callbacks, and only those whose class
+  // defines this one are told (colliders are behaviours too, with empty trigger callbacks).
+  const std::uint8_t callback = event == Event::Enter  ? kTriggerEnterCallback
+                                : event == Event::Stay ? kTriggerStayCallback
+                                                       : kTriggerExitCallback;
   const GameObject* object = receiver->gameObject();
   for (int i = 1; i < object->componentCount(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) receivers_[depth].emplace_back(behaviour);
+    Component* component = object->GetComponentAtIndex(i);
+    if ((component->definedCallbacks() & callback) != 0) receivers_[depth].emplace_back(static_cast<Behaviour*>(component));
   }
   ++depth_;
   // Indexed afresh each time: a nested delivery may grow receivers_ and move the inner lists.

@@ -82,7 +82,6 @@ class PhysicsWorld {
   std::uint32_t nextSerial_ = 1;
 
   // Step buffers, kept between steps so that a steady scene allocates nothing.
-  std::vector<WorldShape> shapes_;
   std::vector<BroadPhaseProxy> proxies_;
   BroadPhase broad_;
   std::vector<Contact> found_;

@@ -110,6 +110,35 @@ TEST_F(TriggerTest, OnlyPairsWithATriggerOnDifferentObjectsRaiseEvents) {
   EXPECT_EQ(Count("Rock enter Zone"), 1);
 }
 
+// Hears only the stays, as "<own object> stay only <other object>".
+class StaysOnly : public ComponentOf<StaysOnly> {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void OnTriggerStay(Collider* other) override {
+    journal->push_back(gameObject()->name() + " stay only " + other->gameObject()->name());
+  }
+};
+
+// Each behaviour of an object hears the events its class defines, in the object's component
+// order, whatever the others of the object define.
+TEST_F(TriggerTest, EachBehaviourHearsTheTriggerEventsItsClassDefines) {
+  BoxCollider* zone = Volume("Zone", {0, 0, 0}, true);
+  zone->gameObject()->AddComponent<StaysOnly>()->journal = &journal;
+  BoxCollider* ball = Volume("Ball", {0, 0, 0.5f}, false);
+  Step(5);
+  ball->transform()->SetPosition({0, 0, 10});
+  Step(5);
+  // One step's stays, as the first step after the enters told them.
+  const std::vector<std::string> stays = {"Zone stay Ball", "Zone stay only Ball", "Ball stay Zone"};
+  ASSERT_GE(journal.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 2),
+            (std::vector<std::string>{"Zone enter Ball", "Ball enter Zone"}));
+  EXPECT_EQ(std::vector<std::string>(journal.begin() + 2, journal.begin() + 5), stays);
+  EXPECT_EQ(std::vector<std::string>(journal.end() - 2, journal.end()),
+            (std::vector<std::string>{"Zone exit Ball", "Ball exit Zone"}));
+  EXPECT_EQ(Count("Zone stay only Ball"), Count("Zone stay Ball"));
+}
+
 // Every way a volume can stop taking part while inside a trigger gives exactly one exit to each
 // side, at once, and nothing after it.
 TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,13 +33,7 @@ Bytes SubKey(std::string_view key, std::string_view purpose) {
   return Digest::Sha256(material);
 }
 
-Bytes Mac(ByteView key, ByteView data) {
-  Bytes out(EVP_MAX_MD_SIZE);
-  unsigned int length = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), out.data(), &length)) return {};
-  out.resize(length);
-  return out;
-}
+Bytes Mac(ByteView key, ByteView data) { return Digest::HmacSha256(key, data); }
 
 bool ConstantTimeEqual(ByteView a, ByteView b) {
   if (a.size() != b.size()) return false;

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -155,9 +156,25 @@ struct WaitForEndOfFrame : detail::TimedWait<detail::RoutineWait::EndOfFrame> {}
 struct WaitForFixedUpdate : detail::TimedWait<detail::RoutineWait::FixedStep> {};
 
 namespace detail {
+// A condition is written in the co_await expression itself, so its closure is a temporary of
+// that expression, and GCC 12 destroys such a closure twice (a shared_ptr captured by value loses
+// one reference too many: its object is freed while the routine still uses it). A condition
+// therefore owns nothing: it captures references, pointers and plain values only, and what it
+// looks at lives in the routine's own locals. Destroying such a closure does nothing, however
+// often the compiler does it; an owning one does not compile.
+template <class Condition>
+concept PlainCondition = std::is_trivially_destructible_v<std::remove_cvref_t<Condition>> &&
+                         std::is_invocable_r_v<bool, std::remove_cvref_t<Condition>&>;
+
 template <RoutineWait Kind>
 struct ConditionWait {
-  explicit ConditionWait(std::function<bool()> condition) : condition_(std::move(condition)) {}
+  template <PlainCondition Condition>
+  explicit ConditionWait(Condition&& condition) : condition_(std::forward<Condition>(condition)) {}
+  // An owning condition (a captured shared_ptr, string or std::function): keep the state in a
+  // local of the routine and capture it by reference.
+  template <class Condition>
+    requires(!PlainCondition<Condition>)
+  explicit ConditionWait(Condition&&) = delete;
   bool await_ready() const { return false; }
   void await_suspend(std::coroutine_handle<Routine::promise_type> self) const {
     SuspendRoutine(self.promise().record, Kind, 0.0, &condition_);
@@ -170,7 +187,10 @@ struct ConditionWait {
 };
 }  // namespace detail
 
-// WaitUntil / WaitWhile: until the condition holds / while it holds; checked once per frame.
+// WaitUntil / WaitWhile: until the condition holds / while it holds; checked once per frame. The
+// condition captures by reference or pointer (see PlainCondition):
+//   const std::shared_ptr<WebRequest> request = Send();
+//   co_await engine::WaitUntil([&request] { return request->IsDone(); });
 struct WaitUntil : detail::ConditionWait<detail::RoutineWait::Until> {
   using ConditionWait::ConditionWait;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +97,13 @@ class Runner : public ComponentOf<Runner> {
       StartRoutine("Countdown", Countdown(runs));
       trace.push_back("went on after stopping itself");
     }
+  }
+
+  // Waits on a request-like object the routine owns, as the web manager's routine does.
+  Routine WaitOnOwned(std::shared_ptr<bool> done) {
+    FrameGuard guard;
+    co_await WaitUntil([&done] { return *done; });
+    trace.push_back(*done ? "owned still alive" : "owned lost");
   }
 
   void LateUpdate() override { trace.push_back("LateUpdate"); }
@@ -258,6 +266,26 @@ TEST_F(RoutineTest, AFinishedRoutinesFrameIsReusedByTheNextOfItsSize) {
     EXPECT_EQ(steps, 2) << blow;
   }
   EXPECT_EQ(framesAlive, 0);
+}
+
+// A condition written in the co_await expression is a temporary that GCC 12 destroys twice: a
+// shared_ptr captured by value lost a reference each wait and freed what the routine still read.
+// Such a condition no longer compiles; one that captures by reference leaves every count exact.
+TEST_F(RoutineTest, AConditionOwnsNothingSoWhatTheRoutineWaitsOnKeepsItsExactCount) {
+  auto owning = [kept = std::make_shared<bool>(true)] { return *kept; };
+  static_assert(!std::is_constructible_v<WaitUntil, decltype(owning)>);
+  static_assert(!std::is_constructible_v<WaitWhile, std::function<bool()>>);
+  bool flag = false;
+  static_assert(std::is_constructible_v<WaitUntil, decltype([&flag] { return flag; })>);
+
+  auto done = std::make_shared<bool>(false);
+  runner->StartRoutine(runner->WaitOnOwned(done));
+  Step(3);
+  EXPECT_EQ(done.use_count(), 2) << "this test and the routine's frame";
+  *done = true;
+  Step(2);
+  EXPECT_THAT(trace, ::testing::Contains("owned still alive"));
+  EXPECT_EQ(done.use_count(), 1) << "the finished routine let go of it exactly once";
 }
 
 }  // namespace

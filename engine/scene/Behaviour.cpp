@@ -2,6 +2,7 @@
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (!awoken_) return;  // Awake (on activation) delivers the first OnEnable
   if (enabled) {
     if (gameObject()->activeInHierarchy() && !enableDelivered_) {
-      enableDelivered_ = true;
+      MarkEnableDelivered();
       OnEnable();
     }
   } else {
@@ -41,9 +42,14 @@ void Behaviour::DeliverAwakeAndEnable() {
     if (!self) return;  // Awake destroyed it
   }
   if (enabled_ && !enableDelivered_ && gameObject()->activeInHierarchy()) {
-    enableDelivered_ = true;
+    MarkEnableDelivered();
     OnEnable();
   }
+}
+
+void Behaviour::MarkEnableDelivered() {
+  enableDelivered_ = true;
+  if (!started_) detail::State().startsDue = true;
 }
 
 void Behaviour::DeliverDisable() {

@@ -69,6 +69,8 @@ class Behaviour : public Component {
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}
+  // A behaviour class not made through ComponentOf may define any of them.
+  std::uint8_t definedCallbacks() const override { return kAllCallbacks; }
 
   // Engine-internal state of the life cycle.
   bool awoken() const { return awoken_; }
@@ -86,6 +88,9 @@ class Behaviour : public Component {
   Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
  private:
+  // MarkEnableDelivered: OnEnable is about to be delivered; a behaviour yet to start can start now.
+  void MarkEnableDelivered();
+
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

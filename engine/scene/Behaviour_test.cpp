@@ -89,6 +89,29 @@ TEST_F(BehaviourTest, InactiveObjectsWaitForActivationAndDisabledBehavioursSkipU
   EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
+// Switches an object on in its Start.
+class Waker : public ComponentOf<Waker> {
+ public:
+  Ref<GameObject> sleeper;
+  void Start() override {
+    events.push_back(name() + ".Start");
+    if (GameObject* object = sleeper.Get()) object->SetActive(true);
+  }
+};
+
+// A behaviour that waited inactive for frames, switched on by a Start later in the same pass
+// (its own place in the waiting list already passed), still starts before that frame's Update.
+TEST_F(BehaviourTest, AWaitingBehaviourSwitchedOnInsideAnothersStartStartsBeforeTheUpdate) {
+  GameObject* sleeper = GameObject::Create("w");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>();
+  Step(3);
+  auto* waker = GameObject::Create("s")->AddComponent<Waker>();
+  waker->sleeper = sleeper;
+  Step();
+  EXPECT_THAT(events, ElementsAre("s.Start", "w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"));
+}
+
 TEST_F(BehaviourTest, DeactivatingAParentDisablesTheSubtreeAndDestroyEndsWithOnDestroy) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c");
@@ -188,6 +211,60 @@ TEST_F(BehaviourTest, AComponentDestroyedInItsOwnAwakeIsGoneAndTheObjectStays) {
   EXPECT_EQ(object->GetComponent<DiesInAwake>(), nullptr);
   EXPECT_EQ(object->componentCount(), 1);
   Step();
+}
+
+// Classes that define some of the per-frame callbacks, in the ways a class can: the loop calls
+// exactly those, and each still in creation order.
+class UpdatesOnly : public ComponentOf<UpdatesOnly> {
+ protected:
+  void Update() override { events.push_back(name() + ".Update"); }
+};
+class LateOnly : public ComponentOf<LateOnly> {
+ public:
+  void LateUpdate() override { events.push_back(name() + ".LateUpdate"); }
+};
+// Keeps its base's Update and adds a private FixedUpdate.
+class AlsoFixed : public ComponentOf<AlsoFixed, UpdatesOnly> {
+ private:
+  void FixedUpdate() override { events.push_back(name() + ".FixedUpdate"); }
+};
+// Derived without a ComponentOf of its own: what it adds is not known to its base.
+class PlainlyDerived : public UpdatesOnly {
+ public:
+  void LateUpdate() override { events.push_back(name() + ".LateUpdate"); }
+};
+class StartsOnly : public ComponentOf<StartsOnly> {
+ public:
+  void Start() override { events.push_back(name() + ".Start"); }
+  void OnTriggerExit(Collider* /*other*/) override {}
+};
+
+TEST_F(BehaviourTest, TheLoopCallsEachBehaviourForThePerFrameCallbacksItsClassDefines) {
+  std::vector<Behaviour*> made = {
+      GameObject::Create("a")->AddComponent<UpdatesOnly>(), GameObject::Create("b")->AddComponent<LateOnly>(),
+      GameObject::Create("c")->AddComponent<AlsoFixed>(), GameObject::Create("d")->AddComponent<PlainlyDerived>(),
+      GameObject::Create("e")->AddComponent<StartsOnly>(), GameObject::Create("f")->AddComponent<Recorder>()};
+  std::vector<int> callbacks;
+  for (const Behaviour* behaviour : made) callbacks.push_back(behaviour->definedCallbacks());
+  EXPECT_THAT(callbacks, ElementsAre(kUpdateCallback, kLateUpdateCallback, kFixedUpdateCallback | kUpdateCallback,
+                                     kAllCallbacks, kTriggerExitCallback,
+                                     kFixedUpdateCallback | kUpdateCallback | kLateUpdateCallback));
+  Step();
+  events.clear();
+  Step();
+  EXPECT_THAT(events, ElementsAre("c.FixedUpdate", "f.FixedUpdate", "a.Update", "c.Update", "d.Update", "f.Update",
+                                  "b.LateUpdate", "d.LateUpdate", "f.LateUpdate"));
+
+  // The lists close up behind destroyed behaviours, and those made later join at the end.
+  Object::Destroy(made[1]->gameObject());
+  Object::DestroyImmediate(made[2]->gameObject());
+  Step();
+  GameObject::Create("g")->AddComponent<AlsoFixed>();
+  Step();
+  events.clear();
+  Step();
+  EXPECT_THAT(events, ElementsAre("f.FixedUpdate", "g.FixedUpdate", "a.Update", "d.Update", "f.Update", "g.Update",
+                                  "d.LateUpdate", "f.LateUpdate"));
 }
 
 }  // namespace

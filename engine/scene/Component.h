@@ -15,10 +15,12 @@
 //   auto* spinner = object->AddComponent<Spinner>();
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Message.h"
@@ -30,6 +32,21 @@ namespace engine {
 class GameObject;
 class Transform;
 class CloneMap;
+class Behaviour;
+class Collider;
+
+// Callbacks: bits for the callbacks of a behaviour that the loop and the physics step call
+// without being asked (see Behaviour.h), for the classes that define them.
+enum Callbacks : std::uint8_t {
+  kNoCallbacks = 0,
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kTriggerEnterCallback = 8,
+  kTriggerStayCallback = 16,
+  kTriggerExitCallback = 32,
+  kAllCallbacks = 63,
+};
 
 class Component : public Object {
  public:
@@ -64,6 +81,12 @@ class Component : public Object {
   virtual const MessageTable* messageTable() const { return nullptr; }
   // RemapReferences: after Instantiate, point Refs into the cloned tree (see CloneMap).
   virtual void RemapReferences(const CloneMap& /*map*/) {}
+  // definedCallbacks: which of the Callbacks the class defines; the loop and the physics step
+  // call a behaviour only for those, and never for one the class leaves as Behaviour's empty one
+  // (a run scene holds hundreds of behaviours, most of which define one or two). None for a
+  // component with no life cycle, all for a behaviour class not made through ComponentOf;
+  // ComponentOf provides it.
+  virtual std::uint8_t definedCallbacks() const { return kNoCallbacks; }
 
  protected:
   Component() = default;
@@ -97,8 +120,6 @@ class CloneMap {
   std::vector<Pair> pairs_;
 };
 
-class Behaviour;
-
 namespace detail {
 template <class T>
 const MessageTable* MessageTableOf() {
@@ -113,6 +134,33 @@ const MessageTable* MessageTableOf() {
     return nullptr;
   }
 }
+
+// ZORV_DEFINES_CALLBACK: whether `T` or a class between it and Behaviour defines the callback,
+// of type `Signature` in Behaviour. Behaviour's own are public, so a name that cannot be taken
+// from here was declared again, protected or private, further down: that counts as defined too.
+#define ZORV_DEFINES_CALLBACK(T, Callback, Signature)                                 \
+  [] {                                                                                \
+    if constexpr (requires { &T::Callback; }) {                                       \
+      return !std::is_same_v<decltype(&T::Callback), Signature engine::Behaviour::*>; \
+    } else {                                                                          \
+      return true;                                                                    \
+    }                                                                                 \
+  }()
+
+template <class T>
+constexpr std::uint8_t CallbacksDefinedBy() {
+  using Frame = void();
+  using Trigger = void(Collider*);
+  std::uint8_t callbacks = kNoCallbacks;
+  if (ZORV_DEFINES_CALLBACK(T, FixedUpdate, Frame)) callbacks |= kFixedUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, Update, Frame)) callbacks |= kUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, LateUpdate, Frame)) callbacks |= kLateUpdateCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerEnter, Trigger)) callbacks |= kTriggerEnterCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerStay, Trigger)) callbacks |= kTriggerStayCallback;
+  if (ZORV_DEFINES_CALLBACK(T, OnTriggerExit, Trigger)) callbacks |= kTriggerExitCallback;
+  return callbacks;
+}
+#undef ZORV_DEFINES_CALLBACK
 }  // namespace detail
 
 // ComponentOf<Self, Base>: derive concrete (and abstract base) component classes through it.
@@ -133,6 +181,15 @@ class ComponentOf : public Base {
     }
   }
   const MessageTable* messageTable() const override { return detail::MessageTableOf<Self>(); }
+  std::uint8_t definedCallbacks() const override {
+    if constexpr (std::is_base_of_v<Behaviour, Base>) {
+      // A class derived from Self without a ComponentOf of its own may define any of them.
+      if (typeid(*this) != typeid(Self)) return kAllCallbacks;
+      return detail::CallbacksDefinedBy<Self>();
+    } else {
+      return Base::definedCallbacks();
+    }
+  }
 };
 
 }  // namespace engine

@@ -132,10 +132,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   added->transform_ = transform_;
   components_.push_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
-    auto& state = detail::State();
-    behaviour->listIndex = static_cast<std::int32_t>(state.behaviours.size());
-    state.behaviours.push_back(behaviour);
-    state.pendingStart.emplace_back(behaviour);
+    detail::AddBehaviour(behaviour);
     if (activeInHierarchy_) behaviour->DeliverAwakeAndEnable();
   }
 }

@@ -13,7 +13,7 @@
 // Example:
 //   engine::SceneManager::RegisterScene("SC_Home", [] { BuildHome(); });
 //   engine::SceneLoad load = engine::SceneManager::LoadSceneAsync("SC_Home", [] { HideCover(); });
-//   co_await engine::WaitUntil([load] { return load.isDone(); });
+//   co_await engine::WaitUntil([&load] { return load.isDone(); });
 #pragma once
 
 #include <functional>

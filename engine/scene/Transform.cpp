@@ -49,8 +49,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
-  MarkWorldPoseChanged();
+  Assign(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -63,8 +62,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
   const Quaternion local = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
-  localRotation_ = local.normalized();
-  MarkWorldPoseChanged();
+  Assign(localRotation_, local.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

@@ -13,8 +13,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
@@ -33,27 +35,16 @@ class Transform final : public Component {
   Transform(const Transform& other);
   ~Transform() override;
 
-  // Local pose, relative to the parent.
+  // Local pose, relative to the parent. Setting the pose a transform already has, to the bit,
+  // changes nothing (what is kept of the world pose stays; see worldPoseVersion).
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 position) {
-    localPosition_ = position;
-    MarkWorldPoseChanged();
-  }
+  void SetLocalPosition(Vector3 position) { Assign(localPosition_, position); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion rotation) {
-    localRotation_ = rotation.normalized();
-    MarkWorldPoseChanged();
-  }
+  void SetLocalRotation(Quaternion rotation) { Assign(localRotation_, rotation.normalized()); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) {
-    localRotation_ = Quaternion::Euler(degrees);
-    MarkWorldPoseChanged();
-  }
+  void SetLocalEulerAngles(Vector3 degrees) { Assign(localRotation_, Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) {
-    localScale_ = scale;
-    MarkWorldPoseChanged();
-  }
+  void SetLocalScale(Vector3 scale) { Assign(localScale_, scale); }
 
   // World pose.
   Vector3 position() const;
@@ -114,7 +105,8 @@ class Transform final : public Component {
   const std::vector<Transform*>& children() const { return children_; }
   // worldPoseVersion: changes whenever this transform's world pose may have changed (its own
   // local pose, an ancestor's, or its parent); what is derived from the world pose can be kept
-  // while it stays the same.
+  // while it stays the same. A setter given the pose part the transform already has (the same
+  // bits: 0 and -0 differ) leaves it as it is: many scripts set the same pose at every frame.
   std::uint32_t worldPoseVersion() const { return poseVersion_; }
 
   std::unique_ptr<Component> CloneComponent() const override;
@@ -131,6 +123,15 @@ class Transform final : public Component {
   // exactly the expressions used without a cache, so results are the same to the bit.
   enum StalePart : unsigned char { kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleAll = 7 };
   void MarkWorldPoseChanged();
+  // Assign: a local pose part set to `value`, and the world pose marked changed unless it has
+  // the very same bits already.
+  template <class Part>
+  void Assign(Part& part, const Part& value) {
+    static_assert(std::is_trivially_copyable_v<Part>, "pose parts are compared by their bytes");
+    if (std::memcmp(&part, &value, sizeof(Part)) == 0) return;
+    part = value;
+    MarkWorldPoseChanged();
+  }
 
   Vector3 localPosition_;
   Quaternion localRotation_;

@@ -73,6 +73,44 @@ TEST_F(TransformTest, AWorldPoseReadOnceFollowsEveryLaterChangeAbove) {
   ExpectNear(leaf->position(), {1.0f, 10.0f, 1.0f});
 }
 
+// Setting the pose a transform already has keeps what is derived from its world pose (and its
+// children's); any other bits, -0 for 0 too, count as a change, through every setter.
+TEST_F(TransformTest, SettingTheSamePoseKeepsTheWorldPoseVersion) {
+  Transform* root = Make("root");
+  Transform* child = Make("child", root);
+  root->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+  root->SetLocalScale({2.0f, 2.0f, 2.0f});
+  const Vector3 position{1.0f, 2.0f, 3.0f};
+  const Quaternion rotation = Quaternion::Euler(10.0f, 0.0f, 0.0f);
+  child->SetPosition(position);
+  child->SetRotation(rotation);
+  (void)child->position();
+  const std::uint32_t rootVersion = root->worldPoseVersion();
+  const std::uint32_t childVersion = child->worldPoseVersion();
+
+  // The same values through the same setters give the same local bits.
+  root->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+  root->SetLocalScale(root->localScale());
+  root->SetLocalPosition(root->localPosition());
+  child->SetPosition(position);
+  child->SetRotation(rotation);
+  child->SetLocalRotation(child->localRotation());
+  EXPECT_EQ(root->worldPoseVersion(), rootVersion);
+  EXPECT_EQ(child->worldPoseVersion(), childVersion);
+
+  Vector3 local = child->localPosition();
+  local.x = local.x == 0.0f ? -local.x : local.x * 1.5f;
+  child->SetLocalPosition(local);
+  EXPECT_NE(child->worldPoseVersion(), childVersion);
+  root->SetLocalPosition({0.0f, 0.0f, -0.0f});
+  EXPECT_NE(root->worldPoseVersion(), rootVersion);
+  const std::uint32_t childAfter = child->worldPoseVersion();
+  (void)child->position();
+  root->SetLocalScale({2.0f, 2.0f, 2.5f});
+  EXPECT_NE(child->worldPoseVersion(), childAfter);
+  ExpectNear(child->lossyScale(), {2.0f, 2.0f, 2.5f});
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
   Transform* a = Make("a");
   a->SetPosition({5.0f, 0.0f, 0.0f});

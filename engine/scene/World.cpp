@@ -143,6 +143,9 @@ void DestroyNow(Object* object) {
 }
 
 void RunStarts() {
+  if (!State().startsDue) return;
+  // One that becomes startable during the pass after its place was passed is due again.
+  State().startsDue = false;
   auto& pending = State().pendingStart;
   // Index loop: a Start may add behaviours, which start in this same pass when active.
   for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -176,6 +179,25 @@ void RunDestroys() {
   CompactLists();
 }
 
+namespace {
+// AddFrameCallbackPlaces: `place` joins the end of the lists of the callbacks it defines.
+void AddFrameCallbackPlaces(WorldState& state, std::uint8_t callbacks, std::size_t place) {
+  for (std::size_t k = 0; k < kFrameCallbackBits.size(); ++k) {
+    if ((callbacks & kFrameCallbackBits[k]) != 0) state.frameCallbackPlaces[k].push_back(static_cast<std::uint32_t>(place));
+  }
+}
+}  // namespace
+
+void AddBehaviour(Behaviour* behaviour) {
+  auto& state = State();
+  const std::size_t place = state.behaviours.size();
+  behaviour->listIndex = static_cast<std::int32_t>(place);
+  state.behaviours.push_back(behaviour);
+  state.behaviourCallbacks.push_back(behaviour->definedCallbacks());
+  AddFrameCallbackPlaces(state, state.behaviourCallbacks.back(), place);
+  state.pendingStart.emplace_back(behaviour);
+}
+
 void CompactLists() {
   auto& state = State();
   if (state.objectsHaveGaps) {
@@ -184,10 +206,19 @@ void CompactLists() {
     state.objectsHaveGaps = false;
   }
   if (state.behavioursHaveGaps) {
-    std::erase(state.behaviours, nullptr);
+    for (auto& places : state.frameCallbackPlaces) places.clear();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < state.behaviours.size(); ++i) {
-      state.behaviours[i]->listIndex = static_cast<std::int32_t>(i);
+      if (state.behaviours[i] == nullptr) continue;
+      const std::uint8_t callbacks = state.behaviourCallbacks[i];
+      state.behaviours[kept] = state.behaviours[i];
+      state.behaviourCallbacks[kept] = callbacks;
+      state.behaviours[kept]->listIndex = static_cast<std::int32_t>(kept);
+      AddFrameCallbackPlaces(state, callbacks, kept);
+      ++kept;
     }
+    state.behaviours.resize(kept);
+    state.behaviourCallbacks.resize(kept);
     state.behavioursHaveGaps = false;
   }
 }
@@ -219,6 +250,8 @@ void World::Reset() {
   }
   detail::ResetRoutines();
   state.behaviours.clear();
+  state.behaviourCallbacks.clear();
+  for (auto& places : state.frameCallbackPlaces) places.clear();
   state.objects.clear();
   detail::ResetTime();
   detail::ResetLoop();
@@ -226,6 +259,7 @@ void World::Reset() {
   state.objectsHaveGaps = false;
   state.behavioursHaveGaps = false;
   state.pendingStart.clear();
+  state.startsDue = false;
   state.destroyQueue.clear();
   state.delayedDestroys.clear();
   state.scenes.clear();

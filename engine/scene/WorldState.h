@@ -2,10 +2,13 @@
 // Game code does not include this header.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -32,8 +35,19 @@ struct WorldState {
   bool objectsHaveGaps = false;
   // Every behaviour in creation order: the order of all per-frame callbacks.
   std::vector<Behaviour*> behaviours;
+  // The definedCallbacks() of each entry of behaviours, side by side with it.
+  std::vector<std::uint8_t> behaviourCallbacks;
+  // For FixedUpdate, Update and LateUpdate (FrameCallbackList order): the places in behaviours
+  // of those whose class defines it, ascending, so that a pass of the loop visits only those (a
+  // run scene has hundreds of behaviours, most defining none or one). Places hold until the
+  // lists are compacted, which rebuilds these too.
+  std::array<std::vector<std::uint32_t>, 3> frameCallbackPlaces;
   bool behavioursHaveGaps = false;
   std::vector<Ref<Behaviour>> pendingStart;
+  // startsDue: a behaviour that has not started became active and enabled since the last pass
+  // over pendingStart; until one does, no pending behaviour can start (pooled objects wait
+  // inactive in it for long).
+  bool startsDue = false;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<SceneRecord> scenes;
@@ -45,6 +59,14 @@ struct WorldState {
 };
 
 WorldState& State();
+
+// The lists of frameCallbackPlaces, and the Callbacks bit of each.
+enum FrameCallbackList : std::size_t { kFixedUpdateList, kUpdateList, kLateUpdateList };
+inline constexpr std::array<std::uint8_t, 3> kFrameCallbackBits = {kFixedUpdateCallback, kUpdateCallback,
+                                                                   kLateUpdateCallback};
+
+// AddBehaviour: a behaviour just attached joins the end of the lists.
+void AddBehaviour(Behaviour* behaviour);
 
 // Scene handles.
 int AddScene(std::string name);

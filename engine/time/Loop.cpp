@@ -49,13 +49,17 @@ void RunHooks(LoopPhase phase) {
   }
 }
 
-template <void (Behaviour::*Callback)()>
+// ForEachRunning: the callback on every running behaviour whose class defines it (a class that
+// leaves Behaviour's empty one has nothing to do there).
+template <void (Behaviour::*Callback)(), detail::FrameCallbackList List>
 void ForEachRunning() {
-  auto& behaviours = detail::State().behaviours;
-  // Behaviours added during the pass wait for the next frame (they have not started yet).
-  const std::size_t count = behaviours.size();
+  auto& state = detail::State();
+  const std::vector<std::uint32_t>& places = state.frameCallbackPlaces[List];
+  // Behaviours added during the pass wait for the next frame (they have not started yet); the
+  // lists only grow during a frame, so the places stay.
+  const std::size_t count = places.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* behaviour = behaviours[i];
+    Behaviour* behaviour = state.behaviours[places[i]];
     if (behaviour != nullptr && behaviour->started() && behaviour->isActiveAndEnabled()) (behaviour->*Callback)();
   }
 }
@@ -73,17 +77,17 @@ void Loop::Step(float frameSeconds) {
   RunHooks(LoopPhase::FrameStart);
   detail::RunStarts();
   while (Time::BeginFixedStep()) {
-    ForEachRunning<&Behaviour::FixedUpdate>();
+    ForEachRunning<&Behaviour::FixedUpdate, detail::kFixedUpdateList>();
     RunHooks(LoopPhase::FixedStep);
     detail::ResumeRoutines(detail::RoutineWake::FixedStep);
     Time::EndFixedStep();
   }
   detail::RunStarts();
-  ForEachRunning<&Behaviour::Update>();
+  ForEachRunning<&Behaviour::Update, detail::kUpdateList>();
   detail::ResumeRoutines(detail::RoutineWake::AfterUpdate);
   RunHooks(LoopPhase::AfterUpdate);
   RunHooks(LoopPhase::BeforeLateUpdate);
-  ForEachRunning<&Behaviour::LateUpdate>();
+  ForEachRunning<&Behaviour::LateUpdate, detail::kLateUpdateList>();
   RunHooks(LoopPhase::AfterLateUpdate);
   detail::ResumeRoutines(detail::RoutineWake::EndOfFrame);
   RunHooks(LoopPhase::EndOfFrame);

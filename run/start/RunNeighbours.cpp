@@ -10,6 +10,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
@@ -17,6 +18,7 @@
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "server/scenes/MgrLoadScene.h"
 
 namespace {
 
@@ -68,9 +70,9 @@ bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService:
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
-void RunNeighbours::GoGameScene() { (void)engine::SceneManager::LoadScene(kRunScene); }
+void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
 
-void RunNeighbours::GoHomeScene() { (void)engine::SceneManager::LoadScene(kHomeScene); }
+void RunNeighbours::GoHomeScene() { MgrLoadScene::instance()->GoHomeScene(); }
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
@@ -106,6 +108,22 @@ void RunNeighbours::PayRevive() {
 }
 
 void RunNeighbours::DisplaySavePointUIEffect() {}
+
+int RunNeighbours::fevertimes() { return VwParts4BattleEnegy::fevertimes; }
+
+namespace {
+std::function<bool()>& ResultPageIsUp() {
+  static std::function<bool()> isUp;
+  return isUp;
+}
+}  // namespace
+
+void RunNeighbours::SetResultPageSettles(std::function<bool()> pageIsUp) { ResultPageIsUp() = std::move(pageIsUp); }
+
+void RunNeighbours::ResultPageShown() {
+  if (ResultPageIsUp() && ResultPageIsUp()()) return;
+  ZorvResultPageShow();
+}
 
 void RunNeighbours::ZorvResultPageShow() {
   TemporarySavePointDataManager* tallies = Tallies();

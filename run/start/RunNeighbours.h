@@ -149,8 +149,8 @@ class RunNeighbours {
   // column lifts the level then, on the save-point notification; this hook only lets a run
   // count the displays.
   virtual void DisplaySavePointUIEffect();
-  // fevertimes: fevers entered in this run (the energy part's count).
-  virtual int fevertimes() { return 0; }
+  // fevertimes: fevers finished in this run (the battle HUD energy bar's count).
+  virtual int fevertimes();
   // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
   virtual int FirstAudioRandoNumber() { return 0; }
   virtual int SecondAudioRandoNumber() { return 0; }
@@ -159,8 +159,12 @@ class RunNeighbours {
   // PayRevive: the revive dialog's revive: one more revive this round, then the paid revive.
   void PayRevive();
   // ZorvResultPageShow: the result page when it is shown: the run's tallies saved once and its
-  // loot settled.
+  // loot settled. ResultPageShown calls it, unless the scene's result page is up: that page
+  // saves and settles (through its settlement dialog) itself. SetResultPageSettles tells it how
+  // to see that page.
   virtual void ZorvResultPageShow();
+  void ResultPageShown();
+  static void SetResultPageSettles(std::function<bool()> pageIsUp);
   // SettlementMultiplier: the multiplier the settlement dialog pays with.
   virtual int SettlementMultiplier() { return 1; }
 

@@ -4,7 +4,9 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
-#include "engine/platform/Device.h"
+#include "core/services/ZorvRewardService.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/account/SimulatedChannelDevice.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ std::unique_ptr<AccountNeighbours> AccountNeighbours::Use(std::unique_ptr<Accoun
   return previous;
 }
 
-std::string AccountNeighbours::DeviceUuid() { return engine::Device::uniqueIdentifier(); }
+std::string AccountNeighbours::DeviceUuid() { return SDKGameCenter::uuid(); }
+
+std::string AccountNeighbours::ChannelProof(std::string_view externalId) { return SimulatedChannelDevice::Proof(externalId); }
 
 void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*elapsedMs*/, std::string_view message) {
   // Only the last steps matter to anyone reading them; an embedded run must not grow.
@@ -36,4 +40,10 @@ void AccountNeighbours::ResetGuideAfterLogOut() {
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
     guides->BanGuideOccurrence(1);
   }
+}
+
+void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) {
+  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const auto& [code, count] : rewards) grant->CollectRewardPure(code, count);
+  if (onClose) onClose();
 }

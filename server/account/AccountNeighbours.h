@@ -13,6 +13,7 @@
 //   auto previous = AccountNeighbours::Use(std::make_unique<Signed>());
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class AccountNeighbours {
   virtual std::string DeviceUuid();
   virtual bool GameCenterPresent() { return false; }
   virtual std::string ChannelOpenId() { return {}; }
+  // ChannelProof: the channel device's proof that this device holds `externalId` (sent as
+  // "X-Zorv-Channel-Proof"): the simulated device's signature.
+  virtual std::string ChannelProof(std::string_view externalId);
   // IsUnlockEvent: the event function is open and the event list is not being downloaded.
   virtual bool IsUnlockEvent() { return false; }
   // DefaultIcons: the user icon table's default icons.
@@ -53,6 +57,23 @@ class AccountNeighbours {
   // also marks guide 1 as occurred.
   virtual void ResetGuideIndex() {}
   virtual void ResetGuideAfterLogOut();
+  // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
+  // the shown nickname and icon, the account information view and the log-out confirmation.
+  // There is no settings page yet, so each does nothing.
+  virtual void SettingsLoadingCover(bool /*shown*/) {}
+  virtual void SettingsShowNameAndIcon(std::string_view /*nickName*/, std::string_view /*picString*/) {}
+  virtual void SettingsShowUserInfo() {}
+  virtual void SettingsClickLogOut() {}
+  // The sign-up window: its mode (2 resets name and password) and its confirmation of a change
+  // of account after an accepted log-in (none here: the pending log-in waits).
+  virtual int SignUpChoice() { return 0; }
+  virtual void CheckLogIn() {}
+  // ShowRewardPage: the reward-reveal page for `rewards`, which grants them when shown and calls
+  // `onClose` when closed. Without the page the list is granted at once and the page counts as
+  // closed.
+  virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose);
+  // ReportCurrencyGet: the statistics of a currency reward by its way (count of gems).
+  virtual void ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {}
   // GuideLog: one analytics step of the start (step name, status, elapsed ms, message).
   struct Step {
     std::string name;

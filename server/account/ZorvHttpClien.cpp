@@ -12,6 +12,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/MetaTables.h"
 #include "engine/crypto/Base64.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -348,24 +350,270 @@ void ZorvHttpClien::OnUploadReply(const std::string& text, bool ok, bool isShowT
   const auto failed = [isShowTip] {
     if (isShowTip) NetworkProblem();
   };
-  if (!ok) return failed();
-  if (text.find("code") != std::string::npos) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+  const ServletReply reply = ServletReply::Read(ok, text);
+  switch (reply.kind) {
+    case ServletReply::Kind::Failed: return failed();
+    case ServletReply::Kind::Unreadable:
       engine::Log::Error("ex== the upload's reply is unreadable");
       return failed();
-    }
-    const std::string code = TextOf(json, "code");
-    if (code == "sync_uinfo") {
-      engine::Log::Warning("SendSaveUserDataPost: the server holds a newer copy");
-      engine::Log::Warning("SendSaveUserDataPost_code===" + code);
-      GameGate::sharedInstance()->syncUInfo([] { ZorvHttpPost::ShowYouCHEATme(); });
-      return;
-    }
-    if (code == "fails") return failed();
+    case ServletReply::Kind::Code:
+      if (reply.value == "sync_uinfo") {
+        engine::Log::Warning("SendSaveUserDataPost: the server holds a newer copy");
+        engine::Log::Warning("SendSaveUserDataPost_code===" + reply.value);
+        GameGate::sharedInstance()->syncUInfo([] { ZorvHttpPost::ShowYouCHEATme(); });
+        return;
+      }
+      if (reply.value == "fails") return failed();
+      break;
+    case ServletReply::Kind::Text:
+      if (reply.value == "0") return failed();
+      break;
   }
-  if (SecretKeyFactory::DESDeCode(text) == "0") return failed();
   if (isShowTip) Popup("Setting_SavedataSuccess_Tips");
+}
+
+ZorvHttpClien::ServletReply ZorvHttpClien::ServletReply::Read(bool ok, const std::string& raw) {
+  if (!ok) return {Kind::Failed, {}, {}};
+  if (raw.find("code") == std::string::npos) {
+    std::string decoded = SecretKeyFactory::DESDeCode(raw);
+    return {Kind::Text, decoded, decoded};
+  }
+  const nlohmann::json json = nlohmann::json::parse(raw, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return {Kind::Unreadable, {}, {}};
+  return {Kind::Code, TextOf(json, "code"), raw};
+}
+
+// ---- account servlets ----
+
+void ZorvHttpClien::PostServlet(std::string_view path, std::vector<std::pair<std::string, std::string>> fields,
+                                ReplyHandler handler) {
+  engine::WebForm form;
+  for (auto& [name, value] : fields) form.AddField(std::move(name), std::move(value));
+  form.AddField("time_ms", times_ms());
+  AccountCredentials::AddBearer(form);
+  auto shared = std::make_shared<ReplyHandler>(std::move(handler));
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      EncryptServiceImpl::UrlGameServer() + std::string(path), std::move(form),
+      [shared](engine::WebRequest& request, const std::any&) { (*shared)(ServletReply::Read(true, request.text())); },
+      [shared](engine::WebRequest&, const std::any&) { (*shared)(ServletReply::Read(false, {})); });
+}
+
+std::string ZorvHttpClien::WithKnownId(const std::string& userJson) {
+  nlohmann::json record = nlohmann::json::parse(userJson, nullptr, false);
+  if (record.is_discarded() || !record.is_object()) return userJson;
+  record["id"] = UserInfo()->GetZorvUserId();
+  return record.dump();
+}
+
+void ZorvHttpClien::LoginData(const ZorvUser& user) {
+  engine::Ref<ZorvHttpClien> self(this);
+  const auto send = [self, user] {
+    if (!self) return;
+    AccountNeighbours::Get().SettingsLoadingCover(true);
+    PostServlet(kSelectUserIdServlet, {{"user", SecretKeyFactory::DESEnCode(user.ToJson())}},
+                [self, user](const ServletReply& reply) {
+                  if (self) self->OnLoginReply(user, reply);
+                });
+  };
+  if (!EncryptServiceImpl::IsGameServerKnown()) return GetSvInfo(true, send, [] { NetworkProblem(); });
+  send();
+}
+
+void ZorvHttpClien::OnLoginReply(const ZorvUser& sent, const ServletReply& reply) {
+  AccountNeighbours& around = AccountNeighbours::Get();
+  around.SettingsLoadingCover(false);
+  if (reply.kind == ServletReply::Kind::Failed || (reply.kind == ServletReply::Kind::Code && reply.value == "fails")) {
+    return NetworkProblem();
+  }
+  std::string id;
+  nlohmann::json account;
+  nlohmann::json json;
+  if (reply.kind != ServletReply::Kind::Unreadable) {
+    json = nlohmann::json::parse(reply.text, nullptr, false);
+    if (!json.is_discarded() && json.is_object() && json.contains("user") && json["user"].is_object()) {
+      account = json["user"];
+      id = TextOf(account, "id");
+    }
+  }
+  ID = id;
+  if (ZorvUser::IsKnownId(id)) {
+    GAMESAVE = TextOf(account, "user_data");
+    User_Name = sent.userName.value_or("");
+    Pass_Word = sent.passWord.value_or("");
+    if (sent.third_id && !sent.third_id->empty()) thirdID = sent.third_id;
+    if (sent.third_id_01 && !sent.third_id_01->empty()) thirdID1 = sent.third_id_01;
+    // The new account's secret waits with its copy; the upload below still goes to this one.
+    const std::string secret = TextOf(json, "secret");
+    if (!secret.empty()) pendingSecret_ = secret;
+    SaveUserData(false);
+    around.CheckLogIn();
+    return;
+  }
+  if (reply.kind == ServletReply::Kind::Unreadable) engine::Log::Error("ZorvHttpClien: the log-in reply is unreadable");
+  const bool external = (sent.third_id && !sent.third_id->empty()) || (sent.third_id_01 && !sent.third_id_01->empty());
+  if (!external) return Popup("ZorvCommonPopup_SimplePopup_CheckPassWord");
+  around.SettingsClickLogOut();
+}
+
+void ZorvHttpClien::CheckUser(std::string userJson) {
+  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  engine::Ref<ZorvHttpClien> self(this);
+  Ready(true, true, [self, userJson = std::move(userJson), waitedForId] {
+    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
+    AccountNeighbours::Get().SettingsLoadingCover(true);
+    PostServlet(kCheckUserServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
+      AccountNeighbours& around = AccountNeighbours::Get();
+      const auto stop = [&around](std::string_view popup) {
+        around.SettingsLoadingCover(false);
+        popup.empty() ? NetworkProblem() : Popup(popup);
+      };
+      switch (reply.kind) {
+        case ServletReply::Kind::Failed: return stop({});
+        case ServletReply::Kind::Code: return stop({});
+        case ServletReply::Kind::Unreadable:
+          engine::Log::Error("ZorvHttpClien: the user-name check's reply is unreadable");
+          return stop({});
+        case ServletReply::Kind::Text:
+          if (reply.value != "0") return stop("Signup_USERNAMEOCCUPIED_Tips");
+          if (self) self->UpdateUserNameAndPwd(json);  // the cover stays up
+          return;
+      }
+    });
+  });
+}
+
+void ZorvHttpClien::UpdateUserNameAndPwd(std::string userJson) {
+  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  engine::Ref<ZorvHttpClien> self(this);
+  Ready(true, true, [self, userJson = std::move(userJson), waitedForId] {
+    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
+    PostServlet(kUpdateUserInfoServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
+      AccountNeighbours& around = AccountNeighbours::Get();
+      if (reply.kind != ServletReply::Kind::Text || reply.value == "0") {
+        if (reply.kind == ServletReply::Kind::Unreadable) engine::Log::Error("ZorvHttpClien: the name-and-password reply is unreadable");
+        around.SettingsLoadingCover(false);
+        return NetworkProblem();
+      }
+      const std::optional<ZorvUser> sent = ZorvUser::FromJson(json);
+      around.SettingsShowNameAndIcon(sent && sent->nickName ? *sent->nickName : "GUEST",
+                                     sent && sent->picString ? *sent->picString : std::string());
+      // The record's password moves to the credential store as it is written.
+      UserInfo()->SetZorvUserInfo(json);
+      if (self) self->InsertUserData();  // the cover stays up until the insert's reply
+    });
+  });
+}
+
+void ZorvHttpClien::InsertUserData() {
+  engine::Ref<ZorvHttpClien> self(this);
+  Ready(true, true, [self] {
+    const std::string userId = UserInfo()->GetZorvUserId();
+    if (!self || !ZorvUser::IsKnownId(userId)) return;
+    ZorvUser record;
+    record.userId = userId;
+    record.userData = PlayerPrefs::GetSerializedOutput();
+    record.userLanguage = userLanguage();
+    PostServlet(kInsertUserDataServlet, {{"userData", SecretKeyFactory::DESEnCode(record.ToJson())}},
+                [self](const ServletReply& reply) {
+                  AccountNeighbours& around = AccountNeighbours::Get();
+                  around.SettingsLoadingCover(false);
+                  const bool refused = reply.kind == ServletReply::Kind::Failed ||
+                                       reply.kind == ServletReply::Kind::Unreadable ||
+                                       (reply.kind == ServletReply::Kind::Code && (reply.value == "false" || reply.value == "fails")) ||
+                                       (reply.kind == ServletReply::Kind::Text && (reply.value.empty() || reply.value == "-1"));
+                  if (refused) return NetworkProblem();
+                  if (!self) return;
+                  if (around.SignUpChoice() == 2) {
+                    Popup("ZorvCommoPopup_SimplePopup_Tips_ResetAccountSucc");
+                    self->StartRoutine(self->WaitToShowUserInfo());
+                    return;
+                  }
+                  self->SignUpSuccGetRw();
+                });
+  });
+}
+
+engine::Routine ZorvHttpClien::WaitToShowUserInfo() {
+  co_await engine::WaitForSeconds(0.5);
+  AccountNeighbours::Get().SettingsShowUserInfo();
+}
+
+void ZorvHttpClien::GetRwSetByteFlurry(const std::vector<std::pair<std::string, int>>& rewards) {
+  for (const auto& [code, count] : rewards) {
+    const bool currency = (code.starts_with("q") || code == "yurenbi") && code != "q000";
+    if (currency && code == "q001") AccountNeighbours::Get().ReportCurrencyGet("Diamond_Get_Way_SettingSignUp", count);
+  }
+}
+
+void ZorvHttpClien::SignUpSuccGetRw() {
+  std::vector<std::pair<std::string, int>> rewards;
+  const std::string_view entry = kSignUpReward;
+  const std::size_t comma = entry.find(',');
+  int count = 0;
+  const std::string_view countText = entry.substr(comma + 1);
+  std::from_chars(countText.data(), countText.data() + countText.size(), count);
+  rewards.emplace_back(std::string(entry.substr(0, comma)), count);
+  GetRwSetByteFlurry(rewards);
+  engine::Ref<ZorvHttpClien> self(this);
+  AccountNeighbours::Get().ShowRewardPage(rewards, [self] {
+    // SignUpSuccCallBack
+    Popup("Singup_singinSuccess_Tips");
+    if (self) self->StartRoutine(self->WaitToShowUserInfo());
+  });
+}
+
+void ZorvHttpClien::UpdateUserInfo(std::string userJson, bool isInSetting, Action success, Action fail) {
+  _MChageNameSuccessCallBack = std::move(success);
+  _MChageNameFailCallBack = std::move(fail);
+  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  engine::Ref<ZorvHttpClien> self(this);
+  Ready(true, true, [self, userJson = std::move(userJson), isInSetting, waitedForId] {
+    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
+    const std::optional<ZorvUser> sent = ZorvUser::FromJson(json);
+    std::string picture;
+    if (ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()) {
+      const std::vector<UserICON>& icons = data->Meta().icons.GetUserICON();
+      if (!icons.empty()) picture = icons.front().ICONName;
+    }
+    std::string name = "GUEST";
+    if (sent && sent->picString) picture = *sent->picString;
+    if (sent && sent->nickName) name = *sent->nickName;
+    PostServlet(kUpdateUserPicServlet, {{"user", SecretKeyFactory::DESEnCode(json)}},
+                [self, json, isInSetting, name, picture](const ServletReply& reply) {
+                  if (!self) return;
+                  const auto call = [](Action& slot) {
+                    Action once = std::exchange(slot, nullptr);
+                    if (once) once();
+                  };
+                  Action& succeeded = self->_MChageNameSuccessCallBack;
+                  Action& failedCall = self->_MChageNameFailCallBack;
+                  switch (reply.kind) {
+                    case ServletReply::Kind::Failed:
+                    case ServletReply::Kind::Code:
+                      NetworkProblem();
+                      return call(failedCall);
+                    case ServletReply::Kind::Unreadable:
+                      engine::Log::Error("ZorvHttpClien: the nickname change's reply is unreadable");
+                      NetworkProblem();
+                      return call(failedCall);
+                    case ServletReply::Kind::Text: break;
+                  }
+                  if (reply.value == "0") {
+                    call(failedCall);
+                    return NetworkProblem();
+                  }
+                  if (reply.value == "2") {
+                    Popup("ChongmingTips");
+                    return call(failedCall);
+                  }
+                  UserInfo()->SetZorvUserInfo(json);
+                  if (isInSetting) AccountNeighbours::Get().SettingsShowNameAndIcon(name, picture);
+                  call(succeeded);
+                });
+  });
 }
 
 void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
@@ -417,6 +665,7 @@ bool ZorvHttpClien::FirstLoadGameSave() {
     return false;
   }
   if (ID) UserInfo()->SetZorvUserId(*ID);
+  if (pendingSecret_) AccountCredentials::StoreSecret(*std::exchange(pendingSecret_, std::nullopt));
   if (User_Name && Pass_Word && !User_Name->empty() && !Pass_Word->empty()) {
     // A copy without an account record still gets the name and password of the log-in.
     if (!ZorvUser::GetZorvUserByJson(false)) ZorvUser().Save();
@@ -445,6 +694,7 @@ void ZorvHttpClien::LoadGameSave() {
 }
 
 void ZorvHttpClien::CleanGAMESAVE() {
+  pendingSecret_.reset();
   User_Name.reset();
   Pass_Word.reset();
   thirdID.reset();

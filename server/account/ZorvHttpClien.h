@@ -22,12 +22,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
 #include "server/account/ZorvUser.h"
+#include "server/net/ZorvHttpPost.h"
 #include "ui/views/ViewBase.h"
 
 class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
@@ -63,6 +66,43 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   static void MergeAccount(const nlohmann::json& reply, const nlohmann::json& server, ZorvUser& user);
   static void ApplyLists(const nlohmann::json& reply, bool isUnlockEvent);
 
+  // --- The account servlets of the game server; each shows the network popup on a failure. ---
+  static constexpr std::string_view kSelectUserIdServlet = "/Zorv/servlet/SelectUserIdServlet";
+  static constexpr std::string_view kCheckUserServlet = "/Zorv/servlet/CheckUserServlet";
+  static constexpr std::string_view kUpdateUserInfoServlet = "/Zorv/servlet/UpdateUserInfoServlet";
+  static constexpr std::string_view kInsertUserDataServlet = "/Zorv/servlet/InsertUserDataServlet";
+  static constexpr std::string_view kUpdateUserPicServlet = "/Zorv/servlet/UpdateUserPicServlet";
+  // kSignUpReward: the sign-up reward, "code,count".
+  static constexpr std::string_view kSignUpReward = "q001,200";
+  // LoginData: log-in by name and password or by external id. An accepted one waits, with the
+  // server's copy, for the user to confirm the change of account (LoadGameSave); the account
+  // signed in now first uploads its own copy.
+  void LoginData(const ZorvUser& user);
+  // CheckUser, then UpdateUserNameAndPwd, then InsertUserData: the sign-up chain, under the
+  // settings page's loading cover; it ends with the sign-up reward.
+  void CheckUser(std::string userJson);
+  void UpdateUserNameAndPwd(std::string userJson);
+  void InsertUserData();
+  // UpdateUserInfo: a nickname or picture change; each callback runs at most once, and a newer
+  // change replaces both.
+  void UpdateUserInfo(std::string userJson, bool isInSetting, Action success, Action fail);
+  // SignUpSuccGetRw: the sign-up reward through the reward page, then the success popup and the
+  // account information view.
+  void SignUpSuccGetRw();
+  // GetRwSetByteFlurry: the statistics of the currency rewards of a list (only gems are reported).
+  static void GetRwSetByteFlurry(const std::vector<std::pair<std::string, int>>& rewards);
+
+  // ServletReply: a servlet's reply as the client reads it: a transport failure, a JSON `code`,
+  // a text (decoded), or a reply that contains "code" but is no JSON object.
+  struct ServletReply {
+    enum class Kind { Failed, Code, Text, Unreadable };
+    Kind kind = Kind::Failed;
+    // value: the code, or the decoded text; text: the reply as it reads (the JSON of a code).
+    std::string value;
+    std::string text;
+    static ServletReply Read(bool ok, const std::string& raw);
+  };
+
   // SaveUserData: the cloud upload (see the class comment of the save store's copy).
   void SaveUserData(bool isShowTip);
   // ReloadUser: the restore rule for the server account `userJson`.
@@ -73,6 +113,8 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   void LoadGameSave();
   void CleanGAMESAVE();
 
+  // ShowYouCHEATme: the refusal popup of a failed account resync ("DONT_CHEAT_ME").
+  static void ShowYouCHEATme() { ZorvHttpPost::ShowYouCHEATme(); }
   static std::string LocalCountry();
   static std::string DozadCountry();
   static std::string times_ms();
@@ -90,6 +132,19 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   int uploadsSent = 0;
 
  private:
+  using ReplyHandler = std::function<void(const ServletReply&)>;
+  // Post: one servlet request to the game server with the fields given and `time_ms` last.
+  static void PostServlet(std::string_view path, std::vector<std::pair<std::string, std::string>> fields,
+                          ReplyHandler handler);
+  // WithKnownId: `userJson` with its `id` set to the user id now known.
+  static std::string WithKnownId(const std::string& userJson);
+  void OnLoginReply(const ZorvUser& sent, const ServletReply& reply);
+  engine::Routine WaitToShowUserInfo();
+  // The name-change callbacks: single slots, each called at most once.
+  Action _MChageNameSuccessCallBack;
+  Action _MChageNameFailCallBack;
+  // pendingSecret_: the secret of an accepted log-in, kept until its account is taken on.
+  std::optional<std::string> pendingSecret_;
   // Ready: the pre-step: fetch the user id (when `needId`) and the server address as needed,
   // then `start`; a failure shows the network popup when `showTip`.
   void Ready(bool showTip, bool needId, Action start);

@@ -1,5 +1,7 @@
 #include "server/launch/DownAssetManager.h"
 
+#include "engine/templates/Fields.h"
+
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -14,15 +16,23 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/account/SimulatedChannelDevice.h"
+#include "server/account/StoreChannelLeastForms.h"
+#include "server/account/XiaoMiSDKManager.h"
+#include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
 #include "server/net/WWWMgr.h"
 #include "server/time/Tarnclock.h"
+#include "ui/UiPages.h"
+#include "ui/views/ViewBase.h"
 
 namespace {
 
@@ -41,30 +51,53 @@ std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> sc
   InstalledScreen() = screen ? std::move(screen) : std::make_unique<LaunchScreen>();
   return previous;
 }
-std::string LaunchScreen::TimeString2LocalTimeString(std::string_view target) {
-  const std::optional<engine::DateTime> serverTime = engine::DateTime::Parse(target);
-  if (!serverTime) return std::string(target);
-  const engine::TimeSpan deviceOffset = engine::DateTime::now() - engine::DateTime::utcNow();
-  const engine::DateTime local = serverTime->Add(deviceOffset).AddHours(-8.0);
-  return local.ToString("d") + "  " + local.ToString("HH:mm");
-}
+namespace {
+DownLoadAssetUiManager* Screen() { return DownLoadAssetUiManager::instance; }
+}  // namespace
 
+void LaunchScreen::ShowDownLoadUi() {
+  Shown("ShowDownLoadUi");
+  if (Screen() != nullptr) Screen()->ShowDownLoadUi();
+}
+void LaunchScreen::ShowAreaLimit() {
+  Shown("ShowAreaLimit");
+  if (Screen() != nullptr) Screen()->ShowAreaLimit();
+}
+void LaunchScreen::ShowDownNewPackage() {
+  Shown("ShowDownNewPackage");
+  if (Screen() != nullptr) Screen()->ShowDownNewPackage();
+}
 void LaunchScreen::ShowWeiHu(const std::string& notice) {
   weiHuShown_ = true;
-  std::string text = notice;
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-    text.replace(at, 2, "\n");
-  }
-  if (notice.starts_with("9999")) {
-    weiHuAction_ = "DownNewPackageForGuoNei";
-    Shown("ShowWeiHu " + text);
-    return;
-  }
-  weiHuAction_ = "TryGetLoading";
-  Shown("ShowWeiHu " + TimeString2LocalTimeString(text));
+  weiHuAction_ = std::string(DownLoadAssetUiManager::WeiHuAction(notice));
+  const std::string text = DownLoadAssetUiManager::WeiHuText(notice);
+  Shown("ShowWeiHu " + (notice.starts_with("9999") ? text : DownLoadAssetUiManager::TimeString2LocalTimeString(text)));
+  if (Screen() != nullptr) Screen()->ShowWeiHu(notice);
+}
+void LaunchScreen::CloseWeihu() {
+  weiHuShown_ = false;
+  Shown("CloseWeihu");
+  if (Screen() != nullptr) Screen()->CloseWeihu();
+}
+void LaunchScreen::showTryGetIPWindws() {
+  Shown("showTryGetIPWindws");
+  if (Screen() != nullptr) Screen()->showTryGetIPWindws();
+}
+void LaunchScreen::ShowSimplePop(const std::string& text) {
+  Shown("ShowSimplePop " + text);
+  if (Screen() != nullptr) Screen()->ShowSimplePop(text);
+}
+void LaunchScreen::SetDownUI() {
+  Shown("SetDownUI");
+  if (Screen() != nullptr) Screen()->SetDownUI();
 }
 void LaunchScreen::SetPercentage(float value) {
   Shown("SetPercentage " + std::to_string(static_cast<int>(value * 100.0f)));
+  if (Screen() != nullptr) Screen()->SetPercentage(value);
+}
+void LaunchScreen::ShowNetworkPage() {
+  Shown("ShowNetworkPage");
+  if (Screen() != nullptr) Screen()->ShowNetworkPage();
 }
 void LaunchScreen::Shown(std::string what) {
   engine::Log::Info("launch screen: " + what);
@@ -80,7 +113,16 @@ void DownAssetManager::Messages(engine::MessageTable& table) {
 
 void DownAssetManager::Passed(std::string step) { steps.push_back(std::move(step)); }
 
+void DownAssetManager::ShowMinorsNotice(bool shown) {
+  if (GobjFangChenMiLab) GobjFangChenMiLab->SetActive(shown);
+  LaunchScreen::Get().ShowMinorsNotice(shown);
+}
+
 void DownAssetManager::Start() {
+  // The launch screen is part of the launch scene; a scene built without it gets the page.
+  if (DownLoadAssetUiManager::instance == nullptr && UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) == nullptr) {
+    engine::Log::Error("DownAssetManager: the launch screen could not be built; the launch goes on without it");
+  }
   CheckiSSecurityAren();
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   center->AddObserver(this, ZorVNotificationConstant::ZORV_GM_ENTRANCE);
@@ -131,7 +173,7 @@ void DownAssetManager::CheckiSSecurityAren() {
 }
 
 void DownAssetManager::LanchGame() {
-  LaunchScreen::Get().ShowMinorsNotice(false);
+  ShowMinorsNotice(false);
   if (GameGate::_NOTFistLanch) return IniteALLDate();
   engine::Ref<DownAssetManager> self(this);
   StartRoutine(ShowFangChenmiDelayStart([self] {
@@ -140,10 +182,10 @@ void DownAssetManager::LanchGame() {
 }
 
 engine::Routine DownAssetManager::ShowFangChenmiDelayStart(std::function<void()> callBack) {
-  LaunchScreen::Get().ShowMinorsNotice(true);
+  ShowMinorsNotice(true);
   Passed("minors notice");
   co_await engine::WaitForSecondsRealtime(kMinorsNoticeSeconds);
-  LaunchScreen::Get().ShowMinorsNotice(false);
+  ShowMinorsNotice(false);
   if (callBack) callBack();
 }
 
@@ -151,14 +193,21 @@ void DownAssetManager::IniteALLDate() {
   engine::Time::SetTargetFrameRate(60);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+  SDKGameCenter::BasicInitInstance(ViewBase::kManagerObjectName);
   (void)Tarnclock::Instance()->Now();
+  // The social-network wrapper's start-up is empty in this channel build.
+  ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
+  // The iOS bridge's start-up is empty on this platform.
   GameGate::sharedInstance()->InitData();
   Passed("start-up");
   GameEntranceAndInitAD();
 }
 
-void DownAssetManager::GameEntranceAndInitAD() { GameEntrance(); }
+void DownAssetManager::GameEntranceAndInitAD() {
+  SDKADTotalManager::Init();
+  GameEntrance();
+}
 
 void DownAssetManager::GameEntrance() {
   engine::Ref<DownAssetManager> self(this);
@@ -234,12 +283,41 @@ void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
 
 void DownAssetManager::xiaomiSignIn() {
   const unsigned attempt = ++attempt_;
-  // The store channel's least form: the simulated device signs in at once unless offline.
-  if (!Online()) return _FailsSvInfo();
-  if (attempt != attempt_) return;
-  Passed("sign-in");
-  NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-  _EntryGame();
+  SimulatedChannelDevice::InstallUnlessPresent();
+  engine::Ref<DownAssetManager> self(this);
+  // A late answer of an earlier attempt starts no log-in.
+  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
+  XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.push_back([self, current] {
+    if (!current()) return;
+    self->Passed("sign-in");
+    NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    XiaoMiSDKManager::xiaomigetRealNameInfo();
+    SDKGameCenter::sharedInstance()->SignIn(
+        [self] {
+          if (self) self->_EntryGame();
+        },
+        true);
+  });
+  XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.push_back([self, current] {
+    if (current()) self->_FailsSvInfo();
+  });
+  XiaoMiSDKManager::logIn();
+}
+
+void DownAssetManager::GGplayerLogin() {
+  engine::Ref<DownAssetManager> self(this);
+  SDKGameCenter::sharedInstance()->SignIn([self] {
+    if (self) self->_EntryGame();
+  });
+}
+
+void DownAssetManager::GuestLogin() {
+  engine::Ref<DownAssetManager> self(this);
+  SDKGameCenter::sharedInstance()->SignIn(
+      [self] {
+        if (self) self->_EntryGame();
+      },
+      true);
 }
 
 void DownAssetManager::_EntryGame() { StartRoutine(DelayLoadMainScene()); }
@@ -256,3 +334,5 @@ void DownAssetManager::_FailsSvInfo() {
   LaunchScreen::Get().CloseWeihu();
   LaunchScreen::Get().showTryGetIPWindws();
 }
+
+void DownAssetManager::DescribeFields(engine::Fields<DownAssetManager>& /*fields*/) {}

@@ -23,34 +23,34 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
 
-// LaunchScreen: the windows the launch sequence opens; the base logs each and keeps its name.
+// LaunchScreen: the windows the launch sequence opens. Each call goes to the launch scene's
+// screen (DownLoadAssetUiManager::instance) when there is one, and is logged and kept by name,
+// for the main job's summary and tests; tests install a fake with Use.
 class LaunchScreen {
  public:
   virtual ~LaunchScreen() = default;
   static LaunchScreen& Get();
   static std::unique_ptr<LaunchScreen> Use(std::unique_ptr<LaunchScreen> screen);
 
-  virtual void ShowDownLoadUi() { Shown("ShowDownLoadUi"); }
-  virtual void ShowAreaLimit() { Shown("ShowAreaLimit"); }
-  virtual void ShowDownNewPackage() { Shown("ShowDownNewPackage"); }
+  virtual void ShowDownLoadUi();
+  virtual void ShowAreaLimit();
+  virtual void ShowDownNewPackage();
   virtual void ShowWeiHu(const std::string& notice);
   virtual bool IsWeiHuShown() const { return weiHuShown_; }
-  // TimeString2LocalTimeString: a server time (8 hours ahead of UTC, en-US) as the device's
-  // local short date, two spaces and "HH:mm"; a text that does not parse comes back unchanged.
-  // The device's whole offset counts, minutes too (05:30 at UTC+5:30 for 08:00 server time).
-  static std::string TimeString2LocalTimeString(std::string_view target);
   // weiHuAction: what the maintenance window's button does: "DownNewPackageForGuoNei" for a
   // notice that begins with "9999", else "TryGetLoading".
   const std::string& weiHuAction() const { return weiHuAction_; }
-  virtual void CloseWeihu() { weiHuShown_ = false; Shown("CloseWeihu"); }
-  virtual void showTryGetIPWindws() { Shown("showTryGetIPWindws"); }
-  virtual void ShowSimplePop(const std::string& text) { Shown("ShowSimplePop " + text); }
+  virtual void CloseWeihu();
+  virtual void showTryGetIPWindws();
+  virtual void ShowSimplePop(const std::string& text);
   virtual void ShowMinorsNotice(bool shown) { Shown(shown ? "ShowMinorsNotice" : "HideMinorsNotice"); }
   // The asset step's progress and its restart page.
-  virtual void SetDownUI() { Shown("SetDownUI"); }
+  virtual void SetDownUI();
   virtual void SetPercentage(float value);
-  virtual void ShowNetworkPage() { Shown("ShowNetworkPage"); }
+  virtual void ShowNetworkPage();
   const std::vector<std::string>& shown() const { return shown_; }
 
  protected:
@@ -62,8 +62,15 @@ class LaunchScreen {
   std::vector<std::string> shown_;
 };
 
+namespace engine {
+class GameObject;
+}
+
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
+  // The launch scene's file places it.
+  ZORV_COMPONENT(DownAssetManager);
+  static void DescribeFields(engine::Fields<DownAssetManager>& fields);
   static constexpr std::string_view gameVersion = "TAVOVersion";
   static constexpr float kMinorsNoticeSeconds = 2.0f;
   static constexpr float kLoginDelay = 0.1f;
@@ -88,8 +95,8 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   engine::Routine DelayLoadMainScene();
   void _FailsSvInfo();
   void _ShowWeihu(const std::string& _DataTime);
-  void GGplayerLogin() { _EntryGame(); }
-  void GuestLogin() { _EntryGame(); }
+  void GGplayerLogin();
+  void GuestLogin();
 
   // IsNewerVersion: the server's version text sorts after the app's (text order, so "1.2" is
   // newer than "1.19" and "1.100" is not).
@@ -100,9 +107,12 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
 
   std::vector<std::string> steps;
   static inline bool isCheckVersion = true;
+  // GobjFangChenMiLab: the scene's notice for minors, when it has one.
+  engine::Ref<engine::GameObject> GobjFangChenMiLab;
 
  private:
   void Passed(std::string step);
+  void ShowMinorsNotice(bool shown);
   // attempt_: bumped by each sign-in, so a late answer of an earlier attempt starts no log-in.
   unsigned attempt_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/launch/DownLoadAssetUiManager.h"
 #include "server/net/GameGate.h"
 #include "testing/AccountServerFixture.h"
 
@@ -147,9 +148,9 @@ TEST(LaunchScreenTest, TheMaintenanceEndTimeIsShownInTheDevicesWholeOffsetAnd999
                         {-5.0, "12/31/2020  19:00"}};
   for (const Case& c : cases) {
     engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(c.offsetHours));
-    EXPECT_EQ(LaunchScreen::TimeString2LocalTimeString("2021-01-01 08:00:00"), c.shown) << c.offsetHours;
+    EXPECT_EQ(DownLoadAssetUiManager::TimeString2LocalTimeString("2021-01-01 08:00:00"), c.shown) << c.offsetHours;
   }
-  EXPECT_EQ(LaunchScreen::TimeString2LocalTimeString("soon"), "soon");
+  EXPECT_EQ(DownLoadAssetUiManager::TimeString2LocalTimeString("soon"), "soon");
 
   auto previous = LaunchScreen::Use(nullptr);
   LaunchScreen::Get().ShowWeiHu("2021-01-01 08:00:00");

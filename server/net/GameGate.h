@@ -31,6 +31,16 @@ enum class ResolutionType {
   iphone, iPad, iPX, Samsun, iPadPro, Gpad, PadProHeng, SonyXperia1, HuaWei, Other1, Other2, SBSamsun,
 };
 
+// Account_SDK: the account platforms, one bit each, and the combinations the binding pages take.
+enum class Account_SDK {
+  Unknow = 0, Android_Platform = 1, IOS_Platform = 2, dozad = 4, BYTEDANCE = 8, Tavori = 16, PhoneNumber = 32,
+  DouYin = 64, JinRiTouTiao = 128, FACEBOOK = 256, AppleID = 512, Google_Game_Play = 1024,
+  dozad_Android = 5, dozad_Android_Facebook = 261, dozad_IOS = 6, dozad_IOS_Facebook = 262, dozad_IOS_AppleID = 518,
+  ByteDance_Android = 9, ByteDance_Android_DouYin = 73, ByteDance_Android_JinRiTouTiao = 137,
+  ByteDance_Android_PhoneNumber = 41, ByteDance_IOS = 10, ByteDance_IOS_DouYin = 74, ByteDance_IOS_JinRiTouTiao = 138,
+  ByteDance_IOS_AppleID = 522, ByteDance_IOS_PhoneNumber = 42,
+};
+
 // ResolutionTypeName: "iphone", "iPad", ... as the enumeration names them.
 std::string_view ResolutionTypeName(ResolutionType type);
 
@@ -89,6 +99,13 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   bool _ParseByStr(std::string_view strJson, bool isSave);
   // syncUInfo: the account resync (command 4); the reply reloads the account and the launch scene.
   void syncUInfo(Action FailCallBack);
+  // BindThirdID: binds the account of another service (command 9): `thirdHead` followed by
+  // `third_id`, with the channel's proof of it. A reply of exactly "1" adds the id to the stored
+  // record and runs `UIFunciton`; anything else ends without a callback.
+  void BindThirdID(std::string third_id, std::string thirdHead, Action UIFunciton);
+  Action BindThirdSUCCallBack;
+  // current_Account_SDK: no account SDK is known in this channel build (logged).
+  static Account_SDK current_Account_SDK();
   void LogStatistics(int status);
   void LogAds(int eType);
   // _DelayGotoHome: the home scene after `sec` seconds (one frame when 0).

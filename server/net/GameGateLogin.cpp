@@ -281,6 +281,35 @@ void GameGate::syncUInfo(Action FailCallBack) {
       });
 }
 
+void GameGate::BindThirdID(std::string third_id, std::string thirdHead, Action UIFunciton) {
+  BindThirdSUCCallBack = std::move(UIFunciton);
+  const std::string combined = ZorvUser::ReThridId(third_id, thirdHead);
+  const long long started = NowMs();
+  engine::WebForm form;
+  form.AddField("cmd", "9");
+  form.AddField("user_id", UserInfo()->GetZorvUserId());
+  form.AddField("third_id", combined);
+  AccountCredentials::AddBearer(form);
+  const std::string proof = AccountNeighbours::Get().ChannelProof(combined);
+  if (!proof.empty()) form.AddHeader("X-Zorv-Channel-Proof", proof);
+  engine::Ref<GameGate> self(this);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      urlGate(), form,
+      [self, combined, started](engine::WebRequest& request, const std::any&) {
+        Report("notice", 1, started);
+        if (!self || request.text() != "1") return;
+        ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
+        user.SetThirdId(combined, false);
+        if (self->BindThirdSUCCallBack) self->BindThirdSUCCallBack();
+      },
+      {});
+}
+
+Account_SDK GameGate::current_Account_SDK() {
+  engine::Log::Error("采用了未知的账号SDK类型");
+  return Account_SDK::Unknow;
+}
+
 void GameGate::LogStatistics(int status) {
   engine::WebForm form;
   form.AddField("cmd", "3");

@@ -92,9 +92,9 @@ engine::Routine WWWMgr::Send(std::string url, std::optional<engine::WebForm> for
                              Callback callFails, std::any pars, std::optional<std::chrono::milliseconds> timeout) {
   if (url.empty()) co_return;
   engine::WebRequests& requests = engine::WebRequests::Shared();
-  std::shared_ptr<engine::WebRequest> request =
+  const std::shared_ptr<engine::WebRequest> request =
       form ? requests.Post(url, *form, {}, timeout) : requests.Get(url, {}, timeout);
-  co_await engine::WaitUntil([request] { return request->IsDone(); });
+  co_await engine::WaitUntil([&request] { return request->IsDone(); });
   // failed() covers a status of 400 or above, no answer and any error text alike.
   const Callback& call = request->failed() ? callFails : callSuccess;
   if (call) call(*request, pars);

@@ -74,6 +74,27 @@ TEST_F(WWWMgrTest, NotFoundHangUpAndTimeOutEachReachTheFailureCallbackOnce) {
   }
 }
 
+// The request routine itself (not the transfer's callback): the reply it reads after its wait is
+// the one that arrived, request after request.
+TEST_F(WWWMgrTest, ThePostRoutineReadsEachReplyWhole) {
+  WWWMgr* manager = WWWMgr::instance();
+  for (const std::string name : {"first", "second", "third"}) {
+    server.Script("/" + name, Reply::Text("reply of the " + name + " request"));
+    Outcome outcome;
+    manager->StartRoutine(manager->PostForm(
+        server.Url("/" + name), engine::WebForm{},
+        [&outcome](engine::WebRequest& r, const std::any&) {
+          ++outcome.successes;
+          outcome.body = r.text();
+        },
+        [&outcome](engine::WebRequest&, const std::any&) { ++outcome.failures; }, {}));
+    ASSERT_TRUE(StepUntil([&] { return outcome.successes + outcome.failures > 0; })) << name;
+    Step(3);
+    EXPECT_EQ(outcome.successes, 1) << name;
+    EXPECT_EQ(outcome.body, "reply of the " + name + " request");
+  }
+}
+
 TEST_F(WWWMgrTest, AnEmptyUrlSendsNothingAndCallsNeither) {
   Outcome outcome;
   Post("", engine::WebForm{}, outcome);

@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
+#include "server/launch/DownAssetManager.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/WWWMgr.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -103,6 +106,11 @@ void ZorvHttpPost::_ExecuteCall(const std::string& result, bool status) {
 
 void ZorvHttpPost::ShowYouCHEATme() {
   engine::Log::Warning("=== the server refused this account (black list) ===");
+  const std::string text =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage("DONT_CHEAT_ME");
+  // The launch scene has its own popup; every other scene the popup hub's.
+  if (engine::SceneManager::GetActiveScene().name() == "SC_Load") return LaunchScreen::Get().ShowSimplePop(text);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }
 
 void ZorvHttpPost::OnDestroy() {

@@ -39,7 +39,7 @@ void MgrLoadScene::LoadScene(std::string name, Callback callLoadedScene) {
 engine::Routine MgrLoadScene::LoadSceneTorByMgr(std::string name) {
   co_await engine::WaitForSeconds(kSwitchDelay);
   const engine::SceneLoad load = engine::SceneManager::LoadSceneAsync(name);
-  co_await engine::WaitUntil([load] { return load.isDone(); });
+  co_await engine::WaitUntil([&load] { return load.isDone(); });
   if (load.failed()) engine::Log::Error("MgrLoadScene: the scene " + name + " could not be loaded");
   ExcuteCallLoadedScene();
 }

@@ -9,10 +9,12 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -53,8 +55,12 @@ void SwitchSceneLoadingCover::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(SwitchSceneLoadingCover, ClickChangeTips));
 }
 
-int SwitchSceneLoadingCover::GetLoadingTipsNumber() { return Quillon::PlayerPrefs::GetInt(kTipsNumberKey, 0); }
-void SwitchSceneLoadingCover::SaveLoadingTipsNumber(int number) { Quillon::PlayerPrefs::SetInt(kTipsNumberKey, number, false); }
+int SwitchSceneLoadingCover::GetLoadingTipsNumber() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLoadingTipsNumber();
+}
+void SwitchSceneLoadingCover::SaveLoadingTipsNumber(int number) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SaveLoadingTipsNumber(number);
+}
 
 std::string SwitchSceneLoadingCover::PercentText(float value) {
   return std::to_string(static_cast<int>(std::trunc(value * 100.0f))) + "%";
@@ -192,4 +198,20 @@ void SwitchSceneLoadingCover::ZorvSwicthSceneLoadingCoverHide() {
   Slide(kDownOpen, kUpOpen, hidePanelTime, [self] {
     if (self) Activate(self->switchScenePanel, false);
   });
+}
+
+void SwitchSceneLoadingCover::SetGobjRealTips(engine::Ref<engine::GameObject> tips) { GobjRealTips = tips.Get(); }
+void SwitchSceneLoadingCover::SetTongJi(engine::Ref<engine::GameObject> totals) { TongJi = totals.Get(); }
+void SwitchSceneLoadingCover::SetWeaponTongJi(engine::Ref<engine::Label> label) { weaponTongJi = label.Get(); }
+void SwitchSceneLoadingCover::SetSuitsTongJi(engine::Ref<engine::Label> label) { suitsTongJi = label.Get(); }
+void SwitchSceneLoadingCover::SetGirlTongJi(engine::Ref<engine::Label> label) { girlTongJi = label.Get(); }
+
+void SwitchSceneLoadingCover::DescribeFields(engine::Fields<SwitchSceneLoadingCover>& fields) {
+  fields.Add("GobjRealTips", &SwitchSceneLoadingCover::SetGobjRealTips)
+      .Add("TongJi", &SwitchSceneLoadingCover::SetTongJi)
+      .Add("weaponTongJi", &SwitchSceneLoadingCover::SetWeaponTongJi)
+      .Add("suitsTongJi", &SwitchSceneLoadingCover::SetSuitsTongJi)
+      .Add("girlTongJi", &SwitchSceneLoadingCover::SetGirlTongJi)
+      .Add("showPanelTime", &SwitchSceneLoadingCover::showPanelTime)
+      .Add("hidePanelTime", &SwitchSceneLoadingCover::hidePanelTime);
 }

@@ -24,6 +24,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ class ProgressBar;
 
 class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCover> {
  public:
-  static constexpr const char* kTipsNumberKey = "K_TIPS_NUM";
+  ZORV_COMPONENT(SwitchSceneLoadingCover);
+  static void DescribeFields(engine::Fields<SwitchSceneLoadingCover>& fields);
   static constexpr float kTipSeconds = 8.0f;
   static constexpr engine::Vector3 kClosed{0.0f, 0.0f, 0.0f};
   static constexpr engine::Vector3 kDownOpen{0.0f, -800.0f, 0.0f};
@@ -55,7 +57,7 @@ class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCov
   void ChangeTips();
   engine::Routine ShowTipsCircle();
 
-  // The tip number in the save store (written as 0 when first read and missing).
+  // The tip number, kept by the statistics store (written as 0 when first read and missing).
   static int GetLoadingTipsNumber();
   static void SaveLoadingTipsNumber(int number);
   // PercentText: the progress as a truncated whole percentage ("29%" for 0.29).
@@ -76,6 +78,13 @@ class SwitchSceneLoadingCover : public engine::ComponentOf<SwitchSceneLoadingCov
   engine::Label* girlTongJi = nullptr;
   float showPanelTime = 0.3f;
   float hidePanelTime = 0.3f;
+
+  // The scene's own parts of the cover, set by its template.
+  void SetGobjRealTips(engine::Ref<engine::GameObject> tips);
+  void SetTongJi(engine::Ref<engine::GameObject> totals);
+  void SetWeaponTongJi(engine::Ref<engine::Label> label);
+  void SetSuitsTongJi(engine::Ref<engine::Label> label);
+  void SetGirlTongJi(engine::Ref<engine::Label> label);
 
  private:
   void Find();

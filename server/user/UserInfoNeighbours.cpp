@@ -5,7 +5,9 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/PlayerPrefs.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/SaleTables.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/ZorvHttpClien.h"
 
@@ -37,4 +39,25 @@ void UserInfoNeighbours::StorePassword(std::string password) { AccountCredential
 std::string UserInfoNeighbours::ReadPassword() { return AccountCredentials::Password(); }
 void UserInfoNeighbours::SaveUserData(bool /*isLogout*/, bool showNetTip) {
   ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(showNetTip);
+}
+
+namespace {
+// CardRow: the monthly-card sale row while the card is active, else none.
+const ZorvMarketVipSaleData* CardRow() {
+  if (!Quillon::PlayerPrefs::GetBool("K_UH_YK", false)) return nullptr;
+  return &ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
+}
+}  // namespace
+
+int UserInfoNeighbours::YueKaAddTickCount() {
+  const ZorvMarketVipSaleData* card = CardRow();
+  return card != nullptr ? card->AddEventTicketLimit : 0;
+}
+int UserInfoNeighbours::YueKaAddFreeChestTimes() {
+  const ZorvMarketVipSaleData* card = CardRow();
+  return card != nullptr ? card->AddFreeChestTimes : 0;
+}
+int UserInfoNeighbours::YueKaAddHuanHuaCount() {
+  const ZorvMarketVipSaleData* card = CardRow();
+  return card != nullptr ? card->AddWatchAdHuanHua : 0;
 }

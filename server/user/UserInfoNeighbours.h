@@ -48,9 +48,11 @@ class UserInfoNeighbours {
   virtual void LocalNotificationFirstRun() {}
   // HomePlayerHolderExists: the home scene's player holder is in the scene.
   virtual bool HomePlayerHolderExists() { return false; }
-  // Monthly card bonuses and the default character's extra event tickets.
-  virtual int YueKaAddTickCount() { return 0; }
-  virtual int YueKaAddFreeChestTimes() { return 0; }
+  // Monthly card bonuses (the card row's, while the card is active; 0 without it) and the default
+  // character's extra event tickets.
+  virtual int YueKaAddTickCount();
+  virtual int YueKaAddFreeChestTimes();
+  virtual int YueKaAddHuanHuaCount();
   virtual int DefaultCharacterAddMaxEventTicks() { return 0; }
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
   virtual bool IsThirdSignIn() { return false; }

@@ -22,7 +22,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/date/DateTime.h"
+
+#include "core/GMKeys.h"
 #include "core/Notification.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/routine/Routine.h"
@@ -167,6 +171,98 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   int GetUserPayTimes() override;
   void AddUserPayTimes(int times) override;
 
+  // ---- the pushed sale, the once-only packs (ZorvUserInfoSales.cpp); keys in the save's key form ----
+  static std::string_view SALE_PUSH_MARKETSALE_ID_KEY_NEW() { return GMKeys::K_SALE_ID(); }
+  static std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY_NEW() { return GMKeys::K_SALE_LID(); }
+  static std::string_view SALE_PUSH_MARKETSALE_ID_KEY() { return GMKeys::K_SALE_ID_O(); }
+  static std::string_view SALE_LAST_PUSH_MARKETSALE_ID_KEY() { return GMKeys::K_SALE_LID_O(); }
+  static std::string_view SALE_FINISH_TIME_POINT_KEY() { return GMKeys::K_END_SALE(); }
+  static std::string_view SALE_REFRESH_TIME_POINT_KEY() { return GMKeys::K_T_SALE_R(); }
+  static std::string_view SALE_SHOW_INHOME_TODAY() { return GMKeys::K_D_VSALE(); }
+  static std::string_view SALE_COIN_SHOW_INHOME() { return GMKeys::K_VS_C(); }
+  static std::string_view DORUDIDI_SALE_ISSHOW() { return GMKeys::K_VS_WSD(); }
+  static std::string_view SALE_COIN_IS_SEED() { return GMKeys::K_C_SALE(); }
+  static std::string_view ZORV_COIN_SALE_GIFT_BUY_NEW() { return GMKeys::K_COIN_SALE(); }
+  std::string ZORV_GEM_SALE_GIFT_BUY_NEW = "K_GEM_SALE";
+  std::string GetSalePushID();
+  void SetSalePushID(std::string_view value);
+  std::string GetSaleLastPushID();
+  void SetLastSalePushID(std::string_view value);
+  std::int64_t GetSaleFinshTime();
+  void SetSaleFinshTime(std::int64_t ticks);
+  std::int64_t GetSaleRefreshTime();
+  void SetSaleRefreshTime(std::int64_t ticks);
+  // RestSaleRfreshtime: the next push in one pause (3 s) from the server clock's now; the running
+  // sale's end and id are dropped, the last pushed id is kept.
+  void RestSaleRfreshtime();
+  void DeleteRefreshKEY();
+  bool GetSaleIsShowInHome();
+  void SetSaleIsShowInHome(bool shown);
+  bool GettSaleCoinIsShowInHome();
+  void SetSaleCoinIsShowInHome(bool shown);
+  bool GettDorudIdiIsShowInHome();
+  void SetDorudIdiIsShowInHome(bool shown);
+  bool GetisSeeCoinSale();
+  void SetisSeeCoinSale(bool seen);
+  bool GetZorvCoinSaleIsBuy(std::string_view id);
+  void SetCoinSaleIsBuy(std::string_view id, bool isBuy);
+  bool GetZorvGemSaleIsBuy(std::string_view id);
+  void SetGemSaleIsBuy(std::string_view id, bool isBuy);
+  bool isNeedInitSaleCoin();
+  bool isNeedInitSaleGem();
+  bool isSaleCoinIsEnoughBuy(int NeedCoin);
+
+  // ---- the monthly card, the daily-mission counters, the face parts ----
+  std::string USER_HAVE_YUEKA_ = "K_UH_YK";
+  std::string USER_BUY_YUEKA_TIMES_ = "K_UB_YKT";
+  std::string USER_HAVE_COFFEECOUNT = "K_UH_CC";
+  std::string USER_DAILYMISSION_COMPLETECOUNT = "K_U_DM_CC";
+  std::string OWNMOUTH_MEMORY = "K_OM_M";
+  std::string OWNEYES_MEMORY = "K_OE_M";
+  bool GetUserHaveVipCard();
+  void SetUserHaveVipCard(bool Have);
+  int GetUserBuyYueKaTimes();
+  void AddUserBuyYueKaTimes();
+  int YueKaAddTickCount();
+  int YueKaAddFreeChestTimes();
+  int YueKaAddHuanHuaCount();
+  void SetBuyYueKaDaysTime();
+  // GetYueKaTimeEnd: more than 31 whole days since the purchase day.
+  bool GetYueKaTimeEnd();
+  // GetYueCarEndDateTime: the midnight 31 days after the purchase day.
+  engine::DateTime GetYueCarEndDateTime();
+  // SetMonthlyCardFunctionActive: the card on (stamped today, one more bought) or off; the event
+  // joins and free chests are then refilled by, or capped to, the new card state.
+  void SetMonthlyCardFunctionActive(bool Active);
+  int GetUserHaveCoffeeCount();
+  void AddUserCoffeeCount(int Count);
+  void CleanUserGotCoffee();
+  int GetUserCompleteDailyMissionCount();
+  void AddUserCompleteDailyMissionCount();
+  // Face parts by texture id and cost type ("-1": free, always owned). The owned mouths are kept
+  // as "id," entries, compared whole ("m1" is not "m12").
+  bool GetMouthIsOwn(std::string_view textrueID, std::string_view costtype);
+  void SetMouthIsOwn(std::string_view MouthTextrueID, bool IsOwn);
+  bool GetEyesIsOwn(std::string_view textrueID, std::string_view costtype);
+  void SetEyesIsOwn(std::string_view textrueID, bool Own);
+
+  // ---- user icons (ZorvUserInfoIcons.cpp) ----
+  static std::string_view ZORV_USER_ICON_KEY() { return GMKeys::KI_(); }
+  static std::string_view ZORV_USER_ICON_ISNEW_KEY() { return GMKeys::KI_IN_(); }
+  static std::string_view ZORV_USER_ICON_ISENTRYCHANGERUSERICON_KEY() { return GMKeys::K_UICON_IC(); }
+  // Every icon operation first takes an id that does not begin with "a" as the first default icon.
+  void SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash);
+  bool GetUserIconIsOwn(std::string_view id) override;
+  bool GetUserIconisNew(std::string_view id);
+  void SetUserIconisNew(std::string_view id, bool value);
+  bool GetAllUserIconHaveNew();
+  void SetAllUserIconNotNew();
+  const std::vector<std::string>& GetAllMorenUserIcon();
+  const std::vector<std::string>& GetAllNeedBuyUserIcon();
+  int GetUserIconIsOwnCount();
+  bool GetEntryChangeUseIcon();
+  void SetEntryChangeUseIcon(bool value);
+
   void CheckFirstRun();
   void ZorvUserInfoInitialize();
   void SetCooldown(std::string_view TimeType, std::string_view time);
@@ -186,4 +282,10 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static int CreatedInt(std::string_view key, int value);
   static TimeService& gmTime();
   std::optional<Notification> roadReturn_;
+  // The icon lists, from the icon table in its order, made on first use.
+  void BuildIconLists();
+  std::string RealIconId(std::string_view id);
+  std::vector<std::string> MorenUserIconList;
+  std::vector<std::string> NeedBuyUserIconList;
+  bool iconListsBuilt_ = false;
 };

@@ -41,6 +41,7 @@ void ZorvCommonPopup::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvToolDetailPopupShow));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvNoticeShow));
   // The close buttons' click targets.
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, HideRewardPopup));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvCommonPopupClose));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseToolPop));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvNoticeHide));

@@ -25,10 +25,14 @@
 //   hub->ShowSimplePopupPayFailed();                             // a localised toast
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <list>
 #include <string>
 #include <string_view>
 
+#include "core/tables/ZorvReward.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -102,6 +106,35 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowIllustratePopup(const std::string& title, const std::string& spriteName, const std::string& contentText);
   void ZorvIllustratePopupClose();
 
+  // ---- openers (ZorvCommonPopupOpeners.cpp) ----
+  // ShowScoreMultiplierPanel: the score-multiplier panel with its sounds; `confirm` runs when the
+  // player confirms it (at once while the outfit pages' panel is not in the hub).
+  void ShowScoreMultiplierPanel(float gained, std::function<void()> confirm, int where);
+  // ShowTotalMutiPleDetailPage: the multiplier detail page "UI/MUTIPLE", built once and kept.
+  void ShowTotalMutiPleDetailPage(std::function<void()> closed);
+  void CloseTotalMutiPleDetailPage();
+  // ShowADCoinsTips: grants `coins` at once and shows the advert-coins tip when it is set.
+  void ShowADCoinsTips(int coins);
+  void CloseADCoinsTips();
+
+  // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
+  static constexpr int kRewardSlots = 3;
+  // ShowRewardPopup: grants every reward at once and shows them, three slots a page; an empty
+  // list does nothing. Closing shows the next page, then hands chests and `extras` to the
+  // chest-opening page, or runs `callback`.
+  void ShowRewardPopup(const std::vector<Reward>& rewards, std::vector<ZorvReward> extras, std::function<void()> callback);
+  void ShowRewardPopup(const Reward& reward, std::vector<ZorvReward> extras, std::function<void()> callback);
+  void ShowGiftPackagePopup(const std::vector<Reward>& rewards, std::vector<ZorvReward> extras, std::function<void()> callback) {
+    ShowRewardPopup(rewards, std::move(extras), std::move(callback));
+  }
+  void SetRewardPopUpTitleAndDesc(bool isGiftPackage);
+  void RefreshReward(engine::GameObject* slot, const std::string& code, int count, bool big);
+  void HideRewardPopup();
+  // SlotX: where slot `index` stands when `shown` rewards are on the page.
+  static float SlotX(int shown, int index);
+  const std::vector<std::string>& chestString() const { return chestString_; }
+  int rewardPage() const { return rewardPage_; }
+
   // The child layout (filled when the hub starts).
   engine::Ref<engine::GameObject> Comonpop, Uipop, simplePopupContiner, juhuaPanel, commonPopupContainer,
       toolPopupContainer, illustratePopupContiner, buyCoinPanel, rewardPopupContainer, scoreMultiplierPanel,
@@ -124,6 +157,16 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Routine ShowForTwoSeconds(engine::Ref<engine::GameObject> tip);
   void ShowTimedTip(const char* routineName, const engine::Ref<engine::GameObject>& tip);
 
+  void ShowRewardPage();
+  engine::Routine DelayPLay();
+
   FadingMessage toast_;
+  std::function<void()> rewardPopCallBack_;
+  std::vector<std::string> chestString_;
+  std::vector<ZorvReward> changeMisteryShopCurrencyItemList_;
+  std::vector<Reward> rewardPages_;
+  int rewardPage_ = 0;
+  engine::Ref<engine::GameObject> GobjMutipleDetail;
+  std::function<void()> mutipleDetailClosed_;
   engine::Tween commonPopupContainerYoyo;
 };

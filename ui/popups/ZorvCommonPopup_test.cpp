@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -159,6 +161,42 @@ TEST_F(PopupHubTest, TheTipWindowRunsItsButtonCallbackOnce) {
   tips->Onclick();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(code, "k003");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupHubTest, TheRewardPopupGrantsEverythingAtOnceAndShowsItThreeSlotsAPage) {
+  ASSERT_NE(hub, nullptr);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  int called = 0;
+  hub->ShowRewardPopup({{"q000", 10}, {"q000", 20}, {"q000", 30}, {"q000", 40}}, {}, [&called] { ++called; });
+  EXPECT_EQ(user->GetCoinCount(), coins + 100) << "all four granted on opening";
+  engine::Transform* slots = hub->rewardPopupContainer->transform()->GetChild(2);
+  const auto shownAt = [slots] {
+    std::vector<float> xs;
+    for (int i = 0; i < slots->childCount(); ++i) {
+      if (slots->GetChild(i)->gameObject()->activeSelf()) xs.push_back(slots->GetChild(i)->localPosition().x);
+    }
+    return xs;
+  };
+  EXPECT_EQ(shownAt(), (std::vector<float>{-130.0f, 0.0f, 130.0f}));
+  EXPECT_EQ(slots->GetChild(2)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(), "x30");
+  hub->HideRewardPopup();
+  EXPECT_EQ(shownAt(), (std::vector<float>{0.0f})) << "the fourth on a page of its own";
+  EXPECT_EQ(called, 0);
+  hub->HideRewardPopup();
+  EXPECT_FALSE(hub->rewardPopupContainer->activeSelf());
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(user->GetCoinCount(), coins + 100) << "closing grants nothing more";
+  hub->ShowRewardPopup({{"q000", 1}, {"b001", 1}}, {}, nullptr);
+  EXPECT_EQ(shownAt(), (std::vector<float>{-85.0f, 85.0f}));
+  EXPECT_EQ(hub->chestString(), std::vector<std::string>{"b001"});
+  hub->ShowRewardPopup(std::vector<Reward>{}, {}, [&called] { ++called; });
+  hub->HideRewardPopup();
+  EXPECT_EQ(called, 1) << "an empty list changes nothing";
 }
 
 }  // namespace

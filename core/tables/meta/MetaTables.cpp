@@ -3,6 +3,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/DownLoadServer.h"
@@ -35,6 +36,10 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   };
   live.GetOwnMarketDuiHuanInfoInPrefs = [](std::string_view id, std::string_view code) {
     return Statistics()->GetOwnMarketDuiHuanInfoInPrefs(std::string(id), std::string(code));
+  };
+  live.GetUserIconIsOwn = [](std::string_view id) {
+    ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+    return user != nullptr && user->GetUserIconIsOwn(id);
   };
   live.OwnItemSetBuff = [](NewBuffType buff, int count) {
     ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->OwnItemSetBuff(buff, count);

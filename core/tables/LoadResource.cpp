@@ -1,10 +1,11 @@
-#include "server/launch/LoadResource.h"
+#include "core/tables/LoadResource.h"
 
 #include <memory>
 #include <vector>
 
 #include "core/ReadWriteSupport.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/AssetBundelPool.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/resources/AssetBundle.h"
@@ -13,13 +14,30 @@
 namespace LoadResource {
 namespace {
 
+constexpr std::string_view kBundleMapName = "dynamicUpdataData";
+
 std::string_view LastPiece(std::string_view name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string_view::npos ? name : name.substr(slash + 1);
 }
 
+const SmallTables::ByName<std::string>& NoMap() {
+  static const SmallTables::ByName<std::string> none;
+  return none;
+}
+
+// BundleMap: the configuration-data service's map, which it reads from the downloaded
+// "dynamicUpdataData" text. Without that text the map is empty, and the service is not asked:
+// the service reads its own start-up tables through this loader, so asking it then (or while it
+// is being asked) would build it again from inside its own construction.
 const SmallTables::ByName<std::string>& BundleMap() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAssetBundleInfoList();
+  static bool asking = false;
+  if (asking || AssetBundelPool::Instance().GetTxtFileWithName(kBundleMapName).empty()) return NoMap();
+  asking = true;
+  const SmallTables::ByName<std::string>& map =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAssetBundleInfoList();
+  asking = false;
+  return map;
 }
 
 engine::LoadResult<engine::AssetBundle> OpenBundle(std::string_view bundleName) {

@@ -1,0 +1,33 @@
+#include "engine/platform/PluginBridge.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<PluginBridge::Plugin>& Installed() {
+  static std::shared_ptr<PluginBridge::Plugin> installed;
+  return installed;
+}
+
+}  // namespace
+
+std::shared_ptr<PluginBridge::Plugin> PluginBridge::Use(std::shared_ptr<Plugin> plugin) {
+  return std::exchange(Installed(), std::move(plugin));
+}
+
+PluginBridge::Plugin* PluginBridge::plugin() { return Installed().get(); }
+
+std::string PluginBridge::Call(std::string_view command) {
+  // The keep-alive copy lets a plug-in replace itself while it answers.
+  const std::shared_ptr<Plugin> plugin = Installed();
+  if (!plugin) {
+    Log::Warning("PluginBridge: no device plug-in answers " + std::string(command));
+    return {};
+  }
+  return plugin->Answer(command);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "home/hub/HomeNeighbours.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "run/start/RunNeighbours.h"
+#include "server/account/ZorvHttpClien.h"
+#include "server/net/GameGate.h"
+
+namespace {
+std::unique_ptr<HomeNeighbours>& Installed() {
+  static std::unique_ptr<HomeNeighbours> installed = std::make_unique<HomeNeighbours>();
+  return installed;
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : " ") + part;
+  return text;
+}
+}  // namespace
+
+HomeNeighbours& HomeNeighbours::Shared() { return *Installed(); }
+void HomeNeighbours::Use(std::unique_ptr<HomeNeighbours> neighbours) {
+  Installed() = neighbours ? std::move(neighbours) : std::make_unique<HomeNeighbours>();
+}
+
+int HomeNeighbours::DefaultCharacterLevel() { return RunNeighbours::Shared().DefaultCharacterLevel(); }
+
+void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
+  Open("ShowUnlockPage " + std::to_string(rewards.size()));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetUnlockRewardlistlist(&rewards);
+  page->ShowUnlockPage(nullptr);
+}
+
+void HomeNeighbours::ShowChestPage(const std::vector<std::string>& chestIds, bool popAll, std::function<void()> onClose) {
+  Open("ShowChestPage " + Join(chestIds) + (popAll ? " (all at once)" : ""));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->NEWZorvUITreasureChestPageShow(chestIds, nullptr, popAll);
+  page->SetCloseChestPlayingUICallBack(std::move(onClose));
+}
+
+void HomeNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards) {
+  Open("ShowRewardPage " + std::to_string(rewards.size()));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&rewards);
+  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+}
+
+void HomeNeighbours::ShowInstl(std::function<void()> /*success*/, std::function<void(std::string)> fail) {
+  Open("ShowInstl");
+  // No advertising network in this build: the interstitial fails at once.
+  if (fail) fail("no advertising network");
+}
+
+void HomeNeighbours::LogStatistics(int status) { GameGate::sharedInstance()->LogStatistics(status); }
+
+void HomeNeighbours::SaveUserData() { ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(false); }
+
+void HomeNeighbours::PlayIdleCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  engine::Transform* rig = camera != nullptr ? camera->transform()->parent() : nullptr;
+  if (auto* animation = rig != nullptr ? rig->gameObject()->GetComponent<engine::Animation>() : nullptr) {
+    (void)animation->Play("IdleCamera");
+  }
+}

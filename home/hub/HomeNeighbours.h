@@ -1,0 +1,125 @@
+// HomeNeighbours: what the home hub asks of the subsystems that have not got their own form yet:
+// weapons' offer windows, outfits and roles, the shop and its sale windows, the themed shops,
+// adverts and the store channel's purchase query, tasks, sign-in, mail and push notifications,
+// live events and the two challenge modes, the analytics facade, the home widgets (right-side
+// buttons, tips, mode buttons) and the reward pages.
+//
+// The hub reaches them only through this seam. The base class answers as a game without them
+// would: no pending chest, no unlocked outfit part, no message, no sign-in due, no event mode or
+// challenge-mode return, a character of level 1 (the run seam's), every page opening logged as
+// a call that nobody answers, and reports that go nowhere. The reward, chest and unlock pages are
+// the reward-reveal page's (chestPlayingUIManager), which grants each reward as it reveals it and
+// takes it off the save store's list. Every page the hub opens is also recorded in `opened`
+// (tests and the main job read it).
+//
+// Example:
+//   class EventReturn : public HomeNeighbours {
+//     bool GetEventModeStatus() override { return true; }
+//     bool GetReturnFromResult() override { return true; }
+//   };
+//   HomeNeighbours::Use(std::make_unique<EventReturn>());
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+
+class HomeNeighbours {
+ public:
+  virtual ~HomeNeighbours() = default;
+  static HomeNeighbours& Shared();
+  static void Use(std::unique_ptr<HomeNeighbours> neighbours);
+
+  // opened: every page or window the hub asked for, in order ("ShowUnlockPage", ...).
+  std::vector<std::string> opened;
+  void Open(std::string what) { opened.push_back(std::move(what)); }
+
+  // ---- the analytics facade ----
+  virtual void FlurryStatisticsGame(std::string_view /*event*/, int /*value*/ = 0) {}
+  virtual void IniteABTest() {}
+
+  // ---- the default character (roles and outfits) ----
+  virtual int DefaultCharacterLevel();
+  virtual int LastLevelGiftLevel() { return 0; }
+  // ChestsLeftLastRun: the role service's chests of the last run left unopened.
+  virtual std::vector<std::string> ChestsLeftLastRun() { return {}; }
+  // UnlockedOutfitParts: the parts of character 0 unlocked by `kind` up to `value`, cheapest first.
+  virtual std::vector<ZorvReward> UnlockedOutfitParts(int /*kind*/, int /*value*/) { return {}; }
+  // SubscriptionLapsed: the default character's record has the subscription's end but not its flag.
+  virtual bool SubscriptionLapsed(std::string_view /*purchasableId*/) { return false; }
+  virtual bool RedPoint(int /*which*/) { return false; }
+
+  // ---- reward, chest and unlock pages ----
+  virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards);
+  virtual void ShowChestPage(const std::vector<std::string>& chestIds, bool popAll, std::function<void()> onClose);
+  virtual void ShowRewardPage(const std::vector<ZorvReward>& rewards);
+
+  // ---- popups of the popup hub, shop windows, offers ----
+  virtual void ShowWeaponFreeCoinWindows(int travel) { Open("ShowWeaponFreeCoinWindows " + std::to_string(travel)); }
+  virtual void ShowSaleWindows() { Open("ShowSaleWindows"); }
+  virtual void ShowDoRudIdi() { Open("ShowDoRudIdi"); }
+  virtual void ShowPika() { Open("ShowPika"); }
+  virtual void ShowADCoinsTips(int coins) { Open("ShowADCoinsTips " + std::to_string(coins)); }
+  virtual void ShowSimplePopupCheckNetwork() { Open("ShowSimplePopupCheckNetwork"); }
+  virtual void ShowBuDanTips() { Open("ShowBuDanTips"); }
+  virtual void ShowNewGiveName(bool canSignIn) { Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0"); }
+  virtual bool CanGetFreeCoin() { return false; }
+
+  // ---- tasks, sign-in, mail, push ----
+  virtual void CheskIsUnlockDailyTaskWeapon() {}
+  virtual bool CanSigUp() { return false; }
+  virtual void AddLianXuLogInDays() {}
+  virtual void InitMessageData() {}
+  virtual bool GetZorvMessageIsPostPrompt() { return false; }
+  virtual bool GetZorvMessageIsDownload() { return false; }
+  virtual void SetZorvMessageIsDownload(bool /*downloading*/) {}
+  // UnreadMessageTypes: whether any message's type is not read yet.
+  virtual bool HasUnreadMessage() { return false; }
+  virtual void AfterLoadingPostMessage() { Open("AfterLoadingPostMessage"); }
+  virtual void InitPushNotifications() {}
+  virtual void CheckPushNotificationAndGrade() {}
+  virtual bool IsUnlockBattlePass() { return false; }
+  virtual int BattlePassLevel() { return 0; }
+  virtual void DestroyTaskObject() {}
+  virtual int LevelGiftCount(int /*level*/, int /*lastGiftLevel*/) { return 0; }
+  virtual bool CanTakeLevelGift(int /*level*/, int /*lastGiftLevel*/) { return false; }
+
+  // ---- live events and the challenge modes ----
+  virtual bool GetEventModeStatus() { return false; }
+  virtual bool GetReturnFromResult() { return false; }
+  virtual void LeaveEventMode() {}
+  virtual bool GetisFromDarkModeResult() { return false; }
+  virtual void SetisFromDarkModeResult(bool /*from*/) {}
+  virtual bool GetisFromGoldCityModeResult() { return false; }
+  virtual void SetisFromGoldCityModeResult(bool /*from*/) {}
+  virtual void StartGuanQiaMode() { Open("StartGuanQiaMode"); }
+  virtual void StartGoldCityMode() { Open("StartGoldCityMode"); }
+
+  // ---- the home widgets ----
+  virtual void CheckRightBtnShow() {}
+  virtual void CheckRewardInSaleIsOwnedSetGetAll() {}
+  virtual bool HomeTipsInGuide() { return false; }
+  virtual void SetQiangzhiGuide() { Open("SetQiangzhiGuide"); }
+
+  // ---- billing, adverts, the store channel ----
+  virtual bool HasFee(std::string_view /*purchasableId*/) { return false; }
+  virtual void ValidRenewal(std::string_view purchasableId, std::function<void()> /*done*/) {
+    Open("ValidRenewal " + std::string(purchasableId));
+  }
+  virtual void ShowInstl(std::function<void()> success, std::function<void(std::string)> fail);
+  // The store channel's purchase query: one shared success handler, failure handlers as added;
+  // each list is cleared once it has fired. The query itself does nothing here.
+  std::function<void()> purchaseQuerySuccess;
+  std::vector<std::function<void()>> purchaseQueryFailures;
+  virtual void HuaWeiqueryPurchases() {}
+
+  // ---- the server and the cloud save ----
+  virtual void LogStatistics(int status);
+  virtual void SaveUserData();
+  // PlayIdleCamera: "IdleCamera" on the main camera's parent, when it has an animation.
+  virtual void PlayIdleCamera();
+};

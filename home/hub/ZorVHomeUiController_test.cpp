@@ -1,0 +1,250 @@
+#include "home/hub/ZorVHomeUiController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/date/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/templates/SceneFiles.h"
+#include "guide/NewbieGuideService.h"
+#include "home/hub/HomeNeighbours.h"
+#include "server/scenes/ZorvUiPreLoader.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+using Quillon::PlayerPrefs;
+
+// Around: the home's neighbours as a test sets them, recording what the hub asks for.
+class Around : public HomeNeighbours {
+ public:
+  int DefaultCharacterLevel() override { return level; }
+  std::vector<std::string> ChestsLeftLastRun() override { return chests; }
+  std::vector<ZorvReward> UnlockedOutfitParts(int kind, int) override {
+    return kind == 0 ? parts : std::vector<ZorvReward>{};
+  }
+  bool GetEventModeStatus() override { return eventMode; }
+  bool GetReturnFromResult() override { return fromEventResult; }
+  bool GetisFromDarkModeResult() override { return fromDark; }
+  void SetisFromDarkModeResult(bool from) override { fromDark = from; }
+  bool GetisFromGoldCityModeResult() override { return fromGold; }
+  void SetisFromGoldCityModeResult(bool from) override { fromGold = from; }
+  bool CanSigUp() override { return signIn; }
+  void SaveUserData() override { ++uploads; }
+  void LogStatistics(int) override {}
+
+  int level = 5;
+  std::vector<std::string> chests;
+  std::vector<ZorvReward> parts;
+  bool eventMode = false, fromEventResult = false, fromDark = false, fromGold = false, signIn = false;
+  int uploads = 0;
+};
+
+class HomeHubTest : public engine::EngineTest {
+ protected:
+  HomeHubTest() {
+    auto around = std::make_unique<Around>();
+    this->around = around.get();
+    HomeNeighbours::Use(std::move(around));
+    Fresh();
+  }
+  // Fresh: a new save store, guide record and scene source.
+  static void Fresh() {
+    engine::World::Reset();
+    engine::SceneFiles::Use();
+    PlayerPrefs::DeleteAll();
+    ZorvServiceFactory::DestoryServiceFactory();
+  }
+  ~HomeHubTest() override { HomeNeighbours::Use(nullptr); }
+
+  static void Guides(const std::vector<int>& occurred) {
+    for (int guide : occurred) ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
+  }
+
+  // Arrive: the home scene as authored, up to the hub's routing; the names posted meanwhile.
+  ZorVHomeUiController* Arrive() {
+    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+    posted.clear();
+    for (std::string_view name : {Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE, Names::RETURN_TO_SHOW_EVENT_RANK_PAGE,
+                                  Names::ZORV_HOME_UI_HIDE, Names::ZORV_REFRESH_SYSTEM_UNLOCK}) {
+      NotificationCenter::DefaultCenter()->AddObserver(name, [this, name] { posted.emplace_back(name); });
+    }
+    Step();
+    ZorvUiPreLoader* preloader = engine::GameObject::Find("HomeScene")->GetComponent<ZorvUiPreLoader>();
+    for (int frame = 0; frame < 600 && !preloader->done; ++frame) Step();
+    EXPECT_TRUE(preloader->done);
+    return engine::GameObject::Find("HomeUi")->GetComponent<ZorVHomeUiController>();
+  }
+
+  bool Posted(std::string_view name) const { return std::find(posted.begin(), posted.end(), name) != posted.end(); }
+  bool Opened(std::string_view what) const {
+    return std::any_of(around->opened.begin(), around->opened.end(), [&](const std::string& o) { return o.starts_with(what); });
+  }
+
+  Around* around = nullptr;
+  std::vector<std::string> posted;
+};
+
+struct RouteCase {
+  const char* what;
+  std::vector<int> guides;
+  bool eventMode, fromEventResult, fromDark, fromGold;
+  const char* route;
+  bool containerShown;
+};
+
+TEST_F(HomeHubTest, EachArrivalIsRoutedByTheFirstCaseThatHolds) {
+  for (const RouteCase& c : std::vector<RouteCase>{
+           {"first visit", {}, false, false, false, false, "first visit", false},
+           {"event result", {0, 30000}, true, true, false, false, "event ranking", false},
+           {"dark result in event mode", {0, 30000}, true, false, true, false, "dark mode", false},
+           {"gold-city result", {0, 30000}, false, false, false, true, "gold city", false},
+           {"ordinary", {0, 30000}, false, false, false, false, "home page", true}}) {
+    Fresh();
+    Guides(c.guides);
+    around->eventMode = c.eventMode;
+    around->fromEventResult = c.fromEventResult;
+    around->fromDark = c.fromDark;
+    around->fromGold = c.fromGold;
+    around->chests = {"b001"};
+    around->opened.clear();
+    around->uploads = 0;
+    ZorVHomeUiController* hub = Arrive();
+    EXPECT_EQ(hub->routeTaken, c.route) << c.what;
+    EXPECT_TRUE(Posted(Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE)) << c.what;
+    EXPECT_EQ(hub->container->activeSelf(), c.containerShown) << c.what;
+    EXPECT_EQ(Opened("ShowChestPage"), std::string(c.route) == "home page") << c.what << ": chests wait on other routes";
+    EXPECT_FALSE(hub->isHaveChestLeft && std::string(c.route) != "home page" && std::string(c.route) != "first visit")
+        << c.what;
+    if (std::string(c.route) == "dark mode") {
+      EXPECT_TRUE(Opened("StartGuanQiaMode"));
+      EXPECT_FALSE(around->fromDark) << "the mark is cleared";
+    }
+    if (std::string(c.route) == "event ranking") {
+      EXPECT_TRUE(Posted(Names::RETURN_TO_SHOW_EVENT_RANK_PAGE));
+    }
+    EXPECT_EQ(around->uploads, c.guides.empty() || std::find(c.guides.begin(), c.guides.end(), 30000) != c.guides.end() ? 1 : 0)
+        << c.what;
+  }
+}
+
+TEST_F(HomeHubTest, TheUnlockViewComesBeforeTheChestsAndAPendingHomeGuideHoldsBackEveryPopup) {
+  Guides({0, 30000});
+  around->parts = {{"e01_1", 1}};
+  around->chests = {"b001"};
+  ZorVHomeUiController* hub = Arrive();
+  EXPECT_EQ(hub->entryPopup, "unlock view");
+  EXPECT_TRUE(hub->isHaveChestLeft) << "the chest page waits for a later arrival";
+  hub->Check();
+  EXPECT_EQ(hub->entryPopup, "chest page");
+
+  // The level-gift guide pending (best travel 2, "s001" open, guide 10101 not yet marked):
+  // nothing opens, not even the pending chests.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
+  auto* guides = dynamic_cast<NewbieGuideService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService());
+  ASSERT_NE(guides, nullptr);
+  guides->occurred.erase(10101);
+  hub->_maxTravel = 2;
+  hub->isHaveChestLeft = true;
+  hub->Check();
+  EXPECT_EQ(hub->entryPopup, "none (a home guide is pending)");
+  EXPECT_TRUE(hub->isHaveChestLeft);
+
+  // The buy-weapon guide pending: the same.
+  Guides({10101});
+  Guides({7});
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
+  hub->Check();
+  EXPECT_EQ(hub->entryPopup, "none (a home guide is pending)");
+  EXPECT_TRUE(hub->isHaveChestLeft);
+}
+
+TEST_F(HomeHubTest, ElevenChestsOpenAllAtOnceAndMalformedListEntriesAreSkipped) {
+  Guides({0, 30000});
+  around->chests = std::vector<std::string>(10, "b001");
+  PlayerPrefs::SetString(ZorVHomeUiController::kChestListKey(), "b002/oops  b003", false);
+  ZorVHomeUiController* hub = Arrive();
+  EXPECT_EQ(hub->chestIdList.size(), 12u);
+  EXPECT_TRUE(Opened("ShowChestPage b001")) ;
+  EXPECT_TRUE(std::any_of(around->opened.begin(), around->opened.end(), [](const std::string& o) { return o.ends_with("(all at once)"); }));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"oops\""));
+}
+
+TEST_F(HomeHubTest, RewardsLeftByAnInterruptedPageGoToTheRevealPageOnceAndMalformedEntriesAreSkipped) {
+  Guides({0, 30000});
+  PlayerPrefs::SetString(ZorVHomeUiController::kRewardListKey(), "q000,120/broken q001,x/q001,3", false);
+  ZorVHomeUiController* hub = Arrive();
+  EXPECT_EQ(hub->entryPopup, "reward page");
+  EXPECT_TRUE(Opened("ShowRewardPage 2"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"broken\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"q001,x\""));
+  EXPECT_TRUE(hub->MarketSaleReward.empty()) << "handed over once";
+  const std::string left = PlayerPrefs::GetString(ZorVHomeUiController::kRewardListKey(), "");
+  EXPECT_EQ(left.find("broken"), std::string::npos) << "the page keeps only what it still has to reveal: " << left;
+}
+
+TEST_F(HomeHubTest, TheJumpButtonsThreePagesAreAnsweredAndTheOtherFourStayQuiet) {
+  Guides({0, 30000});
+  ZorVHomeUiController* hub = Arrive();
+  around->opened.clear();
+  for (std::string_view name : {Names::HOME_TO_MARKET_COIN, Names::HOME_TO_MARKET_DIAMOND, Names::HOME_TO_TASK_PAGE,
+                                Names::ZORV_HOME_PAGE_CHEST, NotificationConstant::HOME_PAGE_SET_YUREN_SALE_BTH,
+                                NotificationConstant::HOME_PAGE_REFRESH_HUSHI_CHESTCOUNT,
+                                NotificationConstant::HOME_PAGE_CHECK_HUSHI_SHOPNEEDSHOW}) {
+    NotificationCenter::Post(nullptr, name);
+  }
+  EXPECT_EQ(around->opened, (std::vector<std::string>{"Market coin page", "Market", "TaskTreePage"}));
+  EXPECT_FALSE(hub->container->activeSelf()) << "a page opening hides the home";
+  EXPECT_EQ(ZorVHomeUiController::kNotifications.size(), 38u);
+}
+
+TEST_F(HomeHubTest, TheFailedPurchaseQueryReRunsTheChecksOnceHoweverOftenItWasAsked) {
+  Guides({0, 30000});
+  ZorVHomeUiController* hub = Arrive();
+  hub->CheckHaveBuDanItem();
+  hub->CheckHaveBuDanItem();
+  EXPECT_EQ(HomeNeighbours::Shared().purchaseQueryFailures.size(), 1u);
+}
+
+TEST_F(HomeHubTest, TheFirstWeaponOfferShowsOncePerServerDayAfterItsTrialHasEnded) {
+  Guides({0, 30000, 10200});
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  stats->SetTryClothTime("W003", engine::DateTime::now().AddDays(-2).ticks());
+  ZorVHomeUiController* hub = Arrive();
+  EXPECT_EQ(hub->entryPopup, "first weapon offer");
+  hub->Check();
+  EXPECT_NE(hub->entryPopup, "first weapon offer") << "stamped today";
+  hub->ZorvHomeCheckDorudIdiShow();
+  EXPECT_EQ(std::count(around->opened.begin(), around->opened.end(), "ShowDoRudIdi"), 1);
+}
+
+TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {
+  EXPECT_EQ(ZorVHomeUiController::TravelText(0), "1[6D6D6DFF] / 12");
+  EXPECT_EQ(ZorVHomeUiController::TravelText(12), "12[6D6D6DFF] / 12");
+  EXPECT_EQ(ZorVHomeUiController::TravelText(13), "13");
+  EXPECT_EQ(ZorVHomeUiController::ScoreMultiplierPercent(1.125f), 112) << "112.5 to the even neighbour";
+  EXPECT_EQ(ZorVHomeUiController::ScoreMultiplierPercent(1.135f), 114);
+  EXPECT_EQ(ZorVHomeUiController::GroupedNumber(1234567), "1,234,567");
+  EXPECT_EQ(ZorVHomeUiController::NickNameOf(""), "Nerith");
+  EXPECT_EQ(ZorVHomeUiController::NickNameOf(R"({"userName":"x"})"), "Nerith");
+  EXPECT_EQ(ZorVHomeUiController::NickNameOf(R"({"nickName":"QW5uYQo="})"), "Anna") << "Base64, line feeds dropped";
+  EXPECT_EQ(ZorVHomeUiController::Fei10(18, 5), 99);
+  EXPECT_EQ(ZorVHomeUiController::Fei10(17, 5), 85);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The energy bar, the fever button, the pause button, the pause panels and the resume count-down
+// in the run scene "SC_Game" as authored.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "hud/HudNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/pause/VwDialogs4BattleTipSecond.h"
+#include "hud/pause/VwDialogs4Competenfo.h"
+#include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/RebirthManager.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+
+struct FeverNeighbours : HudNeighbours {
+  int FeverBlood() override { return blood; }
+  bool CanNextFever() override { return true; }
+  int blood = 5;
+};
+
+class EnergyAndPauseTest : public engine::EngineTest {
+ protected:
+  EnergyAndPauseTest() {
+    auto fever = std::make_unique<FeverNeighbours>();
+    neighbours = fever.get();
+    HudNeighbours::Use(std::move(fever));
+    // A returning player: the battle guide is over, so the run can be paused.
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+    engine::SceneFiles::Use();
+    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(6 * 60);  // the preload, then the run's start
+    heroine = Player::sharedPlayer();
+    hud = VwCtrls4Battle::instance();
+    bar = hud != nullptr ? hud->partEnegy.Get() : nullptr;
+  }
+  ~EnergyAndPauseTest() override {
+    HudNeighbours::Use(nullptr);
+    RebirthManager::SetRebirthing(false);
+  }
+  InGameDataManager* Run() const { return heroine->ingamedatamanager.Get(); }
+  std::string Label() const { return bar->labVal->text(); }
+  bool ButtonShown() const { return bar->FeverJinru && bar->FeverJinru->gameObject()->activeSelf(); }
+  void Fill() { Run()->SetEnergy(static_cast<int>(Run()->maxEnergy)); }
+
+  FeverNeighbours* neighbours = nullptr;
+  Player* heroine = nullptr;
+  VwCtrls4Battle* hud = nullptr;
+  VwParts4BattleEnegy* bar = nullptr;
+};
+
+TEST_F(EnergyAndPauseTest, AFullBarOffersFeverAndEachFeverMakesTheNextBarBigger) {
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(VwParts4BattleEnegy::BarSize(0, 135.0f), 135.0f);
+  bar->isUnLockFever = true;
+  const float first = Run()->maxEnergy;
+  Run()->SetEnergy(static_cast<int>(first) - 35);
+  EXPECT_EQ(Label(), "35");
+  EXPECT_FALSE(ButtonShown());
+  Fill();
+  EXPECT_EQ(Label(), "max");
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_TRUE(heroine->isEnegyMax());
+  EXPECT_FALSE(bar->canfever) << "the ready sound plays once per full bar";
+  // After one fever the bar needs 200, after two or more 300.
+  for (float next : {200.0f, 300.0f, 300.0f}) {
+    NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_SHOW);
+    NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_HIDE);
+    EXPECT_FLOAT_EQ(Run()->maxEnergy, next);
+    EXPECT_TRUE(bar->canfever);
+  }
+}
+
+TEST_F(EnergyAndPauseTest, ALockedFeverTurnsAFullBarIntoScoreAndARevivedHeroineGetsNoButton) {
+  ASSERT_NE(bar, nullptr);
+  bar->isUnLockFever = false;
+  std::vector<int> gains;
+  const std::uint64_t id =
+      NotificationCenter::DefaultCenter()->AddObserver(Names::ZORV_ADD_ENERGY_CHANGED_SCORE, [&gains] { gains.push_back(1); });
+  Fill();
+  EXPECT_EQ(Run()->getEnergy(), 0.0f) << "emptied at once";
+  EXPECT_EQ(gains.size(), 1u);
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_FLOAT_EQ(bar->sldPro->value(), 0.0f) << "the bar still looks full until the next change";
+  NotificationCenter::DefaultCenter()->RemoveObserver(id);
+
+  bar->isUnLockFever = true;
+  RebirthManager::SetRebirthing(true);
+  Fill();
+  EXPECT_EQ(Label(), "max");
+  EXPECT_FALSE(ButtonShown()) << "no fever while she is being revived";
+}
+
+TEST_F(EnergyAndPauseTest, InFeverTheBarShowsTheFeverBlood) {
+  ASSERT_NE(bar, nullptr);
+  neighbours->blood = 3;
+  NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_SHOW);
+  NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_BLOOD_REFRESH);
+  EXPECT_EQ(Label(), "60");
+  EXPECT_FLOAT_EQ(bar->sldPro->value(), 0.4f);
+}
+
+TEST_F(EnergyAndPauseTest, TheFeverButtonIgnoresTapsBelowTheRoadOrAtACheckpoint) {
+  ASSERT_NE(heroine, nullptr);
+  heroine->isInCheckPoint = true;
+  EXPECT_FALSE(VwParts4FeverBth::CanEnter());
+  heroine->isInCheckPoint = false;
+  const engine::Vector3 at = heroine->transform()->localPosition();
+  heroine->transform()->SetLocalPosition({at.x, -1.0f, at.z});
+  EXPECT_FALSE(VwParts4FeverBth::CanEnter());
+  heroine->transform()->SetLocalPosition({at.x, 1.0f, at.z});
+  EXPECT_TRUE(VwParts4FeverBth::CanEnter());
+}
+
+TEST_F(EnergyAndPauseTest, ThePauseButtonPausesAndTheResumeCountDownGivesTheRunBackAfter50Frames) {
+  ASSERT_NE(hud, nullptr);
+  auto* button = dynamic_cast<VwParts4BattlePauseBtn*>(hud->partPauseBtn.Get());
+  ASSERT_NE(button, nullptr);
+  hud->DoShowPauseBtn(true);
+  EXPECT_EQ(button->sprBtn->spriteName(), "ingame_fever_zanting");
+  hud->DoShowPauseBtn(false);
+  EXPECT_EQ(button->sprBtn->spriteName(), "ingame_zanting");
+  button->Call4OnClick();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "paused";
+  heroine->ResumeGame();
+  ASSERT_NE(hud->waitTimePage.Get(), nullptr);
+  EXPECT_TRUE(hud->waitTimePage->gameObject()->activeSelf());
+  Step(49);
+  EXPECT_TRUE(hud->waitTimePage->gameObject()->activeSelf());
+  EXPECT_FALSE(heroine->isControl);
+  Step(1);
+  EXPECT_FALSE(hud->waitTimePage->gameObject()->activeSelf()) << "hidden on the 50th frame";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(heroine->isControl);
+}
+
+TEST(PausePanels, TheCompetitorAndProgressRules) {
+  const std::vector<HudNeighbours::RankEntry> ranking{{900, "a002"}, {700, ""}, {500, "b1"}};
+  const VwDialogs4Competenfo::Shown second = VwDialogs4Competenfo::Compete(600, ranking, "tips", "a001");
+  EXPECT_EQ(second.otherRank, "2nd");
+  EXPECT_EQ(second.yourRank, "3rd");
+  EXPECT_EQ(second.otherScore, "700");
+  EXPECT_EQ(second.icon, "a001") << "an empty icon takes the default";
+  EXPECT_FLOAT_EQ(second.slider, 0.5f);
+  const VwDialogs4Competenfo::Shown lead = VwDialogs4Competenfo::Compete(1000, ranking, "tips", "a001");
+  EXPECT_EQ(lead.otherRank, "1st");
+  EXPECT_FALSE(lead.showOwn);
+  EXPECT_FLOAT_EQ(lead.slider, 1.0f);
+  std::vector<HudNeighbours::RankEntry> long_(49, {1000, "a003"});
+  const VwDialogs4Competenfo::Shown deep = VwDialogs4Competenfo::Compete(10, long_, "tips", "a001");
+  EXPECT_EQ(deep.otherRank, "49th");
+  EXPECT_EQ(deep.yourRank, "50th+");
+  EXPECT_EQ(VwDialogs4Competenfo::HeadIconSpriName("b1", "a001"), "a001");
+  EXPECT_FLOAT_EQ(VwDialogs4Competenfo::SetUISliderValue(800.0f, 200.0f), 0.25f);
+  EXPECT_FLOAT_EQ(VwDialogs4Competenfo::SetUISliderValue(0.0f, 200.0f), 1.0f);
+  EXPECT_EQ(VwDialogs4ProgressInfo::TwoDigits(7), "07");
+  EXPECT_EQ(VwDialogs4ProgressInfo::TwoDigits(12), "12");
+  EXPECT_EQ(VwDialogs4ProgressInfo::PercentText(1.37f), "100%");
+  EXPECT_EQ(VwDialogs4ProgressInfo::PercentText(0.456f), "45%");
+}
+
+}  // namespace

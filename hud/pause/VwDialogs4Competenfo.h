@@ -1,0 +1,56 @@
+// VwDialogs4Competenfo: the competitor panel of the pause and revive dialogs: in a normal run the
+// run's score against the best ever, in an event run the player against the entry of the event's
+// ranking just above her (with her own rank below it), or "- -" without a ranking.
+//
+// Example:
+//   panel->RfreshCompeteInfoINNormall();   // best 800, score 200: slider 0.25
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "hud/HudNeighbours.h"
+
+namespace engine {
+class AtlasSprite;
+class Label;
+class Slider;
+}  // namespace engine
+
+class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
+ public:
+  ZORV_COMPONENT(VwDialogs4Competenfo);
+  static void DescribeFields(engine::Fields<VwDialogs4Competenfo>& fields);
+
+  // Shown: what SetCompeteInfo was last given.
+  struct Shown {
+    std::string yourRank, otherRank, yourScore, otherScore, icon;
+    float slider = 0.0f;
+    bool showOwn = false;
+  };
+
+  void RfreshCompeteInfoINEvent();
+  void RfreshCompeteInfoINNormall();
+  // Compete: the event panel's figures for `score` against `ranking` (best first).
+  static Shown Compete(int score, const std::vector<HudNeighbours::RankEntry>& ranking, const std::string& tips,
+                       const std::string& defaultIcon);
+  void SetCompeteInfo(const Shown& shown);
+  static std::string HeadIconSpriName(const std::string& name, const std::string& defaultIcon);
+  static std::string ChangeRanktoString(int rank);
+  static float SetUISliderValue(float denominator, float numerator);
+  const Shown& shown() const { return shown_; }
+
+  engine::Ref<engine::Slider> SlidCompetitor;
+  engine::Ref<engine::Label> LabYourScore, LabOtherScore, LabYourRank, LabOtherRank;
+  engine::Ref<engine::AtlasSprite> SprYourHeadicon, SprCompetitorHeadicon;
+  std::string Player0824 = "Player0824";
+  std::string LeaderBoard = "LeaderBoard";
+
+ private:
+  static std::string DefaultIcon();
+  Shown shown_;
+};

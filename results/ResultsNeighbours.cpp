@@ -1,0 +1,168 @@
+#include "results/ResultsNeighbours.h"
+
+#include <algorithm>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvRewardService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/LevelUpTable.h"
+#include "core/tables/meta/MarketGoodsTables.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/date/DateTime.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "server/time/Tarnclock.h"
+
+namespace {
+std::unique_ptr<ResultsNeighbours>& Installed() {
+  static std::unique_ptr<ResultsNeighbours> installed;
+  return installed;
+}
+
+const ZorvLevelUpConfiguredData* LevelRow(int level) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetCharacterLevelUpData(level);
+}
+}  // namespace
+
+ResultsNeighbours& ResultsNeighbours::Current() {
+  static ResultsNeighbours base;
+  return Installed() ? *Installed() : base;
+}
+
+std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<ResultsNeighbours> neighbours) {
+  std::unique_ptr<ResultsNeighbours> before = std::move(Installed());
+  Installed() = std::move(neighbours);
+  return before;
+}
+
+void ResultsNeighbours::Purchase(std::string_view /*product*/, Callback /*success*/, Callback failure, int /*source*/) {
+  if (failure) failure("");
+}
+
+void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
+  if (failure) failure("");
+}
+
+std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {
+  std::vector<DiamondPack> packs;
+  for (const ZorvMarketCoinData& row : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarkeSaletDiamondData()) {
+    packs.push_back({row.count, row.price, row.realmoneytype});
+  }
+  return packs;
+}
+
+namespace {
+RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+std::int64_t NowTicks() {
+  Tarnclock* clock = Tarnclock::Instance();
+  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
+}
+}  // namespace
+
+RoleRecord ResultsNeighbours::DefaultRole() {
+  RoleRecord record;
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  if (role == nullptr) return record;
+  const std::int64_t now = NowTicks();
+  record.id = role->characterId;
+  record.level = role->level;
+  record.exp = role->exp;
+  record.IsINNoADsRebirth = role->IsINNoADsRebirth(now);
+  record.IsSubscription_Type0 = role->IsSubscription_Type0(now);
+  record.IsGameOver3timeRewardNoAD = role->IsGameOver3timeRewardNoAD;
+  record.name = record.icon = role->characterId;
+  if (ZorvCharacterService* characters = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvCharacterData()) {
+    if (const ZorvCharacterData* row = characters->GetCharacterData(role->characterId)) {
+      record.name = row->characterName;
+      record.icon = row->characterIconName;
+      record.topLevel = row->topLevel;
+    }
+  }
+  return record;
+}
+
+int ResultsNeighbours::LevelTableTop() {
+  // The table caps a level above its highest to the highest: the first level whose row is a
+  // lower level's is one past the end.
+  int level = 1;
+  for (; level < 10000; ++level) {
+    const ZorvLevelUpConfiguredData* row = LevelRow(level + 1);
+    if (row == nullptr || row->level <= level) break;
+  }
+  return level;
+}
+
+int ResultsNeighbours::MaxLevel() { return Roles() != nullptr ? Roles()->GetMaxLevel() : LevelTableTop(); }
+
+int ResultsNeighbours::TopLevel() {
+  const RoleRecord role = DefaultRole();
+  return role.topLevel > 0 ? role.topLevel : LevelTableTop();
+}
+
+int ResultsNeighbours::SetCharacterExp(int gain) {
+  RoleService* roles = Roles();
+  return roles != nullptr ? roles->SetCharacterExp(DefaultRole().id, gain, true) : -1;
+}
+
+void ResultsNeighbours::CharacterUpGrade() {
+  if (RoleService* roles = Roles()) roles->CharacterUpGrade(DefaultRole().id);
+}
+
+void ResultsNeighbours::AddNeedOpenChest(std::string_view chestId) {
+  if (RoleService* roles = Roles()) roles->AddNeedOpenChest(chestId);
+}
+
+void ResultsNeighbours::ClearNeedOpenChest() {
+  if (RoleService* roles = Roles()) roles->ClearNeedOpenChest();
+}
+
+int RoleInMemory::SetCharacterExp(int gain) {
+  const ZorvLevelUpConfiguredData* next = LevelRow(role.level + 1);
+  if (next == nullptr || next->level != role.level + 1) return 0;
+  // Sums in 64 bits: a huge gain must not wrap into a "no level-up" answer.
+  const long long sum = static_cast<long long>(role.exp) + gain;
+  if (sum <= next->upGradeExp) {
+    role.exp = static_cast<int>(sum);
+    return -1;
+  }
+  role.exp = 0;
+  if (role.level + 1 >= TopLevel()) return 0;
+  return static_cast<int>(std::min<long long>(sum - next->upGradeExp, 0x7fffffff));
+}
+
+void RoleInMemory::CharacterUpGrade() {
+  if (role.level < TopLevel()) ++role.level;
+}
+
+void ResultsNeighbours::SetNeedAddExp(int exp) {
+  if (RoleService* roles = Roles()) roles->SetNeedAddExp(exp);
+}
+
+void ResultsNeighbours::ReduceNeedAddExp(int exp) {
+  if (RoleService* roles = Roles()) roles->ReduceNeedAddExp(exp);
+}
+
+void ResultsNeighbours::SaveInGameData(TemporarySavePointDataManager& tallies) { tallies.SaveInGameData(); }
+
+void ResultsNeighbours::RefreshHistoryMaxScore(int score) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(score);
+}
+
+void ResultsNeighbours::RefreshTotalScore(int score) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshTotalScore(score);
+}
+
+int ResultsNeighbours::LastModeLevel(bool dark) {
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  const std::vector<int> levels = dark ? data->CurLevelList() : data->CurGoldCityLevelList();
+  return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+}
+
+void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {
+  ZorvRewardService* service = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const ZorvReward& reward : rewards) {
+    if (service != nullptr) service->CollectRewardPure(reward.rewardType, reward.rewardCount);
+  }
+  if (closed) closed();
+}

@@ -1,0 +1,148 @@
+// ResultsNeighbours: what the revive dialog, its diamond offers, the settlement dialog and the
+// result page ask of subsystems that are built elsewhere or later: store payments and rewarded
+// adverts, the market's diamond packs, the default role's level and experience, the run's
+// records (best score, lifetime total, the tallies' saved records), the guide and the reports.
+//
+// The base class answers as a game without those subsystems would: a store purchase is declined
+// and a rewarded advert does not finish (both through their failure callbacks, on the caller's
+// frame), payments are not allowed, the diamond packs are the configuration data's, and reports go nowhere.
+// The role is the role service's default character (RoleInMemory keeps one apart, for replays
+// and tests). The run's records go
+// to the statistics store and the save-point tallies as they are. Tests and the recorded run put
+// in a fake with `Use` and put back what they found.
+//
+// Example:
+//   struct Pays : ResultsNeighbours { void Purchase(std::string_view, Callback ok, Callback, int) override { ok(""); } };
+//   auto before = ResultsNeighbours::Use(std::make_unique<Pays>());
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+
+class TemporarySavePointDataManager;
+
+// DiamondPack: one pack of the market's diamond list (count and price as the table writes them).
+struct DiamondPack {
+  std::string count;
+  std::string price;
+  std::string realmoneytype;
+};
+
+// RoleRecord: the default role's progress as the result page reads it.
+struct RoleRecord {
+  std::string id = "c000";
+  std::string name = "c000";
+  std::string icon = "c000";
+  int level = 1;
+  int exp = 0;
+  int topLevel = 0;  // 0: the level table's highest level
+  bool IsINNoADsRebirth = false;
+  bool IsSubscription_Type0 = false;
+  bool IsGameOver3timeRewardNoAD = false;
+};
+
+class ResultsNeighbours {
+ public:
+  using Callback = std::function<void(const std::string&)>;
+  virtual ~ResultsNeighbours() = default;
+
+  // ---- payment and adverts ----
+  virtual bool CanPay() { return false; }
+  virtual std::string GetLocalizedPriceString(std::string_view /*product*/, std::string_view fallback) {
+    return std::string(fallback);
+  }
+  // Purchase: a real-money purchase; the least form declines it.
+  virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
+  // ShowAd: a rewarded advert; the least form answers as one that did not finish.
+  virtual void ShowAd(Callback success, Callback failure);
+  virtual float ADwaitTime() { return 0.5f; }
+  virtual bool UserHaveYueKa() { return false; }
+  // MarketSaleDiamonds: the market's diamond packs in list order.
+  virtual std::vector<DiamondPack> MarketSaleDiamonds();
+
+  // ---- the role (the role service) ----
+  // DefaultRole: the default role's record as it stands.
+  virtual RoleRecord DefaultRole();
+  // MaxLevel: the highest level of all roles.
+  virtual int MaxLevel();
+  // TopLevel: the role's level cap (its character row's, else the level table's highest level).
+  int TopLevel();
+  // SetCharacterExp: adds `gain` to the role; -1 when exp + gain does not exceed the next
+  // level's requirement, else the remainder (0 when the next level is the cap).
+  virtual int SetCharacterExp(int gain);
+  virtual void CharacterUpGrade();
+  // The pending experience the role service keeps in the save store.
+  virtual void SetNeedAddExp(int exp);
+  virtual void ReduceNeedAddExp(int exp);
+  virtual void SetFunctionOpenStatus(std::string_view /*functionId*/) {}
+  virtual void AddNeedOpenChest(std::string_view chestId);
+  virtual void ClearNeedOpenChest();
+  // LevelTableTop: the level table's highest level.
+  static int LevelTableTop();
+
+  // ---- the run's records ----
+  virtual void SaveInGameData(TemporarySavePointDataManager& tallies);
+  virtual void RefreshHistoryMaxScore(int score);
+  virtual void RefreshTotalScore(int score);
+  virtual void SaveUserData() {}
+
+  // ---- unlocks (the outfit pages' services and the reward-reveal page) ----
+  // GetAway: the ways an outfit part is unlocked.
+  enum class GetAway { SCORE, PERFECT, COMBO, TRAVELED, LEVEL, MULTIPLE };
+  // PartsUnlockedBy: the ids of the outfit parts not yet owned that `way` unlocks at `value`, in
+  // the equipment price order; HairsUnlockedBetween: the hairs whose unlock level lies in
+  // (before, now]. Both are empty until the outfit services land.
+  virtual std::vector<std::string> PartsUnlockedBy(GetAway /*way*/, int /*value*/) { return {}; }
+  virtual std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) { return {}; }
+  virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
+  // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
+  // `closed`. Until that page lands the rewards are granted through the reward service at once.
+  virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
+  // StartUnlcokItem: the unlock screen's progress display; `done` closes the screen. Until the
+  // display lands the screen closes at once.
+  virtual void StartUnlcokItem(std::function<void()> done) {
+    if (done) done();
+  }
+
+  // ChestPageTakesOver: the in-run chest-opening page is in the scene and opens the won trophy
+  // chests (it returns to the result page itself). Until that page lands none is: the result
+  // page goes on and the chests stay with the run's records.
+  virtual bool ChestPageTakesOver() { return false; }
+
+  // ---- the level modes ----
+  // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
+  // level-mode progress lands with the live events; until then nothing is stored.
+  virtual void SetModeLevel(bool /*dark*/, int /*index*/) {}
+  // LastModeLevel: the mode's highest level number (its level table's).
+  virtual int LastModeLevel(bool dark);
+
+  // ---- guides and reports ----
+  virtual void Report(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
+  virtual void OnKPIChanged(std::string_view /*measure*/, int /*count*/) {}
+
+  static ResultsNeighbours& Current();
+  static std::unique_ptr<ResultsNeighbours> Use(std::unique_ptr<ResultsNeighbours> neighbours);
+};
+
+// RoleInMemory: the results seam with a role of its own, kept in memory by the level table's
+// rule and never saved: the replays of the main job (which keep no progress) and tests.
+class RoleInMemory : public ResultsNeighbours {
+ public:
+  RoleRecord DefaultRole() override { return role; }
+  int MaxLevel() override { return maxLevel > 0 ? maxLevel : LevelTableTop(); }
+  int SetCharacterExp(int gain) override;
+  void CharacterUpGrade() override;
+  void SetNeedAddExp(int /*exp*/) override {}
+  void ReduceNeedAddExp(int /*exp*/) override {}
+  void AddNeedOpenChest(std::string_view chestId) override { chests.emplace_back(chestId); }
+  void ClearNeedOpenChest() override { chests.clear(); }
+
+  RoleRecord role;
+  int maxLevel = 0;
+  std::vector<std::string> chests;
+};

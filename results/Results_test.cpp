@@ -1,0 +1,401 @@
+// The run's end in the run scene "SC_Game" as authored: the revive dialog the battle HUD opens,
+// its diamond offers, the settlement dialog and the result page with its experience panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/widgets/Label.h"
+#include "hud/VwCtrls4Battle.h"
+#include "player/Player.h"
+#include "results/ResultsNeighbours.h"
+#include "results/result/ResultExpPanel.h"
+#include "results/result/ResultPage.h"
+#include "results/result/ResultPageDetail.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "results/revive/VwDialogs4DiamondOffers.h"
+#include "results/settlement/VwDialogs4SettleMent.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+
+// Store: the store and the market as a test sets them; every purchase answers at once.
+struct Store : RoleInMemory {
+  Store() { maxLevel = 30; }
+  bool CanPay() override { return canPay; }
+  void Purchase(std::string_view product, Callback success, Callback failure, int /*source*/) override {
+    purchases.emplace_back(product);
+    if (pays && success) success("");
+    if (!pays && failure) failure("");
+  }
+  std::vector<DiamondPack> MarketSaleDiamonds() override { return packs; }
+  bool canPay = false;
+  bool pays = false;
+  std::vector<std::string> purchases;
+  std::vector<DiamondPack> packs{{"60", "6", "diamond_60"}, {"300", "30", "diamond_300"}, {"680", "68", "diamond_680"}};
+};
+
+// RunSeam: the run's seam with the role's coin and diamond bonus and a scene loader that counts.
+struct RunSeam : RunNeighbours {
+  float AddZhanChangCoinBuff() override { return coinBonus; }
+  float AddZhanChangGemBuff() override { return gemBonus; }
+  void GoGameScene() override { ++gameScenes; }
+  void GoHomeScene() override { ++homeScenes; }
+  float coinBonus = 0.0f;
+  float gemBonus = 0.0f;
+  int gameScenes = 0;
+  int homeScenes = 0;
+};
+
+// Modes: a dark-mode run at a chosen level.
+struct DarkMode : GameLevelModeStatisticsService {
+  bool GetisDarkMode() const override { return true; }
+  bool GetisGoldCityMode() const override { return false; }
+  int GetDarkModeIndex() const override { return index; }
+  int GetGoldCityModeIndex() const override { return 0; }
+  int index = 4;
+};
+
+class ResultsTest : public engine::EngineTest {
+ protected:
+  ResultsTest() {
+    auto store = std::make_unique<Store>();
+    this->store = store.get();
+    ResultsNeighbours::Use(std::move(store));
+    auto run = std::make_unique<RunSeam>();
+    this->run = run.get();
+    RunNeighbours::Use(std::move(run));
+    Factory()->GetGameStatisticsService()->ClearCurrentData();
+    Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a returning player: revives are offered
+    engine::SceneFiles::Use();
+    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Seconds(5.0f);
+    heroine = Player::sharedPlayer();
+    tallies = TemporarySavePointDataManager::OfTheRun();
+  }
+  ~ResultsTest() override {
+    ResultsNeighbours::Use(nullptr);
+    RunNeighbours::Use(nullptr);
+    GameLevelModeStatisticsService::Install(nullptr);
+  }
+
+  static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+  static ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+  static int Revives() { return Factory()->GetGameStatisticsService()->GetRebirthTimeInThisRound(); }
+  void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void SetDiamonds(int count) { User()->AddDiamondCount(count - User()->GetDiamondCount(), false); }
+  void SetCoins(int count) { User()->AddCoinCount(count - User()->GetCoinCount()); }
+
+  // Death: the heroine dies; 0.6 s later the HUD opens the revive dialog.
+  VwDialogs4BattleRebrith* Death() {
+    NotificationCenter::Post(nullptr, Names::ZORV_REBIRTH_PAGE_SHOW);
+    Seconds(0.7f);
+    return VwDialogs4BattleRebrith::instance();
+  }
+  // Shown: the dialog's button at `path` (normal-run layout) is up.
+  static bool Shown(const VwDialogs4BattleRebrith* dialog, std::string_view path) {
+    const engine::GameObject* button = dialog->Part(path, path);
+    return button != nullptr && button->activeSelf();
+  }
+  static VwDialogs4SettleMent* Settlement() {
+    VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+    return hud != nullptr ? dynamic_cast<VwDialogs4SettleMent*>(hud->dialogSettleMent.Get()) : nullptr;
+  }
+  // ResultOf: the run ends with `score` and the result page plays until its buttons show.
+  ResultPage* ResultOf(int score) {
+    heroine->ingamedatamanager->SetcurrentScore(score);
+    heroine->GoToReultPage();
+    ResultPage* page = ResultPage::instance();
+    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown(); ++frame) {
+      if (auto* settlement = Settlement()) {
+        if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+      }
+      Step(1);
+    }
+    return page;
+  }
+
+  Store* store = nullptr;
+  RunSeam* run = nullptr;
+  Player* heroine = nullptr;
+  TemporarySavePointDataManager* tallies = nullptr;
+};
+
+TEST_F(ResultsTest, TheReviveDialogOffersTheWaysOfTheRevivesUsed) {
+  ASSERT_NE(heroine, nullptr);
+  tallies->difficultLevel = 3;
+  struct Case {
+    int used;
+    bool canPay;
+    std::string_view shown;
+    int price;
+  };
+  const Case cases[] = {{0, false, "RebirthParent/RebirthButton/DIA", 100},
+                        {1, false, "RebirthParent/RebirthButton/DIA", 200},
+                        {2, true, "RebirthParent/RebirthButton/BUY", 200},
+                        {2, false, "RebirthParent/RebirthButton/DIA", 200}};
+  for (const Case& c : cases) {
+    Factory()->GetGameStatisticsService()->ClearCurrentData();
+    for (int i = 0; i < c.used; ++i) Factory()->GetGameStatisticsService()->RebirthInThisRound();
+    store->canPay = c.canPay;
+    VwDialogs4BattleRebrith* dialog = Death();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    for (std::string_view button : {"RebirthParent/RebirthButton/DIA", "RebirthParent/RebirthButton/BUY", "RebirthParent/RebirthButton/AD"}) {
+      EXPECT_EQ(Shown(dialog, button), button == c.shown) << c.used << " used: " << button;
+    }
+    if (c.shown.ends_with("DIA")) {
+      EXPECT_EQ(dialog->diamondCost(), c.price) << c.used;
+    }
+    EXPECT_TRUE(dialog->counting());
+    dialog->DoHide();
+  }
+  // A deep travel caps the first price at 200 (8 x 25 + 25 = 225).
+  Factory()->GetGameStatisticsService()->ClearCurrentData();
+  tallies->difficultLevel = 8;
+  EXPECT_EQ(Death()->diamondCost(), 200);
+}
+
+TEST_F(ResultsTest, ADiamondReviveTakesThePriceOrOpensTheOfferThatCoversTheShortage) {
+  ASSERT_NE(heroine, nullptr);
+  tallies->difficultLevel = 3;
+  SetDiamonds(250);
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  dialog->RebirthClicle();
+  EXPECT_EQ(User()->GetDiamondCount(), 150);
+  EXPECT_EQ(Revives(), 1);
+  EXPECT_FALSE(dialog->counting());
+  EXPECT_FALSE(dialog->payCoverShown()) << "a revive leaves no cover over the screen";
+  Seconds(6.0f);
+  EXPECT_FALSE(heroine->isInResult);
+
+  // Second death: 200 wanted, 150 held: with today's daily pack gone, the normal offer opens
+  // with the first pack covering the 50 missing.
+  User()->SetCanGetDailyDiamondTimes(0);
+  dialog = Death();
+  Seconds(1.0f);
+  const float waited = dialog->waited();
+  dialog->RebirthClicle();
+  auto* offer = dialog->FindGobj("MarketDiamondNormal")->GetComponent<VwDialogs4NormalDiamond>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->gameObject()->activeSelf());
+  EXPECT_EQ(offer->RebirthDiamond.count, "60");
+  EXPECT_FALSE(dialog->counting());
+  // Closing it resumes the revive count-down where it stopped.
+  offer->NormalDiamondHide();
+  EXPECT_TRUE(dialog->counting());
+  EXPECT_FLOAT_EQ(dialog->waited(), waited);
+  // A bought pack closes the offer (the close callback first) and pays the revive.
+  dialog->RebirthClicle();
+  store->pays = true;
+  offer->DiamondNormalOnclick();
+  EXPECT_EQ(store->purchases.back(), "diamond_60");
+  EXPECT_EQ(User()->GetDiamondCount(), 10);
+  EXPECT_EQ(Revives(), 2);
+  EXPECT_FALSE(offer->gameObject()->activeSelf());
+
+  // The pack choice: 150 short takes the 300 pack; nothing covers 1000.
+  offer->SetRebirthDiamond(150);
+  EXPECT_EQ(offer->RebirthDiamond.count, "300");
+  offer->SetRebirthDiamond(1000);
+  EXPECT_TRUE(offer->RebirthDiamond.count.empty());
+}
+
+TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(5.0f), "05:00");
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(4.5f), "04:30");
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  Seconds(4.0f);
+  EXPECT_FALSE(heroine->isInResult);
+  Seconds(1.5f);
+  EXPECT_TRUE(heroine->isInResult) << "the 5 s are up";
+  EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "the result road hides the dialog";
+}
+
+TEST_F(ResultsTest, ACoinReviveChecksTheBalanceAndItsPriceNeverWraps) {
+  tallies->difficultLevel = 3;
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->reliveCoinCost(), 400);
+  SetCoins(300);
+  dialog->CoinPaySuccess();
+  EXPECT_EQ(User()->GetCoinCount(), 300) << "too few coins: nothing taken";
+  EXPECT_EQ(Revives(), 0);
+  EXPECT_TRUE(dialog->counting()) << "as a declined payment: the count-down goes on";
+  SetCoins(500);
+  dialog->CoinPaySuccess();
+  EXPECT_EQ(User()->GetCoinCount(), 100);
+  EXPECT_EQ(Revives(), 1);
+  tallies->difficultLevel = 40;
+  EXPECT_GT(dialog->reliveCoinCost(), 0) << "2^39 x 100 saturates instead of wrapping";
+}
+
+TEST_F(ResultsTest, AThirdDiamondPressInALevelModeLeavesNoCoverSwallowingTouches) {
+  auto modes = std::make_unique<DarkMode>();
+  GameLevelModeStatisticsService::Install(std::move(modes));
+  for (int i = 0; i < 2; ++i) Factory()->GetGameStatisticsService()->RebirthInThisRound();
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->levelMode());
+  dialog->RebirthClicle();
+  EXPECT_FALSE(dialog->payCoverShown());
+  EXPECT_TRUE(dialog->counting());
+}
+
+TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {
+  ASSERT_NE(tallies, nullptr);
+  run->coinBonus = 50.0f;
+  run->gemBonus = 20.0f;
+  tallies->finalTrophyData.coinCount = 120;
+  tallies->finalTrophyData.diamondCount = 4;
+  auto* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
+  Seconds(1.0f);
+  EXPECT_TRUE(settlement->entranceDone());
+  EXPECT_EQ(settlement->shownItems(), 2);
+  EXPECT_FLOAT_EQ(settlement->Row(0)->transform()->localPosition().x, -65.0f);
+  EXPECT_FLOAT_EQ(settlement->Row(2)->transform()->localPosition().x, 65.0f);
+  EXPECT_EQ(VwDialogs4SettleMent::DiamondBonus(20.0f, 4), 1) << "trunc(4 x 0.2) is 0: the label shows 1";
+  EXPECT_FLOAT_EQ(VwDialogs4SettleMent::Slot(6, 5).x, 650.0f);
+  settlement->NomarlGameOver();
+  settlement->NomarlGameOver();
+  const int doubled = tallies->DoubleReward();
+  EXPECT_EQ(run->paid().coins, doubled * (120 + 60)) << "paid once, with the coin bonus";
+  EXPECT_EQ(run->paid().diamonds, doubled * (4 + 1));
+}
+
+TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
+  tallies->finalTrophyData.coinCount = 30;
+  auto* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
+  Seconds(1.0f);
+  settlement->PayFail();
+  EXPECT_EQ(run->paid().coins, tallies->DoubleReward() * 30);
+}
+
+TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
+  ASSERT_NE(heroine, nullptr);
+  RoleRecord& role = store->role;
+  role.level = 1;
+  role.exp = 200;
+  // Level 2 needs 250: 50 more fills the bar but is no level-up.
+  ResultPage* page = ResultOf(500);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(page->experience(), 50);
+  EXPECT_EQ(role.level, 1);
+  EXPECT_EQ(role.exp, 250);
+  auto* score = page->page()->transform()->GetChild(1)->GetChild(1)->gameObject()->GetComponent<engine::Label>();
+  EXPECT_EQ(score->text(), "500");
+  // Any further gain then levels up.
+  EXPECT_EQ(store->SetCharacterExp(1), 1);
+  store->CharacterUpGrade();
+  EXPECT_EQ(role.level, 2);
+  EXPECT_EQ(role.exp, 0);
+  EXPECT_EQ(ResultPage::N0(1234567), "1,234,567");
+  EXPECT_EQ(ResultPage::TravelBadge(0), "1[9F9F9FFF] / 12");
+  EXPECT_EQ(ResultPage::TravelBadge(13), "13");
+}
+
+TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
+  RoleRecord& role = store->role;
+  role.level = 1;
+  role.exp = 0;
+  // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.
+  ResultPage* page = ResultOf(15000);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(role.level, 4);
+  EXPECT_EQ(role.exp, 100);
+  EXPECT_EQ(ResultExpPanel::CountSeconds(0), 0.0f) << "no division by zero";
+  EXPECT_FLOAT_EQ(ResultExpPanel::CountSeconds(5), 0.6f);
+}
+
+TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
+  ResultPage* page = ResultOf(100);
+  ASSERT_NE(page, nullptr);
+  auto* detail = page->page()->GetComponent<ResultPageDetail>();
+  ASSERT_NE(detail, nullptr);
+  detail->WuJinRetry();
+  Seconds(0.3f);
+  EXPECT_EQ(run->gameScenes, 0);
+  Seconds(0.3f);
+  EXPECT_EQ(run->gameScenes, 1);
+  EXPECT_EQ(Revives(), 0) << "the next run starts with its revives";
+
+  struct Chooser : Store {
+    void SetModeLevel(bool dark, int index) override { chosen.push_back(dark ? index : -index); }
+    int LastModeLevel(bool /*dark*/) override { return 5; }
+    std::vector<int> chosen;
+  };
+  auto chooser = std::make_unique<Chooser>();
+  Chooser* levels = chooser.get();
+  ResultsNeighbours::Use(std::move(chooser));
+  auto modes = std::make_unique<DarkMode>();
+  modes->index = 5;
+  GameLevelModeStatisticsService::Install(std::move(modes));
+  detail->GoNextLevel();
+  detail->GoNextLevel();
+  EXPECT_EQ(levels->chosen, std::vector<int>{5}) << "one level on at most, and not past the last level";
+  Seconds(0.6f);
+  EXPECT_EQ(run->gameScenes, 2) << "one reload after the last press";
+}
+
+TEST_F(ResultsTest, TheAttributionTablesOfTheExit) {
+  EXPECT_EQ(ResultPage::BestScoreTokens(3000, 2999), std::vector<std::string_view>{"e3ry7m"});
+  EXPECT_TRUE(ResultPage::BestScoreTokens(2999, -1).empty());
+  EXPECT_EQ(ResultPage::BestScoreTokens(6000, 3500), std::vector<std::string_view>{"k7dp2w"});
+  EXPECT_EQ(ResultPage::BestScoreTokens(400000, -1).size(), 9u);
+  EXPECT_EQ(ResultPage::TravelTokens(10, 0).size(), 9u);
+  EXPECT_EQ(ResultPage::TravelTokens(4, 3), std::vector<std::string_view>{"b3nk9s"});
+  EXPECT_EQ(ResultPage::Experience(1000, true, 2.0f, 2.0f), 50);
+  EXPECT_EQ(ResultPage::Experience(1000, true, 0.0f, 0.0f), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPage) {
+  struct Unlocks : Store {
+    std::vector<std::string> PartsUnlockedBy(GetAway way, int /*value*/) override {
+      return way == GetAway::SCORE ? std::vector<std::string>{"e21_0"} : std::vector<std::string>{};
+    }
+    std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) override { return {"h00_4"}; }
+    void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) override {
+      shown = rewards;
+      if (closed) closed();
+    }
+    std::vector<ZorvReward> shown;
+  };
+  auto unlocks = std::make_unique<Unlocks>();
+  Unlocks* seam = unlocks.get();
+  ResultsNeighbours::Use(std::move(unlocks));
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
+  ResultPage* page = ResultOf(300);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
+}
+
+}  // namespace

@@ -1,0 +1,658 @@
+#include "results/result/ResultPage.h"
+
+#include <cmath>
+
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/RandomStreams.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/tween/Sequence.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "hud/HudNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
+#include "player/InputManager.h"
+#include "player/Player.h"
+#include "results/ResultsNeighbours.h"
+#include "results/result/ResultExpPanel.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "server/net/GameLanguageIP.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
+ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
+std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+bool GuideDone(int guide) {
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+  return guides != nullptr && guides->IsGuideOccured(guide);
+}
+void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
+int CurrentTravel() {
+  const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  return tallies != nullptr ? tallies->GetDifficultLevelForMonsterAndLevelShow() : 1;
+}
+template <class T>
+T* Of(engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Of(engine::Transform* at) {
+  return at != nullptr ? at->gameObject()->GetComponent<T>() : nullptr;
+}
+engine::Color Rgba(int r, int g, int b, int a) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          static_cast<float>(a) / 255.0f};
+}
+}  // namespace
+
+ResultPage* ResultPage::instance() { return engine::Object::FindObjectOfType<ResultPage>(); }
+
+void ResultPage::DescribeFields(engine::Fields<ResultPage>& fields) {
+  fields.Add("flashScoreTime", &ResultPage::flashScoreTime)
+      .Add("preShowModelTime", &ResultPage::preShowModelTime)
+      .Add("delayStartFlashScore", &ResultPage::delayStartFlashScore)
+      .Add("delayShowBG", &ResultPage::delayShowBG)
+      .Add("UnlockRetryATK", &ResultPage::UnlockRetryATK)
+      .Add("ClickEffect", &ResultPage::ClickEffect);
+}
+
+void ResultPage::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ResultPage, ZorvResultPageShow));
+  table.Add(ZORV_MESSAGE(ResultPage, ZorvResultPageHide));
+  table.Add(ZORV_MESSAGE(ResultPage, ReturnHomePage));
+}
+
+void ResultPage::Awake() {
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  for (std::string_view name : {Names::ZORV_RESULT_PAGE_SHOW, Names::ZORV_RESULT_PAGE_HIDE, Names::ZORV_RETURN_TO_HOME_PAGE}) {
+    centre->AddObserver(this, name);
+  }
+}
+
+bool ResultPage::IsDark() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool ResultPage::IsGold() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool ResultPage::IsNormal() const { return !isEventResult && !IsDark() && !IsGold(); }
+
+// ---- rules -------------------------------------------------------------------------------------
+
+int ResultPage::RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+std::string ResultPage::N0(long long value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(negative ? -value : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return negative ? "-" + digits : digits;
+}
+
+std::string ResultPage::TravelBadge(int travel) {
+  if (travel == 0) return "1[9F9F9FFF] / 12";
+  if (travel >= 1 && travel <= 12) return std::to_string(travel) + "[9F9F9FFF] / 12";
+  return std::to_string(travel);
+}
+
+std::vector<std::string_view> ResultPage::BestScoreTokens(int bestScore, int weekBest) {
+  static constexpr std::pair<int, std::string_view> kTable[] = {
+      {2999, "e3ry7m"},   {5999, "k7dp2w"},   {11999, "m2fu8e"},  {17999, "r5bn1h"},  {34999, "g8tc4v"},
+      {69999, "y1hk6d"},  {99999, "b5mw9t"},  {199999, "n3ge7x"}, {349999, "v8ca2f"}};
+  std::vector<std::string_view> tokens;
+  for (const auto& [threshold, token] : kTable) {
+    if (bestScore > threshold && weekBest <= threshold) tokens.push_back(token);
+  }
+  return tokens;
+}
+
+std::vector<std::string_view> ResultPage::TravelTokens(int travel, int beforeTravel) {
+  static constexpr std::string_view kTokens[] = {"m4wq7c", "t8hd2v", "b3nk9s", "r7fz1p", "h5yc6w",
+                                                 "q2vm8d", "w9ks3g", "c6tr4n", "z1pb5h"};
+  std::vector<std::string_view> tokens;
+  for (int n = 1; n <= 9; ++n) {
+    if (travel > n && beforeTravel <= n) tokens.push_back(kTokens[n - 1]);
+  }
+  return tokens;
+}
+
+int ResultPage::Experience(int score, bool eventRun, float runMultiplier, float eventMultiplier) {
+  if (!eventRun) return RoundEven(static_cast<double>(score) * 0.1);
+  const double both = static_cast<double>(eventMultiplier) + runMultiplier;
+  // A run without any multiplier earns from its whole score rather than from a division by zero.
+  const double share = both != 0.0 ? runMultiplier * (score / both) : score;
+  return RoundEven(share * 0.1);
+}
+
+// ---- the notification --------------------------------------------------------------------------
+
+void ResultPage::ZorvResultPageShow() {
+  if (transform()->childCount() > 0) return;
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  neighbours.SaveUserData();
+  for (std::string_view name : {Names::ZORV_BLOOD_HIDE, Names::ZORV_BLOOD_HIDEHUDUN_UI, Names::ZORV_BLOOD_hidelastbloodfever_PT,
+                                Names::ZORV_BLOOD_hidelastblood_PT, Names::ZORV_LIFE_BAR_UI_HIDE, Names::Notify_EndSettlementEffect,
+                                Names::Notify_CloseLoopCamEffect}) {
+    Post(this, name);
+  }
+  isEventResult = RunNeighbours::Shared().GetEventModeStatus();
+  TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  const bool settle = tallies != nullptr && tallies->NeedShowTrophyCollectPage();
+  if (tallies != nullptr) neighbours.SaveInGameData(*tallies);
+  InputManager::isInContralTips = false;
+  Post(this, Names::CLOSE_ALLHINT_ARROW);
+  if (settle) {
+    tallies->GoToResultPage();
+    Post(this, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
+    return;
+  }
+  ReallyGoToResult();
+}
+
+void ResultPage::ReallyGoToResult() {
+  engine::GameObject* built = UiPages::Load(kPage, transform());
+  if (built == nullptr) return;
+  resultPage = built;
+  built->SetActive(true);
+  InitData();
+  SetActive(GobjHistoryScore.Get(), false);
+  Player* heroine = Player::sharedPlayer();
+  InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+  if (heroine != nullptr) heroine->isControl = false;
+  if (run != nullptr) {
+    run->EndCombo();
+    run->enterResultPage = true;
+  }
+  if (heroine != nullptr) heroine->isPause = false;
+  Post(this, Names::ZORV_INGAME_TASK_PAGE_HIDE);
+  GameStatisticsService* statistics = Statistics();
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const int R = statistics->GetCurrentRoundScore();
+  const float M = statistics->GetScoreMultiplierWithGameStart();
+  auto* icon = Of<engine::AtlasSprite>(PageChild({1, 0}));
+  if (isEventResult) {
+    // The event's own rank measure and its upload land with the live events; the run's score
+    // stands for it until then.
+    score = R;
+    if (icon != nullptr) icon->SetSpriteName("Player_Icon_Jiangbei_Big");
+    historyScore = -1;
+    expInCurrentRound = Experience(R, true, M, statistics->GetEventAdditonScoreMultiplier());
+  } else {
+    if (icon != nullptr) icon->SetSpriteName("Player_Icon_Jiangbei_Big");
+    score = R;
+    historyScore = statistics->GetHistoryMaxScore();
+    expInCurrentRound = Experience(R, false, M, 0.0f);
+    if (!IsDark() && !IsGold()) neighbours.RefreshTotalScore(score);
+  }
+  RunNeighbours::Shared().AddTaskSchedule(RunNeighbours::kRuleNone, "-1", /*MissionType Score*/ 0, R);
+  RunNeighbours::Shared().AddBattlePassMissionJinDu(0, R);
+  SetResultPageColor();
+  characterModel = nullptr;
+  PreShowResultPageUI();
+  Post(this, Names::ZORV_SAVE_POINT_PLAYING_UI_CONTROLLER_HIDE);
+  Post(this, Names::ZORV_PLAYING_UI_HIDE);
+  if (engine::GameObject* panel = PageChild({3})) panel->transform()->SetLocalPosition(EXPPos);
+  SetActive(PageChild({1, 2}), false);
+  SetActive(PageChild({0}), false);
+  SetActive(luodifankui.Get(), false);
+  statistics->SetEndBattlegroundTiming();
+  RecordAtTravelPlayTimes();
+  Post(this, Names::UI_HIDE_ENERGY_PARTICLE);
+  Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
+  if (auto* line = Of<engine::Label>(PageChild({10, 0, 0}))) line->SetText("+" + std::to_string(RoundEven(M * 100.0)));
+  if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(false);
+  neighbours.Report("TouTiaoEndPlay", std::to_string(score));
+}
+
+// ---- the view ----------------------------------------------------------------------------------
+
+engine::GameObject* ResultPage::PageChild(std::initializer_list<int> path) const {
+  engine::Transform* at = resultPage ? resultPage->transform() : nullptr;
+  for (int index : path) {
+    if (at == nullptr || index >= at->childCount()) return nullptr;
+    at = at->GetChild(index);
+  }
+  return at != nullptr ? at->gameObject() : nullptr;
+}
+
+void ResultPage::InitData() {
+  GobjHistoryScore = PageChild({2});
+  resultExpPanel = Of<ResultExpPanel>(PageChild({3}));
+  luodifankui = PageChild({5});
+  GobjEventICON = PageChild({11});
+  PreviewReplayKit = PageChild({12});
+  GobjMaxTravelInfo = PageChild({14});
+  CurrectTravaled = Of<engine::Label>(PageChild({14, 0}));
+  SprTravelICON = Of<engine::AtlasSprite>(PageChild({14, 1}));
+  unlockscreen = PageChild({15});
+  Travel_button = PageChild({16});
+  Travel_Retry_button = PageChild({16, 1});
+  Dark_button = PageChild({17});
+  Event_button = PageChild({18});
+  GobjDarkICON = PageChild({19});
+  GobjGoldCityICON = PageChild({22});
+  GoldCity_button = PageChild({23});
+  expInCurrentRound = 0;
+  buttonsShown_ = false;
+  if (CurrectTravaled) CurrectTravaled->SetText("--");
+  if (SprTravelICON) SprTravelICON->SetSpriteName(VwCtrls4Battle::XiongSprName());
+  for (engine::GameObject* hidden : {GobjEventICON.Get(), unlockscreen.Get(), PreviewReplayKit.Get(), Travel_button.Get(),
+                                     Event_button.Get(), Dark_button.Get(), GoldCity_button.Get(), GobjDarkICON.Get(),
+                                     GobjGoldCityICON.Get(), GobjMaxTravelInfo.Get()}) {
+    SetActive(hidden, false);
+  }
+}
+
+void ResultPage::SetResultPageColor() {
+  // Columns: normal, event, dark mode, gold city; an event run takes its column whatever its mode.
+  const int kind = isEventResult ? 1 : IsDark() ? 2 : IsGold() ? 3 : 0;
+  struct Column {
+    engine::Color texture, sprites12, sprite03, sprite02, sprite40;
+  };
+  const Column columns[4] = {
+      {Rgba(220, 30, 30, 255), Rgba(188, 0, 0, 255), Rgba(255, 43, 43, 255), Rgba(210, 45, 45, 255), Rgba(255, 50, 50, 255)},
+      {Rgba(0, 85, 255, 200), Rgba(240, 255, 255, 255), Rgba(70, 200, 255, 255), Rgba(70, 200, 255, 255), Rgba(255, 207, 0, 255)},
+      {Rgba(0, 0, 0, 255), Rgba(0, 0, 0, 255), Rgba(95, 95, 95, 255), Rgba(70, 70, 70, 255), Rgba(160, 160, 160, 255)},
+      {Rgba(188, 141, 89, 255), Rgba(217, 171, 130, 255), Rgba(255, 200, 141, 255), Rgba(255, 200, 141, 255),
+       Rgba(226, 189, 152, 255)}};
+  const Column& column = columns[kind];
+  const auto tint = [this](std::initializer_list<int> path, engine::Color color) {
+    if (auto* widget = Of<engine::Widget>(PageChild(path))) widget->SetColor(color);
+  };
+  tint({0, 3}, column.texture);
+  for (int child : {2, 3, 4}) tint({0, 1, child}, column.sprites12);
+  tint({0, 0, 3}, column.sprite03);
+  tint({0, 0, 2}, column.sprite02);
+  tint({0, 4, 0}, column.sprite40);
+  SetActive(GobjDarkICON.Get(), kind == 2);
+  SetActive(GobjEventICON.Get(), kind == 1);
+  SetActive(GobjGoldCityICON.Get(), kind == 3);
+}
+
+void ResultPage::BestLine() {
+  auto* label = Of<engine::Label>(PageChild({2, 0}));
+  if (label == nullptr) return;
+  const std::string tips = Text("ResultPage_BESTScore_Tips");
+  label->SetText(GameLanguageIP::isAR() ? N0(historyScore) + tips : tips + N0(historyScore));
+}
+
+void ResultPage::PreShowResultPageUI() {
+  if (ZorvAudioService* audio = Audio()) {
+    audio->PlayBGM("BGM_ResultPage", 0.5f, true, true);
+    for (std::string_view music : {"BGM_Zorv", "BGM_ZorVFeever0", "BGM_ZorVFeever1", "BGM_ZorVFeever2", "BGM_ZorVFeever3",
+                                   "BGM_ZorVFeever4"}) {
+      audio->StopBGM(music);
+    }
+  }
+  if (auto* label = Of<engine::Label>(PageChild({1, 1}))) label->SetText(N0(0));
+  const bool bestLine = IsNormal() && historyScore != -1;
+  SetActive(GobjHistoryScore.Get(), bestLine);
+  if (bestLine) BestLine();
+  if (resultExpPanel) resultExpPanel->InitPageData();
+  StartRoutine("DelayShowModel", DelayShowModel());
+  StartRoutine("DelayStartFlashScore", DelayStartFlashScore());
+  if (!isEventResult) StartRoutine("DelayStartShowTravel", DelayStartShowTravel());
+}
+
+engine::Routine ResultPage::DelayShowModel() {
+  co_await engine::WaitForSeconds(preShowModelTime);
+  // The heroine's model lands on the page once the role model compounder can build her there; the
+  // landing itself (effect, shake, sounds) and the panel's entrance play in any case.
+  Post(this, NotificationConstant::INGAME_ON_RESULT_IN);
+  SetActive(luodifankui.Get(), true);
+  Post(this, Names::Notify_Hit_Monster);
+  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager) {
+    heroine->clockScale = 1.0f;
+    heroine->ingamedatamanager->ScreenShakeEffect(ScreeShakeType::Normal);
+  }
+  if (ZorvAudioService* audio = Audio()) {
+    audio->PlaytAudio("SFX_GameResult_land", 0.5f);
+    audio->PlaytAudio("c000_VO_Result1", 0.5f);
+  }
+  co_await engine::WaitForSeconds(delayShowBG);
+  SetActive(PageChild({0}), true);
+  co_await engine::WaitForSeconds(0.25);
+  if (engine::GameObject* panel = PageChild({3})) {
+    engine::Transform* at = panel->transform();
+    engine::Tween::To<engine::Vector3>([at] { return at->localPosition(); }, [at](engine::Vector3 p) { at->SetLocalPosition(p); },
+                                       {-80.0f, 0.0f, 0.0f}, 0.1f)
+        .SetEase(engine::Ease::OutBack)
+        .SetLink(panel);
+  }
+}
+
+engine::Routine ResultPage::DelayStartFlashScore() {
+  co_await engine::WaitForSeconds(delayStartFlashScore);
+  StartFlashScore();
+}
+
+void ResultPage::StartFlashScore() {
+  flashScore = 0;
+  if (score == 0) {
+    if (resultExpPanel) resultExpPanel->ShowExpUp(expInCurrentRound);
+    return;
+  }
+  flashTween_ = engine::Tween::To<int>([this] { return flashScore; },
+                                      [this](int value) {
+                                        flashScore = value;
+                                        SetScoreLabel();
+                                      },
+                                      score, flashScoreTime)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLink(gameObject())
+                    .OnComplete([this] { StartRoutine("DelayScoreTweenComplete", DelayScoreTweenComplete()); });
+  if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_GameResult", 0.5f);
+}
+
+void ResultPage::SetScoreLabel() {
+  if (auto* label = Of<engine::Label>(PageChild({1, 1}))) label->SetText(N0(flashScore));
+}
+
+engine::Routine ResultPage::DelayScoreTweenComplete() {
+  co_await engine::WaitForSeconds(0.5);
+  CheckHistoryHighScore();
+}
+
+void ResultPage::CheckHistoryHighScore() {
+  if (historyScore >= score || isEventResult) {
+    FlyScoreIcon();
+    return;
+  }
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  neighbours.Report("TouTiaoGetHighestScor", std::to_string(historyScore) + "," + std::to_string(score));
+  neighbours.RefreshHistoryMaxScore(score);
+  SetActive(PageChild({2, 1}), true);
+  StartRoutine("DelayRefreshHighScore", DelayRefreshHighScore(score));
+  if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_Checkbox_Open", 0.5f);
+}
+
+engine::Routine ResultPage::DelayRefreshHighScore(int newBest) {
+  co_await engine::WaitForSeconds(0.1);
+  historyScore = newBest;
+  if (IsNormal()) BestLine();
+  co_await engine::WaitForSeconds(0.5);
+  if (isEventResult) {
+    AfterScoreIconTween();
+  } else {
+    FlyScoreIcon();
+  }
+}
+
+void ResultPage::FlyScoreIcon() {
+  engine::GameObject* effect = PageChild({1, 2});
+  if (effect == nullptr) {
+    AfterScoreIconTween();
+    return;
+  }
+  engine::Transform* at = effect->transform();
+  const auto scale = [at](float seconds) {
+    return engine::Tween::To<engine::Vector3>([at] { return at->localScale(); }, [at](engine::Vector3 s) { at->SetLocalScale(s); },
+                                              {1.0f, 1.0f, 1.0f}, seconds)
+        .SetEase(engine::Ease::Linear);
+  };
+  engine::Sequence flight = engine::Sequence::Create();
+  flight.Append(scale(0.0f).OnComplete([effect] { effect->SetActive(true); }));
+  flight.Append(scale(0.3f).OnComplete([effect] { effect->SetActive(true); }));
+  flight.Append(engine::Tween::To<engine::Vector3>([at] { return at->localPosition(); },
+                                                   [at](engine::Vector3 p) { at->SetLocalPosition(p); }, {-236.0f, -218.0f, -600.0f},
+                                                   0.3f)
+                    .SetEase(engine::Ease::Linear)
+                    .OnComplete([this] { AfterScoreIconTween(); }));
+  flight.SetLink(gameObject());
+  flight.Play();
+}
+
+void ResultPage::AfterScoreIconTween() {
+  SetActive(PageChild({1, 3}), true);
+  if (resultExpPanel) {
+    resultExpPanel->ShowExpUp(expInCurrentRound);
+  } else {
+    StartUnlockScreenNow();
+  }
+}
+
+engine::Routine ResultPage::DelayStartShowTravel() {
+  co_await engine::WaitForSeconds(delayStartFlashScore);
+  StartShowTravel();
+  co_await engine::WaitForSeconds(0.5);
+}
+
+void ResultPage::StartShowTravel() {
+  std::string sprite = "ingame_guoguan_tishi";
+  std::string text;
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const auto twoDigits = [](int index) { return (index <= 9 ? "0" : "") + std::to_string(index); };
+  if (IsDark()) {
+    sprite = "Dark";
+    text = twoDigits(modes.GetDarkModeIndex());
+  } else if (IsGold()) {
+    sprite = "GoldCity";
+    text = twoDigits(modes.GetGoldCityModeIndex());
+  } else {
+    text = TravelBadge(CurrentTravel());
+  }
+  if (SprTravelICON) SprTravelICON->SetSpriteName(sprite);
+  if (CurrectTravaled) CurrectTravaled->SetText(text);
+  SetActive(GobjMaxTravelInfo.Get(), true);
+}
+
+bool ResultPage::CanShowRetryButton() const {
+  if (!GuideDone(10200)) return false;
+  if (Factory()->GetWeaponService()->getOwnWeaponmaxlevel() < UnlockRetryATK) return false;
+  const Player* heroine = Player::sharedPlayer();
+  const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
+  HudNeighbours& hud = HudNeighbours::Current();
+  for (std::string_view key : {"K_G_HM", "K_G_FMFYZB"}) {
+    const std::string name = hud.GuideLevelName(key);
+    if (!name.empty() && name == level) return false;
+  }
+  return true;
+}
+
+void ResultPage::ShowNextBth() {
+  buttonsShown_ = true;
+  SetActive(Travel_button.Get(), IsNormal());
+  SetActive(Event_button.Get(), isEventResult);
+  SetActive(Dark_button.Get(), !isEventResult && IsDark());
+  SetActive(GoldCity_button.Get(), !isEventResult && !IsDark() && IsGold());
+  SetActive(Travel_Retry_button.Get(), CanShowRetryButton());
+  const auto challenge = [this](engine::GameObject* button) {
+    if (button == nullptr) return;
+    if (auto* own = Of<MyButton>(button->transform()->childCount() > 0 ? button->transform()->GetChild(0) : nullptr)) {
+      own->onClickName = "ShowGameOverRank";
+    }
+  };
+  if (IsDark()) {
+    challenge(Dark_button.Get());
+    SetActive(PageChild({17, 4}), false);
+  } else if (IsGold()) {
+    challenge(GoldCity_button.Get());
+  }
+  engine::GameObject* first = PageChild({16, 0});
+  if (first != nullptr && first->transform()->childCount() >= 2) SetActive(PageChild({16, 0, 1}), !GuideDone(30000));
+}
+
+void ResultPage::ShowPreVieButtonOrNot() {
+  // No screen recording on this platform: nothing to preview.
+  SetActive(PreviewReplayKit.Get(), false);
+}
+
+// ---- unlock screen and the exits ---------------------------------------------------------------
+
+void ResultPage::StartUnlockScreenNow() {
+  if (GuideDone(7) && IsNormal() && unlockscreen) {
+    for (engine::Transform* child : unlockscreen->transform()->children()) child->gameObject()->SetActive(true);
+    unlockscreen->SetActive(true);
+    ResultsNeighbours::Current().StartUnlcokItem([this] { CloseUnlockScreenNow(); });
+    return;
+  }
+  ShowNextBth();
+  ShowPreVieButtonOrNot();
+}
+
+void ResultPage::CloseUnlockScreenNow() {
+  SetActive(unlockscreen.Get(), false);
+  CheckAllUnClockEquip();
+  ShowNextBth();
+  ShowPreVieButtonOrNot();
+  if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(true);
+}
+
+std::vector<ZorvReward> ResultPage::CheckUnClockEquipReward(int way, int value) {
+  std::vector<ZorvReward> rewards;
+  for (const std::string& part : ResultsNeighbours::Current().PartsUnlockedBy(static_cast<ResultsNeighbours::GetAway>(way), value)) {
+    rewards.push_back({part, 1});
+  }
+  return rewards;
+}
+
+std::vector<ZorvReward> ResultPage::CheckUnClockHairReward() {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const int before = std::atoi(Statistics()->GetPlayerLevelByStartGame().c_str());
+  std::vector<ZorvReward> rewards;
+  for (const std::string& hair : neighbours.HairsUnlockedBetween(before, neighbours.DefaultRole().level)) rewards.push_back({hair, 1});
+  return rewards;
+}
+
+void ResultPage::CheckAllUnClockEquip() {
+  using Way = ResultsNeighbours::GetAway;
+  GameStatisticsService* statistics = Statistics();
+  ALLUnClockEquipRewardList.clear();
+  const auto append = [](std::vector<ZorvReward> more) {
+    ALLUnClockEquipRewardList.insert(ALLUnClockEquipRewardList.end(), more.begin(), more.end());
+  };
+  append(CheckUnClockEquipReward(static_cast<int>(Way::SCORE), statistics->GetTotalScore()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::PERFECT), statistics->ReturnTotalPerfectCount()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::COMBO), statistics->ReturnTotalComboCount()));
+  append(CheckUnClockEquipReward(static_cast<int>(Way::TRAVELED), statistics->GetMaxTravel()));
+  append(CheckUnClockHairReward());
+  if (!ALLUnClockEquipRewardList.empty()) ResultsNeighbours::Current().ShowUnlockPage(ALLUnClockEquipRewardList, [this] { ShowInstlAD(); });
+}
+
+namespace {
+void OwnAll(ResultsNeighbours::GetAway way, int value) {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  for (const std::string& part : neighbours.PartsUnlockedBy(way, value)) neighbours.SetEquipmentPartToOwn(part);
+}
+}  // namespace
+
+void ResultPage::CheckBestScoreUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::SCORE, Statistics()->GetHistoryMaxScore()); }
+void ResultPage::CheckMaxLevelUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::LEVEL, ResultsNeighbours::Current().DefaultRole().level); }
+void ResultPage::CheckMaxTrvelUnClockEquip() { OwnAll(ResultsNeighbours::GetAway::TRAVELED, Statistics()->GetMaxTravel()); }
+void ResultPage::CheckMultipleUnClockEquip() {
+  OwnAll(ResultsNeighbours::GetAway::MULTIPLE, RoundEven(Statistics()->GetScoreMultiplierWithGameStart() * 100.0));
+}
+
+void ResultPage::SetClickEffectHideOrShow(bool show) { SetActive(ClickEffect.Get(), show); }
+
+void ResultPage::RecordAtTravelPlayTimes() {
+  const int t = CurrentTravel();
+  GameStatisticsService* statistics = Statistics();
+  if (statistics->GotFreeMoney(t) || t < 4 || Factory()->GetWeaponService()->getOwnWeaponmaxlevel() > 3) return;
+  if (GuideDone(10202)) statistics->AddPlayOneTimesATMaxTravl(t);
+}
+
+void ResultPage::updataRoleMaxtravel() {
+  const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  const int before = tallies != nullptr ? tallies->BeforeMaxLevel() : 0;
+  const int best = Statistics()->GetMaxTravel();
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  if (best > before) {
+    for (std::string_view token : TravelTokens(best, before)) neighbours.Report("LogEvent", token);
+  }
+  RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxTravel", best, "0");
+  neighbours.Report("Result_Game_MaxTravel_Info", std::to_string(best));
+}
+
+void ResultPage::updataRoleLevelFlurry() {
+  const int now = ResultsNeighbours::Current().DefaultRole().level;
+  const std::string before = Statistics()->GetPlayerLevelByStartGame();
+  if (std::atoi(before.c_str()) < now) ResultsNeighbours::Current().Report("Result_Level_Total", std::to_string(now));
+}
+
+void ResultPage::ShowGameOverRankingUI() {
+  if (!isReturnHome) {
+    isReturnHome = true;
+    flashTween_.Kill();
+    ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+    GameStatisticsService* statistics = Statistics();
+    statistics->SetPlayerLevelByEndGame(neighbours.DefaultRole().level);
+    neighbours.Report("Result_Playerinfo");
+    neighbours.Report("Func_Game_Buy_Tool");
+    updataRoleMaxtravel();
+    updataRoleLevelFlurry();
+    if (TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun()) tallies->ResetFinalTrophyData();
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseADCoinsTips();
+    const auto hideAndGoHome = [this] {
+      Post(this, Names::ZORV_RESULT_PAGE_HIDE);
+      ReturnHomePage();
+    };
+    if (isEventResult || IsDark() || IsGold()) {
+      hideAndGoHome();
+    } else {
+      if (!GuideDone(30000)) neighbours.Report("Guide_NewbieTravel_ClickResultNext", "true");
+      neighbours.Report("Game_Result_ClickNextBtn_ForFever");
+      neighbours.Report("Game_Result_ClickNextBtn_ForSecondTimePlay");
+      const int best = std::max(statistics->GetCurrentRoundScore(), statistics->GetNeedUpScoreInLocal());
+      const int week = statistics->GetAWeekMaxScoreInRank();
+      if (best <= week || RunNeighbours::Shared().IsSpecialLevelModel()) {
+        hideAndGoHome();
+      } else {
+        for (std::string_view token : BestScoreTokens(best, week)) neighbours.Report("LogEvent", token);
+        statistics->SetNeedUpScoreInLocal(best);
+        hideAndGoHome();
+      }
+    }
+  }
+  RunNeighbours::isFeverLevel = false;
+  RunNeighbours::isSecondTimePlayGame = false;
+}
+
+void ResultPage::ZorvResultPageHide() {
+  if (Player* heroine = Player::sharedPlayer()) heroine->isInResult = false;
+  if (resultPage) engine::Object::Destroy(resultPage.Get());
+  resultPage = nullptr;
+}
+
+void ResultPage::ReturnHomePage() {
+  StartRoutine("ShowSwicthSceneLoadingCover", ShowSwicthSceneLoadingCover());
+  if (ZorvAudioService* audio = Audio()) audio->StopBGM("BGM_ResultPage");
+}
+
+engine::Routine ResultPage::ShowSwicthSceneLoadingCover() {
+  Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
+  co_await engine::WaitForSeconds(0.5);
+  RunNeighbours::Shared().GoHomeScene();
+}
+
+void ResultPage::ShowInstlADSuccess() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowADCoinsTips(GetRadomFei10());
+}
+
+void ResultPage::ShowInstlADFail(const std::string& /*fail*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupCheckNetwork();
+}
+
+int ResultPage::GetRadomFei10() {
+  const int c = engine::Random::Range(RandomStreams::kResults, 16, 28) * ResultsNeighbours::Current().DefaultRole().level;
+  return c % 10 == 0 ? c + 9 : c;
+}

@@ -1,0 +1,148 @@
+// ResultPage: ends a run on screen. It sits on an object of the run scene and waits for the
+// result-page notification; then, in order, it uploads the user data, ends the run's interaction,
+// sends the run through the settlement dialog first when the run collected anything (the dialog
+// posts the notification again), builds the page "UI/ResultPagePrefab" under its object, records
+// the run's score (statistics store, task tree, battle pass), and starts the show: the heroine's
+// model lands, the experience panel slides in, the score counts up, a new best is marked, the
+// score icon flies to the experience panel, and the panel adds one tenth of the score as
+// experience. When the panel is done the exit and retry buttons show (ResultPageDetail).
+//
+// The page's looks (child layout by index, colours by run kind, timings) and the flow are one
+// class. Float-to-integer conversions round to nearest, ties to even.
+//
+// Example:
+//   NotificationCenter::Post(heroine, ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW);
+//   // ... later: page->buttonsShown() and the retry button's ResultPageDetail::WuJinRetry()
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class AtlasSprite;
+class Label;
+}  // namespace engine
+class ResultExpPanel;
+
+class ResultPage : public engine::ComponentOf<ResultPage> {
+ public:
+  ZORV_COMPONENT(ResultPage);
+  static void DescribeFields(engine::Fields<ResultPage>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  static constexpr std::string_view kPage = "UI/ResultPagePrefab";
+  static ResultPage* instance();
+
+  // ---- notifications ----
+  void ZorvResultPageShow();
+  void ZorvResultPageHide();
+  void ReturnHomePage();
+
+  // ---- the flow ----
+  void ReallyGoToResult();
+  void ShowGameOverRankingUI();
+  void CloseUnlockScreenNow();
+  void StartUnlockScreenNow();
+  void SetClickEffectHideOrShow(bool show);
+  void SetCanCloseResult() {}
+  void RecordAtTravelPlayTimes();
+  // The unlock checks: what the run's totals unlocked, handed to the reward-reveal page.
+  void CheckAllUnClockEquip();
+  std::vector<ZorvReward> CheckUnClockEquipReward(int way, int value);
+  std::vector<ZorvReward> CheckUnClockHairReward();
+  void CheckBestScoreUnClockEquip();
+  void CheckMaxLevelUnClockEquip();
+  void CheckMaxTrvelUnClockEquip();
+  void CheckMultipleUnClockEquip();
+  inline static std::vector<ZorvReward> ALLUnClockEquipRewardList;
+  void updataRoleMaxtravel();
+  void updataRoleLevelFlurry();
+  void ShowInstlAD() {}
+  void ShowInstlADSuccess();
+  void ShowInstlADFail(const std::string& fail);
+  int GetRadomFei10();
+
+  // ---- the view ----
+  void InitData();
+  void SetResultPageColor();
+  void PreShowResultPageUI();
+  void StartFlashScore();
+  void SetScoreLabel();
+  void CheckHistoryHighScore();
+  void FlyScoreIcon();
+  void AfterScoreIconTween();
+  void StartShowTravel();
+  void ShowNextBth();
+  bool CanShowRetryButton() const;
+  void ShowPreVieButtonOrNot();
+
+  // ---- rules, shared with tests ----
+  static int RoundEven(double value);
+  // N0: thousands separators, no decimals ("{0:N0}").
+  static std::string N0(long long value);
+  // TravelBadge: the travel badge's text of a normal run.
+  static std::string TravelBadge(int travel);
+  // BestScoreTokens, TravelTokens: the attribution events a new best score or travel logs.
+  static std::vector<std::string_view> BestScoreTokens(int bestScore, int weekBest);
+  static std::vector<std::string_view> TravelTokens(int travel, int beforeTravel);
+  // Experience: one tenth of the score; in an event run of the run multiplier's share of it.
+  static int Experience(int score, bool eventRun, float runMultiplier, float eventMultiplier);
+
+  // ---- state, read by the main job and tests ----
+  engine::GameObject* page() const { return resultPage.Get(); }
+  bool buttonsShown() const { return buttonsShown_; }
+  int shownScore() const { return score; }
+  int experience() const { return expInCurrentRound; }
+  bool leaving() const { return isReturnHome; }
+
+  int flashScore = 0;
+  float flashScoreTime = 0.2f;
+  engine::Vector3 modelLocalPosition{-12.0f, 760.0f, -99.0f};
+  engine::Vector3 modelLocalScale{630.0f, 630.0f, 630.0f};
+  float preShowModelTime = 1.0f;
+  float delayStartFlashScore = 3.0f;
+  float delayShowBG = 0.99f;
+  int UnlockRetryATK = 4;
+  engine::Vector3 EXPPos{-778.0f, -130.0f, 0.0f};
+  engine::Ref<engine::GameObject> ClickEffect;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::GameObject* PageChild(std::initializer_list<int> path) const;
+  bool IsDark() const;
+  bool IsGold() const;
+  bool IsNormal() const;
+  void BestLine();
+  engine::Routine DelayShowModel();
+  engine::Routine DelayStartFlashScore();
+  engine::Routine DelayScoreTweenComplete();
+  engine::Routine DelayRefreshHighScore(int newBest);
+  engine::Routine DelayStartShowTravel();
+  engine::Routine ShowSwicthSceneLoadingCover();
+
+  engine::Ref<engine::GameObject> resultPage, Travel_button, Event_button, Dark_button, GobjDarkICON, GobjEventICON,
+      GobjMaxTravelInfo, GobjHistoryScore, Travel_Retry_button, GobjGoldCityICON, GoldCity_button, characterModel,
+      luodifankui, PreviewReplayKit, unlockscreen;
+  engine::Ref<engine::AtlasSprite> SprTravelICON;
+  engine::Ref<engine::Label> CurrectTravaled;
+  engine::Ref<ResultExpPanel> resultExpPanel;
+  int expInCurrentRound = 0;
+  int historyScore = 0;
+  int score = 0;
+  bool isEventResult = false;
+  bool isReturnHome = false;
+  bool buttonsShown_ = false;
+  engine::Tween flashTween_;
+};

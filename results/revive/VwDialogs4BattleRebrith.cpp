@@ -1,0 +1,569 @@
+#include "results/revive/VwDialogs4BattleRebrith.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/NotificationCenter.h"
+#include "core/RandomStreams.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/LevelModeTables.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "hud/pause/VwDialogs4Competenfo.h"
+#include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "player/Player.h"
+#include "results/ResultsNeighbours.h"
+#include "results/revive/VwDialogs4DiamondOffers.h"
+#include "run/InGameDataManager.h"
+#include "run/RebirthManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
+
+void SetActive(engine::GameObject* object, bool on) {
+  if (object != nullptr) object->SetActive(on);
+}
+void SetText(engine::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+}  // namespace
+
+VwDialogs4BattleRebrith* VwDialogs4BattleRebrith::instance() {
+  return engine::Object::FindObjectOfType<VwDialogs4BattleRebrith>();
+}
+
+void VwDialogs4BattleRebrith::Messages(engine::MessageTable& table) {
+  ImplViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, ZorvRebirthPageHide));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, RebirthClicle));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, WatchADRebirth));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, RebirthItemPayReborn));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, Quit));
+}
+
+// ---- derived values ----------------------------------------------------------------------------
+
+int VwDialogs4BattleRebrith::rebirthTime() const { return Factory()->GetGameStatisticsService()->GetRebirthTimeInThisRound(); }
+
+int VwDialogs4BattleRebrith::Travel() const {
+  const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  return tallies != nullptr ? tallies->GetDifficultLevelForMonsterAndLevelShow() : 1;
+}
+
+int VwDialogs4BattleRebrith::reliveCoinCost() const {
+  // In floating point, as the price always was, but a travel deep enough to pass the integer
+  // range costs the most an int holds instead of a wrapped (negative) price.
+  const double cost = std::pow(2.0, Travel() - 1) * 100.0;
+  if (!(cost < static_cast<double>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+  return static_cast<int>(cost);
+}
+
+int VwDialogs4BattleRebrith::getCurGems() const { return User()->GetDiamondCount(); }
+int VwDialogs4BattleRebrith::getCurCoin() const { return User()->GetCoinCount(); }
+
+bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const RoleRecord& role = neighbours.DefaultRole();
+  return role.IsINNoADsRebirth || neighbours.UserHaveYueKa() || role.IsSubscription_Type0;
+}
+
+bool VwDialogs4BattleRebrith::CanBuyDailyDimaond() const {
+  if (ResultsNeighbours::Current().CanPay() && Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD")) {
+    User()->SetCanGetDailyDiamondTimes(eventGetDailyDiamondMaxTimes);
+    return true;
+  }
+  return User()->GetCanGetDailyDiamondTimes() > 0;
+}
+
+int VwDialogs4BattleRebrith::second() const { return static_cast<int>(ShengyuTime()); }
+int VwDialogs4BattleRebrith::HaoMiao() const { return static_cast<int>(std::fmod(ShengyuTime() * 60.0f, 60.0f)); }
+
+std::string VwDialogs4BattleRebrith::CountdownText(float secondsLeft) {
+  const int whole = static_cast<int>(secondsLeft);
+  const int sixtieths = static_cast<int>(std::fmod(secondsLeft * 60.0f, 60.0f));
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", whole, sixtieths);
+  return text;
+}
+
+engine::GameObject* VwDialogs4BattleRebrith::Part(std::string_view normalPath, std::string_view levelPath) const {
+  const std::string_view path = levelMode() ? levelPath : normalPath;
+  return path.empty() ? nullptr : FindGobj(path);
+}
+
+// ---- set-up ------------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::ReadModes() {
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  isDarkMode = modes.GetisDarkMode();
+  isGoldCityMode = modes.GetisGoldCityMode();
+  isEvent = RunNeighbours::Shared().GetEventModeStatus();
+}
+
+void VwDialogs4BattleRebrith::Call4Init() {
+  ViewBase::Call4Init();
+  ReadModes();
+  rebirthParent = FindGobj("RebirthParent");
+  levelModePanel = FindGobj("LevelMode");
+  SetActive(FindGobj("Pic"), false);
+  SetActive(FindGobj("Camera"), false);
+  dailyOffer = FindComponent<VwDialogs4DailyDiamond>("MarketDiamondDaliy", true);
+  normalOffer = FindComponent<VwDialogs4NormalDiamond>("MarketDiamondNormal", true);
+  const auto label = [this](std::string_view normal, std::string_view level) {
+    return GetComponent<engine::Label>(Part(normal, level));
+  };
+  buttons = Part("RebirthParent/RebirthButton", "LevelMode/RebirthButton");
+  pauseButtons = Part("RebirthParent/PauseButton", "LevelMode/PauseButton");
+  shouGan = Part("RebirthParent/ShouGan", "LevelMode/PauseButton/ShouGan");
+  eventMark = Part("RebirthParent/Event", "");
+  adAndDiamond = Part("RebirthParent/RebirthButton/Diamond+AD", "");
+  diamondButton = Part("RebirthParent/RebirthButton/DIA", "LevelMode/RebirthButton/DIA");
+  adButton = Part("RebirthParent/RebirthButton/AD", "LevelMode/RebirthButton/AD");
+  competitor = GetComponent<VwDialogs4Competenfo>(Part("RebirthParent/COMPETEINFO", ""));
+  progress = FindComponent<VwDialogs4ProgressInfo>(
+      Part("RebirthParent/WrapNoChange/1_Progress", "LevelMode/WrapNoChange/1_Progress"), true);
+  countdownSlider = GetComponent<engine::Slider>(
+      Part("RebirthParent/RebirthButton/Fuhuo_Daojishi", "LevelMode/RebirthButton/Fuhuo_Daojishi"));
+  countdownLabel = label("RebirthParent/RebirthButton/Fuhuo_Daojishi/Daojishi", "LevelMode/RebirthButton/Fuhuo_Daojishi/Daojishi");
+  priceLabel = label("RebirthParent/RebirthButton/DIA/button/prize", "LevelMode/RebirthButton/DIA/button/prize");
+  titleLabel = label("RebirthParent/RebirthButton/TITTLE", "");
+  modeTitle = GetComponent<engine::Label>(FindGobj("LevelMode/LevelModeBiaoZhi/Label"));
+  modeIcon = GetComponent<engine::AtlasSprite>(Part("", "LevelMode/LevelModeBiaoZhi/LevelModeICON"));
+  adCostType = Part("RebirthParent/RebirthButton/AD/button/GameObject/ReliveCostType",
+                    "LevelMode/RebirthButton/AD/button/GameObject/ReliveCostType");
+  adLabel = label("RebirthParent/RebirthButton/AD/button/GameObject/prize-FreeREAL", "");
+  background = Part("RebirthParent/4_BG/W_BackGround", "LevelMode/BG/W_BackGround");
+  realMoneyButton = Part("RebirthParent/RebirthButton/BUY", "");
+  realMoneyPrice = label("RebirthParent/RebirthButton/BUY/button/RMB/prize", "");
+  itemButton = Part("RebirthParent/RebirthButton/Fuhuobi", "LevelMode/RebirthButton/Fuhuobi");
+  itemCount = label("RebirthParent/RebirthButton/Fuhuobi/count/lable", "LevelMode/RebirthButton/Fuhuobi/count/lable");
+  rebirthTimes = label("", "LevelMode/RebirthButton/RebirthTimes");
+  if (levelMode()) SetLevelModeBiaoZhiICON();
+  NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_REBIRTH_PAGE_HIDE);
+  reliveDiamondCost = 100;
+  BuyCoinrealmoneyType.clear();
+  BuyCoin = 0;
+  SetActive(rebirthParent.Get(), !levelMode());
+  SetActive(levelModePanel.Get(), levelMode());
+}
+
+void VwDialogs4BattleRebrith::Call4Hide() { ViewBase::Call4Hide(); }
+
+// ---- one death ---------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::ReSetData() {
+  ReadModes();
+  SetLevelModeBiaoZhiICON();
+  SetRebirthTitle();
+  const int n = rebirthTime();
+  if (levelMode()) {
+    SetDarkModeRebirthBth(n);
+  } else if (n >= 0 && n <= 2) {
+    SetNormalRebirthBth(n);
+  }
+  RefreshItemCount();
+  SetButtonShow(levelMode());
+  startReduceTime = true;
+  reliveWaitTime = 0.0f;
+  SetBuyDiamondItem();
+  ZorvRebirthVoidPlay(levelMode() ? engine::Random::Range(RandomStreams::kResults, 0, 3) : n);
+  if (ZorvAudioService* audio = Audio()) {
+    audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+    audio->PlayBGM("SFX_Heartbeat", 0.3f, true, true);
+    audio->SetVolumeByName("BGM_Zorv", 0.2f);
+  }
+  MyButton::SetIsFreeze(false);
+  if (onOpened) onOpened(*this);
+}
+
+void VwDialogs4BattleRebrith::SetLevelModeBiaoZhiICON() {
+  if (!modeIcon) return;
+  if (isDarkMode) {
+    modeIcon->SetSpriteName("Dark");
+  } else if (isGoldCityMode) {
+    modeIcon->SetSpriteName("GoldCity");
+  }
+}
+
+void VwDialogs4BattleRebrith::SetRebirthTitle() {
+  if (!modeTitle) return;
+  if (isDarkMode) {
+    modeTitle->SetText(Text("LEVELMODE"));
+  } else if (isGoldCityMode) {
+    modeTitle->SetText(Text("StartGame_Button_Light"));
+  }
+}
+
+void VwDialogs4BattleRebrith::RefreshItemCount() {
+  const int items = User()->GetRebirthItemCount();
+  SetText(itemCount.Get(), std::to_string(items));
+  SetActive(itemButton.Get(), false);
+  SetActive(itemButton.Get(), items >= 1);
+}
+
+void VwDialogs4BattleRebrith::SetNormalRebirthBth(int n) {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const auto only = [&](engine::GameObject* shown) {
+    for (engine::GameObject* button : {diamondButton.Get(), adButton.Get(), realMoneyButton.Get(), adAndDiamond.Get()}) {
+      SetActive(button, button == shown);
+    }
+  };
+  if (n == 0 && IsINNoADsRebirth()) {
+    only(adButton.Get());
+    SetActive(adCostType.Get(), false);
+    SetText(adLabel.Get(), Text("Game_Rebirth_Window_FreeRevied"));
+    return;
+  }
+  if (n == 2 && neighbours.CanPay()) {
+    only(realMoneyButton.Get());
+    SetActive(adCostType.Get(), false);
+    SetText(realMoneyPrice.Get(), neighbours.GetLocalizedPriceString(kRealMoneyProduct, "6"));
+    return;
+  }
+  only(diamondButton.Get());
+  reliveDiamondCost = n == 0 ? std::min(Travel() * 25 + 25, 200) : 200;
+  SetText(priceLabel.Get(), std::to_string(reliveDiamondCost));
+}
+
+void VwDialogs4BattleRebrith::SetDarkModeRebirthBth(int n) {
+  if (n > 0) {
+    reliveDiamondCost = 200;
+    SetText(priceLabel.Get(), std::to_string(reliveDiamondCost));
+    SetActive(adButton.Get(), false);
+    SetActive(diamondButton.Get(), true);
+  } else if (IsINNoADsRebirth()) {
+    SetActive(adCostType.Get(), false);
+    SetActive(adButton.Get(), true);
+    SetActive(diamondButton.Get(), false);
+  } else {
+    reliveDiamondCost = 100;
+    SetText(priceLabel.Get(), std::to_string(reliveDiamondCost));
+    SetActive(diamondButton.Get(), true);
+    SetActive(adButton.Get(), false);
+  }
+}
+
+void VwDialogs4BattleRebrith::SetButtonShow(bool isLevelMode) {
+  SetActive(pauseButtons.Get(), false);
+  SetActive(shouGan.Get(), false);
+  if (progress) progress->RefreshProgress();
+  if (isLevelMode) {
+    SetActive(buttons.Get(), true);
+    if (auto* widget = GetComponent<engine::Widget>(background.Get())) widget->SetHeight(292);
+    if (rebirthTimes) {
+      int most = 3;
+      ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+      const ZorvLevelModeData* record = isDarkMode       ? data->GetCurZorvLevelModeData()
+                                        : isGoldCityMode ? data->GetCurGoldCityZorvLevelModeData()
+                                                         : nullptr;
+      if (record != nullptr) most = record->ReliveTimes;
+      rebirthTimes->SetText(Text("Game_Rebirth_Window_RebirthTimes_Tips") + std::to_string(most - rebirthTime()) + " / " +
+                            std::to_string(most));
+    }
+  } else {
+    if (competitor) {
+      if (isEvent) {
+        competitor->RfreshCompeteInfoINEvent();
+      } else {
+        competitor->RfreshCompeteInfoINNormall();
+      }
+    }
+    SetActive(eventMark.Get(), isEvent);
+    SetText(titleLabel.Get(), Text("Game_Rebirth_Window_Title"));
+    if (auto* widget = GetComponent<engine::Widget>(background.Get())) widget->SetHeight(440);
+    if (countdownSlider) countdownSlider->SetValue(1.0f);
+    SetActive(buttons.Get(), true);
+  }
+  if (dailyOffer) dailyOffer->gameObject()->SetActive(false);
+  if (normalOffer) normalOffer->gameObject()->SetActive(false);
+  SetActive(rebirthParent.Get(), !isLevelMode);
+  SetActive(levelModePanel.Get(), isLevelMode);
+}
+
+void VwDialogs4BattleRebrith::ZorvRebirthVoidPlay(int voice) {
+  const char* name = voice == 2 ? "c000_VO_wantDie1" : voice == 1 ? "c000_VO_wantDie2" : "c000_VO_wantDie";
+  if (ZorvAudioService* audio = Audio()) {
+    audio->StopAudio(name);
+    audio->PlaytAudio(name, 0.7f);
+  }
+}
+
+// ---- count-down --------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::Update() {
+  if (!startReduceTime) return;
+  const Player* heroine = Player::sharedPlayer();
+  reliveWaitTime += heroine != nullptr ? heroine->dt : engine::Time::deltaTime();
+  if (countdownSlider) countdownSlider->SetValue(1.0f - reliveWaitTime / reliveWaitBaseTime);
+  SetText(countdownLabel.Get(), CountdownText(std::max(ShengyuTime(), 0.0f)));
+  if (reliveWaitTime >= reliveWaitBaseTime) GoToResultPage();
+}
+
+// ---- diamonds ----------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::SetBuyDiamondItem() {
+  const auto success = [this] { BuyDiamondSuccessCallBack(); };
+  const auto failure = [this] { BuyDiamondFailCallBack(); };
+  if (CanBuyDailyDimaond()) {
+    if (dailyOffer) dailyOffer->SetDiamondOnclickCallBack(success, failure);
+  } else if (normalOffer) {
+    normalOffer->SetDiamondOnclickCallBack(success, failure);
+  }
+}
+
+void VwDialogs4BattleRebrith::ShowPanel(bool shown) { SetActive(levelMode() ? levelModePanel.Get() : rebirthParent.Get(), shown); }
+
+void VwDialogs4BattleRebrith::DiamondRebirth() {
+  if (rebirthTime() == 0 && IsINNoADsRebirth()) {
+    Reborn();
+    return;
+  }
+  if (getCurGems() >= reliveDiamondCost) {
+    startReduceTime = false;
+    DiamondPaySuccess();
+    return;
+  }
+  cover_.Hide();
+  ShowPanel(false);
+  startReduceTime = false;
+  if (CanBuyDailyDimaond() && dailyOffer) {
+    dailyOffer->Call4Init();
+    dailyOffer->DoShow();
+  } else if (normalOffer) {
+    normalOffer->SetRebirthDiamond(reliveDiamondCost - getCurGems());
+    normalOffer->Call4Init();
+    normalOffer->DoShow();
+  }
+}
+
+void VwDialogs4BattleRebrith::DiamondPaySuccess() {
+  User()->AddDiamondCount(-reliveDiamondCost, true);
+  ResultsNeighbours::Current().Report("Diamond_Use_Way_Rebirth", std::to_string(reliveDiamondCost));
+  ReportWay("diamond_" + std::to_string(reliveDiamondCost));
+  Reborn();
+}
+
+void VwDialogs4BattleRebrith::BuyDiamondSuccessCallBack() {
+  ShowPanel(true);
+  cover_.Hide();
+  DiamondRebirth();
+}
+
+void VwDialogs4BattleRebrith::BuyDiamondFailCallBack() {
+  startReduceTime = true;
+  cover_.Hide();
+  ShowPanel(true);
+}
+
+// ---- controls ----------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::RebirthClicle() {
+  startReduceTime = false;
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+  if (guides != nullptr && !guides->IsGuideOccured(0)) {
+    ReportWay("free", true);
+    Reborn();
+    return;
+  }
+  cover_.Show(transform());
+  const int n = rebirthTime();
+  if (!levelMode() && n == 2) {
+    if (ResultsNeighbours::Current().CanPay()) {
+      RMBRebirth();
+    } else {
+      DiamondRebirth();
+    }
+  } else if (n == 0 || n == 1) {
+    DiamondRebirth();
+  } else {
+    // A level mode that allows a third revive has no way priced for it: rather than leave the
+    // pay cover swallowing every touch with the count-down stopped, the dialog counts on.
+    cover_.Hide();
+    startReduceTime = true;
+  }
+}
+
+void VwDialogs4BattleRebrith::RMBRebirth() {
+  startReduceTime = false;
+  cover_.Show(transform());
+  ResultsNeighbours::Current().Purchase(
+      kRealMoneyProduct, [this](const std::string& text) { RMBPaySuccess(text); },
+      [this](const std::string& text) { PayFail(text); }, -1);
+}
+
+void VwDialogs4BattleRebrith::RMBPaySuccess(const std::string& /*ignored*/) {
+  ReportWay("rmb");
+  Reborn();
+}
+
+void VwDialogs4BattleRebrith::PayFail(const std::string& /*ignored*/) {
+  startReduceTime = true;
+  cover_.Hide();
+  engine::Time::SetTimeScale(1.0f);
+}
+
+std::string VwDialogs4BattleRebrith::Placement() const {
+  if (isDarkMode) return "dark_relive";
+  if (isGoldCityMode) return "goldcity_relive";
+  if (isEvent) return "event_relive";
+  return "normal_relive";
+}
+
+void VwDialogs4BattleRebrith::WatchADRebirth() {
+  startReduceTime = false;
+  if (IsINNoADsRebirth()) {
+    cover_.Hide();
+    PaySuccess(true);
+    return;
+  }
+  ResultsNeighbours::Current().Report("TouTiaoRewardADButtonclick", "relive," + Placement());
+  StopRoutine("WatchAD");
+  StartRoutine("WatchAD", WatchAD());
+}
+
+engine::Routine VwDialogs4BattleRebrith::WatchAD() {
+  cover_.Show(transform());
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(ResultsNeighbours::Current().ADwaitTime());
+  MyButton::SetIsFreeze(false);
+  cover_.Hide();
+  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { WatchADSuccess(text); },
+                                      [this](const std::string& text) { WatchFail(text); });
+}
+
+void VwDialogs4BattleRebrith::WatchADSuccess(const std::string& /*ignored*/) {
+  StopRoutine("DelayWatchADReborn");
+  StartRoutine("DelayWatchADReborn", DelayWatchADReborn());
+}
+
+engine::Routine VwDialogs4BattleRebrith::DelayWatchADReborn() {
+  cover_.Show(transform());
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(2.0);
+  MyButton::SetIsFreeze(false);
+  cover_.Hide();
+  PaySuccess(false);
+}
+
+void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  if (isDarkMode) {
+    neighbours.Report("WatchAD_Rebirth_FromDarkMode", std::to_string(modes.GetDarkModeIndex()));
+  } else if (isGoldCityMode) {
+    neighbours.Report("WatchAD_Rebirth_FromGoldCityMode", std::to_string(modes.GetGoldCityModeIndex()));
+  } else if (isEvent) {
+    neighbours.Report("WatchAD_Rebirth_FromEvent", std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
+  } else {
+    neighbours.Report("WatchAD_Rebirth_FromNormal", "1");
+  }
+  if (!privilege) {
+    neighbours.Report("LogEvent", "t8vd3n");
+    neighbours.Report("LogEvent", isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
+  }
+  ReportWay(privilege ? "not_ad" : "watch_ad");
+  Reborn();
+}
+
+void VwDialogs4BattleRebrith::RebirthItemPayReborn() {
+  if (User()->GetRebirthItemCount() < 1) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Text("RebirthItem_notEnough"));
+    return;
+  }
+  startReduceTime = false;
+  User()->AddRebirthItemCount(-1);
+  ResultsNeighbours::Current().Report("RebirthItem_Use_Way_Rebirth", "1");
+  RefreshItemCount();
+  ReportWay("RebirthItem");
+  Reborn();
+}
+
+void VwDialogs4BattleRebrith::CoinPaySuccess(const std::string& /*ignored*/) {
+  const int cost = reliveCoinCost();
+  // The balance is checked before the coins are taken: a coin revive the player cannot afford
+  // fails as a declined payment instead of driving the purse below zero.
+  if (static_cast<long long>(getCurCoin()) + BuyCoin < cost) {
+    CoinPayFail();
+    return;
+  }
+  if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_F_GetChest", 0.5f);
+  User()->AddCoinCount(BuyCoin - cost);
+  BuyCoin = 0;
+  ResultsNeighbours::Current().Report("Coin_Use_Way_Rebirth", std::to_string(cost));
+  ReportWay("coin");
+  Reborn();
+}
+
+void VwDialogs4BattleRebrith::CoinPayFail(const std::string& /*ignored*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+  startReduceTime = true;
+  cover_.Hide();
+  engine::Time::SetTimeScale(1.0f);
+}
+
+void VwDialogs4BattleRebrith::ShowWatchAdBtnSetByteFlurry(const std::string& way) {
+  ResultsNeighbours::Current().Report("TouTiaoRewardAButtonShow", way + "," + Placement());
+}
+
+void VwDialogs4BattleRebrith::ReportWay(std::string_view way, bool onlyDetail) {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  neighbours.Report("Game_ReBirthe_detail", way);
+  if (onlyDetail) return;
+  neighbours.Report("Game_ReBirthe_detail_ForFever", way);
+  neighbours.Report("Game_ReBirthe_detail_ForSecondTimePlay", way);
+}
+
+// ---- ways out ----------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::Quit() {
+  NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+  GoToResultPage();
+}
+
+void VwDialogs4BattleRebrith::GoToResultPage() {
+  NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+  ResultsNeighbours::Current().Report("Game_ReBirthe");
+  if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
+  startReduceTime = false;
+  engine::Time::SetTimeScale(1.0f);
+  if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
+}
+
+void VwDialogs4BattleRebrith::Reborn() {
+  NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+  ResultsNeighbours::Current().OnKPIChanged("TARGET_TYPE_REBIRTH", 1);
+  RunNeighbours& run = RunNeighbours::Shared();
+  run.CheckChangeDailyTaskJindu("TotalReliveTimes", 1, "0");
+  if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
+  cover_.Hide();
+  startReduceTime = false;
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->rebirthManager != nullptr) heroine->rebirthManager->Reberth(true);
+  statistics->RebirthInThisRound();
+  run.CheckChangeDailyTaskJindu("MaxReliveTimes", statistics->GetRebirthTimeInThisRound(), "0");
+}
+
+void VwDialogs4BattleRebrith::ZorvRebirthPageHide() { DoHide(); }

@@ -1,0 +1,53 @@
+#include "server/account/SimulatedChannelDevice.h"
+
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/crypto/Digest.h"
+#include "engine/log/Log.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+
+namespace {
+
+std::string ChannelKey() {
+  const char* value = std::getenv(std::string(SimulatedChannelDevice::kChannelKeySetting).c_str());
+  return value != nullptr && *value != '\0' ? std::string(value) : std::string(SimulatedChannelDevice::kDefaultChannelKey);
+}
+
+std::string Session() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  engine::Random device = engine::Random::FromDevice();
+  std::string session;
+  for (int i = 0; i < 32; ++i) session += kHex[device.NextRange(0, 16)];
+  return session;
+}
+
+}  // namespace
+
+std::string SimulatedChannelDevice::Proof(std::string_view externalId) {
+  const std::string key = ChannelKey();
+  return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(externalId)));
+}
+
+void SimulatedChannelDevice::InstallUnlessPresent() {
+  if (engine::PluginBridge::plugin() == nullptr) engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+}
+
+std::string SimulatedChannelDevice::Answer(std::string_view command) {
+  const nlohmann::json json = nlohmann::json::parse(command, nullptr, false);
+  const std::string cmd = json.is_object() && json.contains("cmd") && json["cmd"].is_string() ? json["cmd"].get<std::string>() : "";
+  if (cmd == "xiaomi_login") {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+      return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
+    }
+    return nlohmann::json{{"code", "success"}, {"uid", "xm" + engine::Device::uniqueIdentifier().substr(0, 12)}, {"session", Session()}}
+        .dump();
+  }
+  if (cmd == "xiaomi_realname") return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
+  if (cmd == "xiaomi_subroledata") return nlohmann::json{{"code", "success"}}.dump();
+  engine::Log::Warning("SimulatedChannelDevice: no answer to " + std::string(command));
+  return nlohmann::json{{"code", "unknown"}}.dump();
+}

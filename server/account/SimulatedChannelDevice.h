@@ -1,0 +1,31 @@
+// SimulatedChannelDevice: the store channel's SDK as a local simulated device, answering the
+// plug-in commands of the channel bridges: the log-in ("xiaomi_login": an account id of this
+// device and a fresh session), the real-name query ("xiaomi_realname": a verified adult) and the
+// role report ("xiaomi_subroledata"). Offline, the log-in fails as the channel's would.
+//
+// It also signs the ids of its accounts (Proof: HMAC-SHA256 under the channel key, the setting
+// ZORV_CHANNEL_KEY, whose default the local game server shares), which the game server asks for
+// before it counts an external id.
+//
+// Example:
+//   engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/platform/PluginBridge.h"
+
+class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
+ public:
+  static constexpr std::string_view kChannelKeySetting = "ZORV_CHANNEL_KEY";
+  static constexpr std::string_view kDefaultChannelKey = "zorv-simulated-device-channel-key";
+  // kAdultCode: the channel's code of a verified adult.
+  static constexpr int kAdultCode = 408;
+
+  std::string Answer(std::string_view command) override;
+  // Proof: lower-case hex of the channel's signature of `externalId`.
+  static std::string Proof(std::string_view externalId);
+  // InstallUnlessPresent: this device as the plug-in, unless one is installed.
+  static void InstallUnlessPresent();
+};

@@ -1,0 +1,58 @@
+#include "server/scenes/PreloadNeighbours.h"
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/LevelModeTables.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "run/start/RunNeighbours.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+
+namespace {
+std::unique_ptr<PreloadNeighbours>& Installed() {
+  static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
+  return installed;
+}
+}  // namespace
+
+PreloadNeighbours& PreloadNeighbours::Shared() { return *Installed(); }
+void PreloadNeighbours::Use(std::unique_ptr<PreloadNeighbours> neighbours) {
+  Installed() = neighbours ? std::move(neighbours) : std::make_unique<PreloadNeighbours>();
+}
+
+bool PreloadNeighbours::GetEventModeStatus() { return RunNeighbours::Shared().GetEventModeStatus(); }
+bool PreloadNeighbours::GetisDarkMode() { return RunNeighbours::Shared().GetisDarkMode(); }
+bool PreloadNeighbours::GetisGoldCityMode() { return RunNeighbours::Shared().GetisGoldCityMode(); }
+bool PreloadNeighbours::IsGuideOccured(int guideIndex) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
+}
+bool PreloadNeighbours::isSpecialEventTime() { return GameGate::sharedInstance()->isSpecialEventTime(); }
+std::string PreloadNeighbours::sysLanguage() { return std::string(GameLanguageIP::sysLanguage()); }
+bool PreloadNeighbours::GetAudioEffectStatus() {
+  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetAudioEffectStatus();
+}
+void PreloadNeighbours::SetAudioEffectStatus(bool status) {
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetAudioEffectStatus(status);
+}
+const Weapon* PreloadNeighbours::DefaultWeapon() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+}
+std::vector<const Weapon*> PreloadNeighbours::SortedAllWeapons() {
+  const std::vector<Weapon*>& all = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetSortedAllWeapons();
+  return {all.begin(), all.end()};
+}
+std::vector<std::string> PreloadNeighbours::DarkModeLevelObjects() {
+  const ZorvLevelModeData* level = ZorvGameDataServiceImpl::SharedGameDataService()->GetCurZorvLevelModeData();
+  return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
+}
+std::vector<std::string> PreloadNeighbours::GoldCityLevelObjects() {
+  const ZorvLevelModeData* level = ZorvGameDataServiceImpl::SharedGameDataService()->GetCurGoldCityZorvLevelModeData();
+  return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
+}
+bool PreloadNeighbours::NurseChestGlows() {
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  return stats->getISUnlockHushiEvent() && !stats->getIsCompleteHuShiEvent();
+}

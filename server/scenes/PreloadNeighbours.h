@@ -1,0 +1,52 @@
+// PreloadNeighbours: what the two scene preloaders ask of the subsystems around them: the run's
+// mode (live event, dark mode, gold city), the equipped weapon's blade effects, which guides have
+// occurred, the themed shops whose chests glow, the event's trophy weapon, the dark-mode and
+// gold-city levels' object lists, the sound switch and the weapon list of the home preload.
+//
+// The base class answers from what exists (the run seam's modes, the weapon service, the guide
+// service, the gateway's special-event time, the user record's sound switch, the configuration
+// data's level modes, the statistics store's nurse event) and, for the live events and themed
+// shops that have not landed, as a game without them would: no summer shop, no holiday market,
+// an event without rank rewards. Tests put in a fake with `Use`.
+//
+// Example:
+//   class DarkRun : public PreloadNeighbours { bool GetisDarkMode() override { return true; } };
+//   PreloadNeighbours::Use(std::make_unique<DarkRun>());
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Weapon;
+
+class PreloadNeighbours {
+ public:
+  // HolidayMarket: the holiday market's type, when its time is running and it is unlocked.
+  enum class HolidayMarket { None, Christmas, Halloween, Other };
+
+  virtual ~PreloadNeighbours() = default;
+  static PreloadNeighbours& Shared();
+  static void Use(std::unique_ptr<PreloadNeighbours> neighbours);
+
+  virtual bool GetEventModeStatus();
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
+  virtual bool IsGuideOccured(int guideIndex);
+  virtual bool isSpecialEventTime();
+  virtual std::string sysLanguage();
+  virtual bool GetAudioEffectStatus();
+  virtual void SetAudioEffectStatus(bool status);
+  // DefaultWeapon: the equipped weapon; null without one.
+  virtual const Weapon* DefaultWeapon();
+  // SortedAllWeapons: every weapon in the weapon page's order.
+  virtual std::vector<const Weapon*> SortedAllWeapons();
+  // EventRankTrophyIds: the `trophy_id` of each rank reward of the event started now.
+  virtual std::vector<std::string> EventRankTrophyIds() { return {}; }
+  // ModeLevelObjects: the `FudaoNames` of the current dark-mode or gold-city level record.
+  virtual std::vector<std::string> DarkModeLevelObjects();
+  virtual std::vector<std::string> GoldCityLevelObjects();
+  virtual bool NurseChestGlows();
+  virtual bool SummerChestGlows() { return false; }
+  virtual HolidayMarket RunningHolidayMarket() { return HolidayMarket::None; }
+};
