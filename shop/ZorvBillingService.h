@@ -24,6 +24,13 @@ class ZorvBillingService {
   static constexpr std::string_view kPriceTable = "ZorvStorePrices";
 
   virtual ~ZorvBillingService() = default;
+  // Init: the launch's start-up step: resets the gem purchase count.
+  static void Init() {
+    gemPurchaseCount = 0;
+    ++initCount;
+  }
+  static inline int gemPurchaseCount = 0;
+  static inline int initCount = 0;
   static ZorvBillingService& SharedZorvBillingService();
   // Use: replaces the shared service (tests); null puts the least form back.
   static void Use(std::unique_ptr<ZorvBillingService> service);
