@@ -11,11 +11,12 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/ZorvTempConfirmBuyWindows.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          Scissor, GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
-                                         PopupCoinSale, PopupDiamondsSale>();
+                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows>();
 }

@@ -7,6 +7,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/ZorvTempConfirmBuyWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -60,17 +61,26 @@ void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::stri
   closeActions.push_back(std::move(onClose));
 }
 
-ZorvSaleWindowsInHome* ShopNeighbours::SaleWindowsInHome() {
-  if (saleWindowsInHome_) return saleWindowsInHome_.Get();
-  auto made = engine::Resources::LoadTemplate("UI/SaleWindowsInHome");
+namespace {
+// HubWindow: the window component of `path`, made under the popup hub (or at the root) once.
+template <class Window>
+Window* HubWindow(engine::Ref<Window>& slot, std::string_view path) {
+  if (slot) return slot.Get();
+  auto made = engine::Resources::LoadTemplate(path);
   if (!made) {
-    engine::Log::Error("ShopNeighbours: the sale carousel UI/SaleWindowsInHome cannot be loaded");
+    engine::Log::Error("ShopNeighbours: the window " + std::string(path) + " cannot be loaded");
     return nullptr;
   }
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
-  saleWindowsInHome_ = object->GetComponent<ZorvSaleWindowsInHome>();
-  return saleWindowsInHome_.Get();
+  slot = made->Instantiate(hub ? hub->transform() : nullptr)->template GetComponent<Window>();
+  return slot.Get();
+}
+}  // namespace
+
+ZorvSaleWindowsInHome* ShopNeighbours::SaleWindowsInHome() { return HubWindow(saleWindowsInHome_, "UI/SaleWindowsInHome"); }
+
+ZorvTempConfirmBuyWindows* ShopNeighbours::HuanHuaBuyWindows() {
+  return HubWindow(huanHuaBuyWindows_, "UI/TempConfirmBuyWindows");
 }
 
 void ShopNeighbours::ShowSaleWindows() {

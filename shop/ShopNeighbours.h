@@ -16,6 +16,7 @@ class GameObject;
 }  // namespace engine
 struct Reward;
 class ZorvSaleWindowsInHome;
+class ZorvTempConfirmBuyWindows;
 struct ZorvReward;
 
 class ShopNeighbours {
@@ -59,6 +60,8 @@ class ShopNeighbours {
   // under the popup hub, or at the root without one, on first use) opens on its first offer.
   void ShowSaleWindows();
   ZorvSaleWindowsInHome* SaleWindowsInHome();
+  // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
+  ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
 
   // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount);
   // 1 here, so a coin row shows its own count until that view lands.
@@ -71,4 +74,5 @@ class ShopNeighbours {
 
  private:
   engine::Ref<ZorvSaleWindowsInHome> saleWindowsInHome_;
+  engine::Ref<ZorvTempConfirmBuyWindows> huanHuaBuyWindows_;
 };
