@@ -50,9 +50,12 @@ class RandomStreams {
   // kHome: the home screen's draws (the pause before the next pushed sale, an advert's coins).
   static constexpr engine::RandomStreamName kHome{"home"};
 
+  // kFever: which pattern of a fever group the fever road lays out next.
+  static constexpr engine::RandomStreamName kFever{"fever"};
+
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome};
+                                   kResults, kHome,    kFever};
 };
 
 static_assert(

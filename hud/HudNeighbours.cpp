@@ -10,6 +10,7 @@
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/post/PostEffectFever.h"
 
 namespace {
 std::unique_ptr<HudNeighbours>& Installed() {
@@ -91,3 +92,10 @@ int HudNeighbours::EventScore() {
 bool HudNeighbours::CanNextFever() { return FeverModeManager::isCanNextFever; }
 
 void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }
+bool HudNeighbours::FeverCamera() {
+  const Player* heroine = Player::sharedPlayer();
+  const FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
+  return fever != nullptr && (fever->isPlayInCameraAnimation || fever->isInoutCmeraAnimation);
+}
+
+engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; }

@@ -76,7 +76,7 @@ class HudNeighbours {
   // ResumeGame: the heroine's resume (which asks for the resume count-down).
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
-  virtual bool FeverCamera() { return false; }
+  virtual bool FeverCamera();
   virtual void PauseScreenRecording() {}
   // SetGuideIndex: the newbie guide's current step (-1: none will follow).
   virtual void SetGuideIndex(int /*index*/) {}
@@ -101,7 +101,7 @@ class HudNeighbours {
   virtual void Createfeverjinru() {}
   virtual void Recyclefeverjinru();
   // FeverColor: the fever screen effect's colour.
-  virtual engine::Color FeverColor() { return {1.0f, 0.55f, 0.1f, 1.0f}; }
+  virtual engine::Color FeverColor();
   // LevelLength: the current level's length (the challenge modes' own in those modes).
   virtual float LevelLength() { return 2099.4058f; }
   // EventRanking: the downloaded ranking of the event being played, best first (none without

@@ -12,6 +12,10 @@
 #include "pickups/VwDialogs4ToolActivePage.h"
 #include "pickups/ZorvCheckPointCoinGift.h"
 #include "pickups/ZorvGetBuffPopup.h"
+#include "pickups/fever/FeverRoadParts.h"
+#include "pickups/fever/FeverStorageInput.h"
+#include "pickups/fever/FeverTimeScaleManager.h"
+#include "pickups/fever/VwDialogs4FeverSettleMent.h"
 
 void RegisterPickupComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -25,6 +29,24 @@ void RegisterPickupComponents() {
     EnergyCollider,
     EnergyParent,
     FeverModeManager,
+    ChangeFeverColor,
+    CheckPointLimitEntryFever,
+    EnterInFeverModeTrigger,
+    FeverAuxiliaryRoadMover,
+    FeverChestInistalParament,
+    FeverFudaoEnd,
+    FeverFudaoMiddle,
+    FeverModeEnd,
+    FeverParticleUIManager,
+    FeverPatternSelector,
+    FeverRoadPathAware,
+    FeverRoadSelector,
+    FeverSlopeUpOutTrigger,
+    FeverSlopeUpTrigger,
+    FverAuxiliaryTrigger,
+    ShowFeverObject,
+    FeverStorageInput,
+    FeverTimeScaleManager,
     InGameChestTrigerManager,
     InGameToolDataReset,
     PreGameToolLock,
@@ -35,6 +57,7 @@ void RegisterPickupComponents() {
     SuijiBuffItem,
     ToolManager,
     TrophyTreasureChestManager,
+    VwDialogs4FeverSettleMent,
     VwCells4PreUseBuff,
     VwDialogs4ToolActivePage,
     ZorvCheckPointCoinGift,

@@ -335,7 +335,9 @@ void VwDialogs4ToolActivePage::ClickWatchADGetNewSheild() {
   WatchSuccessGetTheNewSheild();
 }
 
-void VwDialogs4ToolActivePage::WatchSuccessGetTheNewSheild() {
+void VwDialogs4ToolActivePage::ReportAdvertAndResume() {
+  // The shield and the coin multiplier both report under the shield's event names, as the
+  // statistics expect.
   if (Around().GetisDarkMode()) {
     Report("WatchAD_addNewSheid_FromDarkMode", Around().GetDarkModeIndex());
   } else if (Around().GetisGoldCityMode()) {
@@ -343,6 +345,10 @@ void VwDialogs4ToolActivePage::WatchSuccessGetTheNewSheild() {
   }
   engine::Time::SetTimeScale(kSlowTimeScale);
   isOutShowTime = true;
+}
+
+void VwDialogs4ToolActivePage::WatchSuccessGetTheNewSheild() {
+  ReportAdvertAndResume();
   UsePreShield();
 }
 
@@ -360,14 +366,7 @@ void VwDialogs4ToolActivePage::ClickWatchADGetCoinUp() {
 }
 
 void VwDialogs4ToolActivePage::WatchSuccessGetTheCoinUp() {
-  // Both modes report under the shield's event names, as the statistics expect.
-  if (Around().GetisDarkMode()) {
-    Report("WatchAD_addNewSheid_FromDarkMode", Around().GetDarkModeIndex());
-  } else if (Around().GetisGoldCityMode()) {
-    Report("WatchAD_addNewSheid_FromGoldCityMode", Around().GetGoldCityModeIndex());
-  }
-  engine::Time::SetTimeScale(kSlowTimeScale);
-  isOutShowTime = true;
+  ReportAdvertAndResume();
   UsePreCoinUp();
 }
 

@@ -95,6 +95,9 @@ class VwDialogs4ToolActivePage : public engine::ComponentOf<VwDialogs4ToolActive
   void StartCountdown();
   void WatchSuccess();
   void UseATKUp();
+  // ReportAdvertAndResume: an advert offer's report in the dark and gold-city modes, then the
+  // page's slow time again.
+  void ReportAdvertAndResume();
   void WatchSuccessGetTheNewSheild();
   void UsePreShield();
   void WatchSuccessGetTheCoinUp();

@@ -1,7 +1,13 @@
 #include "player/HeroineAttackNeighbours.h"
 
+#include "monsters/Monster.h"
+#include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverStorageInput.h"
+#include "pickups/fever/FeverTimeScaleManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "visuals/ParticleActiveManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 
@@ -10,9 +16,14 @@ std::unique_ptr<HeroineAttackNeighbours>& Current() {
   return current;
 }
 
-void Shake(ScreeShakeType type) {
-  Player* heroine = Player::sharedPlayer();
-  if (heroine != nullptr && heroine->ingamedatamanager != nullptr) heroine->ingamedatamanager->ScreenShakeEffect(type);
+ParticleActiveManager* Effects() {
+  const Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr;
+}
+
+FeverModeManager* Fever() {
+  const Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
 }
 
 }  // namespace
@@ -23,10 +34,34 @@ void HeroineAttackNeighbours::Use(std::unique_ptr<HeroineAttackNeighbours> neigh
   Current() = neighbours ? std::move(neighbours) : std::make_unique<HeroineAttackNeighbours>();
 }
 
-void HeroineAttackNeighbours::AttackSpark(Monster& /*monster*/, float /*lifetime*/, bool /*slowsTime*/) {
-  Shake(ScreeShakeType::Normal);
+void HeroineAttackNeighbours::ImpactHitSomething() {
+  FeverModeManager* fever = Fever();
+  if (fever == nullptr) return;
+  if (fever->feverStorageInput != nullptr) fever->feverStorageInput->EndAoeStorage();
+  if (fever->feverTimeScaleManager != nullptr) fever->feverTimeScaleManager->SetTimeScaleToSlow();
 }
 
-void HeroineAttackNeighbours::UpAttackParticle() { Shake(ScreeShakeType::UpAttact); }
+void HeroineAttackNeighbours::ImpactHitNothing() {
+  FeverModeManager* fever = Fever();
+  if (fever == nullptr) return;
+  if (fever->feverStorageInput != nullptr) fever->feverStorageInput->EndAoeStorageImmediately();
+  if (fever->feverTimeScaleManager != nullptr) fever->feverTimeScaleManager->SetTimeScaleToNormal(AttackType::AOE);
+}
 
-void HeroineAttackNeighbours::TreadParticle() { Shake(ScreeShakeType::Caitou); }
+void HeroineAttackNeighbours::AttackSpark(Monster& monster, float lifetime, bool slowsTime) {
+  if (ParticleActiveManager* effects = Effects()) effects->CreateAttackSpark(monster.transform()->position(), lifetime, slowsTime);
+}
+
+void HeroineAttackNeighbours::UpAttackParticle() {
+  if (ParticleActiveManager* effects = Effects()) effects->CreateattackUpParticle(1.0f);
+}
+
+void HeroineAttackNeighbours::TreadParticle() {
+  if (ParticleActiveManager* effects = Effects()) effects->CreateTreadParticle(0.4f);
+}
+
+void HeroineAttackNeighbours::FeverCameraOffset() {
+  const Player* heroine = Player::sharedPlayer();
+  CameraManager* camera = heroine != nullptr ? heroine->cameraManager.Get() : nullptr;
+  if (camera != nullptr) camera->StartTweenCameraOffset(camera->feverOffset, camera->tweenCamreaOffsetTime);
+}

@@ -1,7 +1,7 @@
-// HeroineAttackNeighbours: what the heroine's blows ask of the tools, the fever and the effects.
-// Until those arrive the answers are neutral: the electric knife is not running, and the fever
-// swipe store and the fever time scale do nothing. A test (or the subsystem that brings the real answer) puts in
-// another with Use.
+// HeroineAttackNeighbours: what the heroine's blows ask of the tools, the fever and the effects:
+// the fever swipe store and time scale, the blows' trails and the fever camera's offset answer for
+// real; the electric knife is not running until the tools bring it. A test puts in another with
+// Use.
 //
 // Example:
 //   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
@@ -27,13 +27,12 @@ class HeroineAttackNeighbours {
   // The fever swipe store and time scale after an impact: some monster was hit (the store
   // performs its held swipes after its delay, time turns slow), or none was (at once, time
   // back to normal).
-  virtual void ImpactHitSomething() {}
-  virtual void ImpactHitNothing() {}
+  virtual void ImpactHitSomething();
+  virtual void ImpactHitNothing();
   // Effects at a blow: a spark (lifetime, whether it slows time), the upward-attack and tread
-  // particles, and the fever camera's offset tween. Until the particles arrive, each gives only
-  // the screen shake its effect brings (a spark Normal, upwards UpAttact, a tread Caitou).
+  // trails with their screen shakes, and the fever camera's offset tween.
   virtual void AttackSpark(Monster& monster, float lifetime, bool slowsTime);
   virtual void UpAttackParticle();
   virtual void TreadParticle();
-  virtual void FeverCameraOffset() {}
+  virtual void FeverCameraOffset();
 };

@@ -14,6 +14,7 @@
 #include "level/road/RoadConnector.h"
 #include "level/road/RoadSelector.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
+#include "core/services/FeverLevelManager.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -105,6 +106,7 @@ void Player::Awake() {
   rebirthManager = FindOrAdd<RebirthManager>(self);
 
   FeverModeManager::isCanNextFever = true;
+  if (FeverLevelManager* feverLevels = factory->GetFeverLevelManager()) feverLevels->ResetData();
   ClearRunWideFlags();
   AttackMonsterAddSpeed = zorvSpeedManager->AttackMonsterAddSpeed;
   zidongpao = factory->ZiDongPao;

@@ -43,6 +43,7 @@ class LevelManager;
 class NormalAttackTimeScaleManerger;
 class NotificationCenter;
 class ParticleActiveManager;
+class SwitchLaneAnimationPlayerNew;
 class Path;
 class PlayerBasicMovementListener;
 class PlayerBasicMovementStrategy;
@@ -136,6 +137,8 @@ class Player : public engine::ComponentOf<Player> {
   engine::Ref<RayCastManager> rayCastManager;
   engine::Ref<InGameDataManager> ingamedatamanager;
   engine::Ref<ParticleActiveManager> particleActiveManager;
+  // animationPlayer: her run animator driver on her model (none on a model without an animator).
+  engine::Ref<SwitchLaneAnimationPlayerNew> animationPlayer;
   engine::Ref<RebirthManager> rebirthManager;
   // levelManager: a service of the factory, which outlives every run scene.
   LevelManager* levelManager = nullptr;
@@ -395,6 +398,9 @@ class Player : public engine::ComponentOf<Player> {
   // FeverToRoad: back to the normal road in the remembered lane; TransmitToRoad: from a sea road.
   void TransmitToFever();
   void FeverToRoad();
+  // ResetAllCameraTweener: the camera manager's yaw, height-offset, backward and offset tweens stop
+  // where they stand (the fever's camera flight takes the rig over).
+  void ResetAllCameraTweener();
   void TransmitToRoad();
   bool isBelowSea() const;
   void SwitchToXiang() { hasSwitchedToXiang = true; }

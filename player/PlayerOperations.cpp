@@ -17,6 +17,8 @@
 #include "monsters/Monster.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverStorageInput.h"
+#include "pickups/fever/FeverTimeScaleManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -26,10 +28,16 @@
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
 
-// The fever input queue and the fever slow motion join with fever mode. Until then the queue
-// never stores a swipe and never forbids one, and a fever strike keeps the normal time.
-bool Player::FeverInputCanStore() const { return false; }
-bool Player::FeverInputCanDoOperate() const { return true; }
+// The fever input queue on her object (FeverStorageInput): outside fever it stores and forbids
+// nothing.
+bool Player::FeverInputCanStore() const {
+  const FeverStorageInput* queue = feverModeManager != nullptr ? feverModeManager->feverStorageInput.Get() : nullptr;
+  return queue != nullptr && queue->GetCanStorage();
+}
+bool Player::FeverInputCanDoOperate() const {
+  const FeverStorageInput* queue = feverModeManager != nullptr ? feverModeManager->feverStorageInput.Get() : nullptr;
+  return queue == nullptr || queue->GetCanDoOperate();
+}
 
 // ---- lanes ---------------------------------------------------------------------------------
 
@@ -94,7 +102,11 @@ void Player::TrySetAttackTimeScale(AttackType attackType) {
 }
 
 void Player::StartAttackSlowMotion(AttackType attackType) {
-  if (isFever) return;  // the fever slow motion (see FeverInputCanStore)
+  if (isFever) {
+    FeverTimeScaleManager* scale = feverModeManager != nullptr ? feverModeManager->feverTimeScaleManager.Get() : nullptr;
+    if (scale != nullptr) scale->SetTimeScaleToFast(attackType);
+    return;
+  }
   if (normalAttackTimeScaleManerger != nullptr) normalAttackTimeScaleManerger->SetTimeScaleToFast(attackType);
 }
 

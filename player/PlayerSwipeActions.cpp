@@ -16,6 +16,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "level/LittleObstacleSide.h"
 #include "level/SpecialRoadPath.h"
+#include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverStorageInput.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -80,8 +82,13 @@ void Player::UserInput(int code) {
   if (code == 0 || code == 1 || code == 2) invincibleMonsterBuff = false;
   if (code == -1) return;
   NotificationCenter::Post(this, ZorVNotificationConstant::CHANGE_TIMESCALE_TO_NORMAL);
-  // In fever a swipe during a strike waits in the fever input queue, which replays it.
-  if (FeverInputCanStore() || !FeverInputCanDoOperate()) return;
+  // In fever a swipe during a strike waits in the fever input queue, which replays it, or is
+  // dropped while the queue is not yet open.
+  if (FeverInputCanStore()) {
+    feverModeManager->feverStorageInput->AddFeverOperateStrategyFirst(code);
+    return;
+  }
+  if (!FeverInputCanDoOperate()) return;
 
   bool performed = true;
   const bool introAllows = isControl || introType >= 0.0f;

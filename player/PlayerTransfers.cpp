@@ -2,6 +2,7 @@
 // branch road, and her height when the follower hands her to a road of another height.
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/LevelManager.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "visuals/camera/CameraManager.h"
 
 namespace {
 
@@ -83,6 +85,20 @@ void Player::TransmitToFever() {
     if (engine::Transform* rig = camera->transform()->parent()) rig->SetPosition(kFeverCameraPlace);
   }
 
+  // The fever road's first piece stands once in the fever world; a scene without one takes it from
+  // the pool, where it never goes back to sleep.
+  if (!feverRoadStart) {
+    feverRoadStart = engine::GameObject::Find("road-Fever-Start");
+    if (!feverRoadStart) {
+      if (ObjectPool* pool = ObjectPool::DefaultObjectPool()) feverRoadStart = pool->GetObjectFromPool("road-Fever-Start");
+      if (feverRoadStart) {
+        feverRoadStart->transform()->SetPositionAndRotation(kFeverPlace, engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
+      }
+    }
+  }
+  // The pattern spawners leave the ordinary road behind: what they laid there goes back now, and
+  // the fever road's spawner starts on the fever road.
+  NotificationCenter::Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
   engine::Transform* start = feverRoadStart ? feverRoadStart->transform() : nullptr;
   Path* feverRoad = start != nullptr && start->childCount() > 0 ? start->GetChild(0)->gameObject()->GetComponent<Path>() : nullptr;
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_TO_NEXT_ROAD,
@@ -98,6 +114,15 @@ void Player::TransmitToFever() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FERVER_UI_BLOOD_REFRESH);
   isAttackMontser = false;
   AOTIsAttacke = false;
+}
+
+void Player::ResetAllCameraTweener() {
+  CameraManager* camera = cameraManager.Get();
+  if (camera == nullptr) return;
+  camera->yawTween.Stop();
+  camera->heigthOffsetTween.Stop();
+  camera->backWardTween.Stop();
+  camera->camreaOffsetTween.Stop();
 }
 
 void Player::FeverToRoad() {

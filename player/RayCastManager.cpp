@@ -21,6 +21,8 @@
 #include "player/RoadFollower.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
+#include "visuals/ParticleActiveManager.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 
 namespace {
 
@@ -474,9 +476,19 @@ void RayCastManager::AttackEffect(int attactIndex) {
   if (heroine != nullptr && heroine->isFever) {
     ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_F_SwitchAttack", 0.7f);
   }
+  ParticleActiveManager* effects = heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr;
+  SwitchLaneAnimationPlayerNew* animation = heroine != nullptr ? heroine->animationPlayer.Get() : nullptr;
   if (attactIndex == 0) {
+    if (effects != nullptr) effects->CreateAttackToLeftParticle(1.0f);
     NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_LEFT_ATTACK);
   } else if (attactIndex == 1) {
+    if (effects != nullptr) effects->CreateAttackToRightParticle(1.0f);
     NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_RIGHT_ATTACK);
+  } else if (attactIndex == 2) {
+    if (effects != nullptr) effects->CreateattackUpParticle(1.0f);
+    if (animation != nullptr) animation->onSwitchForwardAttack();
+  } else {
+    if (effects != nullptr) effects->PlayerPitchDownAttack(1.0f);
+    if (animation != nullptr) animation->onSwitchPitchDownAttack();
   }
 }

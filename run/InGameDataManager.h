@@ -311,6 +311,8 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void RefreshScoremultiplierAfterFever();
   void ResumeCurrectScoreAfterFever();
   void EscapeFeverSettleMent(bool isEndInHalfWay);
+  // RefreshScoreAfterFever: adds the fever score × the fever multiplier to the run score, once a
+  // fever.
   void RefreshScoreAfterFever();
 
  private:
@@ -338,6 +340,8 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   engine::Routine DelayCreateAddShieldParticle();
   engine::Routine DelayUIRefresh();
   engine::Routine DelayEscapeFeverSettleMent();
+  // feverScoreBanked_: the last fever's score is in the run score (or there was no fever yet).
+  bool feverScoreBanked_ = true;
 
   int currentScore_ = 0;
   int befroeDieBlood_ = 3;

@@ -169,6 +169,9 @@ int InGameDataManager::GetNowEnergyTransformToScoreCount() const {
 // ---- fever score ---------------------------------------------------------------------------
 
 void InGameDataManager::RefreshScoreBeforeEnterFever() {
+  // A fever that starts before the last one's score was added adds it first, so it is not lost.
+  RefreshScoreAfterFever();
+  feverScoreBanked_ = false;
   feverScoreMultiplier = 1;
   currentFeverScore = 0;
   PostTotalScore(0);
@@ -190,6 +193,9 @@ engine::Routine InGameDataManager::DelayEscapeFeverSettleMent() {
 }
 
 void InGameDataManager::RefreshScoreAfterFever() {
+  // Once a fever: the settlement's fly-in, its hiding and the next fever's start may each ask.
+  if (feverScoreBanked_) return;
+  feverScoreBanked_ = true;
   const int before = currentScore_;
   SetcurrentScore(before + currentFeverScore * feverScoreMultiplier);
   NotificationCenter::DefaultCenter()->PostNotification(

@@ -374,11 +374,18 @@ TEST_F(RunStateTest, FeverKillsCollectIntoTheFeverScoreAndAreBankedAtSettlement)
   heroine->isFever = false;
   run->RefreshScoreAfterFever();
   EXPECT_EQ(run->GetCurrentRoundScore(), 340);
+  run->RefreshScoreAfterFever();
+  EXPECT_EQ(run->GetCurrentRoundScore(), 340) << "banked once a fever";
 
   run->RefreshScoreBeforeEnterFever();
   run->SetFeverScoreMultiplier(3);
   heroine->isFever = true;
   Kill(10.0f);
+  heroine->isFever = false;
+  // The next fever starts before this one's settlement has added its score: added at that start.
+  run->RefreshScoreBeforeEnterFever();
+  EXPECT_EQ(run->GetCurrentRoundScore(), 340 + 60);
+  EXPECT_EQ(run->GetCurrentFeverScore(), 0);
   run->RefreshScoreAfterFever();
   EXPECT_EQ(run->GetCurrentRoundScore(), 340 + 60);
   ZorvServiceFactory::DestoryServiceFactory();

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "rewards/FreeCoins.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
@@ -86,3 +87,5 @@ ZorvTempConfirmBuyWindows* ShopNeighbours::HuanHuaBuyWindows() {
 void ShopNeighbours::ShowSaleWindows() {
   if (ZorvSaleWindowsInHome* carousel = SaleWindowsInHome()) carousel->ShowZorvSaleWindowsInHome();
 }
+
+int ShopNeighbours::GetCanFreeCoin() { return VwParts4FreeCoins::GetCanFreeCoin(); }

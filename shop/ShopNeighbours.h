@@ -63,9 +63,8 @@ class ShopNeighbours {
   // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
   ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
 
-  // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount);
-  // 1 here, so a coin row shows its own count until that view lands.
-  virtual int GetCanFreeCoin() { return 1; }
+  // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
+  virtual int GetCanFreeCoin();
 
   // opened: one line per window opened through these neighbours.
   std::vector<std::string> opened;

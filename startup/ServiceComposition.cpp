@@ -22,8 +22,10 @@
 #include "outfits/OutfitSeams.h"
 #include "outfits/ZorvCharacterServiceImpl.h"
 #include "outfits/ZorvRoleServiceImpl.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/SkillService.h"
 #include "pickups/ZorvToolServiceImpl.h"
+#include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -68,6 +70,7 @@ ZorvServiceCreators ZorvCreators() {
   c.levelMapSelector = MakeServiceCreator<LevelMapSelectorImpl, LevelMapSelector>();
   c.levelMapConfiguration = MakeServiceCreator<LevelMapConfigurationImpl, LevelMapConfiguration>();
   c.toolService = MakeServiceCreator<ZorvToolServiceImpl, ZorvToolService>();
+  c.feverLevelManager = MakeServiceCreator<FeverLevelManagerImpl, FeverLevelManager>();
   c.skillService = MakeServiceCreator<SkillService, ISkillService>();
   c.zorvUserService = MakeServiceCreator<ZorvUserService, IZorvUserService>();
   c.newbieGuideService = MakeServiceCreator<NewbieGuideService, INewbieGuideService>(

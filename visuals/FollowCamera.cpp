@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/scene/GameBackGround.h"
 
 namespace {
 
@@ -177,6 +178,31 @@ void FollowCamera::SetupCameraByPosition() {
   cameraBaseHeight = p.y - her.y;
   FollowCameraValues::height = heightBackUp = rig->position().y - p.y;
   distance = rig->position().z - p.z;
+}
+
+void FollowCamera::AdjustCamera() {
+  if (GameBackGround* background = GameBackGround::Current()) background->AdjustCamera();
+}
+void FollowCamera::ShowFerverStart() {
+  if (GameBackGround* background = GameBackGround::Current()) background->ShowFerverStart();
+}
+void FollowCamera::ShowFerverEnd() {
+  if (GameBackGround* background = GameBackGround::Current()) background->ShowFerverEnd();
+}
+void FollowCamera::SetBackGroundColorToFever() {
+  if (GameBackGround* background = GameBackGround::Current()) background->SetBackGroundColorToFever();
+}
+void FollowCamera::SetBaclGroundColorToGround() {
+  if (GameBackGround* background = GameBackGround::Current()) background->SetBaclGroundColorToGround();
+}
+void FollowCamera::TweenBackGroundColor(float time) {
+  if (GameBackGround* background = GameBackGround::Current()) background->TweenBackGroundColor(time);
+}
+void FollowCamera::HideWall1() {
+  if (GameBackGround* background = GameBackGround::Current()) background->HideWall1();
+}
+void FollowCamera::ChangeBigSkyRenderActive(bool isShowNomal) {
+  if (GameBackGround* background = GameBackGround::Current()) background->ChangeBigSkyRenderActive(isShowNomal);
 }
 
 void FollowCamera::setFog() {

@@ -77,9 +77,16 @@ class FollowCamera : public engine::ComponentOf<FollowCamera>, public FollowCame
   engine::Vector3 maiCameraOriginAngle() const { return _maiCameraOriginAngle; }
   void SetmaiCameraOriginAngle(engine::Vector3 angles) { _maiCameraOriginAngle = angles; }
 
-  // AdjustCamera: fits the background to the camera; the background arrives with the scene's
-  // colour themes, until then nothing needs fitting.
-  void AdjustCamera() {}
+  // The background's switches (GameBackGround), forwarded when the scene has one: the camera's
+  // far clip and fog, the sky camera's colour in and out of fever, and which backdrop shows.
+  void AdjustCamera();
+  void ShowFerverStart();
+  void ShowFerverEnd();
+  void SetBackGroundColorToFever();
+  void SetBaclGroundColorToGround();
+  void TweenBackGroundColor(float time);
+  void HideWall1();
+  void ChangeBigSkyRenderActive(bool isShowNomal);
   // SetupCameraByPosition: the follower's numbers from the rig's current placement.
   void SetupCameraByPosition();
   // StartRefrezzeYAxis: holds the height during a lane change of `time` seconds.

@@ -15,6 +15,9 @@
 //   effects->PlayShieldParticle(anchor);                   // kept until ReCycleShieldParticle
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <string_view>
 
 #include "engine/math/Vector3.h"
@@ -103,6 +106,26 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
   // TVRIDust: the dust of the run's start, restarted on each call.
   void TVRIDust();
 
+  // ---- weapon trails (ParticleActiveManagerTrails.cpp) ----
+  // The trail set: the fever's in fever, else the special event's, else the equipped weapon's
+  // own, else its quality colour ("0" white .. "4" gold). DaoGuangBasePath: the base trail path of
+  // that set; none (logged) for a weapon without its own set whose quality is outside "0".."4".
+  static std::optional<std::string> DaoGuangBasePath(bool inFever, bool specialEventTime, std::string_view huodongDaoGuang,
+                                                      std::string_view daoguang, std::string_view attackEffectType);
+  // GetDaoGuangPerfeb: a swing trail of the current set (the white set for an unknown quality).
+  engine::GameObject* GetDaoGuangPerfeb();
+  void CreateattackUpParticle(float time);
+  void PlayerPitchDownAttack(float time);
+  void CreateAttackToLeftParticle(float time);
+  void CreateAttackToRightParticle(float time);
+  void CreateAttackSpark(engine::Vector3 _position, float _time, bool isChangeTimeScaleToSlow);
+  void CreateSlopeAOEParticle(float time);
+  void CreateTreadParticle(float time);
+  void CreateForwardAttack(engine::Transform* trs, float time);
+  void JumpLastMonster();
+  void PlayerRollAttckParticle();
+  Slot rollAttackParticle, feverJumpLast;
+
   // Anchor: the effect anchor (the heroine's child 4; her own transform on a model without it).
   engine::Transform* Anchor() const;
   // HoldsEffect: the slot holds an effect (neither empty nor the placeholder).
@@ -140,4 +163,13 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
   engine::Routine RecycleSuduxian(float time);
   engine::Routine SetMonsterBackParent();
   engine::Routine TVRIDustDelay();
+  // The trails' helpers: the set's base path now, a suffixed blow's effect, the swing placement,
+  // the fever's slow clock and stored input after a blow, and the fever swing's restart.
+  std::optional<std::string> CurrentTrailBase() const;
+  engine::GameObject* ShowBlow(std::string_view suffix, Slot* slot, engine::Vector3 local, float lifetime);
+  void PlaceSwing(Slot* slot, engine::Vector3 childAngles, engine::Vector3 childPosition, engine::Vector3 rootPosition,
+                  float time);
+  void FeverSlowAfterBlow(bool slowFirst);
+  void Shake(int type);
+  engine::Routine DelayShowParticle();
 };

@@ -3,11 +3,16 @@
 #include "engine/templates/Fields.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
+#include "visuals/SwitchLaneParticles.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/model/FacialExpression.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
+#include "visuals/post/PostEffectFever.h"
+#include "visuals/post/PostEffectNormal.h"
+#include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/SceneThemeLook.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -16,6 +21,24 @@
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
     CameraManager,
+    GameBackGround,
+    GamePlaneColor,
+    PostEffectFever,
+    BleachBypassEffect,
+    ChromaticAberrationEffect,
+    ContralPostEffect,
+    Convolution3x3Effect,
+    GrayscaleEffect,
+    HueFocusEffect,
+    HueSaturationValueEffect,
+    InverseMVP,
+    PhotoFilterEffect,
+    PostEffectNormal,
+    ScreenPostEffectBase,
+    VintageFastEffect,
+    ShadowController,
+    SkyboxController,
+    SwitchLaneAnimationPlayerNew,
     FollowCamera,
     FreezeTargetCameraX,
     CameraChangeIndicator,
@@ -35,7 +58,12 @@ void RegisterVisualsComponents() {
     WaterSim,
     Bloom2,
     tuowei,
+    GameObjectLayerController,
     ParticleSystemEx,
+    SizeChangeController,
+    SwitchLaneParticleForcer,
+    SwitchLaneParticleTurner,
+    SwitchLaneParticleVelocity,
     FacialExpression,
     MatAttr,
     ModelNodeAttrs,

@@ -14,15 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/Market_Data.h"
 
 // Owned services (made on first request and kept by the locator).
-class FeverLevelManager {
- public:
-  virtual ~FeverLevelManager() = default;
-};
-class LeastFormFeverLevelManager : public FeverLevelManager {};
 
 class ZorvSignInService {
  public:

@@ -13,6 +13,7 @@
 #include "guide/NewbieGuideService.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverRoadParts.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
@@ -70,6 +71,20 @@ void LevelNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
 bool LevelNeighbours::isInFever() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->isInFever;
+}
+
+bool LevelNeighbours::startRay() {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->startRay;
+}
+
+void LevelNeighbours::StopFeverRay() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->feverModeManager != nullptr) heroine->feverModeManager->startRay = false;
+}
+
+void LevelNeighbours::ShowFeverMesh(engine::GameObject* pattern) {
+  if (ShowFeverObject* meshes = pattern != nullptr ? pattern->GetComponent<ShowFeverObject>() : nullptr) meshes->ShowMesh();
 }
 
 std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId) {

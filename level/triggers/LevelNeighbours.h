@@ -61,10 +61,10 @@ class LevelNeighbours {
   virtual bool inShield();
   virtual bool isInFever();
   // startRay: whether the fever manager's ray is on; StopFeverRay switches it off.
-  virtual bool startRay() { return false; }
-  virtual void StopFeverRay() {}
-  // ShowFeverMesh: the fever meshes of a placed special-road pattern.
-  virtual void ShowFeverMesh(engine::GameObject* /*pattern*/) {}
+  virtual bool startRay();
+  virtual void StopFeverRay();
+  // ShowFeverMesh: the fever meshes of a placed special-road pattern (its ShowFeverObject).
+  virtual void ShowFeverMesh(engine::GameObject* pattern);
 
   // ---- camera and effects ----
   virtual void SetFollowCameraTarget(engine::GameObject* target);

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "rewards/Stamina.h"
@@ -142,3 +143,4 @@ void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvD
 void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
 void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
 void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
+

@@ -149,7 +149,7 @@ class RunNeighbours {
   // column lifts the level then, on the save-point notification; this hook only lets a run
   // count the displays.
   virtual void DisplaySavePointUIEffect();
-  // fevertimes: fevers finished in this run (the battle HUD energy bar's count).
+  // fevertimes: the run's count of ended fevers, kept by the battle HUD's energy bar.
   virtual int fevertimes();
   // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
   virtual int FirstAudioRandoNumber() { return 0; }

@@ -1,0 +1,32 @@
+// FeverRun: the main job's fever stage. A run on the first level map whose energy bar is full
+// from its start: the fever button starts a fever (as the player's tap would), and the heroine
+// runs the fever by herself, without input, until the fever has ended, she is back in her lane
+// and the settlement has added the fever score. Deterministic: a fresh world, the run's seed.
+//
+// Example:
+//   if (std::optional<FeverRunSummary> fever = FeverRun::Play()) std::puts(FeverRun::Describe(*fever).c_str());
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct FeverRunSummary {
+  int entries = 0;
+  float feverDistance = 0.0f;
+  int feverHits = 0;
+  int feverScore = 0;
+  int scoreBefore = 0;
+  int scoreAfter = 0;
+  bool endedHalfWay = false;
+  bool backInLane = false;
+  float seconds = 0.0f;
+
+  bool operator==(const FeverRunSummary&) const = default;
+};
+
+class FeverRun {
+ public:
+  // Play: the stage; none, logged, when the run scene holds no heroine or no fever ran.
+  static std::optional<FeverRunSummary> Play();
+  static std::string Describe(const FeverRunSummary& summary);
+};
