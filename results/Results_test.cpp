@@ -26,10 +26,12 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -396,6 +398,51 @@ TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPa
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
+}
+
+TEST_F(ResultsTest, TheWonTrophyChestsAreOpenedOnceOnTheChestPageBeforeTheResultIsBuilt) {
+  ASSERT_NE(tallies, nullptr);
+  ASSERT_NE(heroine, nullptr);
+  tallies->finalTrophyData.coinCount = 10;
+  tallies->finalTrophyData.trophyTreasureChest = {"b001", "b002"};
+  heroine->ingamedatamanager->SetcurrentScore(300);
+  heroine->GoToReultPage();
+  // The settlement lines the items up and is continued; the chest page takes over from it.
+  chestPlayingUIManager* chests = nullptr;
+  for (int frame = 0; frame < 60 * 10 && chests == nullptr; ++frame) {
+    if (auto* settlement = Settlement()) {
+      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+    }
+    Step(1);
+    chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
+    if (page != nullptr && page->pageUI() != nullptr) chests = page;
+  }
+  ASSERT_NE(chests, nullptr) << "the chest page did not open";
+  EXPECT_TRUE(heroine->isInResult);
+  ResultPage* result = ResultPage::instance();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->buttonsShown()) << "the result waits for the chests";
+  int opened = 0;
+  std::vector<std::string> revealedFrom;
+  for (int guard = 0; guard < 20 && chests->pageUI() != nullptr; ++guard) {
+    if (chests->Shown("OpenButton")) {
+      revealedFrom.push_back(chests->m_ChestList.empty() ? "" : chests->m_ChestList.front());
+      chests->OpenTreasureChest();
+      ++opened;
+    } else if (!MyButton::isFreeze()) {
+      chests->ContinueOpenTreasureChest();
+    }
+    Seconds(3.0f);
+  }
+  EXPECT_EQ(chests->pageUI(), nullptr) << "the chest page did not finish";
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(revealedFrom, (std::vector<std::string>{"b001", "b002"})) << "in the order they were won";
+  for (int frame = 0; frame < 60 * 20 && !result->buttonsShown(); ++frame) Step(1);
+  EXPECT_TRUE(result->buttonsShown()) << "the result goes on once the chests are open";
+  // A second hand-off in the same run opens nothing again.
+  NotificationCenter::Post(nullptr, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
+  Step(1);
+  EXPECT_EQ(chests->pageUI(), nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/widgets/Slider.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
+#include "rewards/reveal/OpenChestPool.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -253,6 +255,8 @@ void ResultExpPanel::RoleScoreMultiplierAnim() {
 void ResultExpPanel::RolePageScoreMultiplierUp() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (!chestIdList.empty()) {
+    OpenChestPool::sharedOpenChest()->SetNeedOpenChestList(chestIdList);
+    chestPlayingUIManager::Shared();  // the chest page of the scene hears the post
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
     neighbours.ClearNeedOpenChest();
   }
