@@ -15,6 +15,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
@@ -312,6 +313,14 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   EXPECT_EQ(role.exp, 250);
   auto* score = page->page()->transform()->GetChild(1)->GetChild(1)->gameObject()->GetComponent<engine::Label>();
   EXPECT_EQ(score->text(), "500");
+  // The heroine's model landed in the model holder, drawn by the interface cameras.
+  engine::Transform* holder = page->page()->transform()->GetChild(4);
+  ASSERT_GT(holder->childCount(), 0);
+  engine::Transform* model = holder->GetChild(0);
+  EXPECT_EQ(model->gameObject()->layer(), engine::LayerMask::NameToLayer("UI"));
+  EXPECT_FLOAT_EQ(model->localPosition().y, 760.0f);
+  EXPECT_FLOAT_EQ(model->localScale().x, 630.0f);
+  EXPECT_TRUE(page->page()->transform()->GetChild(0)->gameObject()->activeSelf()) << "the background is shown after the landing";
   // Any further gain then levels up.
   EXPECT_EQ(store->SetCharacterExp(1), 1);
   store->CharacterUpGrade();
