@@ -21,6 +21,7 @@
 // and energy collected, double coin, double energy and a shield kept on (re-armed between frames
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
 // energy effects from the pool are all live.
+// BM_RunFrameInFever: frames of the heroine in fever, on the fever road with control (see below).
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -28,8 +29,11 @@
 
 #include <memory>
 
+#include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -276,6 +280,55 @@ void BM_RunFrameWithHudKills(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
+
+// BM_RunFrameInFever: frames inside a fever. The run's energy bar is filled and the fever button
+// tapped; once the entry has flown her in and she has control, the counted frames are the first
+// kFeverFrames of her on the fever road (her fever world, its roads, patterns and monsters, the
+// fever camera ray and the fever's looks), fewer than a fever lasts; "in fever" reads 1 when she
+// was still in it after them. No warm-up: the frames in which the pool grew are booked apart.
+constexpr int kFeverFrames = 500;
+
+bool UnderFeverControl(const Player* heroine) { return heroine != nullptr && heroine->isFever && heroine->isControl; }
+
+// EnterFever: the fever started as the full bar's tap starts it, and its entry run until she has
+// control; false when she has none after a simulated minute.
+bool EnterFever(Player* heroine) {
+  InGameDataManager* run = heroine->ingamedatamanager.Get();
+  run->SetEnergy(static_cast<int>(run->maxEnergy));
+  heroine->SetisEnegyMax(true);
+  NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
+  for (int frame = 0; frame < 60 * 60 && !UnderFeverControl(heroine); ++frame) engine::Loop::Step(kFrame);
+  return UnderFeverControl(heroine);
+}
+
+void BM_RunFrameInFever(benchmark::State& state) {
+  bench::StartGameWorld();
+  // The fever guide: a returning player has had it, so the fever does not wait for it.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(8);
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
+  ReviveForEver();
+  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  Player* heroine = Player::sharedPlayer();
+  if (!EnterFever(heroine)) {
+    state.SkipWithError("no fever started");
+  } else {
+    ObjectPool* pool = ObjectPool::DefaultObjectPool();
+    const float fromDist = heroine->totalDist;
+    bench::FinishSaveWrites();
+    bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+    state.counters["in fever"] = UnderFeverControl(heroine) ? 1.0 : 0.0;
+    state.counters["units run"] = heroine->totalDist - fromDist;
+  }
+  RunNeighbours::Use(nullptr);
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RunFrameInFever)->Iterations(kFeverFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

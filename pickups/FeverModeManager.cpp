@@ -176,7 +176,8 @@ void FeverModeManager::StepCameraRay() {
   if (camera == nullptr || target == nullptr) return;
   const engine::Vector3 from = camera->transform()->position();
   const engine::Vector3 towards = target->position() - from;
-  rollHits = engine::Physics::RaycastAll(from, towards, towards.magnitude(), 1 << kSceneryLayer);
+  // Into the same vector every frame: the fever casts this ray each frame and allocates nothing for it.
+  engine::Physics::RaycastAll(from, towards, towards.magnitude(), 1 << kSceneryLayer, rollHits);
   for (const engine::RaycastHit& last : lastRollHits) {
     if (rollHits.empty() || rollHits.back().collider == last.collider) continue;
     if (engine::Transform* hit = last.transform()) ShowGroupsUnder(hit->parent(), true);

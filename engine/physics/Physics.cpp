@@ -69,11 +69,20 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, maxDistance, layerMask, hits, triggers);
+  return hits;
+}
+
+void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                         std::vector<RaycastHit>& results, QueryTriggerInteraction triggers) {
   struct Found {
     const Collider* collider;
     RaycastHit hit;
   };
-  std::vector<Found> found;
+  // Kept from cast to cast, so casting allocates only when a ray meets more than ever before.
+  thread_local std::vector<Found> found;
+  found.clear();
   CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const Collider* collider, const RaycastHit& hit) {
     found.push_back({collider, hit});
   });
@@ -81,10 +90,10 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return x.hit.distance != y.hit.distance ? x.hit.distance < y.hit.distance
                                               : PhysicsWorld::JoinOrder(x.collider, y.collider);
   });
-  std::vector<RaycastHit> hits;
-  hits.reserve(found.size());
-  for (const Found& f : found) hits.push_back(f.hit);
-  return hits;
+  results.clear();
+  results.reserve(found.size());
+  for (const Found& f : found) results.push_back(f.hit);
+  found.clear();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,

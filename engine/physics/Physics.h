@@ -89,6 +89,12 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // RaycastAll into `results`: the same hits, in place of what `results` held; its storage is
+  // kept, so a caller that casts every frame into the same vector allocates nothing once it is big
+  // enough.
+  static void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                         std::vector<RaycastHit>& results,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // OverlapBox, OverlapSphere: the colliders touching or inside the volume, in the order they
   // joined the world. CheckBox, CheckSphere: whether there is any.

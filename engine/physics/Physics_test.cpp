@@ -105,6 +105,24 @@ TEST_F(PhysicsTest, RaycastAllListsEveryHitNearestFirst) {
   EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, 100.0f, 1 << 25).empty());
 }
 
+// Cast into a kept vector (a ray cast every frame): the same hits in place of the last ones, in
+// the storage it already had.
+TEST_F(PhysicsTest, RaycastAllIntoAKeptVectorReplacesItsHitsInItsOwnStorage) {
+  Volume("Far", {0, 0, 30}, 25);
+  Volume("Near", {0, 0, 10}, 25);
+  std::vector<RaycastHit> kept;
+  Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, 1 << 25, kept);
+  EXPECT_EQ(Names(kept), (std::vector<std::string>{"Near", "Far"}));
+  const RaycastHit* storage = kept.data();
+  Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 20.0f, 1 << 25, kept);
+  EXPECT_EQ(Names(kept), (std::vector<std::string>{"Near"}));
+  Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100.0f, 1 << 25, kept);
+  EXPECT_EQ(Names(kept), (std::vector<std::string>{"Near", "Far"}));
+  EXPECT_EQ(kept.data(), storage) << "no new storage for as many hits as before";
+  Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, 100.0f, 1 << 25, kept);
+  EXPECT_TRUE(kept.empty());
+}
+
 // A volume's world shape is kept between reads; a move two levels up, a re-parenting and a
 // change of the volume's own measures must each still reach it.
 TEST_F(PhysicsTest, AKeptVolumeFollowsEveryLaterChange) {

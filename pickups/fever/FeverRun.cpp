@@ -1,14 +1,17 @@
 #include "pickups/fever/FeverRun.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
+#include "monsters/Monster.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
@@ -22,6 +25,59 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // The fever guide: a returning player has had it, so the run does not wait for it.
 constexpr int kFeverGuide = 8;
 constexpr int kMostFrames = 90 * 60;
+
+// FeverPilot: the player's thumb in the fever. While she has control it strikes the nearest live
+// monster ahead within her strike reach: a swipe towards it when it stands in the lane beside
+// hers, an upward swipe (the jump blow) when it stands in hers. A swipe is a touch down one frame
+// and up the next, as the swipe detector reads it; after it the thumb rests a few frames, and the
+// fever's own input queue keeps what comes during a blow. Deterministic: it reads only the scene.
+class FeverPilot {
+ public:
+  explicit FeverPilot(Player* heroine) : heroine_(heroine) {}
+
+  void BeforeFrame(int frame) {
+    if (release_) {
+      engine::Input::Inject(engine::InputEvent::TouchUp(0, releaseAt_));
+      release_ = false;
+      return;
+    }
+    if (frame < quietUntil_ || !heroine_ || !heroine_->isFever || !heroine_->isControl) return;
+    const engine::Transform* her = heroine_->transform();
+    float nearest = kReach;
+    int side = 2;
+    for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
+      const engine::Transform* model = monster->modelContainer();
+      if (monster->isDie || model == nullptr) continue;
+      const engine::Vector3 at = her->InverseTransformPoint(model->position());
+      const int lane = static_cast<int>(std::lround(at.x / 3.0f));
+      if (at.z < kNearest || at.z >= nearest || lane < -1 || lane > 1) continue;
+      nearest = at.z;
+      side = lane;
+    }
+    if (side == 2) return;
+    Swipe(frame, side == 0 ? engine::Vector2{0.0f, 300.0f} : engine::Vector2{300.0f * static_cast<float>(side), 0.0f});
+  }
+
+ private:
+  // Units ahead between which a monster is struck: nearer it has already reached her, farther it
+  // is beyond the fever's strike ray.
+  static constexpr float kNearest = 1.0f;
+  static constexpr float kReach = 14.0f;
+  static constexpr int kRestFrames = 12;
+
+  void Swipe(int frame, engine::Vector2 d) {
+    const engine::Vector2 from{540.0f, 960.0f};
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, from));
+    releaseAt_ = from + d;
+    release_ = true;
+    quietUntil_ = frame + kRestFrames;
+  }
+
+  engine::Ref<Player> heroine_;
+  bool release_ = false;
+  engine::Vector2 releaseAt_;
+  int quietUntil_ = 0;
+};
 
 }  // namespace
 
@@ -54,7 +110,9 @@ std::optional<FeverRunSummary> FeverRun::Play() {
     return FeverModeManager::isCanNextFever && FeverModeManager::SharedCount() >= 1 &&
            (summary.feverScore == 0 || run->GetCurrentRoundScore() != summary.scoreBefore);
   };
+  FeverPilot pilot(heroine);
   for (; frames < kMostFrames && heroine->alive && !settled(); ++frames) {
+    pilot.BeforeFrame(frames);
     const float before = heroine->totalDist;
     const bool wasFever = heroine->isFever;
     engine::Loop::Step(kFrameSeconds);

@@ -1,7 +1,8 @@
 // FeverRun: the main job's fever stage. A run on the first level map whose energy bar is full
-// from its start: the fever button starts a fever (as the player's tap would), and the heroine
-// runs the fever by herself, without input, until the fever has ended, she is back in her lane
-// and the settlement has added the fever score. Deterministic: a fresh world, the run's seed.
+// from its start: the fever button starts a fever (as the player's tap would), and a simple pilot
+// swipes at the fever's monsters (towards one in the lane beside her, up at one in hers) until the
+// fever has ended, she is back in her lane and the settlement has added the fever score.
+// Deterministic: a fresh world, the run's seed, and a pilot that reads only the scene.
 //
 // Example:
 //   if (std::optional<FeverRunSummary> fever = FeverRun::Play()) std::puts(FeverRun::Describe(*fever).c_str());
