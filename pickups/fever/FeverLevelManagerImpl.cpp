@@ -149,6 +149,13 @@ std::string FeverLevelManagerImpl::GetNowFeverLevelName() {
   const int count = feverTimes_();
   if (lastFevertime != count) {
     nowDifficulty = GetNowDifficulty();
+    // A fever road without its groups would never reach an end pattern, so the fever could not
+    // end at its road's end: a difficulty the group table lacks takes the default difficulty's row.
+    if (!feverLevelSuperGroup->contains(nowDifficulty) && nowDifficulty != kDefaultDifficulty) {
+      ConfigError(kSuperGroupTable, "no row for difficulty " + std::to_string(nowDifficulty) + "; difficulty " +
+                                        std::to_string(kDefaultDifficulty) + " is taken");
+      nowDifficulty = kDefaultDifficulty;
+    }
     lastFevertime = count;
     currentSuperGroupIndex = 0;
   }

@@ -4,9 +4,10 @@
 //   "feverLevelSuperGroup"  difficulty, then its group names in road order
 //   "feverDifficultyTable"  difficulty, then the fever counts that take it
 // The fever count is the run's count of ended fevers (0 during the first fever); a count the
-// difficulty table does not list takes difficulty 6. A difficulty or group without its row, an
-// empty group or a cell that is not a number where one is needed is a configuration error: it is
-// logged and no pattern name comes out.
+// difficulty table does not list takes difficulty 6, and so (logged) does a difficulty the group
+// table has no row for, so that every fever's road reaches its end groups. No row for difficulty 6,
+// a group without its row, an empty group or a cell that is not a number where one is needed is a
+// configuration error: it is logged and no pattern name comes out.
 //
 // Example:
 //   FeverLevelManagerImpl fever([] { return 0; });   // the first fever of a run

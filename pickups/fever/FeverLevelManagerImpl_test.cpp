@@ -51,6 +51,21 @@ TEST_F(FeverLevelManagerTest, EachFeverRunsItsDifficultysGroupsInOrderThenTheEmp
   EXPECT_EQ(fever.GetNowFeverLevelName(), "p_b");
 }
 
+// A difficulty the group table has no row for would leave the fever road without its end groups:
+// that fever runs the default difficulty's groups, and the gap is logged once.
+TEST_F(FeverLevelManagerTest, ADifficultyWithoutItsRowTakesTheDefaultDifficultysGroups) {
+  std::map<std::string, std::string> tables = kFeverTables;
+  tables["feverDifficultyTable"] = "2\t1\n4\t2\n";
+  FeverLevelManagerImpl fever = Service(tables);
+  fever.ResetData();
+  feverCount = 2;  // difficulty 4, which has no groups
+  const std::string first = fever.GetNowFeverLevelName();
+  EXPECT_TRUE(first == "p_a1" || first == "p_a2") << first;
+  EXPECT_EQ(fever.GetNowFeverLevelName(), "p_empty");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no row for difficulty 4"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
 TEST_F(FeverLevelManagerTest, RowsAfterTheFirstBlankRowAreNotReadAndTheFirstRowIsData) {
   FeverLevelManagerImpl fever = Service(kFeverTables);
   fever.ReadFeverLevelData();

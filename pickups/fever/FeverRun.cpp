@@ -84,6 +84,10 @@ class FeverPilot {
 std::optional<FeverRunSummary> FeverRun::Play() {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
+  return PlayInRun();
+}
+
+std::optional<FeverRunSummary> FeverRun::PlayInRun() {
   Player* heroine = Player::sharedPlayer();
   InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
@@ -91,11 +95,14 @@ std::optional<FeverRunSummary> FeverRun::Play() {
     engine::Log::Error("==== the fever stage's run scene holds no heroine with a run state ====");
     return std::nullopt;
   }
-  // The full bar shows the fever button; its tap starts the fever.
+  // The full bar shows the fever button; its tap starts the fever. The tap also gives her clock
+  // back, which the fever guide stops at the end of the run's first fever until that tap.
   run->SetEnergy(static_cast<int>(run->maxEnergy));
   heroine->SetisEnegyMax(true);
+  heroine->clockScale = 1.0f;
   FeverRunSummary summary;
   summary.scoreBefore = run->GetCurrentRoundScore();
+  const int endedBefore = FeverModeManager::SharedCount();
   NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
   if (!fever->isInFever) {
     engine::Log::Error("==== the fever stage's fever did not start ====");
@@ -107,7 +114,7 @@ std::optional<FeverRunSummary> FeverRun::Play() {
   int frames = 0;
   // Done when the exit has finished and the settlement has added the score (or there was none).
   auto settled = [&] {
-    return FeverModeManager::isCanNextFever && FeverModeManager::SharedCount() >= 1 &&
+    return FeverModeManager::isCanNextFever && FeverModeManager::SharedCount() > endedBefore &&
            (summary.feverScore == 0 || run->GetCurrentRoundScore() != summary.scoreBefore);
   };
   FeverPilot pilot(heroine);
@@ -119,6 +126,7 @@ std::optional<FeverRunSummary> FeverRun::Play() {
     if (wasFever) summary.feverDistance += heroine->totalDist - before;
     if (heroine->isFever) summary.feverScore = run->GetCurrentFeverScore();
   }
+  summary.ended = settled();
   summary.feverHits = fever->feverMaxBlood - fever->feverBlood;
   summary.endedHalfWay = fever->isEndinHalfWay;
   summary.scoreAfter = run->GetCurrentRoundScore();

@@ -18,6 +18,8 @@ struct FeverRunSummary {
   int feverScore = 0;
   int scoreBefore = 0;
   int scoreAfter = 0;
+  // ended: the fever ended and was settled within the stage's time.
+  bool ended = false;
   bool endedHalfWay = false;
   bool backInLane = false;
   float seconds = 0.0f;
@@ -29,5 +31,7 @@ class FeverRun {
  public:
   // Play: the stage; none, logged, when the run scene holds no heroine or no fever ran.
   static std::optional<FeverRunSummary> Play();
+  // PlayInRun: one more fever of the same kind in the run under way (its bar filled anew).
+  static std::optional<FeverRunSummary> PlayInRun();
   static std::string Describe(const FeverRunSummary& summary);
 };
