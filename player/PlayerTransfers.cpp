@@ -13,6 +13,7 @@
 #include "level/pattern/PatternManager.h"
 #include "level/road/Path.h"
 #include "level/road/RoadConnector.h"
+#include "level/road/RoadManager.h"
 #include "level/road/RoadSelector.h"
 #include "level/SpecialRoadPath.h"
 #include "level/slope/SideWallRoadIndex.h"
@@ -104,6 +105,11 @@ void Player::TransmitToFever() {
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_SWITCH_TO_NEXT_ROAD,
                                                         NotificationData{{ObstacleManager::NEXT_ROAD_KEY, feverRoad}});
   if (roadFollower != nullptr && feverRoad != nullptr) roadFollower->setPath(feverRoad);
+  // Each fever's chain starts over at the fever road's first piece: the last fever's newest piece
+  // would otherwise count as laid beyond it, and no further piece (nor its pattern) would come.
+  if (RoadFollower* feverFollower = feverRoadFollower.Get()) {
+    if (auto* chain = feverFollower->GetComponent<RoadManager>()) chain->newestRoad = feverRoad;
+  }
 
   if (movement != nullptr) {
     movement->SetGravity(0.0f);

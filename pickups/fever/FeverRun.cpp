@@ -126,7 +126,7 @@ std::optional<FeverRunSummary> FeverRun::PlayInRun() {
     if (wasFever) summary.feverDistance += heroine->totalDist - before;
     if (heroine->isFever) summary.feverScore = run->GetCurrentFeverScore();
   }
-  summary.ended = settled();
+  summary.ended = !fever->isInFever && !heroine->isFever && FeverModeManager::SharedCount() > endedBefore;
   summary.feverHits = fever->feverMaxBlood - fever->feverBlood;
   summary.endedHalfWay = fever->isEndinHalfWay;
   summary.scoreAfter = run->GetCurrentRoundScore();

@@ -18,7 +18,8 @@ struct FeverRunSummary {
   int feverScore = 0;
   int scoreBefore = 0;
   int scoreAfter = 0;
-  // ended: the fever ended and was settled within the stage's time.
+  // ended: within the stage's time the fever ended and its display closed (the run's count of
+  // ended fevers rose).
   bool ended = false;
   bool endedHalfWay = false;
   bool backInLane = false;

@@ -38,4 +38,21 @@ TEST_F(FeverRunTest, ThePilotedFeverScoresAndTheSettlementBanksItOnce) {
   }
 }
 
+// A second full bar in the same run starts a second fever, and that one ends as well (at its
+// road's end or after its hits) and brings her back to her lane: its road is laid anew, with the
+// fever tables' patterns, from the fever road's first piece.
+TEST_F(FeverRunTest, ASecondFeverInTheSameRunEndsAndBringsHerBack) {
+  const std::optional<FeverRunSummary> first = FeverRun::Play();
+  ASSERT_TRUE(first.has_value());
+  ASSERT_TRUE(first->ended) << FeverRun::Describe(*first);
+  const std::optional<FeverRunSummary> second = FeverRun::PlayInRun();
+  ASSERT_TRUE(second.has_value());
+  SCOPED_TRACE(FeverRun::Describe(*second));
+  EXPECT_TRUE(second->ended);
+  EXPECT_LT(second->seconds, 60.0f);
+  EXPECT_GT(second->feverDistance, 0.0f);
+  EXPECT_TRUE(second->backInLane);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "FeverLevelManager"));
+}
+
 }  // namespace
