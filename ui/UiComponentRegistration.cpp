@@ -8,7 +8,9 @@
 #include "ui/controls/PlayerBagWrapContent.h"
 #include "ui/controls/ScrollViewContainer.h"
 #include "ui/controls/TitleScrollViewController.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/popups/ConmonPop.h"
+#include "ui/popups/PopupCopy.h"
 #include "ui/popups/WindowBase.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "ui/popups/ZorvtishiWindows.h"
@@ -44,5 +46,19 @@ void RegisterUiComponents() {
     CommonPopupWindow,
     ZorvtishiWindows,
     ConmonPop,
-    ZorvCommonPopup>();
+    ZorvCommonPopup,
+    MyTweenScale,
+    Mylablefix,
+    MyAlignmentCenter,
+    UiAnimationContral,
+    ParentActiveFalse,
+    ZorvRootController,
+    QuickGet3DUiRoot,
+    GetThisGameObjct,
+    ReActiveAnchor,
+    ClearChild,
+    MaskStartActive,
+    MetaMarker,
+    PopupCopy,
+    PopupCopyItem>();
 }
