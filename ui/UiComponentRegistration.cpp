@@ -1,7 +1,9 @@
 #include "ui/UiComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
+#include "ui/controls/LoadingLabel.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/MyButtonStrategyService.h"
 #include "ui/controls/MyUIButtonColor.h"
@@ -17,7 +19,9 @@
 #include "ui/views/ImplViewBase.h"
 #include "ui/views/UiRenderSort.h"
 #include "ui/views/ViewBase.h"
+#include "ui/views/UIStyleControllerBasicClass.h"
 #include "ui/views/ViewEffect.h"
+#include "ui/views/ZorVUiTween.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 
 void RegisterUiComponents() {
@@ -60,5 +64,10 @@ void RegisterUiComponents() {
     MaskStartActive,
     MetaMarker,
     PopupCopy,
-    PopupCopyItem>();
+    PopupCopyItem,
+    DaoJishiTool,
+    LoadingLabel,
+    Tavori::UIStyleControllerBasicClass,
+    ZorVUiTween,
+    ZorVUiTweenCundangdian>();
 }
