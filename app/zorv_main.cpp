@@ -61,6 +61,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
+#include "rewards/FreeCoinsReport.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
@@ -573,41 +574,81 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
               hub->entryPopup.empty() ? "none (no entry checks on this route)" : hub->entryPopup.c_str());
 }
 
-// RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
-// data directory against a game server of its own with an in-memory store, up to the home scene.
-// It prints the steps passed, without times. Afterwards the data directory, the save store, the
-// addresses and the services are back as they were, so the stages below run as before.
-bool RunLaunchAsAFreshPlayer() {
-  const std::string dataDir = engine::Application::chosenPersistentDataPath();
-  const std::filesystem::path scratch = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-fresh-launch";
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-  zorv_server::LocalGameServer::Options options;
-  options.store = zorv_server::SqliteServerStore::Open(":memory:");
-  options.sntpPort = -1;
-  zorv_server::LocalGameServer server(std::move(options));
-  std::string error;
-  if (!server.Start(&error)) {
-    std::fprintf(stderr, "zorv: the launch's game server did not start: %s\n", error.c_str());
-    return false;
+// ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
+// in-memory store, which the addresses name while it lives. Afterwards the data directory, the
+// save store, the addresses and the services are back as they were, so later stages run as before.
+class ScratchGameServer {
+ public:
+  explicit ScratchGameServer(const std::string& name)
+      : dataDir_(engine::Application::chosenPersistentDataPath()),
+        scratch_(std::filesystem::path(engine::Application::temporaryCachePath()) / name) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+    zorv_server::LocalGameServer::Options options;
+    options.store = zorv_server::SqliteServerStore::Open(":memory:");
+    options.sntpPort = -1;
+    server_ = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
+    std::string error;
+    started_ = server_->Start(&error);
+    if (!started_) {
+      std::fprintf(stderr, "zorv: the %s game server did not start: %s\n", name.c_str(), error.c_str());
+      return;
+    }
+    before_ = ServerSettings::Get();
+    ServerSettings::Values where = before_;
+    where.useCloud = false;
+    where.defaultHost = "127.0.0.1";
+    where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
+    ServerSettings::Use(where);
+    GameLanguageIP::ResetForTesting();
+    EncryptServiceImpl::ResetForTesting();
+    // The addresses follow the settings just made: the region check goes out before the start-up
+    // reads them again.
+    std::string defaultHost;
+    (void)GameLanguageIP::InitData(defaultHost);
+    // The player's own store comes back as it is now, written or not.
+    playersStore_ = Quillon::PlayerPrefs::GetSerializedOutput();
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+    engine::Application::SetPersistentDataPath(scratch_.string());
   }
-  const ServerSettings::Values before = ServerSettings::Get();
-  ServerSettings::Values where = before;
-  where.useCloud = false;
-  where.defaultHost = "127.0.0.1";
-  where.gatePort = where.gateHttpsPort = where.gameServerPort = server.Ports().http;
-  ServerSettings::Use(where);
-  GameLanguageIP::ResetForTesting();
-  EncryptServiceImpl::ResetForTesting();
-  // The addresses follow the settings just made: the region check goes out before the start-up
-  // reads them again.
-  std::string defaultHost;
-  (void)GameLanguageIP::InitData(defaultHost);
-  // The player's own store comes back as it is now, written or not.
-  const std::string playersStore = Quillon::PlayerPrefs::GetSerializedOutput();
-  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
-  engine::Application::SetPersistentDataPath(scratch.string());
+  ~ScratchGameServer() {
+    if (!started_) return;
+    engine::WebRequests::Shared().AbortAll();
+    server_->Stop();
+    GameGate::sharedInstance()->isgettime = false;
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+    engine::Application::SetPersistentDataPath(dataDir_);
+    ServerSettings::Use(before_);
+    GameLanguageIP::ResetForTesting();
+    EncryptServiceImpl::ResetForTesting();
+    GameGate::sharedInstance()->InitData();
+    ZorvServiceFactory::DestoryServiceFactory();
+    engine::SceneManager::RegisterScene("Empty", [] {});
+    engine::SceneManager::LoadScene("Empty");
+    if (!Quillon::PlayerPrefs::SetSerializedInput(playersStore_)) engine::Log::Error("zorv: the save store could not be put back");
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+    std::filesystem::remove_all(scratch_.string() + "-keys", ignored);
+  }
+  ScratchGameServer(const ScratchGameServer&) = delete;
+  ScratchGameServer& operator=(const ScratchGameServer&) = delete;
+  bool started() const { return started_; }
 
+ private:
+  std::string dataDir_;
+  std::filesystem::path scratch_;
+  std::unique_ptr<zorv_server::LocalGameServer> server_;
+  ServerSettings::Values before_;
+  std::string playersStore_;
+  bool started_ = false;
+};
+
+// RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
+// data directory against a game server of its own, up to the home scene. It prints the steps
+// passed, without times.
+bool RunLaunchAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-fresh-launch");
+  if (!scratch.started()) return false;
   std::vector<std::string> steps;
   // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
   ZorvServiceFactory::DestoryServiceFactory();
@@ -625,22 +666,14 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
-
-  engine::WebRequests::Shared().AbortAll();
-  server.Stop();
-  GameGate::sharedInstance()->isgettime = false;
-  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
-  engine::Application::SetPersistentDataPath(dataDir);
-  ServerSettings::Use(before);
-  GameLanguageIP::ResetForTesting();
-  EncryptServiceImpl::ResetForTesting();
-  GameGate::sharedInstance()->InitData();
-  ZorvServiceFactory::DestoryServiceFactory();
-  engine::SceneManager::RegisterScene("Empty", [] {});
-  engine::SceneManager::LoadScene("Empty");
-  if (!Quillon::PlayerPrefs::SetSerializedInput(playersStore)) engine::Log::Error("zorv: the save store could not be put back");
-  std::filesystem::remove_all(scratch, ignored);
   return home;
+}
+
+// RunSmallRewardsAsAFreshPlayer: the free coins, level gifts and gift codes on a fresh save, in a
+// scratch data directory against a game server of its own (so the gift code is new to it).
+bool RunSmallRewardsAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-small-rewards");
+  return scratch.started() && ReportFreeCoinsAndGifts();
 }
 
 int main(int argc, char** argv) {
@@ -713,6 +746,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponsAndRewards() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
+    ran = RunSmallRewardsAsAFreshPlayer() && ran;
   }
 
   zorv_server::StopGameServerForGame();

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/GuidedMissileManager.h"
+#include "monsters/HugeMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
@@ -10,16 +11,26 @@
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
+#include "monsters/ShieldMonster.h"
 #include "monsters/ThiefMonster.h"
+#include "monsters/TreasureAndBombMonsters.h"
 
 void RegisterMonsterComponents() {
   engine::ComponentRegistry::RegisterAll<
+    BombPathAware,
+    BombToolInStoragePointTrigger,
     BombToolLifeBar,
+    BombToolMonster,
     DestroyMonsterLifeBar,
     FlyMonster,
     FlyMonsterLifeBar,
     GuidMissileStarter,
     GuidedMissileManager,
+    HugeMonster,
+    HugeMonsterAnimationController,
+    HugeMonsterAttaking,
+    HugeMonsterBehindBack,
+    HugeMonsterStartAttackTrigger,
     MagicLifeBar,
     MissileController,
     LinerManager,
@@ -40,7 +51,10 @@ void RegisterMonsterComponents() {
     PlayerAttackForwardMonsterTrigger,
     ThiefMonster,
     RandomTheifMonster,
+    ShieldMonster,
+    ShieldMonsterAnimatorController,
     ShieldMonsterLifeBar,
+    SpecialMonster,
     ZorvLifeBarUIController>();
   RegisterMonsterAnimationStateHooks();
 }

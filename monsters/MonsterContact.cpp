@@ -13,6 +13,8 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterNeighbours.h"
+#include "monsters/ShieldMonster.h"
+#include "monsters/TreasureAndBombMonsters.h"
 #include "monsters/MonsterRunTally.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -132,9 +134,9 @@ void MonsterAttackTrigger::OnTriggerEnter(engine::Collider* other) {
     SetMonsterByWuDiAttack(sameLane);
     return;
   }
-  // The shield kind's own state arrives with it; until then its shield counts as intact.
+  const auto* shield = HasKind(own->gameObject(), "ShieldMonster") ? own->GetComponent<ShieldMonster>() : nullptr;
   const ContactOutcome outcome =
-      Decide({own->MonsterTypeName(), sameLane, false, false, HasKind(own->gameObject(), "ShieldMonster")});
+      Decide({own->MonsterTypeName(), sameLane, false, false, shield != nullptr && !shield->isBreakShield});
   if (outcome.push) PlayerBeShildMonsterAttacked();
   SetMonsterStartAttackNeedDo(sameLane);
   CantrolPlayerBlood(sameLane);
@@ -262,7 +264,10 @@ void MonsterAttackMonster::OnTriggerEnter(engine::Collider* other) {
       own->MonsterDie();
       return;
     }
-    if (mine->name() == "bomb") return;  // the bomb's own explosion comes with that kind
+    if (mine->name() == "bomb") {
+      if (auto* bomb = mine->GetComponent<BombToolMonster>()) bomb->Attack();
+      return;
+    }
     const engine::Vector3 local = theirs->transform()->InverseTransformPoint(mine->transform()->position());
     if (HasKind(mine, "HugeMonster")) {
       them->MonsterDie();
@@ -274,6 +279,9 @@ void MonsterAttackMonster::OnTriggerEnter(engine::Collider* other) {
       engine::Vector3 at = theirs->transform()->position();
       at.z += 0.5f;
       theirs->transform()->SetPosition(at);
+      if (them->mosterState == MonsterState::BEATTACKBACK && them->MonsterTypeName() == ShieldMonster::kComponentName) {
+        static_cast<ShieldMonster*>(them)->BreackShield();
+      }
       return;
     }
     const bool ownFlies = HasKind(mine, "FlyMonster");

@@ -19,6 +19,7 @@
 #include "monsters/MonsterBonusCoinManager.h"
 #include "monsters/MonsterLifeBar.h"
 #include "monsters/MonsterNeighbours.h"
+#include "monsters/TreasureAndBombMonsters.h"
 #include "monsters/MonsterRunTally.h"
 #include "pickups/FeverModeManager.h"
 #include "player/BasicLeftRigthMovement.h"
@@ -749,6 +750,7 @@ void Monster::ZorvInBombRangeMonster(Notification* notification) {
   if (!centre || body == nullptr) return;
   if ((body->position() - *centre).magnitude() > MonsterNeighbours::Shared().BombRange()) return;
   backDirection = body->position() - *centre;
+  BombToolMonster::SetIsHaveMonsterInRange(true);
   MonsterBackMove(true, MonsterState::DIEBACK, false, false, true, false, false, false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
+#include "visuals/SwitchLaneParticles.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
@@ -57,7 +58,12 @@ void RegisterVisualsComponents() {
     WaterSim,
     Bloom2,
     tuowei,
+    GameObjectLayerController,
     ParticleSystemEx,
+    SizeChangeController,
+    SwitchLaneParticleForcer,
+    SwitchLaneParticleTurner,
+    SwitchLaneParticleVelocity,
     FacialExpression,
     MatAttr,
     ModelNodeAttrs,

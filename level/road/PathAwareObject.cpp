@@ -7,20 +7,15 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/RoadFollower.h"
 
-namespace {
-
-// PlaceFollower: the first road follower on the object (or below it) onto the born road.
-RoadFollower* PlaceFollower(PathAwareObject& self) {
-  RoadFollower* follower = self.GetComponentInChildren<RoadFollower>();
+RoadFollower* PathAwareObject::PlaceFollower() {
+  RoadFollower* follower = GetComponentInChildren<RoadFollower>();
   if (follower == nullptr) return nullptr;
   follower->Reset(true);
-  follower->SetEnabled(self.activeAtStart);
-  follower->setPath(self.path.Get());
-  follower->setCurrentProportion(self.zProportion);
+  follower->SetEnabled(activeAtStart);
+  follower->setPath(path.Get());
+  follower->setCurrentProportion(zProportion);
   return follower;
 }
-
-}  // namespace
 
 void PathAwareObject::setBornPosition(Path* bornPath, float bornZProportion, engine::Vector3 bornLocal) {
   path = bornPath;
@@ -31,7 +26,7 @@ void PathAwareObject::setBornPosition(Path* bornPath, float bornZProportion, eng
 }
 
 void PathAwareObject::ResetDatas() {
-  if (PlaceFollower(*this) == nullptr) return;
+  if (PlaceFollower() == nullptr) return;
   const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
   if (transform()->childCount() == 0) return;
   engine::Transform* child = transform()->GetChild(0);
@@ -40,7 +35,7 @@ void PathAwareObject::ResetDatas() {
 }
 
 void PathAwareObjectChildForMonster::ResetDatas() {
-  if (PlaceFollower(*this) == nullptr) return;
+  if (PlaceFollower() == nullptr) return;
   Monster* monster = GetComponent<Monster>();
   const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
   if (monster != nullptr) monster->Reset();

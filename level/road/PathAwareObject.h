@@ -17,6 +17,8 @@
 #include "level/road/Path.h"
 
 
+class RoadFollower;
+
 class PathAwareObject : public engine::ComponentOf<PathAwareObject> {
  public:
   ZORV_COMPONENT(PathAwareObject);
@@ -28,6 +30,9 @@ class PathAwareObject : public engine::ComponentOf<PathAwareObject> {
   Path* getBornPath() const { return path.Get(); }
   float getBornZProportion() const { return zProportion; }
   float GetLocalY() const { return localY; }
+  // PlaceFollower: the first road follower on the object (or below it) reset onto the born road
+  // at the born proportion, enabled as `activeAtStart` says; null when there is none.
+  RoadFollower* PlaceFollower();
 
   bool activeAtStart = false;
   float zProportion = 0.0f;

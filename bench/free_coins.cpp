@@ -1,0 +1,101 @@
+// Free coins: the view's countdown frame (formats only when the shown second changes and
+// allocates nothing: "formats/step" about 1/60, "allocs/step" 0) and the amount of one claim
+// over a collection of 200 weapons (under 10 µs).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
+#include "core/OwnedService.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/date/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/FreeCoins.h"
+#include "weapons/WeaponNeighbours.h"
+#include "weapons/WeaponService.h"
+
+namespace {
+
+constexpr int kWeapons = 200;
+
+class QuietNeighbours : public WeaponNeighbours {
+  bool isEndTryClothTime(const std::string&) override { return true; }
+  bool IsGuideOccured(int) override { return true; }
+  int GetCoinCount() override { return 0; }
+};
+
+std::string WeaponText() {
+  std::string text = "header\n";
+  char row[256];
+  for (int id = 0; id < kWeapons; ++id) {
+    std::snprintf(row, sizeof row,
+                  "w%03d\t%d\tName_%d\t%d\t12\t0.5\t1.0\t%d\t100\t%d\t%d\t0\t0\ttrail\thit\tshow\t0.8\tNOTYPE\t3\t"
+                  "skill\tintro\tnormal\t7\n",
+                  id, id, id, 1 + id % 10, id % 5, id % 5, id % 7);
+    text += row;
+  }
+  return text;
+}
+
+void FreshSave() {
+  Quillon::PlayerPrefs::ResetForTesting();
+  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
+  Quillon::PlayerPrefs::StopFlush();
+}
+
+void CountdownFrame(benchmark::State& state) {
+  bench::StartGameWorld();
+  FreshSave();
+  engine::DateTime clock{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::DateTime::SetClock([&clock] { return clock.ticks(); });
+  auto* view = engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin);
+  view->ReInit();
+  view->AddNumFreeCoin();  // the 900 s cooldown runs
+  view->UpdateTimeStr();
+  for (int i = 0; i < 120; ++i) {  // the labels have grown
+    clock = clock.AddTicks(engine::TimeSpan::kTicksPerSecond / 60);
+    view->Update();
+  }
+  const int formats = view->countdownFormats;
+  const long long before = bench::Allocations();
+  for (auto _ : state) {
+    clock = clock.AddTicks(engine::TimeSpan::kTicksPerSecond / 60);
+    if (!view->isRunning) {  // the cooldown ran out: the next claim starts another
+      view->AddNumFreeCoin();
+      view->UpdateTimeStr();
+    }
+    view->Update();
+  }
+  state.counters["allocs/step"] = bench::PerIteration(before, state);
+  state.counters["formats/step"] =
+      benchmark::Counter(static_cast<double>(view->countdownFormats - formats), benchmark::Counter::kAvgIterations);
+  engine::DateTime::SetClock({});
+}
+BENCHMARK(CountdownFrame)->Unit(benchmark::kNanosecond)->Iterations(50'000);
+
+void GetCanFreeCoinOver200Weapons(benchmark::State& state) {
+  bench::StartGameWorld();
+  FreshSave();
+  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
+  for (int id = 0; id < kWeapons; ++id) Quillon::PlayerPrefs::SetBool("KW_" + std::to_string(id), true, false);
+  auto creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+  ZorvServiceCreators mine = *creators;
+  const std::string weapons = WeaponText();
+  mine.weaponService = MakeServiceCreator<WeaponServiceImpl, WeaponService>([&weapons](WeaponServiceImpl& s) { s.ReadWeapons(weapons); });
+  ZorvServiceFactory::SetServiceCreators(mine);
+  ZorvServiceFactory::DestoryServiceFactory();
+  benchmark::DoNotOptimize(VwParts4FreeCoins::GetCanFreeCoin());  // tables read
+  for (auto _ : state) benchmark::DoNotOptimize(VwParts4FreeCoins::GetCanFreeCoin());
+  ZorvServiceFactory::SetServiceCreators(creators);
+  WeaponServiceImpl::SetNeighbours(nullptr);
+}
+BENCHMARK(GetCanFreeCoinOver200Weapons)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#include "rewards/FreeCoinNeighbours.h"
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvRewardService.h"
+#include "engine/scene/GameObject.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "rewards/FreeCoinPopups.h"
+
+namespace {
+
+std::unique_ptr<FreeCoinNeighbours>& Current() {
+  static std::unique_ptr<FreeCoinNeighbours> current = std::make_unique<FreeCoinNeighbours>();
+  return current;
+}
+
+}  // namespace
+
+FreeCoinNeighbours& FreeCoinNeighbours::Shared() { return *Current(); }
+
+void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
+  Current() = neighbours ? std::move(neighbours) : std::make_unique<FreeCoinNeighbours>();
+}
+
+void FreeCoinNeighbours::ShowLastFCPop() {
+  ++lastCoinPops;
+  auto* pop = engine::Object::FindObjectOfType<ZorvGetLastFCoinPop>(true);
+  if (pop == nullptr) pop = engine::GameObject::Create("ZorvGetLastFCoinPop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->ShowGetLastFCoinPop();
+}
+
+void FreeCoinNeighbours::ShowNotEnoughGems() {
+  ++notEnoughGems;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+}
+
+void FreeCoinNeighbours::ShowToast(std::string text) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
+  toasts.push_back(std::move(text));
+}
+
+void FreeCoinNeighbours::ShowNetworkProblem() {
+  ++networkProblems;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupCheckNetwork();
+}
+
+void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards) {
+  giftPackages.insert(giftPackages.end(), rewards.begin(), rewards.end());
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    std::vector<Reward> shown;
+    for (const ZorvReward& reward : rewards) shown.push_back({reward.rewardType, reward.rewardCount});
+    hub->ShowGiftPackagePopup(shown, {}, nullptr);
+    return;
+  }
+  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  for (const ZorvReward& reward : rewards) grant->CollectRewardPure(reward.rewardType, reward.rewardCount);
+}

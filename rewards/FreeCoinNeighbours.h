@@ -1,0 +1,67 @@
+// FreeCoinNeighbours: what the free coins ask of pages and services that have no form of their
+// own yet: the popup hub's windows (the earlier day's coins, the not-enough-gems toast, the
+// bonus purchase), the shop's diamond-sale popup, the guide's stored keys, the reminder
+// scheduler, the gateway's interstitial switch and the first-gold-city test switch.
+//
+// The base class answers as a game without them would: the earlier day's pop-up opens on an
+// object of its own, toasts go to the scene's popup hub, the gift pop-up grants through the
+// reward service, no other popup opens (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
+//
+// Example:
+//   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+
+class FreeCoinNeighbours {
+ public:
+  virtual ~FreeCoinNeighbours() = default;
+
+  static FreeCoinNeighbours& Shared();
+  static void Use(std::unique_ptr<FreeCoinNeighbours> neighbours);
+
+  // The popup hub: the pop-up of an earlier day's unclaimed coins, the not-enough-gems toast,
+  // the purchase window of the free-coin bonus.
+  // ShowLastFCPop opens the scene's ZorvGetLastFCoinPop, made on an object of its own when there
+  // is none.
+  virtual void ShowLastFCPop();
+  // The hub's toasts go to the scene's popup hub when there is one.
+  virtual void ShowNotEnoughGems();
+  virtual void ShowToast(std::string text);
+  virtual void ShowNetworkProblem();
+  // The hub's gift pop-up: grants each reward and shows it.
+  virtual void ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards);
+  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*back*/, std::function<void()> close) {
+    ++bonusWindows;
+    if (close) close();
+  }
+  // The shop's diamond-sale popup ("UI/DiamondSale") for `missing` diamonds; `onBought` runs
+  // after a purchase.
+  virtual void OpenDiamondSale(int missing, std::function<void()> onBought) {
+    lastSaleMissing = missing;
+    saleBought = std::move(onBought);
+  }
+  // The guide's stored key of a step.
+  virtual void DeletGuidePrefsKey(int /*guideIndex*/) { ++guideKeysDeleted; }
+  // The reminder scheduler's free-coin reminder.
+  virtual void notifyFreeMarketBox() { ++reminders; }
+  // Interstitial ads may show: the role has not bought their removal and the gateway allows them.
+  virtual bool CanShowInterstitials() { return false; }
+  virtual bool isTestFirstGoldCity() { return false; }
+
+  int lastCoinPops = 0;
+  int notEnoughGems = 0;
+  int bonusWindows = 0;
+  int lastSaleMissing = 0;
+  int guideKeysDeleted = 0;
+  int reminders = 0;
+  std::function<void()> saleBought;
+  std::vector<std::string> toasts;
+  int networkProblems = 0;
+  std::vector<ZorvReward> giftPackages;
+};

@@ -1,0 +1,466 @@
+#include "rewards/FreeCoins.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/FreeCoinNeighbours.h"
+#include "rewards/FreeCoinPopups.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "testing/ServerClientFixture.h"
+#include "testing/TableFolder.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+class FreeCoinsTest : public ServerClientFixture {
+ protected:
+  FreeCoinsTest() {
+    // A day's noon, so the cooldowns of a day stay on it.
+    now = *engine::DateTime::FromParts(2026, 3, 2, 12, 0, 0);
+    auto owned = std::make_unique<FreeCoinNeighbours>();
+    popups = owned.get();
+    FreeCoinNeighbours::Use(std::move(owned));
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+    MyButton::SetIsFreeze(false);
+    VwParts4FreeCoins::CangetFreecoin = false;
+  }
+  ~FreeCoinsTest() override {
+    FreeCoinNeighbours::Use(nullptr);
+    RewardNeighbours::Device() = SimulatedStoreDevice{};
+    MyButton::SetIsFreeze(false);
+  }
+
+  void GuideDone() { Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin); }
+  VwParts4FreeCoins* View() { return engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>(); }
+  int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
+  GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
+  // Wait: seconds until the next claim, from the stored ticks.
+  std::int64_t Wait() {
+    const std::int64_t ticks = PlayerPrefs::GetLong(GMKeys::K_TADS(), 0);
+    return (engine::DateTime(ticks) - now).ticks() / engine::TimeSpan::kTicksPerSecond;
+  }
+  // ClaimWhenReady: steps the clock to the next claim and claims it once.
+  void ClaimWhenReady(VwParts4FreeCoins* view) {
+    Advance(static_cast<double>(Wait()));
+    view->UpdateTimeStr();
+    ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+    view->ClickNomalGetIT();
+    chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
+  }
+
+  FreeCoinNeighbours* popups = nullptr;
+};
+
+TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsNotCounted) {
+  VwParts4FreeCoins* view = View();
+  EXPECT_EQ(view->GetNumFreecoin(), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(view->iconAction, "ClickGuideBtn2View");
+  EXPECT_EQ(view->iconDepth, -1000);
+
+  view->ClickGuideBtn2View();
+  EXPECT_TRUE(view->isGuideFreeView);
+  EXPECT_FALSE(view->cancelShown);
+  const int before = Coins();
+  const int amount = view->freecoin;
+  view->ClickGuideWacth();
+  EXPECT_EQ(Coins(), before + amount) << "the guided claim grants one claim's amount exactly";
+  EXPECT_EQ(view->GetNumFreecoin(), 0) << "and is not one of the day's six";
+  EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin));
+  EXPECT_EQ(popups->guideKeysDeleted, 1);
+  EXPECT_EQ(view->iconAction, "FreeCoinClickBtn2View");
+  EXPECT_FALSE(view->isGuideFreeView);
+
+  view->FreeCoinClickBtn2View();
+  ASSERT_TRUE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(Wait(), 0) << "the first regular claim is ready at once";
+}
+
+TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  std::vector<std::int64_t> waits;
+  for (int claim = 0; claim < 6; ++claim) {
+    waits.push_back(Wait());
+    ClaimWhenReady(view);
+  }
+  EXPECT_EQ(waits, (std::vector<std::int64_t>{0, 900, 1800, 1800, 1800, 1800}));
+  EXPECT_EQ(view->GetNumFreecoin(), 6);
+  EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
+  EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_FALSE(view->cishuShown);
+  EXPECT_TRUE(view->tomorrowShown);
+  EXPECT_FALSE(VwParts4FreeCoins::CangetFreecoin);
+
+  // The next server day starts over, the first claim ready at once.
+  Advance(24 * 3600);
+  view->FreecoinReShow();
+  EXPECT_EQ(view->GetNumFreecoin(), 0);
+  EXPECT_EQ(Wait(), 0);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+}
+
+TEST_F(FreeCoinsTest, ADayChangeOffersWhatTheLastClaimLeftOrAWholeDayWhenADayWasSkipped) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  ClaimWhenReady(view);
+  Advance(12 * 3600);  // the next calendar day
+  view->FreeCoinClickBtn2View();
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 4);
+  EXPECT_EQ(popups->lastCoinPops, 0) << "the day change opened the window itself";
+  view->FreeCoinClickBtn2View();
+  EXPECT_EQ(popups->lastCoinPops, 1) << "while leftovers wait, the icon opens their pop-up instead";
+
+  Stats()->SetLastNotGetFreeCoinTimes(0);
+  ClaimWhenReady(view);
+  Advance(3 * 24 * 3600);
+  view->ReInit();
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 6) << "a skipped day leaves a whole day to redeem";
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin());
+}
+
+TEST_F(FreeCoinsTest, SkipCostsRiseToThreeHundredSixtyThenStayAtTwoHundredSixtyAndHalveAtClaimOne) {
+  std::vector<int> normal, halved;
+  for (int skips = 0; skips < 6; ++skips) {
+    normal.push_back(VwParts4FreeCoins::SkipCost(skips, 3));
+    halved.push_back(VwParts4FreeCoins::SkipCost(skips, 1));
+  }
+  EXPECT_EQ(normal, (std::vector<int>{60, 160, 260, 360, 260, 260}));
+  EXPECT_EQ(halved, (std::vector<int>{30, 80, 130, 180, 130, 130}));
+}
+
+TEST_F(FreeCoinsTest, ASkipSpendsDiamondsOrOffersThemAndItsCountRestartsEachServerDay) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  ASSERT_EQ(Wait(), 900);
+  user->AddDiamondCount(10 - user->GetDiamondCount(), false);
+
+  view->ClickSkipDaoJiShi();
+  EXPECT_EQ(user->GetDiamondCount(), 10) << "not enough: nothing is spent";
+  EXPECT_EQ(popups->lastSaleMissing, 20) << "the sale offers the missing diamonds of the halved cost";
+  user->AddDiamondCount(20, false);
+  ASSERT_TRUE(popups->saleBought);
+  popups->saleBought();  // a purchase retries the skip
+  EXPECT_EQ(user->GetDiamondCount(), 0);
+  EXPECT_EQ(Wait(), 0);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  EXPECT_EQ(view->cancelAction, "RealCloseWindow");
+  EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 1);
+
+  RewardNeighbours::Device().canPay = false;
+  ClaimWhenReady(view);
+  view->ClickSkipDaoJiShi();
+  EXPECT_EQ(popups->notEnoughGems, 1) << "without payment the toast, not the sale";
+
+  Advance(12 * 3600);
+  EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 0);
+}
+
+TEST_F(FreeCoinsTest, AClaimRoundsToNearestWithTiesToEven) {
+  EXPECT_EQ(VwParts4FreeCoins::Amount(1, 3, 0.5f), 4);
+  EXPECT_EQ(VwParts4FreeCoins::Amount(1, 1, 0.5f), 2);
+  EXPECT_EQ(VwParts4FreeCoins::Amount(250, 3, 0.1f), 825);
+
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->AddFreeCoinBuff = 50;
+  view->FreeCoinClickBtn2View();
+  view->freecoin = 1;
+  const int before = Coins();
+  view->WatchSuccess();
+  EXPECT_EQ(Coins(), before + 4);
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+}
+
+TEST_F(FreeCoinsTest, TheCountdownShowsWholeMinutesAndSecondsThenTurnsReady) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  view->UpdateTimeStr();
+  EXPECT_EQ(view->labBtnTimeW, "15:00");
+  EXPECT_TRUE(view->labBtnTime.ends_with("\n15:00"));
+  EXPECT_TRUE(view->isRunning);
+  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeWaiting);
+  EXPECT_TRUE(view->diamondSkipShown);
+  Advance(1.5);
+  Step();
+  EXPECT_EQ(view->labBtnTimeW, "14:58") << "whole seconds, truncated";
+  Advance(900);
+  Step();
+  EXPECT_FALSE(view->isRunning);
+  EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeReady);
+  EXPECT_EQ(view->cishu, "5");
+  ClaimWhenReady(view);
+  view->UpdateTimeStr();
+  EXPECT_EQ(view->labBtnTimeW, "30:00") << "minutes are not folded into hours";
+}
+
+TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
+  VwParts4FreeCoins* view = View();  // the first start records the day before the guided claim
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  view->UpdateTimeStr();
+  ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  view->ClickCloseView();
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+  EXPECT_FALSE(view->viewShown);
+
+  Advance(900);
+  view->FreeCoinClickBtn2View();
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  view->Act("test001");
+  EXPECT_TRUE(MyButton::isFreeze());
+  Step(70);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  view->Act("test001");
+  Step(70);
+  EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
+}
+
+}  // namespace
+
+namespace {
+
+// PricedFreeCoinsTest: one claim worth 250 coins, and upgrades costing 100 coins a target level.
+class PricedFreeCoinsTest : public FreeCoinsTest {
+ protected:
+  PricedFreeCoinsTest() {
+    tables.Write("ZorvFreeCoinBasePrice", "header\n250\n0\n0\n0\n0\n0\n0\n0\n");
+    std::string upgrades = "header\n";
+    for (int l = 1; l <= 20; ++l) upgrades += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.01\n";
+    tables.Write("WeaponUpgradeData", upgrades);
+  }
+  engine::testing::TableFolder tables;
+};
+
+TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorthOnce) {
+  ASSERT_EQ(VwParts4FreeCoins::GetCanFreeCoin(), 250);
+  Stats()->SetLastNotGetFreeCoinTimes(4);
+  Stats()->SetCanGetLastNotFreeCoin(true);
+  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->ShowGetLastFCoinPop();
+  EXPECT_EQ(pop->LabNotGetTimes, "4");
+  EXPECT_EQ(pop->LabMissTOTCoin, "1000");
+  EXPECT_EQ(pop->LabCanGetCoin, "600");
+  EXPECT_EQ(pop->LabDoubleCoinCount, "1800");
+  EXPECT_TRUE(pop->singleGetShown);
+  EXPECT_FALSE(pop->doubleGetShown);
+
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->AddFreeCoinBuff = 10;
+  pop->RefreshPop();
+  EXPECT_EQ(pop->LabDoubleCoinCount, "1980");
+  EXPECT_EQ(pop->LabBuffAddFreeCoinCount, "+60");
+  EXPECT_EQ(pop->LabBuffZengyi, "10%");
+
+  pop->CloseGetLastFCoinPop();
+  EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
+  RewardNeighbours::Recorded().clear();
+  const int before = Coins();
+  pop->ShowGetLastFCoinPop();
+  pop->Act("GetFreeCoin");
+  EXPECT_EQ(Coins(), before + 660) << "the bonus applies to the redemption";
+  EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
+  EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
+  EXPECT_FALSE(pop->popShown);
+  bool logged = false;
+  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) {
+    if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
+  }
+  EXPECT_TRUE(logged) << "the log carries the coins granted";
+}
+
+TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
+  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  pop->RefreshPop();
+  EXPECT_EQ(pop->LabNotGetTimes, "6");
+  EXPECT_EQ(pop->CanGetCoin, 900);
+}
+
+TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTheTravelOnce) {
+  auto* window = engine::GameObject::Create("WeaponCoins")->AddComponent<ZorvWeaponFreeCoinWindowsController>();
+  Stats()->AddPlayOneTimesATMaxTravl(4);
+  Stats()->AddPlayOneTimesATMaxTravl(4);
+  ASSERT_TRUE(Stats()->GetNeedGiveFreeMoney(4));
+  window->SetNeedGetFreeCoin(4);
+  window->ShowWeaponFreeCoinWindows();
+  EXPECT_EQ(window->info, "400") << "the upgrade from level 3";
+  const int before = Coins();
+  window->ClickButton();
+  EXPECT_EQ(Coins(), before + 400);
+  EXPECT_FALSE(window->windowShown);
+  EXPECT_FALSE(Stats()->GetNeedGiveFreeMoney(4)) << "the offer is spent for good";
+}
+
+TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
+  std::vector<ZorvFreecoinTaskItem*> rows;
+  std::vector<ZorvFreecoinTaskTab*> tabs;
+  for (int i = 0; i < 3; ++i) {
+    auto* object = engine::GameObject::Create("Task");
+    rows.push_back(object->AddComponent<ZorvFreecoinTaskItem>());
+    tabs.push_back(object->AddComponent<ZorvFreecoinTaskTab>());
+  }
+  std::vector<int> claimed;
+  FreeCoinTaskList::Draw({{7, "run", 1, 3, false}, {8, "jump", 3, 3, false}, {9, "kill", 5, 5, true}}, rows, tabs, 1,
+                         [&](int id) { claimed.push_back(id); });
+  EXPECT_EQ(rows[0]->LabTaskProgress, "1 / 3");
+  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress, 1.0f / 3.0f);
+  EXPECT_FALSE(rows[0]->ButtonAni);
+  EXPECT_FALSE(rows[0]->adIconShown);
+  EXPECT_EQ(rows[1]->SprTaskProgressColor, (FreeCoinColor{255, 2, 101}));
+  EXPECT_TRUE(rows[1]->ButtonAni);
+  EXPECT_TRUE(rows[1]->adIconShown) << "a complete, unclaimed task is claimed by an ad";
+  EXPECT_EQ(tabs[1]->background, (FreeCoinColor{255, 2, 101}));
+  EXPECT_TRUE(tabs[1]->SprSelect);
+  EXPECT_TRUE(rows[2]->DaGou);
+  EXPECT_FALSE(rows[2]->Button_Tiji);
+  EXPECT_TRUE(tabs[2]->DaGou);
+  rows[1]->OnClick();
+  EXPECT_EQ(claimed, (std::vector<int>{8}));
+}
+
+}  // namespace
+
+#include "rewards/WatchAdGifts.h"
+
+namespace {
+
+TEST_F(FreeCoinsTest, FifteenDailyAdsOnFifteenDaysGiveWeaponSixteenOnce) {
+  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  for (int day = 0; day < 15; ++day) {
+    if (day > 0) Advance(24 * 3600 + (day % 3) * 24 * 3600);  // gaps between days do not matter
+    gift->ClickWatch();
+    Step(40);
+    if (day == 0) {
+      gift->ClickWatch();  // the same day: refused
+      EXPECT_EQ(popups->toasts.size(), 1u);
+      EXPECT_EQ(gift->SprButtonICON, "Player_Clock");
+    }
+    if (day == 13) {
+      EXPECT_TRUE(popups->giftPackages.empty());
+    }
+  }
+  EXPECT_EQ(popups->giftPackages, (std::vector<ZorvReward>{{"W016", 1}})) << "the fifteenth ad, once";
+  EXPECT_FALSE(gift->partActive);
+  EXPECT_FALSE(PlayerPrefs::HasKey(std::string(GMKeys::K_WAD_ITEM()) + "WatchLiandao")) << "the counter is deleted";
+}
+
+TEST_F(FreeCoinsTest, AfterTheDaysAdTheButtonCountsDownToServerMidnight) {
+  now = *engine::DateTime::FromParts(2026, 3, 2, 23, 59, 58);
+  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  gift->ClickWatch();
+  Step(40);  // the frames do not move the server clock
+  Advance(1.0);
+  gift->RefreshButtonInfo();
+  EXPECT_EQ(gift->LabButtonText, "00:00:01");
+  Advance(1.5);
+  Step();
+  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+}
+
+TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
+  auto* window = engine::GameObject::Create("YR")->AddComponent<ZorvWatchADGetYRCoin>();
+  ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
+  EXPECT_EQ(window->LabRewardCoin, "+600");
+  EXPECT_TRUE(window->GobjWatchADbth);
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  window->ClickWatchADBth();
+  Step(40);
+  EXPECT_TRUE(window->windowShown) << "a failed ad shows the window again";
+  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  window->ClickWatchADBth();
+  Step(40);
+  EXPECT_TRUE(window->GobjGotbth);
+  window->RefreshBth();
+  EXPECT_FALSE(window->GobjWatchADbth) << "the opener recorded the day";
+}
+
+}  // namespace
+
+#include "rewards/LevelGift.h"
+
+namespace {
+
+class LevelGiftTest : public FreeCoinsTest {
+ protected:
+  LevelGiftTest() {
+    std::string rows = "level\tupGradeExp\tscoreMultiper\tupGradeCostDiamondCount\tupGradeCostCoinCount\t"
+                       "upgradeUnlockFunctionId\tdiamondCount\trwd_box_id\tfreeCoin\n";
+    for (int level = 1; level <= 25; ++level) {
+      const bool gift = level == 5 || level == 10 || level == 20;
+      rows += std::to_string(level) + "\t100\t1.00\t7\t500\t-1\t5\t" + (gift ? "b900" : "-1") + "\t100\n";
+    }
+    tables.Write("CharacterLevelUpConfiguredDataNeiGou", rows);
+  }
+  engine::testing::TableFolder tables;
+};
+
+TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->level = 12;
+  role->lastLvfGift = 0;
+  auto* button = engine::GameObject::Create("LvGift")->AddComponent<VwParts4LvlGive>();
+  button->Call4Show();
+  EXPECT_EQ(button->curLvl, 5);
+  EXPECT_EQ(button->CiShulable, "2");
+  EXPECT_TRUE(VwParts4LvlGive::isCanGetLVGift);
+  EXPECT_TRUE(button->labBtnLvl.starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
+
+  button->LVGiftClickBtn2View();
+  ZorvLevelGiftWindow* window = ZorvLevelGiftWindow::Shared();
+  EXPECT_TRUE(window->gobjVwLvlGit);
+  EXPECT_EQ(window->labVwLvl, "Lv.5");
+  EXPECT_TRUE(window->gobjVwBtnWatch);
+  window->ClickBtnWacth();
+  EXPECT_EQ(role->lastLvfGift, 5);
+  EXPECT_EQ(window->labVwLvl, "Lv.10");
+  EXPECT_EQ(button->CiShulable, "1");
+  window->ClickBtnWacth();
+  EXPECT_EQ(role->lastLvfGift, 10);
+  EXPECT_EQ(window->labVwLvl, "Lv.20");
+  EXPECT_FALSE(window->gobjVwBtnWatch) << "level 20 is not reached";
+  EXPECT_NE(window->TipsLable.find("[D1FF00FF]Lv.20"), std::string::npos);
+  window->WatchSuccess();  // a press with nothing ready
+  EXPECT_EQ(role->lastLvfGift, 10);
+  EXPECT_FALSE(VwParts4LvlGive::isCanGetLVGift);
+
+  // Every gift taken at a high level: the button goes and the window stays closed.
+  role->level = 55;
+  role->lastLvfGift = 20;
+  window->ClickCloseView();
+  button->Call4Show();
+  EXPECT_FALSE(button->gobjBtnGet);
+  button->LVGiftClickBtn2View();
+  EXPECT_FALSE(window->gobjVwLvlGit);
+}
+
+}  // namespace

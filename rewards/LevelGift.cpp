@@ -1,0 +1,169 @@
+#include "rewards/LevelGift.h"
+
+#include "core/AudioService.h"
+#include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/tables/LevelUpTable.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/net/GameLanguageIP.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvGameDataServiceImpl* Data() { return ZorvGameDataServiceImpl::SharedGameDataService(); }
+RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
+void Replay(std::string_view sound) {
+  AudioService* audio = Factory()->GetAudioService();
+  audio->StopAudio(sound);
+  audio->PlaytAudio(sound, 1.0f);
+}
+std::string Level(int level) { return "[D1FF00FF]Lv." + std::to_string(level); }
+
+}  // namespace
+
+// ---- the window ----
+
+ZorvLevelGiftWindow* ZorvLevelGiftWindow::Shared() {
+  auto* window = engine::Object::FindObjectOfType<ZorvLevelGiftWindow>(true);
+  return window ? window : engine::GameObject::Create("ZorvLevelGiftWindow")->AddComponent<ZorvLevelGiftWindow>();
+}
+
+void ZorvLevelGiftWindow::ShowLvGiftWindow(std::function<void()> onSuccess) {
+  GetRewardSuccFunc = std::move(onSuccess);
+  if (RefreshWindowAndCheckCurLevel()) {
+    Replay("SFX_Window_Inform");
+    Replay("SFX_GetBag");
+  }
+  gobjVwLvlGit = RefreshWindowAndCheckCurLevel();
+}
+
+bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
+  RoleDetailData* role = Role();
+  if (role == nullptr) return false;
+  bool canGet = false;
+  const int next = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  curLvl = next;
+  if (next == -1) return false;
+  gobjVwBtnWatch = canGet;
+  labVwLvl = "Lv." + std::to_string(next);
+  if (canGet) {
+    SprBthADicon = false;
+    TipsLable = " ";
+    return true;
+  }
+  const std::string first = Data()->GetLanguage("Gift_Windows_TipsLable_0");
+  const std::string second = Data()->GetLanguage("Gift_Windows_TipsLable_1");
+  TipsLable = GameLanguageIP::isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second;
+  return true;
+}
+
+void ZorvLevelGiftWindow::ClickBtnWacth() {
+  WatchSuccess();
+  RoleDetailData* role = Role();
+  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "0", "1"});
+}
+
+void ZorvLevelGiftWindow::WatchSuccess() {
+  RoleDetailData* role = Role();
+  if (role == nullptr) return;
+  bool canGet = false;
+  const int next = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  // Only the next gift, and only once its level is reached: a press with nothing ready grants nothing.
+  if (next == -1 || !canGet || next != curLvl) return;
+  const ZorvLevelUpConfiguredData* row = Data()->GetCharacterLevelUpData(curLvl);
+  if (row == nullptr || !row->rwd_box_id || row->rwd_box_id->empty() || *row->rwd_box_id == "-1") return;
+  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({*row->rwd_box_id}, nullptr, false);
+  SavelastLvfGift();
+}
+
+void ZorvLevelGiftWindow::SavelastLvfGift() {
+  Role()->lastLvfGift = curLvl;
+  gobjVwLvlGit = true;
+  Factory()->GetZorvRoleService()->SaveCharactersData();
+  RefreshWindowAndCheckCurLevel();
+  if (GetRewardSuccFunc) GetRewardSuccFunc();
+}
+
+void ZorvLevelGiftWindow::ClickCloseView() {
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW);
+  gobjVwLvlGit = false;
+  if (CloseWindowFunc) {
+    auto once = std::move(CloseWindowFunc);
+    CloseWindowFunc = nullptr;
+    once();
+  }
+  NotificationCenter::Post(this, NotificationConstant::HOME_PAGE_SET_YUREN_SALE_BTH);
+}
+
+void ZorvLevelGiftWindow::CheckWeaponGuide() {
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideLevelGift);
+  RewardNeighbours::Shared().LogEvent("Guide_CompleteLvGift", {"1"});
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECK_WEAPON_GUIDE);
+}
+
+bool ZorvLevelGiftWindow::isUnlockLVGift() { return Factory()->GetNewbieGuideService()->IsGuideOccured(kGuideLevelGift); }
+
+void ZorvLevelGiftWindow::StartAdvertRoute() {
+  StopRoutine("Delayshowbox");
+  StartRoutine("Delayshowbox", Delayshowbox());
+}
+
+engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
+  MyButton::SetIsFreeze(true);
+  spinnerShown = true;
+  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  spinnerShown = false;
+  MyButton::SetIsFreeze(false);
+  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); });
+}
+
+std::array<float, 3> ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
+  const std::string& language = Data()->_sysLanguage();
+  const bool chinese = language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
+  return {level > 9 ? 38.0f : 10.0f, chinese ? -1.0f : -5.0f, 0.0f};
+}
+
+// ---- the home button ----
+
+void VwParts4LvlGive::OnDestroy() {
+  if (observer_ != 0) NotificationCenter::DefaultCenter()->RemoveObserver(observer_);
+  observer_ = 0;
+}
+
+void VwParts4LvlGive::Call4Show() {
+  if (observer_ == 0) {
+    observer_ = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_LVGIFT_CLICKBTH2VIEW,
+                                                                 [this] { LVGiftClickBtn2View(); });
+  }
+  RoleDetailData* role = Role();
+  if (role == nullptr) return;
+  bool canGet = false;
+  curLvl = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  const int count = Data()->GetLevelGiftCount(role->level, role->lastLvfGift);
+  isCanGetLVGift = canGet;
+  if (role->level >= 50) gobjBtnGet = canGet;
+  labBtnLvl = Level(curLvl) + "\n[ffffff]" + Data()->GetLanguage("Home_Gift_Icon_Title");
+  CiShulable = std::to_string(count);
+  CiShuIcon = count > 0;
+}
+
+void VwParts4LvlGive::LVGiftClickBtn2View() {
+  Replay("SFX_Window_Inform");
+  Replay("SFX_GetBag");
+  RoleDetailData* role = Role();
+  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "1", "0"});
+  ZorvLevelGiftWindow::Shared()->ShowLvGiftWindow([this] { GetRewardCallBack(); });
+}
+
+void VwParts4LvlGive::GetRewardCallBack() {
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_RRFRESH_DOWNPANLENEW);
+  Call4Show();
+}

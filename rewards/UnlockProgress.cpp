@@ -1,0 +1,414 @@
+#include "rewards/UnlockProgress.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/AudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/LevelUpTable.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
+#include "server/net/GameLanguageIP.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
+UnlockProgressNeighbours& N() { return UnlockProgressNeighbours::Shared(); }
+void Replay(std::string_view sound) {
+  AudioService* audio = Factory()->GetAudioService();
+  audio->StopAudio(sound);
+  audio->PlaytAudio(sound, 1.0f);
+}
+int RoleLevel() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role ? role->level : 1;
+}
+std::string Percent(double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%"; }
+
+std::unique_ptr<UnlockProgressNeighbours>& CurrentNeighbours() {
+  static std::unique_ptr<UnlockProgressNeighbours> current = std::make_unique<UnlockProgressNeighbours>();
+  return current;
+}
+
+// The perfect-kill daily measure advances once per run, however often the screen shows it.
+std::pair<int, int>& LastPerfectAdvance() {
+  static std::pair<int, int> last{-1, -1};
+  return last;
+}
+
+}  // namespace
+
+// ---- the neighbours ----
+
+UnlockProgressNeighbours& UnlockProgressNeighbours::Shared() { return *CurrentNeighbours(); }
+void UnlockProgressNeighbours::Use(std::unique_ptr<UnlockProgressNeighbours> neighbours) {
+  CurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<UnlockProgressNeighbours>();
+}
+
+int UnlockProgressNeighbours::Current(GetAway way) {
+  switch (way) {
+    case GetAway::SCORE: return Stats()->GetTotalScore();
+    case GetAway::LEVEL: return RoleLevel();
+    case GetAway::TRAVELED: return Stats()->GetMaxTravel();
+    case GetAway::COMBO: return Stats()->ReturnTotalComboCount();
+    case GetAway::PERFECT: return Stats()->ReturnTotalPerfectCount();
+    case GetAway::MULTIPLE:
+      return static_cast<int>(std::nearbyint(Factory()->GetZorvRoleService()->GetAllRoleScoreMuliter() * 100.0f));
+    default: return 0;
+  }
+}
+
+int UnlockProgressNeighbours::Before(GetAway way) {
+  switch (way) {
+    case GetAway::SCORE: return Stats()->GetBeforeTotalScore();
+    case GetAway::LEVEL: return std::atoi(Stats()->GetPlayerLevelByStartGame().c_str());
+    case GetAway::TRAVELED: {
+      const TemporarySavePointDataManager* run = TemporarySavePointDataManager::OfTheRun();
+      return run ? run->BeforeMaxLevel() : 0;
+    }
+    case GetAway::COMBO: return Stats()->GetBeforeTotallCombo();
+    case GetAway::PERFECT: return Stats()->GetBeforeTotalPerfect();
+    default: return 0;
+  }
+}
+
+std::pair<int, int> UnlockProgressNeighbours::Thresholds(GetAway way, int v) {
+  if (way == GetAway::LEVEL) {
+    HairService* hairs = Factory()->GetHairService();
+    const Hair* next = hairs->getNextLevelHair(v);
+    const Hair* last = hairs->getlastLevelHair(v);
+    return {next ? next->unlockLevel : 0, last ? last->unlockLevel : 0};
+  }
+  EquipmentService* parts = Factory()->GetEquipmentService();
+  return {parts->GetSpecailGetwayNextLevelUnclockEquipmentpartSpecailPrice(0, way, v),
+          parts->GetSpecailGetwayLastUnclockEquipmentpartSpecailPrice(0, way, v)};
+}
+
+std::pair<int, int> UnlockProgressNeighbours::HomeThresholds(GetAway way) {
+  if (way == GetAway::LEVEL) return Thresholds(way, RoleLevel());
+  EquipmentService* parts = Factory()->GetEquipmentService();
+  return {parts->GetSpecailGetwayNextLevelUnclockEquipmentpart(0, way), parts->GetSpecailGetwayLastUnclockEquipmentpart(0, way)};
+}
+
+std::pair<int, int> UnlockProgressNeighbours::Experience() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  if (role == nullptr) return {0, 0};
+  const ZorvLevelUpConfiguredData* row = ZorvGameDataServiceImpl::SharedGameDataService()->GetCharacterLevelUpData(role->level + 1);
+  return {role->exp, row ? row->upGradeExp : 0};
+}
+
+bool UnlockProgressNeighbours::English() { return ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage() == "English"; }
+bool UnlockProgressNeighbours::Arabic() { return GameLanguageIP::isAR(); }
+std::string UnlockProgressNeighbours::MaxText() { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage("UnlockEquipeMax"); }
+void UnlockProgressNeighbours::AdvancePerfectTask(int amount) { RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxPefect", amount, "0"); }
+
+std::vector<ZorvReward> UnlockProgressNeighbours::NewlyUnlockedParts(GetAway way, int value) {
+  std::vector<ZorvReward> rewards;
+  for (const EquipmentPart* part : Factory()->GetEquipmentService()->GetNoHaveSpecailGetwayEquipmentpart(0, way, value)) {
+    if (part != nullptr) rewards.push_back({part->equipmentPartId, 1});
+  }
+  return rewards;
+}
+
+// ---- the item ----
+
+GetAway ZorvUnlockItem::WayOfIcon(std::string_view sprite) {
+  if (sprite == "Player_Icon_GIRL_big") return GetAway::LEVEL;
+  if (sprite == "ingmae_record" || sprite == "ingame_guoguan_tishi") return GetAway::TRAVELED;
+  if (sprite == "Player_Icon_Renwu_Combo" || sprite == "Player_Icon_Renwu_Combo_Small") return GetAway::COMBO;
+  if (sprite == "Player_Icon_Renwu_Perfect" || sprite == "Player_Icon_Renwu_Perfect_Small") return GetAway::PERFECT;
+  return GetAway::SCORE;
+}
+
+std::string ZorvUnlockItem::Thousands(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return (value < 0 ? "-" : "") + digits;
+}
+
+std::string ZorvUnlockItem::CheckCountStyle(int value) {
+  char text[32];
+  if (value > 999999) {
+    std::snprintf(text, sizeof text, "+%.2fM", value / 1'000'000.0);
+  } else if (value >= 10000) {
+    std::snprintf(text, sizeof text, "+%.2fK", value / 1000.0);
+  } else {
+    return "+" + (value > 999 ? Thousands(value) : std::to_string(value));
+  }
+  return text;
+}
+
+bool ZorvUnlockItem::Travel() const { return m_Unlockway == GetAway::TRAVELED; }
+bool ZorvUnlockItem::LevelIcon() const { return m_Unlockway == GetAway::LEVEL; }
+
+void ZorvUnlockItem::setcallback(int number, std::function<void(int)> callback) {
+  CompeleteItemAddnumber = number;
+  CompeleteItemAddCallBack = std::move(callback);
+}
+
+void ZorvUnlockItem::ShowGap(int value, int next) {
+  const int gap = next - value;
+  if (gap < 0 || (gap == 0 && TempNextLevelValue == TempLastLevelValue)) {
+    GapNextUnlockVaule = N().MaxText();
+  } else if (Travel() || LevelIcon()) {
+    GapNextUnlockVaule = std::to_string(next);
+  } else {
+    GapNextUnlockVaule = gap == 0 ? "0" : Thousands(gap);
+  }
+}
+
+void ZorvUnlockItem::ShowLastRun() {
+  GetVauleThisRoundShown = false;
+  if (Travel()) {
+    GetVauleThisRound = std::to_string(Playercurrectvalue);
+  } else if (LevelIcon()) {
+    GetVauleThisRound = std::to_string(RoleLevel());
+  } else {
+    const int d = Playercurrectvalue - beforevalue;
+    const std::string number = d == 0 ? "0" : Thousands(d);
+    GetVauleThisRound = N().Arabic() ? number + "+" : "+" + number;
+    if (d != 0 && GetwayICON == "Player_Icon_Renwu_Perfect" && LastPerfectAdvance() != std::pair{beforevalue, Playercurrectvalue}) {
+      LastPerfectAdvance() = {beforevalue, Playercurrectvalue};
+      N().AdvancePerfectTask(d);
+    }
+  }
+  GetVauleThisRoundShown = true;
+}
+
+void ZorvUnlockItem::ShowCounter() {
+  counterShown = UnlockCount != 0;
+  if (counterShown) UnlockCountUILabel = std::to_string(UnlockCount);
+}
+
+void ZorvUnlockItem::PulseCounter() {
+  ShowCounter();
+  if (counterShown && itemActive) counterScale = 1.5f;
+  StopRoutine("HuifuUnlockCountUILabel");
+  StartRoutine("HuifuUnlockCountUILabel", HuifuUnlockCountUILabel());
+}
+
+engine::Routine ZorvUnlockItem::HuifuUnlockCountUILabel() {
+  co_await engine::WaitForSeconds(showsuotexiaotime / 2.0f);
+  if (itemActive) counterScale = 1.0f;
+}
+
+void ZorvUnlockItem::Report() {
+  if (CompeleteItemAddCallBack) CompeleteItemAddCallBack(CompeleteItemAddnumber);
+}
+
+void ZorvUnlockItem::Finish() {
+  ShowGap(Playercurrectvalue, TempNextLevelValue);
+  Report();
+  TempNextLevelValue = TempLastLevelValue = 0;
+}
+
+void ZorvUnlockItem::RefreshUnlockItemHottween() {
+  TempNextLevelValue = TempLastLevelValue = 0;
+  m_Unlockway = WayOfIcon(GetwayICON);
+  Playercurrectvalue = N().Current(m_Unlockway);
+  beforevalue = N().Before(m_Unlockway);
+  const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
+  ShowGap(beforevalue, next);
+  ShowLastRun();
+  ShowCounter();
+  if (Playercurrectvalue <= beforevalue) {
+    TempNextLevelValue = next;
+    StopRoutine("DelayTweenComplete");
+    StartRoutine("DelayTweenComplete", DelayTweenComplete());
+    return;
+  }
+  GapVaule = next - beforevalue;
+  unlockEffectMade = true;
+  unlockEffectShown = false;
+  StopRoutine("DelayTweenGapVaule");
+  StartRoutine("DelayTweenGapVaule", DelayTweenGapVaule(next, last));
+}
+
+engine::Routine ZorvUnlockItem::DelayTweenComplete() {
+  co_await engine::WaitForSeconds(TweenGetwayICONtime);
+  Finish();
+}
+
+engine::Routine ZorvUnlockItem::DelayTweenGapVaule(int next, int last) {
+  Replay("SFX_ICON_Unlock");
+  co_await engine::WaitForSeconds(0.1f);
+  StartGapTween(next, last);
+}
+
+void ZorvUnlockItem::StartGapTween(int next, int last) {
+  StopRoutine("TweenGapVaule");
+  StartRoutine("TweenGapVaule", TweenGapVaule(next, last));
+}
+
+engine::Routine ZorvUnlockItem::TweenGapTo(int target) {
+  const int from = GapVaule;
+  for (float t = 0.0f; t < upGradeTweenBarTime; t += engine::Time::deltaTime()) {
+    GapVaule = from + static_cast<int>(static_cast<float>(target - from) * (t / upGradeTweenBarTime));
+    ShowGap(TempNextLevelValue - GapVaule, TempNextLevelValue);
+    co_await engine::NextFrame{};
+  }
+  GapVaule = target;
+  ShowGap(TempNextLevelValue - GapVaule, TempNextLevelValue);
+}
+
+engine::Routine ZorvUnlockItem::TweenGapVaule(int next, int last) {
+  if (next - last < 1) {
+    GapNextUnlockVaule = N().MaxText();
+    UnlockItemSlider = 1.0f;
+    Report();
+    co_return;
+  }
+  Replay("SFX_ExpUp");
+  TempNextLevelValue = next;
+  TempLastLevelValue = last;
+  if (Playercurrectvalue < next) {
+    co_await TweenGapTo(next - Playercurrectvalue);
+    Finish();
+    co_return;
+  }
+  ++UnlockCount;
+  co_await TweenGapTo(0);
+  unlockEffectShown = true;
+  PulseCounter();
+  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) Replay(sound);
+  if (itemActive) {
+    StopRoutine("DelayCountineTweenGapVaule");
+    StartRoutine("DelayCountineTweenGapVaule", DelayCountineTweenGapVaule());
+  }
+}
+
+engine::Routine ZorvUnlockItem::DelayCountineTweenGapVaule() {
+  co_await engine::WaitForSeconds(0.5f);
+  const int newLast = TempNextLevelValue;
+  const int newNext = N().Thresholds(m_Unlockway, TempNextLevelValue).first;
+  ShowGap(newLast, newNext);
+  GapVaule = newNext - newLast;
+  co_await engine::WaitForSeconds(0.2f);
+  StartGapTween(newNext, newLast);
+  co_await engine::WaitForSeconds(showsuotexiaotime - 0.5f);
+  unlockEffectShown = false;
+}
+
+void ZorvUnlockItem::RefreshUnlockItem() {
+  m_Unlockway = WayOfIcon(GetwayICON);
+  Playercurrectvalue = N().Current(m_Unlockway);
+  const auto [next, last] = N().HomeThresholds(m_Unlockway);
+  const int gap = next - Playercurrectvalue;
+  gapMaxStyle = false;
+  if (Travel()) {
+    const int m = Playercurrectvalue;
+    GapNextUnlockVaule = m == 0 ? "1/12" : m <= 12 ? std::to_string(m) + "/12" : std::to_string(m);
+  } else {
+    const auto [exp, needed] = N().Experience();
+    if (gap == 0) {
+      GapNextUnlockVaule = "0";
+    } else if (LevelIcon()) {
+      GapNextUnlockVaule = Percent(needed > 0 ? 100.0 * exp / needed : 100.0);
+    } else {
+      GapNextUnlockVaule = Percent(next != 0 ? 100.0 * Playercurrectvalue / next : 100.0);
+    }
+    if (gap < 0 || (gap == 0 && TempNextLevelValue == TempLastLevelValue)) {
+      gapMaxStyle = true;
+      if (N().English()) GapNextUnlockFontSize = 20;
+      GapNextUnlockVaule = N().MaxText();
+    }
+    if (next - last < 1) {
+      UnlockItemSlider = 1.0f;
+    } else if (LevelIcon()) {
+      UnlockItemSlider = needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1.0f;
+    } else {
+      UnlockItemSlider = next != 0 ? static_cast<float>(Playercurrectvalue) / static_cast<float>(next) : 1.0f;
+    }
+  }
+}
+
+void ZorvUnlockItem::Stop() {
+  for (std::string_view name : {"DelayCountineTweenGapVaule", "HuifuUnlockCountUILabel", "DelayTweenComplete",
+                                "DelayCountineTweenUiSliderVaule", "DelayTweenGapVaule", "TweenGapVaule"}) {
+    StopRoutine(name);
+  }
+}
+
+// ---- the screen ----
+
+bool ZorvUnlockEquipUiManager::InHome() const { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }
+
+void ZorvUnlockEquipUiManager::StartUnlcokItem() {
+  startLevel = std::atoi(Stats()->GetPlayerLevelByStartGame().c_str());
+  RefreshItem();
+}
+
+void ZorvUnlockEquipUiManager::RefreshItem() {
+  if (InHome()) {
+    for (ZorvUnlockItem* item : items) item->RefreshUnlockItem();
+    return;
+  }
+  ConfirmButton = false;
+  SkipButton = startLevel >= 6;
+  itemsShown = false;
+  StopRoutine("DelayShowandRefreshItem");
+  StartRoutine("DelayShowandRefreshItem", DelayShowandRefreshItem());
+}
+
+engine::Routine ZorvUnlockEquipUiManager::DelayShowandRefreshItem() {
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(0.8f);
+  Factory()->GetAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
+  itemsShown = true;
+  CompeleteItemAdd.assign(items.size(), false);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->setcallback(static_cast<int>(i), [this](int number) { SetCompeleteItemAdd(number); });
+    items[i]->RefreshUnlockItemHottween();
+  }
+  if (startLevel >= 6) MyButton::SetIsFreeze(false);
+}
+
+void ZorvUnlockEquipUiManager::SetCompeleteItemAdd(int number) {
+  if (number >= 0 && static_cast<std::size_t>(number) < CompeleteItemAdd.size()) CompeleteItemAdd[static_cast<std::size_t>(number)] = true;
+  for (bool done : CompeleteItemAdd) {
+    if (!done) {
+      MyButton::SetIsFreeze(startLevel < 5);
+      return;
+    }
+  }
+  MyButton::SetIsFreeze(false);
+  ConfirmButton = true;
+  SkipButton = false;
+}
+
+void ZorvUnlockEquipUiManager::Stop() {
+  StopRoutine("DelayShowandRefreshItem");
+  for (ZorvUnlockItem* item : items) item->Stop();
+}
+
+// ---- newly unlocked parts ----
+
+void ZorvUnlockEquip::CheckUnClockEquip(GetAway Unclockway, int value) {
+  duplicateResultRewardList = N().NewlyUnlockedParts(Unclockway, value);
+  hasList = !duplicateResultRewardList.empty();
+  UnlockEquip_i = 0;
+  if (hasList) ShowUnlockReward();
+}
+
+void ZorvUnlockEquip::ShowUnlockReward() {
+  if (!hasList) return;
+  if (UnlockEquip_i >= static_cast<int>(duplicateResultRewardList.size())) {
+    UnlockEquip_i = 0;
+    duplicateResultRewardList.clear();
+    hasList = false;
+    return;
+  }
+  const ZorvReward reward = duplicateResultRewardList[static_cast<std::size_t>(UnlockEquip_i)];
+  ++UnlockEquip_i;
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, [this] { ShowUnlockReward(); }, GetRewardWay::Normal);
+}
