@@ -10,6 +10,7 @@
 #include "ui/controls/PlayerBagWrapContent.h"
 #include "ui/controls/ScrollViewContainer.h"
 #include "ui/controls/TitleScrollViewController.h"
+#include "ui/controls/WidgetFixes.h"
 #include "ui/helpers/ViewHelpers.h"
 #include "ui/popups/ConmonPop.h"
 #include "ui/popups/PopupCopy.h"
@@ -69,5 +70,12 @@ void RegisterUiComponents() {
     LoadingLabel,
     Tavori::UIStyleControllerBasicClass,
     ZorVUiTween,
-    ZorVUiTweenCundangdian>();
+    ZorVUiTweenCundangdian,
+    UIInputCharFix,
+    UILableCleaner,
+    UIMaskControler,
+    UISpriteDimensionsFix,
+    FixPositonToParentOrTarget,
+    IconCutOffBlendModifier,
+    UIGlobalStatus>();
 }
