@@ -20,6 +20,7 @@
 #include "ui/views/ImplViewBase.h"
 #include "ui/views/UiRenderSort.h"
 #include "ui/views/ViewBase.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "ui/views/UIStyleControllerBasicClass.h"
 #include "ui/views/ViewEffect.h"
 #include "ui/views/ZorVUiTween.h"
@@ -77,5 +78,8 @@ void RegisterUiComponents() {
     UISpriteDimensionsFix,
     FixPositonToParentOrTarget,
     IconCutOffBlendModifier,
-    UIGlobalStatus>();
+    UIGlobalStatus,
+    Scissor,
+    Rotation_ObjectDisplay,
+    ChestModelRotationController>();
 }
