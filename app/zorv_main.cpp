@@ -86,6 +86,7 @@
 #include "engine/net/WebRequests.h"
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/ShopReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -744,6 +745,7 @@ int main(int argc, char** argv) {
     ran = PlayFeverRun() && ran;
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
+    ran = ReportShop() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;

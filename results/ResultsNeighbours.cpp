@@ -5,12 +5,12 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
-#include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/time/Tarnclock.h"
 
@@ -160,9 +160,9 @@ int ResultsNeighbours::LastModeLevel(bool dark) {
 }
 
 void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {
-  ZorvRewardService* service = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
-  for (const ZorvReward& reward : rewards) {
-    if (service != nullptr) service->CollectRewardPure(reward.rewardType, reward.rewardCount);
-  }
-  if (closed) closed();
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetUnlockRewardlistlist(&rewards);
+  page->ShowUnlockPage(std::move(closed));
 }
+
+bool ResultsNeighbours::ChestPageTakesOver() { return chestPlayingUIManager::Shared() != nullptr; }

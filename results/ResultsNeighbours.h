@@ -101,7 +101,7 @@ class ResultsNeighbours {
   virtual std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) { return {}; }
   virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
   // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
-  // `closed`. Until that page lands the rewards are granted through the reward service at once.
+  // `closed`.
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
   // StartUnlcokItem: the unlock screen's progress display; `done` closes the screen. Until the
   // display lands the screen closes at once.
@@ -109,10 +109,10 @@ class ResultsNeighbours {
     if (done) done();
   }
 
-  // ChestPageTakesOver: the in-run chest-opening page is in the scene and opens the won trophy
-  // chests (it returns to the result page itself). Until that page lands none is: the result
-  // page goes on and the chests stay with the run's records.
-  virtual bool ChestPageTakesOver() { return false; }
+  // ChestPageTakesOver: makes sure the scene's chest-opening page is there to receive the
+  // hand-off of the won trophy chests; true when it is (it opens them and returns to the result
+  // page itself), false when the result page must go on alone.
+  virtual bool ChestPageTakesOver();
 
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,15 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
@@ -26,10 +30,12 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -307,6 +313,14 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   EXPECT_EQ(role.exp, 250);
   auto* score = page->page()->transform()->GetChild(1)->GetChild(1)->gameObject()->GetComponent<engine::Label>();
   EXPECT_EQ(score->text(), "500");
+  // The heroine's model landed in the model holder, drawn by the interface cameras.
+  engine::Transform* holder = page->page()->transform()->GetChild(4);
+  ASSERT_GT(holder->childCount(), 0);
+  engine::Transform* model = holder->GetChild(0);
+  EXPECT_EQ(model->gameObject()->layer(), engine::LayerMask::NameToLayer("UI"));
+  EXPECT_FLOAT_EQ(model->localPosition().y, 760.0f);
+  EXPECT_FLOAT_EQ(model->localScale().x, 630.0f);
+  EXPECT_TRUE(page->page()->transform()->GetChild(0)->gameObject()->activeSelf()) << "the background is shown after the landing";
   // Any further gain then levels up.
   EXPECT_EQ(store->SetCharacterExp(1), 1);
   store->CharacterUpGrade();
@@ -329,6 +343,72 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   EXPECT_EQ(role.exp, 100);
   EXPECT_EQ(ResultExpPanel::CountSeconds(0), 0.0f) << "no division by zero";
   EXPECT_FLOAT_EQ(ResultExpPanel::CountSeconds(5), 0.6f);
+  auto* panel = page->page()->transform()->GetChild(3)->gameObject()->GetComponent<ResultExpPanel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->prizeIcon(), nullptr);
+  EXPECT_FLOAT_EQ(panel->prizeIcon()->transform()->localScale().x, 0.7f) << "the prize icon pulsed and settled";
+  EXPECT_FALSE(panel->prizeIcon()->gameObject()->activeSelf());
+  EXPECT_EQ(page->gameObject()->transform()->Find("scoreMul_xiaoshi(Clone)"), nullptr) << "the multiplier effect is gone";
+  EXPECT_EQ(page->gameObject()->transform()->Find("scoreMul_xiaoshi"), nullptr);
+  EXPECT_EQ(ResultExpPanel::EffectPosition("iPadPro").x, -106.0f);
+  EXPECT_EQ(ResultExpPanel::EffectPosition("Other2").z, -1400.0f);
+  EXPECT_EQ(ResultExpPanel::EffectPosition("iphone").z, -2000.0f);
+}
+
+TEST_F(ResultsTest, TheLevelUpUnlockDataFollowTheRoleAndTheRowBeingReached) {
+  ResultPage* page = ResultOf(100);
+  ASSERT_NE(page, nullptr);
+  auto* panel = page->page()->transform()->GetChild(3)->gameObject()->GetComponent<ResultExpPanel>();
+  ASSERT_NE(panel, nullptr);
+  struct Case {
+    int level;
+    bool isClicle, lowToMaxLevel;
+    std::string function;
+    bool isReward;
+    std::optional<UnlockReward> reward;
+    bool callback;
+  };
+  // Level 3's row opens "s001" and gives 15 diamonds; level 5's opens "s006".
+  const Case cases[] = {
+      {2, false, true, "q001", true, UnlockReward{"q001", 15}, true},
+      {2, true, true, "q001", true, UnlockReward{"q001", 15}, false},
+      {2, false, false, "s001", false, UnlockReward{"b999", 1}, true},
+      {4, false, false, "s006", false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    store->role.level = c.level;
+    const UnlockPopupData data = panel->GetShowUpgradeUnlockData(c.isClicle, c.lowToMaxLevel);
+    SCOPED_TRACE(c.function + " at level " + std::to_string(c.level));
+    EXPECT_EQ(data.unlockLevel, c.level + 1);
+    EXPECT_EQ(data.unlockFunctionId, c.function);
+    EXPECT_EQ(data.isReward, c.isReward);
+    EXPECT_EQ(data.unlockReward.has_value(), c.reward.has_value());
+    if (data.unlockReward && c.reward) {
+      EXPECT_EQ(data.unlockReward->rewardType, c.reward->rewardType);
+      EXPECT_EQ(data.unlockReward->rewardNum, c.reward->rewardNum);
+    }
+    EXPECT_EQ(static_cast<bool>(data.comfirmButtonClicle), c.callback);
+  }
+  // A confirmed chest reward queues its chests for after the panel, as often as its count.
+  panel->chestIdList.clear();
+  panel->UnlockRewardComfirmClicle(UnlockReward{"b900", 2});
+  panel->UnlockRewardComfirmClicle(UnlockReward{"q001", 5});
+  EXPECT_EQ(panel->chestIdList, (std::vector<std::string>{"b900", "b900"}));
+  EXPECT_EQ(panel->unlockRewardList.size(), 2u);
+  // The hairs the role's level reaches become owned and new; the others stay as they were.
+  HairService* hairs = Factory()->GetHairService();
+  ASSERT_NE(hairs, nullptr);
+  store->role.level = 3;
+  panel->UnlockHairSetToOwn(store->role.id);
+  int reached = 0;
+  for (Hair* hair : hairs->GetAllHair()) {
+    if (hair->unlockLevel <= 3) {
+      ++reached;
+      EXPECT_TRUE(hairs->GetHairIsOwn(hair->hairId)) << hair->hairId;
+    }
+  }
+  EXPECT_GT(reached, 0);
+  panel->UnlockHairSetToOwn("c999");  // no such role: nothing changes, nothing breaks
 }
 
 TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
@@ -396,6 +476,51 @@ TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPa
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
+}
+
+TEST_F(ResultsTest, TheWonTrophyChestsAreOpenedOnceOnTheChestPageBeforeTheResultIsBuilt) {
+  ASSERT_NE(tallies, nullptr);
+  ASSERT_NE(heroine, nullptr);
+  tallies->finalTrophyData.coinCount = 10;
+  tallies->finalTrophyData.trophyTreasureChest = {"b001", "b002"};
+  heroine->ingamedatamanager->SetcurrentScore(300);
+  heroine->GoToReultPage();
+  // The settlement lines the items up and is continued; the chest page takes over from it.
+  chestPlayingUIManager* chests = nullptr;
+  for (int frame = 0; frame < 60 * 10 && chests == nullptr; ++frame) {
+    if (auto* settlement = Settlement()) {
+      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+    }
+    Step(1);
+    chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
+    if (page != nullptr && page->pageUI() != nullptr) chests = page;
+  }
+  ASSERT_NE(chests, nullptr) << "the chest page did not open";
+  EXPECT_TRUE(heroine->isInResult);
+  ResultPage* result = ResultPage::instance();
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->buttonsShown()) << "the result waits for the chests";
+  int opened = 0;
+  std::vector<std::string> revealedFrom;
+  for (int guard = 0; guard < 20 && chests->pageUI() != nullptr; ++guard) {
+    if (chests->Shown("OpenButton")) {
+      revealedFrom.push_back(chests->m_ChestList.empty() ? "" : chests->m_ChestList.front());
+      chests->OpenTreasureChest();
+      ++opened;
+    } else if (!MyButton::isFreeze()) {
+      chests->ContinueOpenTreasureChest();
+    }
+    Seconds(3.0f);
+  }
+  EXPECT_EQ(chests->pageUI(), nullptr) << "the chest page did not finish";
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(revealedFrom, (std::vector<std::string>{"b001", "b002"})) << "in the order they were won";
+  for (int frame = 0; frame < 60 * 20 && !result->buttonsShown(); ++frame) Step(1);
+  EXPECT_TRUE(result->buttonsShown()) << "the result goes on once the chests are open";
+  // A second hand-off in the same run opens nothing again.
+  NotificationCenter::Post(nullptr, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
+  Step(1);
+  EXPECT_EQ(chests->pageUI(), nullptr);
 }
 
 }  // namespace

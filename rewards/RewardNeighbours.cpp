@@ -1,5 +1,7 @@
 #include "rewards/RewardNeighbours.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Market_Data.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
@@ -58,6 +60,15 @@ void SimulatedStoreDevice::Release(Outcome outcome) {
   }
   if (fail) fail();
   if (outcome == Outcome::NoNetwork) ++checkNetworkShown;
+}
+
+void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view code, int count) {
+  if (what != "MarketChest" && what != "MarketRMBChest" && what != "MarketCoin") return;
+  Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  if (what == "MarketChest") market->AddMarketChestCount(count);
+  else if (what == "MarketRMBChest") market->AddMarketRMBChestCount(count);
+  else market->AddMarketCoinCount(code, count);
+  SaveCharactersData();
 }
 
 bool RewardNeighbours::GetUserIconIsOwn(std::string_view iconId) {

@@ -102,7 +102,9 @@ class RewardNeighbours {
   virtual bool SkinIsGot(std::string_view /*skinKey*/) { return false; }
   virtual void RecordGetSkin(std::string_view /*skinKey*/) {}
   // Markets, blind boxes, the battle pass: `what` names the counter, `code` the currency.
-  virtual void AddMarketCount(std::string_view /*what*/, std::string_view /*code*/, int /*count*/) {}
+  // The seasonal market's counters ("MarketChest", "MarketRMBChest", "MarketCoin") go to the
+  // factory's market data; the others go nowhere yet.
+  virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
   virtual bool isGOtFirstSBox() { return gotFirstSBox; }
   virtual void SetGotFirstSBox(bool got) { gotFirstSBox = got; }
   // Player statistics and the task service.

@@ -13,6 +13,7 @@
 #include "rewards/RewardsComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
+#include "shop/ShopComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
   RegisterRewardsComponents();
   RegisterRunComponents();
   RegisterServerComponents();
+  RegisterShopComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();

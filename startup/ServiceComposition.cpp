@@ -42,6 +42,7 @@
 #include "server/user/IUserService.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "server/user/ZorvUserService.h"
+#include "shop/SeasonMarketData.h"
 #include "tasks/TaskService.h"
 #include "ui/controls/MyButtonStrategyService.h"
 #include "weapons/WeaponService.h"
@@ -83,6 +84,7 @@ ZorvServiceCreators ZorvCreators() {
   c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
+  c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
   return c;

@@ -20,6 +20,7 @@
 #include "rewards/UnlockFunctionService.h"
 #include "run/LevelManager.h"
 #include "server/user/IUserService.h"
+#include "shop/SeasonMarketData.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
 #include "testing/TempFolder.h"
@@ -128,7 +129,7 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
   EXPECT_NE(dynamic_cast<HairServiceImpl*>(f->GetHairService()), nullptr);
   EXPECT_EQ(f->GetHairService(), f->GetHairService());
   EXPECT_NE(dynamic_cast<LeastFormMessageService*>(f->GetZorvMessageService()), nullptr);
-  EXPECT_NE(dynamic_cast<LeastFormMarketData*>(f->MarketData()), nullptr);
+  EXPECT_NE(dynamic_cast<SeasonMarketData*>(f->MarketData()), nullptr);
   for (const void* service :
        {static_cast<const void*>(f->GetZorvRoleService()), static_cast<const void*>(f->GetTimeService()),
         static_cast<const void*>(f->GetFeverLevelManager()), static_cast<const void*>(f->GetGameModeService()),

@@ -53,6 +53,7 @@ struct LoopbackHttpServer::Impl {
     }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType.c_str());
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   }
 };
 

@@ -30,6 +30,8 @@ class LoopbackHttpServer {
     std::chrono::milliseconds delay{0};
     // closeWithoutReply: drop the connection after reading the request; nothing is sent.
     bool closeWithoutReply = false;
+    // headers: extra header fields of the reply.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static Reply Text(std::string body, int status = 200);
     static Reply Hangup();

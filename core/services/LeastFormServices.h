@@ -16,6 +16,7 @@
 
 #include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
+#include "core/services/Market_Data.h"
 
 // Owned services (made on first request and kept by the locator).
 
@@ -59,13 +60,7 @@ class ZorvMessageService {
 };
 class LeastFormMessageService : public ZorvMessageService {};
 
-// Market_Data: the shop's data asset at "Market/Market_Data". Its least form holds no goods; Init
-// is the step the locator runs on a loaded asset.
-class Market_Data {
- public:
-  virtual ~Market_Data() = default;
-  virtual void Init() {}
-};
+// LeastFormMarketData: the seasonal market of a game without it: locked, closed, nothing held.
 class LeastFormMarketData : public Market_Data {};
 
 // LeastFormLevelMapDataService: the scene's level data service, which the older locator hands out

@@ -1,4 +1,4 @@
-// One web request and, once it is done, its outcome: status, error text and body.
+// One web request and, once it is done, its outcome: status, error text, body and headers.
 //
 // Requests are made by WebRequests (Get, Post), which hand back a shared handle. The outcome
 // arrives on the main thread, in WebRequests::Pump: until then IsDone() is false and the
@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,7 @@ class WebRequests;
 
 class WebRequest {
  public:
+  using Headers = std::vector<std::pair<std::string, std::string>>;
   explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
   const std::string& url() const { return url_; }
@@ -39,13 +42,18 @@ class WebRequest {
     return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
   }
 
+  // headers: the reply's header fields in arrival order (empty when none came); header: the
+  // first value of the field `name`, matched without case, or the empty text.
+  const Headers& headers() const { return headers_; }
+  std::string header(std::string_view name) const;
+
   // Abort: stop the transfer; the request is done at once with the error "Request aborted"
   // and its callback never runs. Aborting a finished request changes nothing.
   void Abort();
 
  private:
   friend class WebRequests;
-  void Finish(long status, std::string error, std::string body);
+  void Finish(long status, std::string error, std::string body, Headers headers = {});
 
   std::string url_;
   std::uint64_t id_ = 0;
@@ -53,6 +61,7 @@ class WebRequest {
   long status_ = 0;
   std::string error_;
   std::string body_;
+  Headers headers_;
   WebRequests* owner_ = nullptr;  // while in flight; cleared when done
 };
 

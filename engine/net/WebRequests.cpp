@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -31,6 +32,7 @@ struct Transfer {
   curl_slist* headers = nullptr;
   std::string body;
   std::string statusLine;  // of the last reply, for the error text of a 4xx or 5xx
+  WebRequest::Headers replyHeaders;  // of the last reply (a redirect's are dropped)
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -45,6 +47,7 @@ struct Outcome {
   long status = 0;
   std::string error;
   std::string body;
+  WebRequest::Headers headers;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -60,7 +63,16 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     const auto isSpace = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
     while (!status.empty() && isSpace(status.back())) status.pop_back();
     status.erase(0, std::min(status.find_first_not_of(' '), status.size()));
+    static_cast<Transfer*>(user)->replyHeaders.clear();
+    return size * count;
   }
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || colon == 0) return size * count;
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::string_view value = line.substr(colon + 1);
+  while (!value.empty() && isSpace(value.front())) value.remove_prefix(1);
+  while (!value.empty() && isSpace(value.back())) value.remove_suffix(1);
+  static_cast<Transfer*>(user)->replyHeaders.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   return size * count;
 }
 
@@ -113,6 +125,7 @@ Outcome Conclude(Transfer& transfer, CURLcode result) {
     outcome.error = hasReason ? transfer.statusLine : "HTTP error " + std::to_string(outcome.status);
   }
   outcome.body = std::move(transfer.body);
+  outcome.headers = std::move(transfer.replyHeaders);
   return outcome;
 }
 
@@ -252,7 +265,7 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std
   worker.inFlight.emplace(request->id_, Worker::Entry{request, std::move(onDone)});
   if (worker.shutDown) {
     std::lock_guard lock(worker.mutex);
-    worker.finished.push_back(Outcome{request->id_, 0, kShutDown, {}});
+    worker.finished.push_back(Outcome{request->id_, 0, kShutDown, {}, {}});
     return request;
   }
   auto transfer = std::make_unique<Transfer>();
@@ -283,7 +296,7 @@ void WebRequests::Pump() {
     if (it == worker.inFlight.end()) continue;  // aborted meanwhile
     Worker::Entry entry = std::move(it->second);
     worker.inFlight.erase(it);
-    entry.request->Finish(outcome.status, std::move(outcome.error), std::move(outcome.body));
+    entry.request->Finish(outcome.status, std::move(outcome.error), std::move(outcome.body), std::move(outcome.headers));
     if (entry.onDone) entry.onDone(*entry.request);
   }
 }
@@ -333,12 +346,25 @@ void WebRequest::Abort() {
   if (owner) owner->Abort(*this);
 }
 
-void WebRequest::Finish(long status, std::string error, std::string body) {
+void WebRequest::Finish(long status, std::string error, std::string body, Headers headers) {
   done_ = true;
   owner_ = nullptr;
   status_ = status;
   error_ = std::move(error);
   body_ = std::move(body);
+  headers_ = std::move(headers);
+}
+
+std::string WebRequest::header(std::string_view name) const {
+  const auto same = [name](const std::string& other) {
+    return other.size() == name.size() && std::equal(other.begin(), other.end(), name.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+  };
+  for (const auto& [key, value] : headers_) {
+    if (same(key)) return value;
+  }
+  return {};
 }
 
 }  // namespace engine

@@ -67,6 +67,22 @@ TEST_F(WebRequestsTest, FormArrivesInOrderAndTheReplyComesBackThroughPump) {
   EXPECT_EQ(received[0].form, expected);
 }
 
+TEST_F(WebRequestsTest, TheReplysHeadersArriveWithItAndAreFoundWithoutCase) {
+  Reply reply = Reply::Text("1");
+  reply.headers = {{"X-Zorv-Account-Secret", "  s3cr3t "}, {"X-Twice", "first"}, {"X-Twice", "second"}};
+  server_.Script("/bind", reply);
+  server_.Script("/missing", Reply::Text("no", 404));
+  auto request = requests_.Get(server_.Url("/bind"));
+  auto missing = requests_.Get(server_.Url("/missing"));
+  PumpUntilDone(*request);
+  PumpUntilDone(*missing);
+  EXPECT_EQ(request->header("x-zorv-account-secret"), "s3cr3t");
+  EXPECT_EQ(request->header("X-Twice"), "first");
+  EXPECT_EQ(request->header("X-Absent"), "");
+  EXPECT_FALSE(request->headers().empty());
+  EXPECT_FALSE(missing->header("Content-Type").empty()) << "a failed reply keeps its headers";
+}
+
 TEST_F(WebRequestsTest, FormEncodingFollowsTheHtmlFormRules) {
   WebForm form;
   form.AddField("a b", "x*-._~!'()+&=%\xC3\xA9");

@@ -9,6 +9,7 @@
 #include "run/start/RunNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
+#include "shop/ShopNeighbours.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& Installed() {
@@ -67,4 +68,9 @@ void HomeNeighbours::PlayIdleCamera() {
   if (auto* animation = rig != nullptr ? rig->gameObject()->GetComponent<engine::Animation>() : nullptr) {
     (void)animation->Play("IdleCamera");
   }
+}
+
+void HomeNeighbours::ShowSaleWindows() {
+  Open("ShowSaleWindows");
+  ShopNeighbours::Shared().ShowSaleWindows();
 }

@@ -60,7 +60,8 @@ class HomeNeighbours {
 
   // ---- popups of the popup hub, shop windows, offers ----
   virtual void ShowWeaponFreeCoinWindows(int travel) { Open("ShowWeaponFreeCoinWindows " + std::to_string(travel)); }
-  virtual void ShowSaleWindows() { Open("ShowSaleWindows"); }
+  // ShowSaleWindows: the popup hub's home sale carousel (shop/).
+  virtual void ShowSaleWindows();
   virtual void ShowDoRudIdi() { Open("ShowDoRudIdi"); }
   virtual void ShowPika() { Open("ShowPika"); }
   virtual void ShowADCoinsTips(int coins) { Open("ShowADCoinsTips " + std::to_string(coins)); }

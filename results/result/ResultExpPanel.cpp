@@ -3,21 +3,30 @@
 #include <algorithm>
 
 #include "core/NotificationCenter.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
+#include "rewards/reveal/OpenChestPool.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
+#include "server/net/GameGate.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -40,6 +49,8 @@ engine::GameObject* ChildOf(engine::Transform* at, std::initializer_list<int> pa
 float ResultExpPanel::CountSeconds(int count) { return count > 0 ? 3.0f / static_cast<float>(count) : 0.0f; }
 
 float ResultExpPanel::bar() const { return barValue_; }
+
+engine::AtlasSprite* ResultExpPanel::prizeIcon() const { return levelUpPrize.Get(); }
 
 void ResultExpPanel::SetBar(float value) {
   barValue_ = value;
@@ -169,7 +180,32 @@ void ResultExpPanel::TweenLastBarComplete() {
   StartRoutine("DelayShowPopup", DelayShowPopup());
 }
 
-void ResultExpPanel::TweenMiddleBarComplete() { StartRoutine("WaitForUnclokParticle", WaitForUnclokParticle()); }
+void ResultExpPanel::TweenMiddleBarComplete() {
+  StartRoutine("DelayTweenUnlockIcon", DelayTweenUnlockIcon());
+  StartRoutine("WaitForUnclokParticle", WaitForUnclokParticle());
+}
+
+// The prize icon pulses at each level-up while it stays hidden: the template may show it.
+engine::Routine ResultExpPanel::DelayTweenUnlockIcon() {
+  co_await engine::WaitForSeconds(delayTweenUnlockIcon);
+  engine::AtlasSprite* icon = levelUpPrize.Get();
+  if (icon == nullptr) co_return;
+  engine::TransformTweens::Scale(icon->transform(), enalrgeScale, enlargeScaleTime)
+      .SetLink(icon->gameObject())
+      .OnComplete([this] { EnlargeComplete(); });
+}
+
+void ResultExpPanel::EnlargeComplete() {
+  engine::AtlasSprite* icon = levelUpPrize.Get();
+  if (icon == nullptr) return;
+  engine::TransformTweens::Scale(icon->transform(), shrinkScale, shrinkScaleTime)
+      .SetLink(icon->gameObject())
+      .OnComplete([this] { ShrinkComplete(); });
+}
+
+void ResultExpPanel::ShrinkComplete() {
+  if (engine::AtlasSprite* icon = levelUpPrize.Get()) icon->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
+}
 
 engine::Routine ResultExpPanel::WaitForUnclokParticle() {
   co_await engine::WaitForSeconds(0.2);
@@ -203,18 +239,28 @@ engine::Routine ResultExpPanel::WaitForUnclokParticle() {
 }
 
 engine::Routine ResultExpPanel::DelayShowPopup() {
-  // The level-up unlock popups are prepared but never shown by the panel, so the queue is empty:
-  // the gain ends here, on the next frame.
+  // The level-up unlock popups are prepared but never queued by the panel, so the queue is
+  // normally empty: the gain ends here, on the next frame.
   co_await engine::WaitForSeconds(0.0);
-  ResultsNeighbours::Current().SetNeedAddExp(0);
-  ShowMultiplierPanel();
+  if (needPopupDataList.empty()) {
+    ResultsNeighbours::Current().SetNeedAddExp(0);
+    ShowMultiplierPanel();
+    co_return;
+  }
+  co_await engine::WaitForSeconds(0.5);
+  rewardPopupShowIndex = 1;
+  Play("SFX_UnlockFunction");
 }
 
-void ResultExpPanel::ShowMultiplierPanel() {
+float ResultExpPanel::MultiplierGain() const {
   const int level = ResultsNeighbours::Current().DefaultRole().level;
   const ZorvLevelUpConfiguredData* now = Row(level);
   const ZorvLevelUpConfiguredData* before = Row(levelBefore);
-  mupScoreMultiplier = now != nullptr && before != nullptr ? now->scoreMultiper - before->scoreMultiper : 0.0f;
+  return now != nullptr && before != nullptr ? now->scoreMultiper - before->scoreMultiper : 0.0f;
+}
+
+void ResultExpPanel::ShowMultiplierPanel() {
+  mupScoreMultiplier = MultiplierGain();
   if (mupScoreMultiplier <= 0.0f) {
     HandBack();
     return;
@@ -229,6 +275,56 @@ void ResultExpPanel::ShowMultiplierPanel() {
 
 void ResultExpPanel::RoleScoreMultiplierAnim() {
   const int count = ResultPage::RoundEven(mupScoreMultiplier * 100.0);
+  launchSmileAnim([this, count] { counttoAnim(count); });
+}
+
+engine::Vector3 ResultExpPanel::EffectPosition(std::string_view screenClass) {
+  if (screenClass == "iPad" || screenClass == "iPadPro") return {-106.0f, 0.0f, -2000.0f};
+  if (screenClass == "Samsun" || screenClass == "iPX") return {0.0f, -1.0f, -2000.0f};
+  if (screenClass == "Gpad") return {-36.0f, 0.0f, -2000.0f};
+  if (screenClass == "Other1") return {-22.0f, 0.0f, -1400.0f};
+  if (screenClass == "Other2") return {-18.0f, 0.0f, -1400.0f};
+  return {0.0f, 0.0f, -2000.0f};
+}
+
+void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
+  engine::Transform* page = transform()->parent();
+  engine::Transform* holder = page != nullptr ? page->parent() : nullptr;
+  engine::GameObject* effect = nullptr;
+  if (auto found = engine::Resources::LoadTemplate(kMultiplierEffect)) effect = found->Instantiate(holder != nullptr ? holder : transform());
+  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
+  if (animator == nullptr) {
+    // Without the effect the count must still run: the page waits on it for its buttons.
+    engine::Log::Warning("ResultExpPanel: no multiplier effect " + std::string(kMultiplierEffect) + " with an animator; the count starts at once");
+    if (effect != nullptr) engine::Object::Destroy(effect);
+    if (CB) CB();
+    return;
+  }
+  GameGate* gate = GameGate::sharedInstance();
+  effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
+  StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
+}
+
+engine::Routine ResultExpPanel::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
+  engine::Ref<engine::Animator> watched = animator;
+  // Bounded, so that a state that never ends cannot hold the page's buttons back.
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    engine::Animator* now = watched.Get();
+    if (now == nullptr) break;
+    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
+    if (!(state.length > state.normalizedTime)) break;
+    co_await nullptr;
+  }
+  if (engine::Animator* now = watched.Get()) {
+    engine::Transform* parent = now->transform()->parent();
+    engine::Object::Destroy(parent != nullptr ? parent->gameObject() : now->gameObject());
+  }
+  if (CB) CB();
+}
+
+void ResultExpPanel::counttoAnim(int count) {
+  // One count at a time on the panel.
   if (counting_) return;
   counting_ = true;
   nStepAddtion = 0;
@@ -242,6 +338,11 @@ void ResultExpPanel::RoleScoreMultiplierAnim() {
                                       },
                                       count, CountSeconds(count))
                    .SetEase(engine::Ease::Linear));
+  if (engine::Label* label = totalAddtion.Get()) {
+    for (const auto& [scale, seconds] : {std::pair{1.0f, 0.2f}, std::pair{2.0f, 0.03f}, std::pair{1.0f, 0.2f}}) {
+      steps.Append(engine::TransformTweens::Scale(label->transform(), scale, seconds).SetEase(engine::Ease::InBounce));
+    }
+  }
   steps.AppendCallback([this] {
     counting_ = false;
     RolePageScoreMultiplierUp();
@@ -250,9 +351,99 @@ void ResultExpPanel::RoleScoreMultiplierAnim() {
   steps.Play();
 }
 
+// ---- level-up unlock popups ----
+
+UnlockPopupData ResultExpPanel::GetShowUpgradeUnlockData(bool isClicle, bool lowToMaxLevel) {
+  const int level = ResultsNeighbours::Current().DefaultRole().level;
+  const ZorvLevelUpConfiguredData* row = Row(level + 1);
+  const std::string id = row != nullptr ? row->upgradeUnlockFunctionId : std::string();
+  UnlockPopupData data;
+  data.isClicle = isClicle;
+  data.unlockLevel = level + 1;
+  if (!isClicle) data.comfirmButtonClicle = [this](const std::optional<UnlockReward>& reward) { UnlockRewardComfirmClicle(reward); };
+  if (lowToMaxLevel) {
+    data.isReward = !(isClicle && id.starts_with("b"));
+    data.unlockFunctionId = "q001";
+    data.unlockReward = UnlockReward{"q001", row != nullptr ? row->diamondCount : 0};
+  } else if (id == "b099") {
+    data.isReward = true;
+    data.unlockFunctionId = "b900";
+    data.unlockReward = UnlockReward{"b900", 2};
+  } else if (id.starts_with("b")) {
+    data.isReward = true;
+    data.unlockFunctionId = id;
+    data.unlockReward = UnlockReward{id, 1};
+  } else if (id == "s001") {
+    data.isReward = false;
+    data.unlockFunctionId = "s001";
+    data.unlockReward = UnlockReward{"b999", 1};
+  } else {
+    data.isReward = false;
+    data.unlockFunctionId = id;
+  }
+  return data;
+}
+
+void ResultExpPanel::UnlockRewardComfirmClicle(const std::optional<UnlockReward>& reward) {
+  if (reward.has_value()) {
+    unlockRewardList.push_back(*reward);
+    if (reward->rewardType.starts_with("b")) {
+      for (int i = 0; i < reward->rewardNum; ++i) chestIdList.push_back(reward->rewardType);
+    }
+  }
+  const int queued = static_cast<int>(needPopupDataList.size());
+  if (lastTweenDo && rewardPopupShowIndex == queued) {
+    lastTweenDo = false;
+    needPopupDataList.clear();
+    // A gain of nothing hands back rather than leave the page without its buttons.
+    ShowMultiplierPanel();
+    return;
+  }
+  if (rewardPopupShowIndex < queued) {
+    ++rewardPopupShowIndex;
+    Play("SFX_UnlockFunction");
+  }
+}
+
+void ResultExpPanel::ClickReward() {
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const int level = neighbours.DefaultRole().level;
+  const int highest = neighbours.MaxLevel();
+  ShowPopUp(level >= highest, level < highest);
+}
+
+void ResultExpPanel::ShowPopUp(bool isClicle, bool lowToMaxLevel) {
+  // Prepared for a popup the panel does not display.
+  (void)GetShowUpgradeUnlockData(isClicle, lowToMaxLevel);
+  Play("SFX_UnlockFunction");
+}
+
+void ResultExpPanel::UnlockHairSetToOwn(std::string_view characterId) {
+  HairService* hairs = Factory()->GetHairService();
+  if (hairs == nullptr) return;
+  const RoleRecord role = ResultsNeighbours::Current().DefaultRole();
+  int level = role.level;
+  if (characterId != role.id) {
+    RoleService* roles = Factory()->GetZorvRoleService();
+    const RoleDetailData* other = roles != nullptr ? roles->GetCharacter(characterId) : nullptr;
+    if (other == nullptr) {
+      engine::Log::Warning("ResultExpPanel.UnlockHairSetToOwn: no role \"" + std::string(characterId) + "\"; no hair changes");
+      return;
+    }
+    level = other->level;
+  }
+  for (Hair* hair : hairs->GetAllHair()) {
+    if (hair == nullptr || hair->unlockLevel > level || hairs->GetHairIsOwn(hair->hairId)) continue;
+    hairs->SetHairIsOwn(hair->hairId, true);
+    hairs->SetHairIsNew(hair->hairId, true);
+  }
+}
+
 void ResultExpPanel::RolePageScoreMultiplierUp() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (!chestIdList.empty()) {
+    OpenChestPool::sharedOpenChest()->SetNeedOpenChestList(chestIdList);
+    chestPlayingUIManager::Shared();  // the chest page of the scene hears the post
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
     neighbours.ClearNeedOpenChest();
   }

@@ -10,16 +10,24 @@
 //   panel->ShowExpUp(93);      // the bar fills; at the end the page's buttons show
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/tables/ZorvReward.h"
+#include "rewards/LevelUpUnLockPopup.h"
+
 #include "engine/routine/Routine.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 #include "ui/views/ViewBase.h"
 
 namespace engine {
+class Animator;
 class AtlasSprite;
 class Label;
 class Slider;
@@ -38,6 +46,26 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   void RoleScoreMultiplierAnim();
   void RolePageScoreMultiplierUp();
 
+  // CompleteAnimCB: run when the multiplier effect has finished.
+  using CompleteAnimCB = std::function<void()>;
+  static constexpr std::string_view kMultiplierEffect = "PrimitiveObjects/particles/scoreMul_xiaoshi";
+  // launchSmileAnim: the multiplier effect under the result-page object, placed for the screen
+  // class; `CB` runs once its animation has played (at once when the effect cannot be made).
+  void launchSmileAnim(CompleteAnimCB CB);
+  // EffectPosition: the effect's local position for a screen class (its name, "iPad", ...).
+  static engine::Vector3 EffectPosition(std::string_view screenClass);
+
+  // ---- level-up unlock popups: prepared, never displayed by the panel ----
+  UnlockPopupData GetShowUpgradeUnlockData(bool isClicle, bool lowToMaxLevel);
+  void AddToPopupList(UnlockPopupData data) { needPopupDataList.push_back(std::move(data)); }
+  // UnlockRewardComfirmClicle: a popup's confirm; chests of the reward open after the panel.
+  void UnlockRewardComfirmClicle(const std::optional<UnlockReward>& reward);
+  // ClickReward: the prize icon's click.
+  void ClickReward();
+  void ShowPopUp(bool isClicle, bool lowToMaxLevel);
+  // UnlockHairSetToOwn: the hairs the role's level has reached become owned and new.
+  void UnlockHairSetToOwn(std::string_view characterId);
+
   // CountSeconds: how long the multiplier count of `count` steps lasts (3 s over the steps, a
   // count of 0 or less done at once rather than dividing by zero).
   static float CountSeconds(int count);
@@ -53,6 +81,14 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   float upGradeTweenBarTime = 0.6f;
   float mupScoreMultiplier = 0.0f;
   std::vector<std::string> chestIdList;
+  std::vector<UnlockReward> unlockRewardList;
+  std::vector<UnlockPopupData> needPopupDataList;
+  int rewardPopupShowIndex = -1;
+  float delayTweenUnlockIcon = 0.2f;
+  float enalrgeScale = 0.5f, enlargeScaleTime = 0.2f;
+  float shrinkScale = 1.0f, shrinkScaleTime = 0.1f;
+  // prizeIcon: the level-up prize icon (kept hidden; it pulses at each level-up).
+  engine::AtlasSprite* prizeIcon() const;
 
  private:
   void SetBarValue();
@@ -62,6 +98,13 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   void SetBar(float value);
   engine::Routine WaitForUnclokParticle();
   engine::Routine DelayShowPopup();
+  engine::Routine DelayTweenUnlockIcon();
+  engine::Routine WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB);
+  void EnlargeComplete();
+  void ShrinkComplete();
+  void counttoAnim(int count);
+  // MultiplierGain: the score multiplier of the role's level now minus that of `levelBefore`.
+  float MultiplierGain() const;
   int NeedExp() const;
 
   engine::Ref<engine::Slider> expSlider;

@@ -11,9 +11,11 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/math/Random.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -28,6 +30,7 @@
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultExpPanel.h"
+#include "rewards/reveal/RevealPagePaths.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -35,6 +38,8 @@
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
+#include "visuals/model/ZorvModeCompounder.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -315,20 +320,55 @@ void ResultPage::PreShowResultPageUI() {
 
 engine::Routine ResultPage::DelayShowModel() {
   co_await engine::WaitForSeconds(preShowModelTime);
-  // The heroine's model lands on the page once the role model compounder can build her there; the
-  // landing itself (effect, shake, sounds) and the panel's entrance play in any case.
+  engine::GameObject* holder = PageChild({4});
+  if (holder != nullptr) {
+    ZorvPlayerService* players = Factory()->GetZorvPlayerService();
+    const int role = players != nullptr ? players->GetDefaultCharacterID() : 0;
+    ZorvModeCompounder::sharedModeCompounder()->VwInResultPage(holder->transform(), role, modelLocalPosition, modelLocalScale);
+  }
+  engine::Transform* held = holder != nullptr ? holder->transform() : nullptr;
+  characterModel = held != nullptr && held->childCount() > 0 ? held->GetChild(0)->gameObject() : nullptr;
+  if (engine::GameObject* model = characterModel.Get()) RevealPagePaths::SetLayerRecursively(model, engine::LayerMask::NameToLayer("UI"));
+  StopRoutine("ShowCharacterIdle");
+  StartRoutine("ShowCharacterIdle", ShowCharacterIdle());
+}
+
+void ResultPage::PlaceModel() {
+  engine::GameObject* model = characterModel.Get();
+  if (model == nullptr) return;
+  model->transform()->SetLocalPosition(modelLocalPosition);
+  if (model->transform()->childCount() > 0) model->transform()->GetChild(0)->SetLocalPosition({0.0f, -1.2f, -0.4f});
+}
+
+// The landing: the model is placed again at each step, as the animator may move her on the way.
+// Without a model (none could be built) the landing and the panel's entrance play all the same.
+engine::Routine ResultPage::ShowCharacterIdle() {
+  co_await nullptr;
+  Player* heroine = Player::sharedPlayer();
+  if (engine::GameObject* model = characterModel.Get()) {
+    model->SetActive(false);
+    model->SetActive(true);
+    if (heroine != nullptr) {
+      heroine->clockScale = 1.0f;
+      if (!heroine->animationPlayer) heroine->animationPlayer = model->GetComponentInChildren<SwitchLaneAnimationPlayerNew>();
+      if (SwitchLaneAnimationPlayerNew* animations = heroine->animationPlayer.Get()) animations->ReturnGame();
+    }
+  } else if (heroine != nullptr) {
+    heroine->clockScale = 1.0f;
+  }
+  PlaceModel();
   Post(this, NotificationConstant::INGAME_ON_RESULT_IN);
   SetActive(luodifankui.Get(), true);
   Post(this, Names::Notify_Hit_Monster);
-  if (Player* heroine = Player::sharedPlayer(); heroine != nullptr && heroine->ingamedatamanager) {
-    heroine->clockScale = 1.0f;
-    heroine->ingamedatamanager->ScreenShakeEffect(ScreeShakeType::Normal);
-  }
+  if (heroine != nullptr && heroine->ingamedatamanager) heroine->ingamedatamanager->ScreenShakeEffect(ScreeShakeType::Normal);
   if (ZorvAudioService* audio = Audio()) {
     audio->PlaytAudio("SFX_GameResult_land", 0.5f);
     audio->PlaytAudio("c000_VO_Result1", 0.5f);
   }
+  co_await nullptr;
+  PlaceModel();
   co_await engine::WaitForSeconds(delayShowBG);
+  PlaceModel();
   SetActive(PageChild({0}), true);
   co_await engine::WaitForSeconds(0.25);
   if (engine::GameObject* panel = PageChild({3})) {

@@ -126,6 +126,9 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   bool IsNormal() const;
   void BestLine();
   engine::Routine DelayShowModel();
+  engine::Routine ShowCharacterIdle();
+  // PlaceModel: the model at its place on the page, her body a little below and behind it.
+  void PlaceModel();
   engine::Routine DelayStartFlashScore();
   engine::Routine DelayScoreTweenComplete();
   engine::Routine DelayRefreshHighScore(int newBest);

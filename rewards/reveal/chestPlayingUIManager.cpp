@@ -1,5 +1,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 
+#include <algorithm>
+
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
@@ -9,6 +11,7 @@
 #include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +21,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "player/Player.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "rewards/reveal/OpenChestPool.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/RevealQueues.h"
@@ -78,6 +82,7 @@ void chestPlayingUIManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(chestPlayingUIManager, OpenChestLists));
   table.Add(ZORV_MESSAGE(chestPlayingUIManager, OpenTreasureChest));
   table.Add(ZORV_MESSAGE(chestPlayingUIManager, ContinueOpenTreasureChest));
+  table.Add(ZORV_MESSAGE(chestPlayingUIManager, ZorvInGameTreasureChestPageShow));
 }
 
 chestPlayingUIManager* chestPlayingUIManager::chestPlayingUIManagerInstance() { return sharedPage.Get(); }
@@ -89,17 +94,17 @@ chestPlayingUIManager* chestPlayingUIManager::Shared() {
 }
 
 void chestPlayingUIManager::Awake() {
-  // Published at once, so that an entry in the frame the page is made finds it.
+  // Published and listening at once, so that an entry or a notification in the frame the page
+  // is made finds it.
   sharedPage = this;
-}
-
-void chestPlayingUIManager::Start() {
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   center->AddObserver(this, ZorVNotificationConstant::ZORV_UI_OPEN_CHESTS);
   center->AddObserver(this, ZorVNotificationConstant::OPEN_TREASURE_CHEST);
   center->AddObserver(this, ZorVNotificationConstant::CONTINUE_OPEN_TREASURE_CHEST);
-  (void)Factory()->GetZorvGameDataService()->GetWeaponLocate();
+  center->AddObserver(this, ZorVNotificationConstant::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
 }
+
+void chestPlayingUIManager::Start() { (void)Factory()->GetZorvGameDataService()->GetWeaponLocate(); }
 
 void chestPlayingUIManager::OnDestroy() {
   if (sharedPage.Get() == this) sharedPage = nullptr;
@@ -255,6 +260,28 @@ void chestPlayingUIManager::OpenChestLists() {
   Post(this, ZorVNotificationConstant::CLOSE_WEAPON_PARTICLE);
   pageUI_->SetActive(true);
   ShowRemainingTreasureChesContinue();
+}
+
+void chestPlayingUIManager::ZorvInGameTreasureChestPageShow() {
+  Player* heroine = Player::sharedPlayer();
+  TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  if (heroine != nullptr) heroine->isInResult = true;
+  if (engine::AudioSource* music = Audio()->getAudioSourceFromName(kRunMusic)) music->SetVolume(0.4f);
+  Post(this, ZorVNotificationConstant::ZORV_SAVE_POINT_PLAYING_UI_CONTROLLER_HIDE);
+  std::vector<std::string> won;
+  if (tallies != nullptr && wonChestsOf_.Get() != tallies) {
+    wonChestsOf_ = tallies;
+    won = tallies->GetFinalTrophyData().trophyTreasureChest;
+  }
+  const auto backToResult = [this] { Post(this, ZorVNotificationConstant::ZORV_RESULT_PAGE_SHOW); };
+  if (won.empty()) {
+    // Nothing (or nothing more) to open: the result must not wait on a page that never shows.
+    backToResult();
+    return;
+  }
+  // The last chest of the list opens first; reversed, they open in the order they were won.
+  std::reverse(won.begin(), won.end());
+  OpenRewardPageChest(won, nullptr, backToResult);
 }
 
 void chestPlayingUIManager::SetUnlockRewardlistlist(const std::vector<ZorvReward>* list) {

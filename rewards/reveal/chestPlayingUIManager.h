@@ -73,6 +73,10 @@ class chestPlayingUIManager : public engine::ComponentOf<chestPlayingUIManager> 
   void ShowUnlockPage(std::function<void()> callback);
   void SetCloseChestPlayingUICallBack(std::function<void()> callback) { CloseChestPlayingUICallBack = std::move(callback); }
   void SetrewardPopCallBack(RewardPopDelegate callback) { rewardPopCallBack = std::move(callback); }
+  // ZorvInGameTreasureChestPageShow: the settlement's hand-off at a run's end: the trophy chests
+  // the run won are opened one after the other, then the result page goes on. A run's chests are
+  // taken once, however often the hand-off comes.
+  void ZorvInGameTreasureChestPageShow();
 
   // ---- the page's buttons ----
   void OpenTreasureChest();
@@ -186,6 +190,8 @@ class chestPlayingUIManager : public engine::ComponentOf<chestPlayingUIManager> 
   engine::Routine DelaytweenColorReward();
 
   engine::Ref<engine::GameObject> pageUI_;
+  // wonChestsOf_: the run tallies whose won chests the page has taken.
+  engine::Ref<engine::Component> wonChestsOf_;
   engine::Ref<engine::GameObject> badge_;
   bool chestShown_ = false;
   bool musicRestorePending_ = false;

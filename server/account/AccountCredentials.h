@@ -21,6 +21,9 @@ class WebForm;
 
 namespace AccountCredentials {
 
+// kSecretHeader: the reply header in which the game server hands out a fresh secret (a bind).
+inline constexpr std::string_view kSecretHeader = "X-Zorv-Account-Secret";
+
 std::string Password();
 void StorePassword(std::string_view password);
 std::string Secret();

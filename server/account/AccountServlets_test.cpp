@@ -193,11 +193,19 @@ TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRuns
   EXPECT_EQ(bound, 0);
   EXPECT_EQ(ZorvUser::GetZorvUserByJson(true)->third_id.value_or(""), "");
 
+  const std::string secretBefore = AccountCredentials::Secret();
+  ASSERT_FALSE(secretBefore.empty());
+  engine::LogCapture log(true);
   AccountNeighbours::Use(std::make_unique<SettingsRecorder>());
   gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });
   ASSERT_TRUE(StepUntil([&bound] { return bound > 0; }));
   Step(5);
   EXPECT_EQ(bound, 1);
+  // The fresh secret of the reply's header is kept, and never logged.
+  const std::string secretAfter = AccountCredentials::Secret();
+  EXPECT_FALSE(secretAfter.empty());
+  EXPECT_NE(secretAfter, secretBefore);
+  for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secretAfter), std::string::npos) << line.text;
   const std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(true);
   EXPECT_TRUE(user->IsBindThirdIdBy("engine_editor"));
   EXPECT_EQ(user->third_id.value_or("") + user->third_id_01.value_or(""), "engine_editor77");

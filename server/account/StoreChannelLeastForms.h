@@ -6,16 +6,9 @@
 //   SDKADTotalManager::Init();
 #pragma once
 
-// ZorvBillingService: resets the gem purchase count at each start-up; nothing can be bought.
-class ZorvBillingService {
- public:
-  static void Init() {
-    gemPurchaseCount = 0;
-    ++initCount;
-  }
-  static inline int gemPurchaseCount = 0;
-  static inline int initCount = 0;
-};
+// ZorvBillingService: the shop's billing service (shop/ZorvBillingService.h); its start-up resets
+// the gem purchase count.
+#include "shop/ZorvBillingService.h"
 
 // SDKADTotalManager: the ad bridge registers no callbacks; no interstitial is ever requested.
 class SDKADTotalManager {
@@ -23,4 +16,19 @@ class SDKADTotalManager {
   static void Init() { isInited = true; }
   static inline bool isInited = false;
   static inline bool NeedQingQiuIntlAD = false;
+};
+
+// DoZadSDKManager: the DoZad channel's ad and statistics bridge; only its start-up.
+class DoZadSDKManager {
+ public:
+  static void Init() { isInited = true; }
+  static inline bool isInited = false;
+};
+
+// SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
+class SDKADJust {
+ public:
+  static void Init() { isInited = true; }
+  static void LogEvent(const char* /*eventToken*/) {}
+  static inline bool isInited = false;
 };

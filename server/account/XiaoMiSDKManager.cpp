@@ -5,29 +5,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/PluginBridge.h"
+#include "server/account/ChannelBridge.h"
 
-namespace {
-
-// Fire: runs the handlers once and clears them; handlers added while they run wait for the next.
-template <class List, class... Args>
-void Fire(List& handlers, Args&&... args) {
-  List running = std::exchange(handlers, {});
-  for (auto& handler : running) {
-    if (handler) handler(args...);
-  }
-}
-
-nlohmann::json Answer(std::string_view command) {
-  const nlohmann::json answer = nlohmann::json::parse(engine::PluginBridge::Call(command), nullptr, false);
-  return answer.is_object() ? answer : nlohmann::json::object();
-}
-
-std::string Text(const nlohmann::json& object, const char* name) {
-  const auto found = object.find(name);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}  // namespace
+using channel_bridge::Answer;
+using channel_bridge::Fire;
+using channel_bridge::Text;
 
 void XiaoMiSDKManager::logIn() {
   const nlohmann::json answer = Answer(R"({"cmd":"xiaomi_login"})");

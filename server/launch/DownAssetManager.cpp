@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ReadWriteSupport.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/ChannelBridge.h"
 #include "server/account/SDKGameCenter.h"
 #include "server/account/SimulatedChannelDevice.h"
 #include "server/account/StoreChannelLeastForms.h"
@@ -246,18 +249,19 @@ bool DownAssetManager::IsNewerVersion(std::string_view server, std::string_view 
 void DownAssetManager::CheckGameVersion() {
   if (!Online()) return DownCallBack();
   engine::Ref<DownAssetManager> self(this);
-  Core::Kernel::WWWMgr::instance()->StartUWR(
-      EncryptServiceImpl::UrlDownServer() + "www_zorv/Android/text/" + std::string(gameVersion) + ".txt",
-      [self](engine::WebRequest& request, const std::any&) {
-        if (self) self->DownLoadBundleInfoComplete(true, request.text());
-      },
-      [self](engine::WebRequest&, const std::any&) {
-        if (self) self->DownLoadBundleInfoComplete(false, {});
-      });
+  DownText({std::string(gameVersion)}, [self](bool isSuccessed) {
+    if (self) self->DownLoadBundleInfoComplete(isSuccessed);
+  });
 }
 
-void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed, const std::string& version) {
+void DownAssetManager::DownText(const std::vector<std::string>& needDownText, std::function<void(bool)> callback) {
+  DownLoadTxtFile::StartOn(gameObject(), needDownText, std::move(callback));
+}
+
+void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed) {
   if (!isSuccessed) return DownCallBack();
+  const std::string version =
+      ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + std::string(gameVersion) + ".txt");
   if (IsNewerVersion(version, TrackedBundleVersion::version())) {
     Passed("newer version " + version);
     LaunchScreen::Get().ShowDownNewPackage();
@@ -281,6 +285,15 @@ void DownAssetManager::StartPreGameLoading() {
 
 void DownAssetManager::DownCallBack() { xiaomiSignIn(); }
 
+void DownAssetManager::GameCenterEntry() {
+  engine::Ref<DownAssetManager> self(this);
+  SDKGameCenter::sharedInstance()->SignIn(
+      [self] {
+        if (self) self->_EntryGame();
+      },
+      true);
+}
+
 void DownAssetManager::xiaomiSignIn() {
   const unsigned attempt = ++attempt_;
   SimulatedChannelDevice::InstallUnlessPresent();
@@ -292,16 +305,103 @@ void DownAssetManager::xiaomiSignIn() {
     self->Passed("sign-in");
     NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
     XiaoMiSDKManager::xiaomigetRealNameInfo();
-    SDKGameCenter::sharedInstance()->SignIn(
-        [self] {
-          if (self) self->_EntryGame();
-        },
-        true);
+    self->GameCenterEntry();
   });
   XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.push_back([self, current] {
     if (current()) self->_FailsSvInfo();
   });
   XiaoMiSDKManager::logIn();
+}
+
+void DownAssetManager::ChannelSignIn(ChannelAccountBridge& bridge, std::function<void()> signedIn, bool failureRetries) {
+  const unsigned attempt = ++attempt_;
+  SimulatedChannelDevice::InstallUnlessPresent();
+  engine::Ref<DownAssetManager> self(this);
+  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
+  const std::string channel = bridge.channel();
+  bridge.LogInSuccessEvent.push_back([self, current, channel, signedIn = std::move(signedIn)] {
+    if (!current()) return;
+    self->Passed("sign-in " + channel);
+    signedIn();
+  });
+  if (failureRetries) {
+    bridge.LogInFailEvent.push_back([self, current] {
+      if (current()) self->_FailsSvInfo();
+    });
+  }
+  bridge.logIn();
+}
+
+void DownAssetManager::IniteDoZadSDK() {
+  DoZadSDKManager::Init();
+  SDKADJust::Init();
+  GameEntranceAndInitAD();
+}
+
+engine::Routine DownAssetManager::DelayStart() {
+  engine::Ref<DownAssetManager> self(this);
+  return ShowFangChenmiDelayStart([self] {
+    if (self) self->IniteALLDate();
+  });
+}
+
+void DownAssetManager::huaweiSignIn() {
+  ChannelSignIn(HuaWeiSDKManager::Bridge(), [this] { huaweiGetPlayerInfo(); }, true);
+}
+
+void DownAssetManager::huaweiGetPlayerInfo() {
+  nlohmann::json info;
+  if (!HuaWeiSDKManager::Bridge().Query("playerinfo", nullptr, &info)) return _FailsSvInfo();
+  const auto text = [&info](const char* name) {
+    const auto found = info.find(name);
+    return found != info.end() && found->is_string() ? found->get<std::string>() : std::string();
+  };
+  const auto level = info.find("playerLevel");
+  CheckHuaWeiAuth(text("ts"), text("playerId"), level != info.end() && level->is_number_integer() ? level->get<int>() : 0,
+                  text("playerSSign"));
+}
+
+void DownAssetManager::CheckHuaWeiAuth(const std::string& ts, const std::string& playerId, int playerLevel,
+                                       const std::string& playerSSign) {
+  const nlohmann::json check{
+      {"ts", ts}, {"playerId", playerId}, {"playerLevel", std::to_string(playerLevel)}, {"playerSSign", playerSSign}};
+  if (!HuaWeiSDKManager::Bridge().Query("auth", &check)) return _FailsSvInfo();
+  GameCenterEntry();
+}
+
+void DownAssetManager::oppoSignIn() {
+  ChannelSignIn(OppoSDKManager::Bridge(), [this] {
+    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    ChannelAccountBridge& oppo = OppoSDKManager::Bridge();
+    (void)oppo.Query("verified");
+    (void)oppo.Query("token");
+    (void)oppo.Query("userinfo");
+    oppoSetCallBack();
+  }, false);
+}
+
+void DownAssetManager::oppoSetCallBack() {
+  nlohmann::json token;
+  if (OppoSDKManager::Bridge().Query("token", nullptr, &token) && !channel_bridge::Text(token, "token").empty() &&
+      !channel_bridge::Text(token, "openId").empty()) {
+    GameCenterEntry();
+  }
+}
+
+void DownAssetManager::vivoSignIn() {
+  ChannelSignIn(VivoSDKManager::Bridge(), [this] {
+    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    (void)VivoSDKManager::Bridge().Query("realname");
+    GameCenterEntry();
+  }, true);
+}
+
+void DownAssetManager::bilibiliSignIn() {
+  ChannelSignIn(BilibiliSDKManager::Bridge(), [this] {
+    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    (void)BilibiliSDKManager::Bridge().Query("realname");
+    GameCenterEntry();
+  }, true);
 }
 
 void DownAssetManager::GGplayerLogin() {
@@ -311,14 +411,7 @@ void DownAssetManager::GGplayerLogin() {
   });
 }
 
-void DownAssetManager::GuestLogin() {
-  engine::Ref<DownAssetManager> self(this);
-  SDKGameCenter::sharedInstance()->SignIn(
-      [self] {
-        if (self) self->_EntryGame();
-      },
-      true);
-}
+void DownAssetManager::GuestLogin() { GameCenterEntry(); }
 
 void DownAssetManager::_EntryGame() { StartRoutine(DelayLoadMainScene()); }
 
@@ -333,6 +426,18 @@ void DownAssetManager::_FailsSvInfo() {
   Passed("retry prompt");
   LaunchScreen::Get().CloseWeihu();
   LaunchScreen::Get().showTryGetIPWindws();
+}
+
+void DownAssetManager::ByteSignIn() {
+  GameGate* gate = GameGate::sharedInstance();
+  if (!gate->_ISLogOut && !gate->_ISLogInoldAccount) {
+    ChannelSignIn(ByteDanceSDKManager::Bridge(), [this] {
+      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteDanceSDKManager::Bridge().loginType());
+      NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+      (void)ByteDanceSDKManager::Bridge().Query("eventlog");
+    }, false);
+  }
+  GameCenterEntry();
 }
 
 void DownAssetManager::DescribeFields(engine::Fields<DownAssetManager>& /*fields*/) {}

@@ -65,6 +65,7 @@ class LaunchScreen {
 namespace engine {
 class GameObject;
 }
+class ChannelAccountBridge;
 
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
@@ -87,7 +88,12 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   void GameEntrance();
   void _PreDownLoad();
   void CheckGameVersion();
-  void DownLoadBundleInfoComplete(bool isSuccessed, const std::string& version);
+  // DownText: a text downloader on this object for the server texts `needDownText`; it saves
+  // each as its name + ".txt" in the local text folder and is destroyed before `callback` runs.
+  void DownText(const std::vector<std::string>& needDownText, std::function<void(bool)> callback);
+  // DownLoadBundleInfoComplete: compares the version text saved in the local text folder
+  // (read whole; empty when missing) with the app's.
+  void DownLoadBundleInfoComplete(bool isSuccessed);
   void StartPreGameLoading();
   void DownCallBack();
   void xiaomiSignIn();
@@ -97,6 +103,28 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   void _ShowWeihu(const std::string& _DataTime);
   void GGplayerLogin();
   void GuestLogin();
+
+  // The other store channels' start-ups, a second notice routine and their sign-ins. The
+  // sequence above never calls them; each sign-in ends, as Xiaomi's, in the log-in.
+  void InitevivoSDK() {}
+  void IniteoppoSDK() {}
+  void IniteHuaWeiSDK() {}
+  void InitebilibiliSDK() {}
+  // IniteDoZadSDK: the ad and statistics bridge and the attribution bridge, then the notice.
+  void IniteDoZadSDK();
+  // DelayStart: the notice for minors for 2 s of real time, then the start-up.
+  engine::Routine DelayStart();
+  void huaweiSignIn();
+  void huaweiGetPlayerInfo();
+  void CheckHuaWeiAuth(const std::string& ts, const std::string& playerId, int playerLevel,
+                       const std::string& playerSSign);
+  void oppoSignIn();
+  void oppoSetCallBack();
+  void vivoSignIn();
+  void bilibiliSignIn();
+  // ByteSignIn: the publisher's log-in (left out after a log-out or while an old account logs
+  // in); the game-centre sign-in follows at once, whatever the log-in's outcome.
+  void ByteSignIn();
 
   // IsNewerVersion: the server's version text sorts after the app's (text order, so "1.2" is
   // newer than "1.19" and "1.100" is not).
@@ -113,6 +141,11 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  private:
   void Passed(std::string step);
   void ShowMinorsNotice(bool shown);
+  // ChannelSignIn: `bridge`'s log-in for this attempt: `signedIn` on success, the retry prompt on
+  // failure when `failureRetries`.
+  void ChannelSignIn(ChannelAccountBridge& bridge, std::function<void()> signedIn, bool failureRetries);
+  // GameCenterEntry: the game-centre sign-in that goes straight on to the log-in.
+  void GameCenterEntry();
   // attempt_: bumped by each sign-in, so a late answer of an earlier attempt starts no log-in.
   unsigned attempt_ = 0;
 };

@@ -8,16 +8,19 @@
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
+#include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/ReadWriteSupport.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/launch/DownLoadAssetUiManager.h"
+#include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
 #include "testing/AccountServerFixture.h"
 
@@ -97,9 +100,27 @@ TEST_F(LaunchSequenceTest, ANewerVersionShowsTheNewPackagePageAndTheVersionIsCom
   ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowDownNewPackage"); }, std::chrono::seconds(10)));
   Step(30);
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 0);
+  EXPECT_EQ(ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + "TAVOVersion.txt"), "1.2");
+  EXPECT_EQ(launch->gameObject()->GetComponent<DownLoadTxtFile>(), nullptr) << "the downloader is gone";
   EXPECT_TRUE(DownAssetManager::IsNewerVersion("1.2", "1.19"));
   EXPECT_FALSE(DownAssetManager::IsNewerVersion("1.100", "1.19"));
   EXPECT_FALSE(DownAssetManager::IsNewerVersion("", "1.19"));
+}
+
+TEST_F(LaunchSequenceTest, AFailedVersionDownloadSkipsTheCheckAndASavedOlderTextIsNotReadInItsPlace) {
+  // A newer text saved by an earlier start must not count when this start's download fails.
+  local->Faults().SetVersion("1.2");
+  engine::Ref<DownAssetManager> first(StartLaunch());
+  ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowDownNewPackage"); }, std::chrono::seconds(10)));
+  local->Faults().Add(Fault::Status("/www_zorv/Android/text/TAVOVersion.txt", 503));
+  engine::LogCapture log(true);
+  GameGate::_NOTFistLanch = true;
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return launch && !launch->steps.empty() && launch->steps.back() == "login"; },
+                        std::chrono::seconds(10)));
+  EXPECT_EQ(std::count(launch->steps.begin(), launch->steps.end(), "version"), 0);
+  EXPECT_EQ(launch->gameObject()->GetComponent<DownLoadTxtFile>(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "text download failed: TAVOVersion"));
 }
 
 TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoesHome) {
@@ -112,6 +133,50 @@ TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoe
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 2);
   EXPECT_EQ(CountRequests("/region/check"), 1) << "a retry starts at the notice";
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "0"), 2);
+}
+
+TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetriesButOppos) {
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  const auto logIns = [&] { return std::count(launch->steps.begin(), launch->steps.end(), "login"); };
+  ASSERT_TRUE(StepUntil([&] { return launch && logIns() == 1; }, std::chrono::seconds(10)));
+  const struct {
+    const char* channel;
+    void (DownAssetManager::*signIn)();
+  } channels[] = {{"vivo", &DownAssetManager::vivoSignIn},
+                  {"bilibili", &DownAssetManager::bilibiliSignIn},
+                  {"huawei", &DownAssetManager::huaweiSignIn},
+                  {"oppo", &DownAssetManager::oppoSignIn}};
+  long expected = 1;
+  for (const auto& channel : channels) {
+    SCOPED_TRACE(channel.channel);
+    ((*launch).*channel.signIn)();
+    ++expected;
+    ASSERT_TRUE(StepUntil([&] { return logIns() == expected; }, std::chrono::seconds(5)));
+    EXPECT_NE(std::find(launch->steps.begin(), launch->steps.end(), std::string("sign-in ") + channel.channel),
+              launch->steps.end());
+  }
+
+  // Offline the channel's log-in fails: the retry prompt, except for Oppo, which waits.
+  engine::LogCapture log(true);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  launch->oppoSignIn();
+  Step(5);
+  EXPECT_NE(launch->steps.back(), "retry prompt");
+  launch->vivoSignIn();
+  EXPECT_EQ(launch->steps.back(), "retry prompt");
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+
+  // A forged Huawei signature fails the authentication check.
+  launch->CheckHuaWeiAuth("1", "hu123", 1, "forged");
+  EXPECT_EQ(std::count(launch->steps.begin(), launch->steps.end(), "retry prompt"), 2);
+
+  // The publisher's sign-in logs in whatever its outcome, and takes the platform from its type.
+  AppConstant::CurrentPlatformName = PlatformName::NONE;
+  const long before = logIns();
+  launch->ByteSignIn();
+  ASSERT_TRUE(StepUntil([&] { return logIns() == before + 1; }, std::chrono::seconds(5)));
+  EXPECT_EQ(AppConstant::CurrentPlatformName, PlatformName::phone);
+  AppConstant::CurrentPlatformName = PlatformName::NONE;
 }
 
 TEST_F(LaunchSequenceTest, WithTheAssetStepOnTheChangedBundlesArriveBeforeTheSignInAndAFailedOneStopsOnTheRestartPage) {

@@ -91,6 +91,30 @@ void DownLoadTxtFile::Fetched(std::size_t index, const engine::WebRequest& reque
   if (self) Fetch(index + 1);
 }
 
+void DownLoadTxtFile::UseLaunchDownServer() {
+  ReadWriteSupport::_svUrlDir = EncryptServiceImpl::UrlDownServer() + "www_zorv/" + ReadWriteSupport::m_curPlatform + "/";
+  ReadWriteSupport::_fmtUTxt.clear();
+}
+
+void DownLoadTxtFile::StartOn(engine::GameObject* owner, const std::vector<std::string>& names,
+                              std::function<void(bool)> callback) {
+  UseLaunchDownServer();
+  auto* texts = owner->AddComponent<DownLoadTxtFile>();
+  for (const std::string& name : names) {
+    std::string trimmed = name;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    texts->downloadLists.push_back(engine::Format(ReadWriteSupport::fmtUrlText(), trimmed));
+  }
+  engine::Ref<DownLoadTxtFile> ref(texts);
+  texts->downLoadAllAsseteCompeleteEvent = [ref, callback = std::move(callback)](bool isSuccess) {
+    if (!ref) return;
+    engine::Object::DestroyImmediate(ref.Get());
+    if (callback) callback(isSuccess);
+  };
+  texts->SartDown();
+}
+
 // --- DownAssetBundle -------------------------------------------------------------------------
 
 void DownAssetBundle::StartDown() {
@@ -176,9 +200,7 @@ void PreGameDownAsset::StartDown(std::function<void()> callback) {
   readyToStartGame = std::move(callback);
   ended_ = false;
   if (!ZorvServiceFactory::SharedZorvServiceFactory()->isDownLoadAsset) return Ready();
-  // The texts and bundles come from the download server the launch talks to.
-  ReadWriteSupport::_svUrlDir = EncryptServiceImpl::UrlDownServer() + "www_zorv/" + ReadWriteSupport::m_curPlatform + "/";
-  ReadWriteSupport::_fmtUTxt.clear();
+  DownLoadTxtFile::UseLaunchDownServer();
   const std::string local = ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + ListFileName());
   // A damaged device list only costs a full download, so it reads as none.
   oldBundleInfoList = BundleList::GetBundleInfo(local).value_or(BundleList::Entries{});
@@ -189,20 +211,7 @@ void PreGameDownAsset::StartDown(std::function<void()> callback) {
 }
 
 void PreGameDownAsset::DownText(const std::vector<std::string>& needDownText, std::function<void(bool)> callback) {
-  auto* texts = gameObject()->AddComponent<DownLoadTxtFile>();
-  for (const std::string& name : needDownText) {
-    std::string trimmed = name;
-    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
-    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
-    texts->downloadLists.push_back(engine::Format(ReadWriteSupport::fmtUrlText(), trimmed));
-  }
-  engine::Ref<DownLoadTxtFile> ref(texts);
-  texts->downLoadAllAsseteCompeleteEvent = [ref, callback = std::move(callback)](bool isSuccess) {
-    if (!ref) return;
-    engine::Object::DestroyImmediate(ref.Get());
-    if (callback) callback(isSuccess);
-  };
-  texts->SartDown();
+  DownLoadTxtFile::StartOn(gameObject(), needDownText, std::move(callback));
 }
 
 void PreGameDownAsset::TextsFetched(bool isSuccess) {

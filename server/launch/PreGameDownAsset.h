@@ -26,6 +26,7 @@
 #include "server/launch/BundleList.h"
 
 namespace engine {
+class GameObject;
 class WebRequest;
 }
 
@@ -37,6 +38,12 @@ class DownLoadTxtFile : public engine::ComponentOf<DownLoadTxtFile> {
 
   void SartDown();
   void NewSartDown() { SartDown(); }
+  // StartOn: adds a downloader to `owner` for the server texts `names` (each trimmed) and starts
+  // it; the downloader is destroyed on its first report, before `callback` runs.
+  static void StartOn(engine::GameObject* owner, const std::vector<std::string>& names,
+                      std::function<void(bool)> callback);
+  // UseLaunchDownServer: the texts and bundles come from the download server the launch talks to.
+  static void UseLaunchDownServer();
   // NameOfUrl: the last "/" piece of `url`, cut before its first ".".
   static std::string NameOfUrl(std::string_view url);
 

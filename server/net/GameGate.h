@@ -101,7 +101,8 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   void syncUInfo(Action FailCallBack);
   // BindThirdID: binds the account of another service (command 9): `thirdHead` followed by
   // `third_id`, with the channel's proof of it. A reply of exactly "1" adds the id to the stored
-  // record and runs `UIFunciton`; anything else ends without a callback.
+  // record, keeps the fresh secret of the reply's header in the credential store and runs
+  // `UIFunciton`; anything else ends without a callback.
   void BindThirdID(std::string third_id, std::string thirdHead, Action UIFunciton);
   Action BindThirdSUCCallBack;
   // current_Account_SDK: no account SDK is known in this channel build (logged).

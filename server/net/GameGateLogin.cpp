@@ -298,6 +298,10 @@ void GameGate::BindThirdID(std::string third_id, std::string thirdHead, Action U
       [self, combined, started](engine::WebRequest& request, const std::any&) {
         Report("notice", 1, started);
         if (!self || request.text() != "1") return;
+        // The reply stays exactly "1"; the fresh secret comes in a header and goes only to the
+        // credential store.
+        const std::string secret = request.header(AccountCredentials::kSecretHeader);
+        if (!secret.empty()) AccountCredentials::StoreSecret(secret);
         ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
         user.SetThirdId(combined, false);
         if (self->BindThirdSUCCallBack) self->BindThirdSUCCallBack();

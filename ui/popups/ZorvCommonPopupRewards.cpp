@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -136,9 +137,19 @@ void ZorvCommonPopup::HideRewardPopup() {
   }
   rewardPages_.clear();
   rewardPage_ = 0;
-  // Chests and extra rewards go on to the chest-opening page, which lands with the rewards'
-  // pages; until then the caller is called back.
+  // Chests and extra rewards go on to the chest-opening page, which calls the caller back once
+  // it has shown them all; with nothing to hand on the caller is called back here.
   std::function<void()> callback = std::move(rewardPopCallBack_);
   rewardPopCallBack_ = nullptr;
-  if (callback) callback();
+  std::vector<std::string> chests = std::move(chestString_);
+  std::vector<ZorvReward> extras = std::move(changeMisteryShopCurrencyItemList_);
+  chestString_.clear();
+  changeMisteryShopCurrencyItemList_.clear();
+  if (!extras.empty()) {
+    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, &extras, std::move(callback));
+  } else if (!chests.empty()) {
+    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, nullptr, std::move(callback));
+  } else if (callback) {
+    callback();
+  }
 }

@@ -10,10 +10,12 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvtishiWindows.h"
@@ -197,6 +199,28 @@ TEST_F(PopupHubTest, TheRewardPopupGrantsEverythingAtOnceAndShowsItThreeSlotsAPa
   hub->ShowRewardPopup(std::vector<Reward>{}, {}, [&called] { ++called; });
   hub->HideRewardPopup();
   EXPECT_EQ(called, 1) << "an empty list changes nothing";
+}
+
+TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {
+  int called = 0;
+  hub->ShowRewardPopup({{"q000", 1}, {"b001", 1}}, {}, [&called] { ++called; });
+  hub->HideRewardPopup();
+  chestPlayingUIManager* chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
+  ASSERT_NE(chests, nullptr);
+  EXPECT_NE(chests->pageUI(), nullptr) << "the chest page opened";
+  EXPECT_EQ(chests->m_ChestList, std::vector<std::string>{"b001"});
+  EXPECT_EQ(called, 0) << "the chest page calls back once it has shown everything";
+  EXPECT_TRUE(hub->chestString().empty()) << "handed on once";
+  chests->rewardPopCallBack();
+  EXPECT_EQ(called, 1);
+  engine::Object::Destroy(chests->gameObject());
+  Step();
+
+  hub->ShowRewardPopup(std::vector<Reward>{{"q000", 1}}, std::vector<ZorvReward>{{"t004", 1}}, nullptr);
+  hub->HideRewardPopup();
+  chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
+  ASSERT_NE(chests, nullptr);
+  EXPECT_EQ(chests->lastRevealed, (ZorvReward{"t004", 1})) << "the extra reward is shown on the chest page";
 }
 
 }  // namespace

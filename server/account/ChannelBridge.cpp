@@ -1,0 +1,76 @@
+#include "server/account/ChannelBridge.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/platform/PluginBridge.h"
+
+namespace channel_bridge {
+
+nlohmann::json Answer(std::string_view command) {
+  const nlohmann::json answer = nlohmann::json::parse(engine::PluginBridge::Call(command), nullptr, false);
+  return answer.is_object() ? answer : nlohmann::json::object();
+}
+
+std::string Text(const nlohmann::json& object, const char* name) {
+  const auto found = object.find(name);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+bool Succeeded(const nlohmann::json& answer) { return Text(answer, "code") == "success"; }
+
+}  // namespace channel_bridge
+
+void ChannelAccountBridge::logIn() {
+  const nlohmann::json answer = channel_bridge::Answer(nlohmann::json{{"cmd", channel_ + "_login"}}.dump());
+  if (channel_bridge::Succeeded(answer)) {
+    openId_ = channel_bridge::Text(answer, "uid");
+    token_ = channel_bridge::Text(answer, "session");
+    loginType_ = channel_bridge::Text(answer, "loginType");
+    channel_bridge::Fire(LogInSuccessEvent);
+    return;
+  }
+  engine::Log::Warning(channel_ + " channel: the log-in failed: " + channel_bridge::Text(answer, "msg"));
+  channel_bridge::Fire(LogInFailEvent);
+}
+
+bool ChannelAccountBridge::Query(std::string_view what, const nlohmann::json* extra, nlohmann::json* answer) const {
+  nlohmann::json command{{"cmd", channel_ + "_" + std::string(what)}, {"uid", openId_}, {"session", token_}};
+  if (extra != nullptr && extra->is_object()) command.update(*extra);
+  const nlohmann::json reply = channel_bridge::Answer(command.dump());
+  if (!channel_bridge::Succeeded(reply)) {
+    engine::Log::Warning(channel_ + " channel: " + std::string(what) + " failed: " + channel_bridge::Text(reply, "msg"));
+    return false;
+  }
+  if (answer != nullptr) *answer = reply;
+  return true;
+}
+
+void ChannelAccountBridge::ResetForTesting() {
+  openId_.clear();
+  token_.clear();
+  loginType_.clear();
+  LogInSuccessEvent.clear();
+  LogInFailEvent.clear();
+}
+
+ChannelAccountBridge& HuaWeiSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("huawei");
+  return bridge;
+}
+ChannelAccountBridge& OppoSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("oppo");
+  return bridge;
+}
+ChannelAccountBridge& VivoSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("vivo");
+  return bridge;
+}
+ChannelAccountBridge& BilibiliSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("bilibili");
+  return bridge;
+}
+ChannelAccountBridge& ByteDanceSDKManager::Bridge() {
+  static ChannelAccountBridge bridge("bytedance");
+  return bridge;
+}

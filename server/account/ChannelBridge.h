@@ -1,0 +1,85 @@
+// The plug-in answers and one-shot events shared by the store channels' account bridges, and the
+// least forms of the channels other than Xiaomi (and the publisher's, ByteDance): their log-ins and the queries the launch's
+// sign-ins make, sent as plug-in commands ("<channel>_login", "<channel>_realname", ...) and
+// answered by the simulated device. Each bridge runs the matching event's handlers once and
+// clears them; the event that did not fire keeps its handlers.
+//
+// Example:
+//   VivoSDKManager::Bridge().LogInSuccessEvent.push_back([] { SignedIn(); });
+//   VivoSDKManager::Bridge().logIn();
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace channel_bridge {
+
+// Answer: the plug-in's answer to `command` as a JSON object (empty when it is not one).
+nlohmann::json Answer(std::string_view command);
+// Text: the member `name` when it is a text, else the empty text.
+std::string Text(const nlohmann::json& object, const char* name);
+// Succeeded: the answer's code is "success".
+bool Succeeded(const nlohmann::json& answer);
+
+// Fire: runs the handlers once and clears them; handlers added while they run wait for the next.
+template <class List, class... Args>
+void Fire(List& handlers, Args&&... args) {
+  List running = std::exchange(handlers, {});
+  for (auto& handler : running) {
+    if (handler) handler(args...);
+  }
+}
+
+}  // namespace channel_bridge
+
+// ChannelAccountBridge: one store channel's account bridge: its log-in (keeps the account's
+// open id and token) and named queries about the signed-in account.
+class ChannelAccountBridge {
+ public:
+  using Handlers = std::vector<std::function<void()>>;
+  explicit ChannelAccountBridge(std::string channel) : channel_(std::move(channel)) {}
+
+  Handlers LogInSuccessEvent;
+  Handlers LogInFailEvent;
+
+  // logIn: sends {"cmd":"<channel>_login"}.
+  void logIn();
+  // Query: sends {"cmd":"<channel>_<what>"} with the account's open id and token and the members
+  // of `extra` (an object, or null for none); whether it succeeded (a failure is logged), its
+  // answer into `answer` when given.
+  bool Query(std::string_view what, const nlohmann::json* extra = nullptr, nlohmann::json* answer = nullptr) const;
+  const std::string& openId() const { return openId_; }
+  const std::string& token() const { return token_; }
+  // loginType: the log-in's type text, for channels that sign in through several services.
+  const std::string& loginType() const { return loginType_; }
+  const std::string& channel() const { return channel_; }
+  void ResetForTesting();
+
+ private:
+  std::string channel_;
+  std::string openId_;
+  std::string token_;
+  std::string loginType_;
+};
+
+// The channels' bridges, one each for the process.
+struct HuaWeiSDKManager {
+  static ChannelAccountBridge& Bridge();
+};
+struct OppoSDKManager {
+  static ChannelAccountBridge& Bridge();
+};
+struct VivoSDKManager {
+  static ChannelAccountBridge& Bridge();
+};
+struct BilibiliSDKManager {
+  static ChannelAccountBridge& Bridge();
+};
+struct ByteDanceSDKManager {
+  static ChannelAccountBridge& Bridge();
+};

@@ -1,0 +1,351 @@
+#include "shop/CurrencySalePopups.h"
+
+#include <charconv>
+
+#include "core/PlayerPrefs.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/MarketGoodsTables.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopNeighbours.h"
+#include "shop/ShopRewards.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
+int Whole(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+void Text(const engine::Ref<engine::Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+constexpr std::string_view kDailyDayKey = "K_T_BDD";
+}  // namespace
+
+// ---- ZorvMarketItemBar ----------------------------------------------------------------------------
+
+void ZorvMarketItemBar::DescribeFields(engine::Fields<ZorvMarketItemBar>& fields) {
+  fields.Add("LabDescribe1", &ZorvMarketItemBar::LabDescribe1)
+      .Add("LabDescribe2", &ZorvMarketItemBar::LabDescribe2)
+      .Add("LabPrice", &ZorvMarketItemBar::LabPrice)
+      .Add("LabYuanjia", &ZorvMarketItemBar::LabYuanjia)
+      .Add("GobjBuy", &ZorvMarketItemBar::GobjBuy);
+}
+void ZorvMarketItemBar::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketItemBar, OnClickBuy)); }
+
+void ZorvMarketItemBar::SetOnclick(std::string _type, std::string _costtype, std::function<void(std::string, std::string)> _onclick) {
+  type = std::move(_type);
+  costtype = std::move(_costtype);
+  onclick = std::move(_onclick);
+}
+void ZorvMarketItemBar::OnClickBuy() {
+  if (onclick) onclick(type, costtype);
+}
+void ZorvMarketItemBar::SetPrice(std::string jiage) { Text(LabPrice, jiage); }
+void ZorvMarketItemBar::SetDescribe1(std::string text) { Text(LabDescribe1, text); }
+void ZorvMarketItemBar::SetDescribe2(std::string text) { Text(LabDescribe2, text); }
+void ZorvMarketItemBar::SetYuanjia(std::string yuanjia, bool _isShow) {
+  Text(LabYuanjia, yuanjia);
+  if (LabYuanjia) LabYuanjia->gameObject()->SetActive(_isShow);
+}
+void ZorvMarketItemBar::SetBuyzhuangtai(bool show) {
+  if (GobjBuy) GobjBuy->SetActive(show);
+}
+
+// ---- the one-time sale banners ----------------------------------------------------------------
+
+void CurrencySaleBanner::DescribeFields(engine::Fields<CurrencySaleBanner>& fields) {
+  fields.Add("LabPrice", &CurrencySaleBanner::LabPrice);
+}
+void CurrencySaleBanner::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(CurrencySaleBanner, BuyItem)); }
+void ZorvMarketCoinSale::DescribeFields(engine::Fields<ZorvMarketCoinSale>& fields) { fields.Inherit<CurrencySaleBanner>(); }
+void ZorvMarketGemSale::DescribeFields(engine::Fields<ZorvMarketGemSale>& fields) {
+  fields.Inherit<CurrencySaleBanner>();
+}
+
+std::string CurrencySaleBanner::BoughtKey(std::string_view id) { return std::string(kBoughtKey) + std::string(id); }
+bool CurrencySaleBanner::IsBought(std::string_view id) { return Quillon::PlayerPrefs::GetBool(BoughtKey(id)); }
+void CurrencySaleBanner::SetBought(std::string_view id) { Quillon::PlayerPrefs::SetBool(BoughtKey(id), true, true); }
+
+std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, int need) {
+  if (gems) {
+    for (const ZorvMarketSaleGemData& gem : Data()->GetAllGemsSaleData()) {
+      if (!IsBought(gem.GemID)) return Pack{gem.GemID, gem.realmoneytype, gem.price, gem.RewardCount + gem.SongRewardCount};
+    }
+    return std::nullopt;
+  }
+  for (const ZorvMarketSaleCoin& coin : Data()->GetAllMarketSaleCoinData()) {
+    int count = coin.RewardCount + coin.SongRewardCount;
+    if (!IsBought(coin.CoinID) && count >= need) return Pack{coin.CoinID, coin.realmoneytype, coin.price, count};
+  }
+  return std::nullopt;
+}
+
+void CurrencySaleBanner::Call4Init() {
+  pack = PackLeft(gems, 0);
+  if (pack) Text(LabPrice, ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(pack->product, pack->price));
+}
+
+void CurrencySaleBanner::BuyItem() {
+  if (!pack) Call4Init();
+  if (!pack) return;
+  Pack bought = *pack;
+  bool gem = gems;
+  engine::Ref<CurrencySaleBanner> self(this);
+  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? "q001" : "q000", bought.count}});
+  ZorvBillingService::SharedZorvBillingService().Purchase(
+      bought.product,
+      [self, bought, rewards](const std::string&) {
+        SetBought(bought.id);
+        ShopRewards::ShowOnRewardPage(rewards.get(), [self, rewards] {
+          if (self && self->buySuccess) self->buySuccess();
+        });
+      },
+      [](const std::string&) {}, -1);
+}
+
+// ---- CurrencySalePopupBase ----------------------------------------------------------------------
+
+void CurrencySalePopupBase::DescribeFields(engine::Fields<CurrencySalePopupBase>& fields) {
+  fields.Add("TransSaleParent", &CurrencySalePopupBase::TransSaleParent)
+      .Add("IsPrefab", &CurrencySalePopupBase::IsPrefab)
+      .Add("NormalItemHight", &CurrencySalePopupBase::NormalItemHight);
+}
+void CurrencySalePopupBase::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(CurrencySalePopupBase, HideSale)); }
+void PopupCoinSale::DescribeFields(engine::Fields<PopupCoinSale>& fields) { fields.Inherit<CurrencySalePopupBase>(); }
+void PopupDiamondsSale::DescribeFields(engine::Fields<PopupDiamondsSale>& fields) { fields.Inherit<CurrencySalePopupBase>(); }
+
+float CurrencySalePopupBase::RowY(int k, int n, float h) {
+  float offset = n % 2 == 0 ? h * (static_cast<float>(n / 2) - 0.5f) : h * static_cast<float>(n / 2);
+  return h * static_cast<float>(k) - offset;
+}
+
+std::vector<ZorvMarketCoinData>& CurrencySalePopupBase::NormalSales() { return normalSales_; }
+
+void CurrencySalePopupBase::PopupCurrencySaleWindow(int cost, std::function<void()> success, std::function<void()> close) {
+  NeedCurrency = cost;
+  BuySuccessCallBack = std::move(success);
+  ClosePageCallBack = std::move(close);
+  ShowSale(cost);
+  gameObject()->SetActive(true);
+}
+
+engine::GameObject* CurrencySalePopupBase::Place(std::string_view path, float y) {
+  auto made = engine::Resources::LoadTemplate(path);
+  if (!made || !TransSaleParent) {
+    engine::Log::Error("CurrencySalePopup: cannot place " + std::string(path), gameObject());
+    return nullptr;
+  }
+  engine::GameObject* object = made->Instantiate(TransSaleParent.Get());
+  object->transform()->SetLocalPosition({0, y, 0});
+  object->transform()->SetLocalScale({1, 1, 1});
+  object->transform()->SetLocalRotation(engine::Quaternion::identity());
+  object->SetActive(true);
+  return object;
+}
+
+void CurrencySalePopupBase::ShowNormalSale() {
+  shown = "normal";
+  DestroSaleBanner();
+  std::vector<ZorvMarketCoinData>& rows = NormalSales();
+  int n = static_cast<int>(rows.size());
+  for (int k = 0; k < n; ++k) {
+    if (engine::GameObject* row = Place("UI/Market/MarketItemBar", RowY(k, n, NormalItemHight))) SetMarketitem(rows[k], row);
+  }
+}
+
+void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine::GameObject* object) {
+  auto* bar = object->GetComponent<ZorvMarketItemBar>();
+  if (!bar) return;
+  int count = Whole(row.count);
+  if (row.RewarkType == "q000") count *= ShopNeighbours::Shared().GetCanFreeCoin();
+  engine::Ref<CurrencySalePopupBase> self(this);
+  bar->SetOnclick(std::to_string(count), row.realmoneytype, [self](const std::string& getCount, const std::string& product) {
+    if (self) self->Onclick(getCount, product);
+  });
+  bar->SetDescribe1TextSize(Whole(row.Size1));
+  bar->SetDescribe2TextSize(Whole(row.Size2));
+  bar->SetPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
+  bar->SetDescribe1(std::to_string(count));
+  if (const GoodsInfo* goods = Data()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
+  bar->SetBG1Color({0, 0, 0, 110 / 255.0f});
+  bar->SetBG2Color(false, {0, 0, 0, 0});
+  bar->SetGoodsIcon_BGColor({0, 0, 0, 150 / 255.0f});
+  bar->SetGoodsIcon(row.icon);
+  bar->SetBuyzhuangtai(true);
+  bar->SetWatchADBuyzhuangtai(false);
+  bar->SetGotzhuangtai(false);
+  bar->SetShowItemInfoWindowBtn(false);
+  bar->SetRecommendShow(false);
+}
+
+void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
+  GetCurrencyCount = Whole(Getcount);
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  engine::Ref<CurrencySalePopupBase> self(this);
+  ZorvBillingService::SharedZorvBillingService().Purchase(
+      realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
+      [self](const std::string& payType) { if (self) self->PayFail(payType); }, -1);
+}
+
+void CurrencySalePopupBase::PayFail(const std::string&) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+void CurrencySalePopupBase::BuyCurrencySuccessCallBack() {
+  if (BuySuccessCallBack) BuySuccessCallBack();
+  HideSale();
+}
+
+void CurrencySalePopupBase::DestroSaleBanner() {
+  if (!TransSaleParent) return;
+  for (engine::Transform* child : TransSaleParent->children()) engine::Object::Destroy(child->gameObject());
+}
+
+void CurrencySalePopupBase::HideSale() {
+  gameObject()->SetActive(false);
+  if (ClosePageCallBack) ClosePageCallBack();
+  if (IsPrefab) engine::Object::Destroy(gameObject());
+}
+
+void CurrencySalePopupBase::GrantThroughRewardPage(const std::string& code, int count) {
+  engine::Ref<CurrencySalePopupBase> self(this);
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{code, count}, [self] {
+    if (self) self->BuyCurrencySuccessCallBack();
+  }, GetRewardWay::Normal);
+}
+
+// ---- PopupCoinSale ----------------------------------------------------------------------------------
+
+std::vector<ZorvMarketCoinData>& PopupCoinSale::NormalSales() { return Data()->GetAllMarketCoinData(); }
+
+void PopupCoinSale::ShowSale(int NeedCoin) {
+  if (CurrencySaleBanner::PackLeft(false, NeedCoin)) ShowSpecialSale();
+  else ShowNormalSale();
+}
+
+void PopupCoinSale::ShowSpecialSale() {
+  shown = "special";
+  CurrencySalePopupBase::ShowSpecialSale();
+  engine::GameObject* banner = Place("UI/EN_CN/EN/MarketSlaceCoin", 0);
+  auto* sale = banner ? banner->GetComponent<ZorvMarketCoinSale>() : nullptr;
+  if (!sale) return;
+  engine::Ref<CurrencySalePopupBase> self(this);
+  sale->SetBannerPatical(true);
+  sale->SetisInWeaponUI(true);
+  sale->Call4Init();
+  sale->SetInWeaponUICallBack([self] { if (self) self->BuyCurrencySuccessCallBack(); });
+  if (auto* scroll = banner->GetComponentInParent<engine::ScrollView>()) scroll->SetEnabled(false);
+}
+
+void PopupCoinSale::PaySuccess(const std::string&) {
+  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+  RewardNeighbours::Shared().LogEvent("Coin_Get_Way_BUYRMBSAL", {std::to_string(GetCurrencyCount)});
+  GrantThroughRewardPage("q000", GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+}
+
+// ---- PopupDiamondsSale ------------------------------------------------------------------------------
+
+std::vector<ZorvMarketCoinData>& PopupDiamondsSale::NormalSales() { return Data()->GetAllMarkeSaletDiamondData(); }
+
+const zorvmarketDaimondDaily* PopupDiamondsSale::DaimondDaily() {
+  auto& rows = Data()->GetMarketDiamondDailyData();
+  return rows.empty() ? nullptr : &rows.front();
+}
+
+void PopupDiamondsSale::ShowSale(int) {
+  if (CurrencySaleBanner::PackLeft(true, 0)) {
+    ShowSpecialSale();
+    return;
+  }
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  if (Factory()->GetTimeService()->IsAfterLastTime(kDailyDayKey)) user->SetCanGetDailyDiamondTimes(1);
+  if (user->GetCanGetDailyDiamondTimes() > 0 && NeedCurrency <= kDailyNeedLimit && DaimondDaily()) ShowDailyDiamonds();
+  else ShowNormalSale();
+}
+
+void PopupDiamondsSale::ShowSpecialSale() {
+  shown = "special";
+  CurrencySalePopupBase::ShowSpecialSale();
+  engine::GameObject* banner = Place("UI/EN_CN/EN/MarketSlaceGem", 0);
+  auto* sale = banner ? banner->GetComponent<ZorvMarketGemSale>() : nullptr;
+  if (!sale) return;
+  engine::Ref<CurrencySalePopupBase> self(this);
+  sale->SetBannerPatical(true);
+  sale->Call4Init();
+  sale->SetBuySuccCallBack([self] { if (self) self->BuyCurrencySuccessCallBack(); });
+}
+
+void PopupDiamondsSale::ShowDailyDiamonds() {
+  shown = "daily";
+  DestroSaleBanner();
+  if (engine::GameObject* object = Place("UI/EN_CN/EN/MarketDiamondDaliyNeiGou", 0)) SetDiamondDailyItem(*DaimondDaily(), object);
+}
+
+void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily, engine::GameObject* object) {
+  auto* bar = object->GetComponent<ZorvMarketItemBar>();
+  if (!bar) return;
+  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  bar->SetIcon1rewardCount(daily.Count);
+  bar->SetDescribe2(Data()->GetLanguage(daily.Describe2));
+  bar->SetDescribe1(Data()->GetLanguage(daily.Describe1));
+  engine::Ref<PopupDiamondsSale> self(this);
+  bar->SetOnclick(daily.Count, daily.costType, [self](const std::string& count, const std::string& product) {
+    if (self) self->DiamondDailyOnclick(count, product);
+  });
+  bar->SetRecommendShow(false);
+  std::string price = billing.GetLocalizedPriceString(daily.costType, daily.price);
+  bar->SetPrice(price);
+  bar->SetWatchADBuyzhuangtai(false);
+  bar->SetYuanjia(billing.GetLocalizedYuanjiaPriceString(billing.GetPurchaseStringByRealmoneytype(daily.costType), daily.price,
+                                                         daily.ZheKou),
+                  false);
+  bar->SetBuyzhuangtai(true);
+  bar->SetGotzhuangtai(false);
+}
+
+void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  engine::Ref<PopupDiamondsSale> self(this);
+  ZorvBillingService::SharedZorvBillingService().Purchase(
+      realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
+      [self](const std::string& payType) { if (self) self->PayFail(payType); }, 10001);
+}
+
+void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
+  const zorvmarketDaimondDaily* daily = DaimondDaily();
+  if (!daily) return;
+  int count = Whole(daily->Count);
+  Factory()->GetTimeService()->SetLastDateTime(kDailyDayKey);
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  user->SetCanGetDailyDiamondTimes(user->GetCanGetDailyDiamondTimes() - 1);
+  GrantThroughRewardPage("q001", count);
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + daily->costType, {"0", "1"});
+  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(count), "1"});
+  gameObject()->SetActive(false);
+}
+
+void PopupDiamondsSale::PaySuccess(const std::string&) {
+  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(GetCurrencyCount), "1"});
+  GrantThroughRewardPage("q001", GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,179 @@
+// The coin and diamond sale pop-ups a page opens when a purchase lacks currency, the goods row
+// they list (ZorvMarketItemBar) and the one-time coin and gem sale banners (least forms). The
+// pop-up prefers a one-time sale pack of the currency (for coins: one that covers the need), then
+// for diamonds the daily offer (a need of at most 400 with a claim left today), else the normal
+// list of goods. Every offer is bought with real money; the currency is granted by the reward
+// page, after which the caller's success and close callbacks run.
+//
+// Example:
+//   auto* popup = engine::Resources::LoadTemplate("UI/DiamondSale")->Instantiate(page)->GetComponent<PopupDiamondsSale>();
+//   popup->PopupCurrencySaleWindow(400, nullptr, nullptr);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+#include "core/tables/meta/MarketGoodsTables.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Transform;
+}  // namespace engine
+
+class ZorvMarketItemBar : public engine::ComponentOf<ZorvMarketItemBar> {
+ public:
+  ZORV_COMPONENT(ZorvMarketItemBar);
+  static void DescribeFields(engine::Fields<ZorvMarketItemBar>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  void SetOnclick(std::string type, std::string costtype, std::function<void(std::string, std::string)> _onclick);
+  void OnClickBuy();
+  void SetDescribe1TextSize(int size) { describe1Size = size; }
+  void SetDescribe2TextSize(int size) { describe2Size = size; }
+  void SetPrice(std::string jiage);
+  void SetDescribe1(std::string text);
+  void SetDescribe2(std::string text);
+  void SetMoneyIcon(std::string iconName) { moneyIcon = std::move(iconName); }
+  void SetBG1Color(engine::Color newcolor) { bg1 = newcolor; }
+  void SetBG2Color(bool /*zhuangtai*/, engine::Color newcolor) { bg2 = newcolor; }
+  void SetGoodsIcon_BGColor(engine::Color newcolor) { iconBg = newcolor; }
+  void SetGoodsIcon(std::string name) { goodsIcon = std::move(name); }
+  void SetIcon1rewardCount(std::string _count) { rewardCount = std::move(_count); }
+  void SetYuanjia(std::string yuanjia, bool _isShow);
+  void SetBuyzhuangtai(bool show);
+  void SetWatchADBuyzhuangtai(bool show) { watchAd = show; }
+  void SetGotzhuangtai(bool show) { got = show; }
+  void SetShowItemInfoWindowBtn(bool show) { infoButton = show; }
+  void SetRecommendShow(bool show) { recommend = show; }
+
+  engine::Ref<engine::Label> LabDescribe1, LabDescribe2, LabPrice, LabYuanjia;
+  engine::Ref<engine::GameObject> GobjBuy;
+  std::string type, costtype, moneyIcon, goodsIcon, rewardCount;
+  int describe1Size = 0, describe2Size = 0;
+  engine::Color bg1, bg2, iconBg;
+  bool watchAd = false, got = false, infoButton = false, recommend = false;
+  std::function<void(std::string, std::string)> onclick;
+};
+
+// CurrencySaleBanner: a one-time coin or gem sale pack (the first not bought), bought for real
+// money; its currency is granted through the reward page and the pack is then owned.
+class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
+ public:
+  ZORV_COMPONENT(CurrencySaleBanner);
+  static void DescribeFields(engine::Fields<CurrencySaleBanner>& fields);
+  static void Messages(engine::MessageTable& table);
+  // PackLeft: the first pack of the currency not bought yet, or nothing; with `need` > 0 only a
+  // coin pack whose coins with their bonus cover it.
+  struct Pack {
+    std::string id, product, price;
+    int count = 0;
+  };
+  static std::optional<Pack> PackLeft(bool gems, int need);
+  // The bought flag of a one-time pack, kept in the save store under kBoughtKey + the pack id.
+  static constexpr std::string_view kBoughtKey = "K_CSALE_B_";
+  static std::string BoughtKey(std::string_view id);
+  static bool IsBought(std::string_view id);
+  static void SetBought(std::string_view id);
+
+  void SetBannerPatical(bool _isShop) { isShop = _isShop; }
+  void Call4Init();
+  void BuyItem();
+
+  bool gems = false;
+  bool isShop = false;
+  std::function<void()> buySuccess;
+  engine::Ref<engine::Label> LabPrice;
+  std::optional<Pack> pack;
+};
+
+class ZorvMarketCoinSale : public engine::ComponentOf<ZorvMarketCoinSale, CurrencySaleBanner> {
+ public:
+  ZORV_COMPONENT(ZorvMarketCoinSale);
+  static void DescribeFields(engine::Fields<ZorvMarketCoinSale>& fields);
+  void SetisInWeaponUI(bool _isInWeaponUi) { isInWeaponUi = _isInWeaponUi; }
+  void SetInWeaponUICallBack(std::function<void()> CallBack) { buySuccess = std::move(CallBack); }
+  bool isInWeaponUi = false;
+};
+
+class ZorvMarketGemSale : public engine::ComponentOf<ZorvMarketGemSale, CurrencySaleBanner> {
+ public:
+  ZORV_COMPONENT(ZorvMarketGemSale);
+  static void DescribeFields(engine::Fields<ZorvMarketGemSale>& fields);
+  ZorvMarketGemSale() { gems = true; }
+  void SetBuySuccCallBack(std::function<void()> CallBack) { buySuccess = std::move(CallBack); }
+};
+
+class CurrencySalePopupBase : public engine::ComponentOf<CurrencySalePopupBase> {
+ public:
+  ZORV_COMPONENT(CurrencySalePopupBase);
+  static void DescribeFields(engine::Fields<CurrencySalePopupBase>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  // RowY: the y of row k of n rows of height h, centred on the parent.
+  static float RowY(int k, int n, float h);
+
+  virtual std::vector<ZorvMarketCoinData>& NormalSales();
+  virtual void PopupCurrencySaleWindow(int cost, std::function<void()> BuySuccessCallBack, std::function<void()> ClosePageCallBack);
+  virtual void ShowSale(int /*NeedCoin*/) {}
+  virtual void ShowSpecialSale() { DestroSaleBanner(); }
+  virtual void ShowNormalSale();
+  virtual void SetMarketitem(const ZorvMarketCoinData& _coinData, engine::GameObject* _coinObj);
+  virtual void Onclick(const std::string& Getcount, const std::string& realmoneytype);
+  virtual void PaySuccess(const std::string& /*payType*/) {}
+  virtual void PayFail(const std::string& payType);
+  virtual void BuyCurrencySuccessCallBack();
+  void DestroSaleBanner();
+  void HideSale();
+
+  engine::Ref<engine::Transform> TransSaleParent;
+  std::function<void()> BuySuccessCallBack;
+  std::function<void()> ClosePageCallBack;
+  int NeedCurrency = 0;
+  int GetCurrencyCount = 0;
+  bool IsPrefab = true;
+  float NormalItemHight = 100;
+  // shown: which offer the last ShowSale chose ("special", "daily", "normal").
+  std::string shown;
+
+ protected:
+  // Place: a template under TransSaleParent at `y`, shown; null (logged) when it cannot load.
+  engine::GameObject* Place(std::string_view path, float y);
+  // GrantThroughRewardPage: the currency on the reward page, then BuyCurrencySuccessCallBack.
+  void GrantThroughRewardPage(const std::string& code, int count);
+  std::vector<ZorvMarketCoinData> normalSales_;
+};
+
+class PopupCoinSale : public engine::ComponentOf<PopupCoinSale, CurrencySalePopupBase> {
+ public:
+  ZORV_COMPONENT(PopupCoinSale);
+  static void DescribeFields(engine::Fields<PopupCoinSale>& fields);
+  std::vector<ZorvMarketCoinData>& NormalSales() override;
+  void ShowSale(int NeedCoin) override;
+  void ShowSpecialSale() override;
+  void PaySuccess(const std::string& payType) override;
+};
+
+class PopupDiamondsSale : public engine::ComponentOf<PopupDiamondsSale, CurrencySalePopupBase> {
+ public:
+  ZORV_COMPONENT(PopupDiamondsSale);
+  static void DescribeFields(engine::Fields<PopupDiamondsSale>& fields);
+  static constexpr int kDailyNeedLimit = 400;
+  std::vector<ZorvMarketCoinData>& NormalSales() override;
+  const zorvmarketDaimondDaily* DaimondDaily();
+  void ShowSale(int NeedCoin) override;
+  void ShowSpecialSale() override;
+  void ShowDailyDiamonds();
+  void SetDiamondDailyItem(const zorvmarketDaimondDaily& daily, engine::GameObject* object);
+  void DiamondDailyOnclick(const std::string& _rewardcount, const std::string& realmoneytype);
+  void DiamondDailyPaySuccess(const std::string& payType);
+  void PaySuccess(const std::string& payType) override;
+};

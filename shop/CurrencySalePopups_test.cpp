@@ -1,0 +1,140 @@
+#include "shop/CurrencySalePopups.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopNeighbours.h"
+#include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+TEST(CurrencyPopupRowsTest, RowsAreCentredOnTheParent) {
+  struct Case { int n; std::vector<float> ys; };
+  for (const Case& c : {Case{4, {-150, -50, 50, 150}}, Case{3, {-100, 0, 100}}, Case{1, {0}}}) {
+    for (int k = 0; k < c.n; ++k) EXPECT_FLOAT_EQ(CurrencySalePopupBase::RowY(k, c.n, 100), c.ys[k]) << c.n << " " << k;
+  }
+}
+
+struct FreeCoinBase : ShopNeighbours {
+  int GetCanFreeCoin() override { return 300; }
+};
+
+class CurrencyPopupTest : public engine::EngineTest {
+ protected:
+  CurrencyPopupTest() {
+    PlayerPrefs::ResetForTesting();
+    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
+    (void)PlayerPrefs::ReloadFromDisk(true);
+    MyButton::SetIsFreeze(false);
+    page = chestPlayingUIManager::Shared();
+    Step();
+  }
+  ~CurrencyPopupTest() override {
+    ShopNeighbours::Use(nullptr);
+    (void)PlayerPrefs::WaitForPendingWrites();
+  }
+  template <class Popup>
+  Popup* Open(std::string_view path) {
+    auto made = engine::Resources::LoadTemplate(path);
+    EXPECT_TRUE(made) << path;
+    return made ? made->Instantiate()->GetComponent<Popup>() : nullptr;
+  }
+  static void OwnAllGemSales() {
+    for (const auto& gem : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllGemsSaleData()) {
+      CurrencySaleBanner::SetBought(gem.GemID);
+    }
+  }
+  void FinishRewardPage() {
+    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+      Step(180);
+      page->ContinueOpenTreasureChest();
+      Step();
+    }
+  }
+
+  engine::testing::TempFolder folder;
+  chestPlayingUIManager* page = nullptr;
+};
+
+TEST_F(CurrencyPopupTest, TheCoinPopUpOffersASalePackThatCoversTheNeedElseTheList) {
+  auto* popup = Open<PopupCoinSale>("UI/CoinSalePop");
+  ASSERT_NE(popup, nullptr);
+  popup->PopupCurrencySaleWindow(5000, nullptr, nullptr);
+  EXPECT_EQ(popup->shown, "special");
+  popup->PopupCurrencySaleWindow(1'000'000, nullptr, nullptr);
+  EXPECT_EQ(popup->shown, "normal") << "no pack covers the need";
+  for (const auto& coin : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketSaleCoinData()) {
+    CurrencySaleBanner::SetBought(coin.CoinID);
+  }
+  popup->PopupCurrencySaleWindow(10, nullptr, nullptr);
+  EXPECT_EQ(popup->shown, "normal") << "bought packs do not count";
+}
+
+TEST_F(CurrencyPopupTest, ACoinRowShowsAndBuysItsCountTimesTheFreeCoinBase) {
+  ShopNeighbours::Use(std::make_unique<FreeCoinBase>());
+  auto* popup = Open<PopupCoinSale>("UI/CoinSalePop");
+  ASSERT_NE(popup, nullptr);
+  ZorvMarketCoinData row;
+  row.count = "2";
+  row.RewarkType = "q000";
+  row.realmoneytype = "zorv_coin_2";
+  row.price = "0.99";
+  engine::GameObject* object = engine::Resources::LoadTemplate("UI/Market/MarketItemBar")->Instantiate();
+  popup->SetMarketitem(row, object);
+  auto* bar = object->GetComponent<ZorvMarketItemBar>();
+  EXPECT_EQ(bar->LabDescribe1->text(), "600");
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  int coins = user->GetCoinCount();
+  int successes = 0;
+  popup->BuySuccessCallBack = [&] { ++successes; };
+  bar->OnClickBuy();
+  EXPECT_EQ(popup->GetCurrencyCount, 600);
+  FinishRewardPage();
+  EXPECT_EQ(user->GetCoinCount(), coins + 600);
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CurrencyPopupTest, TheDailyDiamondOfferServesNeedsUpTo400OnceADay) {
+  OwnAllGemSales();
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  struct Case { int need; const char* shown; };
+  for (Case c : {Case{401, "normal"}, Case{400, "daily"}}) {
+    auto* popup = Open<PopupDiamondsSale>("UI/DiamondSale");
+    ASSERT_NE(popup, nullptr);
+    popup->PopupCurrencySaleWindow(c.need, nullptr, nullptr);
+    EXPECT_EQ(popup->shown, c.shown) << c.need;
+    EXPECT_EQ(user->GetCanGetDailyDiamondTimes(), 1) << "the first opening of the day restores the claim";
+  }
+  auto* popup = Open<PopupDiamondsSale>("UI/DiamondSale");
+  popup->PopupCurrencySaleWindow(100, nullptr, nullptr);
+  int diamonds = user->GetDiamondCount();
+  popup->DiamondDailyOnclick("20", "watchad");
+  FinishRewardPage();
+  EXPECT_EQ(user->GetDiamondCount(), diamonds + 20);
+  EXPECT_EQ(user->GetCanGetDailyDiamondTimes(), 0);
+  auto* again = Open<PopupDiamondsSale>("UI/DiamondSale");
+  again->PopupCurrencySaleWindow(100, nullptr, nullptr);
+  EXPECT_EQ(again->shown, "normal") << "the claim is used up for today";
+}
+
+TEST_F(CurrencyPopupTest, AnUnboughtGemPackComesFirst) {
+  auto* popup = Open<PopupDiamondsSale>("UI/DiamondSale");
+  ASSERT_NE(popup, nullptr);
+  popup->PopupCurrencySaleWindow(100, nullptr, nullptr);
+  EXPECT_EQ(popup->shown, "special");
+}
+
+}  // namespace

@@ -1,0 +1,427 @@
+#include "shop/SeasonMarketData.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/TableReader.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "rewards/RewardNeighbours.h"
+#include "shop/ShopNames.h"
+
+using Quillon::PlayerPrefs;
+using Tavori::Market::MarketRedeemData;
+using Tavori::Market::MarketSaleData;
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+// Member: reads one asset member into `field` when present and of the field's kind.
+template <class T>
+void Member(const nlohmann::json& json, const char* name, T& field) {
+  auto found = json.find(name);
+  if (found == json.end()) return;
+  try {
+    field = found->get<T>();
+  } catch (const nlohmann::json::exception&) {
+    engine::Log::Error(std::string("Market_Data: member ") + name + " has the wrong type; the class's value is kept");
+  }
+}
+
+void Member(const nlohmann::json& json, const char* name, engine::Color32& field) {
+  std::vector<int> parts;
+  Member(json, name, parts);
+  if (parts.empty()) return;
+  if (parts.size() != 4) {
+    engine::Log::Error(std::string("Market_Data: colour ") + name + " needs four parts; the class's value is kept");
+    return;
+  }
+  auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+  field = {byte(parts[0]), byte(parts[1]), byte(parts[2]), byte(parts[3])};
+}
+
+void Member(const nlohmann::json& json, const char* name, engine::Color& field) {
+  std::vector<float> parts;
+  Member(json, name, parts);
+  if (parts.empty()) return;
+  if (parts.size() != 4) {
+    engine::Log::Error(std::string("Market_Data: colour ") + name + " needs four parts; the class's value is kept");
+    return;
+  }
+  field = {parts[0], parts[1], parts[2], parts[3]};
+}
+
+// TableText: the deciphered table the asset names, or empty when the name is refused or missing.
+std::string TableText(const std::string& name, std::string_view field) {
+  if (name.empty()) return {};
+  if (!ShopNames::Under("", name, field)) return {};
+  DownLoadServer* server = DownLoadServer::GetInstance();
+  return server ? server->Load(name, true) : std::string();
+}
+
+int ParseWhole(std::string_view text, std::size_t cell) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw TableError(cell, "\"" + std::string(text) + "\" is not a whole number");
+  }
+  return value;
+}
+
+}  // namespace
+
+std::unique_ptr<Market_Data> SeasonMarketData::LoadAsset() {
+  auto data = std::make_unique<SeasonMarketData>();
+  if (auto asset = engine::Resources::LoadText(kAssetPath)) {
+    data->ApplyJson(asset->text());
+  } else {
+    engine::Log::Error("Market_Data: no asset at " + std::string(kAssetPath) + "; the class's values stand");
+  }
+  return data;
+}
+
+bool SeasonMarketData::ApplyJson(std::string_view text) {
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) {
+    engine::Log::Error("Market_Data: the asset is not a JSON object; the class's values stand");
+    return false;
+  }
+  std::string type;
+  Member(json, "CurMarketType", type);
+  if (!type.empty()) {
+    bool known = false;
+    for (int i = 0; i < static_cast<int>(HolidayMarketType::Count); ++i) {
+      if (HolidayMarketTypeName(static_cast<HolidayMarketType>(i)) == type) {
+        CurMarketType = static_cast<HolidayMarketType>(i);
+        known = true;
+      }
+    }
+    if (!known) engine::Log::Error("Market_Data: unknown CurMarketType \"" + type + "\"; Halloween stands");
+  }
+  Member(json, "HuoDongDays", HuoDongDays);
+  Member(json, "KeepSaleDays", KeepSaleDays);
+  Member(json, "DuiHuan_Redeem_Data_txt", DuiHuan_Redeem_Data_txt);
+  Member(json, "CuXiao_Sale_Data_txt", CuXiao_Sale_Data_txt);
+  Member(json, "货币1_Name", 货币1_Name);
+  Member(json, "货币2_Name", 货币2_Name);
+  Member(json, "货币3_Name", 货币3_Name);
+  Member(json, "货币4_Name", 货币4_Name);
+  Member(json, "NormalChestName", NormalChestName);
+  Member(json, "RmbChestName", RmbChestName);
+  Member(json, "打开Market时_sourceName", 打开Market时_sourceName);
+  Member(json, "打开Market时_sourceName_Volume", 打开Market时_sourceName_Volume);
+  Member(json, "VessraADJiFeiDian", VessraADJiFeiDian);
+  Member(json, "Home界面_主背景音乐", Home界面_主背景音乐);
+  Member(json, "Home界面_主背景音乐_Volume", Home界面_主背景音乐_Volume);
+  Member(json, "UI预制体Resource路径", UI预制体Resource路径);
+  Member(json, "Model界面_模型equipmentID", Model界面_模型equipmentID);
+  Member(json, "Choose_Color", Choose_Color);
+  Member(json, "choose_Color_Label", choose_Color_Label);
+  Member(json, "NotChoose_Color", NotChoose_Color);
+  Member(json, "notChoose_Color_Label", notChoose_Color_Label);
+  Member(json, "ShopIsStop_Color", ShopIsStop_Color);
+  Member(json, "shopIsStop_Color_Label", shopIsStop_Color_Label);
+  Member(json, "Get按钮_背景_数量不够", Get按钮_背景_数量不够);
+  Member(json, "Get按钮_背景阴影_数量不够", Get按钮_背景阴影_数量不够);
+  Member(json, "Get按钮_文字_数量不够", Get按钮_文字_数量不够);
+  Member(json, "Get按钮_文字阴影_数量不够", Get按钮_文字阴影_数量不够);
+  Member(json, "Get按钮_背景_数量够", Get按钮_背景_数量够);
+  Member(json, "Get按钮_背景阴影_数量够", Get按钮_背景阴影_数量够);
+  Member(json, "Get按钮_文字_数量够", Get按钮_文字_数量够);
+  Member(json, "Get按钮_文字阴影_数量够", Get按钮_文字阴影_数量够);
+  Member(json, "CoinBox_背景_数量不够", CoinBox_背景_数量不够);
+  Member(json, "CoinBox_SpriteName_数量不够", CoinBox_SpriteName_数量不够);
+  Member(json, "CoinBox_背景_数量够", CoinBox_背景_数量够);
+  Member(json, "CoinBox_SpriteName_数量够", CoinBox_SpriteName_数量够);
+  Member(json, "Lock_解锁套件_主颜色", Lock_解锁套件_主颜色);
+  Member(json, "Lock_解锁套件_阴影颜色", Lock_解锁套件_阴影颜色);
+  Member(json, "Lock_未解锁套件_主颜色", Lock_未解锁套件_主颜色);
+  Member(json, "Lock_未解锁套件_阴影颜色", Lock_未解锁套件_阴影颜色);
+  Member(json, "Redeem界面_翻译词条_集齐", Redeem界面_翻译词条_集齐);
+  Member(json, "Redeem界面_翻译词条_糖果不足", Redeem界面_翻译词条_糖果不足);
+  Member(json, "Redeem界面_Item路径", Redeem界面_Item路径);
+  Member(json, "Chest界面_Shop_TimeOut_Tips", Chest界面_Shop_TimeOut_Tips);
+  Member(json, "Chest界面_Shop_Complete_Tips", Chest界面_Shop_Complete_Tips);
+  Member(json, "Chest界面_Shop_OpenChest_Tips", Chest界面_Shop_OpenChest_Tips);
+  Member(json, "Sale界面_奇讯LogEvent", Sale界面_奇讯LogEvent);
+  Member(json, "Sale界面_看广告奖励内容rewardType", Sale界面_看广告奖励内容rewardType);
+  Member(json, "Sale界面_看广告奖励数量", Sale界面_看广告奖励数量);
+  Member(json, "WatchADGetItemMaxTimesOneDay", WatchADGetItemMaxTimesOneDay);
+  Member(json, "FreeChestCountOneDay", FreeChestCountOneDay);
+  return true;
+}
+
+void SeasonMarketData::Init() {
+  InitMarketDuiHuanData();
+  InitMarketSaleData();
+  InitCloseTime();
+}
+
+void SeasonMarketData::InitMarketDuiHuanData() {
+  list_marketRedeemData.emplace();
+  std::vector<MarketRedeemData> rows;
+  std::string text = TableText(DuiHuan_Redeem_Data_txt, "DuiHuan_Redeem_Data_txt");
+  TableReader::Read(DuiHuan_Redeem_Data_txt, text, {}, [&](const TableRow& row) {
+    row.Require(13);
+    MarketRedeemData data;
+    data.ID = row.Text(0);
+    data.DuiHuanReward = {std::string(row.Text(1)), row.Int(2)};
+    Tavori::Market::MarketDuiHuanCostItemInfo* slots[] = {&data.GoldIceCostInfo, &data.PinkIceCostInfo,
+                                                          &data.GreenIceCostInfo, &data.WhiteIceCostInfo};
+    for (std::size_t i = 0; i < 4; ++i) *slots[i] = {std::string(row.Text(3 + 2 * i)), row.Int(4 + 2 * i)};
+    data.sortIndex = row.Int(11);
+    if (row.Text(12) != "none") {
+      data.DuiHuanCondition.emplace();
+      for (std::string_view code : TableReader::Split(row.Text(12), ';')) data.DuiHuanCondition->emplace_back(code);
+    }
+    rows.push_back(std::move(data));
+  });
+  std::stable_sort(rows.begin(), rows.end(), Tavori::Market::RedeemListComparer{});
+  list_marketRedeemData = std::move(rows);
+}
+
+void SeasonMarketData::InitMarketSaleData() {
+  list_marketSaleData.emplace();
+  std::string text = TableText(CuXiao_Sale_Data_txt, "CuXiao_Sale_Data_txt");
+  TableReader::Read(CuXiao_Sale_Data_txt, text, {}, [&](const TableRow& row) {
+    row.Require(10);
+    MarketSaleData data;
+    data.SaleID = row.Text(0);
+    std::vector<ZorvReward> rewards;
+    for (std::string_view piece : TableReader::Split(row.Text(1), ';')) {
+      std::vector<std::string_view> parts = TableReader::Split(piece, ',');
+      if (parts.size() > 2 || parts[0].empty()) {
+        std::string rest;
+        for (std::size_t i = 1; i < parts.size(); ++i) rest += std::string(parts[i]) + ",";
+        // A pack without its rewards is never offered: the row is left out.
+        throw TableError(1, "sale " + data.SaleID + ": reward piece \"" + std::string(piece) + "\" does not parse (" + rest + ")");
+      }
+      rewards.push_back({std::string(parts[0]), parts.size() == 2 ? ParseWhole(parts[1], 1) : 1});
+    }
+    data.RewardList = std::move(rewards);
+    data.GoldIceCount = row.Int(2);
+    data.PinkIceCount = row.Int(3);
+    data.GreenIceCount = row.Int(4);
+    data.WhiteIceCount = row.Int(5);
+    data.ChestCount = row.Int(6);
+    data.CostType = row.Text(7);
+    data.Price = row.Text(8);
+    data.SetRealMoneyID(std::string(row.Text(9)));
+    list_marketSaleData->push_back(std::move(data));
+  });
+}
+
+std::string SeasonMarketData::CloseTimeString() {
+  switch (CurMarketType) {
+    case HolidayMarketType::Halloween: return "2020-11-16 00:00:00";
+    case HolidayMarketType::Christmas: return "2021-1-18 00:00:00";
+    default: return CurSvTime().ToString("yyyy-MM-dd HH:mm:ss");
+  }
+}
+
+void SeasonMarketData::InitCloseTime() {
+  std::string text = CloseTimeString();
+  std::optional<engine::DateTime> parsed = engine::DateTime::ParseExact(text, "yyyy-M-d HH:mm:ss");
+  if (!parsed) {
+    CloseTime = CurSvTime();
+    engine::Log::Error("DateTime强转出错");
+    return;
+  }
+  CloseTime = *parsed;
+}
+
+engine::DateTime SeasonMarketData::CurSvTime() {
+  if (ZorvServerTimeService* clock = ZorvServerTimeService::Shared()) return clock->GetCurSvDateTime();
+  return engine::DateTime::utcNow();
+}
+
+std::string SeasonMarketData::Key(std::string_view shortKey) const {
+  return std::string(HolidayMarketTypeName(CurMarketType)) + std::string(shortKey);
+}
+std::string SeasonMarketData::MARKET_END_TIME() const { return Key(GMKeys::K_S_ET); }
+std::string SeasonMarketData::MARKET_CHEST_COUNT() const { return Key(GMKeys::K_S_CC); }
+std::string SeasonMarketData::MARKET_OPENCHEST_COUNT() const { return Key(GMKeys::K_S_OC); }
+std::string SeasonMarketData::MARKET_FREECHEST_COUNT() const { return Key(GMKeys::K_S_FC); }
+std::string SeasonMarketData::MARKET_FREEICE_TIMES() const { return Key(GMKeys::K_S_FT); }
+std::string SeasonMarketData::MARKET_CoinCOUNT() const { return Key(GMKeys::K_S_IC_); }
+std::string SeasonMarketData::MARKET_ISSTART_JISHI() const { return Key(GMKeys::K_S_IS); }
+
+bool SeasonMarketData::IsUnlockShop() {
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role && role->level >= LimitLevel;
+}
+
+bool SeasonMarketData::GetShopIsSetEndTime() { return PlayerPrefs::HasKey(MARKET_END_TIME()); }
+
+std::int64_t SeasonMarketData::GetShopEndTime() {
+  const std::string key = MARKET_END_TIME();
+  if (PlayerPrefs::HasKey(key)) return PlayerPrefs::GetLong(key);
+  engine::DateTime now = CurSvTime();
+  if (!IsUnlockShop()) return now.ticks();
+  RewardNeighbours& neighbours = RewardNeighbours::Shared();
+  neighbours.LogEvent("HolidayShopEvent_UnlockHolidayShop", {std::string(HolidayMarketTypeName(CurMarketType))});
+  neighbours.LogEvent("BP_Set_HasUnlock", {});
+  std::int64_t end = now.AddDays(HuoDongDays).ticks();
+  PlayerPrefs::SetLong(key, end, true);
+  return end;
+}
+
+bool SeasonMarketData::IsShopTimeOut() {
+  return IsUnlockShop() && GetShopIsSetEndTime() && GetShopEndTime() < CurSvTime().ticks();
+}
+
+std::int64_t SeasonMarketData::GetKeepTime() {
+  return engine::DateTime(GetShopEndTime()).AddDays(KeepSaleDays).ticks();
+}
+
+bool SeasonMarketData::CanBuySaleAndWatchAD() {
+  return !IsCompleteShop() && (!IsShopTimeOut() || CurSvTime().ticks() < GetKeepTime());
+}
+
+bool SeasonMarketData::IsClosed() { return CurSvTime().ticks() >= CloseTime.ticks(); }
+
+bool SeasonMarketData::NeedHideEntrance() { return IsClosed() && (!GetShopIsSetEndTime() || !CanBuySaleAndWatchAD()); }
+
+bool SeasonMarketData::IsStopGetChestFromMonster() {
+  return IsCompleteShop() || IsShopTimeOut() || (IsClosed() && !GetShopIsSetEndTime());
+}
+
+bool SeasonMarketData::IsCompleteShop() {
+  for (const MarketRedeemData& row : GetMarketDuiHuanDatas()) {
+    if (!GetItemIsOwn(row.DuiHuanReward.rewardType)) return false;
+  }
+  return true;
+}
+
+bool SeasonMarketData::HaveCanExchangeReward() {
+  for (const MarketRedeemData& row : GetMarketDuiHuanDatas()) {
+    if (!CheckConditionIsComplete(row.DuiHuanCondition) || GetItemIsOwn(row.DuiHuanReward.rewardType)) continue;
+    bool covered = true;
+    for (const auto* slot : {&row.GoldIceCostInfo, &row.PinkIceCostInfo, &row.GreenIceCostInfo, &row.WhiteIceCostInfo}) {
+      if (GetMarketIceCount(slot->ItemName) < slot->DuiHuanCost) covered = false;
+    }
+    if (covered) {
+      Log(row.DuiHuanReward.rewardType + "===CanExchange");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SeasonMarketData::GetItemIsOwn(std::string_view rewardType) {
+  if (rewardType.empty()) return false;
+  char first = rewardType[0];
+  std::string code(rewardType);
+  if (first == 'w' || first == 'W') {
+    int id = 0;
+    auto [end, error] = std::from_chars(code.data() + 1, code.data() + code.size(), id);
+    if (error != std::errc() || end != code.data() + code.size()) return false;
+    const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
+    // A number the weapon service does not know answers with weapon 0: not this weapon.
+    return weapon && weapon->locUniqueId == id && weapon->isOwned && !weapon->isTry;
+  }
+  if (first == 'e' || first == 'E') {
+    std::replace(code.begin(), code.end(), 'E', 'e');
+    const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(code, 0);
+    return part && part->IsReallyOwned();
+  }
+  if (first == 'h' || first == 'H') {
+    std::replace(code.begin(), code.end(), 'H', 'h');
+    const Hair* hair = Factory()->GetHairService()->GetHair(code);
+    return hair && hair->isOwn && !hair->isTry;
+  }
+  return false;
+}
+
+bool SeasonMarketData::CheckConditionIsComplete(const std::optional<std::vector<std::string>>& Conditions) {
+  if (!Conditions) return true;
+  return std::all_of(Conditions->begin(), Conditions->end(), [this](const std::string& code) { return GetItemIsOwn(code); });
+}
+
+const std::vector<MarketRedeemData>& SeasonMarketData::GetMarketDuiHuanDatas() {
+  if (!list_marketRedeemData) InitMarketDuiHuanData();
+  return *list_marketRedeemData;
+}
+
+const std::vector<MarketSaleData>& SeasonMarketData::GetMarketSaleData() {
+  if (!list_marketSaleData) InitMarketSaleData();
+  return *list_marketSaleData;
+}
+
+int SeasonMarketData::AddToInt(const std::string& key, int add) {
+  int value = PlayerPrefs::GetInt(key) + add;
+  PlayerPrefs::SetInt(key, value, true);
+  return value;
+}
+
+int SeasonMarketData::GetMarketIceCount(std::string_view IceName) { return PlayerPrefs::GetInt(MARKET_CoinCOUNT() + std::string(IceName)); }
+void SeasonMarketData::AddMarketCoinCount(std::string_view IceName, int AddCount) {
+  AddToInt(MARKET_CoinCOUNT() + std::string(IceName), AddCount);
+}
+int SeasonMarketData::Get_MarketChestCount() { return PlayerPrefs::GetInt(MARKET_CHEST_COUNT() + NormalChestName); }
+int SeasonMarketData::GetMarketRMBChestCount() { return PlayerPrefs::GetInt(MARKET_CHEST_COUNT() + RmbChestName); }
+void SeasonMarketData::AddMarketChestCount(int AddCount) { AddToInt(MARKET_CHEST_COUNT() + NormalChestName, AddCount); }
+void SeasonMarketData::AddMarketRMBChestCount(int AddCount) { AddToInt(MARKET_CHEST_COUNT() + RmbChestName, AddCount); }
+int SeasonMarketData::GetMarketOpenAllChestCount() { return PlayerPrefs::GetInt(MARKET_OPENCHEST_COUNT()); }
+void SeasonMarketData::AddMarketOpenAllChestCount(int AddCount) { AddToInt(MARKET_OPENCHEST_COUNT(), AddCount); }
+
+int SeasonMarketData::GetHaveMaxTimeCount(std::string_view _KEY, int StartNum) {
+  return PlayerPrefs::HasKey(_KEY) ? PlayerPrefs::GetInt(_KEY) : StartNum;
+}
+
+void SeasonMarketData::SetHaveMaxTimeCount(std::string_view _KEY, int MaxNum, int num) {
+  PlayerPrefs::SetInt(_KEY, std::min(num, MaxNum), true);
+}
+
+int SeasonMarketData::DailyCounter(std::string_view key, int maximum) {
+  if (!CanBuySaleAndWatchAD()) return 0;
+  ITimeService* time = Factory()->GetTimeService();
+  if (time->IsAfterLastTime(key)) {
+    SetHaveMaxTimeCount(key, maximum, maximum);
+    time->SetLastDateTime(key);
+  }
+  return GetHaveMaxTimeCount(key, maximum);
+}
+
+int SeasonMarketData::GetFreeChestCount() { return DailyCounter(MARKET_FREECHEST_COUNT(), FreeChestCountOneDay); }
+void SeasonMarketData::SetFreeChestCount(int num) { SetHaveMaxTimeCount(MARKET_FREECHEST_COUNT(), FreeChestCountOneDay, num); }
+int SeasonMarketData::GetCanWatchADGetGoldCoinTimes() { return DailyCounter(MARKET_FREEICE_TIMES(), WatchADGetItemMaxTimesOneDay); }
+void SeasonMarketData::SetCanWatchADGetGoldIceTimes(int num) {
+  SetHaveMaxTimeCount(MARKET_FREEICE_TIMES(), WatchADGetItemMaxTimesOneDay, num);
+}
+
+std::string SeasonMarketData::SpecailRewardType() {
+  switch (CurMarketType) {
+    case HolidayMarketType::Halloween: return "a532";
+    case HolidayMarketType::Christmas: return "a537";
+    default: return {};
+  }
+}
+
+bool SeasonMarketData::HaveSpecailRewardNeedPop() {
+  std::string code = SpecailRewardType();
+  if (code.empty() || (code[0] != 'a' && code[0] != 'A')) return false;
+  return !RewardNeighbours::Shared().GetUserIconIsOwn(code);
+}
+
+void SeasonMarketData::Log(std::string_view message) {
+  if (IsOpenDebug) engine::Log::Info("<color=yellow>" + std::string(message) + "</color>");
+}
+
+void SeasonMarketData::LogError(std::string_view message) {
+  if (IsOpenDebug) engine::Log::Error("<color=red>" + std::string(message) + "</color>");
+}

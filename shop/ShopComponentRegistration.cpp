@@ -1,0 +1,22 @@
+#include "shop/ShopComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "shop/CurrencySalePopups.h"
+#include "shop/GiftUIJump.h"
+#include "shop/MarketTabPages.h"
+#include "shop/MarketUiJump.h"
+#include "shop/Scissor.h"
+#include "shop/ZorvMarketSaleItem.h"
+#include "shop/ZorvMarketUiController.h"
+#include "shop/ZorvMarketWeaponSaleItem.h"
+#include "shop/ZorvMarketWeaponSalePage.h"
+#include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/ZorvTempConfirmBuyWindows.h"
+
+void RegisterShopComponents() {
+  engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
+                                         ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
+                                         Scissor, GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
+                                         ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
+                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows>();
+}

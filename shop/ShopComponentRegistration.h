@@ -1,0 +1,4 @@
+#pragma once
+
+// RegisterShopComponents: the shop's component classes, by their template names.
+void RegisterShopComponents();

@@ -1,0 +1,91 @@
+#include "shop/ShopNeighbours.h"
+
+#include "core/tables/ZorvReward.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "rewards/FreeCoins.h"
+#include "shop/CurrencySalePopups.h"
+#include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/ZorvTempConfirmBuyWindows.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+std::unique_ptr<ShopNeighbours>& Slot() {
+  static std::unique_ptr<ShopNeighbours> neighbours;
+  return neighbours;
+}
+}  // namespace
+
+ShopNeighbours& ShopNeighbours::Shared() {
+  if (!Slot()) Slot() = std::make_unique<ShopNeighbours>();
+  return *Slot();
+}
+
+void ShopNeighbours::Use(std::unique_ptr<ShopNeighbours> neighbours) { Slot() = std::move(neighbours); }
+
+void ShopNeighbours::ShowSaleSpecialeRwInfoWindow(const std::string& spriteName, const std::string& name,
+                                                  const std::string& text, const std::string& /*atlas*/) {
+  opened.push_back("SaleSpecialeRwInfo " + spriteName);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowIllustratePopup(name, spriteName, text);
+}
+
+void ShopNeighbours::ShowGiftPackagePopup(const std::vector<Reward>& rewards, const std::vector<ZorvReward>& direct,
+                                          std::function<void()> onClose) {
+  opened.push_back("GiftPackagePopup " + std::to_string(rewards.size()) + " " + std::to_string(direct.size()));
+  closeActions.push_back(std::move(onClose));
+}
+
+void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
+  opened.push_back("TotalMutiPleDetail");
+  closeActions.push_back(std::move(onClose));
+}
+
+void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall) {
+  opened.push_back("CurrencyShortfall " + costType + " " + std::to_string(shortfall));
+  bool gems = costType == "q001";
+  auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
+  if (!made) {
+    engine::Log::Error("ShopNeighbours: no currency sale pop-up for " + costType);
+    return;
+  }
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
+  object->transform()->SetLocalPosition({0, 0, -3500});
+  if (auto* popup = object->GetComponent<CurrencySalePopupBase>()) popup->PopupCurrencySaleWindow(shortfall, nullptr, nullptr);
+}
+
+void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
+                                      std::function<void()> onClose, std::function<void()> /*onBought*/) {
+  opened.push_back("MarketWindow " + saleId + " " + templatePath);
+  closeActions.push_back(std::move(onClose));
+}
+
+namespace {
+// HubWindow: the window component of `path`, made under the popup hub (or at the root) once.
+template <class Window>
+Window* HubWindow(engine::Ref<Window>& slot, std::string_view path) {
+  if (slot) return slot.Get();
+  auto made = engine::Resources::LoadTemplate(path);
+  if (!made) {
+    engine::Log::Error("ShopNeighbours: the window " + std::string(path) + " cannot be loaded");
+    return nullptr;
+  }
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  slot = made->Instantiate(hub ? hub->transform() : nullptr)->template GetComponent<Window>();
+  return slot.Get();
+}
+}  // namespace
+
+ZorvSaleWindowsInHome* ShopNeighbours::SaleWindowsInHome() { return HubWindow(saleWindowsInHome_, "UI/SaleWindowsInHome"); }
+
+ZorvTempConfirmBuyWindows* ShopNeighbours::HuanHuaBuyWindows() {
+  return HubWindow(huanHuaBuyWindows_, "UI/TempConfirmBuyWindows");
+}
+
+void ShopNeighbours::ShowSaleWindows() {
+  if (ZorvSaleWindowsInHome* carousel = SaleWindowsInHome()) carousel->ShowZorvSaleWindowsInHome();
+}
+
+int ShopNeighbours::GetCanFreeCoin() { return VwParts4FreeCoins::GetCanFreeCoin(); }

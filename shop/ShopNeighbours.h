@@ -1,0 +1,77 @@
+// ShopNeighbours: what the shop pages ask of pop-ups not built yet. The base answers with the
+// popup hub's nearest form (the special-reward information window is the hub's illustration
+// popup) and records each call, so the main job and tests can read what was opened. Tests put
+// in a fake with `Use`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+struct Reward;
+class ZorvSaleWindowsInHome;
+class ZorvTempConfirmBuyWindows;
+struct ZorvReward;
+
+class ShopNeighbours {
+ public:
+  virtual ~ShopNeighbours() = default;
+  static ShopNeighbours& Shared();
+  // Use: replaces the neighbours; null puts the base back.
+  static void Use(std::unique_ptr<ShopNeighbours> neighbours);
+
+  // ShowSaleSpecialeRwInfoWindow: the information window of a sale's free extra reward.
+  virtual void ShowSaleSpecialeRwInfoWindow(const std::string& spriteName, const std::string& name,
+                                            const std::string& text, const std::string& atlas);
+
+  // ShowGiftPackagePopup: the hub's gift-package popup with its rewards, those shown directly as
+  // results, and the action run when it closes.
+  virtual void ShowGiftPackagePopup(const std::vector<Reward>& rewards, const std::vector<ZorvReward>& direct,
+                                    std::function<void()> onClose);
+  // ShowTotalMutiPleDetail: the hub's total-multiplier detail page.
+  virtual void ShowTotalMutiPleDetail(std::function<void()> onClose);
+  // HomePlayerModel: the heroine's model under the home scene's player holder, or null.
+  virtual engine::GameObject* HomePlayerModel() { return nullptr; }
+  // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
+  virtual bool CanShowIntlAD() { return false; }
+
+  // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
+  // or diamond sale pop-up opens for it under the popup hub.
+  virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
+  // ShowMarketWindow: the special sale window of a pack from its template.
+  virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
+                                std::function<void()> onClose, std::function<void()> onBought);
+
+  // The hub's rich buy window of the player icon "a212".
+  virtual void CloseRichWindowNotFun() {}
+  virtual void CloseRickWindowInHome(bool /*IsBackHome*/) {}
+  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*ReturnBtnFun*/, std::function<void()> /*close*/,
+                                                 bool /*isSaleInHome*/) {
+    opened.push_back("RichIconBuyWindow a212");
+  }
+
+  // ShowSaleWindows: the home sale carousel (SaleWindowsInHome, made from "UI/SaleWindowsInHome"
+  // under the popup hub, or at the root without one, on first use) opens on its first offer.
+  void ShowSaleWindows();
+  ZorvSaleWindowsInHome* SaleWindowsInHome();
+  // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
+  ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
+
+  // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
+  virtual int GetCanFreeCoin();
+
+  // opened: one line per window opened through these neighbours.
+  std::vector<std::string> opened;
+  // closeActions: the close actions of the windows opened, in order; a test runs them to close.
+  std::vector<std::function<void()>> closeActions;
+
+ private:
+  engine::Ref<ZorvSaleWindowsInHome> saleWindowsInHome_;
+  engine::Ref<ZorvTempConfirmBuyWindows> huanHuaBuyWindows_;
+};
