@@ -13,6 +13,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/time/Tarnclock.h"
+#include "server/account/ZorvHttpClien.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -142,6 +143,8 @@ void ResultsNeighbours::SetNeedAddExp(int exp) {
 void ResultsNeighbours::ReduceNeedAddExp(int exp) {
   if (RoleService* roles = Roles()) roles->ReduceNeedAddExp(exp);
 }
+
+void ResultsNeighbours::SaveUserData() { ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(false); }
 
 void ResultsNeighbours::SaveInGameData(TemporarySavePointDataManager& tallies) { tallies.SaveInGameData(); }
 

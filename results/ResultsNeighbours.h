@@ -89,7 +89,8 @@ class ResultsNeighbours {
   virtual void SaveInGameData(TemporarySavePointDataManager& tallies);
   virtual void RefreshHistoryMaxScore(int score);
   virtual void RefreshTotalScore(int score);
-  virtual void SaveUserData() {}
+  // SaveUserData: the cloud copy of the save, uploaded quietly (no network popup on failure).
+  virtual void SaveUserData();
 
   // ---- unlocks (the outfit pages' services and the reward-reveal page) ----
   // GetAway: the ways an outfit part is unlocked.

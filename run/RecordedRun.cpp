@@ -126,6 +126,7 @@ class ReplayResults : public RoleInMemory {
   void SaveInGameData(TemporarySavePointDataManager& /*tallies*/) override {}
   void RefreshHistoryMaxScore(int /*score*/) override {}
   void RefreshTotalScore(int /*score*/) override {}
+  void SaveUserData() override {}
 };
 
 // AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the
