@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/VwParts4BattleTrophy.h"
+#include "hud/parts/SmallHudParts.h"
 #include "hud/parts/VwCells4GetScore.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
@@ -18,6 +19,9 @@ void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
     VwCtrls4Battle,
     ZorvGameScencUISwitch,
+    HideTexiaoOutOfUIScoreView,
+    PushMapToolControll,
+    CloseToolList,
     BattleHudLoader,
     VwParts4BattleTrophy,
     VwCells4Reward,

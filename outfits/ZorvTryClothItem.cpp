@@ -4,7 +4,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "outfits/DaoJishiTool.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/WidgetSetters.h"
 
 void ZorvTryClothItem::DescribeFields(engine::Fields<ZorvTryClothItem>& fields) {

@@ -7,8 +7,8 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "outfits/DaoJishiTool.h"
 #include "testing/OutfitFixture.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -43,15 +43,17 @@ TEST_F(TryClothItemTest, TheButtonRunsItsCallbackOnceAndTheGroupsFollowTheTrialS
 }
 
 TEST_F(TryClothItemTest, TheCountdownShowsHoursUnderTwoDaysAndHidesAtTheEnd) {
-  EXPECT_EQ(DaoJishiTool::TimeLeftText(3 * 3600 + 4 * 60 + 5), "03:04:05");
-  EXPECT_EQ(DaoJishiTool::TimeLeftText(172799), "47:59:59");
   engine::GameObject* root = engine::GameObject::Create("Timer");
   auto* timer = root->AddComponent<DaoJishiTool>();
+  EXPECT_EQ(timer->GetTimeinForm(3 * 3600 + 4 * 60 + 5), "03:04:05");
+  EXPECT_EQ(timer->GetTimeinForm(172799), "47:59:59");
+  EXPECT_EQ(timer->GetTimeinForm(59), "00:00:59");
+  EXPECT_EQ(timer->GetTimeinForm(172800).substr(0, 1), "3");
   engine::GameObject* text = engine::GameObject::Create("Text");
-  timer->LabTime = text->AddComponent<engine::Label>();
+  timer->LabLeftTime = text->AddComponent<engine::Label>();
   int ends = 0;
   timer->StartRefreshDaoJiShi(now.AddSeconds(2), [&] { ++ends; });
-  EXPECT_EQ(timer->LabTime->text(), "00:00:02");
+  EXPECT_EQ(timer->LabLeftTime->text(), "00:00:02");
   now = now.AddSeconds(3);
   Step(70);
   EXPECT_EQ(ends, 1);

@@ -18,7 +18,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "shop/MarketTabPages.h"
-#include "shop/Scissor.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "ui/controls/MyButton.h"
@@ -236,8 +236,8 @@ engine::Rect MarketUiJump::ViewportFor(ResolutionType type) const {
 
 void MarketUiJump::changeClimb() {
   normal = ViewportFor(GameGate::sharedInstance()->GetResolutionType());
-  if (Scissor* clip = ZorvIpxContralCamera_Lv1::Camclip.Get()) clip->Set4CameraRect(normal);
-  if (Scissor* particles = ZorvIpxContralCamera_Lv1::parCamera.Get()) particles->Set4CameraRect(normal);
+  Scissor::Set4CameraRect("camclip", normal);
+  Scissor::Set4CameraRect("parCamera", normal);
 }
 
 void MarketUiJump::ZorvMarketHide() {

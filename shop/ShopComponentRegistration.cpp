@@ -5,7 +5,6 @@
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
-#include "shop/Scissor.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
@@ -16,7 +15,7 @@
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
-                                         Scissor, GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
+                                         GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows>();
 }

@@ -1,12 +1,11 @@
 #include "rewards/reveal/RevealComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
-#include "rewards/reveal/ChestModelRotationController.h"
 #include "rewards/reveal/OpenChestPool.h"
 #include "rewards/reveal/RevealWidgets.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 
 void RegisterRevealComponents() {
-  engine::ComponentRegistry::RegisterAll<chestPlayingUIManager, ChestModelRotationController, OpenChestPool, UiRewardItem,
+  engine::ComponentRegistry::RegisterAll<chestPlayingUIManager, OpenChestPool, UiRewardItem,
                                          GetCoinPanel, ChestUIJump>();
 }

@@ -26,7 +26,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/ChestModelRotationController.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
@@ -311,7 +311,7 @@ engine::Routine chestPlayingUIManager::DelayChangeReturns() {
   SetActive(kChangeEffect, false);
   SetActive(kChangeEffect, true);
   engine::GameObject* holder = widget(kHolder);
-  if (auto* spin = holder != nullptr ? holder->GetComponent<ChestModelRotationController>() : nullptr) spin->SetModelMode();
+  if (auto* spin = holder != nullptr ? holder->GetComponent<ChestModelRotationController>() : nullptr) spin->isIcon = false;
   ReturnRewardModel();
   Play("SFX_Giftaway");
   const ZorvReward shown = settRewardModel(returnReward, false, "-1");
@@ -509,7 +509,11 @@ ZorvReward chestPlayingUIManager::settRewardModel(const ZorvReward& reward, bool
   engine::GameObject* holder = widget(kHolder);
   auto* spin = holder != nullptr ? holder->GetComponent<ChestModelRotationController>() : nullptr;
   const RewardModelChoice choice = RewardPresentation::GetModelNameByReward(reward);
-  if (spin != nullptr) spin->Reset(choice.spin);
+  // Every presentation starts turning at its model's speed, the icon flag off.
+  if (spin != nullptr) {
+    spin->speed = choice.spin;
+    spin->isIcon = false;
+  }
   ZorvReward shown = reward;
   engine::GameObject* model = BuildDisplayObject(choice.name, true);
   if (model == nullptr) {

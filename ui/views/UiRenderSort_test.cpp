@@ -12,6 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
 #include "testing/WidgetTest.h"
 #include "ui/views/ViewEffect.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"

@@ -1,0 +1,92 @@
+// Components that show 3D models inside 2D panels:
+//   Scissor                       confines a camera's drawing to a screen rectangle without
+//                                 distorting the picture (a model clipped to a panel area);
+//   Rotation_ObjectDisplay        turns a displayed model by horizontal drags, lets it coast,
+//                                 and turns it back to face front 2 s after the last drag;
+//   ChestModelRotationController  spins a reward model about its vertical axis.
+//
+// Example:
+//   Scissor::Set4CameraRect("RoleCamera", {0.1f, 0.3f, 0.8f, 0.5f});
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Camera;
+class MessageTable;
+class Transform;
+}  // namespace engine
+
+class Scissor : public engine::ComponentOf<Scissor> {
+ public:
+  ZORV_COMPONENT(Scissor);
+  static void Messages(engine::MessageTable& table);
+
+  // Get: the object's Scissor, added when it has none.
+  static Scissor* Get(engine::GameObject* object);
+  // Set4CameraRect: the camera of the scene object `cameraName` draws inside `newRect` from its
+  // next frame on (orthographic size 1); an unknown name changes nothing.
+  static void Set4CameraRect(std::string_view cameraName, engine::Rect newRect);
+  // SetScissorRect: applies `r` (viewport units) to `camera` now; a rectangle with no area is
+  // ignored.
+  static void SetScissorRect(engine::Camera* camera, engine::Rect r);
+
+  void OnPreCull();
+
+  engine::Rect scissorRect{0.0f, 0.0f, 1.0f, 1.0f};
+  engine::Rect preRect{0.0f, 0.0f, 1.0f, 1.0f};
+
+ private:
+  static engine::Ref<engine::Camera> curCamera;
+};
+
+class Rotation_ObjectDisplay : public engine::ComponentOf<Rotation_ObjectDisplay> {
+ public:
+  ZORV_COMPONENT(Rotation_ObjectDisplay);
+  static void DescribeFields(engine::Fields<Rotation_ObjectDisplay>& fields);
+
+  enum class FingerType { Down = 0, Moving = 1, Up = 2 };
+
+  virtual void DragStart(engine::GameObject* object);
+  virtual void Drag(engine::GameObject* object, engine::Vector2 delta);
+  virtual void DragEnd(engine::GameObject* object);
+  // GetRoationDestion: the nearer of the front-facing angles (0 or 360) for the y angle `a`.
+  static float GetRoationDestion(float a);
+  FingerType current_FingerType() const { return fingerType_; }
+  void SetCurrent_FingerType(FingerType type) { fingerType_ = type; }
+
+  engine::Ref<engine::Transform> target;
+  float speed = 0.5f;
+  float rotate_Lerp = 0.15f;
+  float rotate_Result = 0.0f;
+  float lastDragTime = 0.0f;
+  engine::Tween backTween;
+  bool canTween = false;
+  float tweenTime = 0.0f;
+  float tweenEnd = 0.0f;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Turn(float degrees);
+  FingerType fingerType_ = FingerType::Down;
+};
+
+class ChestModelRotationController : public engine::ComponentOf<ChestModelRotationController> {
+ public:
+  ZORV_COMPONENT(ChestModelRotationController);
+  static void DescribeFields(engine::Fields<ChestModelRotationController>& fields);
+  float speed = 0.0f;
+  bool isIcon = false;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+};
