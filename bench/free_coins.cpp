@@ -8,6 +8,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
+#include "bench/WeaponTables.h"
 #include "core/OwnedService.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -20,26 +21,9 @@
 
 namespace {
 
-constexpr int kWeapons = 200;
-
-class QuietNeighbours : public WeaponNeighbours {
-  bool isEndTryClothTime(const std::string&) override { return true; }
-  bool IsGuideOccured(int) override { return true; }
-  int GetCoinCount() override { return 0; }
-};
-
-std::string WeaponText() {
-  std::string text = "header\n";
-  char row[256];
-  for (int id = 0; id < kWeapons; ++id) {
-    std::snprintf(row, sizeof row,
-                  "w%03d\t%d\tName_%d\t%d\t12\t0.5\t1.0\t%d\t100\t%d\t%d\t0\t0\ttrail\thit\tshow\t0.8\tNOTYPE\t3\t"
-                  "skill\tintro\tnormal\t7\n",
-                  id, id, id, 1 + id % 10, id % 5, id % 5, id % 7);
-    text += row;
-  }
-  return text;
-}
+using bench::kWeapons;
+using bench::WeaponText;
+using QuietNeighbours = bench::QuietWeaponNeighbours;
 
 void FreshSave() {
   Quillon::PlayerPrefs::ResetForTesting();
@@ -85,7 +69,7 @@ void GetCanFreeCoinOver200Weapons(benchmark::State& state) {
   for (int id = 0; id < kWeapons; ++id) Quillon::PlayerPrefs::SetBool("KW_" + std::to_string(id), true, false);
   auto creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
   ZorvServiceCreators mine = *creators;
-  const std::string weapons = WeaponText();
+  const std::string weapons = WeaponText("NOTYPE");
   mine.weaponService = MakeServiceCreator<WeaponServiceImpl, WeaponService>([&weapons](WeaponServiceImpl& s) { s.ReadWeapons(weapons); });
   ZorvServiceFactory::SetServiceCreators(mine);
   ZorvServiceFactory::DestoryServiceFactory();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/WeaponTables.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
@@ -19,27 +20,9 @@
 
 namespace {
 
-constexpr int kWeapons = 200;
-
-// QuietNeighbours: trials never stored, the guide played; nothing else asked.
-class QuietNeighbours : public WeaponNeighbours {
-  bool isEndTryClothTime(const std::string&) override { return true; }
-  bool IsGuideOccured(int) override { return true; }
-  int GetCoinCount() override { return 0; }
-};
-
-std::string WeaponText() {
-  std::string text = "header\n";
-  char row[256];
-  for (int id = 0; id < kWeapons; ++id) {
-    std::snprintf(row, sizeof row,
-                  "w%03d\t%d\tName_%d\t%d\t12\t0.5\t1.0\t%d\t100\t%d\t%d\t0\t0\ttrail\thit\tshow\t0.8\tAddFreeCoin\t3\t"
-                  "skill\tintro\tnormal\t7\n",
-                  id, id, id, 1 + id % 10, id % 5, id % 5, id % 7);
-    text += row;
-  }
-  return text;
-}
+using bench::kWeapons;
+using bench::WeaponText;
+using QuietNeighbours = bench::QuietWeaponNeighbours;
 
 std::string UpgradeText() {
   std::string text = "header\n";
@@ -75,7 +58,7 @@ void WeaponTablesWithState(benchmark::State& state) {
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
   Quillon::PlayerPrefs::StopFlush();
   StoreState();
-  const std::string weapons = WeaponText(), upgrades = UpgradeText(), qualities = QualityText();
+  const std::string weapons = WeaponText("AddFreeCoin"), upgrades = UpgradeText(), qualities = QualityText();
   for (auto _ : state) {
     WeaponServiceImpl service;
     service.ReadWeapons(weapons);
@@ -95,7 +78,7 @@ void AllWeaponAddition(benchmark::State& state) {
   Quillon::PlayerPrefs::StopFlush();
   StoreState();
   WeaponServiceImpl service;
-  service.ReadWeapons(WeaponText());
+  service.ReadWeapons(WeaponText("AddFreeCoin"));
   service.ReadUpgrades(UpgradeText());
   for (auto _ : state) benchmark::DoNotOptimize(service.GetAllWeaponAddition());
   state.counters["owned"] = service.getWeaponCount();

@@ -1,0 +1,36 @@
+// Weapon fixtures for the benchmarks that need a large weapon table: kWeapons rows in the weapon
+// table's layout, and neighbours that answer the weapon service without asking anything else.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "weapons/WeaponNeighbours.h"
+
+namespace bench {
+
+inline constexpr int kWeapons = 200;
+
+// QuietWeaponNeighbours: trials never stored, the guide played; nothing else asked.
+class QuietWeaponNeighbours : public WeaponNeighbours {
+  bool isEndTryClothTime(const std::string&) override { return true; }
+  bool IsGuideOccured(int) override { return true; }
+  int GetCoinCount() override { return 0; }
+};
+
+// WeaponText: kWeapons weapon rows, every one with the buff type `buffType`.
+inline std::string WeaponText(std::string_view buffType) {
+  std::string text = "header\n";
+  char row[256];
+  for (int id = 0; id < kWeapons; ++id) {
+    std::snprintf(row, sizeof row,
+                  "w%03d\t%d\tName_%d\t%d\t12\t0.5\t1.0\t%d\t100\t%d\t%d\t0\t0\ttrail\thit\tshow\t0.8\t%.*s\t3\t"
+                  "skill\tintro\tnormal\t7\n",
+                  id, id, id, 1 + id % 10, id % 5, id % 5, id % 7, static_cast<int>(buffType.size()), buffType.data());
+    text += row;
+  }
+  return text;
+}
+
+}  // namespace bench
