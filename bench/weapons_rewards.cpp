@@ -53,6 +53,7 @@ void StoreState() {
 }
 
 void WeaponTablesWithState(benchmark::State& state) {
+  ComposeGameServices();  // the weapon service asks the service factory as it reads
   WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
@@ -72,6 +73,7 @@ void WeaponTablesWithState(benchmark::State& state) {
 BENCHMARK(WeaponTablesWithState)->Unit(benchmark::kMillisecond);
 
 void AllWeaponAddition(benchmark::State& state) {
+  ComposeGameServices();  // the weapon service asks the service factory as it reads
   WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
