@@ -29,6 +29,7 @@
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
+#include "results/ResultsPageKit.h"
 #include "results/result/ResultExpPanel.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "run/InGameDataManager.h"
@@ -44,17 +45,9 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+using namespace results_kit;
+
 GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
-ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-bool GuideDone(int guide) {
-  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  return guides != nullptr && guides->IsGuideOccured(guide);
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
 void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 int CurrentTravel() {
   const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();

@@ -26,6 +26,7 @@
 #include "hud/pause/VwDialogs4ProgressInfo.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
+#include "results/ResultsPageKit.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
@@ -37,17 +38,9 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
+using namespace results_kit;
 
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-void SetText(engine::Label* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 VwDialogs4BattleRebrith* VwDialogs4BattleRebrith::instance() {

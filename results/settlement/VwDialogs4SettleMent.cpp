@@ -18,6 +18,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "results/ResultsNeighbours.h"
+#include "results/ResultsPageKit.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
@@ -26,19 +27,8 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-bool GuideDone(int guide) {
-  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  return guides != nullptr && guides->IsGuideOccured(guide);
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-void SetText(engine::Label* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using namespace results_kit;
+
 void ShowParent(engine::Label* label, bool shown) {
   if (label != nullptr && label->transform()->parent() != nullptr) label->transform()->parent()->gameObject()->SetActive(shown);
 }
