@@ -10,6 +10,7 @@
 #include "hud/parts/VwParts4BattleProgress.h"
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
+#include "hud/pause/VwDialogs4BattlePause.h"
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
@@ -41,5 +42,6 @@ void RegisterHudComponents() {
     VwParts4BattleEnegy,
     VwParts4FeverBth,
     VwParts4BattlePauseBtn,
+    VwDialogs4BattlePause,
     VwDialogs4BattleTipSecond>();
 }

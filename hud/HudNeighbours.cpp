@@ -81,7 +81,22 @@ void HudNeighbours::ShowPreRunToolPage() {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
 }
 
-void HudNeighbours::ResumeGame() { NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI); }
+void HudNeighbours::ResumeGame() {
+  if (Player* heroine = Player::sharedPlayer()) {
+    heroine->ResumeGame();
+    return;
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI);
+}
+
+bool HudNeighbours::IsEventRun() { return RunNeighbours::Shared().GetEventModeStatus(); }
+bool HudNeighbours::IsDarkMode() { return RunNeighbours::Shared().GetisDarkMode(); }
+bool HudNeighbours::IsGoldCityMode() { return RunNeighbours::Shared().GetisGoldCityMode(); }
+
+int HudNeighbours::ChallengeLevelIndex() {
+  RunNeighbours& run = RunNeighbours::Shared();
+  return run.GetisDarkMode() ? run.GetDarkModeIndex() : run.GetGoldCityModeIndex();
+}
 
 int HudNeighbours::EventScore() {
   const Player* heroine = Player::sharedPlayer();

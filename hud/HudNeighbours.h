@@ -6,10 +6,10 @@
 // The base class answers from the pages that exist (the revive dialog under the HUD root) and
 // otherwise as a game without those pages would: the result road marks the heroine as on her
 // result page, the loot records are read from the tallies as they stand, the pre-run tool page
-// closes at once (the playing display shows), the pause dialog is not shown, every run is a
-// normal endless run on an ordinary screen, and fever mode's answers are a full fever blood and
-// its own next-fever flag. When the tool and pause pages and fever mode land, their answers are
-// wired in here; tests install a fake with `Use` and put back what they found.
+// closes at once (the playing display shows), every device is an ordinary screen without a
+// screen recorder, and fever mode's answers are a full fever blood and its own next-fever flag. The run's mode comes from the run start's neighbours. When the tool
+// page and fever mode land, their answers are wired in here; tests install a fake with `Use` and
+// put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
@@ -71,22 +71,31 @@ class HudNeighbours {
   // ShowPreRunToolPage: the pre-run tool page; without one it closes at once, as its close
   // button would (the playing display shows).
   virtual void ShowPreRunToolPage();
-  virtual void ShowPauseDialog() {}
   virtual void ShowHurtCover(bool /*shieldHit*/) {}
-  // ResumeGame: the heroine's resume (which asks for the resume count-down).
+  // ResumeGame: the heroine's resume (which asks for the resume count-down); without a heroine
+  // only the count-down is asked for.
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
+  // ---- screen recording (the device's recorder) ----
+  // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
+  // start now; IsRecording: one runs. Without a recorder (this build) all three are false.
+  virtual bool SupportREC() { return false; }
+  virtual bool CanStartRecording() { return false; }
+  virtual bool IsRecording() { return false; }
+  virtual void StartRecording() {}
   virtual void PauseScreenRecording() {}
   // SetGuideIndex: the newbie guide's current step (-1: none will follow).
   virtual void SetGuideIndex(int /*index*/) {}
 
   // ---- run mode and device ----
-  virtual bool IsEventRun() { return false; }
-  virtual bool IsDarkMode() { return false; }
-  virtual bool IsGoldCityMode() { return false; }
+  // The run's mode, as the run start recorded it (RunNeighbours: the event service and the
+  // level-mode progress).
+  virtual bool IsEventRun();
+  virtual bool IsDarkMode();
+  virtual bool IsGoldCityMode();
   // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.
-  virtual int ChallengeLevelIndex() { return 1; }
+  virtual int ChallengeLevelIndex();
   virtual ScreenClass Screen() { return ScreenClass::Other; }
   // TallScreen: the device class is one of the tall screens (iPX, Samsun).
   virtual bool TallScreen() { return false; }

@@ -19,6 +19,7 @@
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/pause/VwDialogs4BattlePause.h"
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "hud/parts/VwParts4BattleProgress.h"
@@ -424,9 +425,32 @@ void VwCtrls4Battle::funcPauseBattleGame() {
   (void)Quillon::PlayerPrefs::Flush();
 }
 
+engine::GameObject* VwCtrls4Battle::PauseAndRebirthPage() {
+  if (!GobjPauseandRebirth) {
+    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform())) {
+      page->SetActive(false);
+      GobjPauseandRebirth = page;
+      dialogBattlePause = page->GetComponent<VwDialogs4BattlePause>();
+      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
+    }
+  }
+  engine::GameObject* page = GobjPauseandRebirth.Get();
+  if (page != nullptr) {
+    const float y = HudNeighbours::Current().Screen() == ScreenClass::SonyXperia1 ? -180.0f : 0.0f;
+    page->transform()->SetParent(transform(), false);
+    page->transform()->SetLocalPosition({0.0f, y, -2000.0f});
+  }
+  return page;
+}
+
 void VwCtrls4Battle::PuasePageShow() {
+  PauseAndRebirthPage();
   MyButton::SetIsFreeze(false);
-  HudNeighbours::Current().ShowPauseDialog();
+  if (dialogBattlePause) {
+    dialogBattlePause->DoShow();
+  } else {
+    engine::Log::Error("HUD: the pause dialog cannot be built; the run pauses without it");
+  }
   InputManager::isInContralTips = false;
   for (std::string_view name : {Names::CLOSE_ALLHINT_ARROW, Names::ZORV_PAUSE_REFRESH_VIEW, Names::ZORV_LEVEL_TASK_PAUSE_MOVE,
                                 Names::ZORV_INGAME_TASK_PAGE_SHOW}) {
@@ -536,12 +560,7 @@ void VwCtrls4Battle::_zorvRealRebirth() {
 }
 
 void VwCtrls4Battle::ShowRebirthPage() {
-  if (!dialogRebirth) {
-    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform(), {0.0f, 0.0f, -300.0f})) {
-      page->SetActive(false);
-      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
-    }
-  }
+  PauseAndRebirthPage();
   if (!dialogRebirth) {
     engine::Log::Error("HUD: the revive dialog cannot be built; the run goes to its result");
     HudNeighbours::Current().GoToResultPage();

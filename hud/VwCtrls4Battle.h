@@ -35,6 +35,7 @@ class VwParts4BattleScore;
 class VwParts4BattleScoreMultiple;
 class VwParts4BattleTrophy;
 class VwParts4WeaponAttack;
+class VwDialogs4BattlePause;
 class VwDialogs4BattleRebrith;
 class VwDialogs4BattleTipSecond;
 
@@ -67,6 +68,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::GameObject* CurFeverButton() const { return FindGobj("Fever_jinru"); }
   void DoShowPauseBtn(bool isFever);
   void funcPauseBattleGame();
+  // PuasePageShow: the pause dialog, on the page it shares with the revive dialog, shown and
+  // told to fill itself.
   void PuasePageShow();
   static void HideWaitTimeUi();
   // ShowRebirthPage: the revive dialog, built from its page on first need and kept, shown and
@@ -118,6 +121,9 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<ViewBase> dialogFeverSettleMent;
   engine::Ref<ViewBase> dialogSettleMent;
   engine::Ref<VwDialogs4BattleRebrith> dialogRebirth;
+  engine::Ref<VwDialogs4BattlePause> dialogBattlePause;
+  // GobjPauseandRebirth: the page of the pause and revive dialogs, built on first need.
+  engine::Ref<engine::GameObject> GobjPauseandRebirth;
   engine::Ref<VwDialogs4BattleTipSecond> waitTimePage;
   engine::Ref<engine::GameObject> gobjBlackPoint;
   engine::Ref<engine::GameObject> GobjGuideTipsTittle;
@@ -139,6 +145,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
 
  private:
   void ChallengeLayout();
+  // PauseAndRebirthPage: the shared page, built once and placed below the root.
+  engine::GameObject* PauseAndRebirthPage();
   void PausePauseButtonSprite(float alpha);
 };
 
