@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/VwParts4BattleBuffes.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/SmallHudParts.h"
 #include "hud/parts/VwCells4GetScore.h"
@@ -25,6 +26,8 @@ void RegisterHudComponents() {
     CloseToolList,
     BattleHudLoader,
     VwParts4BattleTrophy,
+    VwParts4BattleBuffes,
+    VwCells4PickUpBuff,
     VwCells4Reward,
     VwParts4BattleScore,
     VwParts4BattleScoreMultiple,

@@ -16,6 +16,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
+#include "hud/VwParts4BattleBuffes.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
@@ -143,7 +144,7 @@ void VwCtrls4Battle::Call4Init() {
   partBattleCombo = FindComponent<VwParts4BattleCombo>("Combo", true);
   partBattleTrophy = FindComponent<VwParts4BattleTrophy>("Zhanlipin", true);
   partBattleleLevelShow = FindComponent<ViewBase>("Difficulty_Up", true);
-  partBuffes = FindComponent<ViewBase>("Buffes", true);
+  partBuffes = FindComponent<VwParts4BattleBuffes>("Buffes", true);
   gobjRecord = FindGobj("Rec");
   gobjNewBest = FindGobj("best (1)");
   dialogFeverSettleMent = FindComponent<ViewBase>("FeverSettleMent", true);
@@ -182,7 +183,7 @@ void VwCtrls4Battle::Call4Init() {
   }
   Show(partBattleCombo.Get());
   Hide(partBattleCombo.Get());
-  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), static_cast<ViewBase*>(partBuffes.Get()),
                          dialogActivePage.Get(), dialogFeverSettleMent.Get(), dialogSettleMent.Get(),
                          static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
@@ -258,7 +259,7 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
   if (partBattleScore) partBattleScore->ZorvBattleScoreHide();
   Hide(partBattleScore.Get());
   for (ViewBase* part : {static_cast<ViewBase*>(partBattleScoreMultiple.Get()), static_cast<ViewBase*>(partBattleProgress.Get()),
-                         static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+                         static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), static_cast<ViewBase*>(partBuffes.Get()),
                          partPauseBtn.Get(), static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
   }
@@ -330,11 +331,12 @@ void VwCtrls4Battle::ZorvTriggerComboUIShow(Notification* notification) {
   partBattleCombo->ZorvTriggerComboUIShow(notification);
 }
 
-void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* /*notification*/) {
-  // The buff bar makes the tool's count-down cell; until it lands the bar is only shown.
-  Show(partBuffes.Get());
+void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* notification) {
+  const std::optional<ZORV_TOOL_TYPE> type = VwParts4BattleBuffes::NotifiedToolType(notification);
+  if (!type || !partBuffes) return;
+  partBuffes->setBuff(*type);
   const InGameDataManager* run = ingamedatamanager();
-  if (run != nullptr && run->IsUIHide && partBuffes) partBuffes->gameObject()->SetActive(false);
+  if (run != nullptr && run->IsUIHide) partBuffes->gameObject()->SetActive(false);
 }
 
 void VwCtrls4Battle::ZorvLevelShow() {

@@ -28,6 +28,7 @@
 class InGameDataManager;
 class Notification;
 class Player;
+class VwParts4BattleBuffes;
 class VwParts4BattleCombo;
 class VwParts4BattleEnegy;
 class VwParts4BattleProgress;
@@ -114,7 +115,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<VwParts4BattleCombo> partBattleCombo;
   engine::Ref<VwParts4BattleTrophy> partBattleTrophy;
   engine::Ref<ViewBase> partBattleleLevelShow;
-  engine::Ref<ViewBase> partBuffes;
+  engine::Ref<VwParts4BattleBuffes> partBuffes;
   engine::Ref<VwParts4WeaponAttack> partWeaponAttack;
   engine::Ref<ViewBase> dialogActivePage;
   engine::Ref<ViewBase> viewPreUseBuff;
