@@ -2,6 +2,8 @@
 
 #include "engine/templates/Fields.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/VwPart4BattleLevelShow.h"
+#include "hud/VwPart4DoubleRewardInBattle.h"
 #include "hud/VwParts4BattleBuffes.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/SmallHudParts.h"
@@ -27,6 +29,8 @@ void RegisterHudComponents() {
     BattleHudLoader,
     VwParts4BattleTrophy,
     VwParts4BattleBuffes,
+    VwPart4BattleLevelShow,
+    VwPart4DoubleRewardInBattle,
     VwCells4PickUpBuff,
     VwCells4Reward,
     VwParts4BattleScore,

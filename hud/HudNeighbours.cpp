@@ -65,9 +65,19 @@ bool HudNeighbours::IsGoingToResultPage() {
   return tallies != nullptr && tallies->isGoToResultPage;
 }
 
-int HudNeighbours::DifficultLevelForShow() {
+int HudNeighbours::DifficultLevel() {
   const TemporarySavePointDataManager* tallies = Tallies();
   return tallies != nullptr ? tallies->GetDifficultLevel() : 1;
+}
+
+int HudNeighbours::DifficultLevelForShow() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr ? tallies->GetDifficultLevelForMonsterAndLevelShow() : 1;
+}
+
+bool HudNeighbours::CanShowNewRecord() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr && tallies->isCanShowNewRecord;
 }
 
 int HudNeighbours::AttackValue() {

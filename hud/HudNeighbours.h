@@ -16,6 +16,7 @@
 //   auto before = HudNeighbours::Use(std::make_unique<Recorder>());
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,8 +62,12 @@ class HudNeighbours {
   virtual bool Loot(bool fever, HudLoot& loot);
   virtual void LiftDifficultLevel();
   virtual bool IsGoingToResultPage();
+  // DifficultLevel: the tallies' difficulty level; DifficultLevelForShow: the level shown for
+  // monsters and on the banner (one less on a run that began on the fever guide level).
+  virtual int DifficultLevel();
   virtual int DifficultLevelForShow();
-  virtual bool CanShowNewRecord() { return false; }
+  // CanShowNewRecord: the tallies allow the new-record mark.
+  virtual bool CanShowNewRecord();
   virtual int AttackValue();
   // SavePointLine: the number of the cheer-up line the last save point played, 0 for none.
   virtual int SavePointLine() { return 0; }
@@ -77,6 +82,12 @@ class HudNeighbours {
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
+  // ---- adverts ----
+  // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
+  // manager (this build) no advert finishes and nothing is called back.
+  virtual void ShowAd(std::function<void()> /*success*/) {}
+  virtual float ADwaitTime() { return 0.5f; }
+
   // ---- screen recording (the device's recorder) ----
   // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
   // start now; IsRecording: one runs. Without a recorder (this build) all three are false.

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwParts4BattleBuffes.h"
+#include "hud/VwPart4BattleLevelShow.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
@@ -143,7 +144,7 @@ void VwCtrls4Battle::Call4Init() {
   partBattleProgress = FindComponent<VwParts4BattleProgress>("Jindutiao", true);
   partBattleCombo = FindComponent<VwParts4BattleCombo>("Combo", true);
   partBattleTrophy = FindComponent<VwParts4BattleTrophy>("Zhanlipin", true);
-  partBattleleLevelShow = FindComponent<ViewBase>("Difficulty_Up", true);
+  partBattleleLevelShow = FindComponent<VwPart4BattleLevelShow>("Difficulty_Up", true);
   partBuffes = FindComponent<VwParts4BattleBuffes>("Buffes", true);
   gobjRecord = FindGobj("Rec");
   gobjNewBest = FindGobj("best (1)");
@@ -183,7 +184,7 @@ void VwCtrls4Battle::Call4Init() {
   }
   Show(partBattleCombo.Get());
   Hide(partBattleCombo.Get());
-  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), static_cast<ViewBase*>(partBuffes.Get()),
+  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          dialogActivePage.Get(), dialogFeverSettleMent.Get(), dialogSettleMent.Get(),
                          static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
@@ -259,7 +260,7 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
   if (partBattleScore) partBattleScore->ZorvBattleScoreHide();
   Hide(partBattleScore.Get());
   for (ViewBase* part : {static_cast<ViewBase*>(partBattleScoreMultiple.Get()), static_cast<ViewBase*>(partBattleProgress.Get()),
-                         static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), static_cast<ViewBase*>(partBuffes.Get()),
+                         static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          partPauseBtn.Get(), static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
   }
@@ -341,7 +342,7 @@ void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* notification) {
 
 void VwCtrls4Battle::ZorvLevelShow() {
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevelForShow() > 1 && isFinishedBattleGuid()) {
+  if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevel() > 1 && isFinishedBattleGuid()) {
     Show(partBattleleLevelShow.Get());
   }
 }

@@ -28,6 +28,7 @@
 class InGameDataManager;
 class Notification;
 class Player;
+class VwPart4BattleLevelShow;
 class VwParts4BattleBuffes;
 class VwParts4BattleCombo;
 class VwParts4BattleEnegy;
@@ -114,7 +115,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<VwParts4BattleProgress> partBattleProgress;
   engine::Ref<VwParts4BattleCombo> partBattleCombo;
   engine::Ref<VwParts4BattleTrophy> partBattleTrophy;
-  engine::Ref<ViewBase> partBattleleLevelShow;
+  engine::Ref<VwPart4BattleLevelShow> partBattleleLevelShow;
   engine::Ref<VwParts4BattleBuffes> partBuffes;
   engine::Ref<VwParts4WeaponAttack> partWeaponAttack;
   engine::Ref<ViewBase> dialogActivePage;
