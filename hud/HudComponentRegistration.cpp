@@ -23,6 +23,7 @@ void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
     VwCtrls4Battle,
     ZorvGameScencUISwitch,
+    VwPart4Rec,
     HideTexiaoOutOfUIScoreView,
     PushMapToolControll,
     CloseToolList,

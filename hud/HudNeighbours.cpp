@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
@@ -124,3 +125,7 @@ bool HudNeighbours::FeverCamera() {
 }
 
 engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; }
+
+bool HudNeighbours::HasNetwork() {
+  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}

@@ -124,6 +124,25 @@ class HudNeighbours {
   virtual engine::Color FeverColor();
   // LevelLength: the current level's length (the challenge modes' own in those modes).
   virtual float LevelLength() { return 2099.4058f; }
+  // HudEvent: what the battle display reads of the event being played (the event service's
+  // newly started event and the player's standing in it).
+  struct HudEvent {
+    std::string end_time;            // the event's end, server wall-clock text
+    std::string rank_type = "0";     // "0": ranked by score, else a task measure
+    std::string target_id;           // the task measure whose icon the bonus shows
+    std::string bonus_modol = "0";   // the first addition's kind: "0" a percentage, else a multiplier
+    float additionSum = 0.0f;        // the event's bonus sum
+    int rank = 0;                    // the player's best rank in the event
+    bool hasOwnRankRecord = false;   // the service holds the player's own rank record
+    int resultHistoryAmount = 0;     // the player's result history amount
+  };
+  // NewStartEvent: the event of this run; none without an event service (this build).
+  virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
+  // HasNetwork: the device reaches a network.
+  virtual bool HasNetwork();
+  // RankTypeTotal: the run's total of a task measure (the task service); TaskIconByType: its icon.
+  virtual float RankTypeTotal(std::string_view /*rankType*/) { return 0.0f; }
+  virtual std::string TaskIconByType(std::string_view /*targetId*/) { return {}; }
   // EventRanking: the downloaded ranking of the event being played, best first (none without
   // one or without internet); EventScore: the player's own figure in that ranking.
   struct RankEntry {

@@ -130,6 +130,9 @@ void VwCtrls4Battle::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, GamePuaseForAndBackBth));
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvAddScore));
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, funcPauseBattleGame));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, RefreshOtherInfo));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowSpeedUp));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowRecOrNot));
 }
 
 void VwCtrls4Battle::Call4Init() {
@@ -146,11 +149,19 @@ void VwCtrls4Battle::Call4Init() {
   partBattleTrophy = FindComponent<VwParts4BattleTrophy>("Zhanlipin", true);
   partBattleleLevelShow = FindComponent<VwPart4BattleLevelShow>("Difficulty_Up", true);
   partBuffes = FindComponent<VwParts4BattleBuffes>("Buffes", true);
-  gobjRecord = FindGobj("Rec");
-  gobjNewBest = FindGobj("best (1)");
+  Rec = FindComponent<VwPart4Rec>("Rec", true);
+  ScoreBestTishi = FindGobj("best (1)");
   dialogFeverSettleMent = FindComponent<ViewBase>("FeverSettleMent", true);
-  gobjCompeteInfo = FindGobj("COMPETEINFO");
-  gobjEventAddition = FindGobj("eventaddtion");
+  COMPETEINFO = FindGobj("COMPETEINFO");
+  GobjEventAddtion = FindGobj("eventaddtion");
+  GobjJiasu = FindGobj("17-jiasu");
+  if (engine::Transform* label = Find("17-jiasu"); label != nullptr && label->childCount() > 0 &&
+                                                    label->GetChild(0)->childCount() > 0) {
+    LabJiasu = label->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Label>();
+  }
+  GobjTimeinfo = FindGobj("timeInfo");
+  GobjDaojishi = FindGobj("daojishi");
+  LabFenshu = FindComponent<engine::Label>("Fenshu/Defen_Lable", false);
   gobjBlackPoint = FindGobj("BlackPoint");
   GobjGuideTipsTittle = FindGobj("TUTORIAL");
   dialogSettleMent = FindComponent<ViewBase>("SettlementUI", true);
@@ -158,9 +169,10 @@ void VwCtrls4Battle::Call4Init() {
   if (partBattleScore && partBattleScore->transform()->childCount() > 3) {
     ScoreBest = partBattleScore->transform()->GetChild(3)->gameObject();
   }
-  // 2. The new-best marks start hidden.
-  SetActive(gobjNewBest.Get(), false);
+  // 2. The new-best marks start hidden; the record part as the device allows.
+  SetActive(ScoreBestTishi.Get(), false);
   SetActive(ScoreBest.Get(), false);
+  ShowRecOrNot();
   // 3. The pre-run tool panel, from its own page.
   if (engine::GameObject* panel = UiPages::Load(kPreUseBuffPage, transform())) {
     panel->SetName("PreUseBuffes");
@@ -168,7 +180,7 @@ void VwCtrls4Battle::Call4Init() {
     dialogActivePage = FindComponent<ViewBase>("PreUseBuffes/Saiqianzhunbei", true);
   }
   // 4. Panels of other runs and the guide's title.
-  SetActive(gobjCompeteInfo.Get(), false);
+  SetActive(COMPETEINFO.Get(), false);
   SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
   SetActive(CurFeverButton(), false);
   // 5. The pause button pauses: its own click runs the root's pause.
@@ -199,7 +211,8 @@ void VwCtrls4Battle::Call4Init() {
         Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW, Names::UI_SHOW_HURT_COVER, Names::ZORV_SHOW_FEVER_SETTLE_MENT_UI,
         Names::ZORV_TROPHY_SETTLEMENT_SHOW, Names::ZORV_INGAME_SHOWNEWBESTSCRORE,
         Names::ZORV_INGAME_CHANGE_PAUSEBTN_INHIDE, Names::ZORV_INGAME_CHANGE_PAUSEBTN_INSHOW,
-        Names::ZORV_INGAME_GAMEPAUSE_FOR_ANDBACK, Names::ZORV_ADD_SOORE}) {
+        Names::ZORV_INGAME_GAMEPAUSE_FOR_ANDBACK, Names::ZORV_ADD_SOORE, Names::ZORV_INGAME_REFRESH_OTHER_INFO,
+        Names::ZORV_INGAME_SHOWSPEEDUP, Names::ZORV_INGAME_SHOWRECORNOT}) {
     centre->AddObserver(this, name);
   }
 }
@@ -224,20 +237,20 @@ void VwCtrls4Battle::ZorvPlayingUiShow() {
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
   HudNeighbours& neighbours = HudNeighbours::Current();
   if (neighbours.IsEventRun()) {
-    // The event panels belong to the event runs' own part of the display.
-    SetActive(gobjCompeteInfo.Get(), true);
-    SetActive(gobjEventAddition.Get(), true);
+    SetUpEventPanels();
   } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
     ChallengeLayout();
   } else {
-    SetActive(gobjCompeteInfo.Get(), false);
-    SetActive(gobjEventAddition.Get(), false);
+    SetActive(COMPETEINFO.Get(), false);
+    SetActive(GobjEventAddtion.Get(), false);
   }
+  StopRoutine("CloseRecStart");
+  StartRoutine("CloseRecStart", CloseRecStart());
 }
 
 void VwCtrls4Battle::ChallengeLayout() {
-  SetActive(gobjEventAddition.Get(), false);
-  SetActive(gobjCompeteInfo.Get(), false);
+  SetActive(GobjEventAddtion.Get(), false);
+  SetActive(COMPETEINFO.Get(), false);
   Hide(partEnegy.Get());
   float score = -80.0f;
   float multiple = -83.0f;
@@ -274,8 +287,8 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
 
 void VwCtrls4Battle::ZorvFerverUiShow() {
   if (HudNeighbours::Current().IsEventRun()) {
-    SetActive(gobjCompeteInfo.Get(), false);
-    SetActive(gobjEventAddition.Get(), false);
+    SetActive(COMPETEINFO.Get(), false);
+    SetActive(GobjEventAddtion.Get(), false);
   }
   Hide(partBuffes.Get());
   Hide(partWeaponAttack.Get());
@@ -286,8 +299,8 @@ void VwCtrls4Battle::ZorvFerverUiHide() {
   const InGameDataManager* run = ingamedatamanager();
   const bool uiHidden = run != nullptr && run->IsUIHide;
   if (HudNeighbours::Current().IsEventRun() && !uiHidden) {
-    SetActive(gobjCompeteInfo.Get(), true);
-    SetActive(gobjEventAddition.Get(), true);
+    SetActive(COMPETEINFO.Get(), true);
+    SetActive(GobjEventAddtion.Get(), true);
   }
   if (!uiHidden) {
     SetIsFreeze4Click(true);
@@ -371,10 +384,6 @@ void VwCtrls4Battle::TrophySettlementShow() {
   NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
 }
 
-void VwCtrls4Battle::ShowNewBestScore() {
-  needHideBestScoreInFever = true;
-  SetActive(ScoreBest.Get(), true);
-}
 
 void VwCtrls4Battle::PausePauseButtonSprite(float alpha) {
   engine::Transform* button = partPauseBtn ? partPauseBtn->transform() : nullptr;
@@ -574,6 +583,10 @@ void VwCtrls4Battle::ShowRebirthPage() {
 }
 
 // ---- scene UI switch ---------------------------------------------------------------------------
+
+void VwPart4Rec::DescribeFields(engine::Fields<VwPart4Rec>& fields) {
+  fields.Add("StartButton", &VwPart4Rec::StartButton).Add("REC", &VwPart4Rec::REC);
+}
 
 void ZorvGameScencUISwitch::DescribeFields(engine::Fields<ZorvGameScencUISwitch>& fields) {
   fields.Add("PlayerBlood", &ZorvGameScencUISwitch::PlayerBlood)

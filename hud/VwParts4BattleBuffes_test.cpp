@@ -55,6 +55,10 @@ TEST_F(BuffBarTest, BoughtIconsLineUpAndTimedCellsStackBelowTheirRowInTheirOrder
   Step(2 * 60 + 1);
   EXPECT_FALSE(bar->kuang->activeSelf()) << "the frame flashes for 2 s";
 
+  // The run may have picked a tool up meanwhile: its cell ends first.
+  for (VwCells4PickUpBuff* cell : {bar->cellDiandao.Get(), bar->cellHudun.Get(), bar->cellPowerx2.Get()}) {
+    if (cell->isVisibled()) cell->executeHideFunc();
+  }
   // Through the root, as the tools post it.
   PostTool(Names::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::DOUBLE_ENERGY);
   PostTool(Names::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::SHIELD);
