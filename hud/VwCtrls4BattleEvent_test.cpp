@@ -10,12 +10,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -23,6 +20,7 @@
 #include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -45,7 +43,7 @@ struct EventNeighbours : HudNeighbours {
   bool recorder = false;
 };
 
-class BattleEventTest : public engine::EngineTest {
+class BattleEventTest : public HudRunSceneTest {
  protected:
   BattleEventTest() {
     engine::DateTime::SetClock([this] { return now.ticks(); });
@@ -55,11 +53,7 @@ class BattleEventTest : public engine::EngineTest {
     neighbours->event.rank_type = "7";
     neighbours->event.end_time = now.AddSeconds(24 * 3600).ToString();
     HudNeighbours::Use(std::move(event));
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
-    engine::SceneFiles::Use();
-    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Step(6 * 60);
-    hud = VwCtrls4Battle::instance();
+    StartRun();
   }
   ~BattleEventTest() override {
     HudNeighbours::Use(nullptr);
@@ -78,7 +72,6 @@ class BattleEventTest : public engine::EngineTest {
 
   engine::DateTime now = engine::DateTime(2026, 5, 1, 10, 0, 0);
   EventNeighbours* neighbours = nullptr;
-  VwCtrls4Battle* hud = nullptr;
 };
 
 TEST_F(BattleEventTest, TheCompetitorIsTheNextEntryAboveAndPassingItShowsTheOvertakeThenTheNextOne) {

@@ -7,18 +7,16 @@
 
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/date/TimeSpan.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/VwPart4DoubleRewardInBattle.h"
 #include "run/start/RunNeighbours.h"
+#include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 
@@ -31,17 +29,13 @@ struct StageRun : RunNeighbours {
   int stage = 1;
 };
 
-class LevelBannerTest : public engine::EngineTest {
+class LevelBannerTest : public HudRunSceneTest {
  protected:
   LevelBannerTest() {
     auto run = std::make_unique<StageRun>();
     modes = run.get();
     RunNeighbours::Use(std::move(run));
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
-    engine::SceneFiles::Use();
-    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Step(6 * 60);
-    VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+    StartRun();
     banner = hud != nullptr ? hud->partBattleleLevelShow.Get() : nullptr;
   }
   ~LevelBannerTest() override { RunNeighbours::Use(nullptr); }

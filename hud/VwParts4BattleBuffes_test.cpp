@@ -6,31 +6,25 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/scene/Transform.h"
 #include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 
 namespace {
 
 using Names = ZorVNotificationConstant;
 
-class BuffBarTest : public engine::EngineTest {
+class BuffBarTest : public HudRunSceneTest {
  protected:
   BuffBarTest() {
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
-    engine::SceneFiles::Use();
-    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Step(6 * 60);
-    hud = VwCtrls4Battle::instance();
+    StartRun();
     bar = hud != nullptr ? hud->partBuffes.Get() : nullptr;
     if (bar != nullptr) bar->DoShow();
   }
@@ -40,7 +34,6 @@ public:
   }
   static float Y(const VwCells4PickUpBuff* cell) { return cell->transform()->localPosition().y; }
 
-  VwCtrls4Battle* hud = nullptr;
   VwParts4BattleBuffes* bar = nullptr;
 };
 

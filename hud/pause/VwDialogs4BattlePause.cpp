@@ -6,6 +6,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -68,6 +69,10 @@ void SetIsScreen(bool on) {
 
 Player* VwDialogs4BattlePause::curPlay() { return VwCtrls4Battle::curPlay(); }
 InGameDataManager* VwDialogs4BattlePause::ingamedatamanager() { return VwCtrls4Battle::ingamedatamanager(); }
+GameStatisticsService* VwDialogs4BattlePause::m_GameStatistics() { return Factory()->GetGameStatisticsService(); }
+GameLevelModeStatisticsService& VwDialogs4BattlePause::m_GameLevelModeStatisticsService() {
+  return GameLevelModeStatisticsService::Shared();
+}
 bool VwDialogs4BattlePause::isDarkMode() { return VwCtrls4Battle::isDarkMode(); }
 bool VwDialogs4BattlePause::isGoldCityMode() { return VwCtrls4Battle::isGoldCityMode(); }
 
@@ -149,7 +154,7 @@ void VwDialogs4BattlePause::Call4Show() {
   // The revive dialog's show activates the shared page too; only this dialog's own show counts.
   if (!isVisibled()) return;
   openedAsPause_ = true;
-  Factory()->GetGameStatisticsService()->call4OpenedPauseGamesUI();
+  m_GameStatistics()->call4OpenedPauseGamesUI();
   for (engine::GameObject* hidden : {RebirthDailyDiamond.Get(), RebirthNormalDiamond.Get(), GobjPicture.Get(),
                                      GobjCameraChange.Get(), GobjShine.Get()}) {
     SetActive(hidden, false);
@@ -162,7 +167,7 @@ void VwDialogs4BattlePause::Call4Hide() {
   ViewBase::Call4Hide();
   if (!openedAsPause_) return;
   openedAsPause_ = false;
-  Factory()->GetGameStatisticsService()->call4ClosedPauseGamesUI();
+  m_GameStatistics()->call4ClosedPauseGamesUI();
 }
 
 // ---- filling -----------------------------------------------------------------------------------
@@ -271,7 +276,7 @@ void VwDialogs4BattlePause::RetryGame() {
   if (Player* heroine = curPlay()) heroine->StopRebirth();
   run.KillAllTool();
   engine::Time::SetTimeScale(1.0f);
-  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(StartGameWay(isDarkMode(), isGoldCityMode()));
   run.FlurryStatisticsGame("TouTiaoStartPlay");
   statistics->SetEndUITiming();

@@ -32,6 +32,8 @@ namespace engine {
 class AtlasSprite;
 class Label;
 }  // namespace engine
+class GameLevelModeStatisticsService;
+class GameStatisticsService;
 class InGameDataManager;
 class Player;
 class VwDialogs4Competenfo;
@@ -63,6 +65,8 @@ class VwDialogs4BattlePause : public engine::ComponentOf<VwDialogs4BattlePause, 
 
   static Player* curPlay();
   static InGameDataManager* ingamedatamanager();
+  static GameStatisticsService* m_GameStatistics();
+  static GameLevelModeStatisticsService& m_GameLevelModeStatisticsService();
   static bool isDarkMode();
   static bool isGoldCityMode();
 

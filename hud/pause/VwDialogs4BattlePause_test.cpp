@@ -13,12 +13,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
@@ -30,6 +27,7 @@
 #include "results/ResultsNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 
@@ -79,7 +77,7 @@ class FakeShouGan : public engine::ComponentOf<FakeShouGan>, public PauseShouGan
   int closes = 0;
 };
 
-class BattlePauseTest : public engine::EngineTest {
+class BattlePauseTest : public HudRunSceneTest {
  protected:
   BattlePauseTest() {
     auto run = std::make_unique<ModeRun>();
@@ -88,12 +86,8 @@ class BattlePauseTest : public engine::EngineTest {
     auto hudNeighbours = std::make_unique<PauseNeighbours>();
     neighbours = hudNeighbours.get();
     HudNeighbours::Use(std::move(hudNeighbours));
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
-    engine::SceneFiles::Use();
-    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
-    Step(6 * 60);
+    StartRun();
     heroine = Player::sharedPlayer();
-    hud = VwCtrls4Battle::instance();
   }
   ~BattlePauseTest() override {
     HudNeighbours::Use(nullptr);
@@ -112,7 +106,6 @@ class BattlePauseTest : public engine::EngineTest {
   ModeRun* modes = nullptr;
   PauseNeighbours* neighbours = nullptr;
   Player* heroine = nullptr;
-  VwCtrls4Battle* hud = nullptr;
 };
 
 // Counts the posts of one notification name while it lives.
