@@ -371,15 +371,16 @@ void SettingUiController::InitToolButton() {
   }
 }
 
+int SettingUiController::ToolBlockY(int rows, int perRow, int rowStep) {
+  if (rows < 1) return -95;
+  const int n = std::max(1, perRow);
+  const int r = rows % n;
+  return r != 0 ? rowStep * ((rows - r) / n) : rowStep * (rows / n - 1);
+}
+
 void SettingUiController::SetButtonPos() {
   settings_kit::SetActive(GobjChangeAccount.Get(), false);
-  const int k = static_cast<int>(ToolButtonList().size());
-  const int n = std::max(1, ToolButtonLenthCount);
-  int y = -95;
-  if (k >= 1) {
-    const int r = k % n;
-    y = r != 0 ? ToolButtonHight * ((k - r) / n) : ToolButtonHight * (k / n - 1);
-  }
+  const int y = ToolBlockY(static_cast<int>(ToolButtonList().size()), ToolButtonLenthCount, ToolButtonHight);
   if (GobjSetbutton) {
     engine::Transform* at = GobjSetbutton->transform();
     const engine::Vector3 p = at->localPosition();

@@ -97,6 +97,8 @@ class SettingUiController : public engine::ComponentOf<SettingUiController> {
   // ---- tool buttons ----
   void InitToolButton();
   void SetButtonPos();
+  // ToolBlockY: the fixed block's y under `rows` tool buttons, `perRow` a row, `rowStep` apart.
+  static int ToolBlockY(int rows, int perRow, int rowStep);
   const std::vector<ToolBtnItem>& ToolButtonList();
 
   // ---- openers ----

@@ -179,6 +179,8 @@ engine::Routine VwDialogs4ShouGanControl::TweenTestBoll(engine::Vector3 target) 
   };
   moveTo(target, kBallOutSeconds);
   co_await engine::WaitForSecondsRealtime(kBallOutSeconds);
+  // The wait can end in the frame before the move's last step: the ball lands first.
+  ballTween_.Kill(true);
   moveTo({0.0f, 0.0f, 0.0f}, kBallBackSeconds);
   CanInputMove = true;
 }
