@@ -174,6 +174,26 @@ TEST_F(SettingsPageTest, TheNicknameChangesOnceAndAGenderIsChosenOnce) {
   EXPECT_TRUE(page->SignUpAndLogInPage->activeSelf());
 }
 
+TEST_F(SettingsPageTest, TheIconPageLaysOutFourARowAndGreysWhatIsNotOwned) {
+  SettingUiController* page = Open();
+  page->ChangeUserIcon();
+  EXPECT_TRUE(page->UserIconPage->activeSelf());
+  EXPECT_TRUE(User()->GetEntryChangeUseIcon());
+  const auto& icons = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetUserICON();
+  engine::Transform* list = page->UserICONItemList->transform();
+  ASSERT_EQ(list->childCount(), static_cast<int>(icons.size()));
+  // The first nine: two full rows of four and one in the third, from x -165.
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(list->GetChild(i)->localPosition(),
+              (engine::Vector3{static_cast<float>(i % 4 * 110 - 165), static_cast<float>(i / 4 * -110), -10.0f}))
+        << i;
+  }
+  auto colour = [&](int i) { return list->GetChild(i)->gameObject()->GetComponent<engine::AtlasSprite>()->color(); };
+  EXPECT_EQ(colour(0), engine::Color::FromColor32({255, 255, 255, 255})) << "a default icon";
+  EXPECT_EQ(colour(2), engine::Color::FromColor32({54, 54, 54, 255})) << "a coin icon not bought";
+  EXPECT_EQ(page->LabOwnCount->text(), "2 / " + std::to_string(icons.size()));
+}
+
 TEST_F(SettingsPageTest, TheFollowUsRewardIsPaidOnceOnTheNextPause) {
   struct Pages : SettingsNeighbours {
     void ShowRewardPage(const std::vector<ZorvReward>& rewards, Action) override { shown.push_back(rewards); }

@@ -45,7 +45,7 @@ class ZorvGetUserICONByMissonTips : public engine::ComponentOf<ZorvGetUserICONBy
   engine::Ref<engine::Label> LabMissonJinduText;
   engine::Ref<engine::AtlasSprite> SprMissoinICON;
   engine::Ref<engine::GameObject> GobjGetICONbyMissonWindows;
-  std::string HairUIAtlas = "Hair";
-  std::string IconUIAtlas = "UserIcon";
+  std::string HairUIAtlas = "Common";
+  std::string IconUIAtlas = "HeadIcons";
   std::function<void()> CloseWindowsCallBack;
 };
