@@ -165,6 +165,15 @@ TEST_F(SettingsListsTest, ConfirmingAGenderCountsItsTasksAndTheSettingsHostUsesU
   page->Confirm();
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(stats->GetPlayerGender(), ZorvGender::FEMALE) << "shown again, the page keeps its choice";
+
+  // The popup hub's gender popup is built from its template and confirms likewise.
+  SettingZorvGenderPage* popup = SettingZorvGenderPage::OpenPopup();
+  ASSERT_NE(popup, nullptr);
+  popup->ChooseMale();
+  EXPECT_TRUE(popup->XuanZhongMale->activeSelf());
+  popup->Confirm();
+  EXPECT_EQ(stats->GetPlayerGender(), ZorvGender::MALE);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings page's account and profile actions: sign-up and log-in windows, log-out, the one
 // rename, the user-icon page, the gender entry, player data, links and the follow-us reward.
 #include <algorithm>
+#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -43,12 +44,12 @@ ZorvHttpClien* Client() { return ZorvHttpClien::SharedZorvHttpClien(); }
 void Toast(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
-// SignUpCounts: the sign-up statistics event with one of its counts at 1.
-void SignUpCounts(std::string_view which) {
+// SignUpCounts: the sign-up statistics event with the counts named at 1 and the others at 0.
+void SignUpCounts(std::initializer_list<std::string_view> which) {
   std::vector<std::pair<std::string, std::string>> counts{
       {"showTimes", "0"}, {"ChooseUserIconTimes", "0"}, {"LogOutTimes", "0"}, {"LoginTimes", "0"}, {"siguptimes", "0"}};
   for (auto& [name, value] : counts) {
-    if (name == which) value = "1";
+    if (std::find(which.begin(), which.end(), name) != which.end()) value = "1";
   }
   SettingsNeighbours::Get().Event("Setting_Btn_Signup_info", counts);
 }
@@ -110,7 +111,7 @@ void SettingUiController::ClearThidIDLogOut() {
 }
 
 void SettingUiController::LogOut() {
-  SignUpCounts("LogOutTimes");
+  SignUpCounts({"showTimes", "LogOutTimes"});
   SettingsNeighbours& around = SettingsNeighbours::Get();
   engine::Ref<SettingUiController> self(this);
   const auto logOut = [self] {
@@ -206,7 +207,7 @@ void SettingUiController::ShowUserIconWindow() {
   RefreshUserIcon();
   SetUserIconOwnCountLab();
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_HEADICON);
-  SignUpCounts("ChooseUserIconTimes");
+  SignUpCounts({"ChooseUserIconTimes"});
   gameObject()->SetActive(true);
 }
 

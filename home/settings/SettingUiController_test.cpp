@@ -19,6 +19,7 @@
 #include "core/ui/GameGateFonts.h"
 #include "engine/widgets/Label.h"
 #include "home/GameDataLocal.h"
+#include "home/settings/SDKAIHelp.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiToolBtnItem.h"
 #include "home/settings/SettingZorvGenderPage.h"
@@ -192,6 +193,18 @@ TEST_F(SettingsPageTest, TheIconPageLaysOutFourARowAndGreysWhatIsNotOwned) {
   EXPECT_EQ(colour(0), engine::Color::FromColor32({255, 255, 255, 255})) << "a default icon";
   EXPECT_EQ(colour(2), engine::Color::FromColor32({54, 54, 54, 255})) << "a coin icon not bought";
   EXPECT_EQ(page->LabOwnCount->text(), "2 / " + std::to_string(icons.size()));
+}
+
+TEST_F(SettingsPageTest, TheCustomerServiceBridgePreparesTheLanguageCodeAndTheNickname) {
+  EXPECT_EQ(SDKAIHelp::GetLanguage("Chinese"), "zh_CN");
+  EXPECT_EQ(SDKAIHelp::GetLanguage("ChineseSimplified"), "zh_CN");
+  EXPECT_EQ(SDKAIHelp::GetLanguage("Svenska"), "sv_SE");
+  EXPECT_EQ(SDKAIHelp::GetLanguage("Swedish"), "Swedish");
+  EXPECT_EQ(SDKAIHelp::GetNickName(), "") << "no record";
+  User()->SetZorvUserInfo(R"({"nickName":")" + SecretKeyFactory::DESEnCode("Ru\nnner\n") + R"("})");
+  EXPECT_EQ(SDKAIHelp::GetNickName(), "Runner");
+  User()->SetZorvUserInfo("not json");
+  EXPECT_EQ(SDKAIHelp::GetNickName(), "");
 }
 
 TEST_F(SettingsPageTest, TheFollowUsRewardIsPaidOnceOnTheNextPause) {

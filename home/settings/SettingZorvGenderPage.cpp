@@ -9,6 +9,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "home/settings/SettingsKit.h"
 #include "home/settings/SettingsNeighbours.h"
+#include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 void SettingZorvGenderPage::DescribeFields(engine::Fields<SettingZorvGenderPage>& fields) {
@@ -32,6 +33,20 @@ void SettingZorvGenderPage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(C, ChooseUnknow));
   table.Add(ZORV_MESSAGE(C, ChooseSecret));
   table.Add(ZORV_MESSAGE(C, Confirm));
+}
+
+SettingZorvGenderPage* SettingZorvGenderPage::OpenPopup() {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::GameObject* popup = UiPages::Load(kPopupTemplate, hub != nullptr ? hub->transform() : nullptr, {0.0f, 0.0f, -2000.0f});
+  if (popup == nullptr) return nullptr;
+  auto* page = popup->GetComponent<SettingZorvGenderPage>();
+  if (page == nullptr) {
+    engine::Object::Destroy(popup);
+    return nullptr;
+  }
+  page->Inite(true, false);
+  popup->SetActive(true);
+  return page;
 }
 
 void SettingZorvGenderPage::Inite(bool value, bool val, std::function<void()> action) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/Behaviour.h"
@@ -27,6 +28,11 @@ class SettingZorvGenderPage : public engine::ComponentOf<SettingZorvGenderPage> 
   static void Messages(engine::MessageTable& table);
   static constexpr int kFixGenderMission = 75;
   static constexpr int kFixGenderDaily = 27;
+
+  static constexpr std::string_view kPopupTemplate = "UI/ChangeGender";
+  // OpenPopup: the popup hub's gender popup, under the hub at depth −2000; null (logged) when its
+  // template cannot be built.
+  static SettingZorvGenderPage* OpenPopup();
 
   void Inite(bool value, bool val, std::function<void()> action = {});
   void ChooseMale() { ShowXuanZhong(ZorvGender::MALE); }

@@ -6,6 +6,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "home/settings/SettingUIManager.h"
+#include "player/InputManager.h"
 #include "home/settings/SettingUiController.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/SDKGameCenter.h"
@@ -83,3 +84,5 @@ int AccountNeighbours::SignUpChoice() {
 void AccountNeighbours::CheckLogIn() {
   if (SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current()) window->CheckLogIn();
 }
+
+void AccountNeighbours::ApplySwipeSetting() { InputManager::InHomeSceneCheckAndSaveShouGanValue(); }

@@ -52,7 +52,8 @@ class AccountNeighbours {
   virtual void DropEventService() {}
   virtual void RefreshBattlePass() {}
   virtual void DestroyTaskService() {}
-  virtual void ApplySwipeSetting() {}
+  // ApplySwipeSetting: the stored swipe distance handed to the touch input.
+  virtual void ApplySwipeSetting();
   // ResetGuideIndex: the newbie guide's current index back to -1 (a wipe); ResetGuideAfterLogOut:
   // also marks guide 1 as occurred.
   virtual void ResetGuideIndex() {}

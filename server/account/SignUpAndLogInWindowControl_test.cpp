@@ -103,9 +103,10 @@ TEST_F(SignUpWindowTest, ASignUpPaysOnceAndALogInClosedUnconfirmedDropsThePendin
   window->IniteWindow(UserChooseAccountType::SignIn, Recorder());
   Type(window, "player01", "Secret99pw");
   window->SignUp();
-  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/InsertUserDataServlet") == 1; }));
+  ASSERT_TRUE(StepUntil([gems] { return Wallet()->GetDiamondCount() >= gems + 200; }));
   Step(60);
   EXPECT_EQ(Wallet()->GetDiamondCount(), gems + 200);
+  EXPECT_EQ(CountRequests("/Zorv/servlet/InsertUserDataServlet"), 1);
 
   std::function<void()> cancel;
   window->IniteWindow(UserChooseAccountType::ChangeAccount, Recorder(), [&cancel](std::function<void()> c) { cancel = std::move(c); });
@@ -131,6 +132,7 @@ TEST_F(SignUpWindowTest, AGuestsFirstBindingPaysTheSignUpRewardOnceWhateverTheBu
   ZorvBindThirdController::SetBindThirdSuceesFun([&pageCalls] { ++pageCalls; });
   binder->IniteAccountBind_BYTEDANCE();
   ASSERT_TRUE(StepUntil([&pageCalls] { return pageCalls == 1; }));
+  ASSERT_TRUE(StepUntil([gems] { return Wallet()->GetDiamondCount() >= gems + 200; }));
   Step(60);
   EXPECT_EQ(Wallet()->GetDiamondCount(), gems + 200);
   EXPECT_TRUE(ZorvUser::GetZorvUserByJson(true)->IsBindThirdIdBy("engine_editor"));
