@@ -27,6 +27,7 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "ui/UiPages.h"
@@ -299,7 +300,10 @@ void UserIconSelfController::BuyICONByCoin() {
       if (!bought || !self) return;
       std::vector<std::pair<std::string, std::string>> parameters{{"price", std::to_string(price)}};
       if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(price - have, "q000")) {
-        parameters.emplace_back("pack", pack->realmoneytype);
+        ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+        const std::string product = billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype);
+        parameters.emplace_back("product", product);
+        parameters.emplace_back("localizedPrice", billing.GetLocalizedPriceString(product, ""));
       }
       SettingsNeighbours::Get().Event("RMBUSE_CoinBuyIcon", parameters);
       self->BuyICONByCoin();
