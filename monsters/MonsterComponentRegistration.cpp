@@ -4,6 +4,7 @@
 #include "monsters/FlyMonster.h"
 #include "monsters/GuidedMissileManager.h"
 #include "monsters/HugeMonster.h"
+#include "monsters/MagicMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
@@ -32,6 +33,8 @@ void RegisterMonsterComponents() {
     HugeMonsterBehindBack,
     HugeMonsterStartAttackTrigger,
     MagicLifeBar,
+    MagicMonster,
+    MagicMonsterAnimatorController,
     MissileController,
     LinerManager,
     Monster,
@@ -50,6 +53,7 @@ void RegisterMonsterComponents() {
     NormalAttackTimeScaleManerger,
     PlayerAttackForwardMonsterTrigger,
     ThiefMonster,
+    ThiefTween,
     RandomTheifMonster,
     ShieldMonster,
     ShieldMonsterAnimatorController,

@@ -67,10 +67,7 @@ class MonsterKindsTest : public engine::EngineTest {
     return monster;
   }
   static engine::GameObject* Child(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(at);
-    return child;
+    return engine::testing::ChildObject(parent, name, at);
   }
   static engine::BoxCollider* Box(engine::GameObject* body, const std::string& name) {
     auto* box = Child(body, name, engine::Vector3::zero())->AddComponent<engine::BoxCollider>();
@@ -390,6 +387,28 @@ TEST_F(HugeTest, TheHeroineCannotStrikeItFromItsStrikeLane) {
   EXPECT_FALSE(huge->GetIsCanAttackMonster()) << "she runs in the strike lane";
   heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(0);
   EXPECT_TRUE(huge->GetIsCanAttackMonster());
+}
+
+// The template's strike volume lies over the monster's own lane; the right hand strikes the lane
+// above, so the volume must follow the hand there (and stay over her lane as the monster shifts).
+TEST_F(HugeTest, TheStrikeVolumeCoversTheStruckLaneForEitherHand) {
+  for (int herLane : {0, 1}) {
+    auto* huge = Place<HugeMonster>("E_N_H00", 20.0f, 0, 10.0f);
+    huge->hugeAttacingTrigger = Box(huge->modelContainer()->gameObject(), "strike");
+    huge->hugeAttacingTrigger->SetSize({2.5f, 3.0f, 3.0f});
+    heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(herLane);
+    huge->AfterReset();
+    huge->AfterUpdate();
+    Step();
+    ASSERT_EQ(huge->attckRoadIndex, herLane);
+    const engine::Transform* carrier = heroine->transform()->parent();
+    ASSERT_NE(carrier, nullptr);
+    const engine::Bounds strike = huge->hugeAttacingTrigger->bounds();
+    for (int lane : {0, 1}) {
+      const float x = carrier->TransformPoint({3.0f * static_cast<float>(lane), 0.0f, 0.0f}).x;
+      EXPECT_EQ(strike.min.x <= x && x <= strike.max.x, lane == herLane) << "her lane " << herLane << ", lane " << lane;
+    }
+  }
 }
 
 }  // namespace
