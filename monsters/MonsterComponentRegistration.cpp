@@ -1,6 +1,7 @@
 #include "monsters/MonsterComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "monsters/FeverMonsters.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/GuidedMissileManager.h"
 #include "monsters/HugeMonster.h"
@@ -23,6 +24,8 @@ void RegisterMonsterComponents() {
     BombToolLifeBar,
     BombToolMonster,
     DestroyMonsterLifeBar,
+    FerverFlyMonster,
+    FerverMonster,
     FlyMonster,
     FlyMonsterLifeBar,
     GuidMissileStarter,

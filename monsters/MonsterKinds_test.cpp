@@ -1,4 +1,5 @@
-// The shield, flying, treasure and bomb monsters: what each kind does differently from the base.
+// The shield, flying, treasure, bomb, huge and fever monsters: what each kind does differently
+// from the base.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "player/BasicLeftRigthMovement.h"
+#include "monsters/FeverMonsters.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/HugeMonster.h"
 #include "monsters/MonsterNeighbours.h"
@@ -162,8 +164,9 @@ class FlyTest : public MonsterKindsTest {
  protected:
   // Flyer: its height point (child 2) 4 up, the model (child 0) at 0; it locks on from 40 ahead.
   // Heights are heroine minus monster, so a monster above her keeps a negative height.
-  FlyMonster* Flyer(float ahead, float limit = 0.0f) {
-    auto* fly = Place<FlyMonster>("E_N_F00", ahead);
+  template <class T = FlyMonster>
+  T* Flyer(float ahead, float limit = 0.0f, const std::string& name = "E_N_F00") {
+    auto* fly = Place<T>(name, ahead);
     fly->followPlayerDistance = 40.0f;
     fly->followPlayerHight = kHeight;
     fly->canfollowPlayerHight = limit;
@@ -304,6 +307,45 @@ TEST_F(MonsterKindsTest, ABombWhoseBlastReachesNoMonsterStays) {
 }
 
 // ---- the huge monster ----------------------------------------------------------------------
+
+// ---- the fever monsters --------------------------------------------------------------------
+
+// Unlike the road flyer, the fever flyer locks on anywhere ahead of her (not only beyond 10), and
+// a flyer exactly at the hold distance still moves by a finite step.
+TEST_F(FlyTest, TheFeverFlyerFollowsAnywhereAheadOfHer) {
+  auto* near = Flyer<FerverFlyMonster>(5.0f, 0.0f, "E_F_F00");
+  near->AfterUpdate();
+  EXPECT_TRUE(near->isCanFollow) << "5 ahead";
+  auto* road = Flyer(5.0f);
+  road->CheackPlayerPostionToFollow();
+  EXPECT_FALSE(road->isCanFollow) << "the road flyer waits until she is more than 10 away";
+  auto* behind = Flyer<FerverFlyMonster>(-1.0f, 0.0f, "E_F_F00");
+  behind->AfterUpdate();
+  EXPECT_FALSE(behind->isCanFollow);
+
+  auto* at = Flyer<FerverFlyMonster>(30.0f, 0.0f, "E_F_F00");
+  at->AfterUpdate();
+  at->transform()->SetPosition({0.0f, 0.0f, heroine->transform()->position().z + FlyMonster::kHoldDistance});
+  at->AfterUpdate();
+  EXPECT_TRUE(std::isfinite(Y(at, 0)));
+  EXPECT_FLOAT_EQ(at->GetMonsterBasicScore(), 10.0f) << "a fever flyer scores as the fever kind";
+}
+
+TEST_F(MonsterKindsTest, TheFeverWalkersModeShowsOnlyOnceSheIsNear) {
+  auto* walker = Place<FerverMonster>("E_F_N00", 80.0f);
+  walker->ShowMonsterDistance = 60.0f;
+  walker->AfterReset();
+  ASSERT_NE(walker->mode, nullptr);
+  EXPECT_FALSE(walker->mode->activeSelf()) << "hidden at reset";
+  EXPECT_TRUE(walker->isLookAtPlayer);
+  walker->AfterUpdate();
+  EXPECT_FALSE(walker->isModeShow);
+  walker->transform()->SetPosition({0.0f, 0.0f, heroine->transform()->position().z + 50.0f});
+  walker->AfterUpdate();
+  EXPECT_TRUE(walker->isModeShow);
+  EXPECT_TRUE(walker->mode->activeSelf());
+  EXPECT_FLOAT_EQ(walker->GetMonsterBasicScore(), 5.0f);
+}
 
 class HugeTest : public MonsterKindsTest {
  protected:
