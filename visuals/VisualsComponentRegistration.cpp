@@ -4,6 +4,9 @@
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
 #include "visuals/SwitchLaneParticles.h"
+#include "visuals/anim/AnimationEventHandler.h"
+#include "visuals/anim/CharacterAnimators.h"
+#include "visuals/anim/SwitchLaneAnimation.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
@@ -39,6 +42,11 @@ void RegisterVisualsComponents() {
     ShadowController,
     SkyboxController,
     SwitchLaneAnimationPlayerNew,
+    SwitchLaneAnimation,
+    SwitchAnimationPlayerInUI,
+    SwitchLanAnimationPlayerNewHome,
+    SwordAnimationController,
+    Tavori::Animation::Animation_EventHandler,
     FollowCamera,
     FreezeTargetCameraX,
     CameraChangeIndicator,
@@ -69,4 +77,5 @@ void RegisterVisualsComponents() {
     ModelNodeAttrs,
     MaterialColorModifier,
     ZorvModeCompounder>();
+  RegisterCharacterAnimatorStateHooks();
 }
