@@ -4,6 +4,7 @@
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
 #include "visuals/SwitchLaneParticles.h"
+#include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/AnimationEventHandler.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/anim/SwitchLaneAnimation.h"
@@ -72,6 +73,7 @@ void RegisterVisualsComponents() {
     SwitchLaneParticleForcer,
     SwitchLaneParticleTurner,
     SwitchLaneParticleVelocity,
+    UiParticleActiveManager,
     FacialExpression,
     MatAttr,
     ModelNodeAttrs,
