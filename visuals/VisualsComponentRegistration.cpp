@@ -11,9 +11,11 @@
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/model/CharacterPlacement.h"
 #include "visuals/model/FacialExpression.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
+#include "visuals/model/ZorvSingleModel.h"
 #include "visuals/post/PostEffectFever.h"
 #include "visuals/post/PostEffectNormal.h"
 #include "visuals/scene/GameBackGround.h"
@@ -78,6 +80,10 @@ void RegisterVisualsComponents() {
     MatAttr,
     ModelNodeAttrs,
     MaterialColorModifier,
-    ZorvModeCompounder>();
+    ZorvModeCompounder,
+    ZorvSingleModel,
+    SelectCharacter,
+    SelectUiCharacter,
+    TailPositionFix>();
   RegisterCharacterAnimatorStateHooks();
 }
