@@ -78,8 +78,9 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
     left = levels->GetCurrentLevel() != "lv_monster_1" && levels->GetLastLevel() != "lv_monster_1" && frame > 600;
   }
   EXPECT_TRUE(left) << "she ran past the level";
-  const std::set<std::string> expected = {"Monster",      "FlyMonster",   "ShieldMonster",   "MagicMonster",
-                                          "ThiefMonster", "SpecialMonster", "HugeMonster", "BombToolMonster"};
+  const std::set<std::string> expected = {"Monster",        "FlyMonster",      "ShieldMonster", "MagicMonster",
+                                          "ThiefMonster",   "SpecialMonster",  "HugeMonster",   "BombToolMonster",
+                                          "FerverMonster", "FerverFlyMonster"};
   for (const std::string& kind : expected) EXPECT_TRUE(kinds.contains(kind)) << kind << " was never laid";
   // Whichever variant the summoner drew, it summoned at its first waiting place.
   EXPECT_TRUE(states.contains({"MagicMonster", MonsterState::IDLECALLUP}) ||
