@@ -42,8 +42,12 @@ class PageOver200Weapons {
     creators_ = ZorvServiceFactory::SetServiceCreators(std::nullopt);
     ZorvServiceCreators mine = *creators_;
     static const std::string weapons = bench::WeaponText("NOTYPE");
+    static const std::string upgrades = bench::UpgradeText();
+    static const std::string qualities = bench::QualityText();
     mine.weaponService = MakeServiceCreator<WeaponServiceImpl, WeaponService>([](WeaponServiceImpl& s) {
       s.ReadWeapons(weapons);
+      s.ReadUpgrades(upgrades);
+      s.ReadQualityUpgrades(qualities);
       s.SetWeaponToOwn(0);
     });
     ZorvServiceFactory::SetServiceCreators(mine);
