@@ -197,6 +197,14 @@ TEST_F(WeaponPageTest, RowsAndTheLastRowsCellsFollowTheWeaponCount) {
     EXPECT_EQ(ShownCells(row), c.normalLast);
     EXPECT_EQ(row->transform()->GetChild(0)->gameObject()->name(),
               std::to_string(weapons()->GetSortedAllWeapons()[static_cast<std::size_t>(2 * (c.normalRows - 1))]->locUniqueId));
+    // The list adapter (started with the shown page) fills a row it moved with row -(real index).
+    page->ShowWeaponManager();
+    Step();
+    auto* adapter = page->gridClose->GetComponent<WeaponListWrapContent>();
+    ASSERT_TRUE(adapter->onInitializeItem);
+    adapter->onInitializeItem(row, 0, -2);
+    EXPECT_EQ(row->transform()->GetChild(1)->gameObject()->name(),
+              std::to_string(weapons()->GetSortedAllWeapons()[5]->locUniqueId));
     page->ResetOpenPanel();
     engine::GameObject* openRow = page->gridOpen->transform()->GetChild(0)->gameObject();
     page->ResetWeaponById(c.openRows - 1, openRow);
