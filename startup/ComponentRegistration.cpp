@@ -4,6 +4,7 @@
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
+#include "home/settings/SettingsComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "results/ResultsComponentRegistration.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents() {
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
   RegisterHomeComponents();
+  RegisterSettingsComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterOutfitsComponents();
