@@ -88,6 +88,7 @@
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopReport.h"
+#include "weapons/page/WeaponPageReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -668,6 +669,7 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
+  if (home) ReportWeaponPage();
   return home;
 }
 
