@@ -147,13 +147,13 @@ void ZorVHomeUiController::Check() {
   }
   if (gmTime().IsAfterLastTime(kW003DayKey) && ConditionA()) {
     entryPopup = "first weapon offer";
-    around.ShowDoRudIdi();
+    ShowDoRudIdi();
     gmTime().SetLastDateTime(kW003DayKey);
     return;
   }
   if (gmTime().IsAfterLastTime(kW202DayKey) && ConditionB()) {
     entryPopup = "second weapon offer";
-    around.ShowPika();
+    ShowPika();
     gmTime().SetLastDateTime(kW202DayKey);
     return;
   }
@@ -207,7 +207,7 @@ void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.Open("isCompeleteFreeCoinGetWushi set");
   around.FlurryStatisticsGame("Home_CompeleteFreeCoin_GetDoRudIdi", 0);
-  around.ShowDoRudIdi();
+  ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);
 }
 

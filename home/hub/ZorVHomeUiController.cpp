@@ -153,6 +153,21 @@ void ZorVHomeUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, AndroidBackBthQuitGame));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, HideWindowAndroidBackBtn));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, DoZadAndriodReturnBtnCallBack));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToPlayer));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToSetting));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToMisteryShop));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowTaskTreePage));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowXinshouSale));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowCoinSale));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowKuLouSaleWindow));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, CloseWeaponSaleItem));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowDoRudIdi));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowPika));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, EquipWuShiWeapon));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, EquipPiKaWeapon));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, CloseWeaponTry));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ClosePikaWeaponTry));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, GetSaleRefreshItem));
 }
 
 // ---- services ----
@@ -238,7 +253,7 @@ void ZorVHomeUiController::ShowHomeUi() {
     CheckWeaponGuide();
     CheckShowGuideTapToPlay();
     RestNotaskingBth();
-    around.CheckRewardInSaleIsOwnedSetGetAll();
+    CheckRewardInSaleIsOwnedSetGetAll();
     CheckNeedShowDingYueIcon();
     CheckUserTaskTreeLevel();
   } else {
@@ -424,7 +439,7 @@ void ZorVHomeUiController::AndroidBackBthQuitGame() {
   HomeNeighbours::Shared().Open("isCompeleteFreeCoinGetWushi cleared");
 }
 
-// ---- the pages, as notifications nobody receives yet ----
+// ---- the jump buttons' three pages ----
 
 void ZorVHomeUiController::HomeToMarketCoin() { HomeToMarketCoinPage(); }
 void ZorVHomeUiController::HomeToMarketDiamond() { HomeToMarket(); }
@@ -432,38 +447,3 @@ void ZorVHomeUiController::HomeToTaskPage() {
   ZorvHomeHide();
   HomeNeighbours::Shared().Open("TaskTreePage");
 }
-void ZorVHomeUiController::HomeToMarket() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market");
-}
-void ZorVHomeUiController::HomeToMarketGoFreeChest() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market free chest");
-}
-void ZorVHomeUiController::HomeToPlayerButtonClicle() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Role page");
-}
-void ZorVHomeUiController::ShowRank() { HomeNeighbours::Shared().Open("Ranking page"); }
-void ZorVHomeUiController::HomeToEvent() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Event page");
-}
-void ZorVHomeUiController::HomeToMarketCoinPage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market coin page");
-}
-void ZorVHomeUiController::HomeToMarketClothSalePage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market outfit sale page");
-}
-void ZorVHomeUiController::HomeToMarketWeaponSalePage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market weapon sale page");
-}
-void ZorVHomeUiController::ShowBattlePass() { HomeNeighbours::Shared().Open("Battle pass"); }
-void ZorVHomeUiController::Show_Market_NeiGou() { HomeNeighbours::Shared().Open("Event market"); }
-void ZorVHomeUiController::ShowYuRenMarket() { HomeNeighbours::Shared().Open("Event-currency market"); }
-void ZorVHomeUiController::ShowHuShiShop() { HomeNeighbours::Shared().Open("Nurse shop"); }
-void ZorVHomeUiController::ShowSummerShop() { HomeNeighbours::Shared().Open("Summer shop"); }
-void ZorVHomeUiController::ShowBlindBoxShop() { HomeNeighbours::Shared().Open("Blind-box shop"); }
