@@ -3,5 +3,11 @@
 #include "engine/templates/Fields.h"
 #include "home/ChooseGame.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/GoogleHaoPingWindow.h"
+#include "home/widgets/VwPart4HomeTips.h"
+#include "home/widgets/ZorvHomeUiRightBtn.h"
 
-void RegisterHomeComponents() { engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController>(); }
+void RegisterHomeComponents() {
+  engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
+                                         GoogleHaoPingWindow>();
+}

@@ -157,13 +157,13 @@ void ZorVHomeUiController::Check() {
     gmTime().SetLastDateTime(kW202DayKey);
     return;
   }
-  if (m_GuideService().IsGuideOccured(10202) && GuideFreeCoin() && !around.HomeTipsInGuide() &&
+  if (m_GuideService().IsGuideOccured(10202) && GuideFreeCoin() && !HomeTipsInGuide() &&
       (around.CanGetFreeCoin() || m_GameStatistics().GetCanGetLastNotFreeCoin())) {
     entryPopup = "free coins";
     center->PostNotification(this, Names::ZORV_FREECOIN_CLICKBTH2VIEW);
     return;
   }
-  if (!around.HomeTipsInGuide() && m_GameStatistics().IsNeedShowSaleInHome()) {
+  if (!HomeTipsInGuide() && m_GameStatistics().IsNeedShowSaleInHome()) {
     entryPopup = "home sale";
     around.ShowSaleWindows();
     return;
@@ -229,7 +229,7 @@ void ZorVHomeUiController::CheckSubscription() {
 
 void ZorVHomeUiController::CheckSaleShow() {
   if (GuideFreeCoin() && !userInfoService().GetSaleIsShowInHome() && GameGate::sharedInstance()->CanPay() &&
-      !HomeGuidePending() && !HomeNeighbours::Shared().HomeTipsInGuide()) {
+      !HomeGuidePending() && !HomeTipsInGuide()) {
     ShowSale();
   }
 }

@@ -20,6 +20,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/widgets/VwPart4HomeTips.h"
+#include "home/widgets/ZorvHomeUiRightBtn.h"
 #include "rewards/Stamina.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
@@ -88,6 +90,8 @@ void ZorVHomeUiController::DescribeFields(engine::Fields<ZorVHomeUiController>& 
       .Add("LabNickName", &ZorVHomeUiController::LabNickName)
       .Add("LabTravel", &ZorVHomeUiController::LabTravel)
       .Add("LabBattlePassLevel", &ZorVHomeUiController::LabBattlePassLevel)
+      .Add("RightBtn", &ZorVHomeUiController::RightBtn)
+      .Add("HomeTips", &ZorVHomeUiController::HomeTips)
       .Add("CurTravel", &ZorVHomeUiController::CurTravel)
       .Add("GuideTotalPosZ", &ZorVHomeUiController::GuideTotalPosZ)
       .Add("Movetime", &ZorVHomeUiController::Movetime);
@@ -247,7 +251,8 @@ void ZorVHomeUiController::ShowHomeUi() {
   engine::Tweens::KillAll();
   HomeNeighbours& around = HomeNeighbours::Shared();
   if (guideOccured0()) {
-    around.CheckRightBtnShow();
+    if (RightBtn) RightBtn->CheckRightBtnShow();
+    else around.CheckRightBtnShow();
     CheckNeedShowSystem();
     CheckNeedShowShop();
     CheckWeaponGuide();
@@ -447,3 +452,5 @@ void ZorVHomeUiController::HomeToTaskPage() {
   ZorvHomeHide();
   HomeNeighbours::Shared().Open("TaskTreePage");
 }
+
+bool ZorVHomeUiController::HomeTipsInGuide() { return HomeTips ? HomeTips->IsInTipsGuide : HomeNeighbours::Shared().HomeTipsInGuide(); }

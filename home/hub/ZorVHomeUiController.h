@@ -39,6 +39,8 @@ class TimeService;
 class INewbieGuideService;
 class GameStatisticsService;
 class ZorvUserInfoServiceImpl;
+class ZorvHomeUiRightBtn;
+class VwPart4HomeTips;
 struct ZorvMarketSaleData;
 
 class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
@@ -63,6 +65,11 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
       MailBthNEWTips, DownPanleNew, DownPanleNewParent, LvGiftBtn, FreeCoinBth, logo_cn, logo_en, logo_jp,
       logo_cn_new, ARparent, HomeTaskHuiZhang;
   engine::Ref<engine::Label> LabDimond, LabCoin, ShopName, LabNickName, LabTravel, LabBattlePassLevel;
+  // RightBtn, HomeTips: the right-side buttons and the tips view (home/widgets/); without them the
+  // hub asks HomeNeighbours, as a page without those widgets would.
+  engine::Ref<ZorvHomeUiRightBtn> RightBtn;
+  engine::Ref<VwPart4HomeTips> HomeTips;
+  bool HomeTipsInGuide();
 
   // ---- state ----
   int _maxTravel = -1;
