@@ -4,10 +4,13 @@
 #include "home/ChooseGame.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
+#include "home/widgets/HomeModeButtons.h"
+#include "home/widgets/HomeUIJump.h"
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/widgets/ZorvHomeUiRightBtn.h"
 
 void RegisterHomeComponents() {
   engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
-                                         GoogleHaoPingWindow>();
+                                         GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
+                                         HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel>();
 }
