@@ -7,10 +7,12 @@
 #include "home/widgets/HomeModeButtons.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/VwPart4HomeTips.h"
+#include "home/widgets/ZorvFooterPageManager.h"
 #include "home/widgets/ZorvHomeUiRightBtn.h"
 
 void RegisterHomeComponents() {
   engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
                                          GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
-                                         HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel>();
+                                         HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
+                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset>();
 }
