@@ -5,6 +5,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "home/widgets/HomeModeButtons.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/widgets/ZorvFooterPageManager.h"
@@ -14,5 +15,6 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
                                          GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
-                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset>();
+                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, UiPlayer, PlayRoation,
+                                         ZorvHomeJokerController, FlashTVRI, PropertyControler>();
 }
