@@ -2,6 +2,9 @@
 
 #include "engine/templates/Fields.h"
 #include "home/ChooseGame.h"
+#ifdef ZORV_DEVELOPER_TOOLS
+#include "home/devtools/DevToolsComponentRegistration.h"
+#endif
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "home/widgets/HomeModeButtons.h"
@@ -17,4 +20,7 @@ void RegisterHomeComponents() {
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
                                          ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, UiPlayer, PlayRoation,
                                          ZorvHomeJokerController, FlashTVRI, PropertyControler>();
+#ifdef ZORV_DEVELOPER_TOOLS
+  RegisterDevToolsComponents();
+#endif
 }
