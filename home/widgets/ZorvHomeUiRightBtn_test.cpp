@@ -62,6 +62,14 @@ TEST_F(RightColumnTest, EveryShownButtonTakesTheNextSlotAndTheVipButtonNone) {
   EXPECT_FLOAT_EQ(Y(column->GobjSuperBoxBtn), -160.0f);
 }
 
+TEST_F(RightColumnTest, ALoneSuperBoxSitsAtFirstY) {
+  Factory().GetNewbieGuideService()->BanGuideOccurrence(10200);
+  for (auto* absent : {&column->GobjXinshouSaleBtn, &column->GobYuRenMarketBth, &column->GobjHuShiShopBtn}) *absent = {};
+  column->CheckRightBtnShow();
+  EXPECT_EQ(column->IsShowBtnCount, 1);
+  EXPECT_FLOAT_EQ(Y(column->GobjSuperBoxBtn), 200.0f);
+}
+
 TEST_F(RightColumnTest, BeforeTheFreeCoinGuideALevelOneCharacterSeesNoStackedButton) {
   column->CheckRightBtnShow();
   EXPECT_EQ(column->IsShowBtnCount, 0);
