@@ -22,8 +22,11 @@
 #include "engine/templates/SceneFiles.h"
 #include "guide/NewbieGuideService.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/settings/SettingUIManager.h"
+#include "home/settings/SettingUiController.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -231,6 +234,20 @@ TEST_F(HomeHubTest, TheFirstWeaponOfferShowsOncePerServerDayAfterItsTrialHasEnde
   EXPECT_NE(hub->entryPopup, "first weapon offer") << "stamped today";
   hub->ZorvHomeCheckDorudIdiShow();
   EXPECT_EQ(std::count(around->opened.begin(), around->opened.end(), "ShowDoRudIdi"), 1);
+}
+
+TEST_F(HomeHubTest, TheHomesSettingsButtonOpensTheSettingsPage) {
+  Guides({0, 30000});
+  Arrive();
+  engine::GameObject* button = engine::GameObject::Find("SettingBtn");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<MyButton>()->SendMessage();
+  Step();
+  SettingUIManager* settings = SettingUIManager::Find();
+  ASSERT_NE(settings, nullptr);
+  const SettingUiController* page = settings->GetSettingUiController();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->container && page->container->activeInHierarchy());
 }
 
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {
