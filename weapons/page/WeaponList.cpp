@@ -124,7 +124,7 @@ void WeaponUiController::SetSingleWeaponItem(Weapon* weapon, engine::GameObject*
   // The cells are the page's own descendants and die with it, so the page outlives every call; a
   // raw pointer also keeps the callbacks free of heap storage on every refill.
   filled->InitSingleWeapon(
-      weapon, weapon->locUniqueId == currentWeaponId, WeaponPageNeighbours::Shared().isNeedShowWeaponGuide(*this),
+      weapon, weapon->locUniqueId == currentWeaponId, isNeedShowWeaponGuide(),
       [this](int id) { WeaponPageNeighbours::Shared().CheckTryTimeUP(*this, id); },
       [this](int id, bool chosen) { ClickWeaponCallBack(id, chosen); }, NeedChangeModel);
 }
@@ -270,14 +270,17 @@ int WeaponUiController::GetNeedUpgreatWeaponRowIndex() {
   return 0;
 }
 
-void WeaponUiController::SetSpringPanel(engine::Vector3 target) { StartRoutine("SetSpringPanel", SetSpringPanelRoutine(target)); }
+void WeaponUiController::SetSpringPanel(engine::Vector3 target, std::function<void()> done) {
+  StartRoutine("SetSpringPanel", SetSpringPanelRoutine(target, std::move(done)));
+}
 
-engine::Routine WeaponUiController::SetSpringPanelRoutine(engine::Vector3 target) {
+engine::Routine WeaponUiController::SetSpringPanelRoutine(engine::Vector3 target, std::function<void()> done) {
   MyButton::SetIsFreeze(true);
   lastSpringTarget = target;
   if (scrollViewClose) engine::PanelSpring::Begin(scrollViewClose.Get(), target, kSpringStrength);
   co_await engine::WaitForSeconds(0.4f);
   MyButton::SetIsFreeze(false);
+  if (done) done();
 }
 
 engine::Routine WeaponUiController::StopSpringPanel() {

@@ -3,12 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
 #include "server/net/GameGate.h"
-#include "weapons/page/WeaponPageWidgets.h"
+#include "shop/CurrencySalePopups.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponUiController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 
@@ -61,23 +69,50 @@ void WeaponPageNeighbours::NotBuilt(std::string_view what) {
   engine::Log::Info("weapon page: " + std::string(what) + " is not built yet");
 }
 
-void WeaponPageNeighbours::AfterEnhanceMax(WeaponUiController& page, float gained) {
-  engine::Ref<WeaponUiController> kept = &page;
-  auto checkGuide = [kept] {
-    if (kept) kept->CheckGuide();
-  };
-  WeaponBgController* bg = page.weaponBgController.Get();
-  if (bg == nullptr) {
-    checkGuide();
+void WeaponPageNeighbours::OnKPIChanged(std::string_view measure, int amount) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, amount);
+}
+
+namespace {
+// CurrencySalePopup: the coin or gem sale pop-up for `need`, under the popup hub; `bought` runs
+// after its purchase.
+void CurrencySalePopup(bool gems, int need, std::function<void()> bought) {
+  auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
+  if (!made) {
+    engine::Log::Error(std::string("weapon page: no ") + (gems ? "gem" : "coin") + " sale pop-up");
     return;
   }
-  bg->counttoAnim(bg, static_cast<int>(std::nearbyint(gained * 100.0f)), page.completeEquipmentNowScoreMultiplier, checkGuide, nullptr);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
+  object->transform()->SetLocalPosition({0, 0, -3500});
+  if (auto* popup = object->GetComponent<CurrencySalePopupBase>()) popup->PopupCurrencySaleWindow(need, std::move(bought), nullptr);
 }
+}  // namespace
+
+void WeaponPageNeighbours::ShowPayPopup(int /*have*/, int need, std::function<void(bool)> done, int /*where*/) {
+  CurrencySalePopup(false, need, [done] {
+    if (done) done(true);
+  });
+}
+
+void WeaponPageNeighbours::PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
+                                                std::function<void(const std::string&)> /*fail*/, int /*where*/) {
+  CurrencySalePopup(true, cost, [success] {
+    if (success) success("q001");
+  });
+}
+
+void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) {
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, std::move(closed), GetRewardWay::Normal);
+}
+
+int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
+  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
+  return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
+}
+
 void WeaponPageNeighbours::CheckTryTimeUP(WeaponUiController& /*page*/, int /*weaponId*/) { NotBuilt("the trial end"); }
-void WeaponPageNeighbours::ClickEquipButton(WeaponUiController& /*page*/) { NotBuilt("equipping"); }
-void WeaponPageNeighbours::ClickEnhanceButton(WeaponUiController& /*page*/) { NotBuilt("enhancing"); }
 void WeaponPageNeighbours::ClickGetItButton(WeaponUiController& /*page*/) { NotBuilt("getting a weapon"); }
-void WeaponPageNeighbours::ClickHuanHuaButton(WeaponUiController& /*page*/) { NotBuilt("transforming"); }
 void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::OpenOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {

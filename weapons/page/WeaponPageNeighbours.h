@@ -2,7 +2,7 @@
 // lives in another subsystem: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
-// price of a weapon sale, and the page's own actions (guides, equip, enhance, transform, get-it,
+// price of a weapon sale, and the page's own actions (get-it,
 // the offers and banners, trial end) that come with their own change.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
@@ -16,6 +16,7 @@
 //   WeaponPageNeighbours::Use(std::move(before));
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ class GameObject;
 }  // namespace engine
 class WeaponUiController;
 struct Weapon;
+struct ZorvReward;
 
 class WeaponPageNeighbours {
  public:
@@ -60,18 +62,26 @@ class WeaponPageNeighbours {
   virtual std::string GetItemIcon(std::string_view code);
 
   // The page's actions, built with their own change. Each base form logs that it is not built.
-  // CheckGuide's base form is the controller's own (it is asked first whether it takes over).
-  virtual bool TakesCheckGuide(WeaponUiController& /*page*/) { return false; }
-  // AfterEnhanceMax: the increase display; its base form counts the total multiplier up on the
-  // background and runs the guide check at its end.
-  virtual void AfterEnhanceMax(WeaponUiController& page, float gained);
-  virtual void CloseAllGuide(WeaponUiController& /*page*/) {}
-  virtual bool isNeedShowWeaponGuide(WeaponUiController& /*page*/) { return false; }
+  // OnKPIChanged: the task service's measure advanced by `amount`.
+  virtual void OnKPIChanged(std::string_view measure, int amount);
+  // ShowPayPopup: the buy-coins panel for `need` coins more than `have`; `done(true)` once bought,
+  // `done(false)` when declined. The base opens the coin sale pop-up under the popup hub.
+  virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
+  // PurchaseDiamondShort: buys the gems short of `cost` for real money; the base opens the gem
+  // sale pop-up, whose purchase runs `success`.
+  virtual void PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
+                                    std::function<void(const std::string&)> fail, int where);
+  // ShowRewardPage: the reward-reveal page grants `reward` as it shows it; `closed` runs when it closes.
+  virtual void ShowRewardPage(const ZorvReward& reward, std::function<void()> closed);
+  // YueKaAddHuanHuaCount: the month card's extra transformation cards on a batch not bought with
+  // real money (0 without the card).
+  virtual int YueKaAddHuanHuaCount();
+  // The rating prompt: allowed to show, and asked whether it may show now. The store's prompt is
+  // not on this build, so neither shows anything.
+  virtual void SetCanShowGrade() {}
+  virtual void CheckCanSendGradePopups() {}
   virtual void CheckTryTimeUP(WeaponUiController& page, int weaponId);
-  virtual void ClickEquipButton(WeaponUiController& page);
-  virtual void ClickEnhanceButton(WeaponUiController& page);
   virtual void ClickGetItButton(WeaponUiController& page);
-  virtual void ClickHuanHuaButton(WeaponUiController& page);
   virtual void OpenIntegrityPage(WeaponUiController& page);
   virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
   // The offers a selection opens (sale banners, windows, the coffee offer), by name and weapon.

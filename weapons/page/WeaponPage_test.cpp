@@ -1,149 +1,9 @@
-#include "weapons/page/WeaponUiController.h"
+#include "weapons/page/WeaponPageFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "core/OwnedService.h"
-#include "core/PlayerPrefs.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/GameLayers.h"
-#include "core/services/WeaponService.h"
-#include "core/services/ZorvUserInfoService.h"
-#include "core/statistics/GameStatisticsService.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
-#include "engine/widgets/AtlasSprite.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/ProgressBar.h"
-#include "server/net/GameGate.h"
-#include "testing/EngineTest.h"
-#include "testing/TempFolder.h"
-#include "ui/controls/MyButton.h"
-#include "weapons/WeaponService.h"
-#include "weapons/page/WeaponButtonController.h"
-#include "weapons/page/WeaponListWrapContent.h"
-#include "weapons/page/WeaponPageKit.h"
-#include "weapons/page/WeaponPageLayout.h"
-#include "weapons/page/WeaponPageNeighbours.h"
-#include "weapons/page/WeaponPageWidgets.h"
-#include "weapons/page/WeaponSelfController.h"
-
+using namespace weapon_page_test;
 using Quillon::PlayerPrefs;
 
 namespace {
-
-// A weapon row: id, quality, start and top levels, buff, blade effect.
-std::string PageRow(int id, int quality, int start, int top, std::string_view buff = "NOTYPE", std::string_view blade = "0",
-                int sortIndex = 0) {
-  char localId[8];
-  std::snprintf(localId, sizeof localId, "w%03d", id);
-  return std::string(localId) + "\t" + std::to_string(id) + "\tWeapon_Name\t" + std::to_string(start) + "\t" + std::to_string(top) +
-         "\t0.3\t0.8\t0\t100\t" + std::to_string(quality) + "\t" + std::to_string(sortIndex) + "\t" + std::string(blade) +
-         "\t0\ttrail\thit\t0\t0.8\t" + std::string(buff) + "\t3\tskill\tintro\tnormal\t7\n";
-}
-
-// Upgrades: level l costs 100 l coins and adds 1 %.
-std::string PageUpgrades() {
-  std::string text = "header\n";
-  for (int l = 1; l <= 20; ++l) text += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.01\n";
-  return text;
-}
-
-// PageWeapons: the game's weapon service over the rows a test gives, with its get-ways by hand.
-class PageWeapons : public WeaponServiceImpl {
- public:
-  static inline std::string rows;
-  static inline std::map<std::string, WeaponGetWay, std::less<>> ways;
-  const std::map<std::string, WeaponGetWay, std::less<>>& getWeaponWay() override { return ways; }
-};
-
-WeaponGetWay WayRow(std::string way, std::string getway, std::string costtype, int price) {
-  WeaponGetWay w;
-  w.way = std::move(way);
-  w.getway = std::move(getway);
-  w.costtype = std::move(costtype);
-  w.price = price;
-  return w;
-}
-
-class QuietPageNeighbours : public WeaponPageNeighbours {
- public:
-  ResolutionType GetResolutionType() override { return ResolutionType::iphone; }
-  bool CanPay() override { return pay; }
-  void OpenOffer(WeaponUiController&, std::string_view offer, int) override { offers.emplace_back(offer); }
-  bool pay = false;
-  std::vector<std::string> offers;
-};
-
-class WeaponPageTest : public engine::EngineTest {
- protected:
-  WeaponPageTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
-    MyButton::SetIsFreeze(false);
-    game_layers::NameGameLayers();
-    auto made = std::make_unique<QuietPageNeighbours>();
-    neighbours = made.get();
-    before = WeaponPageNeighbours::Use(std::move(made));
-  }
-  ~WeaponPageTest() override {
-    MyButton::SetIsFreeze(false);
-    WeaponPageNeighbours::Use(std::move(before));
-    (void)PlayerPrefs::WaitForPendingWrites();
-    if (creators) ZorvServiceFactory::SetServiceCreators(*creators);
-    PageWeapons::ways.clear();
-  }
-
-  // UseWeapons: the locator's weapon service reads `rows` (weapon 0 is always owned).
-  void UseWeapons(std::string rows) {
-    PageWeapons::rows = "header\n" + std::move(rows);
-    creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
-    ZorvServiceCreators mine = **creators;
-    mine.weaponService = MakeServiceCreator<PageWeapons, WeaponService>([](PageWeapons& s) {
-      s.ReadWeapons(PageWeapons::rows);
-      s.SetWeaponToOwn(0);
-      s.RefreshWeaponsList();
-      s.ReadUpgrades(PageUpgrades());
-    });
-    ZorvServiceFactory::SetServiceCreators(mine);
-    ZorvServiceFactory::DestoryServiceFactory();
-  }
-  static std::string Weapons(int count) {
-    std::string text;
-    for (int id = 0; id < count; ++id) text += PageRow(id, id % 5, 1, 12);
-    return text;
-  }
-  WeaponService* weapons() { return weapon_page::Weapons(); }
-
-  WeaponUiController* MakePage() {
-    auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
-    Step();
-    return page;
-  }
-  static int ShownCells(engine::GameObject* row) {
-    int shown = 0;
-    for (engine::Transform* cell : row->transform()->children()) shown += cell->gameObject()->activeSelf() ? 1 : 0;
-    return shown;
-  }
-  static WeaponSelfController* Cell(engine::GameObject* row, int j) {
-    return row->transform()->GetChild(j)->gameObject()->GetComponent<WeaponSelfController>();
-  }
-
-  engine::testing::TempFolder folder;
-  QuietPageNeighbours* neighbours = nullptr;
-  std::unique_ptr<WeaponPageNeighbours> before;
-  std::optional<std::optional<ZorvServiceCreators>> creators;
-};
 
 TEST(WeaponPageLayoutTest, EachScreenClassTakesItsRowsAndTheDefaultsElsewhere) {
   using R = ResolutionType;
@@ -253,7 +113,7 @@ TEST_F(WeaponPageTest, TheOpeningScrollFollowsTheBestLevelTravelAndCoins) {
   statistics->SetMaxTravel(6);
   WeaponUiController* page = MakePage();
   page->ShowWeaponManager();
-  Step(60);  // the multiplier rose since no visit: its count-up runs the guide check at its end
+  Step(60 * 4);  // the multiplier rose since no visit: its gain sequence runs the guide check at its end
   EXPECT_FLOAT_EQ(page->lastSpringTarget.y, 4945.0f);
   // Travel below the best level: the equipped weapon's row, clamped to the bounds.
   statistics->SetMaxTravel(1);

@@ -208,7 +208,7 @@ void WeaponUiController::ShowWeaponManager() {
                                     GobjGuideBuyChoseWPTips.Get()}) {
     SetActive(guide, false);
   }
-  around.CloseAllGuide(*this);
+  CloseAllGuide();
   SetActive(weaponManager.Get(), true);
   around.SetAnimationControllerToWeaponPage(weaponHandModel.Get());
   // 8, 9. The normal list; the equipped weapon selected.
@@ -233,27 +233,13 @@ void WeaponUiController::ShowWeaponManager() {
   if (std::nearbyint((now - last) * 100.0f) != 0.0f) {
     completeEquipmentNowScoreMultiplier =
         last + statistics->GetEquipmentBasicScoreMultiplier() + statistics->GetCharacterBasicScoreMultiplier();
-    around.AfterEnhanceMax(*this, now - last);
+    StartGain(now - last);
   } else {
     CheckGuide();
   }
   // 14. The model.
   RefreshWeaponModel();
   InitWeaponModelPos();
-}
-
-void WeaponUiController::CheckGuide() {
-  if (WeaponPageNeighbours::Shared().TakesCheckGuide(*this)) return;
-  if (enterPage) {
-    enterPage = false;
-    SetWeaponListForHomeGuide();
-  }
-  GameStatisticsService* statistics = Statistics();
-  const float now = statistics->GetWeaponBasicScoreMultiplier();
-  statistics->SaveLastEntryWeaponWeaponMultiplier(now);
-  completeEquipmentNowScoreMultiplier =
-      statistics->GetLastEntryWeaponWeaponMultiplier() + statistics->GetEquipmentBasicScoreMultiplier() +
-      statistics->GetCharacterBasicScoreMultiplier();
 }
 
 // ---- Closing ----
@@ -319,10 +305,7 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
 
 void WeaponUiController::CloseWeaponIntegrityPage() { WeaponPageNeighbours::Shared().CloseWeaponIntegrityPage(*this); }
 void WeaponUiController::ShowGuideBuyWeaponTips() { WeaponPageNeighbours::Shared().ShowGuideBuyWeaponTips(*this); }
-void WeaponUiController::ClickEquipButton() { WeaponPageNeighbours::Shared().ClickEquipButton(*this); }
-void WeaponUiController::ClickEnhanceButton() { WeaponPageNeighbours::Shared().ClickEnhanceButton(*this); }
 void WeaponUiController::ClickGetItButton() { WeaponPageNeighbours::Shared().ClickGetItButton(*this); }
-void WeaponUiController::ClickHuanHuaButton() { WeaponPageNeighbours::Shared().ClickHuanHuaButton(*this); }
 void WeaponUiController::OpenIntegrityPage() { WeaponPageNeighbours::Shared().OpenIntegrityPage(*this); }
 
 // ---- WeaponUIManager ----

@@ -19,12 +19,14 @@
 //   page->WeaponManagerToHome();                // layers and colours back, home shown
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tables/SceneTables.h"
+#include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -34,6 +36,7 @@
 #include "weapons/page/WeaponPageLayout.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class MessageTable;
 class Transform;
@@ -139,9 +142,17 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void SetAndroidBackBthReturnHome() {}
   void ShowWeaponMutiPleInfoTips();
   void ShowTotalMutiPleDetail();
-  // CheckGuide: the guide check of an opening; until the guides land it ends as they would when
-  // no guide applies: the opening scroll, then this visit's multiplier stored.
+  // CheckGuide: after every opening (at once or after the multiplier display): the buttons free,
+  // the buy or else the upgrade guide when due, else the opening scroll; then this visit's
+  // multiplier stored (WeaponGuides.cpp).
   void CheckGuide();
+  bool isNeedShowWeaponGuide() const;
+  bool isNeedShowUpgradeWeaponGuide() const;
+  void ShowBuyWeaponGuide();
+  void ShowUpgradeWeaponGuide();
+  void CloseAllGuide();
+  void SetMyButtonNotFreeze();
+  static constexpr engine::Vector3 kBuyGuideSpringTarget{148.0f, 1405.0f, 0.0f};
   void CloseWeaponIntegrityPage();
   void ShowGuideBuyWeaponTips();
   // ApplyOpeningLayout: the values of the opening rows of the device table into the fields in force.
@@ -158,8 +169,10 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void RecycleObj(bool closePage);
   void CloseNewFree(engine::GameObject* grid);
   void ResetClosePage();
-  void SetSpringPanel(engine::Vector3 target);
-  engine::Routine SetSpringPanelRoutine(engine::Vector3 target);
+  // SetSpringPanel: the normal list springs to `target` with the buttons frozen; `done` runs when
+  // the spring has finished.
+  void SetSpringPanel(engine::Vector3 target, std::function<void()> done = nullptr);
+  engine::Routine SetSpringPanelRoutine(engine::Vector3 target, std::function<void()> done);
   engine::Routine StopSpringPanel();
   int GetDefaltWeaponRowIndex();
   int GetNeedUpgreatWeaponRowIndex();
@@ -194,11 +207,64 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   // PlacementOf: the weapon's placement row; a weapon without one gets the default row (logged).
   const WeaponLocate& PlacementOf(int weaponId);
 
-  // ---- Forwarded actions (built with their own change) ----
+  // ---- Equip, enhance and the gain sequence (WeaponEnhance.cpp) ----
+  // The gain sequence: a pause with every button frozen, the score-multiplier panel (buttons
+  // free while it waits), then from its confirm the smile effect and the count-up of the total
+  // multiplier, frozen again until the count-up ends. Every path ends with the buttons free.
+  using CompleteAnimCB = std::function<void()>;
+  static constexpr std::string_view kSmileEffect = "PrimitiveObjects/particles/scoreMul_xiaoshi";
+  static constexpr std::string_view kCoinSaleTemplate = "UI/EN_CN/EN/MarketSlaceCoin";
+  int EnhanceWeaponNeedBuyCoinCounts = 0;
+  int currentUpMultipler = 0;
+  bool NeedShowPingji = false;
+  engine::Sequence weaponBoostUpDamageTween;
+  float weaponBoostUpDamageEnlargeScale = 1.6f, weaponBoostUpDamageEnlargeTime = 0.1f, weaponBoostUpDamageShrinkTime = 0.1f;
+  engine::Ref<engine::GameObject> coinObj;
+  engine::Ref<engine::Transform> SaleBannerParent;
   void ClickEquipButton();
   void ClickEnhanceButton();
-  void ClickGetItButton();
+  void EnhanceDo();
+  void EnhancePayCoinCallBack(bool payStatus);
+  void PaySuccessEnhance(const std::string& payType);
+  void PayFailEnhance(const std::string& /*payType*/) {}
+  engine::Routine AfterEnhanceMax(float upScoreMultiplier);
+  // StartGain: runs the gain sequence's routine, after `pause` seconds (1 s an enhance, 2.1 s a
+  // transformation).
+  void StartGain(float upScoreMultiplier, float pause = 1.0f);
+  void ScoreComfirmButtonClicle();
+  void launchSmileAnim(CompleteAnimCB CB);
+  engine::Routine WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB);
+  void counttoAnim(engine::GameObject* tweenObj, int count);
+  void SetMyBTHNotFreeZy();
+  void ShowPingjiaPop();
+  void ShowCoinSale(std::function<void()> CallBack);
+  void CloseCoin();
+  // SmileEffectPosition: where the smile effect stands for a screen class.
+  static engine::Vector3 SmileEffectPosition(ResolutionType type);
+
+  // ---- Transformation and its cards (WeaponTransform.cpp) ----
+  // A transformation costs 50 cards; short of them, the confirm-buy window offers the card batch,
+  // free once a server day, else for real money (or gems through its no-pay action).
+  static constexpr int kHuanHuaCost = 50;
+  static constexpr std::string_view kHuanHuaGoods = "HUANHHUACARD_GOODS";
+  // The attribution token of a card batch got by a watched advert.
+  std::string huanHuaAdAttributionToken = "huanhua_card_ad";
+  ZorvMarketFunctionData NeedBuyData;
   void ClickHuanHuaButton();
+  void HuanHuaDo();
+  void SetBuyHuanHuaInfo();
+  const GoodsInfo* GetGoodsInfo(const std::string& goodsId);
+  void BuyHuanHuaByGem();
+  void WatchADSuccessBuyHuanHua();
+  void SuccessBuyHuanHuaCallBack(const std::string& _itme);
+  void FailBuyHuanHuaCallBackCallBack(const std::string& _itme);
+  void AfterHuanHua(float upScoreMultiplier) { StartGain(upScoreMultiplier, 2.1f); }
+  // HuanHuaEffectPosition: where the transformation effect stands, by screen class and whether
+  // the pressure preview's dimming panel is up.
+  static engine::Vector3 HuanHuaEffectPosition(ResolutionType type, bool dimmed);
+
+  // ---- Forwarded actions (built with their own change) ----
+  void ClickGetItButton();
   void OpenIntegrityPage();
 
  private:
@@ -207,6 +273,7 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   engine::Transform* pageTransform() const;
   bool started_ = false;
   WeaponLocate defaultLocate_;
+  float gainPause_ = 1.0f;
 };
 
 // WeaponUIManager: the page's buttons call these; each goes unchanged to the page controller of

@@ -1,0 +1,341 @@
+// Equipping and enhancing the shown weapon, and the gain sequence every gain on the page ends in.
+#include <cmath>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/IZorvUserService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/tween/TransformTweens.h"
+#include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/CurrencySalePopups.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/UiParticleActiveManager.h"
+#include "weapons/page/WeaponButtonController.h"
+#include "weapons/page/WeaponPageKit.h"
+#include "weapons/page/WeaponPageNeighbours.h"
+#include "weapons/page/WeaponPageWidgets.h"
+#include "weapons/page/WeaponUiController.h"
+
+using namespace weapon_page;
+
+namespace {
+
+constexpr std::string_view kCoins = "q000";
+constexpr std::string_view kGems = "q001";
+// The source code the payment panels report for the weapon page.
+constexpr int kPaySource = 7;
+
+ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
+
+INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+
+ZorvUserInfoServiceImpl* UserImpl() { return dynamic_cast<ZorvUserInfoServiceImpl*>(User()); }
+
+}  // namespace
+
+// ---- Equip ----
+
+void WeaponUiController::ClickEquipButton() {
+  Audio()->PlaytAudio("SFX_Weapon_Equipment", 1.0f);
+  ResetWeaponModeRotation();
+  StartDelayCatchWeapon();
+  NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
+  Weapons()->SetDefaultWeaponAndIsNotNew(currentWeaponId);
+  RefreshWeaponInformation();
+  WeaponPageNeighbours::Shared().LogEvent("Weapon_Click_Equip", {std::to_string(currentWeaponId), "0"});
+}
+
+// ---- Enhance ----
+
+void WeaponUiController::ClickEnhanceButton() {
+  WeaponService* weapons = Weapons();
+  const Weapon* weapon = weapons->GetWeaponByWeaponId(currentWeaponId);
+  if (weapon == nullptr) return;
+  // Nothing is charged for a level the weapon cannot take: not owned, on trial, or at its top.
+  if (!weapon->isOwned || weapon->isTry || weapon->level >= weapon->topLevel) {
+    engine::Log::Warning("weapon page: weapon " + std::to_string(currentWeaponId) + " cannot be enhanced now");
+    return;
+  }
+  const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(weapon->level, weapon->quality);
+  const int cost = upgrade.enhanceCurrencyCost;
+  ZorvUserInfoService* user = User();
+  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
+  ZorvCommonPopup* hub = Hub();
+  if (upgrade.enhanceCurrencyType == kCoins) {
+    const int coins = user->GetCoinCount();
+    if (isGuideUpGradeWeapon || coins >= cost) return EnhanceDo();
+    if (!around.CanPay()) {
+      if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
+      return;
+    }
+    EnhanceWeaponNeedBuyCoinCounts = cost - coins;
+    ZorvUserInfoServiceImpl* sales = UserImpl();
+    engine::Ref<WeaponUiController> self = this;
+    if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(EnhanceWeaponNeedBuyCoinCounts)) {
+      ShowCoinSale([self] {
+        if (self) self->ClickEnhanceButton();
+      });
+      return;
+    }
+    around.ShowPayPopup(coins, EnhanceWeaponNeedBuyCoinCounts, [self](bool bought) {
+      if (self) self->EnhancePayCoinCallBack(bought);
+    }, kPaySource);
+    return;
+  }
+  if (upgrade.enhanceCurrencyType == kGems) {
+    if (isGuideUpGradeWeapon || user->GetDiamondCount() >= cost) return EnhanceDo();
+    if (!around.CanPay()) {
+      if (hub != nullptr) hub->ShowBuyDiamodPopup();
+      return;
+    }
+    engine::Ref<WeaponUiController> self = this;
+    around.PurchaseDiamondShort(cost, [self](const std::string& payType) {
+      if (self) self->PaySuccessEnhance(payType);
+    }, [self](const std::string& payType) {
+      if (self) self->PayFailEnhance(payType);
+    }, kPaySource);
+    return;
+  }
+  engine::Log::Warning("weapon page: the upgrade row of weapon " + std::to_string(currentWeaponId) + " is paid in " +
+                       upgrade.enhanceCurrencyType + "; the enhance is ignored");
+}
+
+void WeaponUiController::EnhancePayCoinCallBack(bool payStatus) {
+  if (!payStatus) return;
+  std::string price = "0", localized = "0";
+  if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(EnhanceWeaponNeedBuyCoinCounts, kCoins)) {
+    price = pack->price;
+    ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+    localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
+  }
+  // The billing service knows no currency code of a store; "0" is its answer for none.
+  WeaponPageNeighbours::Shared().LogEvent("RMBUSE_CoinEnhanceWeapon", {price, "0", localized});
+  ClickEnhanceButton();
+}
+
+void WeaponUiController::PaySuccessEnhance(const std::string& /*payType*/) { EnhanceDo(); }
+
+void WeaponUiController::EnhanceDo() {
+  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
+  // 1. The upgrade guide ends here: overlays closed, model and panel back in place.
+  if (isGuideUpGradeWeapon) {
+    around.LogEvent("Guide_CompleteUpgradeWeapon", {"2"});
+    CloseAllGuide();
+    if (weaponModelPoint) weaponModelPoint->transform()->SetLocalPosition(CurweaponModelPointPOS);
+    if (engine::GameObject* panel = weaponButton()) {
+      engine::Vector3 at = panel->transform()->localPosition();
+      at.z = 0.0f;
+      panel->transform()->SetLocalPosition(at);
+    }
+  }
+  // 2, 3. The row again, and the payment.
+  WeaponService* weapons = Weapons();
+  Weapon* weapon = weapons->GetWeaponByWeaponId(currentWeaponId);
+  if (weapon == nullptr) return;
+  const int level = weapon->level;
+  const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(level, weapon->quality);
+  const int cost = upgrade.enhanceCurrencyCost;
+  ZorvUserInfoService* user = User();
+  if (upgrade.enhanceCurrencyType == kCoins) {
+    if (isGuideUpGradeWeapon) {
+      isGuideUpGradeWeapon = false;
+    } else {
+      user->AddCoinCount(-cost);
+      around.LogEvent("Coin_Use_Way_WeaponLevelUp", {std::to_string(cost)});
+    }
+  } else if (upgrade.enhanceCurrencyType == kGems) {
+    if (isGuideUpGradeWeapon) isGuideUpGradeWeapon = false;
+    else user->AddDiamondCount(-cost, true);
+  }
+  // 4 to 6. The task measure, the gain sequence and the new level.
+  around.OnKPIChanged("TARGET_TYPE_UPDATE_WEAPON", 1);
+  StartGain(weapons->GetCurrenctscoreAdditionin(level + 1));
+  weapons->SetWeaponLevel(currentWeaponId, level + 1);
+  // 7, 8. Sound and the level-up effect.
+  Audio()->PlaytAudioInterrupted("SFX_Weapon_Enhanced", 1.0f);
+  engine::Vector3 effectAt{-160.0f, -180.0f, -2600.0f};
+  if (weapon3dtouch && weapon3dtouch->hidepanel && weapon3dtouch->hidepanel->activeSelf()) {
+    effectAt = around.GetResolutionType() == ResolutionType::SonyXperia1 ? engine::Vector3{0.0f, -200.0f, -2600.0f}
+                                                                         : engine::Vector3{0.0f, -180.0f, -2600.0f};
+  }
+  if (engine::Transform* page = pageTransform()) {
+    UiParticleActiveManager::SharedUiParticleActiveManager()->CreateWeaponLevelUpWithQuality(page, *weapon, effectAt);
+  }
+  // 9. The damage pulse; a pulse still playing is replaced.
+  if (weaponButtonController) {
+    weaponBoostUpDamageTween.Kill();
+    weaponBoostUpDamageTween = engine::Sequence::Create();
+    weaponBoostUpDamageTween
+        .Append(weaponButtonController->damageTweenScale(engine::Vector3::one() * weaponBoostUpDamageEnlargeScale,
+                                                         weaponBoostUpDamageEnlargeTime)
+                    .SetEase(engine::Ease::Linear))
+        .Append(weaponButtonController->damageTweenScale(engine::Vector3::one(), weaponBoostUpDamageShrinkTime).SetEase(engine::Ease::Linear))
+        .SetLoops(1)
+        .SetLink(gameObject());
+    weaponBoostUpDamageTween.Play();
+  }
+  // 10 to 13. Displays, the guide mark, the first-green mark, the event.
+  RefreshWeaponInformation();
+  RefreshAsset();
+  if (INewbieGuideService* guides = Guides(); guides != nullptr && !guides->IsGuideOccured(10202)) guides->BanGuideOccurrence(10202);
+  Statistics()->DeleteFirstGreenWeapon();
+  around.LogEvent("Weapon_Click_Enhance", {std::to_string(currentWeaponId)});
+}
+
+// ---- The gain sequence ----
+
+void WeaponUiController::StartGain(float upScoreMultiplier, float pause) {
+  gainPause_ = pause;
+  StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier));
+}
+
+engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) {
+  WeaponPageNeighbours::Shared().OnKPIChanged("TARGET_TYPE_GET_MAX_WEAPON", 1);
+  MyButton::SetIsFreeze(true);
+  // Halves to even, as the count-up's steps are counted.
+  currentUpMultipler = static_cast<int>(std::nearbyint(upScoreMultiplier * 100.0f));
+  co_await engine::WaitForSeconds(gainPause_);
+  MyButton::SetIsFreeze(false);
+  engine::Ref<WeaponUiController> self = this;
+  ZorvCommonPopup* hub = Hub();
+  if (hub == nullptr) {
+    // Without the hub there is no panel to confirm: the sequence goes on as if confirmed.
+    ScoreComfirmButtonClicle();
+    co_return;
+  }
+  hub->ShowScoreMultiplierPanel(upScoreMultiplier, [self] {
+    if (self) self->ScoreComfirmButtonClicle();
+  }, 1);
+}
+
+void WeaponUiController::ScoreComfirmButtonClicle() {
+  MyButton::SetIsFreeze(true);
+  engine::Ref<WeaponUiController> self = this;
+  launchSmileAnim([self] {
+    if (self) self->counttoAnim(self->weaponBgController ? self->weaponBgController->gameObject() : nullptr, self->currentUpMultipler);
+  });
+}
+
+engine::Vector3 WeaponUiController::SmileEffectPosition(ResolutionType type) {
+  switch (type) {
+    case ResolutionType::iPad:
+    case ResolutionType::iPadPro: return {-106.0f, 0.0f, -1400.0f};
+    case ResolutionType::Samsun:
+    case ResolutionType::iPX:
+    case ResolutionType::SonyXperia1: return {0.0f, 0.0f, -1500.0f};
+    case ResolutionType::Gpad: return {-36.0f, 0.0f, -1400.0f};
+    case ResolutionType::Other1: return {-22.0f, 0.0f, -1400.0f};
+    case ResolutionType::Other2: return {-18.0f, 0.0f, -1400.0f};
+    default: return {0.0f, 0.0f, -1400.0f};
+  }
+}
+
+void WeaponUiController::launchSmileAnim(CompleteAnimCB CB) {
+  engine::GameObject* effect = nullptr;
+  if (auto found = engine::Resources::LoadTemplate(kSmileEffect)) effect = found->Instantiate(transform());
+  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
+  if (animator == nullptr) {
+    // The count-up must still run: the buttons wait on its end.
+    engine::Log::Warning("weapon page: no smile effect " + std::string(kSmileEffect) + " with an animator; the count-up starts at once");
+    if (effect != nullptr) engine::Object::Destroy(effect);
+    if (CB) CB();
+    return;
+  }
+  effect->transform()->SetLocalPosition(SmileEffectPosition(WeaponPageNeighbours::Shared().GetResolutionType()));
+  effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
+}
+
+engine::Routine WeaponUiController::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
+  engine::Ref<engine::Animator> watched = animator;
+  while (engine::Animator* now = watched.Get()) {
+    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
+    if (state.length <= state.normalizedTime) break;
+    co_await nullptr;
+  }
+  if (engine::Animator* now = watched.Get()) {
+    engine::Transform* root = now->transform()->parent();
+    engine::Object::Destroy(root != nullptr ? root->gameObject() : now->gameObject());
+  }
+  if (CB) CB();
+}
+
+void WeaponUiController::counttoAnim(engine::GameObject* tweenObj, int count) {
+  engine::Ref<WeaponUiController> self = this;
+  auto checkGuide = [self] {
+    if (self) self->CheckGuide();
+  };
+  WeaponBgController* bg = weaponBgController.Get();
+  if (bg == nullptr) {
+    checkGuide();
+    MyButton::SetIsFreeze(false);
+    return;
+  }
+  bg->counttoAnim(tweenObj, count, completeEquipmentNowScoreMultiplier, checkGuide, [self] {
+    if (self) self->SetMyBTHNotFreeZy();
+  });
+}
+
+void WeaponUiController::SetMyBTHNotFreeZy() {
+  MyButton::SetIsFreeze(false);
+  if (isNeedShowGuideClose) {
+    SetActive(GobjGuideCloseWeaponUI.Get(), true);
+    isNeedShowGuideClose = false;
+  }
+  if (NeedShowPingji) {
+    NeedShowPingji = false;
+    ShowPingjiaPop();
+  }
+}
+
+void WeaponUiController::ShowPingjiaPop() {
+  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
+  IZorvUserService* users = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService();
+  if (users != nullptr && !users->GetGradeIsPushed()) around.SetCanShowGrade();
+  around.CheckCanSendGradePopups();
+}
+
+// ---- The coin sale banner ----
+
+void WeaponUiController::ShowCoinSale(std::function<void()> CallBack) {
+  if (!coinObj) coinObj = UiPages::Load(kCoinSaleTemplate, SaleBannerParent.Get());
+  engine::GameObject* banner = coinObj.Get();
+  if (banner == nullptr) return;
+  const ResolutionType type = WeaponPageNeighbours::Shared().GetResolutionType();
+  float z = -4500.0f;
+  if (type == ResolutionType::Samsun) z = -4600.0f;
+  else if (type == ResolutionType::iPX || type == ResolutionType::SonyXperia1 || type == ResolutionType::SBSamsun) z = -5500.0f;
+  engine::Transform* at = banner->transform();
+  if (SaleBannerParent) at->SetParent(SaleBannerParent.Get(), false);
+  banner->SetName("CoinSale");
+  at->SetLocalPosition({0.0f, 0.0f, z});
+  at->SetLocalScale(engine::Vector3::one());
+  at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  if (auto* sale = banner->GetComponent<ZorvMarketCoinSale>()) {
+    sale->SetInWeaponUICallBack(std::move(CallBack));
+    sale->SetisInWeaponUI(true);
+    sale->Call4Init();
+    sale->SetBannerPatical(false);
+  }
+  Audio()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  banner->SetActive(true);
+}
+
+void WeaponUiController::CloseCoin() { SetActive(coinObj.Get(), false); }

@@ -1,0 +1,353 @@
+#include "weapons/page/WeaponPageFixture.h"
+
+#include "core/services/INewbieGuideService.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "shop/ShopNeighbours.h"
+#include "shop/ZorvTempConfirmBuyWindows.h"
+
+using namespace weapon_page_test;
+
+namespace {
+
+// Weapon 1: quality 1, coins; 2: quality 3, gems; 3: quality 4, paid in a currency the page does
+// not take. Each level costs 100 x level coins, or 10 gems.
+std::string QualityUpgrades() {
+  std::string text = "header\n";
+  for (int l = 1; l <= 20; ++l) {
+    for (int q = 0; q <= 4; ++q) {
+      const std::string pay = q == 3 ? "q001\t10" : q == 4 ? "q777\t5" : "q000\t" + std::to_string(100 * l);
+      text += std::to_string(q) + "\t" + std::to_string(l) + "\t" + pay + "\tq001\t5\t0\t0.01\n";
+    }
+  }
+  return text;
+}
+
+class WeaponEnhanceTest : public WeaponPageTest {
+ protected:
+  WeaponUiController* OpenPage() {
+    PageWeapons::qualityUpgrades = QualityUpgrades();
+    UseWeapons(PageRow(0, 0, 1, 12) + PageRow(1, 1, 2, 12) + PageRow(2, 3, 2, 12) + PageRow(3, 4, 2, 12));
+    for (int id : {1, 2, 3}) {
+      weapons()->SetWeaponToOwn(id);
+      weapons()->SetWeaponLevel(id, 2);
+    }
+    WeaponUiController* page = MakePage();
+    page->ShowWeaponManager();
+    // The opening's own gain sequence ends first.
+    Step(60 * 5);
+    neighbours->kpi.clear();
+    neighbours->opened.clear();
+    neighbours->events.clear();
+    return page;
+  }
+  static void SetBalances(int coins, int gems) {
+    ZorvUserInfoService* user = weapon_page::User();
+    user->AddCoinCount(coins - user->GetCoinCount());
+    user->AddDiamondCount(gems - user->GetDiamondCount(), false);
+  }
+  // SetSalesLeft: every one-time coin sale unbought, or every one bought.
+  static void SetSalesLeft(bool left) {
+    auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
+    for (const ZorvMarketSaleCoin& row : weapon_page::Data()->GetAllMarketSaleCoinData()) user->SetCoinSaleIsBuy(row.CoinID, !left);
+  }
+  int Level(int id) { return weapons()->GetWeaponByWeaponId(id)->level; }
+  static engine::GameObject* SmileEffect(WeaponUiController* page) {
+    for (engine::Transform* child : page->transform()->children()) {
+      if (child->gameObject()->name().rfind("scoreMul_xiaoshi", 0) == 0) return child->gameObject();
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
+  struct Case {
+    const char* name;
+    int weapon;
+    int coins, gems;
+    bool guide, pay, trial, saleLeft;
+    int level, coinsAfter, gemsAfter;
+    std::string opened;
+    bool banner;
+  };
+  const Case cases[] = {
+      {"the upgrade guide's enhance is free", 1, 0, 0, true, false, false, false, 3, 0, 0, "", false},
+      {"exact coins", 1, 300, 0, false, false, false, false, 3, 0, 0, "", false},
+      {"coins short, no paying", 1, 100, 0, false, false, false, true, 2, 100, 0, "", false},
+      {"coins short: an unbought coin sale that covers it", 1, 100, 0, false, true, false, true, 2, 100, 0, "", true},
+      {"coins short: the pay panel for the shortfall", 1, 100, 0, false, true, false, false, 2, 100, 0, "PayPopup 100 200 7", false},
+      {"gems", 2, 0, 12, false, false, false, false, 3, 0, 2, "", false},
+      {"gems short: the gem purchase", 2, 0, 3, false, true, false, false, 2, 0, 3, "DiamondShort 10 7", false},
+      {"another currency is ignored", 3, 10000, 100, false, true, false, false, 2, 10000, 100, "", false},
+      {"a weapon on trial is never charged", 1, 10000, 0, false, true, true, false, 2, 10000, 0, "", false},
+  };
+  WeaponUiController* page = OpenPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    weapons()->SetWeaponLevel(c.weapon, 2);
+    if (c.trial) {
+      weapons()->SetWeaponNotToOwn(c.weapon);
+      weapons()->SetWeaponIsTryOrNot(c.weapon, true);
+    }
+    SetSalesLeft(c.saleLeft);
+    SetBalances(c.coins, c.gems);
+    page->CloseCoin();
+    neighbours->opened.clear();
+    neighbours->events.clear();
+    neighbours->pay = c.pay;
+    page->currentWeaponId = c.weapon;
+    page->isGuideUpGradeWeapon = c.guide;
+    page->ClickEnhanceButton();
+    EXPECT_EQ(Level(c.weapon), c.level);
+    EXPECT_EQ(weapon_page::User()->GetCoinCount(), c.coinsAfter);
+    EXPECT_EQ(weapon_page::User()->GetDiamondCount(), c.gemsAfter);
+    EXPECT_EQ(neighbours->opened.empty() ? "" : neighbours->opened.front(), c.opened);
+    EXPECT_EQ(page->coinObj && page->coinObj->activeSelf(), c.banner);
+    EXPECT_FALSE(page->isGuideUpGradeWeapon);
+    if (c.level == 3) {
+      EXPECT_TRUE(neighbours->HasEvent("Weapon_Click_Enhance " + std::to_string(c.weapon)));
+    }
+    if (c.weapon == 1 && c.level == 3) {
+      EXPECT_EQ(neighbours->HasEvent("Coin_Use_Way_WeaponLevelUp 300"), !c.guide);
+    }
+    if (c.trial) {
+      weapons()->SetWeaponIsTryOrNot(c.weapon, false);
+      weapons()->SetWeaponToOwn(c.weapon);
+    }
+    Step(60 * 5);
+  }
+  ASSERT_TRUE(page->coinObj);
+  EXPECT_EQ(page->coinObj->name(), "CoinSale");
+}
+
+TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
+  WeaponUiController* page = OpenPage();
+  SetSalesLeft(false);
+  neighbours->pay = true;
+  page->currentWeaponId = 1;
+  SetBalances(100, 0);
+  page->ClickEnhanceButton();
+  ASSERT_TRUE(neighbours->payDone);
+  neighbours->payDone(false);
+  EXPECT_EQ(Level(1), 2) << "declined: nothing changes";
+  weapon_page::User()->AddCoinCount(200);
+  neighbours->payDone(true);
+  EXPECT_EQ(Level(1), 3);
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 0);
+  EXPECT_TRUE(neighbours->HasEvent("RMBUSE_CoinEnhanceWeapon 0 0 0") || neighbours->events.front().rfind("RMBUSE_CoinEnhanceWeapon", 0) == 0);
+  Step(240);
+  // Gems: the purchase's success enhances, paying the gems it brought.
+  SetBalances(0, 3);
+  page->currentWeaponId = 2;
+  page->ClickEnhanceButton();
+  ASSERT_TRUE(neighbours->gemSuccess);
+  weapon_page::User()->AddDiamondCount(7, false);
+  neighbours->gemSuccess("q001");
+  EXPECT_EQ(Level(2), 3);
+  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
+}
+
+TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  page->NeedShowPingji = true;
+  page->isNeedShowGuideClose = true;
+  SetBalances(300, 0);
+  page->ClickEnhanceButton();
+  EXPECT_EQ(page->currentUpMultipler, 1);
+  EXPECT_EQ(neighbours->kpi, (std::vector<std::string>{"TARGET_TYPE_UPDATE_WEAPON 1", "TARGET_TYPE_GET_MAX_WEAPON 1"}));
+  // The pause: frozen, no effect yet.
+  Step(55);
+  EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_EQ(SmileEffect(page), nullptr);
+  // The panel is confirmed: the smile effect plays, frozen again.
+  Step(10);
+  EXPECT_TRUE(MyButton::isFreeze());
+  ASSERT_NE(SmileEffect(page), nullptr);
+  // The effect (1 s) gives way to the count-up; the buttons come free at its end, then the close
+  // hint and the rating prompt follow once.
+  Step(65);
+  EXPECT_EQ(SmileEffect(page), nullptr);
+  EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_FALSE(page->GobjGuideCloseWeaponUI->activeSelf());
+  Step(120);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_TRUE(page->GobjGuideCloseWeaponUI->activeSelf());
+  EXPECT_EQ(std::count(neighbours->opened.begin(), neighbours->opened.end(), "GradePopups"), 1);
+  EXPECT_FALSE(page->NeedShowPingji);
+  EXPECT_FALSE(page->isNeedShowGuideClose);
+}
+
+TEST_F(WeaponEnhanceTest, AGainOfNoHundredthsFreesTheButtonsAndKeepsThePromptsWaiting) {
+  WeaponUiController* page = OpenPage();
+  page->NeedShowPingji = true;
+  page->StartGain(0.004f);
+  EXPECT_EQ(page->currentUpMultipler, 0);
+  Step(60 * 3);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_TRUE(page->NeedShowPingji) << "the prompt waits for a count-up";
+  EXPECT_TRUE(neighbours->opened.empty());
+}
+
+TEST_F(WeaponEnhanceTest, EquippingMakesTheShownWeaponTheEquippedOne) {
+  WeaponUiController* page = OpenPage();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  page->currentWeaponId = 2;
+  page->ClickEquipButton();
+  EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
+  EXPECT_TRUE(neighbours->HasEvent("Weapon_Click_Equip 2 0"));
+}
+
+TEST(WeaponSmileEffectTest, EachScreenClassPlacesTheEffect) {
+  using R = ResolutionType;
+  EXPECT_EQ(WeaponUiController::SmileEffectPosition(R::iPadPro), (engine::Vector3{-106.0f, 0.0f, -1400.0f}));
+  EXPECT_EQ(WeaponUiController::SmileEffectPosition(R::SonyXperia1), (engine::Vector3{0.0f, 0.0f, -1500.0f}));
+  EXPECT_EQ(WeaponUiController::SmileEffectPosition(R::Other2), (engine::Vector3{-18.0f, 0.0f, -1400.0f}));
+  EXPECT_EQ(WeaponUiController::SmileEffectPosition(R::HuaWei), (engine::Vector3{0.0f, 0.0f, -1400.0f}));
+}
+
+// ---- The guides ----
+
+class WeaponGuideTest : public WeaponEnhanceTest {
+ protected:
+  static void Occur(std::initializer_list<int> guides) {
+    for (int guide : guides) ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
+  }
+};
+
+TEST_F(WeaponGuideTest, TheBuyGuideComesFirstAndHoldsTheList) {
+  PageWeapons::qualityUpgrades = QualityUpgrades();
+  UseWeapons(PageRow(0, 0, 1, 12) + PageRow(1, 1, 2, 12));
+  Occur({0, 7, 10200});
+  weapon_page::Statistics()->SetMaxTravel(5);
+  WeaponUiController* page = MakePage();
+  page->ShowWeaponManager();
+  Step(60 * 4);  // the opening's gain sequence, then the guide check
+  EXPECT_TRUE(page->isGuideBuyWeapon);
+  EXPECT_TRUE(page->isGuideBuyWeaponForFreePrice);
+  EXPECT_FALSE(page->isGuideUpGradeWeapon) << "only the buy guide runs when both are due";
+  EXPECT_TRUE(page->GuideBuyWeaponHiPanelALL->activeSelf());
+  EXPECT_EQ(page->lastSpringTarget, WeaponUiController::kBuyGuideSpringTarget);
+  EXPECT_FALSE(page->scrollViewClose->GetComponent<engine::ScrollView>()->enabled());
+  EXPECT_FALSE(MyButton::isFreeze()) << "free once the spring has finished";
+}
+
+TEST_F(WeaponGuideTest, TheUpgradeGuideNeedsTravelAndAWeaponAtLevelTwoOrThree) {
+  struct Case {
+    int travel, level;
+    bool runs, banned;
+  };
+  for (const Case& c : {Case{2, 2, false, false}, Case{3, 2, true, false}, Case{3, 4, false, true}}) {
+    SCOPED_TRACE(std::to_string(c.travel) + " " + std::to_string(c.level));
+    PlayerPrefs::DeleteAll();
+    WeaponUiController* page = OpenPage();
+    Occur({10200});
+    weapon_page::Statistics()->SetMaxTravel(c.travel);
+    weapon_page::Statistics()->SaveFirstGreenWeapon(1);
+    weapons()->SetWeaponLevel(1, c.level);
+    page->CheckGuide();
+    EXPECT_EQ(page->isGuideUpGradeWeapon, c.runs);
+    EXPECT_EQ(page->GuideUpgradeWeapon->activeSelf(), c.runs);
+    EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(10202), c.banned);
+    if (c.runs) {
+      EXPECT_EQ(page->currentWeaponId, 1);
+      EXPECT_EQ(page->weaponButton()->transform()->localPosition().z, -3000.0f);
+      // The free enhance ends the guide and puts the panel back.
+      SetBalances(0, 0);
+      page->ClickEnhanceButton();
+      EXPECT_EQ(Level(1), 3);
+      EXPECT_FALSE(page->GuideUpgradeWeapon->activeSelf());
+      EXPECT_EQ(page->weaponButton()->transform()->localPosition().z, 0.0f);
+      EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(10202));
+    }
+    engine::Object::Destroy(page->gameObject());
+    Step(240);
+  }
+}
+
+}  // namespace
+
+// ---- Transformation ----
+
+namespace {
+
+class WeaponTransformTest : public WeaponEnhanceTest {
+ protected:
+  static void SetCards(int cards) {
+    ZorvUserInfoService* user = weapon_page::User();
+    user->AddHuanHuaCardCount(cards - user->GetHuanHuaCardCount());
+  }
+  static ZorvTempConfirmBuyWindows* Window() { return ShopNeighbours::Shared().HuanHuaBuyWindows(); }
+};
+
+TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger) {
+  WeaponUiController* page = OpenPage();
+  weapons()->SetWeaponLevel(2, 9);
+  page->currentWeaponId = 1;
+  page->HuanHuaUpMultipler = 0.1f;
+  SetCards(50);
+  page->ClickHuanHuaButton();
+  const Weapon* weapon = weapons()->GetWeaponByWeaponId(1);
+  EXPECT_EQ(weapon->level, 9);
+  EXPECT_TRUE(weapon->isHuanHua);
+  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 0);
+  EXPECT_EQ(page->currentUpMultipler, 10);
+  EXPECT_TRUE(neighbours->HasEvent("Weapon_HuanHua_Success 1"));
+  Step(120);
+  EXPECT_TRUE(MyButton::isFreeze()) << "2.1 s before the panel";
+  EXPECT_EQ(SmileEffect(page), nullptr);
+  Step(10);
+  EXPECT_NE(SmileEffect(page), nullptr);
+  // Transformed already: a second click charges nothing.
+  SetCards(50);
+  page->ClickHuanHuaButton();
+  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 50);
+}
+
+TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoesNot) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  neighbours->monthCardBonus = 5;
+  SetCards(0);
+  page->ClickHuanHuaButton();
+  ZorvTempConfirmBuyWindows* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->LabDecrib);
+  EXPECT_EQ(window->LabDecrib->text(), "+25");
+  EXPECT_FALSE(window->CanPay) << "the free batch is no real-money purchase";
+  // The watch button claims the free batch: stamped, the reward carries the bonus.
+  window->NoPayBuy();
+  ASSERT_EQ(neighbours->rewards.size(), 1u);
+  EXPECT_EQ(neighbours->rewards[0], (ZorvReward{"CardHuanHua", 25}));
+  EXPECT_TRUE(neighbours->HasEvent("HuanHua_Get_Way_Weapon_Buy 20 weapon_free"));
+  // The reward page grants; its close clicks again, now with enough cards.
+  SetCards(55);
+  neighbours->rewardClosed();
+  EXPECT_TRUE(weapons()->GetWeaponByWeaponId(1)->isHuanHua);
+  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 5);
+  Step(60 * 5);
+  // The same day the batch is bought: for real money no bonus; by gems 60 are paid.
+  neighbours->rewards.clear();
+  page->currentWeaponId = 2;
+  page->ClickHuanHuaButton();
+  EXPECT_TRUE(window->CanPay);
+  window->IsRmbBuy = true;
+  page->SuccessBuyHuanHuaCallBack("HUANHHUACARD_GOODS");
+  ASSERT_EQ(neighbours->rewards.size(), 1u);
+  EXPECT_EQ(neighbours->rewards[0].rewardCount, 20);
+  EXPECT_TRUE(neighbours->HasEvent("HuanHua_Get_Way_Weapon_Buy 20 weapon_rmb_buy"));
+  neighbours->rewards.clear();
+  window->IsRmbBuy = false;
+  SetBalances(0, 59);
+  page->BuyHuanHuaByGem();
+  EXPECT_TRUE(neighbours->rewards.empty()) << "59 gems are short of 60";
+  SetBalances(0, 60);
+  page->BuyHuanHuaByGem();
+  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
+  ASSERT_EQ(neighbours->rewards.size(), 1u);
+  EXPECT_EQ(neighbours->rewards[0].rewardCount, 25) << "a batch not bought with real money has the bonus";
+}
+
+}  // namespace
