@@ -6,6 +6,8 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/ZorvBillingService.h"
+#include "weapons/page/WeaponSaleBanner.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 
 using namespace weapon_page_test;
@@ -348,6 +350,85 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
   ASSERT_EQ(neighbours->rewards.size(), 1u);
   EXPECT_EQ(neighbours->rewards[0].rewardCount, 25) << "a batch not bought with real money has the bonus";
+}
+
+}  // namespace
+
+// ---- Sale banners and the catch ----
+
+namespace {
+
+class RecordingBilling : public ZorvBillingService {
+ public:
+  void Purchase(std::string_view purchasableId, PayCallback success, PayCallback fail, int source) override {
+    bought.push_back(std::string(purchasableId) + " " + std::to_string(source));
+    (succeed ? success : fail)(std::string(purchasableId));
+  }
+  std::vector<std::string> bought;
+  bool succeed = true;
+};
+
+class WeaponSaleTest : public WeaponEnhanceTest {
+ protected:
+  WeaponSaleTest() {
+    auto made = std::make_unique<RecordingBilling>();
+    billing = made.get();
+    ZorvBillingService::Use(std::move(made));
+  }
+  ~WeaponSaleTest() override { ZorvBillingService::Use(nullptr); }
+  RecordingBilling* billing = nullptr;
+};
+
+TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhenStronger) {
+  WeaponUiController* page = OpenPage();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  weapons()->SetDefaultWeaponAndIsNotNew(0);
+  weapons()->SetWeaponLevel(2, 5);
+  page->currentWeaponId = 2;
+  page->BuyWeaponbillNoBanner(WayRow("Buy", "buy", "q002", 999));
+  EXPECT_EQ(billing->bought, (std::vector<std::string>{"SALE_WEAPON_FENX -1"}));
+  ASSERT_EQ(neighbours->rewards.size(), 1u);
+  EXPECT_EQ(neighbours->rewards[0], (ZorvReward{"w002", 1}));
+  // The reward page has granted it; its close plays the catch: stronger than weapon 0, equipped.
+  neighbours->rewardClosed();
+  EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
+  EXPECT_TRUE(neighbours->HasEvent("Get_Weapon_Success_Detail 2 watch_ad"));
+  EXPECT_TRUE(MyButton::isFreeze()) << "the gain sequence follows";
+  Step(60 * 5);
+  // A weaker weapon caught keeps the equipped one.
+  page->currentWeaponId = 1;
+  page->WatchADGetWeaponAndCatchIT();
+  EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
+  // A failed purchase grants nothing.
+  neighbours->rewards.clear();
+  billing->succeed = false;
+  page->BuyWeaponbillNoBanner(WayRow("Buy", "buy", "q002", 1));
+  EXPECT_TRUE(neighbours->rewards.empty());
+}
+
+TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright) {
+  PageWeapons::qualityUpgrades = QualityUpgrades();
+  UseWeapons(PageRow(0, 0, 1, 12) + PageRow(3, 2, 2, 12) + PageRow(202, 3, 2, 12));
+  WeaponUiController* page = MakePage();
+  page->ShowWeaponManager();
+  Step(60 * 5);
+  weapons()->SetWeaponIsTryOrNot(3, true);
+  page->ShowPika();
+  EXPECT_FALSE(page->ObjPika) << "weapon 3 only on trial";
+  weapons()->SetWeaponIsTryOrNot(3, false);
+  weapons()->SetWeaponToOwn(3);
+  page->ShowPika();
+  ASSERT_TRUE(page->ObjPika);
+  EXPECT_TRUE(page->ObjPika->activeSelf());
+  auto* sale = page->ObjPika->GetComponent<ZorvMarketWeaponPikaSale>();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->weaponId, 202);
+  // The weapon-3 banner opens again after a purchase that left weapon 3 unowned.
+  weapons()->SetWeaponNotToOwn(3);
+  page->ShowDoRudIdi();
+  page->CloseObjDORUDIDI();
+  page->BuyDorudidiSuccessCallBack();
+  EXPECT_TRUE(page->ObjDORUDIDI->activeSelf());
 }
 
 }  // namespace

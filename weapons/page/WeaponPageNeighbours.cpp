@@ -115,7 +115,11 @@ void WeaponPageNeighbours::CheckTryTimeUP(WeaponUiController& /*page*/, int /*we
 void WeaponPageNeighbours::ClickGetItButton(WeaponUiController& /*page*/) { NotBuilt("getting a weapon"); }
 void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
-void WeaponPageNeighbours::OpenOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
+void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId) { page.ShowOffer(offer, weaponId); }
+void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
+}
+void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
+  NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
 }
 void WeaponPageNeighbours::ShowGuideBuyWeaponTips(WeaponUiController& /*page*/) { NotBuilt("the buy-guide tip"); }

@@ -84,8 +84,13 @@ class WeaponPageNeighbours {
   virtual void ClickGetItButton(WeaponUiController& page);
   virtual void OpenIntegrityPage(WeaponUiController& page);
   virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
-  // The offers a selection opens (sale banners, windows, the coffee offer), by name and weapon.
+  // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
+  // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
+  // notice window), not built yet.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
+  virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
+  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
+  virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
   virtual void ShowGuideBuyWeaponTips(WeaponUiController& page);
 
  protected:

@@ -263,6 +263,35 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   // the pressure preview's dimming panel is up.
   static engine::Vector3 HuanHuaEffectPosition(ResolutionType type, bool dimmed);
 
+  // ---- Sale banners, real-money purchases and the catch sequence (WeaponSaleOffers.cpp) ----
+  static constexpr engine::Vector3 kBannerPosition{0.0f, 0.0f, -5000.0f};
+  engine::Ref<engine::GameObject> ObjDORUDIDI, ObjPika, GobjWeaponSale;
+  void BuyWeaponbillNoBanner(const WeaponGetWay& way);
+  void PaySuccess(const std::string& ItemID);
+  void PayFail(const std::string& payType);
+  void ShowDoRudIdi();
+  void ShowPika();
+  void ShowWeaponSaleBannerFromID(int WeaponID);
+  void ShowPandaRefreshBanner() { ShowClothSaleBanner("PANDA"); }
+  void ShowXinshouMaoZhuaRefreshBanner() { ShowClothSaleBanner("XinShouMaoZhua"); }
+  void ShowClothSaleBanner(const std::string& ClothSaleID);
+  void ShowYueKaBanner();
+  void ShowDailyCoffee(int WeaponId);
+  void ShowRealNameWindow();
+  void BuyDorudidiSuccessCallBack();
+  void BuyPiKaSuccessCallBack();
+  void SuccessBuyWeaponSaleCB();
+  void WatchADGetWeaponAndCatchIT();
+  void CloseObjDORUDIDI() { SetBannerShown(ObjDORUDIDI.Get(), false); }
+  void CloseObjPika() { SetBannerShown(ObjPika.Get(), false); }
+  void CloseGobjWeaponSale() { SetBannerShown(GobjWeaponSale.Get(), false); }
+  // ShowOffer: the offer a selection opens, by its operation's name.
+  void ShowOffer(std::string_view offer, int weaponId);
+  // CatchEffectPosition: where the catch effect of a got weapon stands.
+  static engine::Vector3 CatchEffectPosition(ResolutionType type, bool dimmed);
+  // PlayCatchEffect: the got-weapon sounds and effect; the red dot when the preview is not dimmed.
+  void PlayCatchEffect();
+
   // ---- Forwarded actions (built with their own change) ----
   void ClickGetItButton();
   void OpenIntegrityPage();
@@ -274,6 +303,9 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   bool started_ = false;
   WeaponLocate defaultLocate_;
   float gainPause_ = 1.0f;
+  static void SetBannerShown(engine::GameObject* banner, bool shown);
+  engine::GameObject* PlaceBanner(std::string_view path);
+  bool PreviewDimmed() const;
 };
 
 // WeaponUIManager: the page's buttons call these; each goes unchanged to the page controller of

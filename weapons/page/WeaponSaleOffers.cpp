@@ -1,0 +1,310 @@
+// The weapon page's sale banners and real-money weapon purchases, and the catch sequence that
+// follows every grant made outside the page: the got weapon is shown with its effect, equipped
+// when stronger, and the gain sequence plays.
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/services/WeaponService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/ZorvReward.h"
+#include "core/tables/meta/SaleTables.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "server/net/GameGate.h"
+#include "server/user/ZorvRealNameWindows.h"
+#include "shop/ZorvBillingService.h"
+#include "shop/ZorvMarketSaleItem.h"
+#include "shop/ZorvMarketWeaponSaleItem.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/UiParticleActiveManager.h"
+#include "weapons/page/WeaponPageKit.h"
+#include "weapons/page/WeaponPageNeighbours.h"
+#include "weapons/page/WeaponPageWidgets.h"
+#include "weapons/page/WeaponSaleBanner.h"
+#include "weapons/page/WeaponUiController.h"
+
+using namespace weapon_page;
+
+namespace {
+constexpr std::string_view kBannerFolder = "UI/EN_CN/EN/";
+constexpr std::string_view kMenuMusic = "BGM_UIZorv(BPM120)";
+}  // namespace
+
+void WeaponUiController::SetBannerShown(engine::GameObject* banner, bool shown) { SetActive(banner, shown); }
+
+bool WeaponUiController::PreviewDimmed() const {
+  return weapon3dtouch && weapon3dtouch->hidepanel && weapon3dtouch->hidepanel->activeSelf();
+}
+
+engine::GameObject* WeaponUiController::PlaceBanner(std::string_view path) {
+  engine::GameObject* banner = UiPages::Load(path, SaleBannerParent.Get());
+  if (banner == nullptr) return nullptr;
+  engine::Transform* at = banner->transform();
+  at->SetLocalPosition(kBannerPosition);
+  at->SetLocalScale(engine::Vector3::one());
+  at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  return banner;
+}
+
+// ---- Direct real-money purchase ----
+
+void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
+  // One product for every weapon, consumable, so that buying one weapon never blocks the next;
+  // the row's price is the store's business.
+  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  engine::Ref<WeaponUiController> self = this;
+  billing.Purchase(
+      billing.GetPurchaseStringByRealmoneytype(ZorvMarketWeaponSale::kWeaponProduct),
+      [self](const std::string& item) {
+        if (self) self->PaySuccess(item);
+      },
+      [self](const std::string& payType) {
+        if (self) self->PayFail(payType);
+      },
+      -1);
+}
+
+void WeaponUiController::PaySuccess(const std::string& /*ItemID*/) {
+  engine::Ref<WeaponUiController> self = this;
+  WeaponPageNeighbours::Shared().ShowRewardPage(ZorvReward{"w" + ThreeDigits(currentWeaponId), 1}, [self] {
+    if (self) self->WatchADGetWeaponAndCatchIT();
+  });
+}
+
+void WeaponUiController::PayFail(const std::string& /*payType*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+// ---- The two weapon banners ----
+
+namespace {
+void SetUpWeaponBanner(engine::GameObject* banner, WeaponUiController* page, std::function<void()> bought) {
+  auto* sale = banner->GetComponent<ZorvMarketWeaponSale>();
+  if (sale == nullptr) {
+    engine::Log::Warning("weapon page: the banner " + banner->name() + " has no weapon sale; it sells nothing");
+    return;
+  }
+  engine::Ref<WeaponUiController> self = page;
+  sale->SetCanCelAndHidePanel(true);
+  sale->ChoseObjBuyButtonFun(true);
+  sale->SetisInShop(false);
+  sale->SetBuySuccCallBack(std::move(bought));
+  sale->SetCloseCallBack([self] {
+    if (self) self->SetAndroidBackBthReturnHome();
+  });
+  sale->Call4Init();
+}
+}  // namespace
+
+void WeaponUiController::ShowDoRudIdi() {
+  StopWeaponBgm();
+  ZorvAudioService* audio = Audio();
+  audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  audio->PlayAudioDelayResuceBGM("SFX_YIYOO", 1.0f, kMenuMusic, 0.4f);
+  if (!ObjDORUDIDI) {
+    ObjDORUDIDI = PlaceBanner("UI/Market/MarketDorudidi_home");
+    engine::Ref<WeaponUiController> self = this;
+    if (ObjDORUDIDI) SetUpWeaponBanner(ObjDORUDIDI.Get(), this, [self] {
+        if (self) self->BuyDorudidiSuccessCallBack();
+      });
+  }
+  SetActive(ObjDORUDIDI.Get(), true);
+  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
+}
+
+void WeaponUiController::ShowPika() {
+  StopWeaponBgm();
+  ZorvAudioService* audio = Audio();
+  audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  audio->PlayAudioDelayResuceBGM("SFXpika", 0.5f, kMenuMusic, 0.4f);
+  // Weapon 202 is sold only after weapon 3 is owned outright.
+  const Weapon* first = Weapons()->GetWeaponByWeaponId(DorudIdiID);
+  if (first == nullptr || !first->isOwned || first->isTry) return;
+  if (ObjPika) {
+    SetActive(ObjPika.Get(), true);
+    return;
+  }
+  ObjPika = PlaceBanner("UI/Market/PikaWeapon_home");
+  if (!ObjPika) return;
+  engine::Ref<WeaponUiController> self = this;
+  SetUpWeaponBanner(ObjPika.Get(), this, [self] {
+    if (self) self->BuyPiKaSuccessCallBack();
+  });
+  SetActive(ObjPika.Get(), true);
+}
+
+namespace {
+bool StillUnowned(int weaponId) {
+  const Weapon* weapon = Weapons()->GetWeaponByWeaponId(weaponId);
+  return weapon == nullptr || !weapon->isOwned;
+}
+}  // namespace
+
+void WeaponUiController::BuyDorudidiSuccessCallBack() {
+  WatchADGetWeaponAndCatchIT();
+  if (StillUnowned(DorudIdiID)) ShowDoRudIdi();
+  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+}
+
+void WeaponUiController::BuyPiKaSuccessCallBack() {
+  WatchADGetWeaponAndCatchIT();
+  if (StillUnowned(PikaID)) ShowPika();
+  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+}
+
+// ---- Sale, outfit and month-card banners ----
+
+namespace {
+// ReplaceLastBanner: each opening makes a new banner; the one before goes, so they never pile up.
+void ReplaceLastBanner(engine::Ref<engine::GameObject>& slot, engine::GameObject* made) {
+  if (slot && slot.Get() != made) engine::Object::Destroy(slot.Get());
+  slot = made;
+}
+}  // namespace
+
+void WeaponUiController::ShowWeaponSaleBannerFromID(int WeaponID) {
+  const WeaponSaleData* row = Data()->FindMarketWeaponsaleByWeaponID(WeaponID);
+  if (row == nullptr) {
+    engine::Log::Error("weapon page: no weapon sale row for weapon " + std::to_string(WeaponID));
+    return;
+  }
+  SaleID = row->SaleID;
+  engine::GameObject* banner = PlaceBanner(std::string(kBannerFolder) + row->BannerPerfbName);
+  ReplaceLastBanner(GobjWeaponSale, banner);
+  if (banner == nullptr) return;
+  if (auto* item = banner->GetComponent<ZorvMarketWeaponSaleItem>()) {
+    engine::Ref<WeaponUiController> self = this;
+    item->IniteWeaponItem(*row, true, [self] {
+      if (self) self->WatchADGetWeaponAndCatchIT();
+    }, nullptr, true);
+    item->SetCloseWindows([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
+    item->ShowWindows(true);
+  }
+}
+
+void WeaponUiController::ShowClothSaleBanner(const std::string& ClothSaleID) {
+  const ZorvMarketSaleData* row = Data()->FindMarketsaleByID(ClothSaleID);
+  if (row == nullptr) {
+    engine::Log::Error("weapon page: no market sale row " + ClothSaleID);
+    return;
+  }
+  engine::GameObject* banner = PlaceBanner(std::string(kBannerFolder) + row->PerfeabName);
+  ReplaceLastBanner(GobjWeaponSale, banner);
+  if (banner == nullptr) return;
+  banner->SetActive(true);
+  banner->SetName(row->PerfeabName);
+  if (auto* item = banner->GetComponent<ZorvMarketSaleItem>()) {
+    engine::Ref<WeaponUiController> self = this;
+    item->IniteSaleItem(*row, true, [self] {
+      if (self) self->WatchADGetWeaponAndCatchIT();
+    }, nullptr, true, false);
+    item->SetCloseWindowCallBack([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
+    item->ShowWindows(true);
+  }
+}
+
+void WeaponUiController::ShowYueKaBanner() {
+  const ZorvMarketVipSaleData& row = Data()->GetZorvMarketVipSaleData();
+  engine::GameObject* banner = PlaceBanner(std::string(kBannerFolder) + row.PerfeabName);
+  ReplaceLastBanner(GobjWeaponSale, banner);
+  // The month-card banner's own component is the market's; without it the banner is left made,
+  // selling nothing.
+  if (banner != nullptr) engine::Log::Info("weapon page: the month-card banner " + row.PerfeabName + " has no purchase of its own yet");
+}
+
+void WeaponUiController::ShowDailyCoffee(int WeaponId) {
+  engine::GameObject* grid = nullptr;
+  if (Shown(scrollViewOpen.Get())) grid = gridOpen.Get();
+  else if (Shown(scrollViewClose.Get())) grid = gridClose.Get();
+  if (grid == nullptr) return;
+  CloseNewFree(grid);
+  engine::Ref<WeaponUiController> self = this;
+  WeaponPageNeighbours::Shared().ShowDailyCoffee([self] {
+    if (self) self->SetAndroidBackBthReturnHome();
+  }, [self] {
+    if (self) self->RefreshCurrntWeaponList();
+  }, WeaponId);
+}
+
+void WeaponUiController::ShowRealNameWindow() {
+  engine::Ref<WeaponUiController> self = this;
+  ZorvRealNameTipsWindows::ShowRealNameindows([self] {
+    if (self) self->WatchADGetWeaponAndCatchIT();
+  }, nullptr);
+}
+
+void WeaponUiController::SuccessBuyWeaponSaleCB() {
+  WatchADGetWeaponAndCatchIT();
+  WeaponPageNeighbours::Shared().LogEvent("Sale_Buy_Local", {SaleID, "2"});
+}
+
+void WeaponUiController::ShowOffer(std::string_view offer, int weaponId) {
+  if (offer == "ShowPika") return ShowPika();
+  if (offer == "ShowDoRudIdi") return ShowDoRudIdi();
+  if (offer == "ShowXinshouMaoZhuaRefreshBanner") return ShowXinshouMaoZhuaRefreshBanner();
+  if (offer == "ShowPandaRefreshBanner") return ShowPandaRefreshBanner();
+  if (offer == "ShowWeaponSaleBannerFromID") return ShowWeaponSaleBannerFromID(weaponId);
+  if (offer == "ShowRealNameWindow") return ShowRealNameWindow();
+  if (offer == "ShowYueKaBanner") return ShowYueKaBanner();
+  if (offer == "ShowDailyCoffee") return ShowDailyCoffee(weaponId);
+  WeaponPageNeighbours::Shared().OpenOtherOffer(*this, offer, weaponId);
+}
+
+// ---- The catch sequence ----
+
+engine::Vector3 WeaponUiController::CatchEffectPosition(ResolutionType type, bool dimmed) {
+  switch (type) {
+    case ResolutionType::Samsun:
+    case ResolutionType::iPX: return dimmed ? engine::Vector3{0.0f, 46.0f, -2600.0f} : engine::Vector3{-128.0f, -26.0f, -1450.0f};
+    case ResolutionType::SonyXperia1:
+      return dimmed ? engine::Vector3{0.0f, -85.0f, -2600.0f} : engine::Vector3{-128.0f, -180.0f, -1450.0f};
+    case ResolutionType::SBSamsun: return dimmed ? engine::Vector3{0.0f, -46.0f, -2600.0f} : engine::Vector3{-128.0f, -90.0f, -2600.0f};
+    default: return dimmed ? engine::Vector3{0.0f, 124.0f, -2600.0f} : engine::Vector3{-128.0f, 80.0f, -1450.0f};
+  }
+}
+
+void WeaponUiController::PlayCatchEffect() {
+  ZorvAudioService* audio = Audio();
+  audio->PlaytAudioInterrupted("SFX_IngameTool_Disappear", 1.0f);
+  audio->PlaytAudioInterrupted("SFX_Appearance_Get", 1.0f);
+  const bool dimmed = PreviewDimmed();
+  engine::Transform* page = pageTransform();
+  if (page != nullptr && page->childCount() > 0) {
+    UiParticleActiveManager::SharedUiParticleActiveManager()->CreateWeaponEvolution(
+        page->GetChild(0), CatchEffectPosition(WeaponPageNeighbours::Shared().GetResolutionType(), dimmed));
+  }
+  if (!dimmed) Data()->RefreshWeaponPoint(true);
+}
+
+void WeaponUiController::WatchADGetWeaponAndCatchIT() {
+  WeaponService* weapons = Weapons();
+  const Weapon* equipped = weapons->GetWeaponByWeaponId(weapons->GetDefaultWeaponId());
+  const int shownId = currentWeaponId;
+  const Weapon* shown = weapons->GetWeaponByWeaponId(shownId);
+  if (shown == nullptr) return;
+  const WeaponGetWay* way = GetWay(*shown);
+  RefreshWeaponInformation();
+  PlayCatchEffect();
+  if (equipped != nullptr && equipped->level < shown->level) {
+    ResetWeaponModeRotation();
+    StartDelayCatchWeapon();
+    NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
+    weapons->SetDefaultWeaponAndIsNotNew(shownId);
+    RefreshWeaponInformation();
+  }
+  StartGain(weapons->GetCurrenctscoreAdditionin(shown->level));
+  if (shown->isOwned) {
+    std::string type = "watch_ad";
+    if (way != nullptr && way->costtype == "ShiMing") type = "shiming";
+    else if (way != nullptr && way->way == "Meiyuan") type = "rmb";
+    WeaponPageNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(shownId), type});
+  }
+}
