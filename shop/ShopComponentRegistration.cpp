@@ -1,7 +1,9 @@
 #include "shop/ShopComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
+#include "shop/HomeUiSpecialSaleWindowController.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
@@ -10,6 +12,7 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 
 void RegisterShopComponents() {
@@ -17,5 +20,6 @@ void RegisterShopComponents() {
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
-                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows>();
+                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
+                                         HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc>();
 }

@@ -1,6 +1,6 @@
-// ShopNeighbours: what the shop pages ask of pop-ups not built yet. The base answers with the
-// popup hub's nearest form (the special-reward information window is the hub's illustration
-// popup) and records each call, so the main job and tests can read what was opened. Tests put
+// ShopNeighbours: what the shop pages ask of the popup hub. The base opens the real windows (the
+// special sale window, the buy-coins panel, the currency pop-ups) or the hub's nearest form (the
+// special-reward information window is the hub's illustration popup) and records each call, so the main job and tests can read what was opened. Tests put
 // in a fake with `Use`.
 #pragma once
 
@@ -44,9 +44,11 @@ class ShopNeighbours {
   // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
   // or diamond sale pop-up opens for it under the popup hub.
   virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
-  // ShowMarketWindow: the special sale window of a pack from its template.
+  // ShowMarketWindow: the special sale window of a pack from its template, under the popup hub
+  // (or at the root without one); ShowPayPopup: the buy-coins panel for a coin shortfall.
   virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
                                 std::function<void()> onClose, std::function<void()> onBought);
+  virtual void ShowPayPopup(int have, int need, std::function<void(bool)> callBack, int sourceIndexCode);
 
   // The hub's rich buy window of the player icon "a212".
   virtual void CloseRichWindowNotFun() {}

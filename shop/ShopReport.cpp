@@ -9,9 +9,12 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/platform/Application.h"
@@ -22,6 +25,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/MarketUiJump.h"
+#include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 
@@ -46,6 +50,43 @@ void FinishRewardPage() {
   }
 }
 
+// TrialWorn: the trial goods of the offer e21 and whether each is on trial now.
+std::string TrialWorn() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  std::string worn;
+  for (const char* part : {"e21_0", "e21_1", "e21_2", "e21_3"}) {
+    const EquipmentPart* on = factory->GetEquipmentService()->GetEquipmentPartByCharacter(part, 0);
+    worn += std::string(part) + (on && on->isTry ? " on" : " off") + ", ";
+  }
+  const Hair* hair = factory->GetHairService()->GetCharaterHair("c000");
+  const Weapon* weapon = factory->GetWeaponService()->GetWeaponByWeaponId(3);
+  return worn + "hair " + (hair ? hair->hairId : std::string("none")) + ", weapon 3 " +
+         (weapon && weapon->isTry ? "on trial" : "not on trial");
+}
+
+// ReportOutfitTrial: the home's outfit trial: a watched advert lends set e21, its hair and weapon
+// 3 for 900 s; the clock then moves on past the end and the view takes them off.
+void ReportOutfitTrial(engine::DateTime& clock) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetNowPushClothID("e21");
+  engine::GameObject* root = engine::GameObject::Create("TryCloth");
+  root->SetActive(false);
+  auto* view = root->AddComponent<VwPart4TryClothFunc>();
+  view->GobTryWindows = engine::GameObject::Create("TryWindows");
+  view->GobTryWindows->transform()->SetParent(root->transform());
+  root->SetActive(true);
+  engine::Loop::Run(1, kFrame);
+  view->ShowGobTryWindows();
+  view->ClickBtnWacth();
+  engine::Loop::Run(40, kFrame);
+  FinishRewardPage();
+  std::printf("zorv: outfit trial e21 taken: %s\n", TrialWorn().c_str());
+  clock = clock.AddSeconds(VwPart4TryClothFunc::limitTimeSecond + 1);
+  engine::Loop::Run(70, kFrame);
+  std::printf("zorv: outfit trial after 900 s: %s\n", TrialWorn().c_str());
+  engine::Object::Destroy(root);
+  engine::Loop::Run(1, kFrame);
+}
+
 }  // namespace
 
 bool ReportShop() {
@@ -53,8 +94,8 @@ bool ReportShop() {
   const std::string kept = PlayerPrefs::GetSerializedOutput();
   const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "shop-stage";
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
+  engine::DateTime clock{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::DateTime::SetClock([&clock] { return clock.ticks(); });
   bool ran = PlayerPrefs::SetSerializedInput("");
   ZorvServiceFactory::DestoryServiceFactory();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
@@ -112,6 +153,8 @@ bool ReportShop() {
               end.ToString("yyyy-MM-dd HH:mm:ss").c_str(), market->IsShopTimeOut() ? "yes" : "no",
               market->IsClosed() ? "yes" : "no", market->CanBuySaleAndWatchAD() ? "yes" : "no", market->Get_MarketChestCount(),
               market->GetMarketIceCount(market->货币1_Name), market->货币1_Name.c_str(), market->GetFreeChestCount());
+
+  ReportOutfitTrial(clock);
 
   engine::Object::Destroy(controller->gameObject());
   engine::Loop::Run(1, kFrame);

@@ -25,6 +25,7 @@
 //   hub->ShowSimplePopupPayFailed();                             // a localised toast
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -116,6 +117,18 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowADCoinsTips: grants `coins` at once and shows the advert-coins tip when it is set.
   void ShowADCoinsTips(int coins);
   void CloseADCoinsTips();
+
+  // ---- the shop's windows (defined in shop/ShopPopupOpeners.cpp; see shop/ShopWindows.h) ----
+  // ShowMarketWindow: the special sale window of a pack, no countdown; nothing for an empty path.
+  void ShowMarketWindow(const std::string& saleId, std::string_view templatePath, std::function<void()> CloseWindowCallBack,
+                        std::function<void()> BuySuccessCallBack);
+  // ShowHomeSpecialMarketSale: the special sale window of a template's own pack.
+  void ShowHomeSpecialMarketSale(std::string_view PreName, bool CanStartDaoJiShi, bool TimeOut, std::int64_t tick,
+                                 std::function<void()> CloseWindowCallBack, std::function<void()> BuySuccessCallBack);
+  void ShowQuenbyMarketWindow(std::function<void()> CloseWindowCallBack, std::function<void()> BuySuccessCallBack);
+  // ShowPayPopup: the buy-coins panel for `needNumP` missing coins; `callBack(true)` after coins
+  // were bought and granted, `callBack(false)` when the panel is closed.
+  void ShowPayPopup(int nowNumP, int needNumP, std::function<void(bool payStatus)> callBack, int _sourceIndexCode);
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
