@@ -14,6 +14,11 @@
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "shop/season/Market_Panel_Chest.h"
+#include "shop/season/Market_Panel_Manager.h"
+#include "shop/season/Market_Panel_Model.h"
+#include "shop/season/Market_Panel_Redeem.h"
+#include "shop/season/Market_Panel_Sale.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
@@ -22,4 +27,8 @@ void RegisterShopComponents() {
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc>();
+  // The seasonal market window (shop/season/).
+  engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
+                                         Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
+                                         Market_Panel_Sale_Item>();
 }

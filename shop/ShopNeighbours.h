@@ -65,6 +65,12 @@ class ShopNeighbours {
   // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
   ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
 
+  // AddBattlePassMission: progress on the battle pass's missions of a type (the pass has no
+  // service yet: recorded only).
+  virtual void AddBattlePassMission(int missionType, int count) {
+    opened.push_back("BattlePassMission " + std::to_string(missionType) + " +" + std::to_string(count));
+  }
+
   // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
   virtual int GetCanFreeCoin();
 
