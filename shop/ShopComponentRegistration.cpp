@@ -12,6 +12,7 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/VwPart4Sale.h"
 #include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "shop/season/Market_Panel_Chest.h"
@@ -26,7 +27,7 @@ void RegisterShopComponents() {
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
-                                         HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc>();
+                                         HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale>();
   // The seasonal market window (shop/season/).
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
