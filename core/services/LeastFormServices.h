@@ -24,10 +24,25 @@ class ZorvSignInService {
  public:
   virtual ~ZorvSignInService() = default;
   virtual void LoadSignInPrize() = 0;
+  // The run of consecutive server days of a weapon's trial track (the weapon trial offers).
+  // AddLianxuSigninDays: +1 when the run's last day was today or yesterday, else a new run of 1;
+  // today becomes its last day. GetLianxuSigninDays: the run, reset to 0 first when its last
+  // day is more than one day ago. LianxuSigninLastDayIsToday: today is already in the run.
+  virtual void AddLianxuSigninDays(int WeaponID) = 0;
+  virtual int GetLianxuSigninDays(int WeaponID) = 0;
+  virtual bool LianxuSigninLastDayIsToday(int WeaponID) = 0;
 };
+// LeastFormSignInService: no sign-in prizes; the weapon tracks' runs are kept in the save store
+// (core/services/LeastFormSignInService.cpp) until the sign-in service lands.
 class LeastFormSignInService : public ZorvSignInService {
  public:
+  static constexpr std::string_view kRunKey = "K_SI_LXTS";
+  static constexpr std::string_view kLastDayKey = "K_SI_LXTD";
+
   void LoadSignInPrize() override {}
+  void AddLianxuSigninDays(int WeaponID) override;
+  int GetLianxuSigninDays(int WeaponID) override;
+  bool LianxuSigninLastDayIsToday(int WeaponID) override;
 };
 
 class BlindBoxService {
