@@ -14,6 +14,8 @@
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "shop/VwPart4Sale.h"
 #include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/ZorvMarketYuRenDuiHuan.h"
 #include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "shop/season/Market_Panel_Chest.h"
@@ -30,7 +32,8 @@ void RegisterShopComponents() {
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,
-                                         ZorvMarketWeaponPikaSale>();
+                                         ZorvMarketWeaponPikaSale, ZorvMarketYuRen, ZorvMarketYRSaleItem,
+                                         ZorvMarketYuRenSale, ZorvMarketYuRenDuiHuan>();
   // The seasonal market window (shop/season/).
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engine/date/DateTime.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -70,6 +73,10 @@ class ShopNeighbours {
   virtual void AddBattlePassMission(int missionType, int count) {
     opened.push_back("BattlePassMission " + std::to_string(missionType) + " +" + std::to_string(count));
   }
+
+  // EventWindow: the live event's start and end on the server clock, or none (the live-event
+  // list has no form here yet).
+  virtual std::optional<std::pair<engine::DateTime, engine::DateTime>> EventWindow(int /*eventId*/) { return std::nullopt; }
 
   // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
   virtual int GetCanFreeCoin();
