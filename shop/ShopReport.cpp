@@ -17,6 +17,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -26,6 +27,13 @@
 #include "shop/CurrencySalePopups.h"
 #include "shop/MarketUiJump.h"
 #include "shop/VwPart4TryClothFunc.h"
+#include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/ZorvMarketYuRenDuiHuan.h"
+#include "shop/season/Market_Panel_Chest.h"
+#include "shop/season/Market_Panel_Manager.h"
+#include "shop/season/Market_Panel_Redeem.h"
+#include "shop/season/Market_Panel_Sale.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 
@@ -43,7 +51,12 @@ std::string TabShown(const MarketUiJump& jump) {
 
 void FinishRewardPage() {
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
+    if (page->Shown("OpenButton")) {
+      page->OpenTreasureChest();  // a closed chest waits for its tap
+      engine::Loop::Run(180, kFrame);
+      continue;
+    }
     engine::Loop::Run(180, kFrame);
     page->ContinueOpenTreasureChest();
     engine::Loop::Run(1, kFrame);
@@ -84,6 +97,107 @@ void ReportOutfitTrial(engine::DateTime& clock) {
   engine::Loop::Run(70, kFrame);
   std::printf("zorv: outfit trial after 900 s: %s\n", TrialWorn().c_str());
   engine::Object::Destroy(root);
+  engine::Loop::Run(1, kFrame);
+}
+
+std::string Joined(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : " ") + id;
+  return text;
+}
+
+// ReportHolidayMarket: the seasonal market window at level 5: today's free chest, ten chests
+// (paid first), one exchange and the daily gift.
+void ReportHolidayMarket() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  Market_Data* market = factory->MarketData();
+  Market_Panel_Manager* window = Market_Panel_Manager::ShowHolidayMarket(nullptr);
+  if (window == nullptr) {
+    std::printf("zorv: holiday market: the window did not open\n");
+    return;
+  }
+  engine::Loop::Run(1, kFrame);
+  market->AddMarketRMBChestCount(3);
+  market->AddMarketChestCount(8 - market->Get_MarketChestCount());
+  Market_Panel_Chest* chests = window->CHEST.Get();
+  chests->ClickOpen1();
+  const std::string free = Joined(chests->lastOpened());
+  FinishRewardPage();
+  chests->ClickOpen10();
+  const std::string ten = Joined(chests->lastOpened());
+  FinishRewardPage();
+  market->AddMarketCoinCount(market->货币1_Name, 10);
+  std::string exchanged = "none";
+  window->GoDuiHuanPage();
+  for (auto& row : window->REDEEM->list_Redeem_item) {
+    if (row && row->CanDuiHuan() && market->CheckConditionIsComplete(row->CurData.DuiHuanCondition) &&
+        !market->GetItemIsOwn(row->CurData.DuiHuanReward.rewardType)) {
+      exchanged = row->CurData.ID + " for " + row->CurData.DuiHuanReward.rewardType;
+      row->ClickGetButton();
+      FinishRewardPage();
+      exchanged += market->GetItemIsOwn(row->CurData.DuiHuanReward.rewardType) ? " (owned)" : " (not owned)";
+      break;
+    }
+  }
+  window->GoSalePage();
+  window->SALE->BuyDailyGoldIce();
+  FinishRewardPage();
+  std::printf("zorv: holiday market: free chest %s; ten chests %s; left %d paid, %d normal, %d free; %d opened; exchange %s; "
+              "currencies %s %d, %s %d, %s %d, %s %d\n",
+              free.c_str(), ten.c_str(), market->GetMarketRMBChestCount(), market->Get_MarketChestCount(),
+              market->GetFreeChestCount(), market->GetMarketOpenAllChestCount(), exchanged.c_str(), market->货币1_Name.c_str(),
+              market->GetMarketIceCount(market->货币1_Name), market->货币2_Name.c_str(), market->GetMarketIceCount(market->货币2_Name),
+              market->货币3_Name.c_str(), market->GetMarketIceCount(market->货币3_Name), market->货币4_Name.c_str(),
+              market->GetMarketIceCount(market->货币4_Name));
+  window->Close();
+  engine::Loop::Run(1, kFrame);
+}
+
+// ReportWeaponTrial: three server days of the W003 trial; the weapon page's end check clears each
+// trial once it is over.
+void ReportWeaponTrial(engine::DateTime& clock) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  auto* panel = engine::GameObject::Create("WeaponTry")->AddComponent<ZorvMarketWeaponSale>();
+  std::string days;
+  for (int day = 1; day <= 3; ++day) {
+    panel->RewardType.clear();
+    panel->Buy();
+    FinishRewardPage();
+    days += std::string(days.empty() ? "" : ", ") + "day " + std::to_string(day) + " " + panel->RewardType;
+    clock = clock.AddDays(1);
+    WeaponService* weapons = factory->GetWeaponService();
+    if (weapons->GetWeaponByWeaponId(3)->isTry) weapons->SetWeaponIsTryOrNot(3, false);
+  }
+  const Weapon* weapon = factory->GetWeaponService()->GetWeaponByWeaponId(3);
+  std::printf("zorv: weapon trial W003: %s; weapon 3 owned %s, on trial %s\n", days.c_str(), weapon->isOwned ? "yes" : "no",
+              weapon->isTry ? "yes" : "no");
+  engine::Object::Destroy(panel->gameObject());
+  engine::Loop::Run(1, kFrame);
+}
+
+// ReportYuRenMarket: ten YuRen chests on a seeded draw and one exchange slot.
+void ReportYuRenMarket() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  ZorvMarketYuRen* page = ZorvMarketYuRen::OpenPage(nullptr);
+  if (page == nullptr) {
+    std::printf("zorv: YuRen market: the page did not open\n");
+    return;
+  }
+  engine::Loop::Run(1, kFrame);
+  engine::Random::InitState(20240301);
+  user->AddYuRenCoinCount(page->Open10TimsPrice() - user->GetYuRenCoinCount(), false);
+  page->Open10YuRenChest();
+  const std::string drawn = Joined(page->lastOpened());
+  FinishRewardPage();
+  const int afterChests = user->GetYuRenCoinCount();
+  page->ShowYuRenDuiHuan();
+  user->AddYuRenCoinCount(400, false);
+  page->_zorvMarketYuRenDuiHuan->NormalReward0();
+  FinishRewardPage();
+  std::printf("zorv: YuRen market: ten chests %s; balance %d after them, %d after one exchange; %d chests drawn\n",
+              drawn.c_str(), afterChests, user->GetYuRenCoinCount(), factory->GetGameStatisticsService()->GetYuRenChoujiangCount());
+  page->CloseYuRenSale();
   engine::Loop::Run(1, kFrame);
 }
 
@@ -155,6 +269,9 @@ bool ReportShop() {
               market->GetMarketIceCount(market->货币1_Name), market->货币1_Name.c_str(), market->GetFreeChestCount());
 
   ReportOutfitTrial(clock);
+  ReportHolidayMarket();
+  ReportWeaponTrial(clock);
+  ReportYuRenMarket();
 
   engine::Object::Destroy(controller->gameObject());
   engine::Loop::Run(1, kFrame);
