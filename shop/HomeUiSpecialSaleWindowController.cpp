@@ -15,6 +15,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/controls/DaoJishiTool.h"
@@ -40,23 +41,14 @@ void HomeUiSpecialSaleWindowController::Messages(engine::MessageTable& table) {
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-// Named: the first descendant of that name, depth first (the window's own layout decides where).
-engine::Transform* Named(engine::Transform* at, std::string_view name) {
-  for (int i = 0; i < at->childCount(); ++i) {
-    engine::Transform* child = at->GetChild(i);
-    if (child->gameObject()->name() == name) return child;
-    if (engine::Transform* found = Named(child, name)) return found;
-  }
-  return nullptr;
-}
 bool StartsWith(const std::string& code, char letter) {
   return !code.empty() && (code[0] == letter || code[0] == letter - 'a' + 'A');
 }
 }  // namespace
 
 void HomeUiSpecialSaleWindowController::FindProperty() {
-  if (engine::Transform* icon = Named(transform(), "icon")) Gobicon = icon->gameObject();
-  if (engine::Transform* name = Named(transform(), "Name")) labelSuitName = name->gameObject()->GetComponent<engine::Label>();
+  if (engine::Transform* icon = ShopNames::Descendant(transform(), "icon")) Gobicon = icon->gameObject();
+  if (engine::Transform* name = ShopNames::Descendant(transform(), "Name")) labelSuitName = name->gameObject()->GetComponent<engine::Label>();
 }
 
 const ZorvMarketSaleData* HomeUiSpecialSaleWindowController::SaleData() {

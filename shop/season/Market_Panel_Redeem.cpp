@@ -45,22 +45,13 @@ void ColourOf(engine::AtlasSprite* sprite, engine::Color color) {
 std::array<const MarketDuiHuanCostItemInfo*, 4> Slots(const MarketRedeemData& row) {
   return {&row.GoldIceCostInfo, &row.PinkIceCostInfo, &row.GreenIceCostInfo, &row.WhiteIceCostInfo};
 }
-// Named: the first descendant of that name, depth first.
-engine::Transform* Named(engine::Transform* at, std::string_view name) {
-  for (int i = 0; i < at->childCount(); ++i) {
-    engine::Transform* child = at->GetChild(i);
-    if (child->gameObject()->name() == name) return child;
-    if (engine::Transform* found = Named(child, name)) return found;
-  }
-  return nullptr;
-}
 template <class T>
 T* ComponentNamed(engine::Transform* at, std::string_view name) {
-  engine::Transform* found = Named(at, name);
+  engine::Transform* found = ShopNames::Descendant(at, name);
   return found != nullptr ? found->gameObject()->GetComponent<T>() : nullptr;
 }
 engine::GameObject* ObjectNamed(engine::Transform* at, std::string_view name) {
-  engine::Transform* found = Named(at, name);
+  engine::Transform* found = ShopNames::Descendant(at, name);
   return found != nullptr ? found->gameObject() : nullptr;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopNames.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/controls/MyButton.h"
@@ -24,14 +25,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 void PayFailed() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }
-engine::Transform* Named(engine::Transform* at, std::string_view name) {
-  for (int i = 0; i < at->childCount(); ++i) {
-    engine::Transform* child = at->GetChild(i);
-    if (child->gameObject()->name() == name) return child;
-    if (engine::Transform* found = Named(child, name)) return found;
-  }
-  return nullptr;
-}
 }  // namespace
 
 // ---- a pack ----------------------------------------------------------------------------------
@@ -41,11 +34,11 @@ void Market_Panel_Sale_Item::Messages(engine::MessageTable& table) { table.Add(Z
 
 void Market_Panel_Sale_Item::FindProperty() {
   auto label = [this](std::string_view name) -> engine::Label* {
-    engine::Transform* found = Named(transform(), name);
+    engine::Transform* found = ShopNames::Descendant(transform(), name);
     return found != nullptr ? found->gameObject()->GetComponent<engine::Label>() : nullptr;
   };
   auto object = [this](std::string_view name) -> engine::GameObject* {
-    engine::Transform* found = Named(transform(), name);
+    engine::Transform* found = ShopNames::Descendant(transform(), name);
     return found != nullptr ? found->gameObject() : nullptr;
   };
   LabGoldIceCount = label("COUNT_Gold");
