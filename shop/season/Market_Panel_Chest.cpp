@@ -125,7 +125,7 @@ void Market_Panel_Chest::ClickOpen1() {
   if (free >= 1) {
     chests = {market->NormalChestName};
     market->SetFreeChestCount(free - 1);
-    RewardNeighbours::Shared().LogEvent("HolidayMarket_OpenFreeChest", {});
+    RewardNeighbours::Shared().LogEvent("HolidayShopEvent_OpenFreeChest", {});
   } else {
     if (paid >= 1) {
       chests = {market->RmbChestName};
@@ -135,7 +135,7 @@ void Market_Panel_Chest::ClickOpen1() {
       market->AddMarketChestCount(-1);
     }
     market->AddMarketOpenAllChestCount(1);
-    RewardNeighbours::Shared().LogEvent("HolidayMarket_UseChest", {"1"});
+    RewardNeighbours::Shared().LogEvent("HolidayShopChest_Use_Way_OpenChest", {"1"});
   }
   Hand(std::move(chests), false);
   ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, 1);
@@ -162,7 +162,7 @@ void Market_Panel_Chest::RealOpenMultipleChest(int OpenCount, bool NeedPopAllRew
     market->AddMarketRMBChestCount(-OpenCount);
   }
   market->AddMarketOpenAllChestCount(OpenCount);
-  RewardNeighbours::Shared().LogEvent("HolidayMarket_UseChest", {std::to_string(OpenCount)});
+  RewardNeighbours::Shared().LogEvent("HolidayShopChest_Use_Way_OpenChest", {std::to_string(OpenCount)});
   ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, OpenCount);
   Hand(std::move(chests), NeedPopAllReward);
 }

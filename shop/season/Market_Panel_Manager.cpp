@@ -150,7 +150,7 @@ void Market_Panel_Manager::Open() {
                                    "BGM_UIZorv(BPM120)", 0.4f);
   }
   ShowObject(FirstEnterRewardWindow, market->HaveSpecailRewardNeedPop());
-  RewardNeighbours::Shared().LogEvent("HolidayMarket_Enter", {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
+  RewardNeighbours::Shared().LogEvent("HolidayShopEvent_EntryShop", {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
 }
 
 void Market_Panel_Manager::Close() {

@@ -210,7 +210,7 @@ void Market_Panel_Sale::WatchADSucc() {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, [self] {
     if (self) self->WatchADSuccessCallBack();
   }, GetRewardWay::Normal);
-  RewardNeighbours::Shared().LogEvent("HolidayMarket_DailyGift", {"1"});
+  RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
@@ -235,9 +235,9 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   for (const ZorvReward& reward : *shown_) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);
     if (reward.rewardType.starts_with("SC")) {
-      RewardNeighbours::Shared().LogEvent("HolidayMarket_SaleChest", {std::to_string(reward.rewardCount)});
+      RewardNeighbours::Shared().LogEvent("HolidayShopChest_Get_Way_BuySale", {std::to_string(reward.rewardCount)});
     } else {
-      RewardNeighbours::Shared().LogEvent("HolidayMarket_GetItem", {reward.rewardType, std::to_string(reward.rewardCount), way});
+      RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {reward.rewardType, std::to_string(reward.rewardCount), way});
     }
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
