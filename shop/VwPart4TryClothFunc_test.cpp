@@ -9,7 +9,10 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/EventShopTables.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/RewardNeighbours.h"
@@ -94,7 +97,15 @@ TEST_F(OutfitTrialTest, AWatchedAdvertLendsTheSetHairAndWeaponFor900SecondsAndTh
   EXPECT_EQ(VwPart4TryClothFunc::GetICONFromGoodType("no-such-goods"), "Player_Icon_Coins_Big");
   EXPECT_TRUE(view->isEndTryStudentCloth());
 
+  // The offer's other goods are granted once, by the reward page.
+  ZorvTryClothData* offer = TrialFactory()->GetZorvGameDataService()->FindTryClothDataFromTryID("e21");
+  ASSERT_NE(offer, nullptr);
+  offer->SaleRewardlist.push_back({"q000", 100});
+  ZorvUserInfoService* user = TrialFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
   Watch();
+  offer->SaleRewardlist.pop_back();
+  EXPECT_EQ(user->GetCoinCount(), coins + 100);
   GameStatisticsService* stats = TrialFactory()->GetGameStatisticsService();
   const std::int64_t end = now.AddSeconds(900).ticks();
   for (const char* part : {"e21_0", "e21_1", "e21_2", "e21_3"}) {

@@ -130,6 +130,13 @@ TEST_F(YuRenMarketTest, DrawsFollowTheirBandsAndTheUnlocksOfChestsDrawn) {
     EXPECT_NE(id, "YR003") << "fewer than 10 drawn and no privileges";
   }
   EXPECT_GT(plain, 0);
+  // A character with all three privileges unlocks YR003 before ten chests are drawn.
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  role->isInfinitePowerForTest = role->IsINNoADsInFreecoinForTest = role->IsINNoADsRebirthForTest = true;
+  bool privileged = false;
+  for (int i = 0; i < 400 && !privileged; ++i) privileged = market->GetYuRenChestID() == "YR003";
+  EXPECT_TRUE(privileged);
+  role->isInfinitePowerForTest = role->IsINNoADsInFreecoinForTest = role->IsINNoADsRebirthForTest = false;
   Stats()->SettYuRenChoujiangCount(25);
   bool top = false, big = false;
   for (int i = 0; i < 400; ++i) {
