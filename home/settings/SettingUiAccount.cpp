@@ -17,6 +17,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "home/HomeLinks.h"
 #include "home/settings/SDKAIHelp.h"
 #include "home/settings/SettingUiController.h"
 #include "home/settings/SettingUiToolBtnItem.h"
@@ -35,6 +36,7 @@
 #include "server/user/Trie.h"
 #include "server/user/UserIconSelfController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "ui/controls/WidgetFixes.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -155,6 +157,7 @@ bool SettingUiController::CheckIsSenstiveWord(std::string_view name) { return Tr
 void SettingUiController::ConfirmNewNickName() {
   const std::string name(engine::WhiteSpace::Trim(newUsernameLabel ? newUsernameLabel->value() : std::string_view()));
   if (name.empty()) return Toast("GiveUserName_UserNameEmpty_Tips");
+  if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
   if (CheckIsSenstiveWord(name)) return Toast("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   nlohmann::json record = nlohmann::json::parse(UserInfo()->GetZorvUserInfo(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
@@ -331,13 +334,13 @@ void SettingUiController::DownLoadDataFail() {
 
 // ---- links and the follow-us reward ----
 
-void SettingUiController::JumpToTapTap() { SettingsNeighbours::Get().OpenURL(kStorePage); }
+void SettingUiController::JumpToTapTap() { SettingsNeighbours::Get().OpenURL(HomeLinks::StorePage()); }
 void SettingUiController::ContactUs() { JumpToSina(); }
-void SettingUiController::JumpToSina() { SettingsNeighbours::Get().OpenURL(kSocialPage); }
+void SettingUiController::JumpToSina() { SettingsNeighbours::Get().OpenURL(HomeLinks::SocialPage()); }
 
 void SettingUiController::VisitFaceBookPage() {
   if (!Stats()->GetISFollowUS()) isFirstFollowUs = true;
-  SettingsNeighbours::Get().OpenURL(kSecondSocialPage);
+  SettingsNeighbours::Get().OpenURL(HomeLinks::CommunityPage());
 }
 
 void SettingUiController::OnApplicationPause(bool paused) {
