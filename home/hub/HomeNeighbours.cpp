@@ -9,7 +9,12 @@
 #include "run/start/RunNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Market_Data.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -79,4 +84,33 @@ void HomeNeighbours::ShowSaleWindows() {
 void HomeNeighbours::ShowSimplePopup(const std::string& text) {
   Open("ShowSimplePopup " + text);
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
+}
+
+void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* page) {
+  Open("Start " + std::string(shop));
+  if (page == nullptr) return;
+  if (shop == "YuRenMarket") {
+    if (auto* market = page->GetComponent<ZorvMarketYuRen>()) market->ShowYuRenBaoXiang();
+  } else if (shop == "HolidayMarket") {
+    if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
+  }
+}
+
+std::string HomeNeighbours::HolidayMarketPage() {
+  Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  if (market == nullptr) return {};
+  return Market_Panel_Manager::TemplatePath(market->UI预制体Resource路径).value_or(std::string());
+}
+
+void HomeNeighbours::StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
+                                      std::function<void()> windowClosed) {
+  Open(pika ? "StartWeaponOffer Pika" : "StartWeaponOffer DoRudIdi");
+  auto* offer = window != nullptr ? window->GetComponent<ZorvMarketWeaponTry>() : nullptr;
+  if (offer == nullptr) return;
+  offer->ChoseObjBuyButtonFun(true);
+  offer->SetCanCelAndHidePanel(true);
+  offer->SetisInShop(false);
+  offer->CloseRewardCallBack = std::move(rewardClosed);
+  offer->CloseWindowsCallBack = std::move(windowClosed);
+  offer->Call4Init();
 }

@@ -112,20 +112,19 @@ class HomeNeighbours {
   // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
   // "SummerShop", "HolidayMarket", "BattlePass") starts its own work: the event-currency market's
   // chest view, the nurse page's Init, the super-box shop, the summer market, the holiday market
-  // panel, the battle-pass page. The pages have no form yet: recorded only.
-  virtual void StartThemedShop(std::string_view shop, engine::GameObject* /*page*/) { Open("Start " + std::string(shop)); }
+  // panel, the battle-pass page. The event-currency market and the holiday market start their
+  // pages (shop/); the others have no form yet: recorded only.
+  virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
   virtual bool IsUnlockSummerShop() { return false; }
   // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
   // data's page name ("" when none).
-  virtual std::string HolidayMarketPage() { return {}; }
+  virtual std::string HolidayMarketPage();
   virtual std::string BattlePassPageName() { return {}; }
   virtual bool GetTaskSystemIsOpen() { return false; }
   // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
   // starts in home mode with its two close actions; a window without one stays as it is.
-  virtual void StartWeaponOffer(engine::GameObject* /*window*/, bool pika, std::function<void()> /*rewardClosed*/,
-                                std::function<void()> /*windowClosed*/) {
-    Open(pika ? "StartWeaponOffer Pika" : "StartWeaponOffer DoRudIdi");
-  }
+  virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
+                                std::function<void()> windowClosed);
   // RMBBuySalePlaceDetail: the analytics facade's real-money sale report.
   virtual void RMBBuySalePlaceDetail(std::string_view /*place*/, int /*weapon*/, int /*shown*/, int /*bought*/,
                                      int /*closed*/) {}
