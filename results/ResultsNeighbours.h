@@ -104,12 +104,6 @@ class ResultsNeighbours {
   // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
   // `closed`.
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
-  // StartUnlcokItem: the unlock screen's progress display; `done` closes the screen. Until the
-  // display lands the screen closes at once.
-  virtual void StartUnlcokItem(std::function<void()> done) {
-    if (done) done();
-  }
-
   // ChestPageTakesOver: makes sure the scene's chest-opening page is there to receive the
   // hand-off of the won trophy chests; true when it is (it opens them and returns to the result
   // page itself), false when the result page must go on alone.

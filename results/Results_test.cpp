@@ -123,12 +123,13 @@ class ResultsTest : public engine::EngineTest {
     VwCtrls4Battle* hud = VwCtrls4Battle::instance();
     return hud != nullptr ? dynamic_cast<VwDialogs4SettleMent*>(hud->dialogSettleMent.Get()) : nullptr;
   }
-  // ResultOf: the run ends with `score` and the result page plays until its buttons show.
+  // ResultOf: the run ends with `score` and the result page plays until its buttons show, or its
+  // unlock screen waits for its confirm.
   ResultPage* ResultOf(int score) {
     heroine->ingamedatamanager->SetcurrentScore(score);
     heroine->GoToReultPage();
     ResultPage* page = ResultPage::instance();
-    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown(); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
       if (auto* settlement = Settlement()) {
         if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
       }
@@ -474,7 +475,14 @@ TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPa
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
   ResultPage* page = ResultOf(300);
   ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->buttonsShown()) << "the unlock screen waits for its confirm";
+  ASSERT_TRUE(page->unlockScreenWaits());
+  EXPECT_TRUE(seam->shown.empty());
+  engine::Transform* confirm = page->page()->transform()->Find("15/Buttons/Confirm");
+  ASSERT_NE(confirm, nullptr);
+  confirm->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_TRUE(page->buttonsShown());
+  EXPECT_FALSE(page->unlockScreenWaits());
   EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
 }
 

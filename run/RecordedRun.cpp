@@ -417,8 +417,10 @@ constexpr int kMostResultFrames = 60 * 30;
 // result page plays until its buttons show.
 void PlayResultPage(RecordedRunSummary& summary) {
   for (int frame = 0; frame < kMostResultFrames; ++frame) {
-    const ResultPage* page = ResultPage::instance();
+    ResultPage* page = ResultPage::instance();
     if (page != nullptr && page->buttonsShown()) break;
+    // The unlock screen waits for its confirm (or skip), as a player would tap it.
+    if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
       if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
     }

@@ -31,6 +31,7 @@
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "results/result/ResultExpPanel.h"
+#include "rewards/UnlockProgress.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -535,14 +536,31 @@ void ResultPage::StartUnlockScreenNow() {
   if (GuideDone(7) && IsNormal() && unlockscreen) {
     for (engine::Transform* child : unlockscreen->transform()->children()) child->gameObject()->SetActive(true);
     unlockscreen->SetActive(true);
-    ResultsNeighbours::Current().StartUnlcokItem([this] { CloseUnlockScreenNow(); });
+    // The screen closes through its confirm or skip button (CloseUnlockScreen); a template
+    // without the screen closes it at once rather than leave the page without its buttons.
+    if (ZorvUnlockEquipUiManager* screen = UnlockScreen()) {
+      screen->StartUnlcokItem();
+    } else {
+      CloseUnlockScreenNow();
+    }
     return;
   }
   ShowNextBth();
   ShowPreVieButtonOrNot();
 }
 
+ZorvUnlockEquipUiManager* ResultPage::UnlockScreen() const {
+  engine::Transform* at = unlockscreen && unlockscreen->transform()->childCount() > 0 ? unlockscreen->transform()->GetChild(0) : nullptr;
+  return at != nullptr ? at->gameObject()->GetComponent<ZorvUnlockEquipUiManager>() : nullptr;
+}
+
+bool ResultPage::unlockScreenWaits() const {
+  const ZorvUnlockEquipUiManager* screen = UnlockScreen();
+  return screen != nullptr && unlockscreen->activeSelf() && (screen->confirmShown() || screen->skipShown());
+}
+
 void ResultPage::CloseUnlockScreenNow() {
+  if (ZorvUnlockEquipUiManager* screen = UnlockScreen()) screen->Stop();
   SetActive(unlockscreen.Get(), false);
   CheckAllUnClockEquip();
   ShowNextBth();

@@ -33,6 +33,7 @@ class AtlasSprite;
 class Label;
 }  // namespace engine
 class ResultExpPanel;
+class ZorvUnlockEquipUiManager;
 
 class ResultPage : public engine::ComponentOf<ResultPage> {
  public:
@@ -53,6 +54,8 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   void ShowGameOverRankingUI();
   void CloseUnlockScreenNow();
   void StartUnlockScreenNow();
+  // unlockScreenWaits: the unlock screen is up with its confirm or skip button offered.
+  bool unlockScreenWaits() const;
   void SetClickEffectHideOrShow(bool show);
   void SetCanCloseResult() {}
   void RecordAtTravelPlayTimes();
@@ -121,6 +124,7 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
 
  private:
   engine::GameObject* PageChild(std::initializer_list<int> path) const;
+  ZorvUnlockEquipUiManager* UnlockScreen() const;
   bool IsDark() const;
   bool IsGold() const;
   bool IsNormal() const;
