@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -9,6 +11,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoinPopups.h"
@@ -16,9 +19,19 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
 #include "testing/TableFolder.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/Transform.h"
+#include "rewards/RewardViewKit.h"
 
 using Quillon::PlayerPrefs;
+using rewards_kit::Shown;
+using rewards_kit::Text;
 
 namespace {
 
@@ -26,7 +39,7 @@ ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFact
 
 class FreeCoinsTest : public ServerClientFixture {
  protected:
-  FreeCoinsTest() {
+  FreeCoinsTest() : builtResources(engine::Resources::root()) {
     // A day's noon, so the cooldowns of a day stay on it.
     now = *engine::DateTime::FromParts(2026, 3, 2, 12, 0, 0);
     auto owned = std::make_unique<FreeCoinNeighbours>();
@@ -42,6 +55,14 @@ class FreeCoinsTest : public ServerClientFixture {
     MyButton::SetIsFreeze(false);
   }
 
+  // Hub: the popup hub as the game builds it from its template, with the free-coin pop-up, the
+  // weapon coin window and the level-gift window.
+  ZorvCommonPopup* Hub() {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub;
+    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+    Step();
+    return ZorvCommonPopup::zorvCommonPopupInstance();
+  }
   void GuideDone() { Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin); }
   VwParts4FreeCoins* View() { return engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>(); }
   int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
@@ -60,6 +81,17 @@ class FreeCoinsTest : public ServerClientFixture {
     chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
   }
 
+  // KeepPages: the page templates and atlases of the built resources, copied into a table
+  // folder that has taken over the resource root.
+  void KeepPages(const engine::testing::TableFolder& tables) const {
+    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "atlases/Common.json", "atlases/Battle.json"}) {
+      const std::filesystem::path to = tables.folder().Path() / path;
+      std::filesystem::create_directories(to.parent_path());
+      std::filesystem::copy_file(builtResources / path, to, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  std::filesystem::path builtResources;
   FreeCoinNeighbours* popups = nullptr;
 };
 
@@ -255,6 +287,7 @@ class PricedFreeCoinsTest : public FreeCoinsTest {
     std::string upgrades = "header\n";
     for (int l = 1; l <= 20; ++l) upgrades += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.01\n";
     tables.Write("WeaponUpgradeData", upgrades);
+    KeepPages(tables);
   }
   engine::testing::TableFolder tables;
 };
@@ -263,33 +296,41 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   ASSERT_EQ(VwParts4FreeCoins::GetCanFreeCoin(), 250);
   Stats()->SetLastNotGetFreeCoinTimes(4);
   Stats()->SetCanGetLastNotFreeCoin(true);
-  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
-  pop->ShowGetLastFCoinPop();
-  EXPECT_EQ(pop->LabNotGetTimes, "4");
-  EXPECT_EQ(pop->LabMissTOTCoin, "1000");
-  EXPECT_EQ(pop->LabCanGetCoin, "600");
-  EXPECT_EQ(pop->LabDoubleCoinCount, "1800");
-  EXPECT_TRUE(pop->singleGetShown);
-  EXPECT_FALSE(pop->doubleGetShown);
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  ZorvGetLastFCoinPop* pop = hub->GetLastFCPop.Get();
+  ASSERT_NE(pop, nullptr);
+  FreeCoinNeighbours::Shared().ShowLastFCPop();
+  EXPECT_TRUE(pop->popShown());
+  EXPECT_EQ(Text(pop->LabNotGetTimes), "4");
+  EXPECT_EQ(Text(pop->LabMissTOTCoin), "1000");
+  EXPECT_EQ(Text(pop->LabCanGetCoin), "600");
+  EXPECT_EQ(Text(pop->LabDoubleCoinCount), "1800");
+  EXPECT_TRUE(Shown(pop->GobjSingleGetBtn));
+  EXPECT_FALSE(Shown(pop->GobjDoubleGetBth));
+  EXPECT_FLOAT_EQ(pop->GobjX3ICON->transform()->localPosition().x, 62.0f);
 
   RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
   role->AddFreeCoinBuff = 10;
   pop->RefreshPop();
-  EXPECT_EQ(pop->LabDoubleCoinCount, "1980");
-  EXPECT_EQ(pop->LabBuffAddFreeCoinCount, "+60");
-  EXPECT_EQ(pop->LabBuffZengyi, "10%");
+  EXPECT_EQ(Text(pop->LabDoubleCoinCount), "1980");
+  EXPECT_EQ(Text(pop->LabBuffAddFreeCoinCount), "+60");
+  EXPECT_EQ(Text(pop->LabBuffZengyi), "10%");
+  EXPECT_TRUE(Shown(pop->gobjAddFreeCoinBuff));
+  EXPECT_FALSE(Shown(pop->GobjBuyBuffBth));
 
-  pop->CloseGetLastFCoinPop();
+  pop->GojLastFcoin->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(pop->popShown());
   EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
   RewardNeighbours::Recorded().clear();
   const int before = Coins();
-  pop->ShowGetLastFCoinPop();
-  pop->Act("GetFreeCoin");
+  hub->ShowLastFCPop();
+  pop->GobjSingleGetBtn->transform()->Find("Get")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(Coins(), before + 660) << "the bonus applies to the redemption";
   EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
   EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
-  EXPECT_FALSE(pop->popShown);
+  EXPECT_FALSE(pop->popShown());
   bool logged = false;
   for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) {
     if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
@@ -298,50 +339,88 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
 }
 
 TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
-  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  ZorvGetLastFCoinPop* pop = Hub()->GetLastFCPop.Get();
+  ASSERT_NE(pop, nullptr);
   pop->RefreshPop();
-  EXPECT_EQ(pop->LabNotGetTimes, "6");
+  EXPECT_EQ(Text(pop->LabNotGetTimes), "6");
   EXPECT_EQ(pop->CanGetCoin, 900);
 }
 
 TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTheTravelOnce) {
-  auto* window = engine::GameObject::Create("WeaponCoins")->AddComponent<ZorvWeaponFreeCoinWindowsController>();
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  ZorvWeaponFreeCoinWindowsController* window = hub->CurWeaponFreeCoin.Get();
+  ASSERT_NE(window, nullptr);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   ASSERT_TRUE(Stats()->GetNeedGiveFreeMoney(4));
-  window->SetNeedGetFreeCoin(4);
-  window->ShowWeaponFreeCoinWindows();
-  EXPECT_EQ(window->info, "400") << "the upgrade from level 3";
+  hub->ShowWeaponFreeCoinWindows(4);
+  EXPECT_TRUE(window->windowShown());
+  EXPECT_EQ(window->LabInfo->text(), "400") << "the upgrade from level 3";
   const int before = Coins();
-  window->ClickButton();
+  window->SprButtonBg->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(Coins(), before + 400);
-  EXPECT_FALSE(window->windowShown);
+  EXPECT_FALSE(window->windowShown());
   EXPECT_FALSE(Stats()->GetNeedGiveFreeMoney(4)) << "the offer is spent for good";
 }
 
+// TaskRow: a task row and its tab laid out as a list cell would lay them out.
+struct TaskRow {
+  static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+  }
+  TaskRow() {
+    engine::GameObject* object = engine::GameObject::Create("Task");
+    row = object->AddComponent<ZorvFreecoinTaskItem>();
+    row->ItemBG = object->AddComponent<engine::AtlasSprite>();
+    row->LabMainIntro = Child(object, "Info")->AddComponent<engine::Label>();
+    row->LabTaskProgress = Child(object, "Progress")->AddComponent<engine::Label>();
+    row->SliderTaskProgress = Child(object, "Bar")->AddComponent<engine::ProgressBar>();
+    row->SprTaskProgress = Child(object, "BarSprite")->AddComponent<engine::AtlasSprite>();
+    row->Button_Tiji = Child(object, "Claim");
+    row->SprRewardButtonBG = Child(row->Button_Tiji.Get(), "Bg")->AddComponent<engine::AtlasSprite>();
+    row->SprRewardButtonICON = Child(row->Button_Tiji.Get(), "Ad")->AddComponent<engine::AtlasSprite>();
+    row->LabRewardButtonText = Child(row->Button_Tiji.Get(), "Text")->AddComponent<engine::Label>();
+    row->ButtonAni = row->Button_Tiji->AddComponent<engine::Animation>();
+    row->DaGou = Child(object, "Tick");
+    engine::GameObject* tabObject = engine::GameObject::Create("Tab");
+    tab = tabObject->AddComponent<ZorvFreecoinTaskTab>();
+    tab->ItemBG = tabObject->AddComponent<engine::AtlasSprite>();
+    tab->SprSelect = Child(tabObject, "Select");
+    tab->DaGou = Child(tabObject, "Tick");
+  }
+  ZorvFreecoinTaskItem* row = nullptr;
+  ZorvFreecoinTaskTab* tab = nullptr;
+};
+
 TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
+  std::vector<TaskRow> cells(3);
   std::vector<ZorvFreecoinTaskItem*> rows;
   std::vector<ZorvFreecoinTaskTab*> tabs;
-  for (int i = 0; i < 3; ++i) {
-    auto* object = engine::GameObject::Create("Task");
-    rows.push_back(object->AddComponent<ZorvFreecoinTaskItem>());
-    tabs.push_back(object->AddComponent<ZorvFreecoinTaskTab>());
+  for (const TaskRow& cell : cells) {
+    rows.push_back(cell.row);
+    tabs.push_back(cell.tab);
   }
   std::vector<int> claimed;
   FreeCoinTaskList::Draw({{7, "run", 1, 3, false}, {8, "jump", 3, 3, false}, {9, "kill", 5, 5, true}}, rows, tabs, 1,
                          [&](int id) { claimed.push_back(id); });
-  EXPECT_EQ(rows[0]->LabTaskProgress, "1 / 3");
-  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress, 1.0f / 3.0f);
-  EXPECT_FALSE(rows[0]->ButtonAni);
-  EXPECT_FALSE(rows[0]->adIconShown);
-  EXPECT_EQ(rows[1]->SprTaskProgressColor, (FreeCoinColor{255, 2, 101}));
-  EXPECT_TRUE(rows[1]->ButtonAni);
-  EXPECT_TRUE(rows[1]->adIconShown) << "a complete, unclaimed task is claimed by an ad";
-  EXPECT_EQ(tabs[1]->background, (FreeCoinColor{255, 2, 101}));
-  EXPECT_TRUE(tabs[1]->SprSelect);
-  EXPECT_TRUE(rows[2]->DaGou);
-  EXPECT_FALSE(rows[2]->Button_Tiji);
-  EXPECT_TRUE(tabs[2]->DaGou);
+  const engine::Color pink(255 / 255.0f, 2 / 255.0f, 101 / 255.0f, 1.0f);
+  EXPECT_EQ(rows[0]->LabTaskProgress->text(), "1 / 3");
+  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress->value(), 1.0f / 3.0f);
+  EXPECT_FALSE(rows[0]->ButtonAni->enabled());
+  EXPECT_FALSE(rows[0]->SprRewardButtonICON->gameObject()->activeSelf());
+  EXPECT_EQ(rows[0]->ItemBG->spriteName(), "Player_white_point");
+  EXPECT_EQ(rows[1]->SprTaskProgress->color(), pink);
+  EXPECT_TRUE(rows[1]->ButtonAni->enabled());
+  EXPECT_TRUE(rows[1]->SprRewardButtonICON->gameObject()->activeSelf()) << "a complete, unclaimed task is claimed by an ad";
+  EXPECT_EQ(tabs[1]->ItemBG->color(), pink);
+  EXPECT_TRUE(tabs[1]->SprSelect->activeSelf());
+  EXPECT_FALSE(tabs[0]->SprSelect->activeSelf());
+  EXPECT_TRUE(rows[2]->DaGou->activeSelf());
+  EXPECT_FALSE(rows[2]->Button_Tiji->activeSelf());
+  EXPECT_TRUE(tabs[2]->DaGou->activeSelf());
   rows[1]->OnClick();
   EXPECT_EQ(claimed, (std::vector<int>{8}));
 }
@@ -419,6 +498,7 @@ class LevelGiftTest : public FreeCoinsTest {
       rows += std::to_string(level) + "\t100\t1.00\t7\t500\t-1\t5\t" + (gift ? "b900" : "-1") + "\t100\n";
     }
     tables.Write("CharacterLevelUpConfiguredDataNeiGou", rows);
+    KeepPages(tables);
   }
   engine::testing::TableFolder tables;
 };
@@ -428,27 +508,33 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   ASSERT_NE(role, nullptr);
   role->level = 12;
   role->lastLvfGift = 0;
-  auto* button = engine::GameObject::Create("LvGift")->AddComponent<VwParts4LvlGive>();
-  button->Call4Show();
-  EXPECT_EQ(button->curLvl, 5);
-  EXPECT_EQ(button->CiShulable, "2");
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  engine::GameObject* page = UiPages::Load(VwParts4LvlGive::kTemplate, nullptr);
+  ASSERT_NE(page, nullptr);
+  auto* button = page->GetComponent<VwParts4LvlGive>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->curLvl, 5) << "shown as the page is built";
+  EXPECT_EQ(button->CiShulable->text(), "2");
+  EXPECT_TRUE(button->CiShuIcon->activeSelf());
   EXPECT_TRUE(VwParts4LvlGive::isCanGetLVGift);
-  EXPECT_TRUE(button->labBtnLvl.starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
+  EXPECT_TRUE(button->labBtnLvl->text().starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
 
-  button->LVGiftClickBtn2View();
-  ZorvLevelGiftWindow* window = ZorvLevelGiftWindow::Shared();
-  EXPECT_TRUE(window->gobjVwLvlGit);
-  EXPECT_EQ(window->labVwLvl, "Lv.5");
-  EXPECT_TRUE(window->gobjVwBtnWatch);
-  window->ClickBtnWacth();
+  button->gobjBtnGet->GetComponent<MyButton>()->SendMessage();
+  ZorvLevelGiftWindow* window = hub->m_zorvLevelGiftWindow.Get();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->windowShown());
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.5");
+  EXPECT_TRUE(window->getShown());
+  window->gobjVwBtnWatch->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(role->lastLvfGift, 5);
-  EXPECT_EQ(window->labVwLvl, "Lv.10");
-  EXPECT_EQ(button->CiShulable, "1");
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.10");
+  EXPECT_EQ(button->CiShulable->text(), "1");
   window->ClickBtnWacth();
   EXPECT_EQ(role->lastLvfGift, 10);
-  EXPECT_EQ(window->labVwLvl, "Lv.20");
-  EXPECT_FALSE(window->gobjVwBtnWatch) << "level 20 is not reached";
-  EXPECT_NE(window->TipsLable.find("[D1FF00FF]Lv.20"), std::string::npos);
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.20");
+  EXPECT_FALSE(window->getShown()) << "level 20 is not reached";
+  EXPECT_NE(window->TipsLable->text().find("[D1FF00FF]Lv.20"), std::string::npos);
   window->WatchSuccess();  // a press with nothing ready
   EXPECT_EQ(role->lastLvfGift, 10);
   EXPECT_FALSE(VwParts4LvlGive::isCanGetLVGift);
@@ -457,10 +543,11 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   role->level = 55;
   role->lastLvfGift = 20;
   window->ClickCloseView();
+  EXPECT_FALSE(window->windowShown());
   button->Call4Show();
-  EXPECT_FALSE(button->gobjBtnGet);
+  EXPECT_FALSE(button->gobjBtnGet->activeSelf());
   button->LVGiftClickBtn2View();
-  EXPECT_FALSE(window->gobjVwLvlGit);
+  EXPECT_FALSE(window->windowShown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "engine/scene/Ref.h"
+#include "engine/widgets/InputField.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/ServerSettings.h"
 #include "server/net/GameLanguageIP.h"
@@ -30,7 +31,9 @@ class GiftCodeTest : public AccountServerFixture {
   // Redeem: a fresh window confirms `code` and waits until it has an answer.
   engine::Ref<ZorvCheckCDKEY> Redeem(const std::string& code) {
     engine::Ref<ZorvCheckCDKEY> window(ZorvCheckCDKEY::Open());
-    window->CDKEYNum = code;
+    EXPECT_TRUE(window);
+    if (!window) return window;
+    window->CDKEYNum->SetValue(code);
     const std::size_t toasts = popups->toasts.size();
     const int problems = popups->networkProblems;
     window->CheckCDKey();
@@ -82,7 +85,9 @@ TEST_F(GiftCodeTest, AConfirmWhileOneIsPendingIsIgnored) {
   User()->SetZorvUserId("1005");
   server.Script("/Zorv/gateSv", Reply::Text(R"({"status":"3"})").After(std::chrono::milliseconds(300)));
   ZorvCheckCDKEY* window = ZorvCheckCDKEY::Open();
-  window->CDKEYNum = "A";
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->gameObject()->name(), "CD-KEY");
+  window->CDKEYNum->SetValue("A");
   window->CheckCDKey();
   window->CheckCDKey();
   ASSERT_TRUE(StepUntil([&] { return !popups->toasts.empty(); }));
@@ -112,7 +117,7 @@ TEST_F(GiftCodeTest, EachStatusAndEveryBrokenReplyEndsInOneMessage) {
     engine::Ref<ZorvCheckCDKEY> window = Redeem("CODE");
     ASSERT_TRUE(window);
     EXPECT_EQ(popups->networkProblems, before + 1);
-    EXPECT_FALSE(window->spinnerShown);
+    EXPECT_FALSE(popups->spinnerShown);
     EXPECT_FALSE(window->pending);
   }
 }

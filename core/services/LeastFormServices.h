@@ -51,6 +51,8 @@ class LeastFormSummerService : public SummerService {};
 class ZorvEventService {
  public:
   virtual ~ZorvEventService() = default;
+  // GetDownLoadingEventListStatus: the event list is being downloaded (never, without events).
+  virtual bool GetDownLoadingEventListStatus() { return false; }
 };
 class LeastFormEventService : public ZorvEventService {};
 

@@ -14,6 +14,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "rewards/FreeCoinPopups.h"
+#include "rewards/LevelGift.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -33,7 +35,10 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("AD_coins_tips", &ZorvCommonPopup::AD_coins_tips)
       .Add("BuyEventTicksPage", &ZorvCommonPopup::BuyEventTicksPage)
       .Add("EventTipsWindows", &ZorvCommonPopup::EventTipsWindows)
-      .Add("tishiwindows", &ZorvCommonPopup::tishiwindows);
+      .Add("tishiwindows", &ZorvCommonPopup::tishiwindows)
+      .Add("GetLastFCPop", &ZorvCommonPopup::GetLastFCPop)
+      .Add("CurWeaponFreeCoin", &ZorvCommonPopup::CurWeaponFreeCoin)
+      .Add("m_zorvLevelGiftWindow", &ZorvCommonPopup::m_zorvLevelGiftWindow);
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {

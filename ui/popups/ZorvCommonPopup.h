@@ -42,6 +42,9 @@
 
 class Notification;
 class ZorvtishiWindows;
+class ZorvGetLastFCoinPop;
+class ZorvLevelGiftWindow;
+class ZorvWeaponFreeCoinWindowsController;
 namespace engine {
 class AtlasSprite;
 class Label;
@@ -116,6 +119,12 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowADCoinsTips: grants `coins` at once and shows the advert-coins tip when it is set.
   void ShowADCoinsTips(int coins);
   void CloseADCoinsTips();
+  // ShowLastFCPop, ShowWeaponFreeCoinWindows, ShowLevelGiftWindow: the free-coin pop-up of an
+  // earlier day's coins, the weapon coin window for `travel`, and the level-gift window with the
+  // callback of a gift taken; each only when the template holds it.
+  void ShowLastFCPop();
+  void ShowWeaponFreeCoinWindows(int travel);
+  void ShowLevelGiftWindow(std::function<void()> rewardTaken);
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
@@ -143,6 +152,9 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Ref<engine::GameObject> GobjNoWifi, GobjAdStop, GobjAndFanHuiNotUseTips, AD_coins_tips, BuyEventTicksPage,
       EventTipsWindows;
   engine::Ref<ZorvtishiWindows> tishiwindows;
+  engine::Ref<ZorvGetLastFCoinPop> GetLastFCPop;
+  engine::Ref<ZorvWeaponFreeCoinWindowsController> CurWeaponFreeCoin;
+  engine::Ref<ZorvLevelGiftWindow> m_zorvLevelGiftWindow;
   engine::Vector3 juHuaOriginPosition;
 
  protected:

@@ -1,4 +1,5 @@
-// The popup hub's openers of shared pages that the result page and the experience panel use.
+// The popup hub's openers of shared pages: those the result page and the experience panel use,
+// and the free-coin and level-gift windows of the home screen.
 #include "ui/popups/ZorvCommonPopup.h"
 
 #include "core/ZorvAudioService.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "rewards/FreeCoinPopups.h"
+#include "rewards/LevelGift.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -66,4 +69,18 @@ void ZorvCommonPopup::CloseADCoinsTips() {
   if (!AD_coins_tips) return;
   AD_coins_tips->SetActive(false);
   if (ZorvAudioService* audio = Audio()) audio->SetVolumeByName("BGM_UIZorv(BPM120)", 0.4f);
+}
+
+void ZorvCommonPopup::ShowLastFCPop() {
+  if (GetLastFCPop) GetLastFCPop->ShowGetLastFCoinPop();
+}
+
+void ZorvCommonPopup::ShowWeaponFreeCoinWindows(int travel) {
+  if (!CurWeaponFreeCoin) return;
+  CurWeaponFreeCoin->SetNeedGetFreeCoin(travel);
+  CurWeaponFreeCoin->ShowWeaponFreeCoinWindows();
+}
+
+void ZorvCommonPopup::ShowLevelGiftWindow(std::function<void()> rewardTaken) {
+  if (m_zorvLevelGiftWindow) m_zorvLevelGiftWindow->ShowLvGiftWindow(std::move(rewardTaken));
 }
