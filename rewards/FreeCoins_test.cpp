@@ -11,6 +11,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
@@ -84,7 +85,7 @@ class FreeCoinsTest : public ServerClientFixture {
   // KeepPages: the page templates and atlases of the built resources, copied into a table
   // folder that has taken over the resource root.
   void KeepPages(const engine::testing::TableFolder& tables) const {
-    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "atlases/Common.json", "atlases/Battle.json"}) {
+    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "UI/WatchADGetItem.json", "atlases/Common.json", "atlases/Battle.json"}) {
       const std::filesystem::path to = tables.folder().Path() / path;
       std::filesystem::create_directories(to.parent_path());
       std::filesystem::copy_file(builtResources / path, to, std::filesystem::copy_options::overwrite_existing);
@@ -431,55 +432,76 @@ TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
 
 namespace {
 
+// WatchGift: the daily-ad part as the home screen builds it from its template.
+VwPart4WatchADGetItem* WatchGift() {
+  engine::GameObject* page = UiPages::Load(VwPart4WatchADGetItem::kTemplate, nullptr);
+  return page != nullptr ? page->GetComponent<VwPart4WatchADGetItem>() : nullptr;
+}
+
 TEST_F(FreeCoinsTest, FifteenDailyAdsOnFifteenDaysGiveWeaponSixteenOnce) {
-  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
-  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  engine::Ref<VwPart4WatchADGetItem> gift(WatchGift());
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->SprButtonICON->spriteName(), "Kanguanggao");
+  gift->iCON->GetComponent<MyButton>()->SendMessage();
+  EXPECT_TRUE(gift->WatchADsaleDetailPage->activeSelf());
   for (int day = 0; day < 15; ++day) {
     if (day > 0) Advance(24 * 3600 + (day % 3) * 24 * 3600);  // gaps between days do not matter
     gift->ClickWatch();
+    EXPECT_TRUE(popups->spinnerShown) << "the spinner covers the ad manager's wait";
     Step(40);
+    EXPECT_FALSE(popups->spinnerShown);
     if (day == 0) {
       gift->ClickWatch();  // the same day: refused
       EXPECT_EQ(popups->toasts.size(), 1u);
-      EXPECT_EQ(gift->SprButtonICON, "Player_Clock");
+      EXPECT_EQ(gift->SprButtonICON->spriteName(), "Player_Clock");
+      EXPECT_NEAR(gift->WatchTimesJindu->value(), 1.0f / 15.0f, 1e-6);
     }
     if (day == 13) {
       EXPECT_TRUE(popups->giftPackages.empty());
     }
   }
   EXPECT_EQ(popups->giftPackages, (std::vector<ZorvReward>{{"W016", 1}})) << "the fifteenth ad, once";
-  EXPECT_FALSE(gift->partActive);
+  Step();
+  EXPECT_FALSE(gift) << "the part goes for the rest of the scene";
   EXPECT_FALSE(PlayerPrefs::HasKey(std::string(GMKeys::K_WAD_ITEM()) + "WatchLiandao")) << "the counter is deleted";
 }
 
 TEST_F(FreeCoinsTest, AfterTheDaysAdTheButtonCountsDownToServerMidnight) {
   now = *engine::DateTime::FromParts(2026, 3, 2, 23, 59, 58);
-  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  VwPart4WatchADGetItem* gift = WatchGift();
+  ASSERT_NE(gift, nullptr);
   gift->ClickWatch();
   Step(40);  // the frames do not move the server clock
   Advance(1.0);
   gift->RefreshButtonInfo();
-  EXPECT_EQ(gift->LabButtonText, "00:00:01");
+  EXPECT_EQ(gift->LabButtonText->text(), "00:00:01");
   Advance(1.5);
   Step();
-  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  EXPECT_EQ(gift->SprButtonICON->spriteName(), "Kanguanggao");
 }
 
 TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
-  auto* window = engine::GameObject::Create("YR")->AddComponent<ZorvWatchADGetYRCoin>();
+  ZorvWatchADGetYRCoin* window = Hub()->WatchADGetYRCoinPop.Get();
+  ASSERT_NE(window, nullptr);
   ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
-  EXPECT_EQ(window->LabRewardCoin, "+600");
-  EXPECT_TRUE(window->GobjWatchADbth);
+  EXPECT_EQ(window->LabRewardCoin->text(), "+600");
+  EXPECT_TRUE(window->GobjWatchADbth->activeSelf());
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
-  window->ClickWatchADBth();
+  window->GobjWatchADbth->GetComponent<MyButton>()->SendMessage();
   Step(40);
-  EXPECT_TRUE(window->windowShown) << "a failed ad shows the window again";
+  EXPECT_TRUE(window->windowShown()) << "a failed ad shows the window again";
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
   window->ClickWatchADBth();
   Step(40);
-  EXPECT_TRUE(window->GobjGotbth);
+  EXPECT_TRUE(window->GobjGotbth->activeSelf());
   window->RefreshBth();
-  EXPECT_FALSE(window->GobjWatchADbth) << "the opener recorded the day";
+  EXPECT_FALSE(window->GobjWatchADbth->activeSelf()) << "the opener recorded the day";
+
+  window->SetNoADICON();
+  EXPECT_FALSE(window->GobjADicon->activeSelf());
+  const engine::Vector3 at = window->LabFreeGetit->transform()->localPosition();
+  EXPECT_FLOAT_EQ(at.x, 70.0f);
+  EXPECT_FLOAT_EQ(at.y, ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage().rfind("Chinese", 0) == 0 ? -5.0f : -9.0f);
 }
 
 }  // namespace

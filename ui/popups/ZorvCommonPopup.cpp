@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/LevelGift.h"
+#include "rewards/WatchAdGifts.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -38,7 +39,8 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("tishiwindows", &ZorvCommonPopup::tishiwindows)
       .Add("GetLastFCPop", &ZorvCommonPopup::GetLastFCPop)
       .Add("CurWeaponFreeCoin", &ZorvCommonPopup::CurWeaponFreeCoin)
-      .Add("m_zorvLevelGiftWindow", &ZorvCommonPopup::m_zorvLevelGiftWindow);
+      .Add("m_zorvLevelGiftWindow", &ZorvCommonPopup::m_zorvLevelGiftWindow)
+      .Add("WatchADGetYRCoinPop", &ZorvCommonPopup::WatchADGetYRCoinPop);
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {

@@ -45,6 +45,7 @@ class ZorvtishiWindows;
 class ZorvGetLastFCoinPop;
 class ZorvLevelGiftWindow;
 class ZorvWeaponFreeCoinWindowsController;
+class ZorvWatchADGetYRCoin;
 namespace engine {
 class AtlasSprite;
 class Label;
@@ -155,6 +156,8 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Ref<ZorvGetLastFCoinPop> GetLastFCPop;
   engine::Ref<ZorvWeaponFreeCoinWindowsController> CurWeaponFreeCoin;
   engine::Ref<ZorvLevelGiftWindow> m_zorvLevelGiftWindow;
+  // WatchADGetYRCoinPop: held only; its opener supplies the grant (ZorvWatchADGetYRCoin::OpenYuRenCoinOffer).
+  engine::Ref<ZorvWatchADGetYRCoin> WatchADGetYRCoinPop;
   engine::Vector3 juHuaOriginPosition;
 
  protected:
