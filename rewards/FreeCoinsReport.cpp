@@ -66,7 +66,15 @@ bool ReportFreeCoinsAndGifts() {
   FreeCoinNeighbours::Use(std::move(installed));
 
   // Free coins: the guided claim, then a server day's six.
-  auto* view = engine::GameObject::Create("VwParts4FreeCoins")->AddComponent<VwParts4FreeCoins>();
+  engine::GameObject* coinsPage = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
+  auto* view = coinsPage != nullptr ? coinsPage->GetComponent<VwParts4FreeCoins>() : nullptr;
+  if (view == nullptr) {
+    std::printf("zorv: free coins: the view's page cannot be built\n");
+    FreeCoinNeighbours::Use(nullptr);
+    engine::DateTime::SetClock({});
+    ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
+    return ran;
+  }
   view->ClickGuideBtn2View();
   engine::Loop::Run(120, kFrame);
   const int guided = view->freecoin;
@@ -87,7 +95,7 @@ bool ReportFreeCoinsAndGifts() {
     FinishPage();
     std::printf("zorv: free coins: claim %d after %lld s: +%d coins, %d coins; next shows %s\n", claim,
                 static_cast<long long>(wait), user->GetCoinCount() - before, user->GetCoinCount(),
-                PlayerPrefs::HasKey(GMKeys::K_TADS()) ? view->labBtnTimeW.c_str() : "done for today");
+                PlayerPrefs::HasKey(GMKeys::K_TADS()) ? view->labBtnTimeW->text().c_str() : "done for today");
   }
   std::printf("zorv: free coins: waits %s; \"K_TADS\" %s; ready %s\n", waits.c_str(),
               PlayerPrefs::HasKey(GMKeys::K_TADS()) ? "kept" : "gone", VwParts4FreeCoins::CangetFreecoin ? "yes" : "no");

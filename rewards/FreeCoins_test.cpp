@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/GMKeys.h"
@@ -26,6 +29,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Widget.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Transform.h"
 #include "rewards/RewardViewKit.h"
@@ -65,7 +69,18 @@ class FreeCoinsTest : public ServerClientFixture {
     return ZorvCommonPopup::zorvCommonPopupInstance();
   }
   void GuideDone() { Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin); }
-  VwParts4FreeCoins* View() { return engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>(); }
+  // View: the free-coin view as the home screen builds it from its template.
+  VwParts4FreeCoins* View() {
+    engine::GameObject* page = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
+    EXPECT_NE(page, nullptr);
+    return page != nullptr ? page->GetComponent<VwParts4FreeCoins>() : nullptr;
+  }
+  static int IconDepth(VwParts4FreeCoins* view) { return view->gobjICON->GetComponent<engine::Widget>()->depth(); }
+  static std::array<std::uint8_t, 4> BadgeColor(VwParts4FreeCoins* view) {
+    const engine::Color c = view->cishubg->color();
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  }
   int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
   GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
   // Wait: seconds until the next claim, from the stored ticks.
@@ -85,7 +100,7 @@ class FreeCoinsTest : public ServerClientFixture {
   // KeepPages: the page templates and atlases of the built resources, copied into a table
   // folder that has taken over the resource root.
   void KeepPages(const engine::testing::TableFolder& tables) const {
-    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "UI/WatchADGetItem.json", "atlases/Common.json", "atlases/Battle.json"}) {
+    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "UI/WatchADGetItem.json", "UI/FreeCoinView.json", "atlases/Common.json", "atlases/Battle.json"}) {
       const std::filesystem::path to = tables.folder().Path() / path;
       std::filesystem::create_directories(to.parent_path());
       std::filesystem::copy_file(builtResources / path, to, std::filesystem::copy_options::overwrite_existing);
@@ -100,12 +115,15 @@ TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsN
   VwParts4FreeCoins* view = View();
   EXPECT_EQ(view->GetNumFreecoin(), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
-  EXPECT_EQ(view->iconAction, "ClickGuideBtn2View");
-  EXPECT_EQ(view->iconDepth, -1000);
+  EXPECT_EQ(view->iconAction(), "ClickGuideBtn2View");
+  EXPECT_EQ(IconDepth(view), -1000);
+  EXPECT_TRUE(Shown(view->GobjICONGuideRing));
 
   view->ClickGuideBtn2View();
   EXPECT_TRUE(view->isGuideFreeView);
-  EXPECT_FALSE(view->cancelShown);
+  EXPECT_FALSE(Shown(view->gobjCancelButton));
+  EXPECT_FALSE(view->backdropEnabled());
+  EXPECT_EQ(IconDepth(view), 0);
   const int before = Coins();
   const int amount = view->freecoin;
   view->ClickGuideWacth();
@@ -113,8 +131,9 @@ TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsN
   EXPECT_EQ(view->GetNumFreecoin(), 0) << "and is not one of the day's six";
   EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin));
   EXPECT_EQ(popups->guideKeysDeleted, 1);
-  EXPECT_EQ(view->iconAction, "FreeCoinClickBtn2View");
+  EXPECT_EQ(view->iconAction(), "FreeCoinClickBtn2View");
   EXPECT_FALSE(view->isGuideFreeView);
+  EXPECT_FALSE(view->viewShown());
 
   view->FreeCoinClickBtn2View();
   ASSERT_TRUE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
@@ -135,8 +154,8 @@ TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule
   EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
   EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
   EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
-  EXPECT_FALSE(view->cishuShown);
-  EXPECT_TRUE(view->tomorrowShown);
+  EXPECT_FALSE(Shown(view->cishuObj));
+  EXPECT_TRUE(Shown(view->Gobjtomorrow));
   EXPECT_FALSE(VwParts4FreeCoins::CangetFreecoin);
 
   // The next server day starts over, the first claim ready at once.
@@ -197,7 +216,7 @@ TEST_F(FreeCoinsTest, ASkipSpendsDiamondsOrOffersThemAndItsCountRestartsEachServ
   EXPECT_EQ(user->GetDiamondCount(), 0);
   EXPECT_EQ(Wait(), 0);
   EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
-  EXPECT_EQ(view->cancelAction, "RealCloseWindow");
+  EXPECT_EQ(view->cancelAction(), "RealCloseWindow");
   EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 1);
 
   RewardNeighbours::Device().canPay = false;
@@ -233,23 +252,26 @@ TEST_F(FreeCoinsTest, TheCountdownShowsWholeMinutesAndSecondsThenTurnsReady) {
   view->FreeCoinClickBtn2View();
   ClaimWhenReady(view);
   view->UpdateTimeStr();
-  EXPECT_EQ(view->labBtnTimeW, "15:00");
-  EXPECT_TRUE(view->labBtnTime.ends_with("\n15:00"));
+  EXPECT_EQ(Text(view->labBtnTimeW), "15:00");
+  EXPECT_TRUE(Text(view->labBtnTime).ends_with("\n15:00"));
   EXPECT_TRUE(view->isRunning);
-  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeWaiting);
-  EXPECT_TRUE(view->diamondSkipShown);
+  EXPECT_EQ(BadgeColor(view), VwParts4FreeCoins::kBadgeWaiting);
+  EXPECT_TRUE(Shown(view->GobjUseDiamondSkip));
+  EXPECT_TRUE(Shown(view->gobdaojishi));
   Advance(1.5);
   Step();
-  EXPECT_EQ(view->labBtnTimeW, "14:58") << "whole seconds, truncated";
+  EXPECT_EQ(Text(view->labBtnTimeW), "14:58") << "whole seconds, truncated";
   Advance(900);
   Step();
   EXPECT_FALSE(view->isRunning);
   EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
-  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeReady);
-  EXPECT_EQ(view->cishu, "5");
+  EXPECT_EQ(BadgeColor(view), VwParts4FreeCoins::kBadgeReady);
+  EXPECT_EQ(Text(view->cishu), "5");
+  EXPECT_TRUE(Shown(view->gobjSingleBtn)) << "without the card the single claim is offered";
+  EXPECT_FALSE(Shown(view->gobjVwBtnWatch));
   ClaimWhenReady(view);
   view->UpdateTimeStr();
-  EXPECT_EQ(view->labBtnTimeW, "30:00") << "minutes are not folded into hours";
+  EXPECT_EQ(Text(view->labBtnTimeW), "30:00") << "minutes are not folded into hours";
 }
 
 TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
@@ -260,18 +282,19 @@ TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
   ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
   view->ClickCloseView();
   EXPECT_EQ(view->GetNumFreecoin(), 1);
-  EXPECT_FALSE(view->viewShown);
+  EXPECT_FALSE(view->viewShown());
 
   Advance(900);
   view->FreeCoinClickBtn2View();
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
-  view->Act("test001");
+  view->gobjSingleBtn->transform()->Find("WatchAd")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_TRUE(popups->spinnerShown);
   Step(70);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_EQ(view->GetNumFreecoin(), 1);
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
-  view->Act("test001");
+  view->test001();
   Step(70);
   EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
 }
