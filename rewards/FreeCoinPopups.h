@@ -13,7 +13,8 @@
 // whose fields name their widgets; the hub opens them (ShowLastFCPop, ShowWeaponFreeCoinWindows).
 //
 // ZorvFreecoinTaskItem, ZorvFreecoinTaskTab: the rows and tabs of a free-coin task list
-// (FreeCoinTaskList draws one from task records), list items over their own templates.
+// (FreeCoinTaskList draws one from task records), list items over their own templates
+// ("UI/FreecoinTaskItem", "UI/FreecoinTaskTab").
 //
 // Example:
 //   hub->ShowLastFCPop();                 // "4 missed, 1000 worth, 600 to redeem"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -104,6 +106,7 @@ class ZorvFreecoinTaskItem : public engine::ComponentOf<ZorvFreecoinTaskItem, It
  public:
   ZORV_COMPONENT(ZorvFreecoinTaskItem);
   static void DescribeFields(engine::Fields<ZorvFreecoinTaskItem>& fields);
+  static constexpr std::string_view kTemplate = "UI/FreecoinTaskItem";
 
   void SetTaskItemBG();
   void SetTaskinfo(std::string text);
@@ -131,6 +134,7 @@ class ZorvFreecoinTaskTab : public engine::ComponentOf<ZorvFreecoinTaskTab, Item
  public:
   ZORV_COMPONENT(ZorvFreecoinTaskTab);
   static void DescribeFields(engine::Fields<ZorvFreecoinTaskTab>& fields);
+  static constexpr std::string_view kTemplate = "UI/FreecoinTaskTab";
 
   void SetTaskTabBG(bool complete, bool got);
   void SetTaskTabOrder(int order);

@@ -388,44 +388,15 @@ TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTh
   EXPECT_FALSE(Stats()->GetNeedGiveFreeMoney(4)) << "the offer is spent for good";
 }
 
-// TaskRow: a task row and its tab laid out as a list cell would lay them out.
-struct TaskRow {
-  static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-  }
-  TaskRow() {
-    engine::GameObject* object = engine::GameObject::Create("Task");
-    row = object->AddComponent<ZorvFreecoinTaskItem>();
-    row->ItemBG = object->AddComponent<engine::AtlasSprite>();
-    row->LabMainIntro = Child(object, "Info")->AddComponent<engine::Label>();
-    row->LabTaskProgress = Child(object, "Progress")->AddComponent<engine::Label>();
-    row->SliderTaskProgress = Child(object, "Bar")->AddComponent<engine::ProgressBar>();
-    row->SprTaskProgress = Child(object, "BarSprite")->AddComponent<engine::AtlasSprite>();
-    row->Button_Tiji = Child(object, "Claim");
-    row->SprRewardButtonBG = Child(row->Button_Tiji.Get(), "Bg")->AddComponent<engine::AtlasSprite>();
-    row->SprRewardButtonICON = Child(row->Button_Tiji.Get(), "Ad")->AddComponent<engine::AtlasSprite>();
-    row->LabRewardButtonText = Child(row->Button_Tiji.Get(), "Text")->AddComponent<engine::Label>();
-    row->ButtonAni = row->Button_Tiji->AddComponent<engine::Animation>();
-    row->DaGou = Child(object, "Tick");
-    engine::GameObject* tabObject = engine::GameObject::Create("Tab");
-    tab = tabObject->AddComponent<ZorvFreecoinTaskTab>();
-    tab->ItemBG = tabObject->AddComponent<engine::AtlasSprite>();
-    tab->SprSelect = Child(tabObject, "Select");
-    tab->DaGou = Child(tabObject, "Tick");
-  }
-  ZorvFreecoinTaskItem* row = nullptr;
-  ZorvFreecoinTaskTab* tab = nullptr;
-};
-
 TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
-  std::vector<TaskRow> cells(3);
   std::vector<ZorvFreecoinTaskItem*> rows;
   std::vector<ZorvFreecoinTaskTab*> tabs;
-  for (const TaskRow& cell : cells) {
-    rows.push_back(cell.row);
-    tabs.push_back(cell.tab);
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* row = UiPages::Load(ZorvFreecoinTaskItem::kTemplate, nullptr);
+    engine::GameObject* tab = UiPages::Load(ZorvFreecoinTaskTab::kTemplate, nullptr);
+    ASSERT_TRUE(row != nullptr && tab != nullptr);
+    rows.push_back(row->GetComponent<ZorvFreecoinTaskItem>());
+    tabs.push_back(tab->GetComponent<ZorvFreecoinTaskTab>());
   }
   std::vector<int> claimed;
   FreeCoinTaskList::Draw({{7, "run", 1, 3, false}, {8, "jump", 3, 3, false}, {9, "kill", 5, 5, true}}, rows, tabs, 1,
@@ -445,7 +416,9 @@ TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
   EXPECT_TRUE(rows[2]->DaGou->activeSelf());
   EXPECT_FALSE(rows[2]->Button_Tiji->activeSelf());
   EXPECT_TRUE(tabs[2]->DaGou->activeSelf());
-  rows[1]->OnClick();
+  EXPECT_TRUE(tabs[1]->Donghua->enabled());
+  EXPECT_FALSE(tabs[0]->Donghua->enabled());
+  rows[1]->Button_Tiji->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(claimed, (std::vector<int>{8}));
 }
 

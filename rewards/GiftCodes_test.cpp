@@ -11,6 +11,8 @@
 #include "server/net/ServerSettings.h"
 #include "server/net/GameLanguageIP.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/EngineTest.h"
+#include "core/services/UnlockFunctionService.h"
 
 namespace {
 
@@ -165,6 +167,19 @@ TEST(GiftCodeRewards, ObsoleteHolidayCodesBecomeTheMarketsItemOfTheirKind) {
   EXPECT_EQ(list.at("old_rmb"), "hrmb_now");
   EXPECT_EQ(list.at("odd"), "hchest_now") << "an unknown kind counts as the first";
   EXPECT_EQ(list.count("code"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class GiftCodeEventUnlock : public engine::EngineTest {};
+
+TEST_F(GiftCodeEventUnlock, EventsCountAsUnlockedOnceTheirFunctionIsOpenAndNoListIsDownloading) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_FALSE(ZorvCheckCDKEY::_isUnlockEvent()) << "the events function starts closed";
+  factory->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
+  EXPECT_TRUE(ZorvCheckCDKEY::_isUnlockEvent());
 }
 
 }  // namespace
