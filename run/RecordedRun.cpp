@@ -39,7 +39,6 @@
 #include "results/result/ResultPage.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/GameStarter.h"
@@ -128,6 +127,8 @@ class ReplayResults : public RoleInMemory {
   void RefreshHistoryMaxScore(int /*score*/) override {}
   void RefreshTotalScore(int /*score*/) override {}
   void SaveUserData() override {}
+  // The won chests stay unopened: what they grant would be kept and change the next replay.
+  bool ChestPageTakesOver() override { return false; }
 };
 
 // AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the
@@ -414,14 +415,9 @@ void StepFrame(const StartedRun& run) {
 // kMostResultFrames: the result page's show, with room to spare.
 constexpr int kMostResultFrames = 60 * 30;
 
-// kRevealTapFrames: how long the reveal page shows each won chest's reward before the next tap.
-constexpr int kRevealTapFrames = 180;
-
-// PlayResultPage: after the run's end, the settlement is continued once its items stand, the won
-// chests are tapped through on the reveal page, the unlock screen is confirmed, and the result
-// page plays until its buttons show.
+// PlayResultPage: after the run's end, the settlement is continued once its items stand, the
+// unlock screen is confirmed, and the result page plays until its buttons show.
 void PlayResultPage(RecordedRunSummary& summary) {
-  int revealFrames = 0;
   for (int frame = 0; frame < kMostResultFrames; ++frame) {
     ResultPage* page = ResultPage::instance();
     if (page != nullptr && page->buttonsShown()) break;
@@ -429,13 +425,6 @@ void PlayResultPage(RecordedRunSummary& summary) {
     if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
       if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
-    }
-    chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-    if (reveal->pageUI() != nullptr) {
-      if (reveal->Shown("OpenButton")) reveal->OpenTreasureChest();
-      if (++revealFrames % kRevealTapFrames == 0) reveal->ContinueOpenTreasureChest();
-    } else {
-      revealFrames = 0;
     }
     engine::Loop::Step(kFrameSeconds);
   }
