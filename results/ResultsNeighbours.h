@@ -109,10 +109,18 @@ class ResultsNeighbours {
   // page itself), false when the result page must go on alone.
   virtual bool ChestPageTakesOver();
 
+  // RankingViewInScene: the run scene has its ranking view, which takes the exit over when there
+  // is no network (it lands with the live events; until then there is none).
+  virtual bool RankingViewInScene() { return false; }
+
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
   // level-mode progress lands with the live events; until then nothing is stored.
   virtual void SetModeLevel(bool /*dark*/, int /*index*/) {}
+  // LeaveModeForResult: the dark (dark) or gold-city mode ends and the home screen is entered
+  // from its result. The level-mode progress lands with the live events; until then nothing is
+  // stored.
+  virtual void LeaveModeForResult(bool /*dark*/) {}
   // LastModeLevel: the mode's highest level number (its level table's).
   virtual int LastModeLevel(bool dark);
 

@@ -34,6 +34,8 @@ class Label;
 }  // namespace engine
 class ResultExpPanel;
 class ZorvUnlockEquipUiManager;
+struct EventResult;
+struct ZorvEventInfo;
 
 class ResultPage : public engine::ComponentOf<ResultPage> {
  public:
@@ -52,6 +54,16 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   // ---- the flow ----
   void ReallyGoToResult();
   void ShowGameOverRankingUI();
+  // ---- event runs (ResultPageEvents.cpp) ----
+  // UpDataEventResult: stores and uploads the run's event result while the event is open.
+  void UpDataEventResult(const ZorvEventInfo& info, int EventRuslt);
+  // GetRealUpdateEventScore: the best of the player's rank record, the stored best and this run.
+  static int GetRealUpdateEventScore(const ZorvEventInfo& info, int EventRuslt);
+  // CheckEventProcessRewardComplete_ID: the first milestone task not yet complete, else the last.
+  static int CheckEventProcessRewardComplete_ID(const ZorvEventInfo& zorvEventInfo);
+  // EventResultJson: the record as the event servlet reads it.
+  static std::string EventResultJson(const EventResult& result);
+
   void CloseUnlockScreenNow();
   void StartUnlockScreenNow();
   // unlockScreenWaits: the unlock screen is up with its confirm or skip button offered.
@@ -78,6 +90,12 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   // ---- the view ----
   void InitData();
   void SetResultPageColor();
+  // The shader setters: each colours the object's own material only when it has a mesh
+  // renderer whose material has the colour ("_Color" for the background, "_TintColor" for the
+  // two additive particle meshes).
+  static void SetBgShaderMainColor(engine::GameObject* object, engine::Color color);
+  static void SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
+  static void SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
   void PreShowResultPageUI();
   void StartFlashScore();
   void SetScoreLabel();
