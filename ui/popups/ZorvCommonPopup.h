@@ -43,10 +43,12 @@
 class Notification;
 class ZorvtishiWindows;
 class ZorvGetLastFCoinPop;
+struct LocDBSkin;
 class ZorvLevelGiftWindow;
 class ZorvWeaponFreeCoinWindowsController;
 class ZorvWatchADGetYRCoin;
 namespace engine {
+class Atlas;
 class AtlasSprite;
 class Label;
 }  // namespace engine
@@ -137,6 +139,10 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowGiftPackagePopup(const std::vector<Reward>& rewards, std::vector<ZorvReward> extras, std::function<void()> callback) {
     ShowRewardPopup(rewards, std::move(extras), std::move(callback));
   }
+  // ShowSkinRetrivePopUp: shows one skin's icon with "x1" and grants nothing; `callback` runs on
+  // closing as a reward popup's does (chests and extras waiting from before stay).
+  void ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback);
+  static constexpr std::string_view kSkinAtlas = "CharacterIcons";
   void SetRewardPopUpTitleAndDesc(bool isGiftPackage);
   void RefreshReward(engine::GameObject* slot, const std::string& code, int count, bool big);
   void HideRewardPopup();
@@ -183,5 +189,7 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   int rewardPage_ = 0;
   engine::Ref<engine::GameObject> GobjMutipleDetail;
   std::function<void()> mutipleDetailClosed_;
+  // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
+  std::shared_ptr<const engine::Atlas> slotIconAtlas_;
   engine::Tween commonPopupContainerYoyo;
 };

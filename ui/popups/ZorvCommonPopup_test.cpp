@@ -17,6 +17,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/WidgetTest.h"
+#include "outfits/DBSkinOpt.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -199,6 +200,31 @@ TEST_F(PopupHubTest, TheRewardPopupGrantsEverythingAtOnceAndShowsItThreeSlotsAPa
   hub->ShowRewardPopup(std::vector<Reward>{}, {}, [&called] { ++called; });
   hub->HideRewardPopup();
   EXPECT_EQ(called, 1) << "an empty list changes nothing";
+}
+
+TEST_F(PopupHubTest, TheSkinRetrievalShowsOneSkinWithoutGrantingIt) {
+  ASSERT_NE(hub, nullptr);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  hub->ShowRewardPopup({{"q000", 5}, {"q000", 6}}, {}, nullptr);  // a popup shown before
+  LocDBSkin skin;
+  skin.id = "s01";
+  skin.skinIconStr = "Body01";
+  int closed = 0;
+  hub->ShowSkinRetrivePopUp(skin, [&closed] { ++closed; });
+  engine::Transform* slots = hub->rewardPopupContainer->transform()->GetChild(2);
+  EXPECT_TRUE(slots->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(slots->GetChild(1)->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(slots->GetChild(0)->localPosition().x, 0.0f);
+  EXPECT_EQ(slots->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(), "x1");
+  auto* icon = slots->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::AtlasSprite>();
+  EXPECT_EQ(icon->spriteName(), "Body01");
+  hub->HideRewardPopup();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(hub->rewardPopupContainer->activeSelf());
+  EXPECT_EQ(user->GetCoinCount(), coins + 11) << "only the earlier popup's rewards";
+  hub->ShowRewardPopup(std::vector<Reward>{{"q000", 1}}, {}, nullptr);
+  EXPECT_EQ(icon->atlas()->name(), "Common") << "the slot draws goods from its own atlas again";
 }
 
 TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {
