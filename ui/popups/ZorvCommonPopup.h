@@ -42,6 +42,8 @@
 
 class Notification;
 class ZorvtishiWindows;
+class WindowBase;
+class ZorvSaleWindowsInHome;
 class ZorvGetLastFCoinPop;
 struct LocDBSkin;
 class ZorvLevelGiftWindow;
@@ -128,6 +130,25 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowLastFCPop();
   void ShowWeaponFreeCoinWindows(int travel);
   void ShowLevelGiftWindow(std::function<void()> rewardTaken);
+  // showNoadswindow, showNoadsRebirthwindow: the no-ads offer for free coins or for revives;
+  // CloseNoadswindow hides it.
+  void showNoadswindow();
+  void showNoadsRebirthwindow();
+  void CloseNoadswindow();
+  // Showtishiwindow: the hint window's window.
+  void Showtishiwindow();
+  // ShowDouYinEventWindow, CloseDouYinEventWindow: the community window with its group line.
+  void ShowDouYinEventWindow();
+  void CloseDouYinEventWindow();
+  // ShowSaleItemInfoWindow, ShowSaleSpecialeRwInfoWindow: the information windows of a sale's
+  // item and of its free extra reward (common windows, built once from "UI/CommonWindow").
+  void ShowSaleItemInfoWindow(const std::string& icon, const std::string& name, const std::string& info);
+  void ShowSaleSpecialeRwInfoWindow(const std::string& icon, const std::string& name, const std::string& info,
+                                    std::shared_ptr<const engine::Atlas> atlas);
+  // ShowSaleWindows: the home sale carousel, built once from "UI/SaleWindowsInHome".
+  void ShowSaleWindows();
+  // ShowGobjYinSiWindow: the privacy notice "UI/YinSiWindow", built once under UIPopParent.
+  void ShowGobjYinSiWindow();
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
@@ -162,6 +183,10 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Ref<ZorvGetLastFCoinPop> GetLastFCPop;
   engine::Ref<ZorvWeaponFreeCoinWindowsController> CurWeaponFreeCoin;
   engine::Ref<ZorvLevelGiftWindow> m_zorvLevelGiftWindow;
+  engine::Ref<engine::GameObject> NoAds, DouYinEventWindow, UIPopParent;
+  engine::Ref<engine::Label> qqQun;
+  engine::Ref<WindowBase> SaleItemInfoWindow, SaleSpecialeRwInfoWindow;
+  engine::Ref<ZorvSaleWindowsInHome> SaleWindowsInHome;
   // WatchADGetYRCoinPop: held only; its opener supplies the grant (ZorvWatchADGetYRCoin::OpenYuRenCoinOffer).
   engine::Ref<ZorvWatchADGetYRCoin> WatchADGetYRCoinPop;
   engine::Vector3 juHuaOriginPosition;
@@ -191,5 +216,8 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   std::function<void()> mutipleDetailClosed_;
   // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
   std::shared_ptr<const engine::Atlas> slotIconAtlas_;
+  engine::Ref<engine::GameObject> GobjYinSiWindow;
+  void ShowNoAds(std::string_view textKey, const std::string& sprite);
+  WindowBase* InfoWindow(engine::Ref<WindowBase>& window);
   engine::Tween commonPopupContainerYoyo;
 };

@@ -19,6 +19,9 @@
 #include "testing/WidgetTest.h"
 #include "outfits/DBSkinOpt.h"
 #include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/WindowBase.h"
+#include "shop/ZorvSaleWindowsInHome.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
 namespace {
@@ -247,6 +250,53 @@ TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCalls
   chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
   ASSERT_NE(chests, nullptr);
   EXPECT_EQ(chests->lastRevealed, (ZorvReward{"t004", 1})) << "the extra reward is shown on the chest page";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupHubTest, TheTemplatesWindowsOpenWithTheirTextsAndTheInformationPagesAreHeld) {
+  ASSERT_NE(hub, nullptr);
+  hub->showNoadsRebirthwindow();
+  ASSERT_TRUE(hub->NoAds);
+  EXPECT_TRUE(hub->NoAds->activeSelf());
+  EXPECT_EQ(hub->NoAds->transform()->Find("1/0")->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "rebirth_Noad");
+  hub->NoAds->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(hub->NoAds->activeSelf());
+
+  hub->Showtishiwindow();
+  EXPECT_TRUE(hub->tishiwindows->transform()->GetChild(0)->gameObject()->activeSelf());
+  hub->ShowDouYinEventWindow();
+  EXPECT_TRUE(hub->DouYinEventWindow->activeSelf());
+  EXPECT_EQ(hub->qqQun->text(), "官方QQ群：");
+  hub->CloseDouYinEventWindow();
+  EXPECT_FALSE(hub->DouYinEventWindow->activeSelf());
+
+  hub->ShowSaleItemInfoWindow("common_icon", "Starter", "Three weapons");
+  ASSERT_TRUE(hub->SaleItemInfoWindow);
+  WindowBase* first = hub->SaleItemInfoWindow.Get();
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->LabTitle->text(), "Starter");
+  EXPECT_EQ(first->LabInfo->text(), "Three weapons");
+  first->ClickClose();
+  hub->ShowSaleItemInfoWindow("common_icon", "Zombie", "A chest");
+  EXPECT_EQ(hub->SaleItemInfoWindow.Get(), first) << "built once, shown again";
+  EXPECT_EQ(first->LabTitle->text(), "Zombie");
+  hub->ShowSaleSpecialeRwInfoWindow("common_icon", "Extra", "Free", nullptr);
+  EXPECT_NE(hub->SaleSpecialeRwInfoWindow.Get(), first) << "the extra reward has a window of its own";
+
+  hub->ShowGobjYinSiWindow();
+  engine::GameObject* notice = engine::GameObject::Find("YinSiWindow");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(notice->transform()->parent(), hub->UIPopParent->transform());
+
+  hub->ShowSaleWindows();
+  ASSERT_TRUE(hub->SaleWindowsInHome);
+  ZorvSaleWindowsInHome* carousel = hub->SaleWindowsInHome.Get();
+  hub->ShowSaleWindows();
+  EXPECT_EQ(hub->SaleWindowsInHome.Get(), carousel);
 }
 
 }  // namespace
