@@ -21,6 +21,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "rewards/AdSequence.h"
@@ -453,12 +455,13 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
   SetText(labCoin, std::to_string(target));
   SetLabCoinScale(1.0f);
   co_await engine::WaitForSeconds(0.2f);
-  SetLabCoinScale(1.8f);
+  if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.8f, 0.07f).SetTarget(this);
   Play("SFX_GetDiamond");
   Play("SFX_ICON_Unlock");
   co_await engine::WaitForSeconds(0.07f);
-  SetLabCoinScale(1.0f);
+  if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.0f, 0.07f).SetTarget(this);
   co_await engine::WaitForSeconds(0.07f);
+  engine::Tweens::Kill(this);
   SetLabCoinScale(1.0f);
   if (isGuideFreeView) {
     Show(gobdaojishi, false);
@@ -521,6 +524,7 @@ void VwParts4FreeCoins::ClickCloseView() {
 void VwParts4FreeCoins::RealCloseWindow() {
   Show(gobjView, false);
   StopRoutine("DelayTweenFreecoin");
+  engine::Tweens::Kill(this);
   for (std::string_view sound : {"SFX_GameResult", "SFX_BuyDiamond", "SFX_ICON_Unlock"}) Factory()->GetAudioService()->StopAudio(sound);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/InputField.h"
 #include "core/services/LeastFormServices.h"
 #include "core/services/UnlockFunctionService.h"
+#include "player/InputManager.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -121,6 +122,7 @@ void ZorvCheckCDKEY::GetTheRealUserID() {
         clientRef->_GameSvInfoJson(
             request.text(), user,
             [self] {
+              InputManager::InHomeSceneCheckAndSaveShouGanValue();
               if (self) self->CheckCDKey();
             },
             [] { NetworkProblem(); });

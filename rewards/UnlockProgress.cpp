@@ -585,9 +585,6 @@ engine::Routine ZorvUnlockEquipUiManager::DelayShowandRefreshItem() {
   co_await engine::WaitForSeconds(0.8f);
   Factory()->GetAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
   ShowParentsOthers(true);
-  // The row holds the buttons: showing it must not show the ones still held back.
-  if (ConfirmButton) ConfirmButton->SetActive(false);
-  if (SkipButton) SkipButton->SetActive(startLevel >= 6);
   const std::vector<ZorvUnlockItem*> shown = items();
   CompeleteItemAdd.assign(shown.size(), false);
   for (std::size_t i = 0; i < shown.size(); ++i) {
