@@ -149,6 +149,12 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowSaleWindows();
   // ShowGobjYinSiWindow: the privacy notice "UI/YinSiWindow", built once under UIPopParent.
   void ShowGobjYinSiWindow();
+  // ShowGiveName, ShowNewGiveName: a new nickname page, plain or with the gender choice. The
+  // naming page has no sign-in step to follow yet, so `signInFollows` is not passed on.
+  void ShowGiveName(bool signInFollows);
+  void ShowNewGiveName(bool signInFollows);
+  // ShowChangeGender: the gender page "UI/ChangeGender", built once and shown again.
+  void ShowChangeGender();
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
@@ -216,7 +222,7 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   std::function<void()> mutipleDetailClosed_;
   // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
   std::shared_ptr<const engine::Atlas> slotIconAtlas_;
-  engine::Ref<engine::GameObject> GobjYinSiWindow;
+  engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj;
   void ShowNoAds(std::string_view textKey, const std::string& sprite);
   WindowBase* InfoWindow(engine::Ref<WindowBase>& window);
   engine::Tween commonPopupContainerYoyo;

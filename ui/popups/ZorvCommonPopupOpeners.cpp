@@ -9,7 +9,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "rewards/FreeCoinPopups.h"
+#include "home/settings/SettingZorvGenderPage.h"
 #include "rewards/LevelGift.h"
+#include "server/account/ZorvGuideChangeName.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "ui/popups/WindowBase.h"
@@ -24,6 +26,7 @@ ZorvAudioService* Audio() {
 constexpr std::string_view kMutiplePage = "UI/MUTIPLE";
 constexpr std::string_view kSaleWindows = "UI/SaleWindowsInHome";
 constexpr std::string_view kYinSiWindow = "UI/YinSiWindow";
+constexpr std::string_view kGenderPage = "UI/ChangeGender";
 void PlayWindowSounds(std::initializer_list<std::string_view> sounds) {
   if (ZorvAudioService* audio = Audio()) {
     for (std::string_view sound : sounds) audio->PlaytAudio(sound, 1.0f);
@@ -183,4 +186,19 @@ void ZorvCommonPopup::ShowGobjYinSiWindow() {
     GobjYinSiWindow = page;
   }
   if (auto* window = GobjYinSiWindow->GetComponent<CommonPopupWindow>()) window->ShowPopWindow();
+}
+
+void ZorvCommonPopup::ShowGiveName(bool /*signInFollows*/) { (void)ZorvGuideChangeName::Open(false); }
+
+void ZorvCommonPopup::ShowNewGiveName(bool /*signInFollows*/) { (void)ZorvGuideChangeName::Open(true); }
+
+void ZorvCommonPopup::ShowChangeGender() {
+  if (!GenderObj) {
+    engine::GameObject* page = UiPages::Load(kGenderPage, transform(), {0.0f, 0.0f, -2000.0f});
+    if (page == nullptr) return;
+    page->SetName("ChangeGender");
+    GenderObj = page;
+  }
+  GenderObj->SetActive(true);
+  if (auto* gender = GenderObj->GetComponent<SettingZorvGenderPage>()) gender->Inite(true, false);
 }

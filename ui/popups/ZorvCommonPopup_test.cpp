@@ -22,6 +22,7 @@
 #include "ui/controls/MyButton.h"
 #include "ui/popups/WindowBase.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "server/account/ZorvGuideChangeName.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
 namespace {
@@ -291,6 +292,17 @@ TEST_F(PopupHubTest, TheTemplatesWindowsOpenWithTheirTextsAndTheInformationPages
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_EQ(notice->transform()->parent(), hub->UIPopParent->transform());
+
+  hub->ShowChangeGender();
+  engine::GameObject* gender = engine::GameObject::Find("ChangeGender");
+  ASSERT_NE(gender, nullptr);
+  EXPECT_TRUE(gender->activeSelf());
+  gender->SetActive(false);
+  hub->ShowChangeGender();
+  EXPECT_EQ(engine::GameObject::Find("ChangeGender"), gender) << "held and shown again";
+  hub->ShowNewGiveName(false);
+  ASSERT_NE(engine::GameObject::Find("ChangeData"), nullptr);
+  EXPECT_TRUE(engine::GameObject::Find("ChangeData")->GetComponent<ZorvGuideChangeName>()->IsChangeData);
 
   hub->ShowSaleWindows();
   ASSERT_TRUE(hub->SaleWindowsInHome);
