@@ -101,3 +101,8 @@ void HomeNeighbours::ShowSaleWindows() {
   Open("ShowSaleWindows");
   ShopNeighbours::Shared().ShowSaleWindows();
 }
+
+void HomeNeighbours::ShowSimplePopup(const std::string& text) {
+  Open("ShowSimplePopup " + text);
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
+}
