@@ -316,7 +316,8 @@ void EquipmentUiController::ResetClosePageObj() {
   if (!closedGrid) return;
   engine::Transform* grid = closedGrid->transform();
   for (int i = 0; i < grid->childCount(); ++i) {
-    grid->GetChild(i)->gameObject()->SetActive(true);
+    // Cells past the end of a short list stay hidden.
+    grid->GetChild(i)->gameObject()->SetActive(i < static_cast<int>(equipmentList.size()));
     grid->GetChild(i)->SetLocalPosition({0.0f, -367.0f * static_cast<float>(i), 0.0f});
   }
 }
@@ -325,7 +326,7 @@ void EquipmentUiController::ResetOpenPageObj() {
   if (!openGrid) return;
   engine::Transform* grid = openGrid->transform();
   for (int i = 0; i < grid->childCount(); ++i) {
-    grid->GetChild(i)->gameObject()->SetActive(true);
+    grid->GetChild(i)->gameObject()->SetActive(i < static_cast<int>(equipmentList.size()));
     grid->GetChild(i)->SetLocalPosition({0.0f, -206.0f * static_cast<float>(i), 0.0f});
   }
 }

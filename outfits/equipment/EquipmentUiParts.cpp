@@ -131,7 +131,6 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
     equipmentService->SetEquipmentPartNotNew(part->equipmentPartId);
     equipment_kit::Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
     RefreshCurrntEquipmentList();
-    StopRoutine("WaitRefreshZorvModel");
     StartRoutine("WaitRefreshZorvModel", WaitRefreshZorvModel(part->equipmentPartId));
   } else {
     switch (part->getaway) {

@@ -33,26 +33,6 @@
 
 namespace {
 
-// UseBuiltAssets: the built resources (templates, atlases, sounds and the tables the fixture does
-// not write) seen through the fixture's own resource root.
-void UseBuiltAssets(const std::filesystem::path& root) {
-  engine::Resources::SetRoot({});
-  const std::filesystem::path built = engine::Resources::root();
-  engine::Resources::SetRoot(root);
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(built)) {
-    const std::filesystem::path mine = root / entry.path().filename();
-    if (entry.path().filename() != "WWWText") {
-      std::filesystem::create_directory_symlink(entry.path(), mine, ignored);
-      continue;
-    }
-    std::filesystem::create_directories(mine, ignored);
-    for (const auto& table : std::filesystem::directory_iterator(entry.path())) {
-      if (!std::filesystem::exists(mine / table.path().filename())) std::filesystem::create_symlink(table.path(), mine / table.path().filename(), ignored);
-    }
-  }
-}
-
 std::string LabelText(engine::GameObject* root, std::string_view path) {
   engine::Transform* at = root->transform()->Find(path);
   auto* label = at != nullptr ? at->gameObject()->GetComponent<engine::Label>() : nullptr;
@@ -62,7 +42,7 @@ std::string LabelText(engine::GameObject* root, std::string_view path) {
 class EquipmentWidgetsTest : public OutfitFixture {
  protected:
   EquipmentWidgetsTest() {
-    UseBuiltAssets(tables.folder().Path());
+    UseBuiltAssets();
     engine::Screen::SetResolution(640, 1136);
     uiRoot = engine::WidgetRoot::Create();
     hub = UiPages::Load(UiPages::kCommonPopup, uiRoot->transform());
