@@ -200,6 +200,15 @@ void EquipmentTryInfoControl::CloseTryInfoControl() {
   std::function<void()> back = std::move(BackBtnCallBack);
   BackBtnCallBack = {};
   if (back) back();
+  // The models go back to the pool rather than die with the panel.
+  if (zorvModelPoint) equipment_kit::ReturnIcons(zorvModelPoint->transform());
+  if (GobjTryItemParent) {
+    for (engine::Transform* cell : GobjTryItemParent->transform()->children()) {
+      if (auto* item = cell->gameObject()->GetComponent<EquipementTryPartItem>(); item != nullptr && item->GobjModelParent) {
+        equipment_kit::ReturnIcons(item->GobjModelParent->transform());
+      }
+    }
+  }
   gameObject()->SetActive(false);
   engine::Object::Destroy(gameObject());
 }

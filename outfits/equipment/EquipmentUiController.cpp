@@ -234,6 +234,7 @@ void EquipmentUiController::ShowEquipmentManager() {
   StopAllRoutines();
   countSequence_.Kill();
   totalTween_.Kill();
+  ReturnPooledModels();
   engine::Transform* self = transform();
   while (self->childCount() > 0) {
     engine::GameObject* old = self->GetChild(0)->gameObject();
@@ -607,12 +608,28 @@ void EquipmentUiController::HideEquipmentManager() {
   totalTween_.Kill();
   nStepAddtion = 0;
   SetAnchorClick(nullptr);
+  ReturnPooledModels();
   if (pageObject) {
     pageObject->SetActive(false);
     engine::Object::Destroy(pageObject.Get());
   }
   pageObject = nullptr;
   if (frozenByPage_) Unfreeze();
+}
+
+void EquipmentUiController::ReturnPooledModels() {
+  if (!pageObject) return;
+  for (const engine::Ref<engine::GameObject>& grid : {closedGrid, openGrid}) {
+    if (!grid) continue;
+    for (engine::Transform* cell : grid->transform()->children()) {
+      if (auto* row = cell->gameObject()->GetComponent<EquipmentItem>()) row->RecycleObj();
+    }
+  }
+  if (engine::GameObject* cells = At(needBuyPartPage.Get(), {0})) {
+    for (engine::Transform* cell : cells->transform()->children()) equipment_kit::ReturnIcons(At(cell->gameObject(), {1}) ? At(cell->gameObject(), {1})->transform() : nullptr);
+  }
+  if (zorvModelPoint) equipment_kit::ReturnIcons(zorvModelPoint->transform());
+  zorvModel = nullptr;
 }
 
 // ---- the template forwarder ----

@@ -249,6 +249,9 @@ class EquipmentUiController : public engine::ComponentOf<EquipmentUiController> 
   void Unfreeze();
   void MoveButtonsToPreview();
   void SetShadow(float z, engine::Color32 color);
+  // ReturnPooledModels: the part icons and the role model go back to the pool before the page is
+  // destroyed, so the next opening takes them from a warm pool.
+  void ReturnPooledModels();
 
   engine::Routine DelayOpenIntegrityPageComplete();
   engine::Routine DelayCloseIntegrityPageComplete();

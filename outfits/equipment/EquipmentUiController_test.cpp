@@ -102,7 +102,9 @@ TEST_F(PageTest, OpeningTwiceLeavesOnePageWhoseCellsShowOnlyTheSetsThatExist) {
   ASSERT_EQ(open->childCount(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(open->GetChild(i)->gameObject()->activeSelf(), i < sets) << i;
-    if (i < sets) EXPECT_EQ(open->GetChild(i)->gameObject()->name(), std::to_string(controller->equipmentList[static_cast<std::size_t>(i)]->equipmentId));
+    if (i < sets) {
+      EXPECT_EQ(open->GetChild(i)->gameObject()->name(), std::to_string(controller->equipmentList[static_cast<std::size_t>(i)]->equipmentId));
+    }
   }
   controller->CloseEquipmentIntegrityPage();
   EXPECT_TRUE(MyButton::isFreeze());
