@@ -31,7 +31,9 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "outfits/equipment/EquipmentListWidgets.h"
 #include "outfits/equipment/EquipmentUiController.h"
+#include "outfits/equipment/threeDtouch.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
 #include "ui/UiPages.h"
 
@@ -77,8 +79,8 @@ EquipmentUiController* Prepare() {
   EquipmentService* outfits = factory->GetEquipmentService();
   // Nine parts on trial for a day: nine cells count down.
   const std::int64_t end = (engine::DateTime::now() + engine::TimeSpan::FromDays(1)).ticks();
-  for (int s = 1; s <= 9; ++s) {
-    const std::string id = SetId(s) + "_1";
+  for (int trial = 0; trial < 9; ++trial) {
+    const std::string id = SetId(1 + trial / 2) + "_" + std::to_string(1 + trial % 2);
     outfits->SetEquipmentPartToTry(true, id, 0);
     factory->GetGameStatisticsService()->SetTryClothTime(id, end);
   }
@@ -113,13 +115,14 @@ BENCHMARK(BM_OpenTheOutfitPage)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLayoutFrame(benchmark::State& state) {
   EquipmentUiController* controller = Prepare();
+  engine::Input::SetTouchPressureSupported(true);
   controller->OpenIntegrityPage();
   engine::Loop::Run(30);
-  engine::Input::SetTouchPressureSupported(true);
-  engine::TouchRouter::SetSelectedObject(controller->zorvModelpointctr.Get());
   auto* turner = controller->zorvModelpointctr->GetComponent<EquipmentUiModleControll>();
-  // A light touch held on the model: the detector counts it every frame.
+  // A light touch held on the selected model: the detector counts it every frame.
   engine::Input::Inject(engine::InputEvent::TouchDown(0, {200, 700}, 0.01f));
+  engine::Loop::Run(1);
+  engine::TouchRouter::SetSelectedObject(controller->zorvModelpointctr.Get());
   engine::Loop::Run(1);
   bench::FinishSaveWrites();
   const long long before = bench::Allocations();
@@ -128,6 +131,11 @@ void BM_OpenLayoutFrame(benchmark::State& state) {
     engine::Loop::Run(1);
   }
   state.counters["allocs/frame"] = bench::PerIteration(before, state);
+  int counting = 0;
+  for (EquipmentPartController* cell : controller->openGrid->GetComponentsInChildren<EquipmentPartController>()) counting += cell->isRuning ? 1 : 0;
+  state.counters["counting"] = counting;
+  state.counters["open"] = controller->IsOpenLayout() ? 1 : 0;
+  state.counters["pressFrames"] = controller->equip3dtouch->FPSCOUNTS > 0 ? 1 : 0;
 }
 BENCHMARK(BM_OpenLayoutFrame)->Unit(benchmark::kMicrosecond);
 
