@@ -11,10 +11,12 @@
 // BM_RunFrameWithMonsters: the run scene with 20 live monsters from the pool standing on the
 // heroine's road 12 to 50 units ahead in the three lanes, the heroine held still (so that they
 // stay), each warning, attacking, animating, with its life bar and trigger volumes.
-// All report allocations per frame; all read 0 in steady state. In the first two the level's
-// hazards and save points are live: she loses blood, dies, is revived (every revive offered is
-// taken) and flown to a revive point, and the save points raise the level and hand over their
-// coin bags; "save points" and "revives" count those of the counted frames. Sound goes to a
+// All report allocations per frame. In the first two the level's hazards and save points are
+// live: she loses blood, dies, is revived through the revive dialog (its diamond revives taken,
+// then as the run seam revives) and flown to a revive point, and the save points raise the level
+// and hand over their coin bags; "save points" and "revives" count those of the counted frames.
+// Those events are what still allocates there (the revive dialog's opening, the blood bar's
+// tweens), about one allocation in thirty frames; the running in between reads 0. Sound goes to a
 // backend that plays it nowhere, as a device would take it. The battle HUD is live in all (its
 // score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
@@ -33,15 +35,14 @@
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/parts/VwParts4BattleScore.h"
@@ -49,8 +50,10 @@
 #include "run/InGameDataManager.h"
 #include "level/road/PathAwareObject.h"
 #include "monsters/Monster.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/PickupRunTally.h"
 #include "pickups/ToolManager.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "player/RoadFollower.h"
 #include "run/RecordedRun.h"
 #include "run/start/RunNeighbours.h"
@@ -81,10 +84,30 @@ int revivesOf(const Player* heroine) {
   return heroine != nullptr ? ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetRebirthTimeInThisRound() : 0;
 }
 
+// ReviveForEver: every death revived. With the battle HUD up a death opens its revive dialog,
+// answered by the diamond revive with the diamonds brought along; without it the run seam pays.
 void ReviveForEver() {
   EveryRevive::savePoints = 0;
   RunNeighbours::Use(std::make_unique<EveryRevive>());
   if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->MaxRebirthTimes = 1 << 30;
+  VwDialogs4BattleRebrith::onOpened = [](VwDialogs4BattleRebrith& dialog) {
+    if (dialog.rebirthTime() < 2) {
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddDiamondCount(dialog.diamondCost(), false);
+      dialog.RebirthClicle();
+      return;
+    }
+    // The dialog prices three revives a run, the third for real money: from then on she is
+    // revived as the run seam revives her.
+    dialog.ZorvRebirthPageHide();
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
+    RunNeighbours::Shared().PayRevive();
+  };
+}
+
+// EndRevives: the revive answers of ReviveForEver taken away.
+void EndRevives() {
+  RunNeighbours::Use(nullptr);
+  VwDialogs4BattleRebrith::onOpened = nullptr;
 }
 
 class Silence : public engine::AudioBackend {
@@ -94,9 +117,11 @@ class Silence : public engine::AudioBackend {
 
 void BM_RunFrame(benchmark::State& state) {
   bench::StartGameWorld();
-  engine::SceneFiles::Use();
-  engine::SceneManager::LoadScene("SC_Game");
-  engine::Loop::Run(60, kFrame);
+  // A returning player's run: a first run's death ends at its result, as its guide wants.
+  if (!RecordedRun::Begin()) {
+    state.SkipWithError("the run scene holds no heroine");
+    return;
+  }
   ReviveForEver();
   // The hazards, deaths and save points play sounds: they go to a backend that plays them nowhere
   // (the headless default records every event, a tool of tests that grows with the run).
@@ -115,7 +140,7 @@ void BM_RunFrame(benchmark::State& state) {
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["hud"] = HudLive();
-  RunNeighbours::Use(nullptr);
+  EndRevives();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
@@ -157,7 +182,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   state.counters["hud"] = HudLive();
-  RunNeighbours::Use(nullptr);
+  EndRevives();
   engine::Input::StopReplay();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
@@ -285,7 +310,9 @@ BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
 // tapped; once the entry has flown her in and she has control, the counted frames are the first
 // kFeverFrames of her on the fever road (her fever world, its roads, patterns and monsters, the
 // fever camera ray and the fever's looks), fewer than a fever lasts; "in fever" reads 1 when she
-// was still in it after them. No warm-up: the frames in which the pool grew are booked apart.
+// was still in it after them. The warm-up is one whole fever before the counted one, so that the
+// pool and the engine's lists have met a fever's peaks; frames in which the pool still grew are
+// booked apart.
 constexpr int kFeverFrames = 500;
 
 bool UnderFeverControl(const Player* heroine) { return heroine != nullptr && heroine->isFever && heroine->isControl; }
@@ -297,8 +324,19 @@ bool EnterFever(Player* heroine) {
   run->SetEnergy(static_cast<int>(run->maxEnergy));
   heroine->SetisEnegyMax(true);
   NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
+  // The tap also gives her clock back, which the end of a first fever stops for the fever guide.
+  heroine->clockScale = 1.0f;
   for (int frame = 0; frame < 60 * 60 && !UnderFeverControl(heroine); ++frame) engine::Loop::Step(kFrame);
   return UnderFeverControl(heroine);
+}
+
+// PlayFeverOut: the fever played to its end, her hand-back to the ordinary road and its
+// settlement, after which a next fever may start; false when that has not come after two
+// simulated minutes.
+bool PlayFeverOut(const Player* heroine) {
+  auto over = [heroine] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; };
+  for (int frame = 0; frame < 60 * 120 && !over(); ++frame) engine::Loop::Step(kFrame);
+  return over();
 }
 
 void BM_RunFrameInFever(benchmark::State& state) {
@@ -312,8 +350,8 @@ void BM_RunFrameInFever(benchmark::State& state) {
   ReviveForEver();
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   Player* heroine = Player::sharedPlayer();
-  if (!EnterFever(heroine)) {
-    state.SkipWithError("no fever started");
+  if (!EnterFever(heroine) || !PlayFeverOut(heroine) || !EnterFever(heroine)) {
+    state.SkipWithError("no fever started, ended and started again");
   } else {
     ObjectPool* pool = ObjectPool::DefaultObjectPool();
     const float fromDist = heroine->totalDist;
@@ -322,7 +360,7 @@ void BM_RunFrameInFever(benchmark::State& state) {
     state.counters["in fever"] = UnderFeverControl(heroine) ? 1.0 : 0.0;
     state.counters["units run"] = heroine->totalDist - fromDist;
   }
-  RunNeighbours::Use(nullptr);
+  EndRevives();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);

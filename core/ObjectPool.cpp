@@ -146,7 +146,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
 }
 
 engine::GameObject* ObjectPool::Instantiate(std::string_view key) {
-  if (missingTemplates_.count(std::string(key)) != 0) return nullptr;
+  if (missingTemplates_.contains(key)) return nullptr;
   const std::string path = myObjectPathStrategy->GetObjectPath(key);
   auto loaded = engine::Resources::LoadTemplate(path);
   if (!loaded) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/ObjectPoolStrategies.h"
+#include "engine/text/StringMap.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -104,6 +105,6 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   static void AddOnce(std::vector<engine::Ref<engine::GameObject>>& set, engine::GameObject* obj);
 
   std::string served_;
-  std::unordered_set<std::string> missingTemplates_;
+  std::unordered_set<std::string, engine::StringHash, std::equal_to<>> missingTemplates_;
   int instantiateCount_ = 0;
 };

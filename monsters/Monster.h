@@ -84,13 +84,6 @@ enum class MonsterState {
   NONE = 17
 };
 
-// MonsterDeathEffects: on the scene's monster root, which death effects the pool lacks.
-class MonsterDeathEffects : public engine::ComponentOf<MonsterDeathEffects> {
- public:
-  bool frontMissing = false;
-  bool electricMissing = false;
-};
-
 class Monster : public engine::ComponentOf<Monster> {
  public:
   ZORV_COMPONENT(Monster);

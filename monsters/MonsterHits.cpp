@@ -30,6 +30,7 @@
 #include "level/road/Path.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/ParticleActiveManager.h"
 
 namespace {
 
@@ -600,31 +601,19 @@ void Monster::PlayMonsterDieSound() {
 }
 
 void Monster::PlayDieParticle() {
-  // The pooled death effects. A missing one gives no effect and one warning, and is not asked
-  // for again in this run scene (the pool's look-up of a missing name costs a text on every
-  // death); the scene's monster root keeps the note.
+  // The heroine's effect manager picks the death effect's art (the particle table's row, the
+  // fever and event variants) and takes it from the pool.
   engine::Transform* body = modelContainer();
-  if (body == nullptr) return;
-  const bool electric = dieExplosionEeffectsPriority == 3;
-  engine::GameObject* root = gobjRootMonster();
-  auto* notes = root->GetComponent<MonsterDeathEffects>();
-  if (notes == nullptr) notes = root->AddComponent<MonsterDeathEffects>();
-  bool& gone = electric ? notes->electricMissing : notes->frontMissing;
-  if (gone) return;
-  const std::string_view path = electric ? "ElectricMonsterDieParticle" : "MonsterDieFrontParticle";
-  engine::GameObject* effect = ObjectPool::DefaultObjectPool()->GetObjectFromPool(path, nullptr, nullptr);
-  if (effect == nullptr) {
-    gone = true;
-    engine::Log::Warning("========= no death effect " + std::string(path) + ", none is shown =========", this);
+  const Player* heroine = playerScript();
+  ParticleActiveManager* effects = heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr;
+  if (body == nullptr || effects == nullptr) return;
+  if (dieExplosionEeffectsPriority == 3) {
+    effects->CreateElectricMonsterDieParticle(resetMonsterDieParticleTime, body);
     return;
   }
-  engine::Vector3 at = body->position();
-  if (!electric) {
-    at += {engine::Random::Range(RandomStreams::kMonsters, lowX, upX),
-           engine::Random::Range(RandomStreams::kMonsters, lowY, upY), -2.0f};
-  }
-  effect->transform()->SetPosition(at);
-  ObjectPool::DefaultObjectPool()->returnObjectToPoolWithDelay(effect, resetMonsterDieParticleTime);
+  const engine::Vector3 offset{engine::Random::Range(RandomStreams::kMonsters, lowX, upX),
+                               engine::Random::Range(RandomStreams::kMonsters, lowY, upY), -2.0f};
+  effects->CreateMonsterDieFrontParticle(resetMonsterDieParticleTime, body, offset, false);
 }
 
 void Monster::HideMonster() {

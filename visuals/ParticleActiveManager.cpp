@@ -263,8 +263,8 @@ void ParticleActiveManager::CreateMonsterDieFrontParticle(float /*time*/, engine
   } else if (HeroineFever()) {
     name = &row->FeverParticaName;
   }
-  const std::string path = "particles/" + *name;
-  Show(path, &monsterDieFront, monsterTrans, offset, 0.8f, true);
+  pathScratch_.assign("particles/").append(*name);
+  Show(pathScratch_, &monsterDieFront, monsterTrans, offset, 0.8f, true);
   if (!rongjie && !HeroineFever()) Audio()->PlaytAudioInterrupted("SFX_F_NormalDead", 1.0f);
 }
 

@@ -172,4 +172,7 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
   void FeverSlowAfterBlow(bool slowFirst);
   void Shake(int type);
   engine::Routine DelayShowParticle();
+
+  // pathScratch_: a death effect's path is put together here, so a death allocates no text.
+  std::string pathScratch_;
 };

@@ -8,7 +8,7 @@
 // Example:
 //   FeverLevelManager* fever = ZorvServiceFactory::SharedZorvServiceFactory()->GetFeverLevelManager();
 //   fever->ResetData();                                      // at the start of a run
-//   std::string pattern = fever->GetNowFeverLevelName();     // the next section's pattern
+//   const std::string& pattern = fever->GetNowFeverLevelName();  // the next section's pattern
 #pragma once
 
 #include <string>
@@ -17,8 +17,9 @@ class FeverLevelManager {
  public:
   virtual ~FeverLevelManager() = default;
   // GetNowFeverLevelName: the pattern of the next fever-road section; empty when the
-  // configuration cannot give one (logged).
-  virtual std::string GetNowFeverLevelName() = 0;
+  // configuration cannot give one (logged). The name is the service's own, kept until the next
+  // call, so that choosing a section allocates nothing.
+  virtual const std::string& GetNowFeverLevelName() = 0;
   // ResetData: a new run begins; the selection starts again (the tables are read once per
   // process).
   virtual void ResetData() = 0;
@@ -26,6 +27,9 @@ class FeverLevelManager {
 
 class LeastFormFeverLevelManager : public FeverLevelManager {
  public:
-  std::string GetNowFeverLevelName() override { return {}; }
+  const std::string& GetNowFeverLevelName() override { return none_; }
   void ResetData() override {}
+
+ private:
+  std::string none_;
 };

@@ -111,6 +111,9 @@ void PhysicsWorld::Step() {
     }
   }
   contacts_.swap(merged_);
+  // The two lists trade places every step: one capacity for both, or each would grow apart to
+  // the same peak one step after the other.
+  merged_.reserve(contacts_.capacity());
 
   // Callbacks below may end pairs (only flags change then) and add colliders (which wait for the
   // next step), so the lists keep their places; entries are re-read after every callback.

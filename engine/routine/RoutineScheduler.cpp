@@ -212,6 +212,9 @@ RoutineHandle StartRoutine(Behaviour* owner, Routine routine, RoutineOptions opt
     index = static_cast<std::uint32_t>(scheduler.records.size());
     scheduler.records.emplace_back();
     scheduler.names.emplace_back();
+    // Every record may end up on the free list: sizing it with the records keeps the compaction
+    // between passes from allocating when a new peak of routines ends.
+    scheduler.free.reserve(scheduler.records.capacity());
   }
   Record& record = scheduler.records[index];
   const std::uint32_t generation = record.generation;

@@ -383,7 +383,11 @@ void VwParts4BattleScore::ZorvAddScoreByClimbEnd() {
 
 void VwParts4BattleScore::Update() {
   if (pendingFeverEnd_) {
-    const int after = *pendingFeverEnd_;
+    // The run state has banked the fever already: the roll only shows the jump. A gain made in
+    // the frame between would be taken back by rolling to the banked figure, so it rolls to the
+    // run score, which is that figure when nothing came between.
+    const InGameDataManager* run = Run();
+    const int after = run != nullptr ? std::max(*pendingFeverEnd_, run->currentScore()) : *pendingFeverEnd_;
     pendingFeverEnd_.reset();
     playEffectAutoAddScore(after);
   }

@@ -120,31 +120,31 @@ int FeverLevelManagerImpl::GetNowDifficulty() const {
   return found != feverDifficulty.end() ? found->second : kDefaultDifficulty;
 }
 
-std::optional<std::string> FeverLevelManagerImpl::GetCurrentLuDuanInOnlevel(int _currentSuperGroupIndex,
-                                                                           int _nowDifficulty) const {
+const std::string* FeverLevelManagerImpl::GetCurrentLuDuanInOnlevel(int _currentSuperGroupIndex,
+                                                                  int _nowDifficulty) const {
   if (!feverLevelSuperGroup || !feverLevelSmallGroup) {
     ConfigError(kSuperGroupTable, "the tables are not read");
-    return std::nullopt;
+    return nullptr;
   }
   const auto super = feverLevelSuperGroup->find(_nowDifficulty);
   if (super == feverLevelSuperGroup->end()) {
     ConfigError(kSuperGroupTable, "no row for difficulty " + std::to_string(_nowDifficulty));
-    return std::nullopt;
+    return nullptr;
   }
   const std::vector<std::string>& groups = super->second;
-  const std::string group = _currentSuperGroupIndex > static_cast<int>(groups.size()) - 1
-                                ? std::string(kEmptyGroup)
-                                : groups[static_cast<std::size_t>(_currentSuperGroupIndex)];
+  const std::string_view group = _currentSuperGroupIndex > static_cast<int>(groups.size()) - 1
+                                     ? kEmptyGroup
+                                     : std::string_view(groups[static_cast<std::size_t>(_currentSuperGroupIndex)]);
   const auto small = feverLevelSmallGroup->find(group);
   if (small == feverLevelSmallGroup->end() || small->second.empty()) {
-    ConfigError(kSmallGroupTable, "no patterns for the group " + group);
-    return std::nullopt;
+    ConfigError(kSmallGroupTable, "no patterns for the group " + std::string(group));
+    return nullptr;
   }
   const int pick = engine::Random::Range(RandomStreams::kFever, 0, static_cast<int>(small->second.size()));
-  return small->second[static_cast<std::size_t>(pick)];
+  return &small->second[static_cast<std::size_t>(pick)];
 }
 
-std::string FeverLevelManagerImpl::GetNowFeverLevelName() {
+const std::string& FeverLevelManagerImpl::GetNowFeverLevelName() {
   if (!feverLevelSuperGroup || !feverLevelSmallGroup) ReadFeverLevelData();
   const int count = feverTimes_();
   if (lastFevertime != count) {
@@ -159,7 +159,7 @@ std::string FeverLevelManagerImpl::GetNowFeverLevelName() {
     lastFevertime = count;
     currentSuperGroupIndex = 0;
   }
-  std::optional<std::string> name = GetCurrentLuDuanInOnlevel(currentSuperGroupIndex, nowDifficulty);
+  const std::string* name = GetCurrentLuDuanInOnlevel(currentSuperGroupIndex, nowDifficulty);
   ++currentSuperGroupIndex;
-  return name.value_or(std::string());
+  return name != nullptr ? *name : none_;
 }

@@ -31,7 +31,7 @@ class FeverLevelManagerImpl : public FeverLevelManager {
   explicit FeverLevelManagerImpl(std::function<int()> feverTimes = {},
                                  std::function<std::string(std::string_view)> tableText = {});
 
-  std::string GetNowFeverLevelName() override;
+  const std::string& GetNowFeverLevelName() override;
   void ResetData() override;
 
   void ReadFeverLevelData();
@@ -39,13 +39,15 @@ class FeverLevelManagerImpl : public FeverLevelManager {
   void ReadfeverLevelSuperGroupData();
   void ReadfeverDifficultyTableData();
   int GetNowDifficulty() const;
-  std::optional<std::string> GetCurrentLuDuanInOnlevel(int _currentSuperGroupIndex, int _nowDifficulty) const;
+  // GetCurrentLuDuanInOnlevel: a pattern drawn from the group, held by the tables; null when
+  // the configuration cannot give one (logged).
+  const std::string* GetCurrentLuDuanInOnlevel(int _currentSuperGroupIndex, int _nowDifficulty) const;
 
   static constexpr std::string_view kEmptyGroup = "fever_road_empty";
   static constexpr int kDefaultDifficulty = 6;
 
   std::optional<std::map<int, std::vector<std::string>>> feverLevelSuperGroup;
-  std::optional<std::map<std::string, std::vector<std::string>>> feverLevelSmallGroup;
+  std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> feverLevelSmallGroup;
   std::map<int, int> feverDifficulty;
   inline static int lastFevertime = -1;
   int currentSuperGroupIndex = 0;
@@ -54,4 +56,5 @@ class FeverLevelManagerImpl : public FeverLevelManager {
  private:
   std::function<int()> feverTimes_;
   std::function<std::string(std::string_view)> tableText_;
+  std::string none_;
 };

@@ -79,9 +79,14 @@ TEST_F(FeverLevelManagerTest, TheDrawCoversTheGroupAndAOnePatternGroupAlwaysGive
   FeverLevelManagerImpl fever = Service(kFeverTables);
   fever.ReadFeverLevelData();
   std::set<std::string> seen;
-  for (int i = 0; i < 40; ++i) seen.insert(fever.GetCurrentLuDuanInOnlevel(0, 6).value_or("none"));
+  for (int i = 0; i < 40; ++i) {
+    const std::string* pattern = fever.GetCurrentLuDuanInOnlevel(0, 6);
+    seen.insert(pattern != nullptr ? *pattern : "none");
+  }
   EXPECT_EQ(seen, (std::set<std::string>{"p_a1", "p_a2"}));
-  EXPECT_EQ(fever.GetCurrentLuDuanInOnlevel(0, 2), "p_b");
+  const std::string* only = fever.GetCurrentLuDuanInOnlevel(0, 2);
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(*only, "p_b");
 }
 
 TEST_F(FeverLevelManagerTest, AConfigurationErrorGivesNoPatternAndALogLine) {

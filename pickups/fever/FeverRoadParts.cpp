@@ -99,7 +99,12 @@ RoadSelectResults FeverRoadSelector::GetNextRoads() {
 
 std::string_view FeverPatternSelector::GetNormalPattern() {
   FeverLevelManager* fever = ZorvServiceFactory::SharedZorvServiceFactory()->GetFeverLevelManager();
-  pattern_ = fever != nullptr ? fever->GetNowFeverLevelName() : std::string();
+  // Assigned into the kept name, whose room serves every section.
+  if (fever != nullptr) {
+    pattern_ = fever->GetNowFeverLevelName();
+  } else {
+    pattern_.clear();
+  }
   return pattern_;
 }
 

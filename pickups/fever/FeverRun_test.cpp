@@ -52,6 +52,7 @@ TEST_F(FeverRunTest, ASecondFeverInTheSameRunEndsAndBringsHerBack) {
   EXPECT_LT(second->seconds, 60.0f);
   EXPECT_GT(second->feverDistance, 0.0f);
   EXPECT_TRUE(second->backInLane);
+  EXPECT_GE(second->scoreAfter, second->scoreBefore) << "the first fever's score roll takes back no later gain";
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "FeverLevelManager"));
 }
 

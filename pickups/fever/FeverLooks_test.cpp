@@ -1,0 +1,98 @@
+// The fever's looks in the run scene as authored: the heroine's fever animator and the far
+// background's fever backdrop while she runs the fever road, and the road's own once she is back.
+#include <gtest/gtest.h>
+
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/platform/Application.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Loop.h"
+#include "pickups/FeverModeManager.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/RecordedRun.h"
+#include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
+#include "visuals/scene/GameBackGround.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFeverGuide = 8;
+
+class FeverLooksTest : public engine::EngineTest {
+ protected:
+  FeverLooksTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
+  ~FeverLooksTest() override {
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
+    engine::Application::Reset();
+  }
+
+  // StepUntil: frames until `done` holds, at most a simulated minute and a half; whether it held.
+  template <class Done>
+  static bool StepUntil(Done done) {
+    for (int frame = 0; frame < 90 * 60 && !done(); ++frame) engine::Loop::Step(kFrame);
+    return done();
+  }
+
+  static std::string ControllerOf(const Player& heroine) {
+    const engine::Animator* animator =
+        heroine.animationPlayer != nullptr ? heroine.animationPlayer->GetComponent<engine::Animator>() : nullptr;
+    return animator != nullptr && animator->runtimeAnimatorController() ? animator->runtimeAnimatorController()->name()
+                                                                          : std::string();
+  }
+
+  static bool Shown(const engine::Ref<engine::MeshRenderer>& renderer) {
+    return renderer != nullptr && renderer->gameObject()->activeSelf();
+  }
+
+  static bool SeaDrawn() {
+    const engine::GameObject* sea = engine::GameObject::Find("Sea");
+    const auto* renderer = sea != nullptr ? sea->GetComponent<engine::MeshRenderer>() : nullptr;
+    return renderer != nullptr && renderer->enabled();
+  }
+
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(FeverLooksTest, TheFeverDressesHerAndTheSkyAndTheRoadTakesThemBack) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const GameBackGround* sky = GameBackGround::Current();
+  ASSERT_NE(sky, nullptr) << "the run camera carries the far background";
+  EXPECT_NE(heroine->gameObject()->GetComponentInChildren<ShadowController>(), nullptr) << "she casts her blob shadow";
+  const std::string road = ControllerOf(*heroine);
+  EXPECT_EQ(road, "Animators/Player");
+  EXPECT_TRUE(Shown(sky->m_renderMoon));
+  EXPECT_FALSE(Shown(sky->m_renderFeversIn));
+
+  InGameDataManager* run = heroine->ingamedatamanager.Get();
+  run->SetEnergy(static_cast<int>(run->maxEnergy));
+  heroine->SetisEnegyMax(true);
+  NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
+  ASSERT_TRUE(StepUntil([&] { return heroine->isFever && heroine->isControl; }));
+  EXPECT_EQ(ControllerOf(*heroine), "Animators/PlayerFever");
+  EXPECT_TRUE(Shown(sky->m_renderFeversIn)) << "the fever sky is the only background shown";
+  EXPECT_FALSE(Shown(sky->m_renderMoon));
+  EXPECT_FALSE(Shown(sky->m_renderNomalHalfSphere));
+  EXPECT_FALSE(SeaDrawn()) << "the ground plane of the ordinary road is hidden";
+
+  ASSERT_TRUE(StepUntil([&] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; }));
+  EXPECT_EQ(ControllerOf(*heroine), road);
+  EXPECT_TRUE(Shown(sky->m_renderMoon));
+  EXPECT_TRUE(Shown(sky->m_renderNomalHalfSphere));
+  EXPECT_FALSE(Shown(sky->m_renderFeversIn));
+  EXPECT_FALSE(Shown(sky->m_renderFeversEnd));
+  EXPECT_TRUE(SeaDrawn());
+}
+
+}  // namespace
