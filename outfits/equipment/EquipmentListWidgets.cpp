@@ -32,19 +32,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 bool Wearable(const EquipmentPart* part) { return part != nullptr && (part->isOwn || part->isTry); }
 
-// SetBadge: a task-tree badge cell (child 0 its sprite, child 1 its number label).
-void SetBadge(engine::GameObject* badge, const TaskTreeBadge& info) {
-  engine::Transform* at = badge->transform();
-  if (at->childCount() > 0) {
-    if (auto* sprite = at->GetChild(0)->gameObject()->GetComponent<engine::AtlasSprite>()) sprite->SetSpriteName(info.SpriteName);
-  }
-  if (at->childCount() > 1) {
-    if (auto* label = at->GetChild(1)->gameObject()->GetComponent<engine::Label>()) {
-      label->SetText(engine::NumberFormat::Format(info.Index, "D2"));
-    }
-  }
-}
-
 }  // namespace
 
 // ---- EquipmentPartController ----
@@ -112,32 +99,7 @@ void EquipmentPartController::SetEquipmentModel(EquipmentPart* part) {
 }
 
 std::string EquipmentPartController::WaySpriteName(int way, bool canPay) {
-  switch (static_cast<GetAway>(way)) {
-    case GetAway::SCORE: return "jiangbei";
-    case GetAway::LEVEL: return "Player_Icon_GIRL";
-    case GetAway::TRAVELED: return "ingmae_record";
-    case GetAway::MULTIPLE: return "Player_Fenshujiacheng_icon";
-    case GetAway::COMBO: return "Player_Icon_Renwu_Combo_Small";
-    case GetAway::PERFECT: return "Player_Icon_Renwu_Perfect_Small";
-    case GetAway::EVENT:
-    case GetAway::EVENTTIMES: return "Event_icon_min";
-    case GetAway::DAILY: return "Player_Qiandao";
-    case GetAway::SALE:
-    case GetAway::SPECIALSALE: return canPay ? "Player_Icon_Sacle_Big" : "Event_icon_min";
-    case GetAway::DARK: return "Dark";
-    case GetAway::UNKNOW: return "gender_unknow";
-    case GetAway::WATCHADTIMES: return "Kanguanggao";
-    case GetAway::DOUYIN: return "Player_Icon_Gantanhao";
-    case GetAway::AFTERPAY: return "Player_Icon_Sacle_Big";
-    case GetAway::HUSHIHUODONG: return "NURSE_CHEST";
-    case GetAway::GOLDCITY: return "GoldCity";
-    case GetAway::BLINDBOX: return "MangHeIcon";
-    case GetAway::SUMMERSHOP: return "KeAiDuo";
-    case GetAway::HALLOWEENSHOP: return "Halloween";
-    case GetAway::CHRISTMAS: return "XueRen";
-    case GetAway::BATTLEPASS: return "BattlePass";
-    default: return {};
-  }
+  return equipment_kit::WaySprite(static_cast<GetAway>(way), true, canPay);
 }
 
 void EquipmentPartController::RfreshEquipmentGetway(EquipmentPart* part) {
@@ -145,7 +107,7 @@ void EquipmentPartController::RfreshEquipmentGetway(EquipmentPart* part) {
     Show(GobjUnlockType, false);
     Show(HuiZhang, true);
     if (HuiZhang) {
-      if (auto badge = EquipmentPageLinks::Shared().GetNewTaskLevelInfo(part->price)) SetBadge(HuiZhang.Get(), *badge);
+      if (auto badge = EquipmentPageLinks::Shared().GetNewTaskLevelInfo(part->price)) equipment_kit::SetTaskBadge(HuiZhang.Get(), *badge);
     }
     return;
   }

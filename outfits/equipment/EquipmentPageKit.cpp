@@ -107,6 +107,46 @@ void RefreshProgressRow(engine::Transform* row, bool levelReachesMax) {
   if (most != nullptr && value >= most->price) label->SetText(Text("UnlockEquipeMax"));
 }
 
+void SetTaskBadge(engine::GameObject* badge, const TaskTreeBadge& info) {
+  if (badge == nullptr) return;
+  engine::Transform* at = badge->transform();
+  if (at->childCount() > 0) {
+    if (auto* sprite = at->GetChild(0)->gameObject()->GetComponent<engine::AtlasSprite>()) sprite->SetSpriteName(info.SpriteName);
+  }
+  if (at->childCount() > 1) {
+    if (auto* label = at->GetChild(1)->gameObject()->GetComponent<engine::Label>()) label->SetText(engine::NumberFormat::Format(info.Index, "D2"));
+  }
+}
+
+std::string WaySprite(GetAway way, bool forCell, bool canPay) {
+  switch (way) {
+    case GetAway::SCORE: return "jiangbei";
+    case GetAway::LEVEL: return "Player_Icon_GIRL";
+    case GetAway::TRAVELED: return "ingmae_record";
+    case GetAway::MULTIPLE: return "Player_Fenshujiacheng_icon";
+    case GetAway::COMBO: return forCell ? "Player_Icon_Renwu_Combo_Small" : "Player_Icon_Renwu_Combo";
+    case GetAway::PERFECT: return forCell ? "Player_Icon_Renwu_Perfect_Small" : "Player_Icon_Renwu_Perfect";
+    case GetAway::EVENT:
+    case GetAway::EVENTTIMES: return "Event_icon_min";
+    case GetAway::DAILY: return forCell ? "Player_Qiandao" : "jiangbei";
+    case GetAway::SALE:
+    case GetAway::SPECIALSALE: return canPay ? "Player_Icon_Sacle_Big" : "Event_icon_min";
+    case GetAway::DARK: return "Dark";
+    case GetAway::UNKNOW: return "gender_unknow";
+    case GetAway::WATCHADTIMES: return "Kanguanggao";
+    case GetAway::DOUYIN: return "Player_Icon_Gantanhao";
+    case GetAway::AFTERPAY: return "Player_Icon_Sacle_Big";
+    case GetAway::HUSHIHUODONG: return "NURSE_CHEST";
+    case GetAway::GOLDCITY: return "GoldCity";
+    case GetAway::BLINDBOX: return "MangHeIcon";
+    case GetAway::SUMMERSHOP: return "KeAiDuo";
+    case GetAway::HALLOWEENSHOP: return "Halloween";
+    case GetAway::CHRISTMAS: return "XueRen";
+    case GetAway::BATTLEPASS: return "BattlePass";
+    default: return forCell ? std::string() : std::string("jiangbei");
+  }
+}
+
 void ResetModelColor(engine::GameObject* model, engine::Color32 color32) {
   if (model == nullptr) return;
   const engine::Color color = ToColor(color32);

@@ -20,6 +20,7 @@ class EquipmentService;
 class GameStatisticsService;
 class ZorvAudioService;
 class ZorvServiceFactory;
+struct TaskTreeBadge;
 namespace engine {
 class GameObject;
 class Transform;
@@ -57,6 +58,14 @@ int CurrentValue(GetAway way);
 // `levelReachesMax` false a LEVEL row never shows "UnlockEquipeMax". A row without a label is
 // left alone.
 void RefreshProgressRow(engine::Transform* row, bool levelReachesMax);
+
+// SetTaskBadge: a task-tree badge cell (child 0 its sprite, child 1 its number in two digits).
+void SetTaskBadge(engine::GameObject* badge, const TaskTreeBadge& info);
+// WaySprite: the sprite of a part's way to obtain it. The part cells (`forCell`) show the small
+// combo and perfect icons and the sign-in icon, and keep their template's sprite (empty here) for
+// ways without one; the try-on cells show "jiangbei" for those. The sale ways show the sale icon
+// only where paying is allowed.
+std::string WaySprite(GetAway way, bool forCell, bool canPay);
 
 // ResetModelColor: the main colour of every skinned mesh's materials, and "_Color"/"_TintColor"
 // of every plain mesh's materials that have them; nothing without a model.

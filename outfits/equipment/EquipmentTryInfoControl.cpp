@@ -301,30 +301,7 @@ void EquipementTryPartItem::Messages(engine::MessageTable& table) {
 }
 
 std::string EquipementTryPartItem::GetEquipmentGetWaySpriteName(int way) {
-  switch (static_cast<GetAway>(way)) {
-    case GetAway::LEVEL: return "Player_Icon_GIRL";
-    case GetAway::TRAVELED: return "ingmae_record";
-    case GetAway::MULTIPLE: return "Player_Fenshujiacheng_icon";
-    case GetAway::COMBO: return "Player_Icon_Renwu_Combo";
-    case GetAway::PERFECT: return "Player_Icon_Renwu_Perfect";
-    case GetAway::EVENT:
-    case GetAway::EVENTTIMES: return "Event_icon_min";
-    case GetAway::SALE:
-    case GetAway::SPECIALSALE: return GameGate::sharedInstance()->CanPay() ? "Player_Icon_Sacle_Big" : "Event_icon_min";
-    case GetAway::DARK: return "Dark";
-    case GetAway::UNKNOW: return "gender_unknow";
-    case GetAway::WATCHADTIMES: return "Kanguanggao";
-    case GetAway::DOUYIN: return "Player_Icon_Gantanhao";
-    case GetAway::AFTERPAY: return "Player_Icon_Sacle_Big";
-    case GetAway::HUSHIHUODONG: return "NURSE_CHEST";
-    case GetAway::GOLDCITY: return "GoldCity";
-    case GetAway::BLINDBOX: return "MangHeIcon";
-    case GetAway::SUMMERSHOP: return "KeAiDuo";
-    case GetAway::HALLOWEENSHOP: return "Halloween";
-    case GetAway::CHRISTMAS: return "XueRen";
-    case GetAway::BATTLEPASS: return "BattlePass";
-    default: return "jiangbei";
-  }
+  return equipment_kit::WaySprite(static_cast<GetAway>(way), false, GameGate::sharedInstance()->CanPay());
 }
 
 std::string EquipementTryPartItem::GetHairGetWaySpriteName(int way) {
@@ -373,16 +350,7 @@ void EquipementTryPartItem::IniteTryPartItem(const std::string& _EquipmentPartID
 void EquipementTryPartItem::SetHuiZhang(const TaskTreeBadge* badge) {
   if (!HuiZhang) return;
   HuiZhang->SetActive(badge != nullptr);
-  if (badge == nullptr) return;
-  engine::Transform* at = HuiZhang->transform();
-  if (at->childCount() > 0) {
-    if (auto* sprite = at->GetChild(0)->gameObject()->GetComponent<engine::AtlasSprite>()) sprite->SetSpriteName(badge->SpriteName);
-  }
-  if (at->childCount() > 1) {
-    if (auto* label = at->GetChild(1)->gameObject()->GetComponent<engine::Label>()) {
-      label->SetText(engine::NumberFormat::Format(badge->Index, "D2"));
-    }
-  }
+  if (badge != nullptr) equipment_kit::SetTaskBadge(HuiZhang.Get(), *badge);
 }
 
 void EquipementTryPartItem::SetSprUnlockTiaojian(const std::string& spriteName) {

@@ -35,6 +35,19 @@ constexpr engine::Color32 kTopAfter{0, 0, 0, 40};
 
 engine::Color ToColor(engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
+// TweenAlpha: a widget's alpha to `to` in `seconds`, linearly; the tween ends with the widget.
+void TweenAlpha(engine::Widget* widget, float to, float seconds) {
+  if (widget == nullptr) return;
+  engine::Ref<engine::Widget> kept = widget;
+  engine::Tween::To<float>([kept] { return kept ? kept->alpha() : 0.0f; },
+                           [kept](float a) {
+                             if (kept) kept->SetAlpha(a);
+                           },
+                           to, seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetLink(widget->gameObject());
+}
+
 void Tint(const engine::Ref<engine::GameObject>& object, engine::Color32 color) {
   if (!object) return;
   if (auto* widget = object->GetComponent<engine::Widget>()) widget->SetColor(ToColor(color));
@@ -225,16 +238,7 @@ engine::Routine EquipmentUiController::delaycheck3dtouch() {
     engine::TransformTweens::LocalMove(anchor, currectquip3dTouchToPosition, hotstarttime).SetEase(engine::Ease::Linear);
     engine::TransformTweens::Scale(anchor, currectscal, hotstarttime).SetEase(engine::Ease::Linear);
   }
-  if (engine::Widget* cover = previewCover.Get()) {
-    engine::Ref<engine::Widget> kept = cover;
-    engine::Tween::To<float>([kept] { return kept ? kept->alpha() : 0.0f; },
-                             [kept](float a) {
-                               if (kept) kept->SetAlpha(a);
-                             },
-                             currectalf, hotstarttime)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(cover->gameObject());
-  }
+  TweenAlpha(previewCover.Get(), currectalf, hotstarttime);
   co_await engine::WaitForSeconds(hotstarttime);
   Unfreeze();
   if (equip3dtouch) equip3dtouch->SetEnabled(true);
@@ -251,16 +255,7 @@ engine::Routine EquipmentUiController::delaytweenEquipScal() {
     engine::TransformTweens::Scale(anchor, maxscal, hotstarttime).SetEase(engine::Ease::Linear);
   }
   ShowCover(true);
-  if (engine::Widget* cover = previewCover.Get()) {
-    engine::Ref<engine::Widget> kept = cover;
-    engine::Tween::To<float>([kept] { return kept ? kept->alpha() : 0.0f; },
-                             [kept](float a) {
-                               if (kept) kept->SetAlpha(a);
-                             },
-                             240.0f / 255.0f, hotstarttime)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(cover->gameObject());
-  }
+  TweenAlpha(previewCover.Get(), 240.0f / 255.0f, hotstarttime);
   co_await engine::WaitForSeconds(hotstarttime);
   if (anchor != nullptr && zorvModelpointctr) engine::TransformTweens::Scale(anchor, 1.2f, 0.05f);
   co_await engine::WaitForSeconds(0.05);
@@ -270,14 +265,7 @@ engine::Routine EquipmentUiController::delaytweenEquipScal() {
   if (engine::Widget* shadow = Shadow.Get()) {
     SetShadow(-600.0f, kShadowPreview);
     shadow->SetAlpha(0.0f);
-    engine::Ref<engine::Widget> kept = shadow;
-    engine::Tween::To<float>([kept] { return kept ? kept->alpha() : 0.0f; },
-                             [kept](float a) {
-                               if (kept) kept->SetAlpha(a);
-                             },
-                             130.0f / 255.0f, stoptime)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(shadow->gameObject());
+    TweenAlpha(shadow, 130.0f / 255.0f, stoptime);
   }
   Tint(TopBg, kTopPreview);
   MoveButtonsToPreview();
