@@ -378,7 +378,7 @@ TEST_F(TryPanelTest, TheProgressRowsShowTheirWaysValueAndMaxButNeverForLevel) {
   Factory()->GetGameStatisticsService()->RefreshTotalScore(400);
   Roles()->GetDefaultCharacter()->level = 50;
   panel->RefreshPlayergamedate();
-  EXPECT_EQ(LabelText(rows, "Score/Value"), "UnlockEquipeMax") << "400 reaches the highest score part (400)";
+  EXPECT_EQ(LabelText(rows, "Score/Value"), equipment_kit::Text("UnlockEquipeMax")) << "400 reaches the highest score part (400)";
   EXPECT_EQ(LabelText(rows, "Level/Value"), "50");
 }
 
