@@ -58,6 +58,10 @@ std::string EquipmentPartController::partIdString() const {
   return equipPart != nullptr ? equipPart->equipmentPartId : std::string("c00_0");
 }
 
+const TableMap<EquipmentLocate>& EquipmentPartController::locateDic() { return equipment_kit::Locates(); }
+EquipmentService* EquipmentPartController::equipmentService() { return equipment_kit::Outfits(); }
+EquipmentService* EquipmentItem::equipmentService() { return equipment_kit::Outfits(); }
+
 bool EquipmentPartController::NeedShowDaojishi() const {
   return equipPart != nullptr && !equipment_kit::Stats()->isEndTryClothTime(equipPart->equipmentPartId);
 }
@@ -89,7 +93,7 @@ void EquipmentPartController::SetEquipmentModel(EquipmentPart* part) {
   equipment_kit::ReturnIcons(holder);
   const bool owned = Wearable(part);
   equipment_kit::TakePartIcon(part->equipmentPartId, holder, engine::LayerMask::NameToLayer("weaponclip"),
-                              owned ? equipment_kit::kOwnedColor : equipment_kit::kNotOwnedColor);
+                              owned ? equipment_kit::kOwnedColor : equipment_kit::kNotOwnedColor, &locateDic());
   modelParent->SetName(part->equipmentPartId);
   // The new mark is made on its first reading, so it is read only for a part the player has.
   SetGobjNewShow(owned && equipment_kit::Outfits()->GetEquipmentPartIsNew(part->equipmentPartId));

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/tables/SceneTables.h"
+#include "core/tables/TableReader.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -29,6 +31,7 @@
 
 struct Equipment;
 struct EquipmentPart;
+class EquipmentService;
 class EquipmentUiController;
 namespace engine {
 class AtlasSprite;
@@ -62,6 +65,9 @@ class EquipmentPartController : public engine::ComponentOf<EquipmentPartControll
   void RecycleObj();
   std::string partIdString() const;
   bool NeedShowDaojishi() const;
+  // locateDic, equipmentService: the icons' placement rows and the equipment service.
+  static const TableMap<EquipmentLocate>& locateDic();
+  static EquipmentService* equipmentService();
   // setRimLightForce: "_RimMin"/"_RimMax" on every non-skin material of the model's skinned meshes.
   static void setRimLightForce(engine::GameObject* characterModel, float rimMin, float rimMax);
   // WaySpriteName: the way icon's sprite, empty when the way keeps the template's sprite.
@@ -104,6 +110,7 @@ class EquipmentItem : public engine::ComponentOf<EquipmentItem> {
   void EnabledDrag(bool enabled);
   void RecycleObj();
   void closenewAndBuff();
+  static EquipmentService* equipmentService();
   // CellPosition: where cell `index` stands in the open or the closed layout.
   static engine::Vector3 CellPosition(int index, bool open);
 

@@ -189,14 +189,17 @@ int SlotOf(std::string_view partId) {
   return partId[4] - '0';
 }
 
-engine::GameObject* TakePartIcon(std::string_view partId, engine::Transform* holder, int layer, engine::Color32 color) {
+const LocateRows& Locates() { return Factory()->GetZorvGameDataService()->GetEquipmentLocate(); }
+
+engine::GameObject* TakePartIcon(std::string_view partId, engine::Transform* holder, int layer, engine::Color32 color,
+                                 const LocateRows* locateDic) {
   engine::GameObject* icon = ObjectPool::DefaultObjectPool()->GetObjectFromPool(PartIconName(partId));
   if (icon == nullptr) return nullptr;
   if (layer >= 0) SetLayerRecursively(icon, layer);
   ResetModelColor(icon, color);
   engine::Transform* at = icon->transform();
   at->SetParent(holder, false);
-  const auto& locates = Factory()->GetZorvGameDataService()->GetEquipmentLocate();
+  const LocateRows& locates = locateDic != nullptr ? *locateDic : Locates();
   if (const auto row = locates.find(partId); row != locates.end()) {
     at->SetLocalPosition(row->second.IconPocation);
     at->SetLocalEulerAngles(row->second.IconAngles);

@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "core/services/EquipmentService.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/TableReader.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -27,6 +29,8 @@ class Transform;
 }  // namespace engine
 
 namespace equipment_kit {
+
+using LocateRows = TableMap<EquipmentLocate>;
 
 // Tints of part models: owned (or on trial) white, the rest grey.
 inline constexpr engine::Color32 kOwnedColor{255, 255, 255, 255};
@@ -75,7 +79,10 @@ void ReturnIcons(engine::Transform* holder);
 // TakePartIcon: "InGameCharacters/c00_" + part id + "_UI" from the pool under `holder`, on
 // `layer` (none when below 0), tinted, at its placement row or the default placement; null
 // (logged by the pool) when there is no such model.
-engine::GameObject* TakePartIcon(std::string_view partId, engine::Transform* holder, int layer, engine::Color32 color);
+engine::GameObject* TakePartIcon(std::string_view partId, engine::Transform* holder, int layer, engine::Color32 color,
+                                 const LocateRows* locateDic = nullptr);
+// Locates: the placement rows of the part icons ("EquipmentLocate", from the data service).
+const LocateRows& Locates();
 // PartIconName: the pool name of a part's icon model.
 std::string PartIconName(std::string_view partId);
 // LoadPage: a page template of the outfit pages, with the outfit icon atlas registered first.

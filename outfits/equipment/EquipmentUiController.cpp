@@ -178,6 +178,7 @@ void EquipmentUiController::Init() {
   ApplyDeviceLayout(Resolution());
   Scissor::Set4CameraRect("camclip", normal);
   Scissor::Set4CameraRect("parCamera", normal);
+  locateDic = &equipment_kit::Locates();
   equipmentService = equipment_kit::Outfits();
   equipmentList = equipmentService->GetAllEquipmentsByCharacter(0);
   const int count = static_cast<int>(equipmentList.size());

@@ -35,6 +35,9 @@
 #include <vector>
 
 #include "core/services/EquipmentService.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/TableReader.h"
+#include "outfits/EquipmentServiceImpl.h"  // NewCompleteEquipmentInfo, the queue entry
 #include "engine/math/Vector3.h"
 #include "engine/render/Rect.h"
 #include "engine/routine/Routine.h"
@@ -57,13 +60,6 @@ class Panel;
 class TextureWidget;
 class Widget;
 }  // namespace engine
-
-// NewCompleteEquipmentInfo: a set completed by the last purchase, queued for its row effect.
-struct NewCompleteEquipmentInfo {
-  int index = 0;
-  int equipmentId = 0;
-  float Multiple = 0.0f;
-};
 
 class EquipmentUiController : public engine::ComponentOf<EquipmentUiController> {
  public:
@@ -193,6 +189,8 @@ class EquipmentUiController : public engine::ComponentOf<EquipmentUiController> 
   int nStepAddtion = 0;
   bool isSucesseBuyNoHavePart = false;
   std::string BuyMarketSaleID;
+  // locateDic: the icons' placement rows, the data service's (it outlives every page).
+  const TableMap<EquipmentLocate>* locateDic = nullptr;
   engine::Vector3 currectquip3dTouchToPosition;
   float currectscal = 0.0f;
   float currectalf = 0.0f;

@@ -224,7 +224,7 @@ void EquipmentUiController::ShowNeedBuyPartPage() {
     cell->SetLocalScale({1.0f, 1.0f, 1.0f});
     engine::Transform* iconHolder = ChildOf(cell, 1);
     equipment_kit::ReturnIcons(iconHolder);
-    if (iconHolder != nullptr) equipment_kit::TakePartIcon(list[static_cast<std::size_t>(i)], iconHolder, -1, equipment_kit::kOwnedColor);
+    if (iconHolder != nullptr) equipment_kit::TakePartIcon(list[static_cast<std::size_t>(i)], iconHolder, -1, equipment_kit::kOwnedColor, locateDic);
     SetActive(ChildOf(cell, 2), false);
     // A part coins cannot buy shows its way instead (the cell's child 4, when it has one).
     if (engine::Transform* way = ChildOf(cell, 4)) {
