@@ -52,7 +52,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
 }
 
-engine::Vector3 WithX(engine::Vector3 v, float x) { return {x, v.y, v.z}; }
 
 }  // namespace
 
@@ -485,28 +484,33 @@ void EquipmentUiController::OpenIntegrityPage() {
   ChecktouchPressureSupported();
   SetAnchorBox(OpenzorvModelpointctrBoxCenter, OpenBoxSize());
 
+  RunLayoutTweens({openPnlLocPosX, Startequip3dTouchToPosition, {startscal, startscal, startscal}, EquipmentButtonOpenPos, -281.4f, -718.0f},
+                  &EquipmentUiController::OpenIntegrityPageComplete);
+  equipment_kit::PlayRestarting("SFX_TaskOut");
+}
+
+void EquipmentUiController::RunLayoutTweens(const LayoutTargets& to, void (EquipmentUiController::*completed)()) {
   engine::Ref<EquipmentUiController> self = this;
   if (openScrollView) {
     engine::Transform* view = openScrollView->transform();
-    engine::TransformTweens::LocalMove(view, WithX(view->localPosition(), openPnlLocPosX), 0.1f)
+    engine::TransformTweens::LocalMoveX(view, to.openListX, 0.1f)
         .SetEase(engine::Ease::Linear)
         .OnUpdate([self] {
           if (self) self->SetEquipentScrollViewOpen();
         })
-        .OnComplete([self] {
-          if (self) self->OpenIntegrityPageComplete();
+        .OnComplete([self, completed] {
+          if (self) (self.Get()->*completed)();
         });
   } else {
-    OpenIntegrityPageComplete();
+    (this->*completed)();
   }
   if (zorvModelpointctr) {
-    engine::TransformTweens::LocalMove(zorvModelpointctr->transform(), Startequip3dTouchToPosition, 0.1f).SetEase(engine::Ease::Linear);
-    engine::TransformTweens::Scale(zorvModelpointctr->transform(), startscal, 0.1f).SetEase(engine::Ease::Linear);
+    engine::TransformTweens::LocalMove(zorvModelpointctr->transform(), to.anchor, 0.1f).SetEase(engine::Ease::Linear);
+    engine::TransformTweens::Scale(zorvModelpointctr->transform(), to.anchorScale, 0.1f).SetEase(engine::Ease::Linear);
   }
-  if (equipButton) engine::TransformTweens::LocalMove(equipButton->transform(), EquipmentButtonOpenPos, 0.1f).SetEase(engine::Ease::Linear);
-  if (openBg) engine::TransformTweens::LocalMoveX(openBg->transform(), -281.4f, 0.1f).SetEase(engine::Ease::Linear);
-  if (GobjDangqianInfo) engine::TransformTweens::LocalMoveX(GobjDangqianInfo->transform(), -718.0f, 0.1f).SetEase(engine::Ease::Linear);
-  equipment_kit::PlayRestarting("SFX_TaskOut");
+  if (equipButton) engine::TransformTweens::LocalMove(equipButton->transform(), to.equipButton, 0.1f).SetEase(engine::Ease::Linear);
+  if (openBg) engine::TransformTweens::LocalMoveX(openBg->transform(), to.openBgX, 0.1f).SetEase(engine::Ease::Linear);
+  if (GobjDangqianInfo) engine::TransformTweens::LocalMoveX(GobjDangqianInfo->transform(), to.panelX, 0.1f).SetEase(engine::Ease::Linear);
 }
 
 void EquipmentUiController::OpenIntegrityPageComplete() {
@@ -530,27 +534,8 @@ void EquipmentUiController::CloseEquipmentIntegrityPage() {
   Freeze();
   SetActive(closeButton, false);
   SetAnchorBox(ClosezorvModelpointctrBoxCenter, ClosezorvModelpointctrBoxSize);
-  engine::Ref<EquipmentUiController> self = this;
-  if (openScrollView) {
-    engine::Transform* view = openScrollView->transform();
-    engine::TransformTweens::LocalMoveX(view, 251.0f, 0.1f)
-        .SetEase(engine::Ease::Linear)
-        .OnUpdate([self] {
-          if (self) self->SetEquipentScrollViewOpen();
-        })
-        .OnComplete([self] {
-          if (self) self->CloseIntegrityPageComplete();
-        });
-  } else {
-    CloseIntegrityPageComplete();
-  }
-  if (zorvModelpointctr) {
-    engine::TransformTweens::LocalMove(zorvModelpointctr->transform(), zorvModelpointctrPOS, 0.1f).SetEase(engine::Ease::Linear);
-    engine::TransformTweens::Scale(zorvModelpointctr->transform(), zorvModelpointctrScal, 0.1f).SetEase(engine::Ease::Linear);
-  }
-  if (equipButton) engine::TransformTweens::LocalMove(equipButton->transform(), EquipmentButtonClosePos, 0.1f).SetEase(engine::Ease::Linear);
-  if (openBg) engine::TransformTweens::LocalMoveX(openBg->transform(), 0.0f, 0.1f).SetEase(engine::Ease::Linear);
-  if (GobjDangqianInfo) engine::TransformTweens::LocalMoveX(GobjDangqianInfo->transform(), DangqianPosX, 0.1f).SetEase(engine::Ease::Linear);
+  RunLayoutTweens({251.0f, zorvModelpointctrPOS, zorvModelpointctrScal, EquipmentButtonClosePos, 0.0f, DangqianPosX},
+                  &EquipmentUiController::CloseIntegrityPageComplete);
   equipment_kit::PlayRestarting("SFX_TaskIn");
 }
 

@@ -247,6 +247,13 @@ class EquipmentUiController : public engine::ComponentOf<EquipmentUiController> 
   void Unfreeze();
   void MoveButtonsToPreview();
   void SetShadow(float z, engine::Color32 color);
+  // RunLayoutTweens: the 0.1 s linear moves of a layout switch; the list's move ends in `completed`.
+  struct LayoutTargets {
+    float openListX;
+    engine::Vector3 anchor, anchorScale, equipButton;
+    float openBgX, panelX;
+  };
+  void RunLayoutTweens(const LayoutTargets& to, void (EquipmentUiController::*completed)());
   // ReturnPooledModels: the part icons and the role model go back to the pool before the page is
   // destroyed, so the next opening takes them from a warm pool.
   void ReturnPooledModels();

@@ -327,6 +327,7 @@ TEST_F(PageTest, APressPullsTheModelInProportionAndAReleaseAtRestChangesNothing)
   Step(20);
   EXPECT_NEAR(anchor->localPosition().x, 140.0f, 1e-3f);
   EXPECT_NEAR(anchor->localPosition().y, -60.0f, 1e-3f);
+  EXPECT_NEAR(anchor->localPosition().z, -1000.0f, 1e-3f);
   EXPECT_NEAR(anchor->localScale().x, 1.0f, 1e-4f);
   EXPECT_FALSE(MyButton::isFreeze());
   controller->Close3dtouch();
