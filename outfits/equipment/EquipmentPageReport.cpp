@@ -111,12 +111,17 @@ bool ReportEquipmentPage() {
     }
     const std::string gain = panel != nullptr ? "+" + std::to_string(panel->endScoreMultiple) : std::string("none");
     if (panel != nullptr) panel->ComfirmClicle();
-    for (int frame = 0; frame < 600 && MyButton::isFreeze(); ++frame) engine::Loop::Run(1, kFrame);
-    engine::Loop::Run(60, kFrame);
+    // The label counts the gain up on top of its base, then settles at the game-start multiplier.
+    std::string highest = labelBefore;
+    for (int frame = 0; frame < 600 && (frame < 120 || MyButton::isFreeze()); ++frame) {
+      engine::Loop::Run(1, kFrame);
+      const std::string now = LabelOf(controller->totalMultipleLabel);
+      if (now.size() > highest.size() || (now.size() == highest.size() && now > highest)) highest = now;
+    }
     std::printf("zorv: outfit page: the trial ran out (wears %s); the save lists %s; coins %d -> %d; sets complete %d -> %d; "
-                "popup %s; multiplier label %s -> %s\n",
+                "popup %s; multiplier label %s, counted up to %s, then %s\n",
                 afterTrial.c_str(), listed.c_str(), coinsBefore, coinsAfter, setsBefore, CompleteSets(outfits), gain.c_str(),
-                labelBefore.c_str(), LabelOf(controller->totalMultipleLabel).c_str());
+                labelBefore.c_str(), highest.c_str(), LabelOf(controller->totalMultipleLabel).c_str());
     if (MyButton::isFreeze()) {
       std::printf("zorv: outfit page: the buttons stayed frozen\n");
       ran = false;
