@@ -80,6 +80,7 @@
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
@@ -678,6 +679,13 @@ bool RunSmallRewardsAsAFreshPlayer() {
   return scratch.started() && ReportFreeCoinsAndGifts();
 }
 
+// RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
+// directory against a game server of its own.
+bool RunSettingsAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-settings");
+  return scratch.started() && ReportSettingsPage();
+}
+
 int main(int argc, char** argv) {
   CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
@@ -751,6 +759,7 @@ int main(int argc, char** argv) {
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
+    ran = RunSettingsAsAFreshPlayer() && ran;
   }
 
   zorv_server::StopGameServerForGame();

@@ -2,6 +2,9 @@
 
 #include "engine/templates/Fields.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/VwPart4BattleLevelShow.h"
+#include "hud/VwPart4DoubleRewardInBattle.h"
+#include "hud/VwParts4BattleBuffes.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/SmallHudParts.h"
 #include "hud/parts/VwCells4GetScore.h"
@@ -10,6 +13,7 @@
 #include "hud/parts/VwParts4BattleProgress.h"
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
+#include "hud/pause/VwDialogs4BattlePause.h"
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
@@ -19,11 +23,16 @@ void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
     VwCtrls4Battle,
     ZorvGameScencUISwitch,
+    VwPart4Rec,
     HideTexiaoOutOfUIScoreView,
     PushMapToolControll,
     CloseToolList,
     BattleHudLoader,
     VwParts4BattleTrophy,
+    VwParts4BattleBuffes,
+    VwPart4BattleLevelShow,
+    VwPart4DoubleRewardInBattle,
+    VwCells4PickUpBuff,
     VwCells4Reward,
     VwParts4BattleScore,
     VwParts4BattleScoreMultiple,
@@ -41,5 +50,6 @@ void RegisterHudComponents() {
     VwParts4BattleEnegy,
     VwParts4FeverBth,
     VwParts4BattlePauseBtn,
+    VwDialogs4BattlePause,
     VwDialogs4BattleTipSecond>();
 }

@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
@@ -65,9 +66,19 @@ bool HudNeighbours::IsGoingToResultPage() {
   return tallies != nullptr && tallies->isGoToResultPage;
 }
 
-int HudNeighbours::DifficultLevelForShow() {
+int HudNeighbours::DifficultLevel() {
   const TemporarySavePointDataManager* tallies = Tallies();
   return tallies != nullptr ? tallies->GetDifficultLevel() : 1;
+}
+
+int HudNeighbours::DifficultLevelForShow() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr ? tallies->GetDifficultLevelForMonsterAndLevelShow() : 1;
+}
+
+bool HudNeighbours::CanShowNewRecord() {
+  const TemporarySavePointDataManager* tallies = Tallies();
+  return tallies != nullptr && tallies->isCanShowNewRecord;
 }
 
 int HudNeighbours::AttackValue() {
@@ -81,7 +92,22 @@ void HudNeighbours::ShowPreRunToolPage() {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
 }
 
-void HudNeighbours::ResumeGame() { NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI); }
+void HudNeighbours::ResumeGame() {
+  if (Player* heroine = Player::sharedPlayer()) {
+    heroine->ResumeGame();
+    return;
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI);
+}
+
+bool HudNeighbours::IsEventRun() { return RunNeighbours::Shared().GetEventModeStatus(); }
+bool HudNeighbours::IsDarkMode() { return RunNeighbours::Shared().GetisDarkMode(); }
+bool HudNeighbours::IsGoldCityMode() { return RunNeighbours::Shared().GetisGoldCityMode(); }
+
+int HudNeighbours::ChallengeLevelIndex() {
+  RunNeighbours& run = RunNeighbours::Shared();
+  return run.GetisDarkMode() ? run.GetDarkModeIndex() : run.GetGoldCityModeIndex();
+}
 
 int HudNeighbours::EventScore() {
   const Player* heroine = Player::sharedPlayer();
@@ -99,3 +125,7 @@ bool HudNeighbours::FeverCamera() {
 }
 
 engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; }
+
+bool HudNeighbours::HasNetwork() {
+  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}

@@ -6,16 +6,17 @@
 // The base class answers from the pages that exist (the revive dialog under the HUD root) and
 // otherwise as a game without those pages would: the result road marks the heroine as on her
 // result page, the loot records are read from the tallies as they stand, the pre-run tool page
-// closes at once (the playing display shows), the pause dialog is not shown, every run is a
-// normal endless run on an ordinary screen, and fever mode's answers are a full fever blood and
-// its own next-fever flag. When the tool and pause pages and fever mode land, their answers are
-// wired in here; tests install a fake with `Use` and put back what they found.
+// closes at once (the playing display shows), every device is an ordinary screen without a
+// screen recorder, and fever mode's answers are a full fever blood and its own next-fever flag. The run's mode comes from the run start's neighbours. When the tool
+// page and fever mode land, their answers are wired in here; tests install a fake with `Use` and
+// put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
 //   auto before = HudNeighbours::Use(std::make_unique<Recorder>());
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,8 +62,12 @@ class HudNeighbours {
   virtual bool Loot(bool fever, HudLoot& loot);
   virtual void LiftDifficultLevel();
   virtual bool IsGoingToResultPage();
+  // DifficultLevel: the tallies' difficulty level; DifficultLevelForShow: the level shown for
+  // monsters and on the banner (one less on a run that began on the fever guide level).
+  virtual int DifficultLevel();
   virtual int DifficultLevelForShow();
-  virtual bool CanShowNewRecord() { return false; }
+  // CanShowNewRecord: the tallies allow the new-record mark.
+  virtual bool CanShowNewRecord();
   virtual int AttackValue();
   // SavePointLine: the number of the cheer-up line the last save point played, 0 for none.
   virtual int SavePointLine() { return 0; }
@@ -71,22 +76,37 @@ class HudNeighbours {
   // ShowPreRunToolPage: the pre-run tool page; without one it closes at once, as its close
   // button would (the playing display shows).
   virtual void ShowPreRunToolPage();
-  virtual void ShowPauseDialog() {}
   virtual void ShowHurtCover(bool /*shieldHit*/) {}
-  // ResumeGame: the heroine's resume (which asks for the resume count-down).
+  // ResumeGame: the heroine's resume (which asks for the resume count-down); without a heroine
+  // only the count-down is asked for.
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
+  // ---- adverts ----
+  // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
+  // manager (this build) no advert finishes and nothing is called back.
+  virtual void ShowAd(std::function<void()> /*success*/) {}
+  virtual float ADwaitTime() { return 0.5f; }
+
+  // ---- screen recording (the device's recorder) ----
+  // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
+  // start now; IsRecording: one runs. Without a recorder (this build) all three are false.
+  virtual bool SupportREC() { return false; }
+  virtual bool CanStartRecording() { return false; }
+  virtual bool IsRecording() { return false; }
+  virtual void StartRecording() {}
   virtual void PauseScreenRecording() {}
   // SetGuideIndex: the newbie guide's current step (-1: none will follow).
   virtual void SetGuideIndex(int /*index*/) {}
 
   // ---- run mode and device ----
-  virtual bool IsEventRun() { return false; }
-  virtual bool IsDarkMode() { return false; }
-  virtual bool IsGoldCityMode() { return false; }
+  // The run's mode, as the run start recorded it (RunNeighbours: the event service and the
+  // level-mode progress).
+  virtual bool IsEventRun();
+  virtual bool IsDarkMode();
+  virtual bool IsGoldCityMode();
   // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.
-  virtual int ChallengeLevelIndex() { return 1; }
+  virtual int ChallengeLevelIndex();
   virtual ScreenClass Screen() { return ScreenClass::Other; }
   // TallScreen: the device class is one of the tall screens (iPX, Samsun).
   virtual bool TallScreen() { return false; }
@@ -104,6 +124,25 @@ class HudNeighbours {
   virtual engine::Color FeverColor();
   // LevelLength: the current level's length (the challenge modes' own in those modes).
   virtual float LevelLength() { return 2099.4058f; }
+  // HudEvent: what the battle display reads of the event being played (the event service's
+  // newly started event and the player's standing in it).
+  struct HudEvent {
+    std::string end_time;            // the event's end, server wall-clock text
+    std::string rank_type = "0";     // "0": ranked by score, else a task measure
+    std::string target_id;           // the task measure whose icon the bonus shows
+    std::string bonus_modol = "0";   // the first addition's kind: "0" a percentage, else a multiplier
+    float additionSum = 0.0f;        // the event's bonus sum
+    int rank = 0;                    // the player's best rank in the event
+    bool hasOwnRankRecord = false;   // the service holds the player's own rank record
+    int resultHistoryAmount = 0;     // the player's result history amount
+  };
+  // NewStartEvent: the event of this run; none without an event service (this build).
+  virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
+  // HasNetwork: the device reaches a network.
+  virtual bool HasNetwork();
+  // RankTypeTotal: the run's total of a task measure (the task service); TaskIconByType: its icon.
+  virtual float RankTypeTotal(std::string_view /*rankType*/) { return 0.0f; }
+  virtual std::string TaskIconByType(std::string_view /*targetId*/) { return {}; }
   // EventRanking: the downloaded ranking of the event being played, best first (none without
   // one or without internet); EventScore: the player's own figure in that ranking.
   struct RankEntry {

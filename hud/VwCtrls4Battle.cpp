@@ -16,9 +16,12 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
+#include "hud/VwParts4BattleBuffes.h"
+#include "hud/VwPart4BattleLevelShow.h"
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/pause/VwDialogs4BattlePause.h"
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "hud/parts/VwParts4BattleProgress.h"
@@ -127,6 +130,9 @@ void VwCtrls4Battle::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, GamePuaseForAndBackBth));
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, ZorvAddScore));
   table.Add(ZORV_MESSAGE(VwCtrls4Battle, funcPauseBattleGame));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, RefreshOtherInfo));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowSpeedUp));
+  table.Add(ZORV_MESSAGE(VwCtrls4Battle, ShowRecOrNot));
 }
 
 void VwCtrls4Battle::Call4Init() {
@@ -141,13 +147,21 @@ void VwCtrls4Battle::Call4Init() {
   partBattleProgress = FindComponent<VwParts4BattleProgress>("Jindutiao", true);
   partBattleCombo = FindComponent<VwParts4BattleCombo>("Combo", true);
   partBattleTrophy = FindComponent<VwParts4BattleTrophy>("Zhanlipin", true);
-  partBattleleLevelShow = FindComponent<ViewBase>("Difficulty_Up", true);
-  partBuffes = FindComponent<ViewBase>("Buffes", true);
-  gobjRecord = FindGobj("Rec");
-  gobjNewBest = FindGobj("best (1)");
+  partBattleleLevelShow = FindComponent<VwPart4BattleLevelShow>("Difficulty_Up", true);
+  partBuffes = FindComponent<VwParts4BattleBuffes>("Buffes", true);
+  Rec = FindComponent<VwPart4Rec>("Rec", true);
+  ScoreBestTishi = FindGobj("best (1)");
   dialogFeverSettleMent = FindComponent<ViewBase>("FeverSettleMent", true);
-  gobjCompeteInfo = FindGobj("COMPETEINFO");
-  gobjEventAddition = FindGobj("eventaddtion");
+  COMPETEINFO = FindGobj("COMPETEINFO");
+  GobjEventAddtion = FindGobj("eventaddtion");
+  GobjJiasu = FindGobj("17-jiasu");
+  if (engine::Transform* label = Find("17-jiasu"); label != nullptr && label->childCount() > 0 &&
+                                                    label->GetChild(0)->childCount() > 0) {
+    LabJiasu = label->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Label>();
+  }
+  GobjTimeinfo = FindGobj("timeInfo");
+  GobjDaojishi = FindGobj("daojishi");
+  LabFenshu = FindComponent<engine::Label>("Fenshu/Defen_Lable", false);
   gobjBlackPoint = FindGobj("BlackPoint");
   GobjGuideTipsTittle = FindGobj("TUTORIAL");
   dialogSettleMent = FindComponent<ViewBase>("SettlementUI", true);
@@ -155,9 +169,10 @@ void VwCtrls4Battle::Call4Init() {
   if (partBattleScore && partBattleScore->transform()->childCount() > 3) {
     ScoreBest = partBattleScore->transform()->GetChild(3)->gameObject();
   }
-  // 2. The new-best marks start hidden.
-  SetActive(gobjNewBest.Get(), false);
+  // 2. The new-best marks start hidden; the record part as the device allows.
+  SetActive(ScoreBestTishi.Get(), false);
   SetActive(ScoreBest.Get(), false);
+  ShowRecOrNot();
   // 3. The pre-run tool panel, from its own page.
   if (engine::GameObject* panel = UiPages::Load(kPreUseBuffPage, transform())) {
     panel->SetName("PreUseBuffes");
@@ -165,7 +180,7 @@ void VwCtrls4Battle::Call4Init() {
     dialogActivePage = FindComponent<ViewBase>("PreUseBuffes/Saiqianzhunbei", true);
   }
   // 4. Panels of other runs and the guide's title.
-  SetActive(gobjCompeteInfo.Get(), false);
+  SetActive(COMPETEINFO.Get(), false);
   SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
   SetActive(CurFeverButton(), false);
   // 5. The pause button pauses: its own click runs the root's pause.
@@ -181,7 +196,7 @@ void VwCtrls4Battle::Call4Init() {
   }
   Show(partBattleCombo.Get());
   Hide(partBattleCombo.Get());
-  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+  for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          dialogActivePage.Get(), dialogFeverSettleMent.Get(), dialogSettleMent.Get(),
                          static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
@@ -196,7 +211,8 @@ void VwCtrls4Battle::Call4Init() {
         Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW, Names::UI_SHOW_HURT_COVER, Names::ZORV_SHOW_FEVER_SETTLE_MENT_UI,
         Names::ZORV_TROPHY_SETTLEMENT_SHOW, Names::ZORV_INGAME_SHOWNEWBESTSCRORE,
         Names::ZORV_INGAME_CHANGE_PAUSEBTN_INHIDE, Names::ZORV_INGAME_CHANGE_PAUSEBTN_INSHOW,
-        Names::ZORV_INGAME_GAMEPAUSE_FOR_ANDBACK, Names::ZORV_ADD_SOORE}) {
+        Names::ZORV_INGAME_GAMEPAUSE_FOR_ANDBACK, Names::ZORV_ADD_SOORE, Names::ZORV_INGAME_REFRESH_OTHER_INFO,
+        Names::ZORV_INGAME_SHOWSPEEDUP, Names::ZORV_INGAME_SHOWRECORNOT}) {
     centre->AddObserver(this, name);
   }
 }
@@ -221,20 +237,20 @@ void VwCtrls4Battle::ZorvPlayingUiShow() {
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
   HudNeighbours& neighbours = HudNeighbours::Current();
   if (neighbours.IsEventRun()) {
-    // The event panels belong to the event runs' own part of the display.
-    SetActive(gobjCompeteInfo.Get(), true);
-    SetActive(gobjEventAddition.Get(), true);
+    SetUpEventPanels();
   } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
     ChallengeLayout();
   } else {
-    SetActive(gobjCompeteInfo.Get(), false);
-    SetActive(gobjEventAddition.Get(), false);
+    SetActive(COMPETEINFO.Get(), false);
+    SetActive(GobjEventAddtion.Get(), false);
   }
+  StopRoutine("CloseRecStart");
+  StartRoutine("CloseRecStart", CloseRecStart());
 }
 
 void VwCtrls4Battle::ChallengeLayout() {
-  SetActive(gobjEventAddition.Get(), false);
-  SetActive(gobjCompeteInfo.Get(), false);
+  SetActive(GobjEventAddtion.Get(), false);
+  SetActive(COMPETEINFO.Get(), false);
   Hide(partEnegy.Get());
   float score = -80.0f;
   float multiple = -83.0f;
@@ -257,7 +273,7 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
   if (partBattleScore) partBattleScore->ZorvBattleScoreHide();
   Hide(partBattleScore.Get());
   for (ViewBase* part : {static_cast<ViewBase*>(partBattleScoreMultiple.Get()), static_cast<ViewBase*>(partBattleProgress.Get()),
-                         static_cast<ViewBase*>(partBattleTrophy.Get()), partBattleleLevelShow.Get(), partBuffes.Get(),
+                         static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          partPauseBtn.Get(), static_cast<ViewBase*>(partWeaponAttack.Get())}) {
     Hide(part);
   }
@@ -271,8 +287,8 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
 
 void VwCtrls4Battle::ZorvFerverUiShow() {
   if (HudNeighbours::Current().IsEventRun()) {
-    SetActive(gobjCompeteInfo.Get(), false);
-    SetActive(gobjEventAddition.Get(), false);
+    SetActive(COMPETEINFO.Get(), false);
+    SetActive(GobjEventAddtion.Get(), false);
   }
   Hide(partBuffes.Get());
   Hide(partWeaponAttack.Get());
@@ -283,8 +299,8 @@ void VwCtrls4Battle::ZorvFerverUiHide() {
   const InGameDataManager* run = ingamedatamanager();
   const bool uiHidden = run != nullptr && run->IsUIHide;
   if (HudNeighbours::Current().IsEventRun() && !uiHidden) {
-    SetActive(gobjCompeteInfo.Get(), true);
-    SetActive(gobjEventAddition.Get(), true);
+    SetActive(COMPETEINFO.Get(), true);
+    SetActive(GobjEventAddtion.Get(), true);
   }
   if (!uiHidden) {
     SetIsFreeze4Click(true);
@@ -329,16 +345,17 @@ void VwCtrls4Battle::ZorvTriggerComboUIShow(Notification* notification) {
   partBattleCombo->ZorvTriggerComboUIShow(notification);
 }
 
-void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* /*notification*/) {
-  // The buff bar makes the tool's count-down cell; until it lands the bar is only shown.
-  Show(partBuffes.Get());
+void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* notification) {
+  const std::optional<ZORV_TOOL_TYPE> type = VwParts4BattleBuffes::NotifiedToolType(notification);
+  if (!type || !partBuffes) return;
+  partBuffes->setBuff(*type);
   const InGameDataManager* run = ingamedatamanager();
-  if (run != nullptr && run->IsUIHide && partBuffes) partBuffes->gameObject()->SetActive(false);
+  if (run != nullptr && run->IsUIHide) partBuffes->gameObject()->SetActive(false);
 }
 
 void VwCtrls4Battle::ZorvLevelShow() {
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevelForShow() > 1 && isFinishedBattleGuid()) {
+  if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevel() > 1 && isFinishedBattleGuid()) {
     Show(partBattleleLevelShow.Get());
   }
 }
@@ -367,10 +384,6 @@ void VwCtrls4Battle::TrophySettlementShow() {
   NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
 }
 
-void VwCtrls4Battle::ShowNewBestScore() {
-  needHideBestScoreInFever = true;
-  SetActive(ScoreBest.Get(), true);
-}
 
 void VwCtrls4Battle::PausePauseButtonSprite(float alpha) {
   engine::Transform* button = partPauseBtn ? partPauseBtn->transform() : nullptr;
@@ -424,9 +437,32 @@ void VwCtrls4Battle::funcPauseBattleGame() {
   (void)Quillon::PlayerPrefs::Flush();
 }
 
+engine::GameObject* VwCtrls4Battle::PauseAndRebirthPage() {
+  if (!GobjPauseandRebirth) {
+    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform())) {
+      page->SetActive(false);
+      GobjPauseandRebirth = page;
+      dialogBattlePause = page->GetComponent<VwDialogs4BattlePause>();
+      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
+    }
+  }
+  engine::GameObject* page = GobjPauseandRebirth.Get();
+  if (page != nullptr) {
+    const float y = HudNeighbours::Current().Screen() == ScreenClass::SonyXperia1 ? -180.0f : 0.0f;
+    page->transform()->SetParent(transform(), false);
+    page->transform()->SetLocalPosition({0.0f, y, -2000.0f});
+  }
+  return page;
+}
+
 void VwCtrls4Battle::PuasePageShow() {
+  PauseAndRebirthPage();
   MyButton::SetIsFreeze(false);
-  HudNeighbours::Current().ShowPauseDialog();
+  if (dialogBattlePause) {
+    dialogBattlePause->DoShow();
+  } else {
+    engine::Log::Error("HUD: the pause dialog cannot be built; the run pauses without it");
+  }
   InputManager::isInContralTips = false;
   for (std::string_view name : {Names::CLOSE_ALLHINT_ARROW, Names::ZORV_PAUSE_REFRESH_VIEW, Names::ZORV_LEVEL_TASK_PAUSE_MOVE,
                                 Names::ZORV_INGAME_TASK_PAGE_SHOW}) {
@@ -536,12 +572,7 @@ void VwCtrls4Battle::_zorvRealRebirth() {
 }
 
 void VwCtrls4Battle::ShowRebirthPage() {
-  if (!dialogRebirth) {
-    if (engine::GameObject* page = UiPages::Load(VwDialogs4BattleRebrith::kPage, transform(), {0.0f, 0.0f, -300.0f})) {
-      page->SetActive(false);
-      dialogRebirth = page->GetComponent<VwDialogs4BattleRebrith>();
-    }
-  }
+  PauseAndRebirthPage();
   if (!dialogRebirth) {
     engine::Log::Error("HUD: the revive dialog cannot be built; the run goes to its result");
     HudNeighbours::Current().GoToResultPage();
@@ -552,6 +583,10 @@ void VwCtrls4Battle::ShowRebirthPage() {
 }
 
 // ---- scene UI switch ---------------------------------------------------------------------------
+
+void VwPart4Rec::DescribeFields(engine::Fields<VwPart4Rec>& fields) {
+  fields.Add("StartButton", &VwPart4Rec::StartButton).Add("REC", &VwPart4Rec::REC);
+}
 
 void ZorvGameScencUISwitch::DescribeFields(engine::Fields<ZorvGameScencUISwitch>& fields) {
   fields.Add("PlayerBlood", &ZorvGameScencUISwitch::PlayerBlood)

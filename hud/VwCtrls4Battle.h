@@ -17,17 +17,27 @@
 //   NotificationCenter::Post(heroine, ZorVNotificationConstant::ZORV_REBIRTH_PAGE_SHOW);  // 0.6 s later: revive or result
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/date/DateTime.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "engine/tween/Tween.h"
+#include "hud/HudNeighbours.h"
 #include "ui/views/ViewBase.h"
 
+namespace engine {
+class Label;
+}
 class InGameDataManager;
 class Notification;
 class Player;
+class VwPart4BattleLevelShow;
+class VwParts4BattleBuffes;
 class VwParts4BattleCombo;
 class VwParts4BattleEnegy;
 class VwParts4BattleProgress;
@@ -35,6 +45,8 @@ class VwParts4BattleScore;
 class VwParts4BattleScoreMultiple;
 class VwParts4BattleTrophy;
 class VwParts4WeaponAttack;
+class VwDialogs4BattlePause;
+class VwPart4Rec;
 class VwDialogs4BattleRebrith;
 class VwDialogs4BattleTipSecond;
 
@@ -67,6 +79,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::GameObject* CurFeverButton() const { return FindGobj("Fever_jinru"); }
   void DoShowPauseBtn(bool isFever);
   void funcPauseBattleGame();
+  // PuasePageShow: the pause dialog, on the page it shares with the revive dialog, shown and
+  // told to fill itself.
   void PuasePageShow();
   static void HideWaitTimeUi();
   // ShowRebirthPage: the revive dialog, built from its page on first need and kept, shown and
@@ -97,6 +111,10 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   void ShowFeverSettleMentUI();
   void TrophySettlementShow();
   void ShowNewBestScore();
+  // ---- event runs and banners (hud/VwCtrls4BattleEvent.cpp) ----
+  void RefreshOtherInfo();
+  void ShowSpeedUp();
+  void ShowRecOrNot();
   void ChangePauseBtnColorInHide();
   void ChangePauseBtnColorInShow();
   void GamePuaseForAndBackBth();
@@ -110,23 +128,59 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Ref<VwParts4BattleProgress> partBattleProgress;
   engine::Ref<VwParts4BattleCombo> partBattleCombo;
   engine::Ref<VwParts4BattleTrophy> partBattleTrophy;
-  engine::Ref<ViewBase> partBattleleLevelShow;
-  engine::Ref<ViewBase> partBuffes;
+  engine::Ref<VwPart4BattleLevelShow> partBattleleLevelShow;
+  engine::Ref<VwParts4BattleBuffes> partBuffes;
   engine::Ref<VwParts4WeaponAttack> partWeaponAttack;
   engine::Ref<ViewBase> dialogActivePage;
   engine::Ref<ViewBase> viewPreUseBuff;
   engine::Ref<ViewBase> dialogFeverSettleMent;
   engine::Ref<ViewBase> dialogSettleMent;
   engine::Ref<VwDialogs4BattleRebrith> dialogRebirth;
+  engine::Ref<VwDialogs4BattlePause> dialogBattlePause;
+  // GobjPauseandRebirth: the page of the pause and revive dialogs, built on first need.
+  engine::Ref<engine::GameObject> GobjPauseandRebirth;
   engine::Ref<VwDialogs4BattleTipSecond> waitTimePage;
   engine::Ref<engine::GameObject> gobjBlackPoint;
   engine::Ref<engine::GameObject> GobjGuideTipsTittle;
   engine::Ref<engine::GameObject> ScoreBest;
-  engine::Ref<engine::GameObject> gobjCompeteInfo;
-  engine::Ref<engine::GameObject> gobjEventAddition;
-  engine::Ref<engine::GameObject> gobjNewBest;
-  engine::Ref<engine::GameObject> gobjRecord;
   bool needHideBestScoreInFever = false;
+
+  // ---- the event competitor panel and the run's banners ----
+  // EventTimeSeconds: whole seconds from `now` to the event's end, less the last three minutes
+  // in which the event takes no more runs; none when the end does not read as a time.
+  static std::optional<long long> EventTimeSeconds(std::string_view endTime, engine::DateTime now);
+  // TimeInfoText: "mm:ss" of the event time label (a negative second reads 0).
+  static std::string TimeInfoText(long long t);
+  // RankText: a rank and its suffix ("12th", "50th+").
+  static std::string RankText(int rank);
+  void GetmyInfo();
+  float GetYourcount();
+  void ChcekRank();
+  void competitorshow();
+
+  std::optional<HudNeighbours::HudEvent> info;
+  int RankinfoCount = 0;
+  float YourCount = 0.0f;
+  int YourRank = 0;
+  std::string YourRankstring;
+  int OtherRank = 0;
+  std::string OtherRankstring;
+  float OtherScore = 0.0f;
+  float lastOtherScore = 0.0f;
+  int YourBestRank = 0;
+  std::string YourBestRankstring;
+  std::string SpriteMYName, SpriteCompetitorName;
+  bool CanRefreshOtherInfo = true;
+  engine::DateTime endTime, nowTime;
+  engine::Ref<engine::GameObject> COMPETEINFO;
+  engine::Ref<engine::GameObject> GobjEventAddtion;
+  engine::Ref<engine::GameObject> GobjTimeinfo;
+  engine::Ref<engine::GameObject> GobjDaojishi;
+  engine::Ref<engine::GameObject> GobjJiasu;
+  engine::Ref<engine::Label> LabJiasu;
+  engine::Ref<engine::Label> LabFenshu;
+  engine::Ref<engine::GameObject> ScoreBestTishi;
+  engine::Ref<VwPart4Rec> Rec;
   // reviveDecisionIn: game seconds until the revive-page decision, below 0 when none is pending.
   float reviveDecisionIn = -1.0f;
 
@@ -139,7 +193,34 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
 
  private:
   void ChallengeLayout();
+  // The event panels of the playing display's show; the routines of this Part.
+  void SetUpEventPanels();
+  void SetBonusPanel();
+  engine::GameObject* CompetitorBar() const;
+  engine::Label* BarLabel(int child) const;
+  void SetBarAvatar(int child, const std::string& name);
+  void TweenSlider(float to, float seconds);
+  engine::Routine changecompetitor();
+  engine::Routine CheckBestRank();
+  engine::Routine RefreshEventPanelTimeInfo();
+  engine::Routine CloseSpeedUp();
+  engine::Routine HideNewBest();
+  engine::Routine CloseRecStart();
+  engine::Tween sliderTween_;
+  engine::Tween jiasuTween_;
+  // PauseAndRebirthPage: the shared page, built once and placed below the root.
+  engine::GameObject* PauseAndRebirthPage();
   void PausePauseButtonSprite(float alpha);
+};
+
+// VwPart4Rec: the HUD's screen-record part ("Rec"): its start button and its recording mark.
+class VwPart4Rec : public engine::ComponentOf<VwPart4Rec> {
+ public:
+  ZORV_COMPONENT(VwPart4Rec);
+  static void DescribeFields(engine::Fields<VwPart4Rec>& fields);
+
+  engine::Ref<engine::GameObject> StartButton;
+  engine::Ref<engine::GameObject> REC;
 };
 
 // ZorvGameScencUISwitch: hides and restores the whole battle display when the pause dialog enters

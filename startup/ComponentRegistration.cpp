@@ -3,6 +3,7 @@
 #include "core/CoreComponentRegistration.h"
 #include "engine/EngineComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
+#include "home/settings/SettingsComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "results/ResultsComponentRegistration.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
   RegisterHomeComponents();
+  RegisterSettingsComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterOutfitsComponents();

@@ -59,6 +59,19 @@ std::string VwDialogs4Competenfo::HeadIconSpriName(const std::string& name, cons
   return UsableIcon(name) ? name : defaultIcon;
 }
 
+std::string VwDialogs4Competenfo::OwnIcon() {
+  std::string own = DefaultIcon();
+  const std::string account = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
+  if (!account.empty()) {
+    const nlohmann::json parsed = nlohmann::json::parse(account, nullptr, false);
+    if (parsed.is_object() && parsed.contains("picString") && parsed["picString"].is_string()) {
+      own = parsed["picString"].get<std::string>();
+    }
+    if (!UsableIcon(own)) own = DefaultIcon();
+  }
+  return own;
+}
+
 void VwDialogs4Competenfo::RfreshCompeteInfoINNormall() {
   GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
   const int score = HudNeighbours::Current().EventScore();
@@ -105,15 +118,7 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINEvent() {
 
 void VwDialogs4Competenfo::SetCompeteInfo(const Shown& shown) {
   shown_ = shown;
-  std::string own = DefaultIcon();
-  const std::string account = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
-  if (!account.empty()) {
-    const nlohmann::json parsed = nlohmann::json::parse(account, nullptr, false);
-    if (parsed.is_object() && parsed.contains("picString") && parsed["picString"].is_string()) {
-      own = parsed["picString"].get<std::string>();
-    }
-    if (!UsableIcon(own)) own = DefaultIcon();
-  }
+  const std::string own = OwnIcon();
   if (SprCompetitorHeadicon) {
     if (shown.icon == "Player_Icon_Jiantou") {
       SprCompetitorHeadicon->SetDimensions(60, 60);

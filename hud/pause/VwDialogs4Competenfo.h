@@ -40,6 +40,10 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
                        const std::string& defaultIcon);
   void SetCompeteInfo(const Shown& shown);
   static std::string HeadIconSpriName(const std::string& name, const std::string& defaultIcon);
+  // DefaultIcon: the first user icon of the configuration tables; OwnIcon: the player's own,
+  // the "picString" of her account record when it is usable, else the default.
+  static std::string DefaultIcon();
+  static std::string OwnIcon();
   static std::string ChangeRanktoString(int rank);
   static float SetUISliderValue(float denominator, float numerator);
   const Shown& shown() const { return shown_; }
@@ -51,6 +55,5 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
   std::string LeaderBoard = "LeaderBoard";
 
  private:
-  static std::string DefaultIcon();
   Shown shown_;
 };

@@ -531,6 +531,8 @@ void VwDialogs4BattleRebrith::ReportWay(std::string_view way, bool onlyDetail) {
 // ---- ways out ----------------------------------------------------------------------------------
 
 void VwDialogs4BattleRebrith::Quit() {
+  // The pause dialog on the same page has a quit button of the same name.
+  if (!isVisibled()) return;
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
   GoToResultPage();
 }

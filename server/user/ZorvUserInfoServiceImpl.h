@@ -219,7 +219,7 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   std::string USER_DAILYMISSION_COMPLETECOUNT = "K_U_DM_CC";
   std::string OWNMOUTH_MEMORY = "K_OM_M";
   std::string OWNEYES_MEMORY = "K_OE_M";
-  bool GetUserHaveVipCard();
+  bool GetUserHaveVipCard() override;
   void SetUserHaveVipCard(bool Have);
   int GetUserBuyYueKaTimes();
   void AddUserBuyYueKaTimes();

@@ -1,0 +1,53 @@
+#include "hud/VwPart4BattleLevelShow.h"
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "hud/HudNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
+#include "run/start/RunNeighbours.h"
+
+void VwPart4BattleLevelShow::Messages(engine::MessageTable& table) {
+  ImplViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwPart4BattleLevelShow, doShowPause));
+}
+
+void VwPart4BattleLevelShow::Call4Init() {
+  ViewBase::Call4Init();
+  gobgMaxLevelSprite = FindGobj("New_record");
+  gobjBG = FindComponent<engine::AtlasSprite>("BG", false);
+  labCurrentLevel = FindComponent<engine::Label>("guanka_label", false);
+  if (gobjBG) gobjBG->SetSpriteName(VwCtrls4Battle::XiongSprName());
+}
+
+void VwPart4BattleLevelShow::Call4Show() {
+  ViewBase::Call4Show();
+  HudNeighbours& neighbours = HudNeighbours::Current();
+  if (neighbours.IsDarkMode()) {
+    SetDarkLevelLab();
+  } else if (neighbours.IsGoldCityMode()) {
+    SetGoldCityLevelLab();
+  } else if (labCurrentLevel) {
+    labCurrentLevel->SetText(std::to_string(neighbours.DifficultLevelForShow()));
+  }
+  if (gobgMaxLevelSprite) gobgMaxLevelSprite->SetActive(neighbours.CanShowNewRecord());
+  StopRoutine("HideLater");
+  StartRoutine("HideLater", HideLater());
+}
+
+void VwPart4BattleLevelShow::SetDarkLevelLab() {
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(RunNeighbours::Shared().GetDarkModeIndex()));
+}
+
+void VwPart4BattleLevelShow::SetGoldCityLevelLab() {
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(RunNeighbours::Shared().GetGoldCityModeIndex()));
+}
+
+engine::Routine VwPart4BattleLevelShow::HideLater() {
+  co_await engine::WaitForSeconds(delay_hide);
+  DoHide();
+}
+
+void VwPart4BattleLevelShow::doShowPause() { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_SHOW); }
