@@ -35,6 +35,7 @@
 #include "server/user/Trie.h"
 #include "server/user/UserIconSelfController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "ui/controls/WidgetFixes.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -155,6 +156,7 @@ bool SettingUiController::CheckIsSenstiveWord(std::string_view name) { return Tr
 void SettingUiController::ConfirmNewNickName() {
   const std::string name(engine::WhiteSpace::Trim(newUsernameLabel ? newUsernameLabel->value() : std::string_view()));
   if (name.empty()) return Toast("GiveUserName_UserNameEmpty_Tips");
+  if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
   if (CheckIsSenstiveWord(name)) return Toast("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   nlohmann::json record = nlohmann::json::parse(UserInfo()->GetZorvUserInfo(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {

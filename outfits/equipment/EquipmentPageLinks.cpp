@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "visuals/UiParticleActiveManager.h"
+#include "visuals/anim/CharacterAnimators.h"
 
 namespace {
 
@@ -38,16 +40,26 @@ void EquipmentPageLinks::Report(std::string_view name, std::string_view value) {
   calls.push_back(std::string(name) + " " + std::string(value));
 }
 
-void EquipmentPageLinks::CreateBuyEquipmentPart(engine::Transform* at) { calls.push_back("CreateBuyEquipmentPart " + NameOf(at)); }
+void EquipmentPageLinks::CreateBuyEquipmentPart(engine::Transform* at) {
+  calls.push_back("CreateBuyEquipmentPart " + NameOf(at));
+  UiParticleActiveManager::SharedUiParticleActiveManager()->CreateBuyEquipmentPart(at);
+}
 
 void EquipmentPageLinks::CreateCompleteEquipmentPart(engine::Transform* at) {
   calls.push_back("CreateCompleteEquipmentPart " + NameOf(at));
+  UiParticleActiveManager::SharedUiParticleActiveManager()->CreateCompleteEquipmentPart(at);
 }
 
-void EquipmentPageLinks::CreateEquipGetit(engine::Transform* at) { calls.push_back("CreateEquipGetit " + NameOf(at)); }
+void EquipmentPageLinks::CreateEquipGetit(engine::Transform* at) {
+  calls.push_back("CreateEquipGetit " + NameOf(at));
+  UiParticleActiveManager::SharedUiParticleActiveManager()->CreateEquipGetit(at);
+}
 
-void EquipmentPageLinks::SetAnimationControllerToSuitPage(engine::GameObject* /*model*/) {
+void EquipmentPageLinks::SetAnimationControllerToSuitPage(engine::GameObject* model) {
   calls.push_back("SetAnimationControllerToSuitPage");
+  if (auto* animator = model != nullptr ? model->GetComponent<SwitchAnimationPlayerInUI>() : nullptr) {
+    animator->SetAnimationControllerToSuitPage();
+  }
 }
 
 std::optional<TaskTreeBadge> EquipmentPageLinks::GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }

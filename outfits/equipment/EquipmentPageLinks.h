@@ -1,11 +1,13 @@
-// EquipmentPageLinks: what the outfit page, its set rows and its try-on panel ask of pages and
-// services that are not in the tree yet: the buy-coins panel for a shortfall, the special sale
-// window "Quenby", the group notice window, the interface effects of a purchase, the page
-// model's animator set, the task tree's levels and progress, the battle pass and the summer
-// market. The base class answers as a game without them (no task-tree level, the summer market
-// closed, the buy-coins panel closed at once) and records every request in `calls`, so tests and
-// the main job can read what was asked. When the neighbour lands, its one method here forwards to
-// it. Tests put in a fake with Use and put back the base with Use(nullptr).
+// EquipmentPageLinks: what the outfit page, its set rows and its try-on panel ask of other pages
+// and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the group
+// notice window, the task tree's levels and progress, the battle pass, the summer market, the
+// footer's current button and analytics, none of which is in the tree yet, and the interface
+// effects of a purchase and the page model's animator set, which forward to
+// `UiParticleActiveManager` and `SwitchAnimationPlayerInUI`. For the missing ones the base class
+// answers as a game without them (no task-tree level, the summer market closed, the buy-coins
+// panel closed at once). Every request is recorded in `calls`, so tests and the main job can read
+// what was asked. When a neighbour lands, its one method here forwards to it. Tests put in a fake
+// with Use and put back the base with Use(nullptr).
 //
 // Example:
 //   EquipmentPageLinks::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);

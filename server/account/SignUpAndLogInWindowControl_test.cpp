@@ -153,6 +153,9 @@ TEST_F(SignUpWindowTest, ANicknameGoesWithoutLineFeedsAndTheSettingsPageRenamesO
   page->ZorvSettingUIShow();
   page->ChangeNickName();
   EXPECT_TRUE(page->ChangeNickNameWindow->activeSelf());
+  page->newUsernameLabel->SetValue("Run!ner");
+  page->ConfirmNewNickName();
+  EXPECT_EQ(CountRequests("/Zorv/servlet/UpdateUserPicServlet"), 0) << "a name the check warns about is not sent";
   page->newUsernameLabel->SetValue("  Runner  ");
   page->ConfirmNewNickName();
   ASSERT_TRUE(StepUntil([] { return Wallet()->GetNickNameIsChange(); }));

@@ -21,6 +21,7 @@
 #include "server/net/SecretKeyFactory.h"
 #include "server/user/Trie.h"
 #include "ui/UiPages.h"
+#include "ui/controls/WidgetFixes.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -72,6 +73,7 @@ std::string ZorvGuideChangeName::EncodeNickName(std::string_view name) {
 void ZorvGuideChangeName::ConfirmNewNickName() {
   const std::string name(engine::WhiteSpace::Trim(newUsernameLabel ? newUsernameLabel->value() : std::string_view()));
   if (name.empty()) return Popup("GiveUserName_UserNameEmpty_Tips");
+  if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
   if (Trie::getInstanse().isUnlawful(name)) return Popup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(false, true);
   if (!user) {
