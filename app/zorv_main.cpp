@@ -80,6 +80,7 @@
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
@@ -89,6 +90,7 @@
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopReport.h"
+#include "weapons/page/WeaponPageReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -564,8 +566,8 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
   const engine::Ref<ZorvUiPreLoader> preloader(scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr);
   while (preloader && !preloader->done && std::chrono::steady_clock::now() < deadline) engine::Loop::Step(1.0f / 60.0f);
-  const engine::GameObject* page = engine::GameObject::Find("HomeUi");
-  const ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
+  engine::GameObject* page = engine::GameObject::Find("HomeUi");
+  ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
   if (!preloader || !preloader->done || hub == nullptr) {
     engine::Log::Error("zorv: the home scene did not finish its preload");
     return;
@@ -575,6 +577,9 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   std::printf("zorv: home preload: %zu weapon models, the cover showed %s\n", preloader->warmed.size(), shown.c_str());
   std::printf("zorv: home arrival: route %s, entry popup %s\n", hub->routeTaken.c_str(),
               hub->entryPopup.empty() ? "none (no entry checks on this route)" : hub->entryPopup.c_str());
+  for (const std::string& line : HomeWidgetsReport::Describe(*hub)) {
+    std::printf("zorv: %s\n", line.c_str());
+  }
 }
 
 // ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
@@ -669,6 +674,7 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
+  if (home) ReportWeaponPage();
   return home;
 }
 
