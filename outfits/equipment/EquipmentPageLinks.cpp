@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "home/widgets/ZorvFooterPageManager.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
 
@@ -34,7 +35,10 @@ void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> /*closed*/
 
 void EquipmentPageLinks::ShowDouYinEventWindow() { calls.push_back("ShowDouYinEventWindow"); }
 
-void EquipmentPageLinks::SetDeafaultBtn(int btnIndexId) { calls.push_back("SetDeafaultBtn " + std::to_string(btnIndexId)); }
+void EquipmentPageLinks::SetDeafaultBtn(int btnIndexId) {
+  calls.push_back("SetDeafaultBtn " + std::to_string(btnIndexId));
+  ZorvFooterPageManager::SetDeafaultBtn(btnIndexId);
+}
 
 void EquipmentPageLinks::Report(std::string_view name, std::string_view value) {
   calls.push_back(std::string(name) + " " + std::string(value));

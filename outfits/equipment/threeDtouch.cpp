@@ -7,7 +7,7 @@
 #include "engine/widgets/TouchRouter.h"
 
 void threeDtouch::DescribeFields(engine::Fields<threeDtouch>& fields) {
-  fields.Add("touchobject", &threeDtouch::touchobject).Add("hidepanel", &threeDtouch::hidepanel);
+  fields.Add("touchobject", &threeDtouch::touchobject).Add("hidepanel", &threeDtouch::hidepanel).Add("xishu", &threeDtouch::xishu);
 }
 
 void threeDtouch::Messages(engine::MessageTable& table) {
