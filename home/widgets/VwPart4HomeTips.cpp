@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "home/widgets/HomeLinks.h"
+#include "home/HomeLinks.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/DBSkinOpt.h"
 #include "rewards/FreeCoins.h"
