@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/ZorvFooterPageManager.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
 
@@ -33,7 +34,10 @@ void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> /*closed*/
   calls.push_back("ShowQuenbyMarketWindow");
 }
 
-void EquipmentPageLinks::ShowDouYinEventWindow() { calls.push_back("ShowDouYinEventWindow"); }
+void EquipmentPageLinks::ShowDouYinEventWindow() {
+  calls.push_back("ShowDouYinEventWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowDouYinEventWindow();
+}
 
 void EquipmentPageLinks::SetDeafaultBtn(int btnIndexId) {
   calls.push_back("SetDeafaultBtn " + std::to_string(btnIndexId));

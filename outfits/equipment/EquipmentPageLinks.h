@@ -1,8 +1,8 @@
 // EquipmentPageLinks: what the outfit page, its set rows and its try-on panel ask of other pages
-// and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the group
-// notice window, the task tree's levels and progress, the battle pass, the summer market and
-// analytics, none of which is in the tree yet, and the interface effects of a purchase, the page
-// model's animator set and the footer's current button, which forward to
+// and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the task
+// tree's levels and progress, the battle pass, the summer market and analytics, none of which is
+// in the tree yet, and the group notice window, the interface effects of a purchase, the page
+// model's animator set and the footer's current button, which forward to the popup hub,
 // `UiParticleActiveManager`, `SwitchAnimationPlayerInUI` and `ZorvFooterPageManager`. For the missing ones the base class
 // answers as a game without them (no task-tree level, the summer market closed, the buy-coins
 // panel closed at once). Every request is recorded in `calls`, so tests and the main job can read
