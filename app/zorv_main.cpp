@@ -58,6 +58,7 @@
 #include "monsters/MonsterRunTally.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitReport.h"
+#include "outfits/equipment/EquipmentPageReport.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -760,6 +761,7 @@ int main(int argc, char** argv) {
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
+    ran = ReportEquipmentPage() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;

@@ -10,5 +10,5 @@
 void RegisterWeaponsComponents() {
   engine::ComponentRegistry::RegisterAll<WeaponUiController, WeaponUIManager, WeaponListWrapContent, WeaponSelfController,
                                          WeaponButtonController, WeaponBgController, WeaponUiModleControll,
-                                         WeaponRotationController, WeaponParticleController, threeDtouch>();
+                                         WeaponRotationController, WeaponParticleController>();
 }

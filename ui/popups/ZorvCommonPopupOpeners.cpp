@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "outfits/equipment/ScoreMultiplierPanel.h"
+#include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "rewards/FreeCoinPopups.h"
 #include "home/settings/SettingZorvGenderPage.h"
 #include "rewards/LevelGift.h"
@@ -34,14 +36,18 @@ void PlayWindowSounds(std::initializer_list<std::string_view> sounds) {
 }
 }  // namespace
 
-void ZorvCommonPopup::ShowScoreMultiplierPanel(float /*gained*/, std::function<void()> confirm, int /*where*/) {
+void ZorvCommonPopup::ShowScoreMultiplierPanel(float gained, std::function<void()> confirm, int where) {
   if (ZorvAudioService* audio = Audio()) {
     audio->PlaytAudio("SFX_Multiplier_Increase", 1.0f);
     audio->PlaytAudio("SFX_Weapon_MAX", 1.0f);
   }
-  // The panel itself is the outfit pages' (it shows the gain and waits for the confirm); the
-  // hub holds no such panel yet, so the gain is taken as confirmed.
-  if (confirm) confirm();
+  // The panel shows the gain and waits for the confirm; a hub template without it takes the
+  // gain as confirmed.
+  if (auto* panel = scoreMultiplierPanel ? scoreMultiplierPanel->GetComponent<ScoreMultiplierPanel>() : nullptr) {
+    panel->ShowPopup(gained, std::move(confirm), where);
+  } else if (confirm) {
+    confirm();
+  }
   StopRoutine("DelayPLay");
   StartRoutine("DelayPLay", DelayPLay());
 }
@@ -63,12 +69,15 @@ void ZorvCommonPopup::ShowTotalMutiPleDetailPage(std::function<void()> closed) {
     GobjMutipleDetail = page;
   }
   GobjMutipleDetail->SetActive(true);
+  if (auto* detail = GobjMutipleDetail->GetComponent<ZorvMutipleDetailPageControl>()) detail->SetCloseCallBack(mutipleDetailClosed_);
 }
 
 void ZorvCommonPopup::CloseTotalMutiPleDetailPage() {
   if (!GobjMutipleDetail) return;
+  // The page's own hide runs the close action when it has its component.
+  const bool pageRunsIt = GobjMutipleDetail->GetComponent<ZorvMutipleDetailPageControl>() != nullptr;
   GobjMutipleDetail->SetActive(false);
-  if (mutipleDetailClosed_) mutipleDetailClosed_();
+  if (!pageRunsIt && mutipleDetailClosed_) mutipleDetailClosed_();
 }
 
 void ZorvCommonPopup::ShowADCoinsTips(int coins) {
