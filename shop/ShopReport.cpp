@@ -7,6 +7,7 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "core/services/EquipmentService.h"
@@ -204,14 +205,9 @@ void ReportYuRenMarket() {
 }  // namespace
 
 bool ReportShop() {
-  using Quillon::PlayerPrefs;
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "shop-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  engine::DateTime clock{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([&clock] { return clock.ticks(); });
-  bool ran = PlayerPrefs::SetSerializedInput("");
-  ZorvServiceFactory::DestoryServiceFactory();
+  StageSave stage("shop-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
+  engine::DateTime& clock = stage.clock;
+  bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
 
@@ -275,14 +271,5 @@ bool ReportShop() {
 
   engine::Object::Destroy(controller->gameObject());
   engine::Loop::Run(1, kFrame);
-  ran = PlayerPrefs::Flush() && ran;
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  engine::DateTime::SetClock({});
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  ZorvServiceFactory::DestoryServiceFactory();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
-  return ran;
+  return stage.Finish() && ran;
 }

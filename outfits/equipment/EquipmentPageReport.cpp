@@ -7,6 +7,7 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -48,16 +49,9 @@ std::string LabelOf(const engine::Ref<engine::Label>& label) { return label ? la
 }  // namespace
 
 bool ReportEquipmentPage() {
-  using Quillon::PlayerPrefs;
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "outfit-page-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  static engine::DateTime clock{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  clock = engine::DateTime{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([] { return clock.ticks(); });
-  bool ran = PlayerPrefs::SetSerializedInput("");
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
+  StageSave stage("outfit-page-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc}, [] { DBSkinOpt::DoClear(); });
+  engine::DateTime& clock = stage.clock;
+  bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   EquipmentService* outfits = factory->GetEquipmentService();
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
@@ -131,15 +125,5 @@ bool ReportEquipmentPage() {
   engine::Object::Destroy(root->gameObject());
   engine::Loop::Run(1, kFrame);
   MyButton::SetIsFreeze(false);
-  ran = PlayerPrefs::Flush() && ran;
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  engine::DateTime::SetClock({});
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
-  return ran;
+  return stage.Finish() && ran;
 }
