@@ -31,6 +31,7 @@
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -58,6 +59,7 @@
 #include "monsters/MonsterRunTally.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitReport.h"
+#include "outfits/equipment/EquipmentPageReport.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -334,14 +336,8 @@ bool PlayFeverRun() {
 // player's own save is set aside meanwhile and put back as it was.
 bool ReportOutfits() {
   using Quillon::PlayerPrefs;
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "outfits-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
-  bool ran = PlayerPrefs::SetSerializedInput("");
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
+  StageSave stage("outfits-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc}, [] { DBSkinOpt::DoClear(); });
+  bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetFunctionOpenService()->IniteData();
   RoleService* roles = factory->GetZorvRoleService();
@@ -367,16 +363,7 @@ bool ReportOutfits() {
     engine::Log::Error("zorv: the outfits read back from the save differ from what was written");
     ran = false;
   }
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  engine::DateTime::SetClock({});
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
-  return ran;
+  return stage.Finish() && ran;
 }
 
 // ReportRewardReveal: the reward-reveal page on the stage's save: three chests opened at once with
@@ -760,6 +747,7 @@ int main(int argc, char** argv) {
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
+    ran = ReportEquipmentPage() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;

@@ -11,6 +11,6 @@
 void RegisterWeaponsComponents() {
   engine::ComponentRegistry::RegisterAll<WeaponUiController, WeaponUIManager, WeaponListWrapContent, WeaponSelfController,
                                          WeaponButtonController, WeaponBgController, WeaponUiModleControll,
-                                         WeaponRotationController, WeaponParticleController, threeDtouch,
-                                         ZorvMarketWeaponSale, ZorvMarketWeaponPikaSale>();
+                                         WeaponRotationController, WeaponParticleController, ZorvMarketWeaponSale,
+                                         ZorvMarketWeaponPikaSale>();
 }

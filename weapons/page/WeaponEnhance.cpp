@@ -30,6 +30,7 @@
 #include "weapons/page/WeaponButtonController.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"
+#include "outfits/equipment/threeDtouch.h"
 #include "weapons/page/WeaponPageWidgets.h"
 #include "weapons/page/WeaponUiController.h"
 

@@ -237,10 +237,3 @@ void WeaponParticleController::Update() {
   if (targetobj->activeSelf() != show) targetobj->SetActive(show);
 }
 
-// ---- threeDtouch ----
-
-void threeDtouch::DescribeFields(engine::Fields<threeDtouch>& fields) {
-  fields.Add("hidepanel", &threeDtouch::hidepanel).Add("xishu", &threeDtouch::xishu);
-}
-
-void threeDtouch::SetHidePanelZhuanTai(bool shown) { SetActive(hidepanel.Get(), shown); }

@@ -5,9 +5,8 @@
 //                             the turn run out (20 % a frame) and, 2 s of real time after the last
 //                             drag, turns it back to face front the shorter way;
 //   WeaponRotationController  the older detail view's turntable: drag to turn, slow spin at rest;
-//   WeaponParticleController  shows a weapon model's effect only where the model may show it;
-//   threeDtouch               the pressure component of the model point (no pressure sensing on
-//                             this platform: it never calls back on its own).
+//   WeaponParticleController  shows a weapon model's effect only where the model may show it.
+// The model point's press detector is the outfit page's `threeDtouch` (outfits/equipment).
 //
 // Example:
 //   bg->counttoAnim(bg->gameObject(), 40, 0.35f, [&] { CheckGuide(); }, [] { Unfreeze(); });
@@ -23,6 +22,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Sequence.h"
+#include "outfits/equipment/threeDtouch.h"
 #include "ui/views/ModelViewWidgets.h"
 
 namespace engine {
@@ -112,18 +112,4 @@ class WeaponParticleController : public engine::ComponentOf<WeaponParticleContro
   void ShowWeaponParticle() { notifyControlClose = false; }
   // ShouldShow: whether the effect shows where the model stands now.
   bool ShouldShow() const;
-};
-
-class threeDtouch : public engine::ComponentOf<threeDtouch> {
- public:
-  ZORV_COMPONENT(threeDtouch);
-  static void DescribeFields(engine::Fields<threeDtouch>& fields);
-  engine::Ref<engine::GameObject> hidepanel;
-  float xishu = 0.18f;
-  std::function<void(float, float, float)> pressed;
-  std::function<void()> lightTap, noPress;
-  void SetClickBuyButtonCallBack(std::function<void(float, float, float)> callback) { pressed = std::move(callback); }
-  void SetClickPreesslessMinCallBack(std::function<void()> callback) { lightTap = std::move(callback); }
-  void SetClickNOPreessCallBack(std::function<void()> callback) { noPress = std::move(callback); }
-  void SetHidePanelZhuanTai(bool shown);
 };

@@ -23,6 +23,7 @@
 #include "visuals/UiParticleActiveManager.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"
+#include "outfits/equipment/threeDtouch.h"
 #include "weapons/page/WeaponPageWidgets.h"
 #include "weapons/page/WeaponSaleBanner.h"
 #include "weapons/page/WeaponUiController.h"
