@@ -4,13 +4,11 @@
 #include "weapons/page/WeaponButtonController.h"
 #include "weapons/page/WeaponListWrapContent.h"
 #include "weapons/page/WeaponPageWidgets.h"
-#include "weapons/page/WeaponSaleBanner.h"
 #include "weapons/page/WeaponSelfController.h"
 #include "weapons/page/WeaponUiController.h"
 
 void RegisterWeaponsComponents() {
   engine::ComponentRegistry::RegisterAll<WeaponUiController, WeaponUIManager, WeaponListWrapContent, WeaponSelfController,
                                          WeaponButtonController, WeaponBgController, WeaponUiModleControll,
-                                         WeaponRotationController, WeaponParticleController, ZorvMarketWeaponSale,
-                                         ZorvMarketWeaponPikaSale>();
+                                         WeaponRotationController, WeaponParticleController>();
 }

@@ -7,7 +7,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvBillingService.h"
-#include "weapons/page/WeaponSaleBanner.h"
+#include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 
 using namespace weapon_page_test;
@@ -420,9 +420,10 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->ShowPika();
   ASSERT_TRUE(page->ObjPika);
   EXPECT_TRUE(page->ObjPika->activeSelf());
-  auto* sale = page->ObjPika->GetComponent<ZorvMarketWeaponPikaSale>();
+  auto* sale = page->ObjPika->GetComponent<ZorvMarketWeaponTry>();
   ASSERT_NE(sale, nullptr);
-  EXPECT_EQ(sale->weaponId, 202);
+  EXPECT_EQ(sale->SaleWeaponID, "W202");
+  EXPECT_TRUE(sale->CloseRewardCallBack) << "the purchase ends in the catch";
   // The weapon-3 banner opens again after a purchase that left weapon 3 unowned.
   weapons()->SetWeaponNotToOwn(3);
   page->ShowDoRudIdi();

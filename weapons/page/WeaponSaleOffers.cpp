@@ -18,6 +18,7 @@
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
+#include "shop/ZorvMarketWeaponTry.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
@@ -25,7 +26,6 @@
 #include "weapons/page/WeaponPageNeighbours.h"
 #include "outfits/equipment/threeDtouch.h"
 #include "weapons/page/WeaponPageWidgets.h"
-#include "weapons/page/WeaponSaleBanner.h"
 #include "weapons/page/WeaponUiController.h"
 
 using namespace weapon_page;
@@ -59,7 +59,7 @@ void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
   engine::Ref<WeaponUiController> self = this;
   billing.Purchase(
-      billing.GetPurchaseStringByRealmoneytype(ZorvMarketWeaponSale::kWeaponProduct),
+      billing.GetPurchaseStringByRealmoneytype(kWeaponProduct),
       [self](const std::string& item) {
         if (self) self->PaySuccess(item);
       },
@@ -84,7 +84,7 @@ void WeaponUiController::PayFail(const std::string& /*payType*/) {
 
 namespace {
 void SetUpWeaponBanner(engine::GameObject* banner, WeaponUiController* page, std::function<void()> bought) {
-  auto* sale = banner->GetComponent<ZorvMarketWeaponSale>();
+  auto* sale = banner->GetComponent<ZorvMarketWeaponTry>();
   if (sale == nullptr) {
     engine::Log::Warning("weapon page: the banner " + banner->name() + " has no weapon sale; it sells nothing");
     return;
@@ -93,10 +93,10 @@ void SetUpWeaponBanner(engine::GameObject* banner, WeaponUiController* page, std
   sale->SetCanCelAndHidePanel(true);
   sale->ChoseObjBuyButtonFun(true);
   sale->SetisInShop(false);
-  sale->SetBuySuccCallBack(std::move(bought));
-  sale->SetCloseCallBack([self] {
+  sale->CloseRewardCallBack = std::move(bought);
+  sale->CloseWindowsCallBack = [self] {
     if (self) self->SetAndroidBackBthReturnHome();
-  });
+  };
   sale->Call4Init();
 }
 }  // namespace

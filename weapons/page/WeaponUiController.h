@@ -265,6 +265,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
 
   // ---- Sale banners, real-money purchases and the catch sequence (WeaponSaleOffers.cpp) ----
   static constexpr engine::Vector3 kBannerPosition{0.0f, 0.0f, -5000.0f};
+  // The product of a weapon bought for real money: one for every weapon, consumable.
+  static constexpr std::string_view kWeaponProduct = "SALE_WEAPON_FENX";
   engine::Ref<engine::GameObject> ObjDORUDIDI, ObjPika, GobjWeaponSale;
   void BuyWeaponbillNoBanner(const WeaponGetWay& way);
   void PaySuccess(const std::string& ItemID);
