@@ -433,3 +433,53 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
 }
 
 }  // namespace
+
+// ---- Trial end and the introduction window ----
+
+namespace {
+
+TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
+  PageWeapons::qualityUpgrades = QualityUpgrades();
+  UseWeapons(PageRow(0, 0, 1, 12) + PageRow(1, 1, 2, 12) + PageRow(2, 3, 2, 12) + PageRow(5, 2, 4, 12));
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  weapons()->SetWeaponToOwn(1);
+  weapons()->SetWeaponLevel(1, 6);
+  weapons()->SetWeaponIsTryOrNot(2, true);
+  weapons()->SetWeaponIsTryOrNot(5, true);
+  weapons()->SetDefaultWeaponAndIsNotNew(2);
+  WeaponUiController* page = MakePage();
+  page->ShowWeaponManager();
+  Step(60 * 5);
+  // Not equipped: only the trial ends.
+  page->CheckTryTimeUP(5);
+  EXPECT_FALSE(weapons()->GetWeaponByWeaponId(5)->isTry);
+  EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
+  // Equipped: the best owned weapon takes its place.
+  page->CheckTryTimeUP(2);
+  EXPECT_FALSE(weapons()->GetWeaponByWeaponId(2)->isTry);
+  EXPECT_FALSE(weapons()->GetWeaponByWeaponId(2)->isOwned);
+  EXPECT_EQ(weapons()->GetDefaultWeaponId(), 1);
+}
+
+TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) {
+  class HeldIntro : public QuietPageNeighbours {
+   public:
+    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
+    std::function<void()> closed;
+  };
+  WeaponUiController* page = OpenPage();
+  auto made = std::make_unique<HeldIntro>();
+  HeldIntro* intro = made.get();
+  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
+  page->ClickIntroBtn();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
+  EXPECT_FALSE(page->weaponHandModel->activeSelf());
+  ASSERT_TRUE(intro->closed);
+  intro->closed();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
+  EXPECT_TRUE(page->weaponHandModel->activeSelf());
+  WeaponPageNeighbours::Use(std::move(quiet));
+}
+
+}  // namespace

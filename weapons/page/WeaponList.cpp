@@ -125,7 +125,7 @@ void WeaponUiController::SetSingleWeaponItem(Weapon* weapon, engine::GameObject*
   // raw pointer also keeps the callbacks free of heap storage on every refill.
   filled->InitSingleWeapon(
       weapon, weapon->locUniqueId == currentWeaponId, isNeedShowWeaponGuide(),
-      [this](int id) { WeaponPageNeighbours::Shared().CheckTryTimeUP(*this, id); },
+      [this](int id) { CheckTryTimeUP(id); },
       [this](int id, bool chosen) { ClickWeaponCallBack(id, chosen); }, NeedChangeModel);
 }
 

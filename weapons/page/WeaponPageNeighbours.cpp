@@ -111,7 +111,6 @@ int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 
-void WeaponPageNeighbours::CheckTryTimeUP(WeaponUiController& /*page*/, int /*weaponId*/) { NotBuilt("the trial end"); }
 void WeaponPageNeighbours::ClickGetItButton(WeaponUiController& /*page*/) { NotBuilt("getting a weapon"); }
 void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
@@ -122,4 +121,8 @@ void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::str
 void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
   NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
 }
-void WeaponPageNeighbours::ShowGuideBuyWeaponTips(WeaponUiController& /*page*/) { NotBuilt("the buy-guide tip"); }
+void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, const std::string& /*description*/,
+                                                 std::function<void()> closed) {
+  NotBuilt("the weapon introduction window");
+  if (closed) closed();
+}

@@ -2,7 +2,7 @@
 // lives in another subsystem: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
-// price of a weapon sale, and the page's own actions (get-it,
+// price of a weapon sale, and the page's own actions (get-it, the introduction window,
 // the offers and banners, trial end) that come with their own change.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
@@ -80,7 +80,6 @@ class WeaponPageNeighbours {
   // not on this build, so neither shows anything.
   virtual void SetCanShowGrade() {}
   virtual void CheckCanSendGradePopups() {}
-  virtual void CheckTryTimeUP(WeaponUiController& page, int weaponId);
   virtual void ClickGetItButton(WeaponUiController& page);
   virtual void OpenIntegrityPage(WeaponUiController& page);
   virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
@@ -91,7 +90,9 @@ class WeaponPageNeighbours {
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
   virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
-  virtual void ShowGuideBuyWeaponTips(WeaponUiController& page);
+  // ShowWeaponIntroWindow: the common popup's introduction window with the weapon's name and
+  // description; `closed` runs when it closes. Not built yet: the base closes it at once.
+  virtual void ShowWeaponIntroWindow(const std::string& name, const std::string& description, std::function<void()> closed);
 
  protected:
   static void NotBuilt(std::string_view what);

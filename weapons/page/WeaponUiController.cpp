@@ -38,6 +38,12 @@ void WeaponUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(WeaponUiController, CloseWeaponIntegrityPage));
   table.Add(ZORV_MESSAGE(WeaponUiController, RefreshAsset));
   table.Add(ZORV_MESSAGE(WeaponUiController, ShowGuideBuyWeaponTips));
+  table.Add(ZORV_MESSAGE(WeaponUiController, ClickIntroBtn));
+  table.Add(ZORV_MESSAGE(WeaponUiController, ClickBuffBtn));
+  table.Add(ZORV_MESSAGE(WeaponUiController, ClickEffctBtn));
+  table.Add(ZORV_MESSAGE(WeaponUiController, CloseBuffExplanationWindow));
+  table.Add(ZORV_MESSAGE(WeaponUiController, CloseEffctExplanationWindow));
+  table.Add(ZORV_MESSAGE(WeaponUiController, TryTimeUpCallBack));
   table.Add(ZORV_MESSAGE(WeaponUiController, ShowWeaponMutiPleInfoTips));
   table.Add(ZORV_MESSAGE(WeaponUiController, ShowTotalMutiPleDetail));
 }
@@ -304,7 +310,6 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
 }
 
 void WeaponUiController::CloseWeaponIntegrityPage() { WeaponPageNeighbours::Shared().CloseWeaponIntegrityPage(*this); }
-void WeaponUiController::ShowGuideBuyWeaponTips() { WeaponPageNeighbours::Shared().ShowGuideBuyWeaponTips(*this); }
 void WeaponUiController::ClickGetItButton() { WeaponPageNeighbours::Shared().ClickGetItButton(*this); }
 void WeaponUiController::OpenIntegrityPage() { WeaponPageNeighbours::Shared().OpenIntegrityPage(*this); }
 

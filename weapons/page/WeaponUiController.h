@@ -154,7 +154,6 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void SetMyButtonNotFreeze();
   static constexpr engine::Vector3 kBuyGuideSpringTarget{148.0f, 1405.0f, 0.0f};
   void CloseWeaponIntegrityPage();
-  void ShowGuideBuyWeaponTips();
   // ApplyOpeningLayout: the values of the opening rows of the device table into the fields in force.
   void ApplyOpeningLayout();
 
@@ -293,6 +292,18 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   static engine::Vector3 CatchEffectPosition(ResolutionType type, bool dimmed);
   // PlayCatchEffect: the got-weapon sounds and effect; the red dot when the preview is not dimmed.
   void PlayCatchEffect();
+
+  // ---- Information windows, trial end, the buy-guide tip (WeaponInfoActions.cpp) ----
+  void ClickIntroBtn();
+  void ResetVectorCallBack(engine::Vector3 ResetVector);
+  void ClickBuffBtn();
+  void ClickEffctBtn();
+  void CloseBuffExplanationWindow();
+  void CloseEffctExplanationWindow();
+  // CheckTryTimeUP: a trial's countdown ended; an equipped tried weapon gives way to the best owned.
+  void CheckTryTimeUP(int WeaponId);
+  void TryTimeUpCallBack();
+  void ShowGuideBuyWeaponTips();
 
   // ---- Forwarded actions (built with their own change) ----
   void ClickGetItButton();
