@@ -100,7 +100,6 @@ void WeaponUiController::HuanHuaDo() {
 const GoodsInfo* WeaponUiController::GetGoodsInfo(const std::string& goodsId) { return Data()->GetGoodsInfo(goodsId); }
 
 void WeaponUiController::SetBuyHuanHuaInfo() {
-  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   const ZorvMarketFunctionData* goods = Data()->GetMarketFuctionDataFromRealMoneyType(kHuanHuaGoods);
   if (goods == nullptr) {
     engine::Log::Error("weapon page: no card goods " + std::string(kHuanHuaGoods) + "; the window shows nothing to buy");
@@ -112,10 +111,8 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   const std::string price =
       ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
-  if (free) {
-    around.LogEvent("TouTiaoRewardAButtonShow", {"unlock_item", "broken"});
-    count += MonthCardBonus();
-  }
+  // The free batch is claimed without an advert, so no advert event is logged for it.
+  if (free) count += MonthCardBonus();
   ZorvTempConfirmBuyWindows* window = BuyWindow();
   if (window == nullptr) return;
   window->SetLabItemAddCount(count);
@@ -153,10 +150,7 @@ void WeaponUiController::BuyHuanHuaByGem() {
 
 void WeaponUiController::WatchADSuccessBuyHuanHua() {
   if (ITimeService* time = ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()) time->SetLastDateTime(CardTimeKey());
-  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
-  around.LogEvent("WatchAD_GetHuanHUAFromWeaponUI", {"1"});
   SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
-  around.LogEvent("Attribution", {huanHuaAdAttributionToken});
 }
 
 void WeaponUiController::SuccessBuyHuanHuaCallBack(const std::string& /*_itme*/) {

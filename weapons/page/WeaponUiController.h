@@ -246,8 +246,6 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   // free once a server day, else for real money (or gems through its no-pay action).
   static constexpr int kHuanHuaCost = 50;
   static constexpr std::string_view kHuanHuaGoods = "HUANHHUACARD_GOODS";
-  // The attribution token of a card batch got by a watched advert.
-  std::string huanHuaAdAttributionToken = "huanhua_card_ad";
   ZorvMarketFunctionData NeedBuyData;
   void ClickHuanHuaButton();
   void HuanHuaDo();
