@@ -3,7 +3,9 @@
 #include "engine/templates/Fields.h"
 #include "outfits/ZorvPlayerUiController.h"
 #include "outfits/ZorvTryClothItem.h"
+#include "outfits/role/RoleComponentRegistration.h"
 
 void RegisterOutfitsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvTryClothItem, ZorvPlayerUiController>();
+  RegisterRoleComponents();
 }

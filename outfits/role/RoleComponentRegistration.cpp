@@ -1,0 +1,14 @@
+#include "outfits/role/RoleComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "outfits/role/RoleButtons.h"
+#include "outfits/role/RoleInfoPanels.h"
+#include "outfits/role/RoleListParts.h"
+#include "outfits/role/RoleUiController.h"
+#include "outfits/role/RoleUiManager.h"
+
+void RegisterRoleComponents() {
+  engine::ComponentRegistry::RegisterAll<RoleUiController, RoleUiManager, RoleButtonManager, RoleButtonItem,
+                                         RoleInfoDetailManager, RoleBuyPageInfo, HairUiManager, skinscrollManager,
+                                         RoleUpgradePageInfo>();
+}

@@ -1,0 +1,41 @@
+#include "outfits/role/RolePageNeighbours.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+
+namespace {
+std::unique_ptr<RolePageNeighbours>& Installed() {
+  static std::unique_ptr<RolePageNeighbours> installed = std::make_unique<RolePageNeighbours>();
+  return installed;
+}
+}  // namespace
+
+RolePageNeighbours& RolePageNeighbours::Shared() { return *Installed(); }
+void RolePageNeighbours::Use(std::unique_ptr<RolePageNeighbours> neighbours) {
+  Installed() = neighbours ? std::move(neighbours) : std::make_unique<RolePageNeighbours>();
+}
+
+void RolePageNeighbours::SelectFooterButton(int index) { calls.push_back("SelectFooterButton " + std::to_string(index)); }
+void RolePageNeighbours::IniteABTest() { calls.emplace_back("IniteABTest"); }
+
+void RolePageNeighbours::ShowArPage(engine::GameObject* /*arUi*/) {
+  calls.emplace_back("ZorvARUIShow");
+  engine::Log::Info("ZorvARUIShow: photo mode is not in this build; the role page stays as it is");
+}
+
+engine::Animator* RolePageNeighbours::UseRolePageAnimation(engine::GameObject* /*firstChild*/) { return nullptr; }
+
+bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* /*panel*/, const Equipment& /*equipment*/,
+                                        std::function<void()> /*shown*/, std::function<void()> /*back*/, bool /*justHair*/) {
+  calls.emplace_back("OpenTryOnPanel");
+  return false;
+}
+
+bool RolePageNeighbours::IsDevelopmentBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}

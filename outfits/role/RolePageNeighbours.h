@@ -1,0 +1,47 @@
+// RolePageNeighbours: what the role page asks of parts of the game that are not in this tree yet:
+// the footer's selected tab, the analytics A/B values, photo mode, the role model's animation
+// switcher and the outfit try-on panel. The base answers as a game without them: the footer
+// tab and the A/B values are only recorded, photo mode logs that it is not here, the model has
+// no animator, and no panel object carries the try-on component (so a try-on does nothing).
+// Every call is recorded in `calls` (tests and the main job read it).
+//
+// Example:
+//   RolePageNeighbours::Shared().SelectFooterButton(2);
+//   RolePageNeighbours::Use(std::make_unique<MyFake>());   // tests; Use(nullptr) puts back the base
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+struct Equipment;
+
+class RolePageNeighbours {
+ public:
+  virtual ~RolePageNeighbours() = default;
+  static RolePageNeighbours& Shared();
+  static void Use(std::unique_ptr<RolePageNeighbours> neighbours);
+
+  std::vector<std::string> calls;
+
+  // SelectFooterButton: the footer's tab `index` becomes the selected one.
+  virtual void SelectFooterButton(int index);
+  // IniteABTest: applies the analytics A/B-test values.
+  virtual void IniteABTest();
+  // ShowArPage: opens photo mode on the page object `arUi`.
+  virtual void ShowArPage(engine::GameObject* arUi);
+  // UseRolePageAnimation: gives the model's switcher on `firstChild` its role-page controller and
+  // answers its animator (null: no switcher).
+  virtual engine::Animator* UseRolePageAnimation(engine::GameObject* firstChild);
+  // OpenTryOnPanel: when `panel` carries the try-on component, sets it up with the set, the two
+  // callbacks and `justHair`, shows it and answers true; false when the component is not there.
+  virtual bool OpenTryOnPanel(engine::GameObject* panel, const Equipment& equipment, std::function<void()> shown,
+                              std::function<void()> back, bool justHair);
+  // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).
+  virtual bool IsDevelopmentBuild();
+};

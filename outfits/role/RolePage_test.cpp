@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/services/EquipmentService.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "outfits/role/RoleButtons.h"
+#include "outfits/role/RoleInfoPanels.h"
+#include "outfits/role/RoleListParts.h"
+#include "outfits/role/RolePageNeighbours.h"
+#include "outfits/role/RoleUiController.h"
+#include "outfits/role/RoleUiManager.h"
+#include "testing/OutfitFixture.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+
+// The role page as the home scene opens it: the popup hub and the controller under the
+// interface root, the page built from its template on "ZorvRoleUIShow".
+class RolePageTest : public OutfitFixture {
+ protected:
+  RolePageTest() {
+    UseBuiltAssets();
+    engine::Screen::SetResolution(640, 1136);
+    engine::Input::Reset();
+    ZorvCommonPopup::messages().clear();
+    root = engine::WidgetRoot::Create();
+    root->gameObject()->AddComponent<engine::Panel>();
+    RolePageNeighbours::Use(nullptr);
+  }
+  ~RolePageTest() override {
+    RolePageNeighbours::Use(nullptr);
+    ZorvCommonPopup::messages().clear();
+    engine::Input::Reset();
+    engine::Screen::Reset();
+  }
+
+  RoleUiManager* Open() {
+    hub = UiPages::Load(UiPages::kCommonPopup, root->transform());
+    engine::GameObject* host = engine::GameObject::Create("RoleUi");
+    host->transform()->SetParent(root->transform(), false);
+    controller = host->AddComponent<RoleUiController>();
+    Step();
+    NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
+    Step();
+    return controller->page();
+  }
+
+  ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+  RoleButtonItem* Button(RoleUiManager* page, int index) {
+    return page->roleButtonManager->transform()->GetChild(index)->gameObject()->GetComponent<RoleButtonItem>();
+  }
+  RoleBuyPageInfo* BuyPanel(RoleUiManager* page) { return page->roleInfoDetail->buyPage.Get(); }
+  std::string Toast() {
+    ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+    if (!popups->simplePopupContiner->activeSelf()) return "";
+    return popups->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text();
+  }
+  std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+  void SetDiamonds(int count) { User()->AddDiamondCount(count - User()->GetDiamondCount(), false); }
+
+  engine::WidgetRoot* root = nullptr;
+  engine::GameObject* hub = nullptr;
+  RoleUiController* controller = nullptr;
+};
+
+TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItDown) {
+  RoleUiManager* page = Open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->characterData->characterId, "c000");
+  EXPECT_EQ(page->hairUiManager->shownCharacterId, "c000");
+  EXPECT_EQ(page->skinscrolllManger->builds, 1);
+  // c000 is owned: the level panel shows it, the purchase panel is hidden.
+  EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
+  EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
+  EXPECT_EQ(page->roleInfoDetail->upgradePage->shownCharacterId, "c000");
+  EXPECT_EQ(RolePageNeighbours::Shared().calls,
+            (std::vector<std::string>{"IniteABTest", "SelectFooterButton 2"}));
+  EXPECT_TRUE(Button(page, 0)->selected());
+  EXPECT_EQ(page->diamondCount->text(), std::to_string(User()->GetDiamondCount()));
+
+  // A second show makes a fresh page in place of the first.
+  NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
+  Step();
+  EXPECT_EQ(controller->transform()->childCount(), 1);
+
+  NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
+  Step();
+  EXPECT_EQ(controller->transform()->childCount(), 0);
+  EXPECT_EQ(controller->page(), nullptr);
+}
+
+TEST_F(RolePageTest, TheCollectedCountReadsOwnedThenTheColourThenTotal) {
+  RoleUiManager* page = Open();
+  int owned = 0, total = 0;
+  Roles()->getRoleCount(owned, total);
+  EXPECT_EQ(page->RoleOwnCount->text(), std::to_string(owned) + "[FFFFFF96] / " + std::to_string(total));
+}
+
+TEST_F(RolePageTest, ButtonsFollowTheTableAndRowsBeyondTheButtonsGetNone) {
+  Write("CharacterData",
+        "h\nc000\tA\t1\tp\tn\ti\tb\tq001\t0\t5\t1.5\t8\t10\t6\t5\tfocus0\n"
+        "c001\tB\t1\tp\tn\ti\tb\tq001\t680\t5\t1.6\t9\t10\t6.5\t5\tfocus1\n"
+        "c002\tC\t0\tp\tn\ti\tb\tq001\t980\t3\t1.4\t8\t11\t6\t5.5\ts\n"
+        "c003\tD\t0\tp\tn\ti\tb\tq001\t980\t3\t1.4\t8\t11\t6\t5.5\ts\n"
+        "c004\tE\t1\tp\tn\ti\tb\tq001\t980\t3\t1.4\t8\t11\t6\t5.5\ts\n");
+  RoleUiManager* page = Open();
+  RoleButtonManager* buttons = page->roleButtonManager.Get();
+  ASSERT_EQ(buttons->transform()->childCount(), 4);
+  ASSERT_EQ(buttons->roleButtonList.size(), 4u);  // five rows, four buttons: c004 gets none
+  for (int i = 0; i < 4; ++i) {
+    RoleButtonItem* item = Button(page, i);
+    EXPECT_EQ(item->itemCharacterId, "c00" + std::to_string(i));
+    EXPECT_FLOAT_EQ(item->transform()->localPosition().y, -110.0f * static_cast<float>(i));
+    EXPECT_EQ(item->notOpenIcon->activeSelf(), !item->isOpen) << i;
+    EXPECT_EQ(item->modelNode->activeSelf(), item->isOpen) << i;
+  }
+  EXPECT_EQ(Button(page, 1)->focusIcon->spriteName(), "focus1");
+  EXPECT_TRUE(Button(page, 0)->isOwned);
+  EXPECT_FALSE(Button(page, 1)->isOwned);
+}
+
+TEST_F(RolePageTest, ClickingCharactersShowsThemAndOnlyOwnedOnesBecomeCurrent) {
+  RoleUiManager* page = Open();
+  // Not open: the coming-soon toast, nothing else moves.
+  Button(page, 2)->RoleClicle();
+  EXPECT_EQ(Toast(), Language("ZorvCommonPopup_SimplePopup_Comingsoon"));
+  EXPECT_EQ(page->characterData->characterId, "c000");
+
+  // Open but not owned: shown with its purchase panel and plain-number price; c000 stays current.
+  Button(page, 1)->RoleClicle();
+  EXPECT_EQ(page->characterData->characterId, "c001");
+  EXPECT_EQ(page->selectedRoleData, nullptr);
+  EXPECT_TRUE(BuyPanel(page)->gameObject()->activeSelf());
+  EXPECT_EQ(BuyPanel(page)->priceLabel->text(), "680");
+  EXPECT_FALSE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
+  EXPECT_EQ(Roles()->GetDefaultCharacter()->characterId, "c000");
+  EXPECT_TRUE(Button(page, 1)->selected());
+  EXPECT_FALSE(Button(page, 0)->selected());
+
+  // Back to the owned c000: it is current again and shows its level panel.
+  Button(page, 0)->RoleClicle();
+  EXPECT_EQ(page->characterData->characterId, "c000");
+  EXPECT_NE(page->selectedRoleData, nullptr);
+  EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
+}
+
+TEST_F(RolePageTest, BuyingNeedsThePriceInDiamondsAndLeavesTheCurrentCharacter) {
+  RoleUiManager* page = Open();
+  Button(page, 1)->RoleClicle();
+  RoleDetailData* current = Roles()->GetDefaultCharacter();
+
+  SetDiamonds(679);
+  BuyPanel(page)->BuyCharacter();
+  EXPECT_EQ(Toast(), Language("ZorvCommonPopup_SimplePopup_NeedMoreGems"));
+  EXPECT_FALSE(Roles()->GetRoleIsOwned("c001"));
+  EXPECT_EQ(User()->GetDiamondCount(), 679);
+
+  SetDiamonds(700);
+  BuyPanel(page)->BuyCharacter();
+  EXPECT_TRUE(Roles()->GetRoleIsOwned("c001"));
+  EXPECT_EQ(Roles()->GetCharacter("c001")->level, 1);
+  EXPECT_EQ(User()->GetDiamondCount(), 20);
+  EXPECT_EQ(page->diamondCount->text(), "20");
+  EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
+  EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
+  EXPECT_EQ(page->roleInfoDetail->upgradePage->shownCharacterId, "c001");
+  EXPECT_EQ(page->selectedRoleData, Roles()->GetCharacter("c001"));
+  // The bought character is not made current, and the record held before the purchase is
+  // still the current one (the purchase did not move the records).
+  EXPECT_EQ(Roles()->GetDefaultCharacter(), current);
+  EXPECT_EQ(current->characterId, "c000");
+  // The button keeps the ownership it was filled with until the page is built again.
+  EXPECT_FALSE(Button(page, 1)->isOwned);
+
+  // A second purchase of the same character adds no second record.
+  const std::size_t records = Roles()->GetAllCharacterList().size();
+  Roles()->BuyCharacter("c001");
+  EXPECT_EQ(Roles()->GetAllCharacterList().size(), records);
+}
+
+TEST_F(RolePageTest, TheModelSlidesAsideWhileTheHairListIsOpen) {
+  RoleUiManager* page = Open();
+  const float modelX = page->modelContainer->transform()->localPosition().x;
+  const float skinsX = page->skinscrolllManger->transform()->localPosition().x;
+  page->TweenPlayerModelPos(true, 200, 0.2f);
+  Step(30);
+  EXPECT_FLOAT_EQ(page->modelContainer->transform()->localPosition().x, modelX - 150.0f);
+  EXPECT_FLOAT_EQ(page->skinscrolllManger->transform()->localPosition().x, skinsX - 200.0f);
+  EXPECT_FALSE(page->AR->activeSelf());
+  EXPECT_EQ(page->modelContainer->GetComponent<engine::BoxCollider>()->size(), RoleUiManager::kOpenCollider);
+  page->TweenPlayerModelPos(false, 200, 0.2f);
+  Step(30);
+  EXPECT_FLOAT_EQ(page->modelContainer->transform()->localPosition().x, modelX);
+  EXPECT_TRUE(page->AR->activeSelf());
+  EXPECT_EQ(page->modelContainer->GetComponent<engine::BoxCollider>()->size(), RoleUiManager::kClosedCollider);
+}
+
+// A try-on panel that takes the set and calls back as soon as it shows.
+struct AcceptingPanel : RolePageNeighbours {
+  bool OpenTryOnPanel(engine::GameObject* panel, const Equipment& equipment, std::function<void()> shown,
+                      std::function<void()> back, bool justHair) override {
+    calls.push_back(panel->name() + " " + equipment.TryshowHairID + (justHair ? " hair" : " suit"));
+    shown();
+    back();
+    return true;
+  }
+};
+
+TEST_F(RolePageTest, TryingOnASuitOpensThePanelOnceBuiltAndTellsTheHairPage) {
+  RoleUiManager* page = Open();
+  Equipment set;
+  set.TryshowHairID = "h03_0";
+  // No panel template in the tree and nothing built before: nothing opens, nothing is posted.
+  page->TryCompeleteSuit(set, true);
+  EXPECT_FALSE(page->GobjequipmentTryItemInfo);
+
+  auto accepting = std::make_unique<AcceptingPanel>();
+  AcceptingPanel* panel = accepting.get();
+  RolePageNeighbours::Use(std::move(accepting));
+  page->GobjequipmentTryItemInfo = engine::GameObject::Create("TryPanel");  // as a first use left it
+  page->ReturnZorvModel();
+  EXPECT_FALSE(page->modelContainer->activeSelf());
+  page->TryCompeleteSuit(set, true);
+  EXPECT_EQ(panel->calls, (std::vector<std::string>{"TryPanel h03_0 hair"}));
+  EXPECT_TRUE(page->modelContainer->activeSelf());  // the panel's shown callback
+}
+
+}  // namespace
