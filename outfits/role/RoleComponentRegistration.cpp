@@ -6,9 +6,10 @@
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
 
 void RegisterRoleComponents() {
   engine::ComponentRegistry::RegisterAll<RoleUiController, RoleUiManager, RoleButtonManager, RoleButtonItem,
                                          RoleInfoDetailManager, RoleBuyPageInfo, HairUiManager, skinscrollManager,
-                                         RoleUpgradePageInfo>();
+                                         RoleUpgradePageInfo, ZorvLoveSinginWindows>();
 }

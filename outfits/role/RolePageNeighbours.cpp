@@ -32,6 +32,8 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* /*panel*/, const Equ
   return false;
 }
 
+void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
+
 bool RolePageNeighbours::IsDevelopmentBuild() {
 #ifdef NDEBUG
   return false;

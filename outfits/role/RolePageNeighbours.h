@@ -1,7 +1,8 @@
-// RolePageNeighbours: what the role page asks of parts of the game that are not in this tree yet:
-// the footer's selected tab, the analytics A/B values, photo mode, the role model's animation
-// switcher and the outfit try-on panel. The base answers as a game without them: the footer
-// tab and the A/B values are only recorded, photo mode logs that it is not here, the model has
+// RolePageNeighbours: what the role page and the love chest window ask of parts of the game that
+// are not in this tree yet: the footer's selected tab, the analytics A/B values, photo mode, the
+// role model's animation switcher, the outfit try-on panel and the push service's rating ask.
+// The base answers as a game without them: the footer tab, the A/B values and the rating ask are
+// only recorded, photo mode logs that it is not here, the model has
 // no animator, and no panel object carries the try-on component (so a try-on does nothing).
 // Every call is recorded in `calls` (tests and the main job read it).
 //
@@ -42,6 +43,8 @@ class RolePageNeighbours {
   // callbacks and `justHair`, shows it and answers true; false when the component is not there.
   virtual bool OpenTryOnPanel(engine::GameObject* panel, const Equipment& equipment, std::function<void()> shown,
                               std::function<void()> back, bool justHair);
+  // CanShowGrade: the push service may ask the player for a rating now.
+  virtual void CanShowGrade();
   // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).
   virtual bool IsDevelopmentBuild();
 };
