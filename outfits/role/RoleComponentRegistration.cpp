@@ -6,6 +6,7 @@
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
+#include "outfits/role/RoleUpgradePageInfo.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
 
 void RegisterRoleComponents() {

@@ -11,6 +11,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "outfits/role/RoleListParts.h"
+#include "outfits/role/RoleUpgradePageInfo.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "ui/popups/ZorvCommonPopup.h"

@@ -5,9 +5,6 @@
 
 void HairUiManager::DescribeFields(engine::Fields<HairUiManager>& /*fields*/) {}
 void skinscrollManager::DescribeFields(engine::Fields<skinscrollManager>& /*fields*/) {}
-void RoleUpgradePageInfo::DescribeFields(engine::Fields<RoleUpgradePageInfo>& fields) {
-  fields.Add("GobjPaidUpgrade", &RoleUpgradePageInfo::GobjPaidUpgrade);
-}
 
 void HairUiManager::InitHair(const ZorvCharacterData* characterData) {
   shownCharacterId = characterData != nullptr ? characterData->characterId : std::string();

@@ -1,11 +1,10 @@
-// The role page's hair list, skin list and level panel as the page drives them: the entry points
+// The role page's hair list and skin list as the page drives them: the entry points
 // the page calls when it is built, when another character is shown and each frame. Until the
 // lists themselves are built here they keep only what the page hands them (the shown character)
 // and answer "no red point".
 //
 // Example:
 //   hairs->InitHair(row); hairs->ResetHairPosition();
-//   level->Setdata("c000", false, false); level->setBeforeLv();
 #pragma once
 
 #include <string>
@@ -42,21 +41,4 @@ class skinscrollManager : public engine::ComponentOf<skinscrollManager> {
   void ResetSkinPosition() {}
 
   int builds = 0;
-};
-
-class RoleUpgradePageInfo : public engine::ComponentOf<RoleUpgradePageInfo> {
- public:
-  ZORV_COMPONENT(RoleUpgradePageInfo);
-  static void DescribeFields(engine::Fields<RoleUpgradePageInfo>& fields);
-
-  void Setdata(std::string_view characterId, bool isUpgrade, bool isPaid) {
-    shownCharacterId = characterId;
-    (void)isUpgrade;
-    (void)isPaid;
-  }
-  void setBeforeLv() {}
-
-  std::string shownCharacterId;
-  // The paid level-up group, shown only in development builds.
-  engine::Ref<engine::GameObject> GobjPaidUpgrade;
 };

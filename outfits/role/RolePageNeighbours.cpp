@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 std::unique_ptr<RolePageNeighbours>& Installed() {
@@ -31,6 +33,16 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* /*panel*/, const Equ
   calls.emplace_back("OpenTryOnPanel");
   return false;
 }
+
+void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> /*success*/,
+                                              std::function<void(const std::string&)> fail, int source) {
+  calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+  MyButton::SetIsFreeze(false);
+  if (fail) fail("Fails");
+}
+
+void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /*seconds*/) { calls.emplace_back("ShowUnlockParticle"); }
 
 void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
 

@@ -1,6 +1,7 @@
 // RolePageNeighbours: what the role page and the love chest window ask of parts of the game that
 // are not in this tree yet: the footer's selected tab, the analytics A/B values, photo mode, the
-// role model's animation switcher, the outfit try-on panel and the push service's rating ask.
+// role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
+// interface's unlock particle and the push service's rating ask.
 // The base answers as a game without them: the footer tab, the A/B values and the rating ask are
 // only recorded, photo mode logs that it is not here, the model has
 // no animator, and no panel object carries the try-on component (so a try-on does nothing).
@@ -19,6 +20,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class Transform;
 }  // namespace engine
 struct Equipment;
 
@@ -43,6 +45,13 @@ class RolePageNeighbours {
   // callbacks and `justHair`, shows it and answers true; false when the component is not there.
   virtual bool OpenTryOnPanel(engine::GameObject* panel, const Equipment& equipment, std::function<void()> shown,
                               std::function<void()> back, bool justHair);
+  // PurchaseDiamondShort: buys the diamonds short of `needed` (billing source `source`), then
+  // `success` or `fail` with the pay type. The base has no billing: the missing-gems toast, the
+  // buttons unfrozen and `fail` with "Fails" at once.
+  virtual void PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
+                                    std::function<void(const std::string&)> fail, int source);
+  // ShowUnlockParticle: the function-unlock particle under `node` for `seconds`.
+  virtual void ShowUnlockParticle(engine::Transform* node, float seconds);
   // CanShowGrade: the push service may ask the player for a rating now.
   virtual void CanShowGrade();
   // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).

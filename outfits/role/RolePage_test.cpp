@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,11 +22,14 @@
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
+#include "outfits/role/RoleUpgradePageInfo.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "testing/OutfitFixture.h"
+#include "core/GMKeys.h"
 #include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -44,6 +48,7 @@ class RolePageTest : public OutfitFixture {
     RolePageNeighbours::Use(nullptr);
   }
   ~RolePageTest() override {
+    MyButton::SetIsFreeze(false);
     RolePageNeighbours::Use(nullptr);
     ZorvCommonPopup::messages().clear();
     engine::Input::Reset();
@@ -88,7 +93,7 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   // c000 is owned: the level panel shows it, the purchase panel is hidden.
   EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
   EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
-  EXPECT_EQ(page->roleInfoDetail->upgradePage->shownCharacterId, "c000");
+  EXPECT_EQ(page->roleInfoDetail->upgradePage->characterId, "c000");
   EXPECT_EQ(RolePageNeighbours::Shared().calls,
             (std::vector<std::string>{"IniteABTest", "SelectFooterButton 2"}));
   EXPECT_TRUE(Button(page, 0)->selected());
@@ -179,7 +184,7 @@ TEST_F(RolePageTest, BuyingNeedsThePriceInDiamondsAndLeavesTheCurrentCharacter) 
   EXPECT_EQ(page->diamondCount->text(), "20");
   EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
   EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
-  EXPECT_EQ(page->roleInfoDetail->upgradePage->shownCharacterId, "c001");
+  EXPECT_EQ(page->roleInfoDetail->upgradePage->characterId, "c001");
   EXPECT_EQ(page->selectedRoleData, Roles()->GetCharacter("c001"));
   // The bought character is not made current, and the record held before the purchase is
   // still the current one (the purchase did not move the records).
@@ -239,6 +244,94 @@ TEST_F(RolePageTest, TryingOnASuitOpensThePanelOnceBuiltAndTellsTheHairPage) {
   page->TryCompeleteSuit(set, true);
   EXPECT_EQ(panel->calls, (std::vector<std::string>{"TryPanel h03_0 hair"}));
   EXPECT_TRUE(page->modelContainer->activeSelf());  // the panel's shown callback
+}
+
+}  // namespace
+
+namespace {
+
+// The level panel of the page's current character, c000, on a level table whose second row
+// needs 25 experience and gives 10 points of multiplier.
+class LevelPanelTest : public RolePageTest {
+ protected:
+  LevelPanelTest() {
+    Write("CharacterLevelUpConfiguredDataNeiGou",
+          "level\texp\tmul\tgem\tcoin\tunlock\tdiamonds\tbox\tfree\n1\t100\t1.0\t5\t100\t-1\t5\t-1\t10\n"
+          "2\t25\t1.1\t40\t100\t0\t5\t-1\t10\n3\t200\t1.1\t50\t100\t0\t5\t-1\t10\n4\t300\t1.3\t5\t100\t0\t5\t-1\t10\n"
+          "5\t400\t1.4\t5\t100\t0\t50\t-1\t10\n");
+  }
+  RoleUpgradePageInfo* Panel(RoleUiManager* page) { return page->roleInfoDetail->upgradePage.Get(); }
+  void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+};
+
+TEST_F(LevelPanelTest, AFreshCharacterShowsAnEmptyBarAndTheNextLevelsNeed) {
+  RoleUpgradePageInfo* panel = Panel(Open());
+  EXPECT_FLOAT_EQ(panel->bar(), 0.0f);
+  EXPECT_EQ(panel->expLabel->text(), "0 / 25");
+  EXPECT_EQ(panel->levelLabel->text(), "Lv.1");
+  EXPECT_EQ(panel->costLabel->text(), "40");
+  EXPECT_EQ(panel->multiplierLabel->text(), "+100");
+  EXPECT_FALSE(panel->GobjTopLevel->activeSelf());
+  panel->SetBar(0.5f);
+  panel->SetBarValue();
+  EXPECT_EQ(panel->expLabel->text(), "12[90e1ff] / 25");
+}
+
+TEST_F(LevelPanelTest, AtTheTopLevelTheLabelStaysWithinTheTableAndTheBarIsFull) {
+  Write("CharacterData", "h\nc000\tA\t1\tp\tn\ti\tb\tq001\t0\t9\t1.5\t8\t10\t6\t5\ts\n");
+  Roles()->GetDefaultCharacter()->level = 9;
+  RoleUpgradePageInfo* panel = Panel(Open());
+  EXPECT_EQ(panel->levelLabel->text(), "Lv.5");
+  EXPECT_FLOAT_EQ(panel->bar(), 1.0f);
+  EXPECT_FALSE(panel->expLabel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->GobjTopLevel->activeSelf());
+  EXPECT_FALSE(panel->GobjUpgrade->activeSelf());
+  // Nothing to buy at the top.
+  SetDiamonds(500);
+  panel->UpGrade();
+  EXPECT_EQ(User()->GetDiamondCount(), 500);
+}
+
+TEST_F(LevelPanelTest, TooFewDiamondsGoToTheShortfallPurchaseAndRaiseNothing) {
+  RoleUpgradePageInfo* panel = Panel(Open());
+  SetDiamonds(39);
+  panel->UpGrade();
+  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "PurchaseDiamondShort 40 10");
+  EXPECT_EQ(Toast(), Language("ZorvCommonPopup_SimplePopup_NeedMoreGems"));
+  EXPECT_FALSE(MyButton::isFreeze());
+  Seconds(4.0f);
+  EXPECT_EQ(Current().level, 1);
+}
+
+TEST_F(LevelPanelTest, APaidLevelUpRaisesTheLevelOnceAndAtOnceThenReleasesTheButtons) {
+  RoleUpgradePageInfo* panel = Panel(Open());
+  SetDiamonds(100);
+  panel->UpGrade();
+  EXPECT_EQ(User()->GetDiamondCount(), 60);
+  EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_EQ(Quillon::PlayerPrefs::GetInt(GMKeys::K_C_N_GRADE()), 1);  // guards a stop in between
+  Seconds(0.5f);
+  EXPECT_EQ(Current().level, 1);  // still filling the bar, then the pose
+  Seconds(8.0f);
+  EXPECT_EQ(Current().level, 2);
+  EXPECT_EQ(Quillon::PlayerPrefs::GetInt(GMKeys::K_C_N_GRADE()), 0);
+  EXPECT_EQ(panel->levelLabel->text(), "Lv.2");
+  EXPECT_EQ(panel->totalAddtion->text(),
+            "+" + std::to_string(static_cast<int>(std::lrint(100.0 * Factory()->GetGameStatisticsService()->getScoreMultiplierWithCharacterLv(2)))));
+  EXPECT_FALSE(MyButton::isFreeze());
+  Seconds(4.0f);
+  EXPECT_EQ(Current().level, 2);  // once
+}
+
+TEST_F(LevelPanelTest, AGainThatRoundsToNothingSkipsTheCountAndStillReleasesTheButtons) {
+  Current().level = 2;  // level 3 gives the same multiplier as level 2
+  RoleUpgradePageInfo* panel = Panel(Open());
+  SetDiamonds(100);
+  panel->UpGrade();
+  Seconds(8.0f);
+  EXPECT_EQ(Current().level, 3);
+  EXPECT_EQ(User()->GetDiamondCount(), 50);
+  EXPECT_FALSE(MyButton::isFreeze());
 }
 
 }  // namespace

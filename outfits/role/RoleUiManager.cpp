@@ -23,6 +23,7 @@
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
+#include "outfits/role/RoleUpgradePageInfo.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiController.h"
 #include "ui/UiPages.h"
