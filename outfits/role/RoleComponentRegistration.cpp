@@ -1,6 +1,7 @@
 #include "outfits/role/RoleComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "outfits/role/HairPage.h"
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
@@ -11,6 +12,7 @@
 
 void RegisterRoleComponents() {
   engine::ComponentRegistry::RegisterAll<RoleUiController, RoleUiManager, RoleButtonManager, RoleButtonItem,
-                                         RoleInfoDetailManager, RoleBuyPageInfo, HairUiManager, skinscrollManager,
+                                         RoleInfoDetailManager, RoleBuyPageInfo, HairUiManager, HairListWrapContent, HairButtonItem,
+                                         skinscrollManager,
                                          RoleUpgradePageInfo, ZorvLoveSinginWindows>();
 }

@@ -1,10 +1,8 @@
-// The role page's hair list and skin list as the page drives them: the entry points
-// the page calls when it is built, when another character is shown and each frame. Until the
-// lists themselves are built here they keep only what the page hands them (the shown character)
-// and answer "no red point".
+// skinscrollManager: the role page's skin list as the page drives it: the entry points the page
+// calls when it is built. Until the list itself is built here it counts its builds.
 //
 // Example:
-//   hairs->InitHair(row); hairs->ResetHairPosition();
+//   skins->InitSkin(); skins->ResetSkinPosition();
 #pragma once
 
 #include <string>
@@ -18,19 +16,6 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 struct ZorvCharacterData;
-
-class HairUiManager : public engine::ComponentOf<HairUiManager> {
- public:
-  ZORV_COMPONENT(HairUiManager);
-  static void DescribeFields(engine::Fields<HairUiManager>& fields);
-
-  void InitHair(const ZorvCharacterData* characterData);
-  void ResetHairPosition() {}
-  // CheckHairTitleHaveRedPoint: whether the hair title shows its red point.
-  bool CheckHairTitleHaveRedPoint() { return false; }
-
-  std::string shownCharacterId;
-};
 
 class skinscrollManager : public engine::ComponentOf<skinscrollManager> {
  public:

@@ -19,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "outfits/role/HairPage.h"
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
@@ -88,7 +89,7 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   RoleUiManager* page = Open();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->characterData->characterId, "c000");
-  EXPECT_EQ(page->hairUiManager->shownCharacterId, "c000");
+  EXPECT_EQ(page->hairUiManager->CharacterData->characterId, "c000");
   EXPECT_EQ(page->skinscrolllManger->builds, 1);
   // c000 is owned: the level panel shows it, the purchase panel is hidden.
   EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
@@ -332,6 +333,133 @@ TEST_F(LevelPanelTest, AGainThatRoundsToNothingSkipsTheCountAndStillReleasesTheB
   EXPECT_EQ(Current().level, 3);
   EXPECT_EQ(User()->GetDiamondCount(), 50);
   EXPECT_FALSE(MyButton::isFreeze());
+}
+
+}  // namespace
+
+namespace {
+
+// Ten hairs: the default, three level hairs (1, 5 and 8), a summer-shop hair and five sale hairs.
+class HairPageTest : public RolePageTest {
+ protected:
+  HairPageTest() {
+    std::string table = "h\n";
+    auto row = [&table](const std::string& id, int way, int level) {
+      table += id + "\ticon_" + id + "\tc00_" + id.substr(0, 3) + "\t" + std::to_string(way) + "\t" + std::to_string(level) +
+               "\t0\t-1\tTrue\tNOTYPE\t0\t5\n";
+    };
+    // The table's way codes: 0 level, 15 summer shop, 10 sale.
+    row("h00_0", 0, 1);
+    row("h01_0", 0, 5);
+    row("h02_0", 0, 8);
+    row("h03_0", 15, 0);
+    for (int i = 4; i < 10; ++i) row("h0" + std::to_string(i) + "_0", 10, 0);
+    Write("HairDataNeiGou", table);
+  }
+  HairUiManager* HairPage(RoleUiManager* page) { return page->hairUiManager.Get(); }
+  HairButtonItem* ButtonOf(RoleUiManager* page, std::string_view hairId) {
+    for (HairButtonItem* button : HairPage(page)->buttons()) {
+      if (button->gameObject()->activeSelf() && button->itemHairId == hairId) return button;
+    }
+    return nullptr;
+  }
+  int Shown(engine::GameObject* cell) {
+    int shown = 0;
+    for (int j = 0; j < cell->transform()->childCount(); ++j) shown += cell->transform()->GetChild(j)->gameObject()->activeSelf() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST(HairRows, TheOpenViewHasOneRowPerLenHairsWithTheLastPartialRowIncluded) {
+  EXPECT_EQ(HairUiManager::OpenMinIndex(10, 3), -3);  // 4 rows
+  EXPECT_EQ(HairUiManager::OpenMinIndex(9, 3), -2);   // 3 rows
+  EXPECT_EQ(HairUiManager::OpenMinIndex(1, 3), 0);
+}
+
+TEST_F(HairPageTest, BuildingFillsBothViewsAndGrantsTheLevelHairsReached) {
+  Current().level = 5;
+  RoleUiManager* page = Open();
+  HairUiManager* hairs = HairPage(page);
+  engine::Transform* closed = hairs->CloseHairParent->transform();
+  engine::Transform* opened = hairs->OpenHairParent->transform();
+  EXPECT_EQ(closed->childCount(), 7);  // the template's 2 cells grew to 7
+  EXPECT_EQ(opened->childCount(), 9);
+  EXPECT_EQ(hairs->CloseHairListWrapContent->minIndex, -9);
+  EXPECT_EQ(hairs->OpenHairListWrapContent->minIndex, -3);
+  // Open rows: three hairs a row, the fourth row holds the tenth hair alone.
+  EXPECT_EQ(Shown(opened->GetChild(0)->gameObject()), 3);
+  EXPECT_EQ(Shown(opened->GetChild(3)->gameObject()), 1);
+  EXPECT_EQ(Shown(opened->GetChild(4)->gameObject()), 0);
+  EXPECT_FLOAT_EQ(closed->GetChild(2)->localPosition().y, -2.0f * static_cast<float>(hairs->CloseHairListWrapContent->itemSize));
+
+  EXPECT_TRUE(Hairs()->GetHairIsOwn("h01_0"));   // level 5 reached
+  EXPECT_FALSE(Hairs()->GetHairIsOwn("h02_0"));  // level 8 not yet
+  // Owned first, then by way and level: the list of the service itself is sorted.
+  const std::vector<Hair*>& all = Hairs()->GetAllHair();
+  EXPECT_EQ(all[0]->hairId, "h00_0");
+  EXPECT_EQ(all[1]->hairId, "h01_0");
+  EXPECT_EQ(all[2]->hairId, "h03_0");  // summer shop (way 0) before the sales and the level-8 hair
+  EXPECT_EQ(all.back()->hairId, "h02_0");
+
+  HairButtonItem* locked = ButtonOf(page, "h02_0");
+  ASSERT_NE(locked, nullptr);
+  EXPECT_EQ(locked->unlockLable->text(), "Lv:8");
+  EXPECT_EQ(locked->hairBack->spriteName(), HairButtonItem::kLockedBack);
+  HairButtonItem* sale = ButtonOf(page, "h05_0");
+  EXPECT_EQ(sale->diamondIcon->spriteName(), "Player_Icon_Sacle_Big");
+  EXPECT_FALSE(sale->unlockLable->gameObject()->activeSelf());
+  const std::string worn = Hairs()->GetCharaterHair("c000")->hairId;
+  EXPECT_TRUE(ButtonOf(page, worn)->hairSelectedGameobject->activeSelf()) << worn;
+}
+
+TEST_F(HairPageTest, ALevelUpToEightGrantsTheLevelEightHairOnly) {
+  RoleUiManager* page = Open();
+  HairPage(page)->OpenList();  // the wide view shows all ten
+  Step(30);
+  Current().level = 8;
+  NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_UNLOCK_HAIR);
+  Step();
+  EXPECT_TRUE(Hairs()->GetHairIsOwn("h02_0"));
+  EXPECT_FALSE(Hairs()->GetHairIsOwn("h03_0"));  // a summer-shop hair of level 0 stays locked
+  EXPECT_EQ(ButtonOf(page, "h02_0")->hairBack->spriteName(), HairButtonItem::kOwnedBack);
+  EXPECT_EQ(ButtonOf(page, "h03_0")->hairBack->spriteName(), HairButtonItem::kLockedBack);
+}
+
+TEST_F(HairPageTest, WearingAnOwnedHairMarksItAndTheEndOfATrialPutsOnTheDefault) {
+  Hairs()->SetHairIsTry(true, "h03_0");
+  Factory()->GetGameStatisticsService()->SetTryClothTime("h03_0", (now + engine::TimeSpan::FromSeconds(3)).ticks());
+  RoleUiManager* page = Open();
+  HairButtonItem* tried = ButtonOf(page, "h03_0");
+  ASSERT_NE(tried, nullptr);
+  EXPECT_TRUE(tried->GobjTryTips->activeSelf());
+  tried->Clicle();
+  EXPECT_EQ(Hairs()->GetCharaterHair("c000")->hairId, "h03_0");
+  EXPECT_TRUE(tried->hairSelectedGameobject->activeSelf());
+  EXPECT_FALSE(ButtonOf(page, "h00_0")->hairSelectedGameobject->activeSelf());
+
+  now = now + engine::TimeSpan::FromSeconds(10);
+  Step(150);
+  EXPECT_FALSE(Hairs()->GetHair("h03_0")->isTry);
+  EXPECT_EQ(Hairs()->GetCharaterHair("c000")->hairId, "h00_0");
+}
+
+TEST_F(HairPageTest, TheArrowOpensAndClosesTheWideViewWithTheButtonsFrozenMeanwhile) {
+  RoleUiManager* page = Open();
+  HairUiManager* hairs = HairPage(page);
+  const float modelX = page->modelContainer->transform()->localPosition().x;
+  hairs->OpenList();
+  EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_TRUE(hairs->OpenView->activeSelf());
+  EXPECT_EQ(hairs->JianTou->onClickName, "CloseList");
+  Step(30);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_TRUE(hairs->isOpen());
+  EXPECT_FLOAT_EQ(page->modelContainer->transform()->localPosition().x, modelX - 175.0f + 50.0f);
+  hairs->CloseList();
+  Step(30);
+  EXPECT_EQ(hairs->JianTou->onClickName, "OpenList");
+  EXPECT_FALSE(hairs->isOpen());
+  EXPECT_FLOAT_EQ(page->modelContainer->transform()->localPosition().x, modelX);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "outfits/DBSkinOpt.h"
+#include "outfits/role/HairPage.h"
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"

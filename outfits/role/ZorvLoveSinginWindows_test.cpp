@@ -47,7 +47,7 @@ class LoveChestTest : public OutfitFixture {
  protected:
   LoveChestTest() {
     Write("HairDataNeiGou", "h\nh00_0\ti\tc00_h00\t0\t0\t0\t-1\tTrue\tNOTYPE\t0\t5\n"
-                            "h00_48\ti\tc00_h48\t6\t0\t0\t-1\tTrue\tNOTYPE\t0\t5\n");
+                            "h00_48\ti\tc00_h48\t3\t0\t0\t-1\tTrue\tNOTYPE\t0\t5\n");
     UseBuiltAssets();
     engine::Screen::SetResolution(640, 1136);
     ZorvCommonPopup::messages().clear();
