@@ -79,6 +79,8 @@
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeWidgetsReport.h"
+#include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
@@ -87,6 +89,7 @@
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopReport.h"
+#include "weapons/page/WeaponPageReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -562,8 +565,8 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
   const engine::Ref<ZorvUiPreLoader> preloader(scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr);
   while (preloader && !preloader->done && std::chrono::steady_clock::now() < deadline) engine::Loop::Step(1.0f / 60.0f);
-  const engine::GameObject* page = engine::GameObject::Find("HomeUi");
-  const ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
+  engine::GameObject* page = engine::GameObject::Find("HomeUi");
+  ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
   if (!preloader || !preloader->done || hub == nullptr) {
     engine::Log::Error("zorv: the home scene did not finish its preload");
     return;
@@ -573,6 +576,9 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   std::printf("zorv: home preload: %zu weapon models, the cover showed %s\n", preloader->warmed.size(), shown.c_str());
   std::printf("zorv: home arrival: route %s, entry popup %s\n", hub->routeTaken.c_str(),
               hub->entryPopup.empty() ? "none (no entry checks on this route)" : hub->entryPopup.c_str());
+  for (const std::string& line : HomeWidgetsReport::Describe(*hub)) {
+    std::printf("zorv: %s\n", line.c_str());
+  }
 }
 
 // ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
@@ -667,6 +673,7 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
+  if (home) ReportWeaponPage();
   return home;
 }
 
@@ -675,6 +682,13 @@ bool RunLaunchAsAFreshPlayer() {
 bool RunSmallRewardsAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-small-rewards");
   return scratch.started() && ReportFreeCoinsAndGifts();
+}
+
+// RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
+// directory against a game server of its own.
+bool RunSettingsAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-settings");
+  return scratch.started() && ReportSettingsPage();
 }
 
 int main(int argc, char** argv) {
@@ -749,6 +763,7 @@ int main(int argc, char** argv) {
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
+    ran = RunSettingsAsAFreshPlayer() && ran;
   }
 
   zorv_server::StopGameServerForGame();

@@ -22,10 +22,22 @@ struct Fakes {
 };
 
 struct FakeThieves : ThiefMonsterInfoService {
+  void InitThiefMonsterInfo() override {}
   bool IsLoaded() const override { return true; }
+  const PointDic& GetThiefPointDic() const override { return points; }
+  const RandomDic& GetThiefRadmonDic() const override { return variants; }
+  PointDic points;
+  RandomDic variants;
 };
 struct FakeMagic : MagicMonsterInfoService {
+  void InitMagicMonsterInfo() override {}
   bool IsLoaded() const override { return true; }
+  const ChildDic& GetMagicChildDic() const override { return children; }
+  const RandomDic& GetMagicMonsterChildRandomDic() const override { return variants; }
+  const PointDic& GetMagicMontserPointDic() const override { return points; }
+  ChildDic children;
+  RandomDic variants;
+  PointDic points;
 };
 using FakeWeapons = FakeWeaponService;
 struct FakeLocal : GameDataLocal {

@@ -78,11 +78,7 @@ void FlyMonster::CheackPlayerPostionToFollow() {
   }
   if (!isCanFollow || monsterBlood <= 0.0f) return;
 
-  // The time left until she is 20 units away; a standing road (no speed) would divide by zero.
-  const auto timeLeft = [&] {
-    const float t = s != 0.0f ? (Zdist - kHoldDistance) / s : 0.0f;
-    return t == 0.0f ? 0.001f : t;
-  };
+  const auto timeLeft = [&] { return TimeToHoldDistance(Zdist, s); };
   const float p = heroine->transform()->localPosition().y;
   if (p > low) {
     if (Zdist >= kHoldDistance) {
@@ -93,6 +89,12 @@ void FlyMonster::CheackPlayerPostionToFollow() {
   } else if (LocalY(flyer) > low) {
     Lift(Zdist >= kHoldDistance ? (Ydist - followPlayerHight) / timeLeft() * dt : low - LocalY(flyer));
   }
+}
+
+float FlyMonster::TimeToHoldDistance(float zDistance, float speed) {
+  // A standing road (no speed), or a monster exactly at the hold distance, would divide by zero.
+  const float t = speed != 0.0f ? (zDistance - kHoldDistance) / speed : 0.0f;
+  return t == 0.0f ? 0.001f : t;
 }
 
 void FlyMonster::SelectTriggerRange() {

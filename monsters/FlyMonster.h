@@ -47,6 +47,9 @@ class FlyMonster : public engine::ComponentOf<FlyMonster, Monster> {
   float GetMonsterBasicScore() override { return kBasicScore; }
   void PlayAttackSound() override {}
 
+  // TimeToHoldDistance: the seconds until the heroine, at `speed`, is within the hold distance of a
+  // monster `zDistance` ahead; a zero time (no speed, or already there) is 0.001 s.
+  static float TimeToHoldDistance(float zDistance, float speed);
   // CheackPlayerPostionToFollow: the lock-on and follow step of one frame.
   void CheackPlayerPostionToFollow();
 

@@ -36,17 +36,8 @@ constexpr int kHugeMonsterGuide = 24;
 // kElectricKill: the death-effect priority of an electric kill, which leaves no effect.
 constexpr int kElectricKill = 3;
 
-engine::Transform* ChildAt(const engine::Transform* t, std::initializer_list<int> path) {
-  const engine::Transform* at = t;
-  for (int index : path) {
-    if (at == nullptr || index >= at->childCount()) return nullptr;
-    at = at->GetChild(index);
-  }
-  return const_cast<engine::Transform*>(at);
-}
-
 engine::GameObject* ObjectAt(const engine::Transform* t, std::initializer_list<int> path) {
-  engine::Transform* at = ChildAt(t, path);
+  engine::Transform* at = Monster::ChildAt(t, path);
   return at != nullptr ? at->gameObject() : nullptr;
 }
 
@@ -149,11 +140,29 @@ void HugeMonster::AfterReset() {
   backDistance = hugeMonsterBackDistance;
   Switch(hugeAttacingTrigger.Get(), false);
   Switch(StartAttackTrigger.Get(), true);
+  if (engine::BoxCollider* strike = hugeAttacingTrigger.Get()) {
+    if (!strikeCenter) strikeCenter = strike->center();
+    strike->SetCenter(*strikeCenter);
+  }
+}
+
+void HugeMonster::AimStrike() {
+  engine::BoxCollider* strike = hugeAttacingTrigger.Get();
+  const Player* heroine = playerScript();
+  const engine::Transform* carrier = heroine != nullptr ? heroine->transform()->parent() : nullptr;
+  if (strike == nullptr || carrier == nullptr || attckRoadIndex == kNoLane) return;
+  // Lanes are the heroine's: lane k lies at x = k lane widths on her carrier.
+  const engine::Transform* volume = strike->transform();
+  engine::Vector3 at = carrier->InverseTransformPoint(volume->TransformPoint(strike->center()));
+  const BasicLeftRigthMovement* lanes = heroine->basicLeftRigthMovement.Get();
+  at.x = (lanes != nullptr ? lanes->ROAD_WIDTH : 3.0f) * static_cast<float>(attckRoadIndex);
+  strike->SetCenter(volume->InverseTransformPoint(carrier->TransformPoint(at)));
 }
 
 // ---- the commitment ------------------------------------------------------------------------
 
 void HugeMonster::AfterUpdate() {
+  AimStrike();
   const Player* heroine = playerScript();
   if (confirmAttack || heroine == nullptr || isDie) return;
   if (std::abs(transform()->position().z - heroine->transform()->position().z) <= hugeMonsterAttackComfirmDistance) {

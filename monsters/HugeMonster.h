@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/physics/Physics.h"
 #include "monsters/Monster.h"
@@ -61,6 +62,8 @@ class HugeMonster : public engine::ComponentOf<HugeMonster, Monster> {
   float HugemontserPlayAttackAnimationDisRatio = 0.16f;
   float hugeMonsterBackDistance = 30.0f;
   engine::Ref<engine::BoxCollider> hugeAttacingTrigger;
+  // strikeCenter: the strike volume's centre as the template has it (none until first reset).
+  std::optional<engine::Vector3> strikeCenter;
   engine::Ref<engine::BoxCollider> StartAttackTrigger;
   engine::Ray rayCheck;
   float ChangeDelayTime = 0.01f;
@@ -100,6 +103,11 @@ class HugeMonster : public engine::ComponentOf<HugeMonster, Monster> {
   // GetCurrentGroudHasRoad: road ground (layer 23) under the mover offset `newX` along x.
   bool GetCurrentGroudHasRoad(int newX);
   void TweenDisolve();
+
+ // AimStrike: the strike volume over the heroine's lane `attckRoadIndex`, wherever the hand and
+  // the sideways shift left the model (the template's volume lies over the monster's own lane,
+  // the left hand's; the right hand strikes one lane higher). Kept each frame once committed.
+  void AimStrike();
 
  private:
   void MonsterReadyAttack();

@@ -41,15 +41,6 @@ namespace {
 // Ratio: a / b, 0 when b is 0 (a template without a speed gives a move of no time).
 float Ratio(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
-engine::Transform* ChildAt(const engine::Transform* t, std::initializer_list<int> path) {
-  const engine::Transform* at = t;
-  for (int index : path) {
-    if (at == nullptr || index >= at->childCount()) return nullptr;
-    at = at->GetChild(index);
-  }
-  return const_cast<engine::Transform*>(at);
-}
-
 template <class T>
 T* FindOrAdd(engine::GameObject* obj) {
   if (obj == nullptr) return nullptr;
@@ -72,6 +63,15 @@ ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
 
 // ---- model ---------------------------------------------------------------------------------
 
+engine::Transform* Monster::ChildAt(const engine::Transform* t, std::initializer_list<int> path) {
+  const engine::Transform* at = t;
+  for (int index : path) {
+    if (at == nullptr || index >= at->childCount()) return nullptr;
+    at = at->GetChild(index);
+  }
+  return const_cast<engine::Transform*>(at);
+}
+
 engine::GameObject* Monster::gobjRootMonster() {
   if (gobjRootMonster_ == nullptr) {
     engine::GameObject* found = engine::GameObject::Find(kRootName);
@@ -88,8 +88,8 @@ engine::Transform* Monster::modelContainer() const {
 }
 
 engine::Transform* Monster::model() const {
-  const engine::Transform* pivot = centralPivot != nullptr ? centralPivot->transform() : ChildAt(transform(), {2});
-  return ChildAt(pivot, {0});
+  const engine::Transform* pivot = centralPivot != nullptr ? centralPivot->transform() : Monster::ChildAt(transform(), {2});
+  return Monster::ChildAt(pivot, {0});
 }
 
 Player* Monster::playerScript() const { return Player::sharedPlayer(); }
@@ -162,7 +162,7 @@ void Monster::MonsterLifeBarShow() {
 // ---- start and reset -----------------------------------------------------------------------
 
 void Monster::Start() {
-  engine::Transform* body = ChildAt(transform(), {0});
+  engine::Transform* body = Monster::ChildAt(transform(), {0});
   engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
   if (monsterBasicMovementStrategy == nullptr && bodyObject != nullptr) {
     monsterBasicMovementStrategy = FindOrAdd<MonsterBasicMovementStrategy>(bodyObject);
@@ -175,15 +175,15 @@ void Monster::Start() {
   monsterBlood = monsterTotalBlood;
   if (name.starts_with("E_N_H")) normalPerfectAttackRatio = 13.0f;
   if (name.starts_with("E_N_N")) {
-    if (engine::Transform* hat = ChildAt(transform(), {2, 0, 0, 0, 2})) GobjHuodongMaozi = hat->gameObject();
+    if (engine::Transform* hat = Monster::ChildAt(transform(), {2, 0, 0, 0, 2})) GobjHuodongMaozi = hat->gameObject();
   } else if (name.starts_with("E_N_F")) {
-    if (engine::Transform* hat = ChildAt(transform(), {2, 0, 1, 0, 2})) GobjHuodongMaozi = hat->gameObject();
+    if (engine::Transform* hat = Monster::ChildAt(transform(), {2, 0, 1, 0, 2})) GobjHuodongMaozi = hat->gameObject();
   }
   if (modelContainerObject == nullptr && bodyObject != nullptr) modelContainerObject = bodyObject;
 }
 
 void Monster::CheckObjectIsNull() {
-  engine::Transform* body = ChildAt(transform(), {0});
+  engine::Transform* body = Monster::ChildAt(transform(), {0});
   engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
   if (basicMovement == nullptr) basicMovement = GetComponentInChildren<BasicMovement>(true);
   if (basicLeftRigthMovement == nullptr && bodyObject != nullptr) {
@@ -192,11 +192,11 @@ void Monster::CheckObjectIsNull() {
   if (monsterAnimationController == nullptr) monsterAnimationController = GetComponentInChildren<MonsterAnimationController>(true);
   if (monsterAnimationController != nullptr) monsterAnimationController->Resett();
   if (attackTrigger == nullptr && body != nullptr) {
-    if (engine::Transform* t = ChildAt(body, {0})) attackTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
-    if (engine::Transform* t = ChildAt(body, {2})) monsterTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
+    if (engine::Transform* t = Monster::ChildAt(body, {0})) attackTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
+    if (engine::Transform* t = Monster::ChildAt(body, {2})) monsterTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
   }
   if (MonsterAttackMonsterTrigger == nullptr && body != nullptr) {
-    if (engine::Transform* t = ChildAt(body, {1})) MonsterAttackMonsterTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
+    if (engine::Transform* t = Monster::ChildAt(body, {1})) MonsterAttackMonsterTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
   }
   if (bodyObject != nullptr && basicMovement != nullptr) {
     if (monsterBasicMovementListener == nullptr) {
@@ -208,7 +208,7 @@ void Monster::CheckObjectIsNull() {
   }
   if (modelContainerObject == nullptr && bodyObject != nullptr) modelContainerObject = bodyObject;
   if (centralPivot == nullptr) {
-    if (engine::Transform* pivot = ChildAt(transform(), {2})) centralPivot = pivot->gameObject();
+    if (engine::Transform* pivot = Monster::ChildAt(transform(), {2})) centralPivot = pivot->gameObject();
   }
 }
 
@@ -219,7 +219,7 @@ void Monster::Reset() {
   transform()->SetParent(trsfRootMonster(), true);
   SetEnabled(true);
   monsterTotalBlood = static_cast<float>(GetMonsterTotalBlood(gameObject()->name()));
-  if (engine::Transform* shadow = ChildAt(transform(), {2, 1})) Shadow = shadow->gameObject();
+  if (engine::Transform* shadow = Monster::ChildAt(transform(), {2, 1})) Shadow = shadow->gameObject();
 
   isBeCallUp = false;
   isCallUp = 0;
@@ -294,10 +294,10 @@ void Monster::Reset() {
   rayCastLength = std::min(Ratio(playerSpeed, proportion), 20.0f);
   warningTriggerDistance = rayCastLength + Ratio(playerSpeed, warningOffSet);
 
-  engine::Transform* body = ChildAt(transform(), {0});
+  engine::Transform* body = Monster::ChildAt(transform(), {0});
   if (body != nullptr) modelContainerObject = body->gameObject();
-  if (engine::Transform* pivot = ChildAt(transform(), {2})) centralPivot = pivot->gameObject();
-  if (engine::Transform* effect = ChildAt(model(), {3})) {
+  if (engine::Transform* pivot = Monster::ChildAt(transform(), {2})) centralPivot = pivot->gameObject();
+  if (engine::Transform* effect = Monster::ChildAt(model(), {3})) {
     partical = effect->gameObject();
     partical->SetActive(false);
   }
@@ -306,9 +306,9 @@ void Monster::Reset() {
     monsterAnimationController->PlayRandomIdel();
   }
 
-  SetActive(ChildAt(transform(), {1}), false);
-  SetActive(ChildAt(transform(), {2}), true);
-  SetActive(ChildAt(body, {4}), true);
+  SetActive(Monster::ChildAt(transform(), {1}), false);
+  SetActive(Monster::ChildAt(transform(), {2}), true);
+  SetActive(Monster::ChildAt(body, {4}), true);
   if (engine::Transform* m = model()) m->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
 
   const float bornY = placed != nullptr ? placed->bornLocalPosition.y : 0.0f;
@@ -687,18 +687,21 @@ void Monster::MonsterRunStop() {
   WhenStopRun();
 }
 
-void Monster::PlayMonsterHappyAnimator() {
-  if (InFever()) return;
+bool Monster::DeferHappyWhileMoved() {
   switch (mosterState) {
     case MonsterState::ADVANCE:
     case MonsterState::BEATTACKBACK:
     case MonsterState::BEHITBACK:
     case MonsterState::SCAREBACK:
       needPlayHappy = true;
-      return;
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+void Monster::PlayMonsterHappyAnimator() {
+  if (InFever() || DeferHappyWhileMoved()) return;
   if (monsterAnimationController != nullptr) monsterAnimationController->PlayHappyAnimation();
   mosterState = MonsterState::IDEL;
 }
@@ -795,16 +798,16 @@ void Monster::HideColliderImmediate() { SetTriggers(false, false, false); }
 void Monster::ShowColliderImmediate() { SetTriggers(true, true, true); }
 
 void Monster::ShowMonsterModel() {
-  SetActive(ChildAt(model(), {0, 0}), true);
-  SetActive(ChildAt(model(), {1}), true);
+  SetActive(Monster::ChildAt(model(), {0, 0}), true);
+  SetActive(Monster::ChildAt(model(), {1}), true);
   SetTouchTrigger(true);
   isShowModel = true;
   MonsterLifeBarShow();
 }
 
 void Monster::HideMonsterModel() {
-  SetActive(ChildAt(model(), {0, 0}), false);
-  SetActive(ChildAt(model(), {1}), false);
+  SetActive(Monster::ChildAt(model(), {0, 0}), false);
+  SetActive(Monster::ChildAt(model(), {1}), false);
   SetTouchTrigger(false);
   isShowModel = false;
   if (monsterLifeBar != nullptr) monsterLifeBar->ReturnLifeBar();
@@ -831,7 +834,7 @@ engine::Vector3 Monster::GetPosition() const {
 }
 
 void Monster::SelectLifeBar() {
-  if (engine::Transform* point = ChildAt(model(), {2})) monsterLifeBar = point->gameObject()->GetComponent<MonsterLifeBar>();
+  if (engine::Transform* point = Monster::ChildAt(model(), {2})) monsterLifeBar = point->gameObject()->GetComponent<MonsterLifeBar>();
 }
 
 namespace {
@@ -840,7 +843,7 @@ namespace {
 // has a renderer.
 void SetOutline(Monster& monster, engine::Vector4 colour) {
   if (!monster.gameObject()->name().starts_with("E_N_N")) return;
-  engine::Transform* part = ChildAt(monster.model(), {1, 0});
+  engine::Transform* part = Monster::ChildAt(monster.model(), {1, 0});
   auto* renderer = part != nullptr ? part->gameObject()->GetComponent<engine::Renderer>() : nullptr;
   if (renderer == nullptr || renderer->sharedMaterial() == nullptr) return;
   renderer->material()->SetVector("_OutlineColor", colour);
@@ -856,7 +859,7 @@ void Monster::ChangeToNormalShader() { SetOutline(*this, {0.0f, 0.0f, 0.0f, 1.0f
 // (body children 7 and 8) are shown and hidden here already.
 
 void Monster::RestZhunXin() {
-  engine::Transform* marker = ChildAt(modelContainer(), {7});
+  engine::Transform* marker = Monster::ChildAt(modelContainer(), {7});
   if (marker == nullptr) return;
   MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
   const std::string_view name = gameObject()->name();
@@ -877,14 +880,14 @@ void Monster::CloseZhunXin() {}
 
 void Monster::RestGuideTrigger() {
   if (!gameObject()->name().starts_with("E_N_N")) return;
-  engine::Transform* arrow = ChildAt(modelContainer(), {8});
+  engine::Transform* arrow = Monster::ChildAt(modelContainer(), {8});
   if (arrow == nullptr) return;
   arrow->gameObject()->SetActive(false);
   ShowGuideTrigger();
 }
 
 void Monster::ShowGuideTrigger() {
-  engine::Transform* arrow = ChildAt(modelContainer(), {8});
+  engine::Transform* arrow = Monster::ChildAt(modelContainer(), {8});
   Player* heroine = playerScript();
   if (arrow == nullptr || heroine == nullptr) return;
   MonsterNeighbours& neighbours = MonsterNeighbours::Shared();

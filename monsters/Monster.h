@@ -32,8 +32,10 @@
 //                            false, false, false, false, false, false);
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -107,6 +109,8 @@ class Monster : public engine::ComponentOf<Monster> {
   virtual void Reset();
 
   // ---- model (see the file comment for the layout) ----
+  // ChildAt: the child of `t` at the index path (2/0/3 as {2, 0, 3}), or null where one is missing.
+  static engine::Transform* ChildAt(const engine::Transform* t, std::initializer_list<int> path);
   engine::GameObject* gobjRootMonster();
   engine::Transform* trsfRootMonster();
   engine::Transform* m_trsfSelf() const { return transform(); }
@@ -396,6 +400,42 @@ class Monster : public engine::ComponentOf<Monster> {
   void ZorvGetCanElectricMontser() {}
 
  protected:
+  // ---- running ahead along path points (the magic monster and the thief, MonsterPointRun.cpp) ----
+  // AddRunnerNotifications: the revive and fever notifications a runner keeps its run across
+  // (its class handles PlayerGoToFever, ReturnMonsterStateForPlayerOutToFever and
+  // ReturnMonsterStateForPlayerRiberth).
+  void AddRunnerNotifications();
+  // HeroineLetsRunAhead: she is at most 2 ahead, no fever camera flight plays and she is not in
+  // fever: a summoner or thief may set off.
+  bool HeroineLetsRunAhead() const;
+  // RunAheadOfHeroine: the monster-to-monster trigger off, no look-at, the model turned to run
+  // away from her, and the mover off at her base speed + 17 + `offSet`.
+  void RunAheadOfHeroine();
+  // TurnTowardsPoint: when `point` lies less than 3 ahead, the lane change towards its x (whole
+  // lanes of 3) starts and true is returned.
+  bool TurnTowardsPoint(engine::Vector3 point);
+  // PointsAtOrBehind: how many of `points` lie at or behind the world z `z`.
+  static int PointsAtOrBehind(const std::vector<engine::Vector3>& points, float z);
+  // LevelToWorldZ: a level z (as born positions) moved by how far this monster's level starts
+  // along the world: z + (monsterPositionZ - bornZ), the shift truncated to a whole number.
+  static float LevelToWorldZ(float z, float monsterPositionZ, float bornZ);
+  // SaveStateForHeroineDeath: once after she died by falling or crashing, the state is kept in
+  // `saved` and the mover stops (unless thrown back by a hit).
+  void SaveStateForHeroineDeath(MonsterState& saved, bool& isSaved);
+  // BornZ, PlacedWorldZ: the born z on the level and the world z of the placement.
+  float BornZ() const;
+  float PlacedWorldZ() const;
+  // MoverLocalX, SetMoverLocalX: the body's lane offset.
+  float MoverLocalX() const;
+  void SetMoverLocalX(float x);
+  // DeferHappyWhileMoved: in an advance or a throw the taunt waits for the move's end
+  // (`needPlayHappy`); true when it was deferred.
+  bool DeferHappyWhileMoved();
+  // HeroineIsDown: she died by falling or crashing.
+  bool HeroineIsDown() const;
+  bool HeroineInFever() const;
+  bool IsHeroineTarget() const;
+
   // AddKillScore, AddKillEnergy, ReportKill: once per life each.
   void AddKillScore();
   void AddKillEnergy();

@@ -1,9 +1,11 @@
 #include "monsters/MonsterComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "monsters/FeverMonsters.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/GuidedMissileManager.h"
 #include "monsters/HugeMonster.h"
+#include "monsters/MagicMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterContact.h"
@@ -22,6 +24,8 @@ void RegisterMonsterComponents() {
     BombToolLifeBar,
     BombToolMonster,
     DestroyMonsterLifeBar,
+    FerverFlyMonster,
+    FerverMonster,
     FlyMonster,
     FlyMonsterLifeBar,
     GuidMissileStarter,
@@ -32,6 +36,8 @@ void RegisterMonsterComponents() {
     HugeMonsterBehindBack,
     HugeMonsterStartAttackTrigger,
     MagicLifeBar,
+    MagicMonster,
+    MagicMonsterAnimatorController,
     MissileController,
     LinerManager,
     Monster,
@@ -50,6 +56,7 @@ void RegisterMonsterComponents() {
     NormalAttackTimeScaleManerger,
     PlayerAttackForwardMonsterTrigger,
     ThiefMonster,
+    ThiefTween,
     RandomTheifMonster,
     ShieldMonster,
     ShieldMonsterAnimatorController,

@@ -1,4 +1,5 @@
-// The shield, flying, treasure and bomb monsters: what each kind does differently from the base.
+// The shield, flying, treasure, bomb, huge and fever monsters: what each kind does differently
+// from the base.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "player/BasicLeftRigthMovement.h"
+#include "monsters/FeverMonsters.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/HugeMonster.h"
 #include "monsters/MonsterNeighbours.h"
@@ -67,10 +69,7 @@ class MonsterKindsTest : public engine::EngineTest {
     return monster;
   }
   static engine::GameObject* Child(engine::GameObject* parent, const std::string& name, engine::Vector3 at) {
-    engine::GameObject* child = engine::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    child->transform()->SetLocalPosition(at);
-    return child;
+    return engine::testing::ChildObject(parent, name, at);
   }
   static engine::BoxCollider* Box(engine::GameObject* body, const std::string& name) {
     auto* box = Child(body, name, engine::Vector3::zero())->AddComponent<engine::BoxCollider>();
@@ -165,8 +164,9 @@ class FlyTest : public MonsterKindsTest {
  protected:
   // Flyer: its height point (child 2) 4 up, the model (child 0) at 0; it locks on from 40 ahead.
   // Heights are heroine minus monster, so a monster above her keeps a negative height.
-  FlyMonster* Flyer(float ahead, float limit = 0.0f) {
-    auto* fly = Place<FlyMonster>("E_N_F00", ahead);
+  template <class T = FlyMonster>
+  T* Flyer(float ahead, float limit = 0.0f, const std::string& name = "E_N_F00") {
+    auto* fly = Place<T>(name, ahead);
     fly->followPlayerDistance = 40.0f;
     fly->followPlayerHight = kHeight;
     fly->canfollowPlayerHight = limit;
@@ -308,6 +308,45 @@ TEST_F(MonsterKindsTest, ABombWhoseBlastReachesNoMonsterStays) {
 
 // ---- the huge monster ----------------------------------------------------------------------
 
+// ---- the fever monsters --------------------------------------------------------------------
+
+// Unlike the road flyer, the fever flyer locks on anywhere ahead of her (not only beyond 10), and
+// a flyer exactly at the hold distance still moves by a finite step.
+TEST_F(FlyTest, TheFeverFlyerFollowsAnywhereAheadOfHer) {
+  auto* near = Flyer<FerverFlyMonster>(5.0f, 0.0f, "E_F_F00");
+  near->AfterUpdate();
+  EXPECT_TRUE(near->isCanFollow) << "5 ahead";
+  auto* road = Flyer(5.0f);
+  road->CheackPlayerPostionToFollow();
+  EXPECT_FALSE(road->isCanFollow) << "the road flyer waits until she is more than 10 away";
+  auto* behind = Flyer<FerverFlyMonster>(-1.0f, 0.0f, "E_F_F00");
+  behind->AfterUpdate();
+  EXPECT_FALSE(behind->isCanFollow);
+
+  auto* at = Flyer<FerverFlyMonster>(30.0f, 0.0f, "E_F_F00");
+  at->AfterUpdate();
+  at->transform()->SetPosition({0.0f, 0.0f, heroine->transform()->position().z + FlyMonster::kHoldDistance});
+  at->AfterUpdate();
+  EXPECT_TRUE(std::isfinite(Y(at, 0)));
+  EXPECT_FLOAT_EQ(at->GetMonsterBasicScore(), 10.0f) << "a fever flyer scores as the fever kind";
+}
+
+TEST_F(MonsterKindsTest, TheFeverWalkersModeShowsOnlyOnceSheIsNear) {
+  auto* walker = Place<FerverMonster>("E_F_N00", 80.0f);
+  walker->ShowMonsterDistance = 60.0f;
+  walker->AfterReset();
+  ASSERT_NE(walker->mode, nullptr);
+  EXPECT_FALSE(walker->mode->activeSelf()) << "hidden at reset";
+  EXPECT_TRUE(walker->isLookAtPlayer);
+  walker->AfterUpdate();
+  EXPECT_FALSE(walker->isModeShow);
+  walker->transform()->SetPosition({0.0f, 0.0f, heroine->transform()->position().z + 50.0f});
+  walker->AfterUpdate();
+  EXPECT_TRUE(walker->isModeShow);
+  EXPECT_TRUE(walker->mode->activeSelf());
+  EXPECT_FLOAT_EQ(walker->GetMonsterBasicScore(), 5.0f);
+}
+
 class HugeTest : public MonsterKindsTest {
  protected:
   ~HugeTest() override { engine::Time::SetTimeScale(1.0f); }
@@ -390,6 +429,28 @@ TEST_F(HugeTest, TheHeroineCannotStrikeItFromItsStrikeLane) {
   EXPECT_FALSE(huge->GetIsCanAttackMonster()) << "she runs in the strike lane";
   heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(0);
   EXPECT_TRUE(huge->GetIsCanAttackMonster());
+}
+
+// The template's strike volume lies over the monster's own lane; the right hand strikes the lane
+// above, so the volume must follow the hand there (and stay over her lane as the monster shifts).
+TEST_F(HugeTest, TheStrikeVolumeCoversTheStruckLaneForEitherHand) {
+  for (int herLane : {0, 1}) {
+    auto* huge = Place<HugeMonster>("E_N_H00", 20.0f, 0, 10.0f);
+    huge->hugeAttacingTrigger = Box(huge->modelContainer()->gameObject(), "strike");
+    huge->hugeAttacingTrigger->SetSize({2.5f, 3.0f, 3.0f});
+    heroine->basicLeftRigthMovement->SetCurrentLeftRigthIndex(herLane);
+    huge->AfterReset();
+    huge->AfterUpdate();
+    Step();
+    ASSERT_EQ(huge->attckRoadIndex, herLane);
+    const engine::Transform* carrier = heroine->transform()->parent();
+    ASSERT_NE(carrier, nullptr);
+    const engine::Bounds strike = huge->hugeAttacingTrigger->bounds();
+    for (int lane : {0, 1}) {
+      const float x = carrier->TransformPoint({3.0f * static_cast<float>(lane), 0.0f, 0.0f}).x;
+      EXPECT_EQ(strike.min.x <= x && x <= strike.max.x, lane == herLane) << "her lane " << herLane << ", lane " << lane;
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "monsters/MagicMonster.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
 #include "player/BasicMovement.h"
@@ -69,8 +70,13 @@ void MonsterTurner::OnTriggerEnter(engine::Collider* other) {
 }
 
 void MonsterStopTrigger::OnTriggerEnter(engine::Collider* other) {
-  // The magic monster's reset idle arrives with that kind; its wall is already known here.
-  (void)MonsterOfVolume(other, Monster::kSideWallName);
+  Monster* monster = MonsterOfVolume(other, Monster::kSideWallName);
+  if (monster == nullptr || monster->MonsterTypeName() != "MagicMonster") return;
+  // Both counting steps run: a waiting place reached through this trigger moves the stop index
+  // and the point group on by two.
+  auto* magic = static_cast<MagicMonster*>(monster);
+  magic->ChangeMonsterResetIdelIndex();
+  magic->MagicResetIdle();
 }
 
 void MonsterSlideOnSlopeTrigger::OnTriggerEnter(engine::Collider* other) {

@@ -21,15 +21,6 @@
 
 namespace {
 
-engine::Transform* ChildAt(const engine::Transform* t, std::initializer_list<int> path) {
-  const engine::Transform* at = t;
-  for (int index : path) {
-    if (at == nullptr || index >= at->childCount()) return nullptr;
-    at = at->GetChild(index);
-  }
-  return const_cast<engine::Transform*>(at);
-}
-
 bool Controlled(const Player* heroine) { return heroine != nullptr && heroine->isControl; }
 
 bool Alive(const Player* heroine) { return heroine != nullptr && !heroine->fallDie && !heroine->crashDie; }
@@ -61,7 +52,7 @@ void ShieldMonster::DescribeFields(engine::Fields<ShieldMonster>& fields) {
 }
 
 void ShieldMonster::MoveModelZ(float z) {
-  engine::Transform* shown = centralPivot != nullptr ? ChildAt(centralPivot->transform(), {0}) : nullptr;
+  engine::Transform* shown = centralPivot != nullptr ? Monster::ChildAt(centralPivot->transform(), {0}) : nullptr;
   if (shown == nullptr) return;
   const engine::Vector3 at = shown->localPosition();
   shown->SetLocalPosition({at.x, at.y, z});
@@ -71,7 +62,7 @@ void ShieldMonster::AfterReset() {
   // The base step keeps the placed height as the starting ground (see Monster::AfterReset).
   Monster::AfterReset();
   isBreakShield = false;
-  engine::Transform* shield = ChildAt(transform(), {2, 0, 0, 0, 0});
+  engine::Transform* shield = Monster::ChildAt(transform(), {2, 0, 0, 0, 0});
   shieldModel = shield != nullptr ? shield->gameObject() : nullptr;
   if (shieldModel != nullptr) shieldModel->SetActive(true);
   if (monsterAnimationController != nullptr) monsterAnimationController->SetHaveShield(true);
@@ -80,7 +71,7 @@ void ShieldMonster::AfterReset() {
   rAmount = 0.0f;
   playAttackAnimationDistanceNoShield = playerSpeed * montserPlayAttackAnimationDisRatioNoShield + 1.0f;
   MoveModelZ(2.0f);
-  engine::Transform* skin = shield != nullptr ? ChildAt(shield, {1}) : nullptr;
+  engine::Transform* skin = shield != nullptr ? Monster::ChildAt(shield, {1}) : nullptr;
   auto* renderer = skin != nullptr ? skin->gameObject()->GetComponent<engine::Renderer>() : nullptr;
   shieldMaterial = renderer != nullptr ? renderer->material() : nullptr;
   ResetShield();

@@ -207,19 +207,22 @@ void VwDialogs4ToolActivePage::ShowPreGameToolSettment() {
   }
 }
 
-void VwDialogs4ToolActivePage::ShowWatchAdBtnSetByteFlurry(ZORV_TOOL_TYPE kind) {
+std::string_view VwDialogs4ToolActivePage::AdPlacement(ZORV_TOOL_TYPE kind) {
   const bool dark = Around().GetisDarkMode();
   const bool goldCity = Around().GetisGoldCityMode();
-  std::string_view placement;
   switch (kind) {
-    case ZORV_TOOL_TYPE::COIN_MULTIPLIER: placement = dark ? "dark_coinup" : goldCity ? "goldcity_coinup" : ""; break;
-    case ZORV_TOOL_TYPE::PREGAMESHIELD: placement = "dark_shield"; break;
+    case ZORV_TOOL_TYPE::COIN_MULTIPLIER: return dark ? "dark_coinup" : goldCity ? "goldcity_coinup" : "";
+    case ZORV_TOOL_TYPE::PREGAMESHIELD: return "dark_shield";
     case ZORV_TOOL_TYPE::ATK_UP:
-      if (NoAdsForAttack()) break;
-      placement = dark ? "dark_atkup" : Around().GetEventModeStatus() ? "event_atkup" : goldCity ? "goldcity_atkup" : "normal_atkup";
-      break;
-    default: break;
+      return dark ? "dark_atkup" : Around().GetEventModeStatus() ? "event_atkup" : goldCity ? "goldcity_atkup" : "normal_atkup";
+    default: return "";
   }
+}
+
+void VwDialogs4ToolActivePage::ShowWatchAdBtnSetByteFlurry(ZORV_TOOL_TYPE kind) {
+  // An attack boost the role has without adverts shows no advert button to report.
+  if (kind == ZORV_TOOL_TYPE::ATK_UP && NoAdsForAttack()) return;
+  const std::string_view placement = AdPlacement(kind);
   if (!placement.empty()) Around().FlurryStatisticsGame("TouTiaoRewardAButtonShow", placement);
 }
 

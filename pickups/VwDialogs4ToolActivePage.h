@@ -47,6 +47,9 @@ class VwDialogs4ToolActivePage : public engine::ComponentOf<VwDialogs4ToolActive
   static ZORV_TOOL_TYPE GetToolTypeFromIconName(std::string_view spriteName);
   // ToolsUnlocked: the highest level among the owned weapons is above 2.
   static bool ToolsUnlocked();
+  // AdPlacement: the analytics placement of an advert offer's button in this run's mode; empty
+  // when the offer is not reported in it.
+  static std::string_view AdPlacement(ZORV_TOOL_TYPE kind);
 
   void Call4Init() override;
   void Call4Show() override;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -15,12 +18,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTween.h"
 #include "pickups/ToolManager.h"
 #include "pickups/VwCells4PreUseBuff.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
 #include "ui/UiPages.h"
@@ -33,6 +39,18 @@ class GoldCity : public GameLevelModeStatisticsService {
   bool GetisGoldCityMode() const override { return true; }
   int GetDarkModeIndex() const override { return 0; }
   int GetGoldCityModeIndex() const override { return 1; }
+};
+
+// Reports: the run seam's statistics events, as "event detail".
+class Reports : public RunNeighbours {
+ public:
+  explicit Reports(std::vector<std::string>& into) : into_(into) {}
+  void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
+    into_.push_back(std::string(event) + " " + std::string(detail));
+  }
+
+ private:
+  std::vector<std::string>& into_;
 };
 
 class PreGameToolPageTest : public engine::EngineTest {
@@ -104,8 +122,8 @@ TEST_F(PreGameToolPageTest, AStockedToolSlowsTheGameUsesOneFromStockAndGoesToThe
   VwCells4PreUseBuff* cell = CellOf(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP);
   ASSERT_NE(cell, nullptr);
   const float multiple = Player::sharedPlayer()->ingamedatamanager->GetBasicScoreMultiple();
-  cell->Click();
-  cell->Click();  // a cell acts once
+  cell->Call4OnClickTool();
+  cell->Call4OnClickTool();  // a cell acts once
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
   EXPECT_EQ(stock->GetPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP), 1);
   EXPECT_FLOAT_EQ(Player::sharedPlayer()->ingamedatamanager->GetBasicScoreMultiple(), multiple + 1.0f);
@@ -125,7 +143,7 @@ TEST_F(PreGameToolPageTest, AnOfferNeedingMoreDiamondsThanHeldChargesAndGrantsNo
   ASSERT_GT(price, 0);
   SetDiamonds(price - 1);
   const int attack = Attack();
-  atk->Click();
+  atk->Call4OnClickTool();
   EXPECT_EQ(user->GetDiamondCount(), price - 1) << "never charged into a negative balance";
   EXPECT_EQ(Attack(), attack);
   EXPECT_TRUE(page->SendMessZorvToolTypelist.empty());
@@ -134,7 +152,7 @@ TEST_F(PreGameToolPageTest, AnOfferNeedingMoreDiamondsThanHeldChargesAndGrantsNo
   // A stocked tool with no stock and too few diamonds: the cell stops before the action.
   stock->AddPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION, -stock->GetPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION));
   SetDiamonds(0);
-  CellOf(ZORV_TOOL_TYPE::LIFE_ADDITION)->Click();
+  CellOf(ZORV_TOOL_TYPE::LIFE_ADDITION)->Call4OnClickTool();
   EXPECT_FALSE(ToolManager::sharedToolManager()->inLifeAdd);
   EXPECT_EQ(user->GetDiamondCount(), 0);
 }
@@ -147,11 +165,11 @@ TEST_F(PreGameToolPageTest, AnAffordableAttackBoostIsChargedAndAFourthToolEndsTh
   }
   Open();
   const int attack = Attack();
-  CellOf(ZORV_TOOL_TYPE::ATK_UP)->Click();
+  CellOf(ZORV_TOOL_TYPE::ATK_UP)->Call4OnClickTool();
   EXPECT_EQ(user->GetDiamondCount(), 100);
   EXPECT_EQ(Attack(), attack + 1);
   for (ZORV_TOOL_TYPE kind : {ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, ZORV_TOOL_TYPE::LIFE_ADDITION, ZORV_TOOL_TYPE::ATTACK_ACCURATE}) {
-    CellOf(kind)->Click();
+    CellOf(kind)->Call4OnClickTool();
   }
   EXPECT_EQ(page->SendMessZorvToolTypelist.size(), 4u);
   Step();
@@ -202,6 +220,53 @@ TEST_F(PreGameToolPageTest, WhileTheToolsAreLockedThePageIsSkippedAndTheAttackBo
   const int attack = Attack();
   page->WatchADAddATK();
   EXPECT_EQ(Attack(), attack);
+}
+
+// The cells show what a tool costs and report what paid for it: an owned count, else the gem
+// price; an advert offer's price unless the player has the buff already.
+TEST_F(PreGameToolPageTest, TheCellsShowTheirStockOrPriceAndReportHowTheToolWasPaid) {
+  std::vector<std::string> reports;
+  RunNeighbours::Use(std::make_unique<Reports>(reports));
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, 2 - stock->GetPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP));
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION, -stock->GetPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION));
+  const int lifePrice = stock->GetToolData(ZORV_TOOL_TYPE::LIFE_ADDITION)->toolCost;
+  SetDiamonds(lifePrice);
+  Open();
+  const auto shown = [](VwCells4PreUseBuff* cell, int child) { return cell->transform()->GetChild(child)->gameObject()->activeSelf(); };
+  const auto text = [](VwCells4PreUseBuff* cell, int child) {
+    return cell->transform()->GetChild(child)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text();
+  };
+
+  VwCells4PreUseBuff* score = CellOf(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP);
+  ASSERT_NE(score, nullptr);
+  EXPECT_TRUE(shown(score, 2));
+  EXPECT_FALSE(shown(score, 3));
+  EXPECT_EQ(text(score, 2), "2");
+  VwCells4PreUseBuff* life = CellOf(ZORV_TOOL_TYPE::LIFE_ADDITION);
+  ASSERT_NE(life, nullptr);
+  EXPECT_FALSE(shown(life, 2));
+  EXPECT_TRUE(shown(life, 3));
+  EXPECT_EQ(text(life, 3), std::to_string(lifePrice));
+  EXPECT_EQ(life->costVal, lifePrice);
+  VwCells4PreUseBuff* atk = CellOf(ZORV_TOOL_TYPE::ATK_UP);
+  ASSERT_NE(atk, nullptr);
+  EXPECT_TRUE(atk->transform()->Find("items")->gameObject()->activeSelf()) << "an advert offer shows its price";
+  EXPECT_FALSE(atk->transform()->Find("ADICON")->gameObject()->activeSelf());
+  EXPECT_TRUE(atk->gobItembg->GetComponent<engine::WidgetTweenScale>()->enabled()) << "an offer's icon pulses";
+
+  score->Call4OnClickTool();
+  life->Call4OnClickTool();
+  atk->Call4OnClickTool();
+  EXPECT_EQ(text(score, 2), "1") << "the count read again after the click";
+  EXPECT_EQ(user->GetDiamondCount(), 0);
+  EXPECT_TRUE(score->gobjChoose->activeSelf());
+  EXPECT_FALSE(score->gobItembg->GetComponent<engine::WidgetTweenScale>()->enabled());
+  EXPECT_EQ(score->gobItembg->transform()->localScale(), engine::Vector3::one());
+  const auto reported = [&](const std::string& line) { return std::count(reports.begin(), reports.end(), line); };
+  EXPECT_EQ(reported("Tool_Use_Way_Normal " + stock->GetToolData(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP)->toolName), 1);
+  EXPECT_EQ(reported("Diamond_Use_Way_NormalGamePreTool " + std::to_string(lifePrice)), 1);
+  EXPECT_EQ(reported("TouTiaoRewardADButtonclick unlock_item,normal_atkup"), 1);
+  RunNeighbours::Use(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "startup/ComponentRegistration.h"
 
 #include "core/CoreComponentRegistration.h"
+#include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
+#include "home/settings/SettingsComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
 #include "level/LevelComponentRegistration.h"
 #include "results/ResultsComponentRegistration.h"
@@ -16,11 +18,14 @@
 #include "shop/ShopComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
+#include "weapons/WeaponsComponentRegistration.h"
 
 void RegisterAllComponents() {
+  game_layers::NameGameLayers();
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
   RegisterHomeComponents();
+  RegisterSettingsComponents();
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterOutfitsComponents();
@@ -34,4 +39,5 @@ void RegisterAllComponents() {
   RegisterHudComponents();
   RegisterResultsComponents();
   RegisterVisualsComponents();
+  RegisterWeaponsComponents();
 }

@@ -34,6 +34,15 @@ class ArenaMonster : public ComponentOf<ArenaMonster, Monster> {
   }
 };
 
+// ChildObject: a new object `name` under `parent` at local position `at`; the test kits build
+// monster layouts with it.
+inline GameObject* ChildObject(GameObject* parent, const std::string& name, Vector3 at) {
+  GameObject* child = GameObject::Create(name);
+  child->transform()->SetParent(parent->transform(), false);
+  child->transform()->SetLocalPosition(at);
+  return child;
+}
+
 class HeroineArena {
  public:
   // Run: the heroine on a 1000-unit road at `speed` (also her saved speed).

@@ -4,12 +4,18 @@
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
 #include "visuals/SwitchLaneParticles.h"
+#include "visuals/UiParticleActiveManager.h"
+#include "visuals/anim/AnimationEventHandler.h"
+#include "visuals/anim/CharacterAnimators.h"
+#include "visuals/anim/SwitchLaneAnimation.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/camera/CameraHelpers.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/model/CharacterPlacement.h"
 #include "visuals/model/FacialExpression.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
+#include "visuals/model/ZorvSingleModel.h"
 #include "visuals/post/PostEffectFever.h"
 #include "visuals/post/PostEffectNormal.h"
 #include "visuals/scene/GameBackGround.h"
@@ -39,6 +45,11 @@ void RegisterVisualsComponents() {
     ShadowController,
     SkyboxController,
     SwitchLaneAnimationPlayerNew,
+    SwitchLaneAnimation,
+    SwitchAnimationPlayerInUI,
+    SwitchLanAnimationPlayerNewHome,
+    SwordAnimationController,
+    Tavori::Animation::Animation_EventHandler,
     FollowCamera,
     FreezeTargetCameraX,
     CameraChangeIndicator,
@@ -64,9 +75,15 @@ void RegisterVisualsComponents() {
     SwitchLaneParticleForcer,
     SwitchLaneParticleTurner,
     SwitchLaneParticleVelocity,
+    UiParticleActiveManager,
     FacialExpression,
     MatAttr,
     ModelNodeAttrs,
     MaterialColorModifier,
-    ZorvModeCompounder>();
+    ZorvModeCompounder,
+    ZorvSingleModel,
+    SelectCharacter,
+    SelectUiCharacter,
+    TailPositionFix>();
+  RegisterCharacterAnimatorStateHooks();
 }

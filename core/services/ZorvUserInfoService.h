@@ -20,6 +20,8 @@ class ZorvUserInfoService {
   virtual ~ZorvUserInfoService() = default;
   // GetUserIconIsOwn: whether the player owns the user icon (default icons always).
   virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  // GetUserHaveVipCard: the player holds the monthly VIP card.
+  virtual bool GetUserHaveVipCard() = 0;
   virtual int GetCoinCount() = 0;
   virtual void AddCoinCount(int delta) = 0;
   virtual int GetDiamondCount() = 0;

@@ -86,8 +86,8 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   void RealInitDownLoadingTipsData() override;
   void InitDownLoadingTipsData();
 
-  // _sysLanguage: the player's language name ("English", "Chinese", "Arabic", ...). It stands
-  // here until the player's language setting comes with the settings page.
+  // _sysLanguage: the player's language name ("English", "Chinese", "Arabic", ...); the launch
+  // sets it from the player's display language at every start.
   const std::string& _sysLanguage() const { return sysLanguage_; }
   void SetSysLanguage(std::string language) { sysLanguage_ = std::move(language); }
 

@@ -130,8 +130,13 @@ void InputField::Show() {
     shown->SetText(defaultText_);
   } else {
     shown->SetSupportEncoding(false);
-    shown->SetText(value_);
+    shown->SetText(masked_ ? std::string(static_cast<std::size_t>(length()), '*') : value_);
   }
+}
+
+void InputField::SetMasked(bool masked) {
+  masked_ = masked;
+  Show();
 }
 
 void InputField::Messages(MessageTable& table) { table.Add<&InputField::OnSelect>(WidgetMessages::OnSelect); }

@@ -55,6 +55,9 @@ class InputField : public ComponentOf<InputField> {
   void SetSelection(int from, int to);
   bool isSelected() const { return selected_; }
   void SetSelected(bool selected);
+  // masked: the label shows an asterisk for each character of the value (a password).
+  bool masked() const { return masked_; }
+  void SetMasked(bool masked);
 
   // Insert: text at the caret, replacing the selection, as far as the limit allows.
   void Insert(std::string_view text);
@@ -74,6 +77,7 @@ class InputField : public ComponentOf<InputField> {
 
  private:
   void Changed();
+  bool masked_ = false;
   void Show();
   int length() const;
 

@@ -10,6 +10,7 @@
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& Installed() {
@@ -73,4 +74,9 @@ void HomeNeighbours::PlayIdleCamera() {
 void HomeNeighbours::ShowSaleWindows() {
   Open("ShowSaleWindows");
   ShopNeighbours::Shared().ShowSaleWindows();
+}
+
+void HomeNeighbours::ShowSimplePopup(const std::string& text) {
+  Open("ShowSimplePopup " + text);
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
 }

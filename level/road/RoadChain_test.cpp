@@ -42,7 +42,9 @@ class RoadChainTest : public engine::EngineTest {
   static float Ahead(const ObstacleManager* spawner, float heroineZ, bool nearest) {
     float extreme = nearest ? 1e9f : -1e9f;
     for (const auto& ref : spawner->usedObjects) {
-      if (!ref) continue;
+      // A monster that died on its own (a thief running off the laid roads) is parked and asleep
+      // in the pool already; the spawner lets go of it in a later frame.
+      if (!ref || !ref->activeSelf()) continue;
       const float dz = ref->transform()->position().z - heroineZ;
       extreme = nearest ? std::min(extreme, dz) : std::max(extreme, dz);
     }

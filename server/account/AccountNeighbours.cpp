@@ -5,6 +5,10 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
+#include "home/settings/SettingUIManager.h"
+#include "player/InputManager.h"
+#include "home/settings/SettingUiController.h"
+#include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/SDKGameCenter.h"
 #include "server/account/SimulatedChannelDevice.h"
 
@@ -47,3 +51,38 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
   for (const auto& [code, count] : rewards) grant->CollectRewardPure(code, count);
   if (onClose) onClose();
 }
+
+namespace {
+// SettingsPage: the open settings page's controller, without building one.
+SettingUiController* SettingsPage() {
+  SettingUIManager* manager = SettingUIManager::Find();
+  return manager != nullptr ? manager->_settingUiController.Get() : nullptr;
+}
+}  // namespace
+
+void AccountNeighbours::SettingsLoadingCover(bool shown) {
+  if (SettingUiController* page = SettingsPage()) shown ? page->ShowLoading() : page->HideLoading();
+}
+
+void AccountNeighbours::SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString) {
+  if (SettingUiController* page = SettingsPage()) page->UpdateUserInfo(nickName, picString);
+}
+
+void AccountNeighbours::SettingsShowUserInfo() {
+  if (SettingUiController* page = SettingsPage()) page->ShowUserInfo();
+}
+
+void AccountNeighbours::SettingsClickLogOut() {
+  if (SettingUiController* page = SettingsPage()) page->ClickLogOut();
+}
+
+int AccountNeighbours::SignUpChoice() {
+  SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current();
+  return window != nullptr ? static_cast<int>(window->CurChooseType) : 0;
+}
+
+void AccountNeighbours::CheckLogIn() {
+  if (SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current()) window->CheckLogIn();
+}
+
+void AccountNeighbours::ApplySwipeSetting() { InputManager::InHomeSceneCheckAndSaveShouGanValue(); }

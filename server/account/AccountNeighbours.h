@@ -52,22 +52,24 @@ class AccountNeighbours {
   virtual void DropEventService() {}
   virtual void RefreshBattlePass() {}
   virtual void DestroyTaskService() {}
-  virtual void ApplySwipeSetting() {}
+  // ApplySwipeSetting: the stored swipe distance handed to the touch input.
+  virtual void ApplySwipeSetting();
   // ResetGuideIndex: the newbie guide's current index back to -1 (a wipe); ResetGuideAfterLogOut:
   // also marks guide 1 as occurred.
   virtual void ResetGuideIndex() {}
   virtual void ResetGuideAfterLogOut();
   // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
   // the shown nickname and icon, the account information view and the log-out confirmation.
-  // There is no settings page yet, so each does nothing.
-  virtual void SettingsLoadingCover(bool /*shown*/) {}
-  virtual void SettingsShowNameAndIcon(std::string_view /*nickName*/, std::string_view /*picString*/) {}
-  virtual void SettingsShowUserInfo() {}
-  virtual void SettingsClickLogOut() {}
-  // The sign-up window: its mode (2 resets name and password) and its confirmation of a change
-  // of account after an accepted log-in (none here: the pending log-in waits).
-  virtual int SignUpChoice() { return 0; }
-  virtual void CheckLogIn() {}
+  // Each does nothing while the scene has no settings page.
+  virtual void SettingsLoadingCover(bool shown);
+  virtual void SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString);
+  virtual void SettingsShowUserInfo();
+  virtual void SettingsClickLogOut();
+  // The sign-up window: its mode (2 resets name and password; 0 without a window) and its
+  // confirmation of a change of account after an accepted log-in (without a window the pending
+  // log-in waits).
+  virtual int SignUpChoice();
+  virtual void CheckLogIn();
   // ShowRewardPage: the reward-reveal page for `rewards`, which grants them when shown and calls
   // `onClose` when closed. Without the page the list is granted at once and the page counts as
   // closed.

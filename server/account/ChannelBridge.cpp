@@ -21,17 +21,22 @@ bool Succeeded(const nlohmann::json& answer) { return Text(answer, "code") == "s
 
 }  // namespace channel_bridge
 
-void ChannelAccountBridge::logIn() {
-  const nlohmann::json answer = channel_bridge::Answer(nlohmann::json{{"cmd", channel_ + "_login"}}.dump());
+void ChannelAccountBridge::logIn() { SignIn("login", LogInSuccessEvent, LogInFailEvent); }
+void ChannelAccountBridge::switchAccount() { SignIn("switch", SwitchSuccessEvent, SwitchFailEvent); }
+void ChannelAccountBridge::bindAccount() { SignIn("bind", BindSuccessEvent, BindFailEvent); }
+
+void ChannelAccountBridge::SignIn(std::string_view what, Handlers& success, Handlers& fail) {
+  const nlohmann::json answer = channel_bridge::Answer(nlohmann::json{{"cmd", channel_ + "_" + std::string(what)}}.dump());
   if (channel_bridge::Succeeded(answer)) {
     openId_ = channel_bridge::Text(answer, "uid");
     token_ = channel_bridge::Text(answer, "session");
     loginType_ = channel_bridge::Text(answer, "loginType");
-    channel_bridge::Fire(LogInSuccessEvent);
+    channel_bridge::Fire(success);
     return;
   }
-  engine::Log::Warning(channel_ + " channel: the log-in failed: " + channel_bridge::Text(answer, "msg"));
-  channel_bridge::Fire(LogInFailEvent);
+  lastMessage_ = channel_bridge::Text(answer, "msg");
+  engine::Log::Warning(channel_ + " channel: the " + std::string(what) + " failed: " + lastMessage_);
+  channel_bridge::Fire(fail);
 }
 
 bool ChannelAccountBridge::Query(std::string_view what, const nlohmann::json* extra, nlohmann::json* answer) const {
@@ -50,8 +55,11 @@ void ChannelAccountBridge::ResetForTesting() {
   openId_.clear();
   token_.clear();
   loginType_.clear();
-  LogInSuccessEvent.clear();
-  LogInFailEvent.clear();
+  lastMessage_.clear();
+  for (Handlers* handlers : {&LogInSuccessEvent, &LogInFailEvent, &SwitchSuccessEvent, &SwitchFailEvent, &BindSuccessEvent,
+                             &BindFailEvent}) {
+    handlers->clear();
+  }
 }
 
 ChannelAccountBridge& HuaWeiSDKManager::Bridge() {

@@ -46,9 +46,20 @@ class ChannelAccountBridge {
 
   Handlers LogInSuccessEvent;
   Handlers LogInFailEvent;
+  // The account switch and the binding of the channel account to this game's account.
+  Handlers SwitchSuccessEvent;
+  Handlers SwitchFailEvent;
+  Handlers BindSuccessEvent;
+  Handlers BindFailEvent;
 
   // logIn: sends {"cmd":"<channel>_login"}.
   void logIn();
+  // switchAccount, bindAccount: {"cmd":"<channel>_switch"} and {"cmd":"<channel>_bind"}; each
+  // answers as a log-in does, with the account it signed in.
+  void switchAccount();
+  void bindAccount();
+  // lastMessage: the channel's message of the last failed log-in, switch or bind.
+  const std::string& lastMessage() const { return lastMessage_; }
   // Query: sends {"cmd":"<channel>_<what>"} with the account's open id and token and the members
   // of `extra` (an object, or null for none); whether it succeeded (a failure is logged), its
   // answer into `answer` when given.
@@ -65,6 +76,8 @@ class ChannelAccountBridge {
   std::string openId_;
   std::string token_;
   std::string loginType_;
+  std::string lastMessage_;
+  void SignIn(std::string_view what, Handlers& success, Handlers& fail);
 };
 
 // The channels' bridges, one each for the process.

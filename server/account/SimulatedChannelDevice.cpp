@@ -54,7 +54,8 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
   const std::string what = underscore == std::string::npos ? "" : cmd.substr(underscore + 1);
   const bool otherChannel = channel == "huawei" || channel == "oppo" || channel == "vivo" || channel == "bilibili" ||
                             channel == "bytedance";
-  if (otherChannel && what == "login") {
+  if (otherChannel && what == "logout") return nlohmann::json{{"code", "success"}}.dump();
+  if (otherChannel && (what == "login" || what == "switch" || what == "bind")) {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
       return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
     }

@@ -386,11 +386,12 @@ ZorvHttpClien::ServletReply ZorvHttpClien::ServletReply::Read(bool ok, const std
 // ---- account servlets ----
 
 void ZorvHttpClien::PostServlet(std::string_view path, std::vector<std::pair<std::string, std::string>> fields,
-                                ReplyHandler handler) {
+                                ReplyHandler handler, const std::string& channelProof) {
   engine::WebForm form;
   for (auto& [name, value] : fields) form.AddField(std::move(name), std::move(value));
   form.AddField("time_ms", times_ms());
   AccountCredentials::AddBearer(form);
+  if (!channelProof.empty()) form.AddHeader("X-Zorv-Channel-Proof", channelProof);
   auto shared = std::make_shared<ReplyHandler>(std::move(handler));
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       EncryptServiceImpl::UrlGameServer() + std::string(path), std::move(form),
@@ -410,10 +411,13 @@ void ZorvHttpClien::LoginData(const ZorvUser& user) {
   const auto send = [self, user] {
     if (!self) return;
     AccountNeighbours::Get().SettingsLoadingCover(true);
+    // An account of another service counts only with the channel's proof that this device holds it.
+    const std::string external = user.third_id && !user.third_id->empty() ? *user.third_id : user.third_id_01.value_or("");
     PostServlet(kSelectUserIdServlet, {{"user", SecretKeyFactory::DESEnCode(user.ToJson())}},
                 [self, user](const ServletReply& reply) {
                   if (self) self->OnLoginReply(user, reply);
-                });
+                },
+                external.empty() ? std::string() : AccountNeighbours::Get().ChannelProof(external));
   };
   if (!EncryptServiceImpl::IsGameServerKnown()) return GetSvInfo(true, send, [] { NetworkProblem(); });
   send();

@@ -133,9 +133,10 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
 
  private:
   using ReplyHandler = std::function<void(const ServletReply&)>;
-  // Post: one servlet request to the game server with the fields given and `time_ms` last.
+  // Post: one servlet request to the game server with the fields given and `time_ms` last, and
+  // the channel's proof header when `channelProof` is not empty.
   static void PostServlet(std::string_view path, std::vector<std::pair<std::string, std::string>> fields,
-                          ReplyHandler handler);
+                          ReplyHandler handler, const std::string& channelProof = {});
   // WithKnownId: `userJson` with its `id` set to the user id now known.
   static std::string WithKnownId(const std::string& userJson);
   void OnLoginReply(const ZorvUser& sent, const ServletReply& reply);

@@ -12,6 +12,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -196,6 +197,9 @@ void DownAssetManager::IniteALLDate() {
   engine::Time::SetTargetFrameRate(60);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+  // Every text from here on is in the player's display language, taken again at each launch: a
+  // change of language takes effect through this restart.
+  ZorvGameDataServiceImpl::SharedGameDataService()->SetSysLanguage(std::string(GameLanguageIP::sysLanguage()));
   SDKGameCenter::BasicInitInstance(ViewBase::kManagerObjectName);
   (void)Tarnclock::Instance()->Now();
   // The social-network wrapper's start-up is empty in this channel build.

@@ -108,13 +108,23 @@ std::string UIInputCharFix::HasSpecialChar(std::string_view text) const {
 bool UIInputCharFix::CheckCurrentInputText() {
   if (!uIInput) return lastCheckClean = true;
   uIInput->Init();
-  const std::string matches = HasSpecialChar(uIInput->value());
+  return CheckText(uIInput->value());
+}
+
+bool UIInputCharFix::CheckText(std::string_view text) {
+  const std::string matches = HasSpecialChar(text);
   lastCheckClean = matches.empty();
   if (lastCheckClean) return true;
   const std::string message = std::string(kMessage) + matches;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(message);
   engine::Log::Warning(message, this);
   return false;
+}
+
+bool UIInputCharFix::Allows(const engine::InputField* field, std::string_view submitted) {
+  if (field == nullptr) return true;
+  UIInputCharFix* check = field->gameObject()->GetComponent<UIInputCharFix>();
+  return check == nullptr || check->CheckText(submitted);
 }
 
 // ---- UILableCleaner ----

@@ -1,6 +1,7 @@
 // One-purpose components that page templates attach to single widgets to correct or complete
 // them; they act when their object is created or starts and no code calls them:
-//   UIInputCharFix            warns (toast and log) when a nickname holds a forbidden character;
+//   UIInputCharFix            warns (toast and log) when a nickname holds a forbidden character,
+//                             and the pages that submit a name refuse it then (Allows);
 //   UILableCleaner            draws a label at twice its resolution and half its scale;
 //   UIMaskControler           the player list's mask at one of two fixed heights;
 //   UISpriteDimensionsFix     fixed sprite dimensions from the template;
@@ -34,6 +35,12 @@ class UIInputCharFix : public engine::ComponentOf<UIInputCharFix> {
   // CheckCurrentInputText: true when the field's text is clean; else toasts and logs the
   // forbidden characters and returns false, leaving the text as typed.
   bool CheckCurrentInputText();
+  // CheckText: CheckCurrentInputText for a given text.
+  bool CheckText(std::string_view text);
+  // Allows: what a page asks before it submits the text it read from a field (trimmed, say):
+  // false (the check has toasted) when the field carries a check that finds forbidden characters
+  // in it, so a name the check warns about is never sent; true for a field without a check.
+  static bool Allows(const engine::InputField* field, std::string_view submitted);
   // HasSpecialChar: every forbidden character of `text` in order, each followed by ",".
   std::string HasSpecialChar(std::string_view text) const;
   static std::string Utf16ToUtf8(const std::string& text) { return text; }

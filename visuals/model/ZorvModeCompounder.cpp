@@ -18,6 +18,7 @@
 #include "visuals/model/ExRender.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/OutfitNeighbours.h"
+#include "visuals/model/ZorvSingleModel.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ void ZorvModeCompounder::InitData() {
   center->AddObserver(this, ZorVNotificationConstant::ZORV_HIDE_PLAYER_MODEL);
   center->AddObserver(this, ZorVNotificationConstant::ZORV_FERVER_UI_HIDE);
   center->AddObserver(this, ZorVNotificationConstant::ZORV_FERVER_UI_SHOW);
+  // The single role model hears its notifications from here on; without a model of its own its
+  // handlers find nothing to act on.
+  ZorvSingleModel::sharedInstance()->InitData();
 }
 
 // ---- one item -------------------------------------------------------------------------------

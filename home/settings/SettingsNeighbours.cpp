@@ -1,0 +1,64 @@
+#include "home/settings/SettingsNeighbours.h"
+
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+
+namespace {
+std::unique_ptr<SettingsNeighbours>& Installed() {
+  static std::unique_ptr<SettingsNeighbours> installed = std::make_unique<SettingsNeighbours>();
+  return installed;
+}
+}  // namespace
+
+SettingsNeighbours& SettingsNeighbours::Get() { return *Installed(); }
+
+std::unique_ptr<SettingsNeighbours> SettingsNeighbours::Use(std::unique_ptr<SettingsNeighbours> neighbours) {
+  if (!neighbours) neighbours = std::make_unique<SettingsNeighbours>();
+  return std::exchange(Installed(), std::move(neighbours));
+}
+
+void SettingsNeighbours::MissionCount(int measure, int amount, std::string_view ruleContent) {
+  counted.push_back({"mission", measure, amount, std::string(ruleContent)});
+}
+
+void SettingsNeighbours::BattlePassCount(int measure, int amount) { counted.push_back({"battlepass", measure, amount, {}}); }
+
+void SettingsNeighbours::DailyTaskCount(int measure, int amount, std::string_view condition) {
+  counted.push_back({"daily", measure, amount, std::string(condition)});
+}
+
+void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters) {
+  std::string line(name);
+  for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+  events.push_back(std::move(line));
+}
+
+void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> /*done*/, int where) {
+  opened.push_back("ShowPayPopup " + std::to_string(have) + " " + std::to_string(need) + " " + std::to_string(where));
+}
+
+void SettingsNeighbours::ShowRichIconBuyWindowsInfo(const std::string& iconName, Action, Action, Action, Action) {
+  opened.push_back("ShowRichIconBuyWindowsInfo " + iconName);
+}
+
+void SettingsNeighbours::ShowIOSDingYueWindow(Action, Action, Action) { opened.push_back("ShowIOSDingYueWindow"); }
+void SettingsNeighbours::ShowRudiravMarketWindow(Action, Action) { opened.push_back("ShowRudiravMarketWindow"); }
+void SettingsNeighbours::ShowDouYinEventWindow() { opened.push_back("ShowDouYinEventWindow"); }
+void SettingsNeighbours::ShowGuideTipsWindows() { opened.push_back("ShowGuideTipsWindows"); }
+void SettingsNeighbours::ShowYinSiPopWindowInGame() { opened.push_back("ShowYinSiPopWindowInGame"); }
+
+void SettingsNeighbours::OpenURL(std::string_view url) {
+  opened.push_back("OpenURL " + std::string(url));
+  engine::Application::OpenURL(url);
+}
+
+void SettingsNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards, Action onClose) {
+  if (rewards.empty()) return;
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&rewards);
+  page->SetCloseChestPlayingUICallBack(onClose);
+  page->ShowRewardPage(std::move(onClose), GetRewardWay::Normal);
+}

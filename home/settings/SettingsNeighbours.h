@@ -1,0 +1,80 @@
+// SettingsNeighbours: what the settings page, its sub-pages and the icon item ask of subsystems
+// that have no form of their own yet: the task tree, the battle pass and the daily tasks, the
+// analytics facade, the reward-reveal page, the popup hub's top-up, rich-icon, subscription, special-market, group-notice,
+// guide-tips and privacy windows, the platform sign-in of another service and the device browser.
+//
+// The base answers as a game without those subsystems would: counts and analytics events are
+// kept in `counted` and `events` (the main job and tests read them), every window opening is
+// recorded in `opened` and answers as closed (its success callback never runs), no account of
+// another service is signed in, and a link is handed to the platform (logged in a headless run).
+// Tests install a fake with `Use` and put back what they found.
+//
+// Example:
+//   struct Paying : SettingsNeighbours {
+//     void ShowPayPopup(int, int need, std::function<void(bool)> done, int) override { Grant(need); done(true); }
+//   };
+//   auto before = SettingsNeighbours::Use(std::make_unique<Paying>());
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+
+class SettingsNeighbours {
+ public:
+  using Action = std::function<void()>;
+  virtual ~SettingsNeighbours() = default;
+
+  static SettingsNeighbours& Get();
+  // Use: installs `neighbours` (null: the base) and returns the one it replaces.
+  static std::unique_ptr<SettingsNeighbours> Use(std::unique_ptr<SettingsNeighbours> neighbours);
+
+  // ---- progress counters (tasks, battle pass, daily tasks) ----
+  // MissionCount: the task tree counts `amount` for `measure` with the rule type and content.
+  virtual void MissionCount(int measure, int amount, std::string_view ruleContent);
+  virtual void BattlePassCount(int measure, int amount);
+  virtual void DailyTaskCount(int measure, int amount, std::string_view condition);
+
+  // ---- analytics: one event with its "name=value" parameters ----
+  virtual void Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
+
+  // ---- windows of the popup hub not built yet; each answers as closed ----
+  // ShowPayPopup: the coin top-up for `need` coins more than `have`; `done(true)` once bought.
+  virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
+  virtual void ShowRichIconBuyWindowsInfo(const std::string& iconName, Action paid, Action failed, Action back,
+                                          Action byCoin);
+  virtual void ShowIOSDingYueWindow(Action close, Action success, Action failed);
+  virtual void ShowRudiravMarketWindow(Action close, Action success);
+  virtual void ShowDouYinEventWindow();
+  virtual void ShowGuideTipsWindows();
+  virtual void ShowYinSiPopWindowInGame();
+
+  // ---- the platform sign-in of another service (store channel) ----
+  virtual bool ThirdAccountSignedIn() { return false; }
+  // SignOutThirdAccount: signs that account out, then `done`.
+  virtual void SignOutThirdAccount(Action done) {
+    if (done) done();
+  }
+
+  // ShowRewardPage: the reward-reveal page for `rewards` (it grants them as it shows them), with
+  // `onClose` run when it closes; the get-way is Normal.
+  virtual void ShowRewardPage(const std::vector<ZorvReward>& rewards, Action onClose);
+
+  // OpenURL: the device browser.
+  virtual void OpenURL(std::string_view url);
+
+  // What the base recorded.
+  struct Counted {
+    std::string what;  // "mission", "battlepass" or "daily"
+    int measure = 0;
+    int amount = 0;
+    std::string rule;
+  };
+  std::vector<Counted> counted;
+  std::vector<std::string> events;
+  std::vector<std::string> opened;
+};

@@ -1,0 +1,92 @@
+// A level whose patterns place every monster kind ("lv_monster_1"), played in the run scene from
+// its start to past its end: each kind is laid and steps through its own rules without an error.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <string>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/LevelManager.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/SceneFiles.h"
+#include "monsters/Monster.h"
+#include "player/Player.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "run/start/RunNeighbours.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+class FirstLevelIs : public RunNeighbours {
+ public:
+  explicit FirstLevelIs(std::string level) : level_(std::move(level)) {}
+  std::string GetNextNeedLoadLevel() override { return level_; }
+
+ private:
+  std::string level_;
+};
+
+class MonsterKindsLevelTest : public engine::EngineTest {
+ protected:
+  ~MonsterKindsLevelTest() override {
+    RunNeighbours::Use(nullptr);
+    VwDialogs4BattleRebrith::onOpened = nullptr;
+    ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false;
+  }
+};
+
+TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) {
+  RunNeighbours::Use(std::make_unique<FirstLevelIs>("lv_monster_1"));
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  // The auto-run switch stops the deadly obstacles and a long invincibility the hurting ones and
+  // the monsters' blows: she runs the whole level whatever stands in it.
+  factory->ZiDongPao = true;
+  // A player far enough on to meet every kind as it is placed (beginners meet plain monsters in
+  // place of shield monsters), who answers the huge monster's lethal strike with a revive item.
+  factory->GetGameStatisticsService()->SetMaxTravel(20);
+  factory->GetNewbieGuideService()->BanGuideOccurrence(0);
+  VwDialogs4BattleRebrith::onOpened = [](VwDialogs4BattleRebrith& dialog) {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddRebirthItemCount(1);
+    dialog.RebirthItemPayReborn();
+  };
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(2 * 60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  heroine->InvincibleStart(3600.0f, false);
+  LevelManager* levels = factory->GetLevelManager();
+  ASSERT_EQ(levels->GetCurrentLevel(), "lv_monster_1");
+
+  std::set<std::string> kinds;
+  std::set<std::pair<std::string, MonsterState>> states;
+  bool left = false;
+  for (int frame = 0; frame < 60 * 60 && !left; ++frame) {
+    Step();
+    for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
+      if (monster->transform()->position().y <= -1000.0f) continue;  // asleep in the pool
+      kinds.insert(std::string(monster->MonsterTypeName()));
+      states.insert({std::string(monster->MonsterTypeName()), monster->mosterState});
+    }
+    left = levels->GetCurrentLevel() != "lv_monster_1" && levels->GetLastLevel() != "lv_monster_1" && frame > 600;
+  }
+  EXPECT_TRUE(left) << "she ran past the level";
+  const std::set<std::string> expected = {"Monster",        "FlyMonster",      "ShieldMonster", "MagicMonster",
+                                          "ThiefMonster",   "SpecialMonster",  "HugeMonster",   "BombToolMonster",
+                                          "FerverMonster", "FerverFlyMonster"};
+  for (const std::string& kind : expected) EXPECT_TRUE(kinds.contains(kind)) << kind << " was never laid";
+  // Whichever variant the summoner drew, it summoned at its first waiting place.
+  EXPECT_TRUE(states.contains({"MagicMonster", MonsterState::IDLECALLUP}) ||
+              states.contains({"MagicMonster", MonsterState::RUNCALLUP}));
+  EXPECT_FALSE(heroine->isInResult);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
