@@ -58,6 +58,7 @@
 #include "monsters/MonsterRunTally.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitReport.h"
+#include "outfits/role/RolePageReport.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -674,6 +675,7 @@ bool RunLaunchAsAFreshPlayer() {
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();
+  if (home) ReportRolePage();
   return home;
 }
 
