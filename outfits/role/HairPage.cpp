@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "core/AudioService.h"
+#include "core/GMKeys.h"
+#include "core/ZorvAudioService.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/meta/SaleTables.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -21,10 +25,16 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PanelSpring.h"
+#include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/user/ZorvGetUserICONByMissonTips.h"
+#include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -440,16 +450,230 @@ void HairButtonItem::SetHairToNormal() { Show(hairSelectedGameobject, false); }
 
 void HairButtonItem::Clicle() {
   if (hairData == nullptr) return;
-  if (hairData->isOwn || hairData->isTry) {
-    Play("SFX_Banner");
-    if (hairUiManager) hairUiManager->SetDefualtHair(itemHairId);
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  const std::string unlock = data->GetLanguage("UNLOCK");
+  if (roleData == nullptr) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+      hub->ShowSimplePopup("[00F4FFFF] Lv. [FFE163FF]" + std::to_string(hairData->unlockLevel) + "   [808080FF]|  [FFFFFFFF]" + unlock);
+    }
     return;
   }
-  engine::Log::Info("hair " + itemHairId + ": the ways to obtain it are not in this build", this);
+  RolePageNeighbours::Shared().LogEvent("Girls_Click_Hair", itemHairId, 1);
+  if (hairData->isOwn || hairData->isTry) {
+    if (hairUiManager) hairUiManager->SetDefualtHair(itemHairId);
+    if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Banner", 1.0f);
+    return;
+  }
+  if (TriesOn(hairData->GetWay)) {
+    CheckShowEquipmentTryInfo(*hairData);
+    return;
+  }
+  switch (hairData->GetWay) {
+    case HairUnlockWay::Love:
+      if (itemHairId.starts_with("h00_48")) {
+        if (const ZorvMarketSaleData* sale = data->FindMarketsaleByID("LOVE")) RefreshBanner(*sale);
+      }
+      break;
+    case HairUnlockWay::SpecialSale:
+      if (hairData->saleID == "Quenby") ShowSpecialSaleBanner(hairData->saleID);
+      break;
+    case HairUnlockWay::Sale:
+    case HairUnlockWay::FirstPay:
+      if (const ZorvMarketSaleData* sale = data->FindMarketsaleByID(hairData->saleID)) {
+        RefreshBanner(*sale);
+      } else {
+        engine::Log::Warning("hair " + itemHairId + ": no market sale " + hairData->saleID + "; no window", this);
+      }
+      break;
+    case HairUnlockWay::EventTimes: ShowMissonPopWindow(*hairData); break;
+    case HairUnlockWay::SignIn: ShowSignInWindows(); break;
+    default: break;
+  }
+}
+
+bool HairButtonItem::TriesOn(HairUnlockWay way) {
+  switch (way) {
+    case HairUnlockWay::Love:
+    case HairUnlockWay::SpecialSale:
+    case HairUnlockWay::Sale:
+    case HairUnlockWay::FirstPay:
+    case HairUnlockWay::EventTimes:
+    case HairUnlockWay::SignIn: return false;
+    default: return true;
+  }
+}
+
+const std::map<std::string, Equipment, std::less<>>& HairButtonItem::GetEquipmentDic() {
+  if (!equipmentDicBuilt) {
+    equipmentDicBuilt = true;
+    for (const Equipment* set : Factory()->GetEquipmentService()->GetAllEquipmentsByCharacter(0)) {
+      if (set != nullptr && set->TryshowHairID != "h00_0") EquipmentDic.emplace(set->TryshowHairID, *set);
+    }
+  }
+  return EquipmentDic;
+}
+
+Equipment HairButtonItem::GetEquipmentFromHairId(std::string_view HairId, bool& JustHair) {
+  const auto& sets = GetEquipmentDic();
+  if (auto found = sets.find(HairId); found != sets.end()) {
+    JustHair = false;
+    return found->second;
+  }
+  JustHair = true;
+  Equipment alone;
+  if (const Equipment* first = Factory()->GetEquipmentService()->GetEquipment(0, 0)) alone = *first;
+  alone.TryshowHairID = std::string(HairId);
+  return alone;
+}
+
+bool HairButtonItem::CheckShowEquipmentTryInfo(const Hair& hair) {
+  if (!TriesOn(hair.GetWay)) return false;
+  bool justHair = false;
+  const Equipment set = GetEquipmentFromHairId(hair.hairId, justHair);
+  TryCompeleteSuit(set, justHair);
+  return true;
+}
+
+void HairButtonItem::TryCompeleteSuit(const Equipment& equipment, bool JustHair) {
+  if (!roleUiManager) return;
+  roleUiManager->ReturnZorvModel();
+  roleUiManager->TryCompeleteSuit(equipment, JustHair);
+}
+
+void HairButtonItem::RefreshBanner(const ZorvMarketSaleData& curMarketSale) {
+  if (!roleUiManager) return;
+  RoleUiManager& page = *roleUiManager;
+  const std::string path = std::string(kBannerPrefix) + curMarketSale.PerfeabName;
+  // Another sale's template makes the banner again: each sale shows its own window.
+  if (page.GobjSaleBanner && page.GobjSaleBannerTemplate != path) {
+    engine::Object::Destroy(page.GobjSaleBanner.Get());
+    page.GobjSaleBanner.Reset();
+  }
+  if (!page.GobjSaleBanner) {
+    page.GobjSaleBanner = UiPages::Load(path, page.transform(), kBannerPosition);
+    if (!page.GobjSaleBanner) return;  // logged by the loader
+    page.GobjSaleBannerTemplate = path;
+  }
+  engine::GameObject* banner = page.GobjSaleBanner.Get();
+  banner->transform()->SetLocalPosition(kBannerPosition);
+  banner->transform()->SetLocalScale(engine::Vector3::one());
+  banner->transform()->SetLocalRotation(engine::Quaternion::identity());
+  banner->SetActive(true);
+  banner->SetName(curMarketSale.BannerName);
+  if (auto* item = banner->GetComponent<ZorvMarketSaleItem>()) {
+    engine::Ref<HairButtonItem> self = this;
+    item->IniteSaleItem(curMarketSale, true, [self] { if (self) self->SetHairToOwnInList(); }, nullptr, true, false);
+    if (curMarketSale.costType == "free") {
+      item->SetClickBth2FuncTion([self] { if (self) self->GoToShop(); });
+      item->SetCloseWindowCallBack([self] { if (self) self->SetClickAndBackBthRoleToHome(); });
+    }
+    item->ShowWindows(true);
+    RolePageNeighbours::Shared().LogEvent("Sale_Buy_Local", curMarketSale.SaleID, 2);
+  }
+}
+
+void HairButtonItem::ShowSpecialSaleBanner(std::string_view /*SaleID*/) {
+  engine::Ref<HairButtonItem> self = this;
+  RolePageNeighbours::Shared().ShowQuenbyMarketWindow([self] { if (self) self->SetClickAndBackBthRoleToHome(); },
+                                                      [self] { if (self) self->SetHairToOwnInList(); });
+}
+
+int HairButtonItem::GetMissonGetHairCompleteCount(const Hair& /*hair*/) {
+  return Factory()->GetGameStatisticsService()->GetJoinEventNewTimes();
+}
+
+void HairButtonItem::ShowMissonPopWindow(const Hair& hair) {
+  ZorvGetUserICONByMissonTips* window = ZorvGetUserICONByMissonTips::Window();
+  if (window == nullptr) return;  // logged by the window
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  const int done = GetMissonGetHairCompleteCount(hair);
+  const int shown = std::min(done, hair.price);
+  window->SetInfoSprAtlasAndName(hair.hairIcon);
+  window->SetTitle(data->GetLanguage("MISSION_HAIR"));
+  window->SetMissoinTypeICON("Event_icon_min");
+  window->Setinfo(data->GetLanguage("EVENTS_TIMES"));
+  window->SetJinduText(shown, std::to_string(hair.price));
+  window->SetJinduSlider(shown, static_cast<float>(hair.price));
+  engine::Ref<HairButtonItem> self = this;
+  window->SetButtonFunc([self] { if (self) self->ClickMissonGetBth(); });
+  window->SetBuyButtonBgColor(done >= hair.price);
+  window->ShowWindows();
+}
+
+void HairButtonItem::ClickMissonGetBth() {
+  if (hairData == nullptr) return;
+  if (GetMissonGetHairCompleteCount(*hairData) >= hairData->price) {
+    SuccessBuyCallBack("");
+    return;
+  }
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowSimplePopup("[FFFFFFFF]" + data->GetLanguage("ZorvCommonPopup_PopupTips_TotalEvents") + "\n" + std::to_string(hairData->price) +
+                         data->GetLanguage("Unit_Times") + "  [7E7E7EFF] -[FFFFFFFF]  " + data->GetLanguage("GET_IT"));
+  }
+}
+
+void HairButtonItem::SuccessBuyCallBack(const std::string& /*text*/) {
+  if (!itemHairId.empty()) {
+    const std::vector<ZorvReward> rewards{ZorvReward{itemHairId, 1}};
+    chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
+    reveal->SetZorvduplicateRewardlist(&rewards);
+    engine::Ref<HairButtonItem> self = this;
+    reveal->ShowRewardPage([self] { if (self) self->SetHairToOwnInList(); }, GetRewardWay::Normal);
+  }
+  if (ZorvGetUserICONByMissonTips* window = ZorvGetUserICONByMissonTips::Window()) window->CloseWindows();
+}
+
+void HairButtonItem::ShowSignInWindows() {
+  engine::Ref<HairButtonItem> self = this;
+  NotificationCenter::DefaultCenter()->PostNotification(
+      this, ZorVNotificationConstant::ZORV_SIGN_IN_UI_SHOW,
+      NotificationData{{"AndroidBackBtn", std::function<void()>([self] { if (self) self->SetClickAndBackBthRoleToHome(); })}});
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  RolePageNeighbours::Shared().SumTime(GMKeys::KN_CBTNSIGN());
+}
+
+void HairButtonItem::GoToShop() {
+  if (roleUiManager && roleUiManager->GobjSaleBanner) roleUiManager->GobjSaleBanner->SetActive(false);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_TO_MARKET);
+}
+
+void HairButtonItem::IniteLoveSignIn() {
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  if (!roleUiManager) return;
+  RoleUiManager& page = *roleUiManager;
+  if (!page.GobjSaleBanner) {
+    page.GobjSaleBanner = UiPages::Load(kLoveTemplate, page.transform(), kBannerPosition);
+    if (!page.GobjSaleBanner) return;
+    page.GobjSaleBannerTemplate = std::string(kLoveTemplate);
+  }
+  engine::GameObject* banner = page.GobjSaleBanner.Get();
+  banner->transform()->SetLocalPosition(kBannerPosition);
+  banner->transform()->SetLocalScale(engine::Vector3::one());
+  banner->transform()->SetLocalRotation(engine::Quaternion::identity());
+  if (auto* love = banner->GetComponent<ZorvLoveSinginWindows>()) {
+    love->ShowLanMaWeiWindows(false);
+    engine::Ref<HairButtonItem> self = this;
+    love->SetCallBack([self] { if (self) self->SetHairToOwnInList(); });
+  }
+  banner->SetActive(true);
+  banner->SetName("Love_Market");
+}
+
+std::string HairButtonItem::GetRewadIcon(std::string_view goodsId) {
+  const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(goodsId);
+  return goods != nullptr ? goods->icon : std::string();
 }
 
 void HairButtonItem::SetHairToOwnInList() {
   if (hairData == nullptr) return;
+  ShowUnlockText(false);
+  if (hairBack) hairBack->SetSpriteName(std::string(kOwnedBack));
+  Show(redPoint, hairservice->GetHairIsNew(itemHairId));
+  Show(GobjBuff, false);
+  Show(GobjUnlockType, false);
+  if (hairIcon) hairIcon->SetColor(kWhite);
   if (GetHairSuccessRefreshHairList) GetHairSuccessRefreshHairList(*hairData);
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/services/EquipmentService.h"
 #include "engine/date/DateTime.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -39,6 +40,7 @@ class MyButton;
 class Notification;
 class RoleUiManager;
 struct Hair;
+struct ZorvMarketSaleData;
 struct RoleDetailData;
 struct ZorvCharacterData;
 enum class HairUnlockWay;
@@ -124,6 +126,29 @@ class HairButtonItem : public engine::ComponentOf<HairButtonItem> {
   void SetHairToOwnInList();
   void UnlockHair(Notification* notification = nullptr);
 
+  // ---- the ways to obtain a locked hair ----
+  static constexpr std::string_view kBannerPrefix = "UI/EN_CN/EN/";
+  static constexpr std::string_view kLoveTemplate = "UI/Market/Love_Market";
+  static constexpr engine::Vector3 kBannerPosition{0.0f, 0.0f, -4000.0f};
+  // TriesOn: whether a locked hair of this way opens the try-on (the others have their windows).
+  static bool TriesOn(HairUnlockWay way);
+  bool CheckShowEquipmentTryInfo(const Hair& hair);
+  Equipment GetEquipmentFromHairId(std::string_view HairId, bool& JustHair);
+  const std::map<std::string, Equipment, std::less<>>& GetEquipmentDic();
+  void TryCompeleteSuit(const Equipment& equipment, bool JustHair);
+  void RefreshBanner(const ZorvMarketSaleData& curMarketSale);
+  void ShowSpecialSaleBanner(std::string_view SaleID);
+  void ShowMissonPopWindow(const Hair& hair);
+  void ClickMissonGetBth();
+  void SuccessBuyCallBack(const std::string& text);
+  int GetMissonGetHairCompleteCount(const Hair& hair);
+  void ShowSignInWindows();
+  void GoToShop();
+  void SetClickAndBackBthRoleToHome() {}
+  void BannerClickAndBackth() {}
+  void IniteLoveSignIn();
+  static std::string GetRewadIcon(std::string_view goodsId);
+
   engine::Ref<engine::AtlasSprite> hairIcon, hairBack, diamondIcon;
   engine::Ref<engine::Label> unlockLable;
   engine::Ref<engine::GameObject> unlockLableBack, hairSelectedGameobject, redPoint, GobjTryTips, GobjBuff, GobjUnlockType, HuiZhang;
@@ -141,6 +166,7 @@ class HairButtonItem : public engine::ComponentOf<HairButtonItem> {
   bool isRuning = false;
   std::function<void(const Hair&)> GetHairSuccessRefreshHairList;
   std::map<std::string, Equipment, std::less<>> EquipmentDic;
+  bool equipmentDicBuilt = false;
 
  private:
   void SetIconUnlockWay();

@@ -44,6 +44,17 @@ void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(con
 
 void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /*seconds*/) { calls.emplace_back("ShowUnlockParticle"); }
 
+void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> /*close*/, std::function<void()> /*success*/) {
+  calls.emplace_back("ShowQuenbyMarketWindow");
+  engine::Log::Info("ShowQuenbyMarketWindow: the special sale window is not in this build");
+}
+
+void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
+  calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
+}
+
+void RolePageNeighbours::SumTime(std::string_view key) { calls.push_back("SumTime " + std::string(key)); }
+
 void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
 
 bool RolePageNeighbours::IsDevelopmentBuild() {

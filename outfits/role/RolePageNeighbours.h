@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,11 @@ class RolePageNeighbours {
                                     std::function<void(const std::string&)> fail, int source);
   // ShowUnlockParticle: the function-unlock particle under `node` for `seconds`.
   virtual void ShowUnlockParticle(engine::Transform* node, float seconds);
+  // ShowQuenbyMarketWindow: the popup hub's special sale window with its close and success actions.
+  virtual void ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success);
+  // LogEvent and SumTime: an analytics event with a text and a number, and a click counter.
+  virtual void LogEvent(std::string_view name, std::string_view text, int value);
+  virtual void SumTime(std::string_view key);
   // CanShowGrade: the push service may ask the player for a rating now.
   virtual void CanShowGrade();
   // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).

@@ -20,6 +20,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "outfits/role/HairPage.h"
+#include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "outfits/role/RoleButtons.h"
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
@@ -460,6 +461,107 @@ TEST_F(HairPageTest, TheArrowOpensAndClosesTheWideViewWithTheButtonsFrozenMeanwh
   EXPECT_EQ(hairs->JianTou->onClickName, "OpenList");
   EXPECT_FALSE(hairs->isOpen());
   EXPECT_FLOAT_EQ(page->modelContainer->transform()->localPosition().x, modelX);
+}
+
+}  // namespace
+
+namespace {
+
+// One hair of each way a click can take, and three market sales with their own templates.
+class HairWaysTest : public RolePageTest {
+ protected:
+  HairWaysTest() {
+    std::string table = "h\n";
+    auto row = [&table](const std::string& id, int way, int level, int price, const std::string& sale) {
+      table += id + "\ticon_" + id + "\tc00_" + id.substr(0, 3) + "\t" + std::to_string(way) + "\t" + std::to_string(level) + "\t" +
+               std::to_string(price) + "\t" + sale + "\tTrue\tNOTYPE\t0\t5\n";
+    };
+    // The table's way codes: 0 level, 21 battle pass, 3 love, 18 special sale, 10 sale, 8 events
+    // joined, 12 sign-in.
+    row("h00_0", 0, 1, 0, "-1");
+    row("h01_0", 0, 9, 0, "-1");
+    row("h02_0", 21, 0, 0, "-1");
+    row("h00_48", 3, 0, 0, "-1");
+    row("h04_0", 18, 0, 0, "Quenby");
+    row("h05_0", 10, 0, 0, "SaleA");
+    row("h06_0", 10, 0, 0, "SaleB");
+    row("h07_0", 8, 0, 5, "-1");
+    row("h08_0", 12, 0, 0, "-1");
+    Write("HairDataNeiGou", table);
+    auto sale = [](const std::string& id, const std::string& prefab) {
+      std::string text = SaleRow(id, "e10_0,1");
+      text.replace(text.find("\tS\t"), 3, "\t" + prefab + "\t");
+      return text;
+    };
+    Write("ZorvMarketSaleDataNew", std::string(kSaleHeader) + sale("LOVE", "Sale_Starter") + sale("SaleA", "Sale_3TO1") +
+                                       sale("SaleB", "Sale_Zombie"));
+  }
+  HairButtonItem* Button(RoleUiManager* page, std::string_view hairId) {
+    for (HairButtonItem* button : page->hairUiManager->buttons()) {
+      if (button->gameObject()->activeInHierarchy() && button->itemHairId == hairId) return button;
+    }
+    return nullptr;
+  }
+  RoleUiManager* OpenWide() {
+    RoleUiManager* page = Open();
+    page->hairUiManager->OpenList();
+    Step(30);
+    return page;
+  }
+  std::string Banner(RoleUiManager* page) { return page->GobjSaleBanner ? page->GobjSaleBannerTemplate : "none"; }
+};
+
+TEST_F(HairWaysTest, EachWayOfALockedHairTakesItsOwnRoute) {
+  RoleUiManager* page = OpenWide();
+  RolePageNeighbours& neighbours = RolePageNeighbours::Shared();
+  // Owned: worn again.
+  Button(page, "h00_0")->Clicle();
+  EXPECT_EQ(Hairs()->GetCharaterHair("c000")->hairId, "h00_0");
+  EXPECT_EQ(neighbours.calls.back(), "Girls_Click_Hair h00_0 1");
+  // A level hair and a battle-pass hair: the try-on (the model steps aside), never a window.
+  for (const char* tried : {"h01_0", "h02_0"}) {
+    page->ShowTryItemInfoCallBack();
+    Button(page, tried)->Clicle();
+    EXPECT_FALSE(page->modelContainer->activeSelf()) << tried;
+    EXPECT_EQ(Banner(page), "none") << tried;
+  }
+  // Love: the "LOVE" sale in the shared banner.
+  Button(page, "h00_48")->Clicle();
+  EXPECT_EQ(Banner(page), "UI/EN_CN/EN/Sale_Starter");
+  EXPECT_TRUE(page->GobjSaleBanner->activeSelf());
+  // The special sale: the popup hub's window.
+  Button(page, "h04_0")->Clicle();
+  EXPECT_EQ(neighbours.calls.back(), "ShowQuenbyMarketWindow");
+  // Two sales in a row: each shows its own template.
+  Button(page, "h05_0")->Clicle();
+  EXPECT_EQ(Banner(page), "UI/EN_CN/EN/Sale_3TO1");
+  EXPECT_EQ(neighbours.calls.back(), "Sale_Buy_Local SaleA 2");
+  Button(page, "h06_0")->Clicle();
+  EXPECT_EQ(Banner(page), "UI/EN_CN/EN/Sale_Zombie");
+  EXPECT_EQ(page->GobjSaleBanner->name(), "B");
+  // Sign-in: the sign-in page is asked for and the click counted.
+  Button(page, "h08_0")->Clicle();
+  EXPECT_EQ(neighbours.calls.back(), "SumTime " + std::string(GMKeys::KN_CBTNSIGN()));
+}
+
+TEST_F(HairWaysTest, TheEventsMissionGrantsTheHairOnceEnoughEventsWereJoined) {
+  for (int i = 0; i < 3; ++i) Factory()->GetGameStatisticsService()->AddJoinEventNewTimes();
+  RoleUiManager* page = OpenWide();
+  HairButtonItem* mission = Button(page, "h07_0");
+  mission->Clicle();
+  ZorvGetUserICONByMissonTips* window = ZorvGetUserICONByMissonTips::Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->LabMissonJinduText->text().find("3"), 0u) << window->LabMissonJinduText->text();
+  mission->ClickMissonGetBth();
+  EXPECT_NE(Toast().find(std::to_string(5)), std::string::npos);
+  EXPECT_FALSE(Hairs()->GetHairIsOwn("h07_0"));
+
+  for (int i = 0; i < 4; ++i) Factory()->GetGameStatisticsService()->AddJoinEventNewTimes();
+  mission->Clicle();
+  EXPECT_EQ(window->LabMissonJinduText->text().find("5"), 0u) << window->LabMissonJinduText->text();
+  mission->ClickMissonGetBth();
+  Step(120);
+  EXPECT_TRUE(Hairs()->GetHairIsOwn("h07_0"));  // granted by the reward page
 }
 
 }  // namespace

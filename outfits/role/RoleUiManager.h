@@ -82,6 +82,9 @@ class RoleUiManager : public engine::ComponentOf<RoleUiManager> {
   const ZorvCharacterData* characterData = nullptr;
 
   engine::Ref<engine::GameObject> modelContainer, roleModel, AR, GobjShadow, GobjequipmentTryItemInfo, GobjSaleBanner;
+  // GobjSaleBannerTemplate: the template the shared banner was made from; another sale's template
+  // makes the banner again, so each sale shows its own window.
+  std::string GobjSaleBannerTemplate;
   engine::Ref<engine::Animator> switchMotion;
   engine::Ref<engine::Label> coinCount, diamondCount, RoleOwnCount;
   engine::Ref<RoleInfoDetailManager> roleInfoDetail;
