@@ -540,24 +540,29 @@ void HairButtonItem::TryCompeleteSuit(const Equipment& equipment, bool JustHair)
   roleUiManager->TryCompeleteSuit(equipment, JustHair);
 }
 
-void HairButtonItem::RefreshBanner(const ZorvMarketSaleData& curMarketSale) {
-  if (!roleUiManager) return;
+engine::GameObject* HairButtonItem::SharedBanner(std::string_view path) {
+  if (!roleUiManager) return nullptr;
   RoleUiManager& page = *roleUiManager;
-  const std::string path = std::string(kBannerPrefix) + curMarketSale.PerfeabName;
-  // Another sale's template makes the banner again: each sale shows its own window.
+  // Another template makes the banner again: each sale (and the love chest) shows its own window.
   if (page.GobjSaleBanner && page.GobjSaleBannerTemplate != path) {
     engine::Object::Destroy(page.GobjSaleBanner.Get());
     page.GobjSaleBanner.Reset();
   }
   if (!page.GobjSaleBanner) {
     page.GobjSaleBanner = UiPages::Load(path, page.transform(), kBannerPosition);
-    if (!page.GobjSaleBanner) return;  // logged by the loader
-    page.GobjSaleBannerTemplate = path;
+    if (!page.GobjSaleBanner) return nullptr;  // logged by the loader
+    page.GobjSaleBannerTemplate = std::string(path);
   }
   engine::GameObject* banner = page.GobjSaleBanner.Get();
   banner->transform()->SetLocalPosition(kBannerPosition);
   banner->transform()->SetLocalScale(engine::Vector3::one());
   banner->transform()->SetLocalRotation(engine::Quaternion::identity());
+  return banner;
+}
+
+void HairButtonItem::RefreshBanner(const ZorvMarketSaleData& curMarketSale) {
+  engine::GameObject* banner = SharedBanner(std::string(kBannerPrefix) + curMarketSale.PerfeabName);
+  if (banner == nullptr) return;
   banner->SetActive(true);
   banner->SetName(curMarketSale.BannerName);
   if (auto* item = banner->GetComponent<ZorvMarketSaleItem>()) {
@@ -641,17 +646,8 @@ void HairButtonItem::GoToShop() {
 
 void HairButtonItem::IniteLoveSignIn() {
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
-  if (!roleUiManager) return;
-  RoleUiManager& page = *roleUiManager;
-  if (!page.GobjSaleBanner) {
-    page.GobjSaleBanner = UiPages::Load(kLoveTemplate, page.transform(), kBannerPosition);
-    if (!page.GobjSaleBanner) return;
-    page.GobjSaleBannerTemplate = std::string(kLoveTemplate);
-  }
-  engine::GameObject* banner = page.GobjSaleBanner.Get();
-  banner->transform()->SetLocalPosition(kBannerPosition);
-  banner->transform()->SetLocalScale(engine::Vector3::one());
-  banner->transform()->SetLocalRotation(engine::Quaternion::identity());
+  engine::GameObject* banner = SharedBanner(kLoveTemplate);
+  if (banner == nullptr) return;
   if (auto* love = banner->GetComponent<ZorvLoveSinginWindows>()) {
     love->ShowLanMaWeiWindows(false);
     engine::Ref<HairButtonItem> self = this;

@@ -173,4 +173,7 @@ class HairButtonItem : public engine::ComponentOf<HairButtonItem> {
   void SetTry();
   void ShowOwned(bool owned);
   void ShowUnlockText(bool shown);
+  // SharedBanner: the role page's shared banner made from `path` (again when it was made from
+  // another template), placed above the page; null without the page or the template.
+  engine::GameObject* SharedBanner(std::string_view path);
 };

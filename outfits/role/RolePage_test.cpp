@@ -25,6 +25,7 @@
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RoleUpgradePageInfo.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
@@ -562,6 +563,20 @@ TEST_F(HairWaysTest, TheEventsMissionGrantsTheHairOnceEnoughEventsWereJoined) {
   mission->ClickMissonGetBth();
   Step(120);
   EXPECT_TRUE(Hairs()->GetHairIsOwn("h07_0"));  // granted by the reward page
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HairWaysTest, TheLoveChestTakesTheSharedBannerOverFromASale) {
+  RoleUiManager* page = OpenWide();
+  Button(page, "h05_0")->Clicle();
+  Button(page, "h00_48")->IniteLoveSignIn();
+  EXPECT_EQ(Banner(page), "UI/Market/Love_Market");
+  EXPECT_EQ(page->GobjSaleBanner->name(), "Love_Market");
+  ASSERT_NE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>(), nullptr);
+  EXPECT_TRUE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>()->GetLoveHairCallBack);
 }
 
 }  // namespace
