@@ -17,6 +17,7 @@
 #include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ZorvEventService.h"
 
 // Owned services (made on first request and kept by the locator).
 
@@ -48,10 +49,6 @@ class LeastFormSummerService : public SummerService {};
 
 // Shared services (their own persistent objects; the locator only forwards). Their least forms
 // are one process-wide instance each.
-class ZorvEventService {
- public:
-  virtual ~ZorvEventService() = default;
-};
 class LeastFormEventService : public ZorvEventService {};
 
 class ZorvMessageService {

@@ -4,6 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "rewards/FreeCoins.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
@@ -31,6 +35,28 @@ void HomeNeighbours::Use(std::unique_ptr<HomeNeighbours> neighbours) {
 }
 
 int HomeNeighbours::DefaultCharacterLevel() { return RunNeighbours::Shared().DefaultCharacterLevel(); }
+
+int HomeNeighbours::LastLevelGiftLevel() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? role->lastLvfGift : 0;
+}
+
+int HomeNeighbours::LevelGiftCount(int level, int lastGiftLevel) {
+  return ZorvGameDataServiceImpl::SharedGameDataService()->GetLevelGiftCount(level, lastGiftLevel);
+}
+
+bool HomeNeighbours::CanTakeLevelGift(int level, int lastGiftLevel) {
+  bool canGet = false;
+  (void)ZorvGameDataServiceImpl::SharedGameDataService()->GetCurrGiveLvl(level, lastGiftLevel, canGet);
+  return canGet;
+}
+
+bool HomeNeighbours::CanGetFreeCoin() { return VwParts4FreeCoins::CangetFreecoin; }
+
+void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
+  Open("ShowWeaponFreeCoinWindows " + std::to_string(travel));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowWeaponFreeCoinWindows(travel);
+}
 
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowUnlockPage " + std::to_string(rewards.size()));

@@ -48,7 +48,7 @@ class HomeNeighbours {
 
   // ---- the default character (roles and outfits) ----
   virtual int DefaultCharacterLevel();
-  virtual int LastLevelGiftLevel() { return 0; }
+  virtual int LastLevelGiftLevel();
   // ChestsLeftLastRun: the role service's chests of the last run left unopened.
   virtual std::vector<std::string> ChestsLeftLastRun() { return {}; }
   // UnlockedOutfitParts: the parts of character 0 unlocked by `kind` up to `value`, cheapest first.
@@ -63,7 +63,7 @@ class HomeNeighbours {
   virtual void ShowRewardPage(const std::vector<ZorvReward>& rewards);
 
   // ---- popups of the popup hub, shop windows, offers ----
-  virtual void ShowWeaponFreeCoinWindows(int travel) { Open("ShowWeaponFreeCoinWindows " + std::to_string(travel)); }
+  virtual void ShowWeaponFreeCoinWindows(int travel);
   // ShowSaleWindows: the popup hub's home sale carousel (shop/).
   virtual void ShowSaleWindows();
   // ShowSimplePopup: the popup hub's simple popup (also recorded as "ShowSimplePopup " + text).
@@ -76,7 +76,7 @@ class HomeNeighbours {
   virtual void ShowSimplePopupCheckNetwork() { Open("ShowSimplePopupCheckNetwork"); }
   virtual void ShowBuDanTips() { Open("ShowBuDanTips"); }
   virtual void ShowNewGiveName(bool canSignIn) { Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0"); }
-  virtual bool CanGetFreeCoin() { return false; }
+  virtual bool CanGetFreeCoin();
 
   // ---- tasks, sign-in, mail, push ----
   virtual void CheskIsUnlockDailyTaskWeapon() {}
@@ -94,8 +94,8 @@ class HomeNeighbours {
   virtual bool IsUnlockBattlePass() { return false; }
   virtual int BattlePassLevel() { return 0; }
   virtual void DestroyTaskObject() {}
-  virtual int LevelGiftCount(int /*level*/, int /*lastGiftLevel*/) { return 0; }
-  virtual bool CanTakeLevelGift(int /*level*/, int /*lastGiftLevel*/) { return false; }
+  virtual int LevelGiftCount(int level, int lastGiftLevel);
+  virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----
   virtual bool GetEventModeStatus() { return false; }
