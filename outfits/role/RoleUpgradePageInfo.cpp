@@ -30,6 +30,7 @@
 #include "rewards/reveal/OpenChestPool.h"
 #include "server/net/GameGate.h"
 #include "ui/controls/MyButton.h"
+#include "ui/helpers/MultiplierCountUp.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -94,7 +95,7 @@ engine::Vector3 RoleUpgradePageInfo::EffectPosition(std::string_view screenClass
   return {0.0f, 0.0f, -1400.0f};
 }
 
-float RoleUpgradePageInfo::CountSeconds(int count) { return count > 0 ? 3.0f / static_cast<float>(count) : 0.0f; }
+float RoleUpgradePageInfo::CountSeconds(int count) { return MultiplierCountUp::Seconds(count); }
 
 float RoleUpgradePageInfo::bar() const { return barValue_; }
 void RoleUpgradePageInfo::SetBar(float value) {
@@ -354,25 +355,13 @@ void RoleUpgradePageInfo::counttoAnim(engine::Label* target, int count) {
     return;
   }
   counting_ = true;
-  engine::Sequence steps = engine::Sequence::Create();
-  steps.Append(engine::Tween::To<int>([this] { return nStepAddtion; },
-                                      [this](int value) {
-                                        nStepAddtion = value;
-                                        setTotalAddition();
-                                      },
-                                      count, CountSeconds(count))
-                   .SetEase(engine::Ease::Linear));
-  if (target != nullptr) {
-    for (const auto& [scale, seconds] : {std::pair{1.0f, 0.2f}, std::pair{2.0f, 0.03f}, std::pair{1.0f, 0.2f}}) {
-      steps.Append(engine::TransformTweens::Scale(target->transform(), scale, seconds).SetEase(engine::Ease::InBounce));
-    }
-  }
-  steps.AppendCallback([this] {
-    counting_ = false;
-    countToComplete();
-  });
-  steps.SetLink(gameObject());
-  steps.Play();
+  MultiplierCountUp::Play(
+      nStepAddtion, count, [this] { setTotalAddition(); }, target != nullptr ? target->transform() : nullptr,
+      [this] {
+        counting_ = false;
+        countToComplete();
+      },
+      gameObject());
 }
 
 void RoleUpgradePageInfo::countToComplete() {
