@@ -60,6 +60,7 @@
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitReport.h"
 #include "outfits/equipment/EquipmentPageReport.h"
+#include "outfits/role/RolePageReport.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -661,6 +662,7 @@ bool RunLaunchAsAFreshPlayer() {
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();
+  if (home) ReportRolePage();
   return home;
 }
 

@@ -4,8 +4,10 @@
 #include "outfits/ZorvPlayerUiController.h"
 #include "outfits/ZorvTryClothItem.h"
 #include "outfits/equipment/EquipmentComponentRegistration.h"
+#include "outfits/role/RoleComponentRegistration.h"
 
 void RegisterOutfitsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvTryClothItem, ZorvPlayerUiController>();
   RegisterEquipmentPageComponents();
+  RegisterRoleComponents();
 }

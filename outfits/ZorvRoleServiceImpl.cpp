@@ -94,6 +94,9 @@ ZorvRoleServiceImpl::ZorvRoleServiceImpl() {
     characterList.push_back(std::move(first));
     PlayerPrefs::SetString(CHARACTER_DATA_KEY(), CharactersJson(), false);
   }
+  // Holders keep pointers to records (the current character, the role page's shown one): a
+  // purchase must not move them, so room for every character is made once, here.
+  characterList.reserve(std::max<std::size_t>(characterList.size() + kRecordRoom, characterList.capacity()));
   chestIdList.clear();
 }
 
@@ -200,6 +203,13 @@ RoleDetailData* ZorvRoleServiceImpl::GetCharacter(std::string_view characterId) 
 }
 
 void ZorvRoleServiceImpl::BuyCharacter(std::string_view characterId) {
+  if (GetCharacter(characterId) != nullptr) {
+    engine::Log::Warning("role service: " + std::string(characterId) + " is owned already; no second record");
+    return;
+  }
+  if (characterList.size() == characterList.capacity()) {
+    engine::Log::Warning("role service: more characters than the records' room; pointers to records move");
+  }
   RoleDetailData role;
   role.characterId = std::string(characterId);
   characterList.push_back(std::move(role));

@@ -14,6 +14,7 @@
 //   if (left >= 0) roles.CharacterUpGrade("c000");
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct ZorvLevelUpConfiguredData;
 class ZorvRoleServiceImpl : public RoleService {
  public:
   ZorvRoleServiceImpl();
+  // kRecordRoom: records a process may add by purchase before the list has to grow (and move).
+  static constexpr std::size_t kRecordRoom = 64;
 
   RoleDetailData* GetCharacter(std::string_view characterId) override;
   std::vector<RoleDetailData>& GetAllCharacterList() override { return characterList; }

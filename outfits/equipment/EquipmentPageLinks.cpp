@@ -1,5 +1,7 @@
 #include "outfits/equipment/EquipmentPageLinks.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/ZorvFooterPageManager.h"
@@ -27,11 +29,16 @@ void EquipmentPageLinks::Use(std::unique_ptr<EquipmentPageLinks> links) {
 void EquipmentPageLinks::ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode) {
   calls.push_back("ShowPayPopup " + std::to_string(nowNum) + " " + std::to_string(needNum) + " " +
                   std::to_string(sourceIndexCode));
-  if (done) done(false);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowPayPopup(nowNum, needNum, std::move(done), sourceIndexCode);
+  } else if (done) {
+    done(false);
+  }
 }
 
-void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> /*closed*/, std::function<void()> /*bought*/) {
+void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> closed, std::function<void()> bought) {
   calls.push_back("ShowQuenbyMarketWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowQuenbyMarketWindow(std::move(closed), std::move(bought));
 }
 
 void EquipmentPageLinks::ShowDouYinEventWindow() {

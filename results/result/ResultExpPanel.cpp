@@ -28,6 +28,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
+#include "ui/helpers/MultiplierCountUp.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -47,7 +48,7 @@ engine::GameObject* ChildOf(engine::Transform* at, std::initializer_list<int> pa
 }
 }  // namespace
 
-float ResultExpPanel::CountSeconds(int count) { return count > 0 ? 3.0f / static_cast<float>(count) : 0.0f; }
+float ResultExpPanel::CountSeconds(int count) { return MultiplierCountUp::Seconds(count); }
 
 float ResultExpPanel::bar() const { return barValue_; }
 
@@ -339,25 +340,17 @@ void ResultExpPanel::counttoAnim(int count) {
   nStepAddtion = 0;
   const float from = Factory()->GetGameStatisticsService()->getScoreMultiplierWithCharacterLv(levelBefore);
   const int start = ResultPage::RoundEven(from * 100.0);
-  engine::Sequence steps = engine::Sequence::Create();
-  steps.Append(engine::Tween::To<int>([this] { return nStepAddtion; },
-                                      [this, start](int value) {
-                                        nStepAddtion = value;
-                                        if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
-                                      },
-                                      count, CountSeconds(count))
-                   .SetEase(engine::Ease::Linear));
-  if (engine::Label* label = totalAddtion.Get()) {
-    for (const auto& [scale, seconds] : {std::pair{1.0f, 0.2f}, std::pair{2.0f, 0.03f}, std::pair{1.0f, 0.2f}}) {
-      steps.Append(engine::TransformTweens::Scale(label->transform(), scale, seconds).SetEase(engine::Ease::InBounce));
-    }
-  }
-  steps.AppendCallback([this] {
-    counting_ = false;
-    RolePageScoreMultiplierUp();
-  });
-  steps.SetLink(gameObject());
-  steps.Play();
+  MultiplierCountUp::Play(
+      nStepAddtion, count,
+      [this, start] {
+        if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
+      },
+      totalAddtion ? totalAddtion->transform() : nullptr,
+      [this] {
+        counting_ = false;
+        RolePageScoreMultiplierUp();
+      },
+      gameObject());
 }
 
 // ---- level-up unlock popups ----

@@ -1,0 +1,4 @@
+// RegisterRoleComponents: the role page's components, registered by the outfits' registration.
+#pragma once
+
+void RegisterRoleComponents();

@@ -1,0 +1,82 @@
+#include "outfits/role/RolePageNeighbours.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "home/widgets/ZorvFooterPageManager.h"
+#include "outfits/equipment/EquipmentTryInfoControl.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/anim/CharacterAnimators.h"
+
+namespace {
+std::unique_ptr<RolePageNeighbours>& Installed() {
+  static std::unique_ptr<RolePageNeighbours> installed = std::make_unique<RolePageNeighbours>();
+  return installed;
+}
+}  // namespace
+
+RolePageNeighbours& RolePageNeighbours::Shared() { return *Installed(); }
+void RolePageNeighbours::Use(std::unique_ptr<RolePageNeighbours> neighbours) {
+  Installed() = neighbours ? std::move(neighbours) : std::make_unique<RolePageNeighbours>();
+}
+
+void RolePageNeighbours::SelectFooterButton(int index) {
+  calls.push_back("SelectFooterButton " + std::to_string(index));
+  ZorvFooterPageManager::SetDeafaultBtn(index);
+}
+void RolePageNeighbours::IniteABTest() { calls.emplace_back("IniteABTest"); }
+
+void RolePageNeighbours::ShowArPage(engine::GameObject* /*arUi*/) {
+  calls.emplace_back("ZorvARUIShow");
+  engine::Log::Info("ZorvARUIShow: photo mode is not in this build; the role page stays as it is");
+}
+
+engine::Animator* RolePageNeighbours::UseRolePageAnimation(engine::GameObject* firstChild) {
+  auto* switcher = firstChild != nullptr ? firstChild->GetComponent<SwitchAnimationPlayerInUI>() : nullptr;
+  if (switcher == nullptr) return nullptr;
+  switcher->SetAnimationControllerToRolePage();
+  return switcher->objAnimator();
+}
+
+bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& equipment, std::function<void()> shown,
+                                        std::function<void()> back, bool justHair) {
+  calls.emplace_back("OpenTryOnPanel");
+  auto* control = panel != nullptr ? panel->GetComponent<EquipmentTryInfoControl>() : nullptr;
+  if (control == nullptr) return false;
+  control->IniteTryInfo(&equipment, std::move(shown), std::move(back), justHair);
+  control->ShowTryInfo();
+  return true;
+}
+
+void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> /*success*/,
+                                              std::function<void(const std::string&)> fail, int source) {
+  calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+  MyButton::SetIsFreeze(false);
+  if (fail) fail("Fails");
+}
+
+void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /*seconds*/) { calls.emplace_back("ShowUnlockParticle"); }
+
+void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success) {
+  calls.emplace_back("ShowQuenbyMarketWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowQuenbyMarketWindow(std::move(close), std::move(success));
+}
+
+void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
+  calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
+}
+
+void RolePageNeighbours::SumTime(std::string_view key) { calls.push_back("SumTime " + std::string(key)); }
+
+void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
+
+bool RolePageNeighbours::IsDevelopmentBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}

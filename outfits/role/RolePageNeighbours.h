@@ -1,0 +1,66 @@
+// RolePageNeighbours: what the role page and the love chest window ask of parts of the game that
+// are not in this tree yet: the footer's selected tab, the analytics A/B values, photo mode, the
+// role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
+// interface's unlock particle and the push service's rating ask.
+// The base answers as a game without them: the footer tab, the A/B values and the rating ask are
+// only recorded, photo mode logs that it is not here, the model has
+// no animator, and no panel object carries the try-on component (so a try-on does nothing).
+// Every call is recorded in `calls` (tests and the main job read it).
+//
+// Example:
+//   RolePageNeighbours::Shared().SelectFooterButton(2);
+//   RolePageNeighbours::Use(std::make_unique<MyFake>());   // tests; Use(nullptr) puts back the base
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Animator;
+class GameObject;
+class Transform;
+}  // namespace engine
+struct Equipment;
+
+class RolePageNeighbours {
+ public:
+  virtual ~RolePageNeighbours() = default;
+  static RolePageNeighbours& Shared();
+  static void Use(std::unique_ptr<RolePageNeighbours> neighbours);
+
+  std::vector<std::string> calls;
+
+  // SelectFooterButton: the footer's tab `index` becomes the selected one.
+  virtual void SelectFooterButton(int index);
+  // IniteABTest: applies the analytics A/B-test values.
+  virtual void IniteABTest();
+  // ShowArPage: opens photo mode on the page object `arUi`.
+  virtual void ShowArPage(engine::GameObject* arUi);
+  // UseRolePageAnimation: gives the model's switcher on `firstChild` its role-page controller and
+  // answers its animator (null: no switcher).
+  virtual engine::Animator* UseRolePageAnimation(engine::GameObject* firstChild);
+  // OpenTryOnPanel: when `panel` carries the try-on component, sets it up with the set (which the
+  // panel reads while it is open), the two callbacks and `justHair`, shows it and answers true;
+  // false when the component is not there.
+  virtual bool OpenTryOnPanel(engine::GameObject* panel, Equipment& equipment, std::function<void()> shown,
+                              std::function<void()> back, bool justHair);
+  // PurchaseDiamondShort: buys the diamonds short of `needed` (billing source `source`), then
+  // `success` or `fail` with the pay type. The base has no billing: the missing-gems toast, the
+  // buttons unfrozen and `fail` with "Fails" at once.
+  virtual void PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
+                                    std::function<void(const std::string&)> fail, int source);
+  // ShowUnlockParticle: the function-unlock particle under `node` for `seconds`.
+  virtual void ShowUnlockParticle(engine::Transform* node, float seconds);
+  // ShowQuenbyMarketWindow: the popup hub's special sale window with its close and success actions.
+  virtual void ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success);
+  // LogEvent and SumTime: an analytics event with a text and a number, and a click counter.
+  virtual void LogEvent(std::string_view name, std::string_view text, int value);
+  virtual void SumTime(std::string_view key);
+  // CanShowGrade: the push service may ask the player for a rating now.
+  virtual void CanShowGrade();
+  // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).
+  virtual bool IsDevelopmentBuild();
+};

@@ -1,0 +1,103 @@
+#include "outfits/role/RolePageReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Loop.h"
+#include "engine/widgets/Label.h"
+#include "outfits/role/HairPage.h"
+#include "outfits/role/RoleButtons.h"
+#include "outfits/role/RoleInfoPanels.h"
+#include "outfits/role/RoleUiController.h"
+#include "outfits/role/RoleUiManager.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
+#include "ui/UiPages.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+std::string Owned() {
+  std::string owned;
+  for (const RoleDetailData& role : Factory()->GetZorvRoleService()->GetAllCharacterList()) owned += (owned.empty() ? "" : ", ") + role.characterId;
+  return owned;
+}
+}  // namespace
+
+bool ReportRolePage() {
+  engine::GameObject* host = engine::GameObject::Find("RoleUi");
+  RoleUiController* controller = host != nullptr ? host->GetComponent<RoleUiController>() : nullptr;
+  if (controller == nullptr) {
+    std::printf("zorv: role page: the home scene has none\n");
+    return false;
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
+  engine::Loop::Run(30, kFrame);
+  RoleUiManager* page = controller->page();
+  if (page == nullptr) {
+    std::printf("zorv: role page: not built\n");
+    return false;
+  }
+  RoleService* roles = Factory()->GetZorvRoleService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  std::printf("zorv: role page opened: characters owned %s, current %s, collected %s, %d diamonds\n", Owned().c_str(),
+              roles->GetDefaultCharacter()->characterId.c_str(), page->RoleOwnCount ? page->RoleOwnCount->text().c_str() : "?",
+              user->GetDiamondCount());
+
+  // c001: shown by its button, bought on its purchase panel.
+  for (const auto& item : page->roleButtonManager->roleButtonList) {
+    if (item && item->itemCharacterId == "c001") item->RoleClicle();
+  }
+  engine::Loop::Run(10, kFrame);
+  RoleBuyPageInfo* buy = page->roleInfoDetail->buyPage.Get();
+  // A fresh player has no diamonds: the stage gives the price first, as a diamond purchase would.
+  if (buy != nullptr && buy->characterData != nullptr && user->GetDiamondCount() < buy->characterData->characterBuyCostCount) {
+    user->AddDiamondCount(buy->characterData->characterBuyCostCount - user->GetDiamondCount(), false);
+  }
+  const int before = user->GetDiamondCount();
+  if (buy != nullptr && buy->gameObject()->activeSelf()) buy->BuyCharacter();
+  engine::Loop::Run(10, kFrame);
+  std::printf("zorv: role page bought c001: %s, diamonds %d -> %d, characters owned %s, current %s\n",
+              roles->GetRoleIsOwned("c001") ? "owned" : "not bought", before, user->GetDiamondCount(), Owned().c_str(),
+              roles->GetDefaultCharacter()->characterId.c_str());
+
+  // A level hair the player owns, worn by its button (back on the current character first).
+  for (const auto& item : page->roleButtonManager->roleButtonList) {
+    if (item && item->itemCharacterId == roles->GetDefaultCharacter()->characterId) item->RoleClicle();
+  }
+  std::string worn = "none";
+  for (HairButtonItem* button : page->hairUiManager->buttons()) {
+    if (!button->gameObject()->activeInHierarchy() || button->hairData == nullptr) continue;
+    if (button->hairData->GetWay == HairUnlockWay::PlayerLevel && button->hairData->isOwn && button->itemHairId != "h00_0") {
+      button->Clicle();
+      break;
+    }
+  }
+  if (const Hair* hair = Factory()->GetHairService()->GetCharaterHair(roles->GetDefaultCharacter()->characterId)) worn = hair->hairId;
+  std::printf("zorv: role page hair worn: %s\n", worn.c_str());
+
+  // The love chest window, opened once.
+  engine::GameObject* made = UiPages::Load(ZorvLoveSinginWindows::kTemplate, page->transform());
+  ZorvLoveSinginWindows* love = made != nullptr ? made->GetComponent<ZorvLoveSinginWindows>() : nullptr;
+  if (love != nullptr) {
+    love->ShowLanMaWeiWindows(false);
+    const int chance = Factory()->GetGameStatisticsService()->GetLanMaWeiGaiLv();
+    love->GetLoveChest();
+    std::printf("zorv: love chest: chance %d, opened %s for %s, openable again today: %s\n", chance,
+                ZorvLoveSinginWindows::GetBoxNameFromReward(love->LoveTempReward).c_str(), love->LoveTempReward.rewardType.c_str(),
+                love->CanGetLoveChest() ? "yes" : "no");
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
+  engine::Loop::Run(5, kFrame);
+  std::printf("zorv: role page closed: %s\n", controller->page() == nullptr ? "page gone" : "still up");
+  return true;
+}
