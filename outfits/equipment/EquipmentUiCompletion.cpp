@@ -22,6 +22,7 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageLinks.h"
 #include "outfits/equipment/EquipmentUiController.h"
+#include "ui/helpers/EffectAnimation.h"
 #include "server/net/GameGate.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -236,19 +237,7 @@ void EquipmentUiController::launchSmileAnim(CompleteAnimCB CB) {
 }
 
 engine::Routine EquipmentUiController::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
-  engine::Ref<engine::Animator> watched = animator;
-  while (true) {
-    engine::Animator* now = watched.Get();
-    if (now == nullptr) break;
-    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
-    if (state.normalizedTime >= state.length) break;
-    co_await engine::NextFrame{};
-  }
-  if (engine::Animator* now = watched.Get()) {
-    engine::Transform* parent = now->transform()->parent();
-    engine::Object::Destroy(parent != nullptr ? parent->gameObject() : now->gameObject());
-  }
-  if (CB) CB();
+  return EffectAnimation::WaitForAnimation(animator, nullptr, std::move(CB));
 }
 
 void EquipmentUiController::counttoAnim(engine::Object* owner, int gain) {

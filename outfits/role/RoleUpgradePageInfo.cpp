@@ -31,6 +31,7 @@
 #include "server/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/MultiplierCountUp.h"
+#include "ui/helpers/EffectAnimation.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -335,15 +336,7 @@ void RoleUpgradePageInfo::launchSmileAnim(std::function<void()> callback) {
 
 engine::Routine RoleUpgradePageInfo::WaitForAnimation(engine::Animator* animator, engine::GameObject* effect,
                                                        std::function<void()> callback) {
-  engine::Ref<engine::Animator> watched = animator;
-  engine::Ref<engine::GameObject> made = effect;
-  while (engine::Animator* now = watched.Get()) {
-    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
-    if (state.normalizedTime >= state.length) break;
-    co_await nullptr;
-  }
-  if (made) engine::Object::Destroy(made.Get());
-  if (callback) callback();
+  return EffectAnimation::WaitForAnimation(animator, effect, std::move(callback));
 }
 
 void RoleUpgradePageInfo::counttoAnim(engine::Label* target, int count) {

@@ -29,6 +29,7 @@
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
+#include "ui/helpers/EffectAnimation.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -317,20 +318,7 @@ void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
 }
 
 engine::Routine ResultExpPanel::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
-  engine::Ref<engine::Animator> watched = animator;
-  // Bounded, so that a state that never ends cannot hold the page's buttons back.
-  for (int frame = 0; frame < 60 * 10; ++frame) {
-    engine::Animator* now = watched.Get();
-    if (now == nullptr) break;
-    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
-    if (!(state.length > state.normalizedTime)) break;
-    co_await nullptr;
-  }
-  if (engine::Animator* now = watched.Get()) {
-    engine::Transform* parent = now->transform()->parent();
-    engine::Object::Destroy(parent != nullptr ? parent->gameObject() : now->gameObject());
-  }
-  if (CB) CB();
+  return EffectAnimation::WaitForAnimation(animator, nullptr, std::move(CB));
 }
 
 void ResultExpPanel::counttoAnim(int count) {

@@ -25,6 +25,7 @@
 #include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/helpers/EffectAnimation.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -265,17 +266,7 @@ void WeaponUiController::launchSmileAnim(CompleteAnimCB CB) {
 }
 
 engine::Routine WeaponUiController::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
-  engine::Ref<engine::Animator> watched = animator;
-  while (engine::Animator* now = watched.Get()) {
-    const engine::AnimatorStateInfo state = now->GetCurrentAnimatorStateInfo(0);
-    if (state.length <= state.normalizedTime) break;
-    co_await nullptr;
-  }
-  if (engine::Animator* now = watched.Get()) {
-    engine::Transform* root = now->transform()->parent();
-    engine::Object::Destroy(root != nullptr ? root->gameObject() : now->gameObject());
-  }
-  if (CB) CB();
+  return EffectAnimation::WaitForAnimation(animator, nullptr, std::move(CB));
 }
 
 void WeaponUiController::counttoAnim(engine::GameObject* tweenObj, int count) {
