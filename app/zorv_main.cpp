@@ -31,6 +31,7 @@
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -58,6 +59,7 @@
 #include "monsters/MonsterRunTally.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitReport.h"
+#include "outfits/equipment/EquipmentPageReport.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -79,6 +81,7 @@
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
@@ -88,6 +91,7 @@
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopReport.h"
+#include "weapons/page/WeaponPageReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 
@@ -332,14 +336,8 @@ bool PlayFeverRun() {
 // player's own save is set aside meanwhile and put back as it was.
 bool ReportOutfits() {
   using Quillon::PlayerPrefs;
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "outfits-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
-  bool ran = PlayerPrefs::SetSerializedInput("");
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
+  StageSave stage("outfits-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc}, [] { DBSkinOpt::DoClear(); });
+  bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetFunctionOpenService()->IniteData();
   RoleService* roles = factory->GetZorvRoleService();
@@ -365,16 +363,7 @@ bool ReportOutfits() {
     engine::Log::Error("zorv: the outfits read back from the save differ from what was written");
     ran = false;
   }
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  engine::DateTime::SetClock({});
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  ZorvServiceFactory::DestoryServiceFactory();
-  DBSkinOpt::DoClear();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
-  return ran;
+  return stage.Finish() && ran;
 }
 
 // ReportRewardReveal: the reward-reveal page on the stage's save: three chests opened at once with
@@ -563,8 +552,8 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
   const engine::Ref<ZorvUiPreLoader> preloader(scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr);
   while (preloader && !preloader->done && std::chrono::steady_clock::now() < deadline) engine::Loop::Step(1.0f / 60.0f);
-  const engine::GameObject* page = engine::GameObject::Find("HomeUi");
-  const ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
+  engine::GameObject* page = engine::GameObject::Find("HomeUi");
+  ZorVHomeUiController* hub = page != nullptr ? page->GetComponent<ZorVHomeUiController>() : nullptr;
   if (!preloader || !preloader->done || hub == nullptr) {
     engine::Log::Error("zorv: the home scene did not finish its preload");
     return;
@@ -574,6 +563,9 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   std::printf("zorv: home preload: %zu weapon models, the cover showed %s\n", preloader->warmed.size(), shown.c_str());
   std::printf("zorv: home arrival: route %s, entry popup %s\n", hub->routeTaken.c_str(),
               hub->entryPopup.empty() ? "none (no entry checks on this route)" : hub->entryPopup.c_str());
+  for (const std::string& line : HomeWidgetsReport::Describe(*hub)) {
+    std::printf("zorv: %s\n", line.c_str());
+  }
 }
 
 // ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
@@ -668,6 +660,7 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   if (home) ReportHomeArrival(deadline);
+  if (home) ReportWeaponPage();
   return home;
 }
 
@@ -754,6 +747,7 @@ int main(int argc, char** argv) {
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
+    ran = ReportEquipmentPage() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;

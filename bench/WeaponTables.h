@@ -33,4 +33,20 @@ inline std::string WeaponText(std::string_view buffType) {
   return text;
 }
 
+// UpgradeText: twenty upgrade rows; level l costs 100 l coins and adds 5 %.
+inline std::string UpgradeText() {
+  std::string text = "header\n";
+  for (int l = 1; l <= 20; ++l) text += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.05\n";
+  return text;
+}
+
+// QualityText: the same rows for each of the five qualities.
+inline std::string QualityText() {
+  std::string text = "header\n";
+  for (int l = 1; l <= 20; ++l) {
+    for (int q = 0; q < 5; ++q) text += std::to_string(q) + "\t" + std::to_string(l) + "\tq000\t10\tq001\t5\t0\t0.05\n";
+  }
+  return text;
+}
+
 }  // namespace bench

@@ -16,6 +16,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoins.h"
+#include "ui/UiPages.h"
 #include "weapons/WeaponNeighbours.h"
 #include "weapons/WeaponService.h"
 
@@ -36,7 +37,10 @@ void CountdownFrame(benchmark::State& state) {
   FreshSave();
   engine::DateTime clock{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
   engine::DateTime::SetClock([&clock] { return clock.ticks(); });
-  auto* view = engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>();
+  // The view as the home screen builds it, so the frame writes its real labels.
+  engine::GameObject* page = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
+  auto* view = page != nullptr ? page->GetComponent<VwParts4FreeCoins>()
+                               : engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin);
   view->ReInit();
   view->AddNumFreeCoin();  // the 900 s cooldown runs

@@ -21,22 +21,10 @@
 namespace {
 
 using bench::kWeapons;
+using bench::QualityText;
+using bench::UpgradeText;
 using bench::WeaponText;
 using QuietNeighbours = bench::QuietWeaponNeighbours;
-
-std::string UpgradeText() {
-  std::string text = "header\n";
-  for (int l = 1; l <= 20; ++l) text += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.05\n";
-  return text;
-}
-
-std::string QualityText() {
-  std::string text = "header\n";
-  for (int l = 1; l <= 20; ++l) {
-    for (int q = 0; q < 5; ++q) text += std::to_string(q) + "\t" + std::to_string(l) + "\tq000\t10\tq001\t5\t0\t0.05\n";
-  }
-  return text;
-}
 
 const std::string kBands = "h\n1\t10\t1\t0.7\t2\t0.2\t3\t0.05\t5\t0.05\n11\t17\t1\t0.5\t2\t0.3\t3\t0.15\t4\t0.05\n"
                            "18\t18\t1\t0.95\t2\t0.03\t0\t0.01\t5\t0.01\n19\t19\t1\t0.35\t0\t0.6\t0\t0.04\t1\t0.01\n";

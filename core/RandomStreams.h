@@ -53,9 +53,12 @@ class RandomStreams {
   // kFever: which pattern of a fever group the fever road lays out next.
   static constexpr engine::RandomStreamName kFever{"fever"};
 
+  // kOutfitPage: the outfit page's draws (which of the set voices speaks).
+  static constexpr engine::RandomStreamName kOutfitPage{"outfit page"};
+
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever};
+                                   kResults, kHome,    kFever,      kOutfitPage};
 };
 
 static_assert(

@@ -47,7 +47,7 @@ const std::array<std::string_view, ZorvAudioService::kSoundCount> ZorvAudioServi
     "SFX_Attack0", "SFX_Attack1", "SFX_Attack2", "SFX_Attack3", "SFX_BINGO", "Huan_hua", "SFX_MosiMima",
     "SFX_BLUES3", "c000_VO_TryMyBest", "SFX_ChristMars", "Huozhuazhua", "lucky", "SFX_CodeVEffect",
     "SFX_HuiZhangBigChange", "SFX_Jiguang", "SFX_Ding", "SFX_Ding2", "SFX_WINVELMOR", "SFX_BATTLE",
-    "SFX_Halloween",
+    "SFX_Halloween", "SFX_Thunder_1", "SFX_Thunder_2",
 }};
 
 namespace {

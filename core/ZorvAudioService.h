@@ -44,7 +44,7 @@
 
 class ZorvAudioService : public engine::ComponentOf<ZorvAudioService>, public AudioService {
  public:
-  static constexpr std::size_t kSoundCount = 192;
+  static constexpr std::size_t kSoundCount = 194;
   static constexpr std::string_view kFolder = "sounds/";
   static constexpr std::string_view kObjectName = "AudioManager";
   // kSoundNames: every sound of the game, in the order the sources are made.

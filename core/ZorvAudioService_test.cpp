@@ -51,7 +51,7 @@ class ZorvAudioServiceTest : public engine::EngineTest {
 TEST_F(ZorvAudioServiceTest, EveryNamedSoundHasASourceOnTheAudioManager) {
   EXPECT_EQ(audio->gameObject()->name(), "AudioManager");
   EXPECT_EQ(audio->gameObject()->GetComponents<engine::AudioSource>().size(), ZorvAudioService::kSoundCount);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "184 of 192 sounds have no clip"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "186 of 194 sounds have no clip"));
   EXPECT_EQ(ZorvAudioService::getAudioService(), audio);
 
   EXPECT_FALSE(audio->GetIsPlaying("SFX_Nothing"));

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "rewards/UnlockProgress.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 
@@ -184,7 +185,11 @@ void ChooseGame::ShowLeiji() {
   engine::Transform* group = LEIJI->transform();
   for (int i = 0; i < group->childCount(); ++i) group->GetChild(i)->gameObject()->SetActive(true);
   LEIJI->SetActive(true);
-  RunNeighbours::Shared().StartUnlcokItem();
+  if (auto* screen = LEIJI->GetComponentInChildren<ZorvUnlockEquipUiManager>(true)) {
+    screen->StartUnlcokItem();
+  } else {
+    RunNeighbours::Shared().StartUnlcokItem();
+  }
 }
 
 void ChooseGame::CheckGuideHaveComplete() {

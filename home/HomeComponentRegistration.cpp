@@ -2,6 +2,25 @@
 
 #include "engine/templates/Fields.h"
 #include "home/ChooseGame.h"
+#ifdef ZORV_DEVELOPER_TOOLS
+#include "home/devtools/DevToolsComponentRegistration.h"
+#endif
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/GoogleHaoPingWindow.h"
+#include "home/widgets/HomeModeButtons.h"
+#include "home/widgets/HomeSceneProps.h"
+#include "home/widgets/HomeUIJump.h"
+#include "home/widgets/VwPart4HomeTips.h"
+#include "home/widgets/ZorvFooterPageManager.h"
+#include "home/widgets/ZorvHomeUiRightBtn.h"
 
-void RegisterHomeComponents() { engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController>(); }
+void RegisterHomeComponents() {
+  engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
+                                         GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
+                                         HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
+                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, UiPlayer, PlayRoation,
+                                         ZorvHomeJokerController, FlashTVRI, PropertyControler>();
+#ifdef ZORV_DEVELOPER_TOOLS
+  RegisterDevToolsComponents();
+#endif
+}

@@ -6,6 +6,7 @@
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "outfits/OutfitLinks.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/EquipmentServiceImpl.h"
@@ -153,4 +154,9 @@ void InstallOutfitSeams() {
   RewardNeighbours::Use(std::make_unique<OutfitRewardNeighbours>());
   IRedPointSources::Install(std::make_unique<OutfitRedPointSources>());
   SkinOwnership::Install(std::make_unique<SkinTableOwnership>());
+}
+
+void OutfitRedPointSources::CheckRedPoint() {
+  if (UiPlayer* holder = UiPlayer::sharedPlayer()) holder->CheckRedPoint();
+  else NoRedPointSources::CheckRedPoint();
 }

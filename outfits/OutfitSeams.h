@@ -22,6 +22,9 @@ class OutfitRedPointSources : public NoRedPointSources {
   bool AnyNewOwnedOutfitPart() const override;
   std::vector<RedPointSkin> HeroineSkins() const override;
   int TotalLoginDays() const override;
+  // CheckRedPoint: the home scene's player holder posts the check; without one it is posted all
+  // the same.
+  void CheckRedPoint() override;
 };
 
 class SkinTableOwnership : public SkinOwnership {

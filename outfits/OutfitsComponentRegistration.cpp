@@ -3,7 +3,9 @@
 #include "engine/templates/Fields.h"
 #include "outfits/ZorvPlayerUiController.h"
 #include "outfits/ZorvTryClothItem.h"
+#include "outfits/equipment/EquipmentComponentRegistration.h"
 
 void RegisterOutfitsComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvTryClothItem, ZorvPlayerUiController>();
+  RegisterEquipmentPageComponents();
 }

@@ -104,21 +104,23 @@ class ResultsNeighbours {
   // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
   // `closed`.
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
-  // StartUnlcokItem: the unlock screen's progress display; `done` closes the screen. Until the
-  // display lands the screen closes at once.
-  virtual void StartUnlcokItem(std::function<void()> done) {
-    if (done) done();
-  }
-
   // ChestPageTakesOver: makes sure the scene's chest-opening page is there to receive the
   // hand-off of the won trophy chests; true when it is (it opens them and returns to the result
   // page itself), false when the result page must go on alone.
   virtual bool ChestPageTakesOver();
 
+  // RankingViewInScene: the run scene has its ranking view, which takes the exit over when there
+  // is no network (it lands with the live events; until then there is none).
+  virtual bool RankingViewInScene() { return false; }
+
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
   // level-mode progress lands with the live events; until then nothing is stored.
   virtual void SetModeLevel(bool /*dark*/, int /*index*/) {}
+  // LeaveModeForResult: the dark (dark) or gold-city mode ends and the home screen is entered
+  // from its result. The level-mode progress lands with the live events; until then nothing is
+  // stored.
+  virtual void LeaveModeForResult(bool /*dark*/) {}
   // LastModeLevel: the mode's highest level number (its level table's).
   virtual int LastModeLevel(bool dark);
 

@@ -5,17 +5,27 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <set>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ITaskService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
@@ -63,6 +73,8 @@ struct RunSeam : RunNeighbours {
   float AddZhanChangGemBuff() override { return gemBonus; }
   void GoGameScene() override { ++gameScenes; }
   void GoHomeScene() override { ++homeScenes; }
+  bool GetEventModeStatus() override { return eventRun; }
+  bool eventRun = false;
   float coinBonus = 0.0f;
   float gemBonus = 0.0f;
   int gameScenes = 0;
@@ -123,12 +135,13 @@ class ResultsTest : public engine::EngineTest {
     VwCtrls4Battle* hud = VwCtrls4Battle::instance();
     return hud != nullptr ? dynamic_cast<VwDialogs4SettleMent*>(hud->dialogSettleMent.Get()) : nullptr;
   }
-  // ResultOf: the run ends with `score` and the result page plays until its buttons show.
+  // ResultOf: the run ends with `score` and the result page plays until its buttons show, or its
+  // unlock screen waits for its confirm.
   ResultPage* ResultOf(int score) {
     heroine->ingamedatamanager->SetcurrentScore(score);
     heroine->GoToReultPage();
     ResultPage* page = ResultPage::instance();
-    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown(); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
       if (auto* settlement = Settlement()) {
         if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
       }
@@ -321,6 +334,18 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   EXPECT_FLOAT_EQ(model->localPosition().y, 760.0f);
   EXPECT_FLOAT_EQ(model->localScale().x, 630.0f);
   EXPECT_TRUE(page->page()->transform()->GetChild(0)->gameObject()->activeSelf()) << "the background is shown after the landing";
+  // A normal run's colours reach the background and particle meshes through their own materials.
+  auto meshColor = [page](int child, std::string_view property) {
+    auto* renderer = page->page()->transform()->Find("8/" + std::to_string(child))->gameObject()->GetComponent<engine::MeshRenderer>();
+    return renderer->material()->GetColor(property);
+  };
+  EXPECT_EQ(meshColor(0, "_Color"), engine::Color(110 / 255.0f, 110 / 255.0f, 110 / 255.0f, 1.0f));
+  EXPECT_EQ(meshColor(4, "_TintColor"), engine::Color(1.0f, 176 / 255.0f, 176 / 255.0f, 1.0f));
+  EXPECT_EQ(meshColor(3, "_TintColor"), engine::Color(100 / 255.0f, 0.0f, 0.0f, 1.0f));
+  // The prize icon takes touches once the gain has ended.
+  auto* prize = page->page()->transform()->Find("3/4")->gameObject()->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(prize, nullptr);
+  EXPECT_TRUE(prize->enabled());
   // Any further gain then levels up.
   EXPECT_EQ(store->SetCharacterExp(1), 1);
   store->CharacterUpGrade();
@@ -474,7 +499,14 @@ TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPa
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
   ResultPage* page = ResultOf(300);
   ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->buttonsShown()) << "the unlock screen waits for its confirm";
+  ASSERT_TRUE(page->unlockScreenWaits());
+  EXPECT_TRUE(seam->shown.empty());
+  engine::Transform* confirm = page->page()->transform()->Find("15/Buttons/Confirm");
+  ASSERT_NE(confirm, nullptr);
+  confirm->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_TRUE(page->buttonsShown());
+  EXPECT_FALSE(page->unlockScreenWaits());
   EXPECT_EQ(seam->shown, (std::vector<ZorvReward>{{"e21_0", 1}, {"h00_4", 1}}));
 }
 
@@ -521,6 +553,118 @@ TEST_F(ResultsTest, TheWonTrophyChestsAreOpenedOnceOnTheChestPageBeforeTheResult
   NotificationCenter::Post(nullptr, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
   Step(1);
   EXPECT_EQ(chests->pageUI(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// OneEvent: an event ranked by a task measure, with three lands, the first one complete.
+struct OneEvent : ZorvEventService {
+  std::optional<ZorvEventInfo> GetNewStartEventInfo() override { return info; }
+  EventStatus GetEventStatus(const ZorvEventInfo&) override { return status; }
+  std::optional<EventResult> GetPlayerEventUserRankInfoById(int) override { return ranked; }
+  int GetEventResultHistoryAmount(int) override { return history; }
+  void SetEventResultHistoryAmount(int amount, int) override { history = amount; }
+  std::string GetPlayerInfo(int, bool) override { return "profile"; }
+  std::optional<EventTask> GetAssignEventTask(int taskId) override { return EventTask{std::to_string(taskId)}; }
+  void SaveUserRankScore(const std::string& text, std::function<void()>) override { saved.push_back(text); }
+  void SetReturnFromResult(bool on) override { returned = on; }
+  ZorvEventInfo info{7, "90", "", 0, 0, "", {"a", "b", "c"}};
+  EventStatus status = EventStatus::OPEN;
+  std::optional<EventResult> ranked = EventResult{7, "", 0, 500.0f, 2, "", "", ""};
+  int history = 300;
+  std::vector<std::string> saved;
+  bool returned = false;
+};
+
+struct EventTasks : ITaskService {
+  std::string GetTaskIconByType(std::string_view type) override { return "Task_" + std::string(type); }
+  int GetCurrentGameRankTypeTotalCount() override { return count; }
+  int GetTaskProgressCurrentCount(std::string_view taskId) override { return taskId == "70001" ? 5 : 0; }
+  bool GetTaskIsComplete(std::string_view taskId) override { return complete.count(std::string(taskId)) > 0; }
+  int count = 900;
+  std::set<std::string> complete{"70000"};
+};
+
+class EventResultTest : public ResultsTest {
+ protected:
+  EventResultTest() {
+    zorvCreators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    ZorvServiceCreators mine = *zorvCreators;
+    mine.eventService = [this] { return &events; };
+    ZorvServiceFactory::SetServiceCreators(mine);
+    taskCreators = ServiceFactory::SetServiceCreators(std::nullopt);
+    ServiceFactoryCreators tasksOfTest = *taskCreators;
+    tasksOfTest.taskService = [this] { return &tasks; };
+    ServiceFactory::SetServiceCreators(tasksOfTest);
+  }
+  ~EventResultTest() override {
+    ZorvServiceFactory::SetServiceCreators(zorvCreators);
+    ServiceFactory::SetServiceCreators(taskCreators);
+  }
+  OneEvent events;
+  EventTasks tasks;
+  std::optional<ZorvServiceCreators> zorvCreators;
+  std::optional<ServiceFactoryCreators> taskCreators;
+};
+
+TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhileTheEventIsOpen) {
+  run->eventRun = true;
+  ResultPage* page = ResultOf(400);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(page->shownScore(), 900) << "the run's total of the event's measure";
+  EXPECT_EQ(page->page()->transform()->Find("1/0")->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "Task_90");
+  EXPECT_EQ(events.history, 900);
+  ASSERT_EQ(events.saved.size(), 1u);
+  const nlohmann::json sent = nlohmann::json::parse(events.saved[0]);
+  EXPECT_EQ(sent["event_id"], 7);
+  EXPECT_EQ(sent["result"], 900.0);
+  EXPECT_EQ(sent["progress"], 5) << "the progress of the first land not yet complete";
+  EXPECT_EQ(sent["progress_rwded"], 2);
+  EXPECT_EQ(sent["exts"], "profile");
+  EXPECT_EQ(sent["nick_name"], "GUEST");
+
+  // The rank record's result or the stored best wins over a smaller run; a closed event stores
+  // and sends nothing; every land complete names the last.
+  EXPECT_EQ(ResultPage::GetRealUpdateEventScore(events.info, 100), 900);
+  events.status = EventStatus::CLOSED;
+  page->UpDataEventResult(events.info, 2000);
+  EXPECT_EQ(events.saved.size(), 1u);
+  EXPECT_EQ(events.history, 900);
+  tasks.complete = {"70000", "70001", "70002"};
+  EXPECT_EQ(ResultPage::CheckEventProcessRewardComplete_ID(events.info), 70002);
+
+  page->ShowGameOverRankingUI();
+  EXPECT_TRUE(events.returned) << "the home screen is told it comes from an event's result";
+  Seconds(0.6f);
+  EXPECT_EQ(run->homeScenes, 1);
+}
+
+TEST_F(ResultsTest, WithoutANetworkANewBestLeavesThroughTheRankingViewWhenThereIsOne) {
+  struct WithRanking : Store {
+    bool RankingViewInScene() override { return true; }
+  };
+  ResultsNeighbours::Use(std::make_unique<WithRanking>());
+  Factory()->GetGameStatisticsService()->RefreshHistoryMaxScore(5000);  // the ranking is unlocked
+  int rankingShown = 0, scoreUpdates = 0;
+  NotificationCenter::DefaultCenter()->AddObserver(Names::ZORV_RANKING_UI_SHOW, [&] { ++rankingShown; });
+  NotificationCenter::DefaultCenter()->AddObserver(Names::ZORV_UPDATE_CURRENT_ROUND_SCORE, [&] { ++scoreUpdates; });
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  ResultPage* page = ResultOf(6000);
+  ASSERT_NE(page, nullptr);
+  const int stored = Factory()->GetGameStatisticsService()->GetNeedUpScoreInLocal();
+  page->ShowGameOverRankingUI();
+  Seconds(0.6f);
+  EXPECT_EQ(rankingShown, 1);
+  EXPECT_EQ(scoreUpdates, 1);
+  EXPECT_EQ(run->homeScenes, 0) << "the ranking view brings the player home when it closes";
+  EXPECT_EQ(Factory()->GetGameStatisticsService()->GetNeedUpScoreInLocal(), stored) << "the view uploads the score itself";
+  NotificationCenter::Post(nullptr, Names::ZORV_RETURN_TO_HOME_PAGE);
+  Seconds(0.6f);
+  EXPECT_EQ(run->homeScenes, 1);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace

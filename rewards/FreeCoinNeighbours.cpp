@@ -4,7 +4,6 @@
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "rewards/FreeCoinPopups.h"
 
 namespace {
 
@@ -23,9 +22,18 @@ void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
 
 void FreeCoinNeighbours::ShowLastFCPop() {
   ++lastCoinPops;
-  auto* pop = engine::Object::FindObjectOfType<ZorvGetLastFCoinPop>(true);
-  if (pop == nullptr) pop = engine::GameObject::Create("ZorvGetLastFCoinPop")->AddComponent<ZorvGetLastFCoinPop>();
-  pop->ShowGetLastFCoinPop();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLastFCPop();
+}
+
+void FreeCoinNeighbours::ShowSpinner(bool on) {
+  spinnerShown = on;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    if (on) {
+      hub->JuhuaShow(false);
+    } else {
+      hub->JuhuaHide(false);
+    }
+  }
 }
 
 void FreeCoinNeighbours::ShowNotEnoughGems() {

@@ -3,9 +3,10 @@
 // bonus purchase), the shop's diamond-sale popup, the guide's stored keys, the reminder
 // scheduler, the gateway's interstitial switch and the first-gold-city test switch.
 //
-// The base class answers as a game without them would: the earlier day's pop-up opens on an
-// object of its own, toasts go to the scene's popup hub, the gift pop-up grants through the
-// reward service, no other popup opens (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
+// The base class forwards what the scene's popup hub holds (the earlier day's pop-up, toasts,
+// the spinner, the gift pop-up; without a hub the gift pop-up grants through the reward service)
+// and answers the rest as a game without them would: no other popup opens (each request is
+// counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
 //
 // Example:
 //   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
@@ -27,9 +28,10 @@ class FreeCoinNeighbours {
 
   // The popup hub: the pop-up of an earlier day's unclaimed coins, the not-enough-gems toast,
   // the purchase window of the free-coin bonus.
-  // ShowLastFCPop opens the scene's ZorvGetLastFCoinPop, made on an object of its own when there
-  // is none.
+  // ShowLastFCPop: the popup hub's pop-up of an earlier day's coins (nothing without a hub).
   virtual void ShowLastFCPop();
+  // ShowSpinner: the hub's busy spinner, shown or hidden.
+  virtual void ShowSpinner(bool on);
   // The hub's toasts go to the scene's popup hub when there is one.
   virtual void ShowNotEnoughGems();
   virtual void ShowToast(std::string text);
@@ -55,6 +57,7 @@ class FreeCoinNeighbours {
   virtual bool isTestFirstGoldCity() { return false; }
 
   int lastCoinPops = 0;
+  bool spinnerShown = false;
   int notEnoughGems = 0;
   int bonusWindows = 0;
   int lastSaleMissing = 0;

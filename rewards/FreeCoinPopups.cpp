@@ -11,14 +11,32 @@
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/anim/Animation.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "rewards/AdSequence.h"
 #include "rewards/FreeCoinNeighbours.h"
+#include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/controls/MyButton.h"
 
+using rewards_kit::SetText;
+using rewards_kit::Show;
+using rewards_kit::Shown;
+
 namespace {
+
+// kButtonTextRight: where the claim button's text moves to make room for the ad icon.
+constexpr float kButtonTextRight = 20.0f;
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 void Play(std::string_view sound) { Factory()->GetAudioService()->PlaytAudio(sound, 1.0f); }
@@ -29,12 +47,47 @@ std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedG
 
 // ---- the earlier day's coins ----
 
+void ZorvGetLastFCoinPop::DescribeFields(engine::Fields<ZorvGetLastFCoinPop>& fields) {
+  fields.Add("LabNotGetTimes", &ZorvGetLastFCoinPop::LabNotGetTimes)
+      .Add("LabMissTOTCoin", &ZorvGetLastFCoinPop::LabMissTOTCoin)
+      .Add("LabCanGetCoin", &ZorvGetLastFCoinPop::LabCanGetCoin)
+      .Add("LabDoubleCoinCount", &ZorvGetLastFCoinPop::LabDoubleCoinCount)
+      .Add("LabTrepleCardPrice", &ZorvGetLastFCoinPop::LabTrepleCardPrice)
+      .Add("LabBuffZengyi", &ZorvGetLastFCoinPop::LabBuffZengyi)
+      .Add("LabBuffAddFreeCoinCount", &ZorvGetLastFCoinPop::LabBuffAddFreeCoinCount)
+      .Add("GojLastFcoin", &ZorvGetLastFCoinPop::GojLastFcoin)
+      .Add("GobjSingleGetBtn", &ZorvGetLastFCoinPop::GobjSingleGetBtn)
+      .Add("GobjDoubleGetBth", &ZorvGetLastFCoinPop::GobjDoubleGetBth)
+      .Add("GobjX3ICON", &ZorvGetLastFCoinPop::GobjX3ICON)
+      .Add("GobjADICON", &ZorvGetLastFCoinPop::GobjADICON)
+      .Add("GobjNoAD", &ZorvGetLastFCoinPop::GobjNoAD)
+      .Add("GobjBuyTripleCardBtn", &ZorvGetLastFCoinPop::GobjBuyTripleCardBtn)
+      .Add("gobjAddFreeCoinBuff", &ZorvGetLastFCoinPop::gobjAddFreeCoinBuff)
+      .Add("GobjBuyBuffBth", &ZorvGetLastFCoinPop::GobjBuyBuffBth)
+      .Add("Beshu", &ZorvGetLastFCoinPop::Beshu);
+}
+
+void ZorvGetLastFCoinPop::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, GetFreeCoin));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, DoubleGetFreeCoin));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, DoubleCoinWatchAD));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, GOT_BUTTON));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, CloseGetLastFCoinPop));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, BuyTripleCard));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, BuyNoAds));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, BuyRichBuff));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, SetNoADICON));
+  table.Add(ZORV_MESSAGE(ZorvGetLastFCoinPop, RefreshWindows));
+}
+
+bool ZorvGetLastFCoinPop::popShown() const { return Shown(GojLastFcoin); }
+
 void ZorvGetLastFCoinPop::ShowGetLastFCoinPop() {
   RefreshPop();
   Play("SFX_Window_Inform");
   Play("SFX_F_GetChest");
   Play("c000_VO_TryMyBest");
-  popShown = true;
+  Show(GojLastFcoin, true);
   if (!VwParts4FreeCoins::IsNoADs()) Log("TouTiaoRewardAButtonShow", {"mult_rw", "redeem_coin"});
 }
 
@@ -44,25 +97,32 @@ void ZorvGetLastFCoinPop::RefreshPop() {
   const int total = missed * VwParts4FreeCoins::GetCanFreeCoin();
   CanGetCoin = static_cast<int>(static_cast<float>(total) * kRedeemShare);
   const float bonus = VwParts4FreeCoins::AddFreeCoinBuff();
-  LabNotGetTimes = std::to_string(missed);
-  LabMissTOTCoin = std::to_string(total);
-  LabCanGetCoin = std::to_string(CanGetCoin);
-  LabDoubleCoinCount = std::to_string(static_cast<int>((1.0f + bonus) * static_cast<float>(CanGetCoin * Beshu)));
-  buffShown = bonus > 0.0f;
-  buyBuffShown = bonus == 0.0f;
-  LabBuffZengyi = std::to_string(std::lrint(bonus * 100.0f)) + "%";
-  LabBuffAddFreeCoinCount = "+" + std::to_string(std::lrint(bonus * static_cast<float>(CanGetCoin)));
+  SetText(LabNotGetTimes, std::to_string(missed));
+  SetText(LabMissTOTCoin, std::to_string(total));
+  SetText(LabCanGetCoin, std::to_string(CanGetCoin));
+  SetText(LabDoubleCoinCount, std::to_string(static_cast<int>((1.0f + bonus) * static_cast<float>(CanGetCoin * Beshu))));
+  Show(gobjAddFreeCoinBuff, bonus > 0.0f);
+  Show(GobjBuyBuffBth, bonus == 0.0f);
+  SetText(LabBuffZengyi, std::to_string(std::lrint(bonus * 100.0f)) + "%");
+  SetText(LabBuffAddFreeCoinCount, "+" + std::to_string(std::lrint(bonus * static_cast<float>(CanGetCoin))));
   SetLastcoinViewNoAD();
 }
 
 void ZorvGetLastFCoinPop::SetLastcoinViewNoAD() {
   const bool card = VwParts4FreeCoins::IsNoADs();
-  x3IconPosition[0] = card ? 33.0f : 62.0f;
-  adIconShown = noAdShown = false;
+  if (GobjX3ICON) {
+    engine::Transform* mark = GobjX3ICON->transform();
+    const engine::Vector3 at = mark->localPosition();
+    mark->SetLocalPosition({card ? 33.0f : 62.0f, at.y, at.z});
+    if (card) mark->SetLocalRotation(engine::Quaternion::identity());
+  }
+  Show(GobjADICON, false);
+  Show(GobjNoAD, false);
   // The card's offer shows the price of the goods it buys.
-  LabTrepleCardPrice = VwParts4FreeCoins::PriceOf(VwParts4FreeCoins::kTripleGoods);
-  buyTripleCardShown = singleGetShown = !card;
-  doubleGetShown = card;
+  SetText(LabTrepleCardPrice, VwParts4FreeCoins::PriceOf(VwParts4FreeCoins::kTripleGoods));
+  Show(GobjBuyTripleCardBtn, !card);
+  Show(GobjSingleGetBtn, !card);
+  Show(GobjDoubleGetBth, card);
 }
 
 void ZorvGetLastFCoinPop::GetFreeCoin() {
@@ -84,14 +144,7 @@ void ZorvGetLastFCoinPop::DoubleCoinWatchAD() {
   StartRoutine("WatchAD", WatchAD());
 }
 
-engine::Routine ZorvGetLastFCoinPop::WatchAD() {
-  MyButton::SetIsFreeze(true);
-  spinnerShown = true;
-  co_await engine::WaitForSecondsRealtime(1.0f);
-  spinnerShown = false;
-  MyButton::SetIsFreeze(false);
-  RewardNeighbours::Device().ShowRewardedAd([this] { WatchADGeCoin(); });
-}
+engine::Routine ZorvGetLastFCoinPop::WatchAD() { return WatchAdSequence(1.0f, nullptr, [this] { WatchADGeCoin(); }, nullptr); }
 
 void ZorvGetLastFCoinPop::WatchADGeCoin() {
   RealGetFreeCoin(Beshu);
@@ -109,13 +162,14 @@ void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
   Log("Coin_Get_Way_YesterdayFreecoin", {std::to_string(amount)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
-  popShown = false;
+  Show(GojLastFcoin, false);
 }
 
-void ZorvGetLastFCoinPop::GOT_BUTTON() {
-  lastToast = Text("ZorvCommonPopup_DONT_BE_GREEDY");
-  FreeCoinNeighbours::Shared().ShowToast(lastToast);
-}
+void ZorvGetLastFCoinPop::GOT_BUTTON() { FreeCoinNeighbours::Shared().ShowToast(Text("ZorvCommonPopup_DONT_BE_GREEDY")); }
+
+void ZorvGetLastFCoinPop::CloseGetLastFCoinPop() { Show(GojLastFcoin, false); }
+
+void ZorvGetLastFCoinPop::SetNoADICON() { Show(GobjADICON, false); }
 
 void ZorvGetLastFCoinPop::BuyTripleCard() {
   RewardType = "freecointriplecard";
@@ -132,7 +186,7 @@ void ZorvGetLastFCoinPop::BuyNoAds() {
 }
 
 void ZorvGetLastFCoinPop::PaySuccess() {
-  noAdShown = false;
+  Show(GobjNoAD, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
                                                    GetRewardWay::Normal);
   Log("BuyNoAds_On_FreecoinWindow", {"1"});
@@ -142,29 +196,16 @@ void ZorvGetLastFCoinPop::BuyRichBuff() {
   FreeCoinNeighbours::Shared().ShowRichIconBuyWindowsInfoForCoin([] {}, [this] { RefreshPop(); });
 }
 
-bool ZorvGetLastFCoinPop::Act(std::string_view name) {
-  static const std::pair<std::string_view, void (ZorvGetLastFCoinPop::*)()> kActions[] = {
-      {"GetFreeCoin", &ZorvGetLastFCoinPop::GetFreeCoin},
-      {"DoubleGetFreeCoin", &ZorvGetLastFCoinPop::DoubleGetFreeCoin},
-      {"DoubleCoinWatchAD", &ZorvGetLastFCoinPop::DoubleCoinWatchAD},
-      {"GOT_BUTTON", &ZorvGetLastFCoinPop::GOT_BUTTON},
-      {"CloseGetLastFCoinPop", &ZorvGetLastFCoinPop::CloseGetLastFCoinPop},
-      {"BuyTripleCard", &ZorvGetLastFCoinPop::BuyTripleCard},
-      {"BuyNoAds", &ZorvGetLastFCoinPop::BuyNoAds},
-      {"BuyRichBuff", &ZorvGetLastFCoinPop::BuyRichBuff},
-      {"SetNoADICON", &ZorvGetLastFCoinPop::SetNoADICON},
-      {"RefreshWindows", &ZorvGetLastFCoinPop::RefreshWindows},
-  };
-  for (const auto& [action, member] : kActions) {
-    if (action == name) {
-      (this->*member)();
-      return true;
-    }
-  }
-  return false;
+// ---- the weapon coin window ----
+
+void ZorvWeaponFreeCoinWindowsController::DescribeFields(engine::Fields<ZorvWeaponFreeCoinWindowsController>& fields) {
+  fields.Inherit<WindowBase>().Add("GobjWeaponFreeCoinWindows", &ZorvWeaponFreeCoinWindowsController::GobjWeaponFreeCoinWindows);
 }
 
-// ---- the weapon coin window ----
+void ZorvWeaponFreeCoinWindowsController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvWeaponFreeCoinWindowsController, ClickButton));
+  table.Add(ZORV_MESSAGE(ZorvWeaponFreeCoinWindowsController, CloseWindows));
+}
 
 int ZorvWeaponFreeCoinWindowsController::Cost() const {
   return Factory()->GetWeaponService()->GetUpgradeInfo(NeedBuyWeaponLevel).enhanceCurrencyCost;
@@ -174,6 +215,10 @@ void ZorvWeaponFreeCoinWindowsController::SetNeedGetFreeCoin(int travel) {
   NeedBuyWeaponLevel = travel - 1;
   Setinfo(std::to_string(Cost()));
 }
+
+void ZorvWeaponFreeCoinWindowsController::ShowWeaponFreeCoinWindows() { Show(GobjWeaponFreeCoinWindows, true); }
+void ZorvWeaponFreeCoinWindowsController::CloseWindows() { Show(GobjWeaponFreeCoinWindows, false); }
+bool ZorvWeaponFreeCoinWindowsController::windowShown() const { return Shown(GobjWeaponFreeCoinWindows); }
 
 void ZorvWeaponFreeCoinWindowsController::ClickButton() {
   if (callFunc) callFunc();
@@ -187,33 +232,48 @@ void ZorvWeaponFreeCoinWindowsController::ClickButton() {
 // ---- the task widgets ----
 
 namespace {
-constexpr FreeCoinColor kWhite{255, 255, 255};
-constexpr FreeCoinColor kPink{255, 2, 101};
+engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
+void Run(const engine::Ref<engine::Animation>& animation, bool on) {
+  if (animation) animation->SetEnabled(on);
+}
 }  // namespace
 
-void ZorvFreecoinTaskItem::SetTaskItemBG() {
-  itemBG = "Player_white_point";
-  itemBGColor = {53, 53, 53};
+void ZorvFreecoinTaskItem::DescribeFields(engine::Fields<ZorvFreecoinTaskItem>& fields) {
+  fields.Inherit<ItemBar>()
+      .Add("LabTaskProgress", &ZorvFreecoinTaskItem::LabTaskProgress)
+      .Add("LabTaskOrder", &ZorvFreecoinTaskItem::LabTaskOrder)
+      .Add("LabRewardButtonText", &ZorvFreecoinTaskItem::LabRewardButtonText)
+      .Add("SliderTaskProgress", &ZorvFreecoinTaskItem::SliderTaskProgress)
+      .Add("SprTaskProgress", &ZorvFreecoinTaskItem::SprTaskProgress)
+      .Add("SprRewardButtonICON", &ZorvFreecoinTaskItem::SprRewardButtonICON)
+      .Add("SprRewardButtonBG", &ZorvFreecoinTaskItem::SprRewardButtonBG)
+      .Add("DaGou", &ZorvFreecoinTaskItem::DaGou)
+      .Add("Button_Tiji", &ZorvFreecoinTaskItem::Button_Tiji)
+      .Add("BoxCRewardButton", &ZorvFreecoinTaskItem::BoxCRewardButton)
+      .Add("ButtonAni", &ZorvFreecoinTaskItem::ButtonAni);
 }
 
-void ZorvFreecoinTaskItem::SetTaskinfo(std::string text) {
-  LabTaskInfo = std::move(text);
-  LabTaskInfoColor = kWhite;
-}
+void ZorvFreecoinTaskItem::SetTaskItemBG() { SetItemBg("Player_white_point", Rgb(53, 53, 53)); }
 
-void ZorvFreecoinTaskItem::SetOrder(int order) { LabTaskOrder = std::to_string(order); }
+void ZorvFreecoinTaskItem::SetTaskinfo(std::string text) { SetMainIntro(std::move(text), engine::Color::white()); }
+
+void ZorvFreecoinTaskItem::SetOrder(int order) { SetUILabelText(LabTaskOrder.Get(), std::to_string(order)); }
+
+void ZorvFreecoinTaskItem::SetSliderValue(float value) {
+  if (SliderTaskProgress) SliderTaskProgress->SetValue(value);
+}
 
 void ZorvFreecoinTaskItem::SetTaskProgress(int count, int target) {
   if (count < target) {
-    LabTaskProgress = std::to_string(count) + " / " + std::to_string(target);
+    SetUILabelText(LabTaskProgress.Get(), std::to_string(count) + " / " + std::to_string(target));
     SetSliderValue(target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 1.0f);
-    SprTaskProgress = "Player_Juese_jindu";
-    SprTaskProgressColor = kWhite;
+    SetSpriteName(SprTaskProgress.Get(), "Player_Juese_jindu");
+    SetSpriteColor(SprTaskProgress.Get(), engine::Color::white());
   } else {
-    LabTaskProgress = Text("COMPLETE");
+    SetUILabelText(LabTaskProgress.Get(), Text("COMPLETE"));
     SetSliderValue(1.0f);
-    SprTaskProgress = "ingame_baise_tongyong";
-    SprTaskProgressColor = kPink;
+    SetSpriteName(SprTaskProgress.Get(), "ingame_baise_tongyong");
+    SetSpriteColor(SprTaskProgress.Get(), Rgb(255, 2, 101));
   }
 }
 
@@ -227,29 +287,35 @@ void ZorvFreecoinTaskItem::SetGetRewardButtonBG(bool complete, bool got) {
   }
   SetButtonBG(complete && !got);
   if (got) {
-    LabRewardButtonText = Text("ZorvCommonPopup_EVENTTICKS_FINISHWATCH");
-    LabRewardButtonFontSize = 30;
+    SetUILabelText(LabRewardButtonText.Get(), Text("ZorvCommonPopup_EVENTTICKS_FINISHWATCH"));
+    if (ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage() == "English") {
+      SetUILabelFontSize(LabRewardButtonText.Get(), 30);
+    }
   }
-  DaGou = got;
-  Button_Tiji = BoxCRewardButton = !got;
-  SprRewardButtonBG = got ? "" : "Player_Anniu_bai";
+  Show(DaGou, got);
+  Show(Button_Tiji, !got);
+  if (SprRewardButtonBG) {
+    SprRewardButtonBG->gameObject()->SetActive(!got);
+    SetSpriteName(SprRewardButtonBG.Get(), "Player_Anniu_bai");
+  }
+  if (BoxCRewardButton) BoxCRewardButton->SetEnabled(!got);
 }
 
 void ZorvFreecoinTaskItem::SetRewardButtontNoADS() {
-  adIconShown = false;
-  buttonTextMovedRight = false;
+  if (SprRewardButtonICON) SprRewardButtonICON->gameObject()->SetActive(false);
+  SetUILabelLocPos(LabRewardButtonText.Get(), {0.0f, 0.0f, 0.0f});
 }
 
 void ZorvFreecoinTaskItem::SetRewardButtonICON(bool complete) {
-  adIconShown = true;
-  SprRewardButtonICON = "Kanguanggao";
-  SprRewardButtonICONColor = complete ? kWhite : FreeCoinColor{122, 120, 120};
-  buttonTextMovedRight = true;
+  if (SprRewardButtonICON) SprRewardButtonICON->gameObject()->SetActive(true);
+  SetSpriteName(SprRewardButtonICON.Get(), "Kanguanggao");
+  SetSpriteColor(SprRewardButtonICON.Get(), complete ? engine::Color::white() : Rgb(122, 120, 120));
+  SetUILabelLocPos(LabRewardButtonText.Get(), {kButtonTextRight, 0.0f, 0.0f});
 }
 
 void ZorvFreecoinTaskItem::SetButtonBG(bool active) {
-  SprRewardButtonBGColor = active ? FreeCoinColor{255, 227, 0} : FreeCoinColor{178, 178, 178};
-  ButtonAni = active;
+  SetSpriteColor(SprRewardButtonBG.Get(), active ? Rgb(255, 227, 0) : Rgb(178, 178, 178));
+  Run(ButtonAni, active);
 }
 
 void ZorvFreecoinTaskItem::SetClickFun(int taskId, std::function<void(int)> action) {
@@ -258,16 +324,31 @@ void ZorvFreecoinTaskItem::SetClickFun(int taskId, std::function<void(int)> acti
 }
 
 void ZorvFreecoinTaskItem::OnClick() {
-  ++clicks;
+  ItemBar::OnClick();
   if (ClickButtonFun) ClickButtonFun(TaskID);
+}
+
+void ZorvFreecoinTaskTab::DescribeFields(engine::Fields<ZorvFreecoinTaskTab>& fields) {
+  fields.Inherit<ItemBar>()
+      .Add("SprSelect", &ZorvFreecoinTaskTab::SprSelect)
+      .Add("Donghua", &ZorvFreecoinTaskTab::Donghua)
+      .Add("DaGou", &ZorvFreecoinTaskTab::DaGou);
 }
 
 void ZorvFreecoinTaskTab::SetTaskTabBG(bool complete, bool got) {
   const bool active = complete && !got;
-  background = active ? kPink : FreeCoinColor{128, 128, 128};
-  Donghua = active;
-  DaGou = got;
+  SetSpriteColor(ItemBG.Get(), active ? Rgb(255, 2, 101) : Rgb(128, 128, 128));
+  if (active && Donghua) {
+    Donghua->transform()->SetLocalRotation(engine::Quaternion::identity());
+    Donghua->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
+  Run(Donghua, active);
+  Show(DaGou, got);
 }
+
+void ZorvFreecoinTaskTab::SetTaskTabOrder(int order) { SetUILabelText(LabMainIntro.Get(), std::to_string(order)); }
+
+void ZorvFreecoinTaskTab::SetTaskTabSelect(bool selected) { Show(SprSelect, selected); }
 
 void FreeCoinTaskList::Draw(const std::vector<FreeCoinTask>& tasks, const std::vector<ZorvFreecoinTaskItem*>& rows,
                             const std::vector<ZorvFreecoinTaskTab*>& tabs, std::size_t selected,

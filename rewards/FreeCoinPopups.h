@@ -2,26 +2,25 @@
 //
 // ZorvGetLastFCoinPop: redeems, once, the claims an earlier day left unclaimed, at 60 % of what
 // they are worth with today's collection (three times that with the triple card, or after an
-// ad); the free-coin view opens it instead of its window while the statistics service's redeem
-// flag is set. Redeeming stores 0 unclaimed claims, which clears the flag.
+// ad); the free-coin view opens it through the popup hub instead of its window while the
+// statistics service's redeem flag is set. Redeeming stores 0 unclaimed claims, which clears the
+// flag.
 //
 // ZorvWeaponFreeCoinWindowsController: gives a struggling player, once, the coins of one weapon
 // upgrade: the upgrade cost of level travel − 1, after which the travel's play counter is spent.
 //
-// ZorvFreecoinTaskItem, ZorvFreecoinTaskTab: the rows and tabs of a free-coin task list
-// (FreeCoinTaskList draws one from task records).
+// The pop-up and the window live in the popup hub's template ("GetLastFCPop", "WeaponFreeCoin"),
+// whose fields name their widgets; the hub opens them (ShowLastFCPop, ShowWeaponFreeCoinWindows).
 //
-// As in the free-coin view, what the widgets show is kept in plain fields for the template and
-// for tests.
+// ZorvFreecoinTaskItem, ZorvFreecoinTaskTab: the rows and tabs of a free-coin task list
+// (FreeCoinTaskList draws one from task records), list items over their own templates
+// ("UI/FreecoinTaskItem", "UI/FreecoinTaskTab").
 //
 // Example:
-//   auto* pop = object->AddComponent<ZorvGetLastFCoinPop>();
-//   pop->ShowGetLastFCoinPop();      // "4 missed, 1000 worth, 600 to redeem"
-//   pop->Act("GetFreeCoin");         // 600 coins through the reveal page
+//   hub->ShowLastFCPop();                 // "4 missed, 1000 worth, 600 to redeem"
+//   hub->GetLastFCPop->GetFreeCoin();     // 600 coins through the reveal page
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,11 +28,25 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/controls/ItemBar.h"
+#include "ui/popups/WindowBase.h"
+
+namespace engine {
+class Animation;
+class AtlasSprite;
+class BoxCollider;
+class GameObject;
+class Label;
+class ProgressBar;
+}  // namespace engine
 
 class ZorvGetLastFCoinPop : public engine::ComponentOf<ZorvGetLastFCoinPop> {
  public:
   ZORV_COMPONENT(ZorvGetLastFCoinPop);
+  static void DescribeFields(engine::Fields<ZorvGetLastFCoinPop>& fields);
+  static void Messages(engine::MessageTable& table);
   static constexpr float kRedeemShare = 0.6f;
 
   void ShowGetLastFCoinPop();
@@ -45,113 +58,90 @@ class ZorvGetLastFCoinPop : public engine::ComponentOf<ZorvGetLastFCoinPop> {
   void WatchADGeCoin();
   void RealGetFreeCoin(int multiplier);
   void GOT_BUTTON();
-  void CloseGetLastFCoinPop() { popShown = false; }
+  void CloseGetLastFCoinPop();
   void BuyTripleCard();
   void BuyNoAds();
   void PaySuccess();
   void PayFail() {}
   void BuyRichBuff();
   void RefreshWindows() { SetLastcoinViewNoAD(); }
-  void SetNoADICON() { adIconShown = false; }
-  bool Act(std::string_view name);
+  void SetNoADICON();
+  // popShown: the pop-up is up.
+  bool popShown() const;
 
-  std::string LabNotGetTimes, LabMissTOTCoin, LabCanGetCoin, LabDoubleCoinCount, LabTrepleCardPrice, LabBuffZengyi,
-      LabBuffAddFreeCoinCount;
-  bool popShown = false;
-  bool singleGetShown = false;
-  bool doubleGetShown = false;
-  std::array<float, 3> x3IconPosition{62.0f, 0.0f, 0.0f};
-  bool adIconShown = false;
-  bool noAdShown = false;
-  bool buyTripleCardShown = false;
-  bool buffShown = false;
-  bool buyBuffShown = false;
-  bool spinnerShown = false;
+  engine::Ref<engine::Label> LabNotGetTimes, LabMissTOTCoin, LabCanGetCoin, LabDoubleCoinCount, LabTrepleCardPrice,
+      LabBuffZengyi, LabBuffAddFreeCoinCount;
+  engine::Ref<engine::GameObject> GojLastFcoin, GobjSingleGetBtn, GobjDoubleGetBth, GobjX3ICON, GobjADICON, GobjNoAD,
+      GobjBuyTripleCardBtn, gobjAddFreeCoinBuff, GobjBuyBuffBth;
   int CanGetCoin = 0;
   int Beshu = 3;
   std::string RewardType;
-  std::string lastToast;
 
  private:
   engine::Routine WatchAD();
 };
 
-class ZorvWeaponFreeCoinWindowsController : public engine::ComponentOf<ZorvWeaponFreeCoinWindowsController> {
+class ZorvWeaponFreeCoinWindowsController : public engine::ComponentOf<ZorvWeaponFreeCoinWindowsController, WindowBase> {
  public:
   ZORV_COMPONENT(ZorvWeaponFreeCoinWindowsController);
+  static void DescribeFields(engine::Fields<ZorvWeaponFreeCoinWindowsController>& fields);
+  static void Messages(engine::MessageTable& table);
 
   void SetNeedGetFreeCoin(int travel);
-  void Setinfo(std::string text) { info = std::move(text); }
-  void SetButtonFunc(std::function<void()> callback) { callFunc = std::move(callback); }
-  void ShowWeaponFreeCoinWindows() { windowShown = true; }
-  void CloseWindows() { windowShown = false; }
-  void ClickButton();
+  void Setinfo(std::string text) override { WindowBase::Setinfo(std::move(text)); }
+  void SetButtonFunc(std::function<void()> callback) override { callFunc = std::move(callback); }
+  void ShowWeaponFreeCoinWindows();
+  void CloseWindows();
+  void ClickButton() override;
+  bool windowShown() const;
 
   int NeedBuyWeaponLevel = 0;
-  bool windowShown = false;
-  std::string info;
-  std::function<void()> callFunc;
+  engine::Ref<engine::GameObject> GobjWeaponFreeCoinWindows;
 
  private:
   int Cost() const;
 };
 
-// The task widgets' colours, 0 to 255.
-using FreeCoinColor = std::array<std::uint8_t, 3>;
-
-class ZorvFreecoinTaskItem : public engine::ComponentOf<ZorvFreecoinTaskItem> {
+class ZorvFreecoinTaskItem : public engine::ComponentOf<ZorvFreecoinTaskItem, ItemBar> {
  public:
   ZORV_COMPONENT(ZorvFreecoinTaskItem);
+  static void DescribeFields(engine::Fields<ZorvFreecoinTaskItem>& fields);
+  static constexpr std::string_view kTemplate = "UI/FreecoinTaskItem";
 
   void SetTaskItemBG();
   void SetTaskinfo(std::string text);
   void SetOrder(int order);
   void SetTaskProgress(int count, int target);
-  void SetSliderValue(float value) { SliderTaskProgress = value; }
+  void SetSliderValue(float value);
   void SetGetRewardButtonBG(bool complete, bool got);
   void SetRewardButtontNoADS();
   void SetRewardButtonICON(bool complete);
   void SetButtonBG(bool active);
   void SetClickFun(int taskId, std::function<void(int)> action);
-  void OnClick();
+  void OnClick() override;
 
-  std::string itemBG;
-  FreeCoinColor itemBGColor{255, 255, 255};
-  std::string LabTaskInfo;
-  FreeCoinColor LabTaskInfoColor{255, 255, 255};
-  std::string LabTaskProgress, LabTaskOrder, LabRewardButtonText;
-  int LabRewardButtonFontSize = 0;
-  float SliderTaskProgress = 0.0f;
-  std::string SprTaskProgress;
-  FreeCoinColor SprTaskProgressColor{255, 255, 255};
-  bool adIconShown = false;
-  std::string SprRewardButtonICON;
-  FreeCoinColor SprRewardButtonICONColor{255, 255, 255};
-  bool buttonTextMovedRight = false;
-  FreeCoinColor SprRewardButtonBGColor{178, 178, 178};
-  std::string SprRewardButtonBG;
-  bool ButtonAni = false;
-  bool DaGou = false;
-  bool Button_Tiji = true;
-  bool BoxCRewardButton = true;
+  engine::Ref<engine::Label> LabTaskProgress, LabTaskOrder, LabRewardButtonText;
+  engine::Ref<engine::ProgressBar> SliderTaskProgress;
+  engine::Ref<engine::AtlasSprite> SprTaskProgress, SprRewardButtonICON, SprRewardButtonBG;
+  engine::Ref<engine::GameObject> DaGou, Button_Tiji;
+  engine::Ref<engine::BoxCollider> BoxCRewardButton;
+  engine::Ref<engine::Animation> ButtonAni;
   std::function<void(int)> ClickButtonFun;
   int TaskID = 0;
-  int clicks = 0;
 };
 
-class ZorvFreecoinTaskTab : public engine::ComponentOf<ZorvFreecoinTaskTab> {
+class ZorvFreecoinTaskTab : public engine::ComponentOf<ZorvFreecoinTaskTab, ItemBar> {
  public:
   ZORV_COMPONENT(ZorvFreecoinTaskTab);
+  static void DescribeFields(engine::Fields<ZorvFreecoinTaskTab>& fields);
+  static constexpr std::string_view kTemplate = "UI/FreecoinTaskTab";
 
   void SetTaskTabBG(bool complete, bool got);
-  void SetTaskTabOrder(int order) { text = std::to_string(order); }
-  void SetTaskTabSelect(bool selected) { SprSelect = selected; }
+  void SetTaskTabOrder(int order);
+  void SetTaskTabSelect(bool selected);
 
-  FreeCoinColor background{128, 128, 128};
-  bool Donghua = false;
-  bool DaGou = false;
-  bool SprSelect = false;
-  std::string text;
+  engine::Ref<engine::GameObject> SprSelect, DaGou;
+  engine::Ref<engine::Animation> Donghua;
 };
 
 // FreeCoinTaskList: the list that draws free-coin tasks: one row per task, in order, and a tab

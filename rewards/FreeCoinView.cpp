@@ -14,16 +14,32 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/anim/Animation.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "rewards/AdSequence.h"
 #include "rewards/FreeCoinNeighbours.h"
+#include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/controls/MyButton.h"
+#include "ui/controls/WidgetSetters.h"
 
 using Quillon::PlayerPrefs;
+using rewards_kit::SetText;
+using rewards_kit::Show;
+using rewards_kit::Shown;
 
 namespace {
 
@@ -46,16 +62,130 @@ std::string Rounded(float value) { return std::to_string(static_cast<int>(std::l
 
 }  // namespace
 
-// ---- life cycle ----
+// ---- fields and actions ----
 
-void VwParts4FreeCoins::Awake() { Call4Init(); }
-
-void VwParts4FreeCoins::OnDestroy() {
-  if (observer_ != 0) NotificationCenter::DefaultCenter()->RemoveObserver(observer_);
-  observer_ = 0;
+void VwParts4FreeCoins::DescribeFields(engine::Fields<VwParts4FreeCoins>& fields) {
+  fields.Inherit<ImplViewBase>()
+      .Add("gobjICON", &VwParts4FreeCoins::gobjICON)
+      .Add("labBtnTime", &VwParts4FreeCoins::labBtnTime)
+      .Add("cishuObj", &VwParts4FreeCoins::cishuObj)
+      .Add("cishu", &VwParts4FreeCoins::cishu)
+      .Add("cishubg", &VwParts4FreeCoins::cishubg)
+      .Add("CoinsIcon", &VwParts4FreeCoins::CoinsIcon)
+      .Add("GobjICONGuideRing", &VwParts4FreeCoins::GobjICONGuideRing)
+      .Add("GobjGuideHipanel", &VwParts4FreeCoins::GobjGuideHipanel)
+      .Add("gobjView", &VwParts4FreeCoins::gobjView)
+      .Add("SprViewHidePanel", &VwParts4FreeCoins::SprViewHidePanel)
+      .Add("labCoin", &VwParts4FreeCoins::labCoin)
+      .Add("WeaponCoinsAnimator", &VwParts4FreeCoins::WeaponCoinsAnimator)
+      .Add("NorCoin", &VwParts4FreeCoins::NorCoin)
+      .Add("DoubleCoin", &VwParts4FreeCoins::DoubleCoin)
+      .Add("gobjSingleBtn", &VwParts4FreeCoins::gobjSingleBtn)
+      .Add("gobjVwBtnWatch", &VwParts4FreeCoins::gobjVwBtnWatch)
+      .Add("gobdaojishi", &VwParts4FreeCoins::gobdaojishi)
+      .Add("labBtnTimeW", &VwParts4FreeCoins::labBtnTimeW)
+      .Add("gobjBtonGetChild", &VwParts4FreeCoins::gobjBtonGetChild)
+      .Add("Gobjtomorrow", &VwParts4FreeCoins::Gobjtomorrow)
+      .Add("tomorrowLable", &VwParts4FreeCoins::tomorrowLable)
+      .Add("GobjUseDiamondSkip", &VwParts4FreeCoins::GobjUseDiamondSkip)
+      .Add("LabDiamondSkipCost", &VwParts4FreeCoins::LabDiamondSkipCost)
+      .Add("BuyTripleCardBtn", &VwParts4FreeCoins::BuyTripleCardBtn)
+      .Add("TripleCardPrice", &VwParts4FreeCoins::TripleCardPrice)
+      .Add("BuyNoADButton", &VwParts4FreeCoins::BuyNoADButton)
+      .Add("NoADPrice", &VwParts4FreeCoins::NoADPrice)
+      .Add("gobjAddFreeCoinBuff", &VwParts4FreeCoins::gobjAddFreeCoinBuff)
+      .Add("LabBuffZengyi", &VwParts4FreeCoins::LabBuffZengyi)
+      .Add("LabBuffAddFreeCoinCount", &VwParts4FreeCoins::LabBuffAddFreeCoinCount)
+      .Add("GobjBuyBuffTips", &VwParts4FreeCoins::GobjBuyBuffTips)
+      .Add("GoCoinShopButton", &VwParts4FreeCoins::GoCoinShopButton)
+      .Add("gobjGuideGetbotton", &VwParts4FreeCoins::gobjGuideGetbotton)
+      .Add("gobjViewYingdao", &VwParts4FreeCoins::gobjViewYingdao)
+      .Add("gobjCancelButton", &VwParts4FreeCoins::gobjCancelButton)
+      .Add("NOINSTLlAD", &VwParts4FreeCoins::NOINSTLlAD)
+      .Add("DiamondsSaleParent", &VwParts4FreeCoins::DiamondsSaleParent)
+      .Add("WATCH_localPosition_y", &VwParts4FreeCoins::WATCH_localPosition_y)
+      .Add("NoADsWATCH_localPosition_y", &VwParts4FreeCoins::NoADsWATCH_localPosition_y);
 }
 
-void VwParts4FreeCoins::OnEnable() { Call4Show(); }
+void VwParts4FreeCoins::Messages(engine::MessageTable& table) {
+  ViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, FreeCoinClickBtn2View));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickGuideBtn2View));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickNomalGetIT));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, test001));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickBtnWacth));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickCloseView));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, RealCloseWindow));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickGuideWacth));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ClickSkipDaoJiShi));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, BuyTripleCard));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, BuyNoAds));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, BuyRichBuff));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, JumpCoinShop));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, FreeCoinView));
+  table.Add(ZORV_MESSAGE(VwParts4FreeCoins, ResetNumFreecoin));
+}
+
+bool VwParts4FreeCoins::viewShown() const { return Shown(gobjView); }
+
+std::string VwParts4FreeCoins::iconAction() const {
+  const MyButton* button = gobjICON && gobjICON->transform()->childCount() > 0
+                               ? gobjICON->transform()->GetChild(0)->gameObject()->GetComponent<MyButton>()
+                               : nullptr;
+  return button != nullptr ? button->onClickName : std::string();
+}
+
+std::string VwParts4FreeCoins::cancelAction() const {
+  const MyButton* button = gobjCancelButton ? gobjCancelButton->GetComponent<MyButton>() : nullptr;
+  return button != nullptr ? button->onClickName : std::string();
+}
+
+void VwParts4FreeCoins::SetAction(const engine::Ref<engine::GameObject>& button, std::string_view action) {
+  if (MyButton* touch = button ? button->GetComponent<MyButton>() : nullptr) touch->onClickName = std::string(action);
+}
+
+void VwParts4FreeCoins::SetBadgeColor(const std::array<std::uint8_t, 4>& rgba) {
+  if (cishubg) cishubg->SetColor(engine::Color(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f));
+}
+
+void VwParts4FreeCoins::Animate(engine::GameObject* object, bool on) {
+  if (object == nullptr) return;
+  if (auto* animation = object->GetComponent<engine::Animation>()) animation->SetEnabled(on);
+  if (!on) {
+    object->transform()->SetLocalRotation(engine::Quaternion::identity());
+    object->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
+}
+
+void VwParts4FreeCoins::SetLabCoinScale(float scale) {
+  if (labCoin) labCoin->transform()->SetLocalScale({scale, scale, scale});
+}
+
+void VwParts4FreeCoins::SetBackdropEnabled(bool on) {
+  if (!SprViewHidePanel) return;
+  if (auto* touch = SprViewHidePanel->gameObject()->GetComponent<MyButton>()) touch->SetEnabled(on);
+  if (auto* area = SprViewHidePanel->gameObject()->GetComponent<engine::BoxCollider>()) area->SetEnabled(on);
+}
+
+bool VwParts4FreeCoins::backdropEnabled() const {
+  const MyButton* touch = SprViewHidePanel ? SprViewHidePanel->gameObject()->GetComponent<MyButton>() : nullptr;
+  return touch != nullptr && touch->enabled();
+}
+
+void VwParts4FreeCoins::SetWindowHeight() {
+  if (!gobjVwBtnWatch) return;
+  engine::Transform* at = gobjVwBtnWatch->transform();
+  const engine::Vector3 position = at->localPosition();
+  at->SetLocalPosition({position.x, IsNoADs() ? NoADsWATCH_localPosition_y : WATCH_localPosition_y, position.z});
+}
+
+// ---- life cycle ----
+
+void VwParts4FreeCoins::Call4Destroy() {
+  if (observer_ != 0) NotificationCenter::DefaultCenter()->RemoveObserver(observer_);
+  observer_ = 0;
+  ViewBase::Call4Destroy();
+}
 
 void VwParts4FreeCoins::Update() {
   if (!isRunning) return;
@@ -71,6 +201,7 @@ void VwParts4FreeCoins::Update() {
 }
 
 void VwParts4FreeCoins::Call4Init() {
+  ViewBase::Call4Init();
   freecoin = 0;
   ReInit();
   RefreshCishu();
@@ -81,24 +212,29 @@ void VwParts4FreeCoins::Call4Init() {
 }
 
 void VwParts4FreeCoins::Call4Show() {
+  ViewBase::Call4Show();
   isRunning = false;
-  goCoinShopShown = true;
-  tomorrowPosition = {0.0f, -340.0f, 0.0f};
-  viewShown = watchBtnShown = singleBtnShown = guideGetShown = false;
-  daojishiShown = false;
-  tomorrowShown = viewYingdaoShown = diamondSkipShown = false;
+  Show(GoCoinShopButton, true);
+  if (tomorrowLable) tomorrowLable->transform()->SetLocalPosition({0.0f, -340.0f, 0.0f});
+  for (const auto* hidden : {&gobjView, &gobjVwBtnWatch, &gobjSingleBtn, &gobjGuideGetbotton, &gobdaojishi, &Gobjtomorrow,
+                             &gobjViewYingdao, &GobjUseDiamondSkip}) {
+    Show(*hidden, false);
+  }
   coinsText_ = Text("COINS");
   const Collection collection = CountCollection();
-  for (std::size_t row = 0; row < breakdown.size(); ++row) {
-    breakdown[row].count = std::to_string(collection.counts[row]);
-    breakdown[row].amount = std::to_string(collection.Term(row));
+  engine::Transform* panel = gobjView ? gobjView->transform()->Find(kBreakdown) : nullptr;
+  for (std::size_t row = 0; panel != nullptr && row < collection.counts.size(); ++row) {
+    if (static_cast<int>(row) >= panel->childCount()) break;
+    engine::Transform* line = panel->GetChild(static_cast<int>(row));
+    WidgetSetters::LabelText(FindComponent<engine::Label>(line->Find("Count"), false), std::to_string(collection.counts[row]));
+    WidgetSetters::LabelText(FindComponent<engine::Label>(line->Find("Amount"), false), std::to_string(collection.Term(row)));
   }
   RefreshCoinLab();
   // The card's offer shows the price of the goods it buys.
-  NoADPrice = GetNoADSPrice();
-  TripleCardPrice = PriceOf(kTripleGoods);
+  SetText(NoADPrice, GetNoADSPrice());
+  SetText(TripleCardPrice, PriceOf(kTripleGoods));
   curRole = Factory()->GetZorvRoleService()->GetDefaultCharacter();
-  labCoinScale = 1.0f;
+  SetLabCoinScale(1.0f);
   if (curRole && curRole->level >= 1) {
     UpdateTimeStr();
     RefreshCishu();
@@ -109,17 +245,17 @@ void VwParts4FreeCoins::Call4Show() {
 
 void VwParts4FreeCoins::RefreshCoinLab() {
   freecoin = GetCanFreeCoin();
-  labCoin = std::to_string(tweenfreecoin);
-  NorCoin = std::to_string(freecoin);
-  DoubleCoin = Rounded((1.0f + AddFreeCoinBuff()) * static_cast<float>(freecoin) * static_cast<float>(Beishu));
+  SetText(labCoin, std::to_string(tweenfreecoin));
+  SetText(NorCoin, std::to_string(freecoin));
+  SetText(DoubleCoin, Rounded((1.0f + AddFreeCoinBuff()) * static_cast<float>(freecoin) * static_cast<float>(Beishu)));
 }
 
 // ---- countdown and badge ----
 
 void VwParts4FreeCoins::ShowReadyClaim() {
   const bool card = IsNoADs();
-  singleBtnShown = !card;
-  watchBtnShown = card;
+  Show(gobjSingleBtn, !card);
+  Show(gobjVwBtnWatch, card);
   if (!card && IsInFreeCoinPage) Log("TouTiaoRewardAButtonShow", {"mult_rw", "free_coin"});
 }
 
@@ -137,52 +273,66 @@ void VwParts4FreeCoins::UpdateTimeStr() {
   const int s = static_cast<int>(std::clamp<std::int64_t>(whole, -1, 1'000'000'000));
   if (s < 1) {
     ShowReadyClaim();
-    tomorrowShown = daojishiShown = diamondSkipShown = false;
-    labBtnTime = Text("Home_Freecoin_Title");
+    Show(Gobjtomorrow, false);
+    Show(gobdaojishi, false);
+    Show(GobjUseDiamondSkip, false);
+    SetText(labBtnTime, Text("Home_Freecoin_Title"));
     shownSeconds_ = -1;
     isRunning = false;
     RefreshCishu();
     return;
   }
-  singleBtnShown = watchBtnShown = tomorrowShown = false;
-  diamondSkipShown = true;
-  if (showgobjViewtime) daojishiShown = true;
+  Show(gobjSingleBtn, false);
+  Show(gobjVwBtnWatch, false);
+  Show(Gobjtomorrow, false);
+  Show(GobjUseDiamondSkip, true);
+  if (showgobjViewtime) Show(gobdaojishi, true);
   WriteCountdown(s);
+  if (gobjBtonGetChild) gobjBtonGetChild->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   isRunning = true;
 }
 
 void VwParts4FreeCoins::WriteCountdown(int seconds) {
-  // Each frame asks; the labels change only when the shown second does, and are written in place.
+  // Each frame asks; the labels change only when the shown second does.
   if (seconds == shownSeconds_) return;
   shownSeconds_ = seconds;
   ++countdownFormats;
   const int minutes = seconds / 60;
   const int rest = seconds % 60;
-  labBtnTimeW.clear();
-  AppendTwoDigits(labBtnTimeW, minutes);
-  labBtnTimeW.push_back(':');
-  AppendTwoDigits(labBtnTimeW, rest);
-  labBtnTime.assign(coinsText_);
-  labBtnTime.push_back('\n');
-  labBtnTime.append(labBtnTimeW);
+  windowText_.clear();
+  AppendTwoDigits(windowText_, minutes);
+  windowText_.push_back(':');
+  AppendTwoDigits(windowText_, rest);
+  iconText_.assign(coinsText_);
+  iconText_.push_back('\n');
+  iconText_.append(windowText_);
+  SetText(labBtnTimeW, windowText_);
+  SetText(labBtnTime, iconText_);
 }
 
 void VwParts4FreeCoins::RefreshCishu() {
-  labBtnTime = Text("Home_Freecoin_Title");
+  SetText(labBtnTime, Text("Home_Freecoin_Title"));
   shownSeconds_ = -1;
   const int count = GetNumFreecoin();
   const int remaining = kClaimsPerDay - count;
+  engine::GameObject* coinIcon = CoinsIcon ? CoinsIcon->gameObject() : nullptr;
+  if (cishuObj) {
+    cishuObj->transform()->SetLocalRotation(engine::Quaternion::identity());
+    cishuObj->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
   if (count < kClaimsPerDay) {
-    cishuShown = true;
+    Show(cishuObj, true);
     CangetFreecoin = !isRunning;
-    cishubg = isRunning ? kBadgeWaiting : kBadgeReady;
-    badgeAnimating = coinIconPulsing = !isRunning;
+    SetBadgeColor(isRunning ? kBadgeWaiting : kBadgeReady);
+    if (isRunning && cishu) cishu->SetColor(engine::Color::white());
+    Animate(cishuObj.Get(), !isRunning);
+    Animate(coinIcon, !isRunning);
   } else {
     ShowTodayisFinish();
-    cishuShown = false;
-    coinIconPulsing = false;
+    Show(cishuObj, false);
+    Animate(coinIcon, false);
   }
-  cishu = std::to_string(remaining);
+  SetText(cishu, std::to_string(remaining));
   FreeCoinNeighbours::Shared().notifyFreeMarketBox();
   // The countdown writes the icon label again on its next frame.
   if (isRunning) UpdateTimeStr();
@@ -191,16 +341,21 @@ void VwParts4FreeCoins::RefreshCishu() {
 void VwParts4FreeCoins::ShowTodayisFinish() {
   CangetFreecoin = false;
   isRunning = false;
-  daojishiShown = false;
-  tomorrowShown = true;
-  coinIconPulsing = false;
+  Show(gobdaojishi, false);
+  Show(Gobjtomorrow, true);
+  if (CoinsIcon) CoinsIcon->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 void VwParts4FreeCoins::SetGuide() {
   const bool done = Occurred(kGuideFreeCoin);
-  iconDepth = done ? 0 : -1000;
-  iconAction = done ? "FreeCoinClickBtn2View" : "ClickGuideBtn2View";
-  guideRingShown = guideHintShown = !done;
+  if (gobjICON) {
+    if (auto* icon = gobjICON->GetComponent<engine::Widget>()) icon->SetDepth(done ? 0 : -1000);
+    if (gobjICON->transform()->childCount() > 0) {
+      SetAction(gobjICON->transform()->GetChild(0)->gameObject(), done ? "FreeCoinClickBtn2View" : "ClickGuideBtn2View");
+    }
+  }
+  Show(GobjICONGuideRing, !done);
+  Show(GobjGuideHipanel, !done);
 }
 
 // ---- opening the window ----
@@ -217,67 +372,69 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
   Play("SFX_GetBag");
   Log("FreeCoin_Click_Btn", {"0"});
   Log("Guide_UpgradeWeaponNextDO_Step", {"ClickFreecoin"});
-  cancelAction = "ClickCloseView";
+  SetAction(gobjCancelButton, "ClickCloseView");
 }
 
 void VwParts4FreeCoins::FreecoinReShow() {
-  noInterstitialLabelShown = FreeCoinNeighbours::Shared().CanShowInterstitials();
+  Show(NOINSTLlAD, FreeCoinNeighbours::Shared().CanShowInterstitials());
   ReInit();
   const bool card = IsNoADs();
-  windowHeight = card ? NoADsWATCH_localPosition_y : WATCH_localPosition_y;
+  SetWindowHeight();
   if (card) {
-    tripleCardOfferShown = false;
+    Show(BuyTripleCardBtn, false);
   } else {
-    TripleCardPrice = PriceOf(kTripleGoods);
-    tripleCardOfferShown = RewardNeighbours::Device().canPay;
+    SetText(TripleCardPrice, PriceOf(kTripleGoods));
+    Show(BuyTripleCardBtn, RewardNeighbours::Device().canPay);
   }
-  noAdOfferShown = false;
+  Show(BuyNoADButton, false);
   SetAddFreeCoinBuff();
   RefreshFreeCoinView();
   RefreshCishu();
-  viewShown = true;
+  Show(gobjView, true);
 }
 
 void VwParts4FreeCoins::RefreshFreeCoinView() {
-  daojishiShown = tomorrowShown = singleBtnShown = watchBtnShown = guideGetShown = diamondSkipShown = false;
-  cancelShown = true;
-  watchBtnLaidOutForCard = IsNoADs();
+  for (const auto* hidden : {&gobdaojishi, &Gobjtomorrow, &gobjSingleBtn, &gobjVwBtnWatch, &gobjGuideGetbotton, &GobjUseDiamondSkip}) {
+    Show(*hidden, false);
+  }
+  Show(gobjCancelButton, true);
+  SetWindowHeight();
   UpdateTimeStr();
 }
 
 void VwParts4FreeCoins::SetAddFreeCoinBuff() {
   const float bonus = AddFreeCoinBuff();
-  buffShown = bonus > 0.0f;
-  buyBuffTipsShown = bonus == 0.0f;
-  LabBuffZengyi = Rounded(bonus * 100.0f) + "%";
-  LabBuffAddFreeCoinCount = "+" + Rounded(bonus * static_cast<float>(GetCanFreeCoin()));
+  Show(gobjAddFreeCoinBuff, bonus > 0.0f);
+  Show(GobjBuyBuffTips, bonus == 0.0f);
+  SetText(LabBuffZengyi, Rounded(bonus * 100.0f) + "%");
+  SetText(LabBuffAddFreeCoinCount, "+" + Rounded(bonus * static_cast<float>(GetCanFreeCoin())));
 }
 
 void VwParts4FreeCoins::SetLabDiamondSkipCost() {
-  LabDiamondSkipCost = std::to_string(SkipDaoJiShiCost()) + " / " +
-                       std::to_string(Factory()->GetZorvUserInfoService()->GetDiamondCount());
+  SetText(LabDiamondSkipCost, std::to_string(SkipDaoJiShiCost()) + " / " +
+                                  std::to_string(Factory()->GetZorvUserInfoService()->GetDiamondCount()));
 }
 
 void VwParts4FreeCoins::RefreshWindows() {
   SetAddFreeCoinBuff();
-  windowHeight = IsNoADs() ? NoADsWATCH_localPosition_y : WATCH_localPosition_y;
+  SetWindowHeight();
   RefreshFreeCoinView();
   RefreshCoinLab();
   SetLabDiamondSkipCost();
 }
 
 void VwParts4FreeCoins::FreeCoinView() {
-  labCoin = std::to_string(freecoin);
-  tripleCardOfferShown = !IsNoADs() && RewardNeighbours::Device().canPay;
+  SetText(labCoin, std::to_string(freecoin));
+  Show(BuyTripleCardBtn, !IsNoADs() && RewardNeighbours::Device().canPay);
   SetAddFreeCoinBuff();
-  windowHeight = IsNoADs() ? NoADsWATCH_localPosition_y : WATCH_localPosition_y;
+  SetWindowHeight();
   RefreshFreeCoinView();
 }
 
 engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
-  coinsAnimatorOn = true;
+  if (WeaponCoinsAnimator) WeaponCoinsAnimator->SetEnabled(true);
   tweenfreecoin = 0;
-  labCoin = "0";
+  SetText(labCoin, "0");
   co_await engine::WaitForSeconds(0.05f);
   for (int i = 0; i < 6; ++i) {
     Play("SFX_Enemy_Coin");
@@ -289,32 +446,35 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
   const int target = freecoin;
   for (float t = 0.0f; t < flashScoreTime; t += engine::Time::deltaTime()) {
     const float f = t / flashScoreTime;
-    labCoinScale = 1.8f + (1.0f - 1.8f) * f;
+    SetLabCoinScale(1.8f + (1.0f - 1.8f) * f);
     tweenfreecoin = static_cast<int>(static_cast<float>(target) * f);
-    labCoin = std::to_string(tweenfreecoin);
+    SetText(labCoin, std::to_string(tweenfreecoin));
     co_await engine::NextFrame{};
   }
   tweenfreecoin = target;
-  labCoin = std::to_string(target);
-  labCoinScale = 1.0f;
+  SetText(labCoin, std::to_string(target));
+  SetLabCoinScale(1.0f);
   co_await engine::WaitForSeconds(0.2f);
-  labCoinScale = 1.8f;
+  if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.8f, 0.07f).SetTarget(this);
   Play("SFX_GetDiamond");
   Play("SFX_ICON_Unlock");
   co_await engine::WaitForSeconds(0.07f);
-  labCoinScale = 1.0f;
+  if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.0f, 0.07f).SetTarget(this);
   co_await engine::WaitForSeconds(0.07f);
-  labCoinScale = 1.0f;
+  engine::Tweens::Kill(this);
+  SetLabCoinScale(1.0f);
   if (isGuideFreeView) {
-    daojishiShown = false;
-    guideGetShown = viewYingdaoShown = true;
+    Show(gobdaojishi, false);
+    Show(gobjGuideGetbotton, true);
+    Show(gobjViewYingdao, true);
     Log("Guide_CompleteFreeCoin", {"0"});
   } else {
     IsInFreeCoinPage = true;
     if (CangetFreecoin) {
       ShowReadyClaim();
     } else {
-      singleBtnShown = watchBtnShown = false;
+      Show(gobjSingleBtn, false);
+      Show(gobjVwBtnWatch, false);
     }
   }
 }
@@ -325,23 +485,13 @@ void VwParts4FreeCoins::ClickNomalGetIT() { GetFreeCoin(1, [this] { GetNomarFree
 
 void VwParts4FreeCoins::GetNomarFreeCoinCallBack() {
   FreecoinReShow();
-  viewShown = false;
+  Show(gobjView, false);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW);
 }
 
-void VwParts4FreeCoins::ClickWatchAd() {
+void VwParts4FreeCoins::test001() {
   StopRoutine("test001");
-  StartRoutine("test001", test001());
-}
-
-engine::Routine VwParts4FreeCoins::test001() {
-  MyButton::SetIsFreeze(true);
-  spinnerShown = true;
-  co_await engine::WaitForSecondsRealtime(1.0f);
-  spinnerShown = false;
-  MyButton::SetIsFreeze(false);
-  isRunning = false;
-  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); }, [this] { WatchFail(); });
+  StartRoutine("test001", WatchAdSequence(1.0f, [this] { isRunning = false; }, [this] { WatchSuccess(); }, [this] { WatchFail(); }));
 }
 
 void VwParts4FreeCoins::WatchSuccess() { GetFreeCoin(Beishu, [this] { FreecoinReShow(); }); }
@@ -357,7 +507,7 @@ void VwParts4FreeCoins::ClickBtnWacth() {
 }
 
 void VwParts4FreeCoins::ClickCloseView() {
-  labCoinScale = 1.0f;
+  SetLabCoinScale(1.0f);
   if (CangetFreecoin) {
     // Closing with a claim ready claims it.
     if (IsNoADs()) {
@@ -372,21 +522,24 @@ void VwParts4FreeCoins::ClickCloseView() {
 }
 
 void VwParts4FreeCoins::RealCloseWindow() {
-  viewShown = false;
+  Show(gobjView, false);
   StopRoutine("DelayTweenFreecoin");
+  engine::Tweens::Kill(this);
   for (std::string_view sound : {"SFX_GameResult", "SFX_BuyDiamond", "SFX_ICON_Unlock"}) Factory()->GetAudioService()->StopAudio(sound);
 }
 
 // ---- the guided first claim ----
 
 void VwParts4FreeCoins::ClickGuideBtn2View() {
-  noInterstitialLabelShown = FreeCoinNeighbours::Shared().CanShowInterstitials();
-  buffShown = buyBuffTipsShown = tripleCardOfferShown = noAdOfferShown = false;
-  viewYingdaoShown = guideRingShown = guideHintShown = false;
-  singleBtnShown = watchBtnShown = cancelShown = false;
-  iconDepth = 0;
-  backdropEnabled = false;
-  guideGetShown = viewShown = true;
+  Show(NOINSTLlAD, FreeCoinNeighbours::Shared().CanShowInterstitials());
+  for (const auto* hidden : {&gobjAddFreeCoinBuff, &GobjBuyBuffTips, &BuyTripleCardBtn, &BuyNoADButton, &gobjViewYingdao,
+                             &GobjICONGuideRing, &gobjSingleBtn, &gobjVwBtnWatch, &gobjCancelButton}) {
+    Show(*hidden, false);
+  }
+  if (auto* icon = gobjICON ? gobjICON->GetComponent<engine::Widget>() : nullptr) icon->SetDepth(0);
+  SetBackdropEnabled(false);
+  Show(gobjGuideGetbotton, true);
+  Show(gobjView, true);
   isGuideFreeView = true;
   freecoin = GetCanFreeCoin();
   StopRoutine("DelayTweenFreecoin");
@@ -402,7 +555,9 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
   Log("Guide_CompleteFreeCoin", {"1"});
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(10204);
-  guideGetShown = viewYingdaoShown = viewShown = false;
+  Show(gobjGuideGetbotton, false);
+  Show(gobjViewYingdao, false);
+  Show(gobjView, false);
   isGuideFreeView = false;
   SetGuide();
 }
@@ -437,17 +592,17 @@ void VwParts4FreeCoins::BuyNoAds() {
 }
 
 void VwParts4FreeCoins::PaySuccess() {
-  tripleCardOfferShown = noAdOfferShown = false;
-  watchBtnPressOffset = false;
+  Show(BuyTripleCardBtn, false);
+  Show(BuyNoADButton, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal);
   Log("BuyNoAds_On_FreecoinWindow", {"1"});
 }
 
 void VwParts4FreeCoins::BuyNoADSucc() {
   if (GetNumFreecoin() < kClaimsPerDay) {
-    singleBtnShown = false;
-    watchBtnShown = true;
-    watchBtnLaidOutForCard = true;
+    Show(gobjSingleBtn, false);
+    Show(gobjVwBtnWatch, true);
+    SetWindowHeight();
   }
 }
 
@@ -470,29 +625,3 @@ void VwParts4FreeCoins::JumpCoinShop() {
   NotificationCenter::Post(this, ZorVNotificationConstant::HOME_TO_MARKETCOIN);
 }
 
-bool VwParts4FreeCoins::Act(std::string_view name) {
-  static const std::pair<std::string_view, void (VwParts4FreeCoins::*)()> kActions[] = {
-      {"FreeCoinClickBtn2View", &VwParts4FreeCoins::FreeCoinClickBtn2View},
-      {"ClickGuideBtn2View", &VwParts4FreeCoins::ClickGuideBtn2View},
-      {"ClickNomalGetIT", &VwParts4FreeCoins::ClickNomalGetIT},
-      {"test001", &VwParts4FreeCoins::ClickWatchAd},
-      {"ClickBtnWacth", &VwParts4FreeCoins::ClickBtnWacth},
-      {"ClickCloseView", &VwParts4FreeCoins::ClickCloseView},
-      {"RealCloseWindow", &VwParts4FreeCoins::RealCloseWindow},
-      {"ClickGuideWacth", &VwParts4FreeCoins::ClickGuideWacth},
-      {"ClickSkipDaoJiShi", &VwParts4FreeCoins::ClickSkipDaoJiShi},
-      {"BuyTripleCard", &VwParts4FreeCoins::BuyTripleCard},
-      {"BuyNoAds", &VwParts4FreeCoins::BuyNoAds},
-      {"BuyRichBuff", &VwParts4FreeCoins::BuyRichBuff},
-      {"JumpCoinShop", &VwParts4FreeCoins::JumpCoinShop},
-      {"FreeCoinView", &VwParts4FreeCoins::FreeCoinView},
-      {"ResetNumFreecoin", &VwParts4FreeCoins::ResetNumFreecoin},
-  };
-  for (const auto& [action, member] : kActions) {
-    if (action == name) {
-      (this->*member)();
-      return true;
-    }
-  }
-  return false;
-}

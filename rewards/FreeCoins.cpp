@@ -203,5 +203,5 @@ void VwParts4FreeCoins::SkipDaoJiShi(int cost) {
   UpdateTimeStr();
   SetUserSkipDaoJiShiTimes(GetUserSkipDaoJiShiTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
-  cancelAction = "RealCloseWindow";
+  SetAction(gobjCancelButton, "RealCloseWindow");
 }

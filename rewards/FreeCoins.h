@@ -11,13 +11,12 @@
 // times that, and the role's free-coin bonus adds its percentage. Every grant goes through the
 // reward-reveal page. Nothing is scheduled before the guided first claim (guide 10200).
 //
-// The view. What the scene's widgets show is kept in plain fields (labels as text, groups as
-// shown flags, the icon button's action name), so the home screen's template binds them and
-// tests read them. The countdown formats its labels only when the shown second changes and
-// writes them in place.
+// The view, a view part of the home screen over its template ("UI/FreeCoinView"), whose fields
+// name the icon's and the window's widgets. The countdown formats its labels only when the
+// shown second changes.
 //
 // Example:
-//   VwParts4FreeCoins* coins = object->AddComponent<VwParts4FreeCoins>();   // Call4Init on Awake
+//   auto* coins = UiPages::Load(VwParts4FreeCoins::kTemplate, home)->GetComponent<VwParts4FreeCoins>();
 //   coins->FreeCoinClickBtn2View();   // the window, or the pop-up of an earlier day's coins
 //   coins->ClickNomalGetIT();         // one claim, granted on the reveal page
 //   if (VwParts4FreeCoins::CangetFreecoin) ShowTip();
@@ -33,13 +32,23 @@
 #include "engine/date/DateTime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/views/ViewBase.h"
 
+namespace engine {
+class Animation;
+class AtlasSprite;
+class GameObject;
+class Label;
+}  // namespace engine
 struct RoleDetailData;
 
-class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
+class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins, ViewBase> {
  public:
   ZORV_COMPONENT(VwParts4FreeCoins);
+  static void DescribeFields(engine::Fields<VwParts4FreeCoins>& fields);
+  static void Messages(engine::MessageTable& table);
 
   // ---- the rules ----
   static constexpr std::array<float, 6> limitTimeSecond{0.0f, 900.0f, 1800.0f, 1800.0f, 1800.0f, 1800.0f};
@@ -96,12 +105,14 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
   bool isRunning = false;
 
   // ---- the view ----
-  void Awake() override;
-  void OnDestroy() override;
-  void OnEnable() override;
+  static constexpr std::string_view kTemplate = "UI/FreeCoinView";
+  // kBreakdown: the breakdown panel, a fixed child of the window; each of its seven rows has a
+  // "Count" and an "Amount" label.
+  static constexpr std::string_view kBreakdown = "weapon";
+  void Call4Init() override;
+  void Call4Show() override;
+  void Call4Destroy() override;
   void Update() override;
-  void Call4Init();
-  void Call4Show();
   void UpdateTimeStr();
   void RefreshCishu();
   void ShowTodayisFinish();
@@ -116,7 +127,8 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
   void FreeCoinView();
   void ClickNomalGetIT();
   void GetNomarFreeCoinCallBack();
-  void ClickWatchAd();  // the scene's action name is test001
+  // test001: the watch-an-ad claim (the scene's action name).
+  void test001();
   void WatchSuccess();
   void WatchFail() {}
   void ClickBtnWacth();
@@ -136,61 +148,47 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
   static std::string GetNoADSPrice();
   // PriceOf: the store's price text of `goods`, the coin shop's price of its row as fallback.
   static std::string PriceOf(std::string_view goods);
-  // Act: the control action of `name`, as the scene's buttons call them.
-  bool Act(std::string_view name);
+  // viewShown, iconAction, cancelAction: the window is up; the actions of the icon's and the
+  // close button's touch buttons.
+  bool viewShown() const;
+  bool backdropEnabled() const;
+  std::string iconAction() const;
+  std::string cancelAction() const;
 
   // Colours of the badge background: waiting and ready.
   static constexpr std::array<std::uint8_t, 4> kBadgeWaiting{0, 199, 199, 255};
   static constexpr std::array<std::uint8_t, 4> kBadgeReady{255, 18, 92, 255};
 
   // The icon.
-  std::string iconAction = "FreeCoinClickBtn2View";
-  int iconDepth = 0;
-  bool guideRingShown = false;
-  bool guideHintShown = false;
-  std::string labBtnTime;
-  bool cishuShown = false;
-  std::string cishu;
-  std::array<std::uint8_t, 4> cishubg = kBadgeReady;
-  bool badgeAnimating = false;
-  bool coinIconPulsing = false;
+  engine::Ref<engine::GameObject> gobjICON;
+  engine::Ref<engine::Label> labBtnTime;
+  engine::Ref<engine::GameObject> cishuObj;
+  engine::Ref<engine::Label> cishu;
+  engine::Ref<engine::AtlasSprite> cishubg;
+  engine::Ref<engine::AtlasSprite> CoinsIcon;
+  engine::Ref<engine::GameObject> GobjICONGuideRing, GobjGuideHipanel;
   // The window.
-  bool viewShown = false;
-  bool backdropEnabled = true;
-  std::string labCoin = "0";
-  float labCoinScale = 1.0f;
-  bool coinsAnimatorOn = false;
-  std::string NorCoin, DoubleCoin;
-  // The breakdown: white, green, blue, purple, gold weapons, hairs and skins, parts.
-  struct BreakdownRow {
-    std::string count, amount;
-  };
-  std::array<BreakdownRow, 7> breakdown;
-  bool singleBtnShown = false;
-  bool watchBtnShown = false;
-  bool watchBtnLaidOutForCard = false;
-  bool watchBtnPressOffset = true;
-  bool daojishiShown = false;
-  std::string labBtnTimeW;
-  bool tomorrowShown = false;
-  std::array<float, 3> tomorrowPosition{0, 0, 0};
-  bool diamondSkipShown = false;
-  std::string LabDiamondSkipCost;
-  bool tripleCardOfferShown = false;
-  std::string TripleCardPrice;
-  bool noAdOfferShown = false;
-  std::string NoADPrice;
-  bool buffShown = false;
-  bool buyBuffTipsShown = false;
-  std::string LabBuffZengyi, LabBuffAddFreeCoinCount;
-  bool goCoinShopShown = false;
-  bool guideGetShown = false;
-  bool viewYingdaoShown = false;
-  bool cancelShown = true;
-  std::string cancelAction = "ClickCloseView";
-  bool noInterstitialLabelShown = false;
-  float windowHeight = 30.0f;
-  bool spinnerShown = false;
+  engine::Ref<engine::GameObject> gobjView;
+  engine::Ref<engine::AtlasSprite> SprViewHidePanel;
+  engine::Ref<engine::Label> labCoin;
+  engine::Ref<engine::Animation> WeaponCoinsAnimator;
+  engine::Ref<engine::Label> NorCoin, DoubleCoin;
+  engine::Ref<engine::GameObject> gobjSingleBtn, gobjVwBtnWatch;
+  engine::Ref<engine::GameObject> gobdaojishi;
+  engine::Ref<engine::Label> labBtnTimeW;
+  engine::Ref<engine::GameObject> gobjBtonGetChild;
+  engine::Ref<engine::GameObject> Gobjtomorrow;
+  engine::Ref<engine::Label> tomorrowLable;
+  engine::Ref<engine::GameObject> GobjUseDiamondSkip;
+  engine::Ref<engine::Label> LabDiamondSkipCost;
+  engine::Ref<engine::GameObject> BuyTripleCardBtn;
+  engine::Ref<engine::Label> TripleCardPrice;
+  engine::Ref<engine::GameObject> BuyNoADButton;
+  engine::Ref<engine::Label> NoADPrice;
+  engine::Ref<engine::GameObject> gobjAddFreeCoinBuff;
+  engine::Ref<engine::Label> LabBuffZengyi, LabBuffAddFreeCoinCount;
+  engine::Ref<engine::GameObject> GobjBuyBuffTips, GoCoinShopButton, gobjGuideGetbotton, gobjViewYingdao, gobjCancelButton,
+      NOINSTLlAD, DiamondsSaleParent;
 
   int tweenfreecoin = 0;
   float delayiconssound = 0.05f;
@@ -207,10 +205,17 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins> {
 
  private:
   engine::Routine DelayTweenFreecoin();
-  engine::Routine test001();
   void ShowReadyClaim();
   void WriteCountdown(int seconds);
+  void SetWindowHeight();
+  void SetAction(const engine::Ref<engine::GameObject>& button, std::string_view action);
+  void SetBadgeColor(const std::array<std::uint8_t, 4>& rgba);
+  void Animate(engine::GameObject* object, bool on);
+  void SetLabCoinScale(float scale);
+  void SetBackdropEnabled(bool on);
   int shownSeconds_ = -1;
   std::uint64_t observer_ = 0;
   std::string coinsText_;
+  // The countdown's texts, kept so a frame writes them in place.
+  std::string iconText_, windowText_;
 };

@@ -15,12 +15,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/InputField.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/GiftCodes.h"
 #include "rewards/LevelGift.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
+#include "engine/widgets/Label.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -62,7 +66,15 @@ bool ReportFreeCoinsAndGifts() {
   FreeCoinNeighbours::Use(std::move(installed));
 
   // Free coins: the guided claim, then a server day's six.
-  auto* view = engine::GameObject::Create("VwParts4FreeCoins")->AddComponent<VwParts4FreeCoins>();
+  engine::GameObject* coinsPage = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
+  auto* view = coinsPage != nullptr ? coinsPage->GetComponent<VwParts4FreeCoins>() : nullptr;
+  if (view == nullptr) {
+    std::printf("zorv: free coins: the view's page cannot be built\n");
+    FreeCoinNeighbours::Use(nullptr);
+    engine::DateTime::SetClock({});
+    ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
+    return ran;
+  }
   view->ClickGuideBtn2View();
   engine::Loop::Run(120, kFrame);
   const int guided = view->freecoin;
@@ -83,28 +95,32 @@ bool ReportFreeCoinsAndGifts() {
     FinishPage();
     std::printf("zorv: free coins: claim %d after %lld s: +%d coins, %d coins; next shows %s\n", claim,
                 static_cast<long long>(wait), user->GetCoinCount() - before, user->GetCoinCount(),
-                PlayerPrefs::HasKey(GMKeys::K_TADS()) ? view->labBtnTimeW.c_str() : "done for today");
+                PlayerPrefs::HasKey(GMKeys::K_TADS()) ? view->labBtnTimeW->text().c_str() : "done for today");
   }
   std::printf("zorv: free coins: waits %s; \"K_TADS\" %s; ready %s\n", waits.c_str(),
               PlayerPrefs::HasKey(GMKeys::K_TADS()) ? "kept" : "gone", VwParts4FreeCoins::CangetFreecoin ? "yes" : "no");
 
-  // Level gifts at level 12: one press each, in order.
-  if (role != nullptr) {
+  // Level gifts at level 12: one press each, in order, on the popup hub's window.
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub == nullptr && UiPages::Load(UiPages::kCommonPopup, nullptr) != nullptr) {
+    engine::Loop::Run(1, kFrame);
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  engine::GameObject* giftPage = role != nullptr ? UiPages::Load(VwParts4LvlGive::kTemplate, nullptr) : nullptr;
+  VwParts4LvlGive* button = giftPage != nullptr ? giftPage->GetComponent<VwParts4LvlGive>() : nullptr;
+  ZorvLevelGiftWindow* window = hub != nullptr ? hub->m_zorvLevelGiftWindow.Get() : nullptr;
+  if (button != nullptr && window != nullptr) {
     role->level = 12;
     role->lastLvfGift = 0;
-    auto* button = engine::GameObject::Create("VwParts4LvlGive")->AddComponent<VwParts4LvlGive>();
     button->Call4Show();
-    std::printf("zorv: level gifts at level 12: next Lv.%d, %s ready\n", button->curLvl, button->CiShulable.c_str());
+    std::printf("zorv: level gifts at level 12: next Lv.%d, %s ready\n", button->curLvl, button->CiShulable->text().c_str());
     button->LVGiftClickBtn2View();
-    ZorvLevelGiftWindow* window = ZorvLevelGiftWindow::Shared();
-    for (int guard = 0; guard < 5 && window->gobjVwBtnWatch; ++guard) {
+    for (int guard = 0; guard < 5 && window->getShown(); ++guard) {
       const int level = window->curLvl;
-      const int coins = user->GetCoinCount();
       window->ClickBtnWacth();
       FinishPage();
       std::printf("zorv: level gift Lv.%d taken: %d coins, %d gems; next Lv.%d, %s ready\n", level, user->GetCoinCount(),
-                  user->GetDiamondCount(), window->curLvl, button->CiShulable.c_str());
-      (void)coins;
+                  user->GetDiamondCount(), window->curLvl, button->CiShulable->text().c_str());
     }
     window->ClickCloseView();
   }
@@ -112,7 +128,8 @@ bool ReportFreeCoinsAndGifts() {
   // The seeded gift code, twice.
   for (int attempt = 1; attempt <= 2; ++attempt) {
     engine::Ref<ZorvCheckCDKEY> window(ZorvCheckCDKEY::Open());
-    window->CDKEYNum = "WINTER2023";
+    if (!window) break;
+    window->CDKEYNum->SetValue("WINTER2023");
     const int coins = user->GetCoinCount(), gems = user->GetDiamondCount();
     toasts->last.clear();
     window->CheckCDKey();

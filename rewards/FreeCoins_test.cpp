@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -9,6 +14,8 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoinPopups.h"
@@ -16,9 +23,20 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
 #include "testing/TableFolder.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Widget.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/Transform.h"
+#include "rewards/RewardViewKit.h"
 
 using Quillon::PlayerPrefs;
+using rewards_kit::Shown;
+using rewards_kit::Text;
 
 namespace {
 
@@ -26,7 +44,7 @@ ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFact
 
 class FreeCoinsTest : public ServerClientFixture {
  protected:
-  FreeCoinsTest() {
+  FreeCoinsTest() : builtResources(engine::Resources::root()) {
     // A day's noon, so the cooldowns of a day stay on it.
     now = *engine::DateTime::FromParts(2026, 3, 2, 12, 0, 0);
     auto owned = std::make_unique<FreeCoinNeighbours>();
@@ -42,8 +60,27 @@ class FreeCoinsTest : public ServerClientFixture {
     MyButton::SetIsFreeze(false);
   }
 
+  // Hub: the popup hub as the game builds it from its template, with the free-coin pop-up, the
+  // weapon coin window and the level-gift window.
+  ZorvCommonPopup* Hub() {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub;
+    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+    Step();
+    return ZorvCommonPopup::zorvCommonPopupInstance();
+  }
   void GuideDone() { Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwParts4FreeCoins::kGuideFreeCoin); }
-  VwParts4FreeCoins* View() { return engine::GameObject::Create("FreeCoins")->AddComponent<VwParts4FreeCoins>(); }
+  // View: the free-coin view as the home screen builds it from its template.
+  VwParts4FreeCoins* View() {
+    engine::GameObject* page = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
+    EXPECT_NE(page, nullptr);
+    return page != nullptr ? page->GetComponent<VwParts4FreeCoins>() : nullptr;
+  }
+  static int IconDepth(VwParts4FreeCoins* view) { return view->gobjICON->GetComponent<engine::Widget>()->depth(); }
+  static std::array<std::uint8_t, 4> BadgeColor(VwParts4FreeCoins* view) {
+    const engine::Color c = view->cishubg->color();
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  }
   int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
   GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
   // Wait: seconds until the next claim, from the stored ticks.
@@ -60,6 +97,17 @@ class FreeCoinsTest : public ServerClientFixture {
     chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
   }
 
+  // KeepPages: the page templates and atlases of the built resources, copied into a table
+  // folder that has taken over the resource root.
+  void KeepPages(const engine::testing::TableFolder& tables) const {
+    for (const char* path : {"UI/ZorvCommonPopup.json", "UI/LvGiftButton.json", "UI/WatchADGetItem.json", "UI/FreeCoinView.json", "atlases/Common.json", "atlases/Battle.json"}) {
+      const std::filesystem::path to = tables.folder().Path() / path;
+      std::filesystem::create_directories(to.parent_path());
+      std::filesystem::copy_file(builtResources / path, to, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
+  std::filesystem::path builtResources;
   FreeCoinNeighbours* popups = nullptr;
 };
 
@@ -67,12 +115,15 @@ TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsN
   VwParts4FreeCoins* view = View();
   EXPECT_EQ(view->GetNumFreecoin(), 0);
   EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
-  EXPECT_EQ(view->iconAction, "ClickGuideBtn2View");
-  EXPECT_EQ(view->iconDepth, -1000);
+  EXPECT_EQ(view->iconAction(), "ClickGuideBtn2View");
+  EXPECT_EQ(IconDepth(view), -1000);
+  EXPECT_TRUE(Shown(view->GobjICONGuideRing));
 
   view->ClickGuideBtn2View();
   EXPECT_TRUE(view->isGuideFreeView);
-  EXPECT_FALSE(view->cancelShown);
+  EXPECT_FALSE(Shown(view->gobjCancelButton));
+  EXPECT_FALSE(view->backdropEnabled());
+  EXPECT_EQ(IconDepth(view), 0);
   const int before = Coins();
   const int amount = view->freecoin;
   view->ClickGuideWacth();
@@ -80,8 +131,9 @@ TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsN
   EXPECT_EQ(view->GetNumFreecoin(), 0) << "and is not one of the day's six";
   EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin));
   EXPECT_EQ(popups->guideKeysDeleted, 1);
-  EXPECT_EQ(view->iconAction, "FreeCoinClickBtn2View");
+  EXPECT_EQ(view->iconAction(), "FreeCoinClickBtn2View");
   EXPECT_FALSE(view->isGuideFreeView);
+  EXPECT_FALSE(view->viewShown());
 
   view->FreeCoinClickBtn2View();
   ASSERT_TRUE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
@@ -102,8 +154,8 @@ TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule
   EXPECT_FALSE(PlayerPrefs::HasKey(GMKeys::K_TADS()));
   EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
   EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
-  EXPECT_FALSE(view->cishuShown);
-  EXPECT_TRUE(view->tomorrowShown);
+  EXPECT_FALSE(Shown(view->cishuObj));
+  EXPECT_TRUE(Shown(view->Gobjtomorrow));
   EXPECT_FALSE(VwParts4FreeCoins::CangetFreecoin);
 
   // The next server day starts over, the first claim ready at once.
@@ -164,7 +216,7 @@ TEST_F(FreeCoinsTest, ASkipSpendsDiamondsOrOffersThemAndItsCountRestartsEachServ
   EXPECT_EQ(user->GetDiamondCount(), 0);
   EXPECT_EQ(Wait(), 0);
   EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
-  EXPECT_EQ(view->cancelAction, "RealCloseWindow");
+  EXPECT_EQ(view->cancelAction(), "RealCloseWindow");
   EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 1);
 
   RewardNeighbours::Device().canPay = false;
@@ -200,23 +252,26 @@ TEST_F(FreeCoinsTest, TheCountdownShowsWholeMinutesAndSecondsThenTurnsReady) {
   view->FreeCoinClickBtn2View();
   ClaimWhenReady(view);
   view->UpdateTimeStr();
-  EXPECT_EQ(view->labBtnTimeW, "15:00");
-  EXPECT_TRUE(view->labBtnTime.ends_with("\n15:00"));
+  EXPECT_EQ(Text(view->labBtnTimeW), "15:00");
+  EXPECT_TRUE(Text(view->labBtnTime).ends_with("\n15:00"));
   EXPECT_TRUE(view->isRunning);
-  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeWaiting);
-  EXPECT_TRUE(view->diamondSkipShown);
+  EXPECT_EQ(BadgeColor(view), VwParts4FreeCoins::kBadgeWaiting);
+  EXPECT_TRUE(Shown(view->GobjUseDiamondSkip));
+  EXPECT_TRUE(Shown(view->gobdaojishi));
   Advance(1.5);
   Step();
-  EXPECT_EQ(view->labBtnTimeW, "14:58") << "whole seconds, truncated";
+  EXPECT_EQ(Text(view->labBtnTimeW), "14:58") << "whole seconds, truncated";
   Advance(900);
   Step();
   EXPECT_FALSE(view->isRunning);
   EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
-  EXPECT_EQ(view->cishubg, VwParts4FreeCoins::kBadgeReady);
-  EXPECT_EQ(view->cishu, "5");
+  EXPECT_EQ(BadgeColor(view), VwParts4FreeCoins::kBadgeReady);
+  EXPECT_EQ(Text(view->cishu), "5");
+  EXPECT_TRUE(Shown(view->gobjSingleBtn)) << "without the card the single claim is offered";
+  EXPECT_FALSE(Shown(view->gobjVwBtnWatch));
   ClaimWhenReady(view);
   view->UpdateTimeStr();
-  EXPECT_EQ(view->labBtnTimeW, "30:00") << "minutes are not folded into hours";
+  EXPECT_EQ(Text(view->labBtnTimeW), "30:00") << "minutes are not folded into hours";
 }
 
 TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
@@ -227,18 +282,19 @@ TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
   ASSERT_TRUE(VwParts4FreeCoins::CangetFreecoin);
   view->ClickCloseView();
   EXPECT_EQ(view->GetNumFreecoin(), 1);
-  EXPECT_FALSE(view->viewShown);
+  EXPECT_FALSE(view->viewShown());
 
   Advance(900);
   view->FreeCoinClickBtn2View();
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
-  view->Act("test001");
+  view->gobjSingleBtn->transform()->Find("WatchAd")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_TRUE(popups->spinnerShown);
   Step(70);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_EQ(view->GetNumFreecoin(), 1);
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
-  view->Act("test001");
+  view->test001();
   Step(70);
   EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
 }
@@ -255,6 +311,7 @@ class PricedFreeCoinsTest : public FreeCoinsTest {
     std::string upgrades = "header\n";
     for (int l = 1; l <= 20; ++l) upgrades += std::to_string(l) + "\tq000\t" + std::to_string(100 * l) + "\tq001\t5\t0\t0.01\n";
     tables.Write("WeaponUpgradeData", upgrades);
+    KeepPages(tables);
   }
   engine::testing::TableFolder tables;
 };
@@ -263,33 +320,41 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   ASSERT_EQ(VwParts4FreeCoins::GetCanFreeCoin(), 250);
   Stats()->SetLastNotGetFreeCoinTimes(4);
   Stats()->SetCanGetLastNotFreeCoin(true);
-  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
-  pop->ShowGetLastFCoinPop();
-  EXPECT_EQ(pop->LabNotGetTimes, "4");
-  EXPECT_EQ(pop->LabMissTOTCoin, "1000");
-  EXPECT_EQ(pop->LabCanGetCoin, "600");
-  EXPECT_EQ(pop->LabDoubleCoinCount, "1800");
-  EXPECT_TRUE(pop->singleGetShown);
-  EXPECT_FALSE(pop->doubleGetShown);
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  ZorvGetLastFCoinPop* pop = hub->GetLastFCPop.Get();
+  ASSERT_NE(pop, nullptr);
+  FreeCoinNeighbours::Shared().ShowLastFCPop();
+  EXPECT_TRUE(pop->popShown());
+  EXPECT_EQ(Text(pop->LabNotGetTimes), "4");
+  EXPECT_EQ(Text(pop->LabMissTOTCoin), "1000");
+  EXPECT_EQ(Text(pop->LabCanGetCoin), "600");
+  EXPECT_EQ(Text(pop->LabDoubleCoinCount), "1800");
+  EXPECT_TRUE(Shown(pop->GobjSingleGetBtn));
+  EXPECT_FALSE(Shown(pop->GobjDoubleGetBth));
+  EXPECT_FLOAT_EQ(pop->GobjX3ICON->transform()->localPosition().x, 62.0f);
 
   RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
   role->AddFreeCoinBuff = 10;
   pop->RefreshPop();
-  EXPECT_EQ(pop->LabDoubleCoinCount, "1980");
-  EXPECT_EQ(pop->LabBuffAddFreeCoinCount, "+60");
-  EXPECT_EQ(pop->LabBuffZengyi, "10%");
+  EXPECT_EQ(Text(pop->LabDoubleCoinCount), "1980");
+  EXPECT_EQ(Text(pop->LabBuffAddFreeCoinCount), "+60");
+  EXPECT_EQ(Text(pop->LabBuffZengyi), "10%");
+  EXPECT_TRUE(Shown(pop->gobjAddFreeCoinBuff));
+  EXPECT_FALSE(Shown(pop->GobjBuyBuffBth));
 
-  pop->CloseGetLastFCoinPop();
+  pop->GojLastFcoin->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(pop->popShown());
   EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
   RewardNeighbours::Recorded().clear();
   const int before = Coins();
-  pop->ShowGetLastFCoinPop();
-  pop->Act("GetFreeCoin");
+  hub->ShowLastFCPop();
+  pop->GobjSingleGetBtn->transform()->Find("Get")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(Coins(), before + 660) << "the bonus applies to the redemption";
   EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
   EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
-  EXPECT_FALSE(pop->popShown);
+  EXPECT_FALSE(pop->popShown());
   bool logged = false;
   for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) {
     if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
@@ -298,24 +363,28 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
 }
 
 TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
-  auto* pop = engine::GameObject::Create("Pop")->AddComponent<ZorvGetLastFCoinPop>();
+  ZorvGetLastFCoinPop* pop = Hub()->GetLastFCPop.Get();
+  ASSERT_NE(pop, nullptr);
   pop->RefreshPop();
-  EXPECT_EQ(pop->LabNotGetTimes, "6");
+  EXPECT_EQ(Text(pop->LabNotGetTimes), "6");
   EXPECT_EQ(pop->CanGetCoin, 900);
 }
 
 TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTheTravelOnce) {
-  auto* window = engine::GameObject::Create("WeaponCoins")->AddComponent<ZorvWeaponFreeCoinWindowsController>();
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  ZorvWeaponFreeCoinWindowsController* window = hub->CurWeaponFreeCoin.Get();
+  ASSERT_NE(window, nullptr);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   ASSERT_TRUE(Stats()->GetNeedGiveFreeMoney(4));
-  window->SetNeedGetFreeCoin(4);
-  window->ShowWeaponFreeCoinWindows();
-  EXPECT_EQ(window->info, "400") << "the upgrade from level 3";
+  hub->ShowWeaponFreeCoinWindows(4);
+  EXPECT_TRUE(window->windowShown());
+  EXPECT_EQ(window->LabInfo->text(), "400") << "the upgrade from level 3";
   const int before = Coins();
-  window->ClickButton();
+  window->SprButtonBg->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(Coins(), before + 400);
-  EXPECT_FALSE(window->windowShown);
+  EXPECT_FALSE(window->windowShown());
   EXPECT_FALSE(Stats()->GetNeedGiveFreeMoney(4)) << "the offer is spent for good";
 }
 
@@ -323,26 +392,33 @@ TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
   std::vector<ZorvFreecoinTaskItem*> rows;
   std::vector<ZorvFreecoinTaskTab*> tabs;
   for (int i = 0; i < 3; ++i) {
-    auto* object = engine::GameObject::Create("Task");
-    rows.push_back(object->AddComponent<ZorvFreecoinTaskItem>());
-    tabs.push_back(object->AddComponent<ZorvFreecoinTaskTab>());
+    engine::GameObject* row = UiPages::Load(ZorvFreecoinTaskItem::kTemplate, nullptr);
+    engine::GameObject* tab = UiPages::Load(ZorvFreecoinTaskTab::kTemplate, nullptr);
+    ASSERT_TRUE(row != nullptr && tab != nullptr);
+    rows.push_back(row->GetComponent<ZorvFreecoinTaskItem>());
+    tabs.push_back(tab->GetComponent<ZorvFreecoinTaskTab>());
   }
   std::vector<int> claimed;
   FreeCoinTaskList::Draw({{7, "run", 1, 3, false}, {8, "jump", 3, 3, false}, {9, "kill", 5, 5, true}}, rows, tabs, 1,
                          [&](int id) { claimed.push_back(id); });
-  EXPECT_EQ(rows[0]->LabTaskProgress, "1 / 3");
-  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress, 1.0f / 3.0f);
-  EXPECT_FALSE(rows[0]->ButtonAni);
-  EXPECT_FALSE(rows[0]->adIconShown);
-  EXPECT_EQ(rows[1]->SprTaskProgressColor, (FreeCoinColor{255, 2, 101}));
-  EXPECT_TRUE(rows[1]->ButtonAni);
-  EXPECT_TRUE(rows[1]->adIconShown) << "a complete, unclaimed task is claimed by an ad";
-  EXPECT_EQ(tabs[1]->background, (FreeCoinColor{255, 2, 101}));
-  EXPECT_TRUE(tabs[1]->SprSelect);
-  EXPECT_TRUE(rows[2]->DaGou);
-  EXPECT_FALSE(rows[2]->Button_Tiji);
-  EXPECT_TRUE(tabs[2]->DaGou);
-  rows[1]->OnClick();
+  const engine::Color pink(255 / 255.0f, 2 / 255.0f, 101 / 255.0f, 1.0f);
+  EXPECT_EQ(rows[0]->LabTaskProgress->text(), "1 / 3");
+  EXPECT_FLOAT_EQ(rows[0]->SliderTaskProgress->value(), 1.0f / 3.0f);
+  EXPECT_FALSE(rows[0]->ButtonAni->enabled());
+  EXPECT_FALSE(rows[0]->SprRewardButtonICON->gameObject()->activeSelf());
+  EXPECT_EQ(rows[0]->ItemBG->spriteName(), "Player_white_point");
+  EXPECT_EQ(rows[1]->SprTaskProgress->color(), pink);
+  EXPECT_TRUE(rows[1]->ButtonAni->enabled());
+  EXPECT_TRUE(rows[1]->SprRewardButtonICON->gameObject()->activeSelf()) << "a complete, unclaimed task is claimed by an ad";
+  EXPECT_EQ(tabs[1]->ItemBG->color(), pink);
+  EXPECT_TRUE(tabs[1]->SprSelect->activeSelf());
+  EXPECT_FALSE(tabs[0]->SprSelect->activeSelf());
+  EXPECT_TRUE(rows[2]->DaGou->activeSelf());
+  EXPECT_FALSE(rows[2]->Button_Tiji->activeSelf());
+  EXPECT_TRUE(tabs[2]->DaGou->activeSelf());
+  EXPECT_TRUE(tabs[1]->Donghua->enabled());
+  EXPECT_FALSE(tabs[0]->Donghua->enabled());
+  rows[1]->Button_Tiji->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(claimed, (std::vector<int>{8}));
 }
 
@@ -352,55 +428,76 @@ TEST_F(FreeCoinsTest, TaskRowsShowProgressAndTheClaimButtonByState) {
 
 namespace {
 
+// WatchGift: the daily-ad part as the home screen builds it from its template.
+VwPart4WatchADGetItem* WatchGift() {
+  engine::GameObject* page = UiPages::Load(VwPart4WatchADGetItem::kTemplate, nullptr);
+  return page != nullptr ? page->GetComponent<VwPart4WatchADGetItem>() : nullptr;
+}
+
 TEST_F(FreeCoinsTest, FifteenDailyAdsOnFifteenDaysGiveWeaponSixteenOnce) {
-  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
-  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  engine::Ref<VwPart4WatchADGetItem> gift(WatchGift());
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->SprButtonICON->spriteName(), "Kanguanggao");
+  gift->iCON->GetComponent<MyButton>()->SendMessage();
+  EXPECT_TRUE(gift->WatchADsaleDetailPage->activeSelf());
   for (int day = 0; day < 15; ++day) {
     if (day > 0) Advance(24 * 3600 + (day % 3) * 24 * 3600);  // gaps between days do not matter
     gift->ClickWatch();
+    EXPECT_TRUE(popups->spinnerShown) << "the spinner covers the ad manager's wait";
     Step(40);
+    EXPECT_FALSE(popups->spinnerShown);
     if (day == 0) {
       gift->ClickWatch();  // the same day: refused
       EXPECT_EQ(popups->toasts.size(), 1u);
-      EXPECT_EQ(gift->SprButtonICON, "Player_Clock");
+      EXPECT_EQ(gift->SprButtonICON->spriteName(), "Player_Clock");
+      EXPECT_NEAR(gift->WatchTimesJindu->value(), 1.0f / 15.0f, 1e-6);
     }
     if (day == 13) {
       EXPECT_TRUE(popups->giftPackages.empty());
     }
   }
   EXPECT_EQ(popups->giftPackages, (std::vector<ZorvReward>{{"W016", 1}})) << "the fifteenth ad, once";
-  EXPECT_FALSE(gift->partActive);
+  Step();
+  EXPECT_FALSE(gift) << "the part goes for the rest of the scene";
   EXPECT_FALSE(PlayerPrefs::HasKey(std::string(GMKeys::K_WAD_ITEM()) + "WatchLiandao")) << "the counter is deleted";
 }
 
 TEST_F(FreeCoinsTest, AfterTheDaysAdTheButtonCountsDownToServerMidnight) {
   now = *engine::DateTime::FromParts(2026, 3, 2, 23, 59, 58);
-  auto* gift = engine::GameObject::Create("WatchAd")->AddComponent<VwPart4WatchADGetItem>();
+  VwPart4WatchADGetItem* gift = WatchGift();
+  ASSERT_NE(gift, nullptr);
   gift->ClickWatch();
   Step(40);  // the frames do not move the server clock
   Advance(1.0);
   gift->RefreshButtonInfo();
-  EXPECT_EQ(gift->LabButtonText, "00:00:01");
+  EXPECT_EQ(gift->LabButtonText->text(), "00:00:01");
   Advance(1.5);
   Step();
-  EXPECT_EQ(gift->SprButtonICON, "Kanguanggao");
+  EXPECT_EQ(gift->SprButtonICON->spriteName(), "Kanguanggao");
 }
 
 TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
-  auto* window = engine::GameObject::Create("YR")->AddComponent<ZorvWatchADGetYRCoin>();
+  ZorvWatchADGetYRCoin* window = Hub()->WatchADGetYRCoinPop.Get();
+  ASSERT_NE(window, nullptr);
   ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
-  EXPECT_EQ(window->LabRewardCoin, "+600");
-  EXPECT_TRUE(window->GobjWatchADbth);
+  EXPECT_EQ(window->LabRewardCoin->text(), "+600");
+  EXPECT_TRUE(window->GobjWatchADbth->activeSelf());
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
-  window->ClickWatchADBth();
+  window->GobjWatchADbth->GetComponent<MyButton>()->SendMessage();
   Step(40);
-  EXPECT_TRUE(window->windowShown) << "a failed ad shows the window again";
+  EXPECT_TRUE(window->windowShown()) << "a failed ad shows the window again";
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
   window->ClickWatchADBth();
   Step(40);
-  EXPECT_TRUE(window->GobjGotbth);
+  EXPECT_TRUE(window->GobjGotbth->activeSelf());
   window->RefreshBth();
-  EXPECT_FALSE(window->GobjWatchADbth) << "the opener recorded the day";
+  EXPECT_FALSE(window->GobjWatchADbth->activeSelf()) << "the opener recorded the day";
+
+  window->SetNoADICON();
+  EXPECT_FALSE(window->GobjADicon->activeSelf());
+  const engine::Vector3 at = window->LabFreeGetit->transform()->localPosition();
+  EXPECT_FLOAT_EQ(at.x, 70.0f);
+  EXPECT_FLOAT_EQ(at.y, ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage().rfind("Chinese", 0) == 0 ? -5.0f : -9.0f);
 }
 
 }  // namespace
@@ -419,6 +516,7 @@ class LevelGiftTest : public FreeCoinsTest {
       rows += std::to_string(level) + "\t100\t1.00\t7\t500\t-1\t5\t" + (gift ? "b900" : "-1") + "\t100\n";
     }
     tables.Write("CharacterLevelUpConfiguredDataNeiGou", rows);
+    KeepPages(tables);
   }
   engine::testing::TableFolder tables;
 };
@@ -428,27 +526,33 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   ASSERT_NE(role, nullptr);
   role->level = 12;
   role->lastLvfGift = 0;
-  auto* button = engine::GameObject::Create("LvGift")->AddComponent<VwParts4LvlGive>();
-  button->Call4Show();
-  EXPECT_EQ(button->curLvl, 5);
-  EXPECT_EQ(button->CiShulable, "2");
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  engine::GameObject* page = UiPages::Load(VwParts4LvlGive::kTemplate, nullptr);
+  ASSERT_NE(page, nullptr);
+  auto* button = page->GetComponent<VwParts4LvlGive>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->curLvl, 5) << "shown as the page is built";
+  EXPECT_EQ(button->CiShulable->text(), "2");
+  EXPECT_TRUE(button->CiShuIcon->activeSelf());
   EXPECT_TRUE(VwParts4LvlGive::isCanGetLVGift);
-  EXPECT_TRUE(button->labBtnLvl.starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
+  EXPECT_TRUE(button->labBtnLvl->text().starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
 
-  button->LVGiftClickBtn2View();
-  ZorvLevelGiftWindow* window = ZorvLevelGiftWindow::Shared();
-  EXPECT_TRUE(window->gobjVwLvlGit);
-  EXPECT_EQ(window->labVwLvl, "Lv.5");
-  EXPECT_TRUE(window->gobjVwBtnWatch);
-  window->ClickBtnWacth();
+  button->gobjBtnGet->GetComponent<MyButton>()->SendMessage();
+  ZorvLevelGiftWindow* window = hub->m_zorvLevelGiftWindow.Get();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->windowShown());
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.5");
+  EXPECT_TRUE(window->getShown());
+  window->gobjVwBtnWatch->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(role->lastLvfGift, 5);
-  EXPECT_EQ(window->labVwLvl, "Lv.10");
-  EXPECT_EQ(button->CiShulable, "1");
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.10");
+  EXPECT_EQ(button->CiShulable->text(), "1");
   window->ClickBtnWacth();
   EXPECT_EQ(role->lastLvfGift, 10);
-  EXPECT_EQ(window->labVwLvl, "Lv.20");
-  EXPECT_FALSE(window->gobjVwBtnWatch) << "level 20 is not reached";
-  EXPECT_NE(window->TipsLable.find("[D1FF00FF]Lv.20"), std::string::npos);
+  EXPECT_EQ(window->labVwLvl->text(), "Lv.20");
+  EXPECT_FALSE(window->getShown()) << "level 20 is not reached";
+  EXPECT_NE(window->TipsLable->text().find("[D1FF00FF]Lv.20"), std::string::npos);
   window->WatchSuccess();  // a press with nothing ready
   EXPECT_EQ(role->lastLvfGift, 10);
   EXPECT_FALSE(VwParts4LvlGive::isCanGetLVGift);
@@ -457,10 +561,11 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   role->level = 55;
   role->lastLvfGift = 20;
   window->ClickCloseView();
+  EXPECT_FALSE(window->windowShown());
   button->Call4Show();
-  EXPECT_FALSE(button->gobjBtnGet);
+  EXPECT_FALSE(button->gobjBtnGet->activeSelf());
   button->LVGiftClickBtn2View();
-  EXPECT_FALSE(window->gobjVwLvlGit);
+  EXPECT_FALSE(window->windowShown());
 }
 
 }  // namespace

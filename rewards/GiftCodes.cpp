@@ -11,13 +11,21 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/InputField.h"
+#include "core/services/LeastFormServices.h"
+#include "core/services/UnlockFunctionService.h"
+#include "player/InputManager.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/account/ZorvUser.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/WWWMgr.h"
+#include "ui/UiPages.h"
 
 namespace {
 
@@ -69,13 +77,60 @@ void GiftCodeNeighbours::Use(std::unique_ptr<GiftCodeNeighbours> neighbours) {
   CurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<GiftCodeNeighbours>();
 }
 
-ZorvCheckCDKEY* ZorvCheckCDKEY::Open() {
-  return engine::GameObject::Create(std::string(kObjectName))->AddComponent<ZorvCheckCDKEY>();
+void ZorvCheckCDKEY::DescribeFields(engine::Fields<ZorvCheckCDKEY>& fields) {
+  fields.Add("CDKEYNum", &ZorvCheckCDKEY::CDKEYNum);
+}
+
+void ZorvCheckCDKEY::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvCheckCDKEY, CheckCDKey));
+  table.Add(ZORV_MESSAGE(ZorvCheckCDKEY, HideCDKEYWindows));
+}
+
+ZorvCheckCDKEY* ZorvCheckCDKEY::Open(engine::Transform* parent) {
+  engine::GameObject* page = UiPages::Load(kTemplate, parent);
+  if (page == nullptr) return nullptr;
+  page->SetName(std::string(kObjectName));
+  ZorvCheckCDKEY* window = page->GetComponent<ZorvCheckCDKEY>();
+  if (window == nullptr) engine::Log::Error("gift code: the window template has no ZorvCheckCDKEY");
+  return window;
 }
 
 void ZorvCheckCDKEY::HideCDKEYWindows() {
-  windowShown = false;
+  gameObject()->SetActive(false);
   engine::Object::Destroy(this);
+}
+
+bool ZorvCheckCDKEY::_isUnlockEvent() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  UnlockFunctionService* functions = factory->GetFunctionOpenService();
+  ZorvEventService* events = factory->GetZorvEventService();
+  return functions != nullptr && functions->GetFunctionIsOpen("s011") && events != nullptr &&
+         !events->GetDownLoadingEventListStatus();
+}
+
+void ZorvCheckCDKEY::GetTheRealUserID() {
+  FreeCoinNeighbours::Shared().ShowSpinner(true);
+  ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
+  const ZorvUser user = *ZorvUser::GetZorvUserByJson(true, true);
+  engine::Ref<ZorvCheckCDKEY> self(this);
+  engine::Ref<ZorvHttpClien> clientRef(client);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      GameLanguageIP::urlGate(), ZorvHttpClien::LoginForm(user, _isUnlockEvent()),
+      [self, clientRef, user](engine::WebRequest& request, const std::any&) {
+        FreeCoinNeighbours::Shared().ShowSpinner(false);
+        if (!clientRef) return NetworkProblem();
+        clientRef->_GameSvInfoJson(
+            request.text(), user,
+            [self] {
+              InputManager::InHomeSceneCheckAndSaveShouGanValue();
+              if (self) self->CheckCDKey();
+            },
+            [] { NetworkProblem(); });
+      },
+      [](engine::WebRequest&, const std::any&) {
+        FreeCoinNeighbours::Shared().ShowSpinner(false);
+        NetworkProblem();
+      });
 }
 
 // ---- confirm ----
@@ -92,10 +147,7 @@ void ZorvCheckCDKEY::Confirm() {
   auto again = [self] {
     if (self) self->Confirm();
   };
-  auto failed = [self] {
-    if (self) self->spinnerShown = false;
-    NetworkProblem();
-  };
+  auto failed = [] { NetworkProblem(); };
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   const std::string userId = factory->GetZorvUserInfoService()->GetZorvUserId();
   if (userId.empty() || userId == "-1") {
@@ -111,13 +163,14 @@ void ZorvCheckCDKEY::Confirm() {
     ZorvHttpClien::SharedZorvHttpClien()->GetSvInfo(true, again, failed);
     return;
   }
-  const std::string_view code = Trim(CDKEYNum);
+  const std::string typed = CDKEYNum ? CDKEYNum->value() : std::string();
+  const std::string_view code = Trim(typed);
   if (code.empty()) return Toast("好像你忘记填写CDKEY了");
   Send(std::string(code));
 }
 
 void ZorvCheckCDKEY::Send(std::string code) {
-  spinnerShown = true;
+  FreeCoinNeighbours::Shared().ShowSpinner(true);
   pending = true;
   engine::WebForm form;
   form.AddField("cmd", 12LL);
@@ -131,10 +184,8 @@ void ZorvCheckCDKEY::Send(std::string code) {
         if (self) self->OnReply(request.text());
       },
       [self](engine::WebRequest& request, const std::any&) {
-        if (self) {
-          self->spinnerShown = false;
-          self->pending = false;
-        }
+        FreeCoinNeighbours::Shared().ShowSpinner(false);
+        if (self) self->pending = false;
         // The address and the transport's error; the form, and so the code, stays out of the log.
         engine::Log::Warning("_error======= [" + request.url() + "] = [" + request.error() + "]");
         NetworkProblem();
@@ -142,7 +193,7 @@ void ZorvCheckCDKEY::Send(std::string code) {
 }
 
 void ZorvCheckCDKEY::OnReply(const std::string& body) {
-  spinnerShown = false;
+  FreeCoinNeighbours::Shared().ShowSpinner(false);
   pending = false;
   if (body.empty()) return NetworkProblem();
   const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);

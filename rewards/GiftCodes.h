@@ -9,9 +9,12 @@
 // skipped and logged. The typed code is never logged. Codes of past holiday events are granted as
 // the current holiday market's item of the same kind ("HolidayObsoleteItemCompatible").
 //
+// The window is built from its template, whose input field is `CDKEYNum` and whose confirm and
+// close buttons call `CheckCDKey` and `HideCDKEYWindows`.
+//
 // Example:
-//   auto* window = ZorvCheckCDKEY::Open();
-//   window->CDKEYNum = "ZORVSTART";
+//   auto* window = ZorvCheckCDKEY::Open(settingsPage->transform());
+//   window->CDKEYNum->SetValue("ZORVSTART");
 //   window->CheckCDKey();
 #pragma once
 
@@ -23,7 +26,13 @@
 
 #include "core/tables/ZorvReward.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+
+namespace engine {
+class InputField;
+class Transform;
+}  // namespace engine
 
 enum class ObsoleteItemType { HolidayChest = 0, HolidayRmbChest = 1, SuperItem = 2, HighItem = 3, MidItem = 4, LowItem = 5 };
 
@@ -46,14 +55,23 @@ class GiftCodeNeighbours {
 class ZorvCheckCDKEY : public engine::ComponentOf<ZorvCheckCDKEY> {
  public:
   ZORV_COMPONENT(ZorvCheckCDKEY);
+  static void DescribeFields(engine::Fields<ZorvCheckCDKEY>& fields);
+  static void Messages(engine::MessageTable& table);
   static constexpr std::string_view kTemplate = "UI/CD-KEY";
   static constexpr std::string_view kObjectName = "CD-KEY";
   static constexpr std::string_view kObsoleteTable = "HolidayObsoleteItemCompatible";
   static constexpr std::string_view kGatePath = "/Zorv/gateSv";
   static constexpr int kMaxCount = 1'000'000;
 
-  // Open: the settings page's window, on an object named "CD-KEY".
-  static ZorvCheckCDKEY* Open();
+  // Open: the window built from its template under `parent`, its object named "CD-KEY"; null
+  // (logged) when the template does not load.
+  static ZorvCheckCDKEY* Open(engine::Transform* parent = nullptr);
+  // _isUnlockEvent: the events function ("s011") is open and the event service is not
+  // downloading its event list.
+  static bool _isUnlockEvent();
+  // GetTheRealUserID: the window's own user-id fetch (gateway command 2 with the client's login
+  // form and reply handling); a success confirms again.
+  void GetTheRealUserID();
 
   void CheckCDKey();
   void HideCDKEYWindows();
@@ -68,9 +86,7 @@ class ZorvCheckCDKEY : public engine::ComponentOf<ZorvCheckCDKEY> {
   // ReadRewards: the entries of a reply's content, up to the first empty one; bad ones skipped.
   static std::vector<ZorvReward> ReadRewards(std::string_view content);
 
-  std::string CDKEYNum;
-  bool windowShown = true;
-  bool spinnerShown = false;
+  engine::Ref<engine::InputField> CDKEYNum;
   bool pending = false;
   // The last reply's result, for the page and tests: the rewards handed on, or the toast text.
   std::vector<ZorvReward> lastRewards;

@@ -6,10 +6,13 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "engine/scene/Ref.h"
+#include "engine/widgets/InputField.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/ServerSettings.h"
 #include "server/net/GameLanguageIP.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/EngineTest.h"
+#include "core/services/UnlockFunctionService.h"
 
 namespace {
 
@@ -30,7 +33,9 @@ class GiftCodeTest : public AccountServerFixture {
   // Redeem: a fresh window confirms `code` and waits until it has an answer.
   engine::Ref<ZorvCheckCDKEY> Redeem(const std::string& code) {
     engine::Ref<ZorvCheckCDKEY> window(ZorvCheckCDKEY::Open());
-    window->CDKEYNum = code;
+    EXPECT_TRUE(window);
+    if (!window) return window;
+    window->CDKEYNum->SetValue(code);
     const std::size_t toasts = popups->toasts.size();
     const int problems = popups->networkProblems;
     window->CheckCDKey();
@@ -82,7 +87,9 @@ TEST_F(GiftCodeTest, AConfirmWhileOneIsPendingIsIgnored) {
   User()->SetZorvUserId("1005");
   server.Script("/Zorv/gateSv", Reply::Text(R"({"status":"3"})").After(std::chrono::milliseconds(300)));
   ZorvCheckCDKEY* window = ZorvCheckCDKEY::Open();
-  window->CDKEYNum = "A";
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->gameObject()->name(), "CD-KEY");
+  window->CDKEYNum->SetValue("A");
   window->CheckCDKey();
   window->CheckCDKey();
   ASSERT_TRUE(StepUntil([&] { return !popups->toasts.empty(); }));
@@ -112,7 +119,7 @@ TEST_F(GiftCodeTest, EachStatusAndEveryBrokenReplyEndsInOneMessage) {
     engine::Ref<ZorvCheckCDKEY> window = Redeem("CODE");
     ASSERT_TRUE(window);
     EXPECT_EQ(popups->networkProblems, before + 1);
-    EXPECT_FALSE(window->spinnerShown);
+    EXPECT_FALSE(popups->spinnerShown);
     EXPECT_FALSE(window->pending);
   }
 }
@@ -160,6 +167,19 @@ TEST(GiftCodeRewards, ObsoleteHolidayCodesBecomeTheMarketsItemOfTheirKind) {
   EXPECT_EQ(list.at("old_rmb"), "hrmb_now");
   EXPECT_EQ(list.at("odd"), "hchest_now") << "an unknown kind counts as the first";
   EXPECT_EQ(list.count("code"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class GiftCodeEventUnlock : public engine::EngineTest {};
+
+TEST_F(GiftCodeEventUnlock, EventsCountAsUnlockedOnceTheirFunctionIsOpenAndNoListIsDownloading) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_FALSE(ZorvCheckCDKEY::_isUnlockEvent()) << "the events function starts closed";
+  factory->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
+  EXPECT_TRUE(ZorvCheckCDKEY::_isUnlockEvent());
 }
 
 }  // namespace

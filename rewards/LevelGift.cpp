@@ -10,10 +10,18 @@
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "rewards/AdSequence.h"
 #include "rewards/RewardNeighbours.h"
+#include "rewards/RewardViewKit.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameLanguageIP.h"
-#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using rewards_kit::SetText;
+using rewards_kit::Show;
+using rewards_kit::Shown;
 
 namespace {
 
@@ -31,10 +39,23 @@ std::string Level(int level) { return "[D1FF00FF]Lv." + std::to_string(level); }
 
 // ---- the window ----
 
-ZorvLevelGiftWindow* ZorvLevelGiftWindow::Shared() {
-  auto* window = engine::Object::FindObjectOfType<ZorvLevelGiftWindow>(true);
-  return window ? window : engine::GameObject::Create("ZorvLevelGiftWindow")->AddComponent<ZorvLevelGiftWindow>();
+void ZorvLevelGiftWindow::DescribeFields(engine::Fields<ZorvLevelGiftWindow>& fields) {
+  fields.Add("gobjVwLvlGit", &ZorvLevelGiftWindow::gobjVwLvlGit)
+      .Add("labVwLvl", &ZorvLevelGiftWindow::labVwLvl)
+      .Add("gobjVwBtnWatch", &ZorvLevelGiftWindow::gobjVwBtnWatch)
+      .Add("SprBthADicon", &ZorvLevelGiftWindow::SprBthADicon)
+      .Add("LabBthGet", &ZorvLevelGiftWindow::LabBthGet)
+      .Add("TipsLable", &ZorvLevelGiftWindow::TipsLable);
 }
+
+void ZorvLevelGiftWindow::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvLevelGiftWindow, ClickBtnWacth));
+  table.Add(ZORV_MESSAGE(ZorvLevelGiftWindow, ClickCloseView));
+  table.Add(ZORV_MESSAGE(ZorvLevelGiftWindow, CheckWeaponGuide));
+}
+
+bool ZorvLevelGiftWindow::windowShown() const { return Shown(gobjVwLvlGit); }
+bool ZorvLevelGiftWindow::getShown() const { return Shown(gobjVwBtnWatch); }
 
 void ZorvLevelGiftWindow::ShowLvGiftWindow(std::function<void()> onSuccess) {
   GetRewardSuccFunc = std::move(onSuccess);
@@ -42,7 +63,7 @@ void ZorvLevelGiftWindow::ShowLvGiftWindow(std::function<void()> onSuccess) {
     Replay("SFX_Window_Inform");
     Replay("SFX_GetBag");
   }
-  gobjVwLvlGit = RefreshWindowAndCheckCurLevel();
+  Show(gobjVwLvlGit, RefreshWindowAndCheckCurLevel());
 }
 
 bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
@@ -52,16 +73,16 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
   const int next = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
   curLvl = next;
   if (next == -1) return false;
-  gobjVwBtnWatch = canGet;
-  labVwLvl = "Lv." + std::to_string(next);
+  Show(gobjVwBtnWatch, canGet);
+  SetText(labVwLvl, "Lv." + std::to_string(next));
   if (canGet) {
-    SprBthADicon = false;
-    TipsLable = " ";
+    Show(SprBthADicon, false);
+    SetText(TipsLable, " ");
     return true;
   }
   const std::string first = Data()->GetLanguage("Gift_Windows_TipsLable_0");
   const std::string second = Data()->GetLanguage("Gift_Windows_TipsLable_1");
-  TipsLable = GameLanguageIP::isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second;
+  SetText(TipsLable, GameLanguageIP::isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second);
   return true;
 }
 
@@ -86,7 +107,7 @@ void ZorvLevelGiftWindow::WatchSuccess() {
 
 void ZorvLevelGiftWindow::SavelastLvfGift() {
   Role()->lastLvfGift = curLvl;
-  gobjVwLvlGit = true;
+  Show(gobjVwLvlGit, true);
   Factory()->GetZorvRoleService()->SaveCharactersData();
   RefreshWindowAndCheckCurLevel();
   if (GetRewardSuccFunc) GetRewardSuccFunc();
@@ -94,7 +115,7 @@ void ZorvLevelGiftWindow::SavelastLvfGift() {
 
 void ZorvLevelGiftWindow::ClickCloseView() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW);
-  gobjVwLvlGit = false;
+  Show(gobjVwLvlGit, false);
   if (CloseWindowFunc) {
     auto once = std::move(CloseWindowFunc);
     CloseWindowFunc = nullptr;
@@ -117,15 +138,10 @@ void ZorvLevelGiftWindow::StartAdvertRoute() {
 }
 
 engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
-  MyButton::SetIsFreeze(true);
-  spinnerShown = true;
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
-  spinnerShown = false;
-  MyButton::SetIsFreeze(false);
-  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); });
+  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
-std::array<float, 3> ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
+engine::Vector3 ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
   const std::string& language = Data()->_sysLanguage();
   const bool chinese = language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
   return {level > 9 ? 38.0f : 10.0f, chinese ? -1.0f : -5.0f, 0.0f};
@@ -133,12 +149,27 @@ std::array<float, 3> ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
 
 // ---- the home button ----
 
-void VwParts4LvlGive::OnDestroy() {
+void VwParts4LvlGive::DescribeFields(engine::Fields<VwParts4LvlGive>& fields) {
+  fields.Inherit<ImplViewBase>()
+      .Add("gobjBtnGet", &VwParts4LvlGive::gobjBtnGet)
+      .Add("labBtnLvl", &VwParts4LvlGive::labBtnLvl)
+      .Add("CiShulable", &VwParts4LvlGive::CiShulable)
+      .Add("CiShuIcon", &VwParts4LvlGive::CiShuIcon);
+}
+
+void VwParts4LvlGive::Messages(engine::MessageTable& table) {
+  ViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwParts4LvlGive, LVGiftClickBtn2View));
+}
+
+void VwParts4LvlGive::Call4Destroy() {
   if (observer_ != 0) NotificationCenter::DefaultCenter()->RemoveObserver(observer_);
   observer_ = 0;
+  ViewBase::Call4Destroy();
 }
 
 void VwParts4LvlGive::Call4Show() {
+  ViewBase::Call4Show();
   if (observer_ == 0) {
     observer_ = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_LVGIFT_CLICKBTH2VIEW,
                                                                  [this] { LVGiftClickBtn2View(); });
@@ -149,10 +180,10 @@ void VwParts4LvlGive::Call4Show() {
   curLvl = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
   const int count = Data()->GetLevelGiftCount(role->level, role->lastLvfGift);
   isCanGetLVGift = canGet;
-  if (role->level >= 50) gobjBtnGet = canGet;
-  labBtnLvl = Level(curLvl) + "\n[ffffff]" + Data()->GetLanguage("Home_Gift_Icon_Title");
-  CiShulable = std::to_string(count);
-  CiShuIcon = count > 0;
+  if (role->level >= 50) Show(gobjBtnGet, canGet);
+  SetText(labBtnLvl, Level(curLvl) + "\n[ffffff]" + Data()->GetLanguage("Home_Gift_Icon_Title"));
+  SetText(CiShulable, std::to_string(count));
+  Show(CiShuIcon, count > 0);
 }
 
 void VwParts4LvlGive::LVGiftClickBtn2View() {
@@ -160,7 +191,7 @@ void VwParts4LvlGive::LVGiftClickBtn2View() {
   Replay("SFX_GetBag");
   RoleDetailData* role = Role();
   RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "1", "0"});
-  ZorvLevelGiftWindow::Shared()->ShowLvGiftWindow([this] { GetRewardCallBack(); });
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLevelGiftWindow([this] { GetRewardCallBack(); });
 }
 
 void VwParts4LvlGive::GetRewardCallBack() {

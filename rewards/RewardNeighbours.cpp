@@ -63,6 +63,12 @@ void SimulatedStoreDevice::Release(Outcome outcome) {
 }
 
 void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view code, int count) {
+  if (what == "NurseChest" || what == "NurseSaleChest") {
+    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    if (what == "NurseChest") user->AddNurseChestCount(count);
+    else user->AddNurseSaleChestCount(count);
+    return;
+  }
   if (what != "MarketChest" && what != "MarketRMBChest" && what != "MarketCoin") return;
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
   if (what == "MarketChest") market->AddMarketChestCount(count);

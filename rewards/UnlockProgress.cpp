@@ -10,7 +10,16 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "engine/time/Time.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -122,6 +131,12 @@ std::vector<ZorvReward> UnlockProgressNeighbours::NewlyUnlockedParts(GetAway way
 
 // ---- the item ----
 
+void ZorvUnlockItem::DescribeFields(engine::Fields<ZorvUnlockItem>& fields) {
+  fields.Add("upGradeTweenBarTime", &ZorvUnlockItem::upGradeTweenBarTime)
+      .Add("TweenGetwayICONtime", &ZorvUnlockItem::TweenGetwayICONtime)
+      .Add("showsuotexiaotime", &ZorvUnlockItem::showsuotexiaotime);
+}
+
 GetAway ZorvUnlockItem::WayOfIcon(std::string_view sprite) {
   if (sprite == "Player_Icon_GIRL_big") return GetAway::LEVEL;
   if (sprite == "ingmae_record" || sprite == "ingame_guoguan_tishi") return GetAway::TRAVELED;
@@ -148,8 +163,71 @@ std::string ZorvUnlockItem::CheckCountStyle(int value) {
   return text;
 }
 
+void ZorvUnlockItem::CheckCountStyle(engine::Label* label, int value) {
+  if (label != nullptr) label->SetText(CheckCountStyle(value));
+}
+
+void ZorvUnlockItem::Call4Init() {
+  ViewBase::Call4Init();
+  Bind();
+}
+
+void ZorvUnlockItem::Bind() {
+  if (!UnlockItemSlider) UnlockItemSlider = gameObject()->GetComponent<engine::ProgressBar>();
+  if (!GapNextUnlockVaule) GapNextUnlockVaule = FindComponent<engine::Label>(Find(kGap), false);
+  if (!GetVauleThisRound) GetVauleThisRound = FindComponent<engine::Label>(Find(kRound), false);
+  if (!GetwayICON) GetwayICON = FindComponent<engine::AtlasSprite>(Find(kIcon), false);
+  if (!LockIcon) LockIcon = FindComponent<engine::AtlasSprite>(Find(kLock), false);
+  if (!UnlockCountUILabel) UnlockCountUILabel = FindComponent<engine::Label>(Find(kCount), false);
+}
+
+std::string ZorvUnlockItem::IconName() const { return GetwayICON ? GetwayICON->spriteName() : std::string(); }
 bool ZorvUnlockItem::Travel() const { return m_Unlockway == GetAway::TRAVELED; }
 bool ZorvUnlockItem::LevelIcon() const { return m_Unlockway == GetAway::LEVEL; }
+bool ZorvUnlockItem::ItemActive() const { return gameObject()->activeInHierarchy(); }
+
+engine::GameObject* ZorvUnlockItem::CounterBadge() const {
+  engine::Transform* parent = UnlockCountUILabel ? UnlockCountUILabel->transform()->parent() : nullptr;
+  return parent != nullptr ? parent->gameObject() : nullptr;
+}
+
+std::string ZorvUnlockItem::gapText() const { return GapNextUnlockVaule ? GapNextUnlockVaule->text() : std::string(); }
+std::string ZorvUnlockItem::roundText() const { return GetVauleThisRound ? GetVauleThisRound->text() : std::string(); }
+bool ZorvUnlockItem::roundShown() const { return GetVauleThisRound && GetVauleThisRound->gameObject()->activeSelf(); }
+std::string ZorvUnlockItem::counterText() const { return UnlockCountUILabel ? UnlockCountUILabel->text() : std::string(); }
+bool ZorvUnlockItem::counterShown() const {
+  const engine::GameObject* badge = CounterBadge();
+  return badge != nullptr && badge->activeSelf();
+}
+float ZorvUnlockItem::counterScale() const {
+  const engine::GameObject* badge = CounterBadge();
+  return badge != nullptr ? badge->transform()->localScale().x : 1.0f;
+}
+float ZorvUnlockItem::bar() const { return UnlockItemSlider ? UnlockItemSlider->value() : 0.0f; }
+bool ZorvUnlockItem::unlockEffectShown() const { return UnlockTexiao && UnlockTexiao->activeSelf(); }
+
+void ZorvUnlockItem::SetGap(std::string text) {
+  if (GapNextUnlockVaule) GapNextUnlockVaule->SetText(std::move(text));
+}
+
+void ZorvUnlockItem::SetBar(float value) {
+  if (UnlockItemSlider) UnlockItemSlider->SetValue(value);
+}
+
+void ZorvUnlockItem::ShowEffect(bool on) {
+  if (UnlockTexiao) UnlockTexiao->SetActive(on);
+}
+
+void ZorvUnlockItem::MakeEffect() {
+  if (UnlockTexiao) return;
+  engine::Transform* under = LockIcon ? LockIcon->transform() : transform();
+  if (auto effect = engine::Resources::LoadTemplate(kUnlockEffect)) {
+    if (engine::GameObject* made = effect->Instantiate(under)) {
+      made->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+      UnlockTexiao = made;
+    }
+  }
+}
 
 void ZorvUnlockItem::setcallback(int number, std::function<void(int)> callback) {
   CompeleteItemAddnumber = number;
@@ -159,47 +237,59 @@ void ZorvUnlockItem::setcallback(int number, std::function<void(int)> callback) 
 void ZorvUnlockItem::ShowGap(int value, int next) {
   const int gap = next - value;
   if (gap < 0 || (gap == 0 && TempNextLevelValue == TempLastLevelValue)) {
-    GapNextUnlockVaule = N().MaxText();
+    SetGap(N().MaxText());
   } else if (Travel() || LevelIcon()) {
-    GapNextUnlockVaule = std::to_string(next);
+    SetGap(std::to_string(next));
   } else {
-    GapNextUnlockVaule = gap == 0 ? "0" : Thousands(gap);
+    SetGap(gap == 0 ? "0" : Thousands(gap));
   }
 }
 
 void ZorvUnlockItem::ShowLastRun() {
-  GetVauleThisRoundShown = false;
+  if (!GetVauleThisRound) return;
+  GetVauleThisRound->gameObject()->SetActive(false);
   if (Travel()) {
-    GetVauleThisRound = std::to_string(Playercurrectvalue);
+    GetVauleThisRound->SetText(std::to_string(Playercurrectvalue));
   } else if (LevelIcon()) {
-    GetVauleThisRound = std::to_string(RoleLevel());
+    GetVauleThisRound->SetText(std::to_string(RoleLevel()));
   } else {
     const int d = Playercurrectvalue - beforevalue;
     const std::string number = d == 0 ? "0" : Thousands(d);
-    GetVauleThisRound = N().Arabic() ? number + "+" : "+" + number;
-    if (d != 0 && GetwayICON == "Player_Icon_Renwu_Perfect" && LastPerfectAdvance() != std::pair{beforevalue, Playercurrectvalue}) {
+    GetVauleThisRound->SetText(N().Arabic() ? number + "+" : "+" + number);
+    if (d != 0 && IconName() == "Player_Icon_Renwu_Perfect" && LastPerfectAdvance() != std::pair{beforevalue, Playercurrectvalue}) {
       LastPerfectAdvance() = {beforevalue, Playercurrectvalue};
       N().AdvancePerfectTask(d);
     }
   }
-  GetVauleThisRoundShown = true;
+  GetVauleThisRound->gameObject()->SetActive(true);
 }
 
 void ZorvUnlockItem::ShowCounter() {
-  counterShown = UnlockCount != 0;
-  if (counterShown) UnlockCountUILabel = std::to_string(UnlockCount);
+  engine::GameObject* badge = CounterBadge();
+  if (UnlockCount != 0 && UnlockCountUILabel) UnlockCountUILabel->SetText(std::to_string(UnlockCount));
+  if (badge != nullptr) badge->SetActive(UnlockCount != 0);
 }
 
 void ZorvUnlockItem::PulseCounter() {
   ShowCounter();
-  if (counterShown && itemActive) counterScale = 1.5f;
+  engine::GameObject* badge = CounterBadge();
+  if (badge != nullptr && badge->activeInHierarchy() && ItemActive()) {
+    engine::TransformTweens::Scale(badge->transform(), 1.5f, showsuotexiaotime / 2.0f).SetTarget(this);
+  }
   StopRoutine("HuifuUnlockCountUILabel");
   StartRoutine("HuifuUnlockCountUILabel", HuifuUnlockCountUILabel());
 }
 
 engine::Routine ZorvUnlockItem::HuifuUnlockCountUILabel() {
   co_await engine::WaitForSeconds(showsuotexiaotime / 2.0f);
-  if (itemActive) counterScale = 1.0f;
+  engine::GameObject* badge = CounterBadge();
+  if (ItemActive() && badge != nullptr) {
+    engine::TransformTweens::Scale(badge->transform(), 1.0f, showsuotexiaotime / 2.0f).SetTarget(this);
+  }
+}
+
+void ZorvUnlockItem::CrossedSounds() {
+  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) Replay(sound);
 }
 
 void ZorvUnlockItem::Report() {
@@ -213,8 +303,9 @@ void ZorvUnlockItem::Finish() {
 }
 
 void ZorvUnlockItem::RefreshUnlockItemHottween() {
+  Bind();
   TempNextLevelValue = TempLastLevelValue = 0;
-  m_Unlockway = WayOfIcon(GetwayICON);
+  m_Unlockway = WayOfIcon(IconName());
   Playercurrectvalue = N().Current(m_Unlockway);
   beforevalue = N().Before(m_Unlockway);
   const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
@@ -228,8 +319,8 @@ void ZorvUnlockItem::RefreshUnlockItemHottween() {
     return;
   }
   GapVaule = next - beforevalue;
-  unlockEffectMade = true;
-  unlockEffectShown = false;
+  MakeEffect();
+  ShowEffect(false);
   StopRoutine("DelayTweenGapVaule");
   StartRoutine("DelayTweenGapVaule", DelayTweenGapVaule(next, last));
 }
@@ -263,8 +354,8 @@ engine::Routine ZorvUnlockItem::TweenGapTo(int target) {
 
 engine::Routine ZorvUnlockItem::TweenGapVaule(int next, int last) {
   if (next - last < 1) {
-    GapNextUnlockVaule = N().MaxText();
-    UnlockItemSlider = 1.0f;
+    SetGap(N().MaxText());
+    SetBar(1.0f);
     Report();
     co_return;
   }
@@ -278,10 +369,10 @@ engine::Routine ZorvUnlockItem::TweenGapVaule(int next, int last) {
   }
   ++UnlockCount;
   co_await TweenGapTo(0);
-  unlockEffectShown = true;
+  ShowEffect(true);
   PulseCounter();
-  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) Replay(sound);
-  if (itemActive) {
+  CrossedSounds();
+  if (ItemActive()) {
     StopRoutine("DelayCountineTweenGapVaule");
     StartRoutine("DelayCountineTweenGapVaule", DelayCountineTweenGapVaule());
   }
@@ -296,66 +387,195 @@ engine::Routine ZorvUnlockItem::DelayCountineTweenGapVaule() {
   co_await engine::WaitForSeconds(0.2f);
   StartGapTween(newNext, newLast);
   co_await engine::WaitForSeconds(showsuotexiaotime - 0.5f);
-  unlockEffectShown = false;
+  ShowEffect(false);
 }
 
+// ---- the bar mode: the bar, not the gap, tweens across the thresholds ----
+
+void ZorvUnlockItem::StartBarMode() {
+  Bind();
+  TempNextLevelValue = TempLastLevelValue = 0;
+  m_Unlockway = WayOfIcon(IconName());
+  Playercurrectvalue = N().Current(m_Unlockway);
+  beforevalue = N().Before(m_Unlockway);
+  const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
+  ShowGap(beforevalue, next);
+  ShowLastRun();
+  ShowCounter();
+  SetBar(next - last < 1 ? 1.0f : static_cast<float>(beforevalue - last) / static_cast<float>(next - last));
+  MakeEffect();
+  ShowEffect(false);
+  StopRoutine("DelayTweenUiSliderVaule");
+  StartRoutine("DelayTweenUiSliderVaule", DelayTweenUiSliderVaule(next, last));
+}
+
+engine::Routine ZorvUnlockItem::DelayTweenUiSliderVaule(int next, int last) {
+  Replay("SFX_ICON_Unlock");
+  co_await engine::WaitForSeconds(1.1f);
+  StopRoutine("TweenUiSliderVaule");
+  StartRoutine("TweenUiSliderVaule", TweenUiSliderVaule(next, last));
+}
+
+engine::Routine ZorvUnlockItem::TweenUiSliderVaule(int next, int last) {
+  if (next - last < 1) {
+    SetGap(N().MaxText());
+    SetBar(1.0f);
+    Report();
+    co_return;
+  }
+  TempNextLevelValue = next;
+  TempLastLevelValue = last;
+  const bool crossed = Playercurrectvalue >= next;
+  if (crossed) ++UnlockCount;
+  const float span = static_cast<float>(next - last);
+  const float from = bar();
+  const float to = crossed ? 1.0f : static_cast<float>(Playercurrectvalue - last) / span;
+  for (float t = 0.0f; t < upGradeTweenBarTime; t += engine::Time::deltaTime()) {
+    SetBar(from + (to - from) * (t / upGradeTweenBarTime));
+    ShowGap(last + static_cast<int>(bar() * span), next);
+    co_await engine::NextFrame{};
+  }
+  SetBar(to);
+  ShowGap(crossed ? next : Playercurrectvalue, next);
+  if (!crossed) {
+    Finish();
+    co_return;
+  }
+  ShowEffect(true);
+  PulseCounter();
+  CrossedSounds();
+  if (ItemActive()) {
+    StopRoutine("DelayCountineTweenUiSliderVaule");
+    StartRoutine("DelayCountineTweenUiSliderVaule", DelayCountineTweenUiSliderVaule());
+  }
+}
+
+engine::Routine ZorvUnlockItem::DelayCountineTweenUiSliderVaule() {
+  co_await engine::WaitForSeconds(showsuotexiaotime);
+  ShowEffect(false);
+  const int newLast = TempNextLevelValue;
+  const int newNext = N().Thresholds(m_Unlockway, TempNextLevelValue).first;
+  ShowGap(newLast, newNext);
+  SetBar(0.0f);
+  co_await engine::WaitForSeconds(showsuotexiaotime);
+  StopRoutine("TweenUiSliderVaule");
+  StartRoutine("TweenUiSliderVaule", TweenUiSliderVaule(newNext, newLast));
+}
+
+void ZorvUnlockItem::StartDelayunlocktexiao() {
+  StopRoutine("Delayunlocktexiao");
+  StartRoutine("Delayunlocktexiao", Delayunlocktexiao());
+}
+
+engine::Routine ZorvUnlockItem::Delayunlocktexiao() {
+  co_await engine::WaitForSeconds(1.1f);
+  ShowEffect(false);
+}
+
+// ---- the home variant ----
+
 void ZorvUnlockItem::RefreshUnlockItem() {
-  m_Unlockway = WayOfIcon(GetwayICON);
+  Bind();
+  m_Unlockway = WayOfIcon(IconName());
   Playercurrectvalue = N().Current(m_Unlockway);
   const auto [next, last] = N().HomeThresholds(m_Unlockway);
   const int gap = next - Playercurrectvalue;
-  gapMaxStyle = false;
   if (Travel()) {
     const int m = Playercurrectvalue;
-    GapNextUnlockVaule = m == 0 ? "1/12" : m <= 12 ? std::to_string(m) + "/12" : std::to_string(m);
+    SetGap(m == 0 ? "1/12" : m <= 12 ? std::to_string(m) + "/12" : std::to_string(m));
+    return;
+  }
+  const auto [exp, needed] = N().Experience();
+  if (gap == 0) {
+    SetGap("0");
+  } else if (LevelIcon()) {
+    SetGap(Percent(needed > 0 ? 100.0 * exp / needed : 100.0));
   } else {
-    const auto [exp, needed] = N().Experience();
-    if (gap == 0) {
-      GapNextUnlockVaule = "0";
-    } else if (LevelIcon()) {
-      GapNextUnlockVaule = Percent(needed > 0 ? 100.0 * exp / needed : 100.0);
-    } else {
-      GapNextUnlockVaule = Percent(next != 0 ? 100.0 * Playercurrectvalue / next : 100.0);
+    SetGap(Percent(next != 0 ? 100.0 * Playercurrectvalue / next : 100.0));
+  }
+  if (gap < 0 || (gap == 0 && TempNextLevelValue == TempLastLevelValue)) {
+    maxStyle_ = true;
+    if (GapNextUnlockVaule) {
+      if (N().English()) GapNextUnlockVaule->SetFontSize(20);
+      GapNextUnlockVaule->SetColor(engine::Color(0.6627451f, 1.0f, 1.0f, 1.0f));
     }
-    if (gap < 0 || (gap == 0 && TempNextLevelValue == TempLastLevelValue)) {
-      gapMaxStyle = true;
-      if (N().English()) GapNextUnlockFontSize = 20;
-      GapNextUnlockVaule = N().MaxText();
+    SetGap(N().MaxText());
+    engine::Transform* track = UnlockItemSlider && UnlockItemSlider->transform()->childCount() > kBarTrackChild
+                                   ? UnlockItemSlider->transform()->GetChild(kBarTrackChild)
+                                   : nullptr;
+    if (auto* sprite = FindComponent<engine::AtlasSprite>(track, false)) {
+      sprite->SetColor(engine::Color(0.23529412f, 0.23529412f, 0.23529412f, sprite->color().a));
+      sprite->SetSpriteName("Player_white_point");
     }
-    if (next - last < 1) {
-      UnlockItemSlider = 1.0f;
-    } else if (LevelIcon()) {
-      UnlockItemSlider = needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1.0f;
-    } else {
-      UnlockItemSlider = next != 0 ? static_cast<float>(Playercurrectvalue) / static_cast<float>(next) : 1.0f;
-    }
+  }
+  if (next - last < 1) {
+    SetBar(1.0f);
+  } else if (LevelIcon()) {
+    SetBar(needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1.0f);
+  } else {
+    SetBar(next != 0 ? static_cast<float>(Playercurrectvalue) / static_cast<float>(next) : 1.0f);
   }
 }
 
 void ZorvUnlockItem::Stop() {
   for (std::string_view name : {"DelayCountineTweenGapVaule", "HuifuUnlockCountUILabel", "DelayTweenComplete",
-                                "DelayCountineTweenUiSliderVaule", "DelayTweenGapVaule", "TweenGapVaule"}) {
+                                "DelayCountineTweenUiSliderVaule", "DelayTweenGapVaule", "TweenGapVaule",
+                                "DelayTweenUiSliderVaule", "TweenUiSliderVaule", "Delayunlocktexiao"}) {
     StopRoutine(name);
   }
+  engine::Tweens::Kill(this);
 }
 
 // ---- the screen ----
 
 bool ZorvUnlockEquipUiManager::InHome() const { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }
 
+void ZorvUnlockEquipUiManager::Call4Init() { ViewBase::Call4Init(); }
+
+std::vector<ZorvUnlockItem*> ZorvUnlockEquipUiManager::items() const {
+  std::vector<ZorvUnlockItem*> found;
+  for (engine::Transform* child : transform()->children()) {
+    if (auto* item = child->gameObject()->GetComponent<ZorvUnlockItem>()) found.push_back(item);
+  }
+  return found;
+}
+
+bool ZorvUnlockEquipUiManager::itemsShown() const {
+  for (ZorvUnlockItem* item : items()) {
+    if (!item->gameObject()->activeSelf()) return false;
+  }
+  return true;
+}
+
 void ZorvUnlockEquipUiManager::StartUnlcokItem() {
   startLevel = std::atoi(Stats()->GetPlayerLevelByStartGame().c_str());
+  engine::Transform* parent = transform()->parent();
+  engine::Transform* row = parent != nullptr && parent->childCount() > 1 ? parent->GetChild(1) : nullptr;
+  if (engine::SceneManager::GetActiveScene().name() == "SC_Game" && row != nullptr) {
+    if (!ConfirmButton && row->childCount() > 1) {
+      ConfirmButton = row->GetChild(1)->gameObject();
+      if (SkipButton) SkipButton->SetActive(false);
+    }
+    if (!SkipButton && row->childCount() > 2) SkipButton = row->GetChild(2)->gameObject();
+  }
   RefreshItem();
+}
+
+void ZorvUnlockEquipUiManager::ShowParentsOthers(bool on) {
+  if (engine::Transform* parent = transform()->parent()) {
+    for (int i = 1; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(on);
+  }
+  for (ZorvUnlockItem* item : items()) item->gameObject()->SetActive(on);
 }
 
 void ZorvUnlockEquipUiManager::RefreshItem() {
   if (InHome()) {
-    for (ZorvUnlockItem* item : items) item->RefreshUnlockItem();
+    for (ZorvUnlockItem* item : items()) item->RefreshUnlockItem();
     return;
   }
-  ConfirmButton = false;
-  SkipButton = startLevel >= 6;
-  itemsShown = false;
+  if (ConfirmButton) ConfirmButton->SetActive(false);
+  if (SkipButton) SkipButton->SetActive(startLevel >= 6);
+  ShowParentsOthers(false);
   StopRoutine("DelayShowandRefreshItem");
   StartRoutine("DelayShowandRefreshItem", DelayShowandRefreshItem());
 }
@@ -364,11 +584,12 @@ engine::Routine ZorvUnlockEquipUiManager::DelayShowandRefreshItem() {
   MyButton::SetIsFreeze(true);
   co_await engine::WaitForSeconds(0.8f);
   Factory()->GetAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
-  itemsShown = true;
-  CompeleteItemAdd.assign(items.size(), false);
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    items[i]->setcallback(static_cast<int>(i), [this](int number) { SetCompeleteItemAdd(number); });
-    items[i]->RefreshUnlockItemHottween();
+  ShowParentsOthers(true);
+  const std::vector<ZorvUnlockItem*> shown = items();
+  CompeleteItemAdd.assign(shown.size(), false);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->setcallback(static_cast<int>(i), [this](int number) { SetCompeleteItemAdd(number); });
+    shown[i]->RefreshUnlockItemHottween();
   }
   if (startLevel >= 6) MyButton::SetIsFreeze(false);
 }
@@ -382,13 +603,13 @@ void ZorvUnlockEquipUiManager::SetCompeleteItemAdd(int number) {
     }
   }
   MyButton::SetIsFreeze(false);
-  ConfirmButton = true;
-  SkipButton = false;
+  if (ConfirmButton) ConfirmButton->SetActive(true);
+  if (SkipButton) SkipButton->SetActive(false);
 }
 
 void ZorvUnlockEquipUiManager::Stop() {
   StopRoutine("DelayShowandRefreshItem");
-  for (ZorvUnlockItem* item : items) item->Stop();
+  for (ZorvUnlockItem* item : items()) item->Stop();
 }
 
 // ---- newly unlocked parts ----

@@ -8,12 +8,13 @@
 // screen; it holds the buttons until every item has finished (below start level 5), offers the
 // skip from level 6. ZorvUnlockEquip: reveals newly unlocked parts one by one on the reveal page.
 //
-// What the widgets show is kept in plain fields, as in the other small-reward views.
+// The items and the screen are views over the unlock screen's template (the result page's child 15:
+// the screen with its items, then the row of its confirm and skip buttons).
 // UnlockProgressNeighbours answers the values and thresholds from the statistics, role, hair and
 // equipment services; tests put in their own.
 //
 // Example:
-//   screen->items = {scoreItem, comboItem};
+//   auto* screen = page->Find("15/0")->gameObject()->GetComponent<ZorvUnlockEquipUiManager>();
 //   screen->StartUnlcokItem();            // after a run: the tweens; at home: static
 #pragma once
 
@@ -28,7 +29,16 @@
 #include "core/tables/ZorvReward.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/views/ViewBase.h"
+
+namespace engine {
+class AtlasSprite;
+class GameObject;
+class Label;
+class ProgressBar;
+}  // namespace engine
 
 class UnlockProgressNeighbours {
  public:
@@ -51,33 +61,53 @@ class UnlockProgressNeighbours {
   virtual std::vector<ZorvReward> NewlyUnlockedParts(GetAway way, int value);
 };
 
-class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem> {
+class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem, ViewBase> {
  public:
   ZORV_COMPONENT(ZorvUnlockItem);
+  static void DescribeFields(engine::Fields<ZorvUnlockItem>& fields);
+  // The item's widgets, found by these child names when it is first shown. The bar is the
+  // slider on the item itself; its sixth child greys out in the max style.
+  static constexpr std::string_view kIcon = "Icon";
+  static constexpr std::string_view kGap = "Gap";
+  static constexpr std::string_view kRound = "Round";
+  static constexpr std::string_view kLock = "Lock";
+  static constexpr std::string_view kCount = "Counter/Count";
+  static constexpr int kBarTrackChild = 5;
+  static constexpr std::string_view kUnlockEffect = "PrimitiveObjects/particles/jiesuo";
 
   static GetAway WayOfIcon(std::string_view sprite);
   static std::string Thousands(int value);
   static std::string CheckCountStyle(int value);
+  void CheckCountStyle(engine::Label* label, int value);
 
+  void Call4Init() override;
   void setcallback(int number, std::function<void(int)> callback);
   void RefreshUnlockItem();
   void RefreshUnlockItemHottween();
+  // StartBarMode: the bar variant of the animated refresh: the bar rather than the gap tweens.
+  void StartBarMode();
+  // StartDelayunlocktexiao: hides the unlock effect after 1.1 s.
+  void StartDelayunlocktexiao();
   void Stop();
 
-  // Widgets.
-  std::string GetwayICON;
-  std::string GapNextUnlockVaule;
-  int GapNextUnlockFontSize = 0;
-  bool gapMaxStyle = false;
-  std::string GetVauleThisRound;
-  bool GetVauleThisRoundShown = false;
-  float UnlockItemSlider = 0.0f;
-  std::string UnlockCountUILabel;
-  bool counterShown = false;
-  float counterScale = 1.0f;
-  bool unlockEffectMade = false;
-  bool unlockEffectShown = false;
-  bool itemActive = true;
+  // Read by the screen, the main job and tests.
+  std::string gapText() const;
+  std::string roundText() const;
+  bool roundShown() const;
+  std::string counterText() const;
+  bool counterShown() const;
+  float counterScale() const;
+  float bar() const;
+  bool unlockEffectShown() const;
+  bool maxStyle() const { return maxStyle_; }
+
+  engine::Ref<engine::ProgressBar> UnlockItemSlider;
+  engine::Ref<engine::Label> GapNextUnlockVaule;
+  engine::Ref<engine::Label> GetVauleThisRound;
+  engine::Ref<engine::AtlasSprite> GetwayICON;
+  engine::Ref<engine::AtlasSprite> LockIcon;
+  engine::Ref<engine::Label> UnlockCountUILabel;
+  engine::Ref<engine::GameObject> UnlockTexiao;
 
   int GapVaule = 0;
   std::function<void(int)> CompeleteItemAddCallBack;
@@ -93,12 +123,21 @@ class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem> {
   GetAway m_Unlockway = GetAway::SCORE;
 
  private:
+  void Bind();
+  std::string IconName() const;
   bool Travel() const;
   bool LevelIcon() const;
+  bool ItemActive() const;
+  engine::GameObject* CounterBadge() const;
+  void SetGap(std::string text);
+  void SetBar(float value);
+  void ShowEffect(bool on);
+  void MakeEffect();
   void ShowGap(int value, int next);
   void ShowLastRun();
   void ShowCounter();
   void PulseCounter();
+  void CrossedSounds();
   void Finish();
   void Report();
   void StartGapTween(int next, int last);
@@ -108,27 +147,38 @@ class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem> {
   engine::Routine DelayCountineTweenGapVaule();
   engine::Routine HuifuUnlockCountUILabel();
   engine::Routine TweenGapTo(int target);
+  engine::Routine DelayTweenUiSliderVaule(int next, int last);
+  engine::Routine TweenUiSliderVaule(int next, int last);
+  engine::Routine DelayCountineTweenUiSliderVaule();
+  engine::Routine Delayunlocktexiao();
+  bool maxStyle_ = false;
 };
 
-class ZorvUnlockEquipUiManager : public engine::ComponentOf<ZorvUnlockEquipUiManager> {
+class ZorvUnlockEquipUiManager : public engine::ComponentOf<ZorvUnlockEquipUiManager, ViewBase> {
  public:
   ZORV_COMPONENT(ZorvUnlockEquipUiManager);
 
+  void Call4Init() override;
   void StartUnlcokItem();
   void RefreshItem();
   void SetCompeleteItemAdd(int number);
   void Stop();
   // InHome: the home scene's static variant.
   bool InHome() const;
+  // items: the screen's children that are items, in child order.
+  std::vector<ZorvUnlockItem*> items() const;
+  bool itemsShown() const;
+  bool confirmShown() const { return ConfirmButton && ConfirmButton->activeSelf(); }
+  bool skipShown() const { return SkipButton && SkipButton->activeSelf(); }
 
-  std::vector<ZorvUnlockItem*> items;
   std::vector<bool> CompeleteItemAdd;
-  bool ConfirmButton = false;
-  bool SkipButton = false;
-  bool itemsShown = false;
+  engine::Ref<engine::GameObject> ConfirmButton;
+  engine::Ref<engine::GameObject> SkipButton;
   int startLevel = 1;
 
  private:
+  // ShowParentsOthers: the screen parent's children from the second on, and every item.
+  void ShowParentsOthers(bool on);
   engine::Routine DelayShowandRefreshItem();
 };
 

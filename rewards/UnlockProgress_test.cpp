@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "testing/EngineTest.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -43,11 +49,23 @@ class UnlockProgressTest : public engine::EngineTest {
     UnlockProgressNeighbours::Use(nullptr);
     MyButton::SetIsFreeze(false);
   }
+  static engine::GameObject* Child(engine::GameObject* parent, std::string name) {
+    engine::GameObject* child = engine::GameObject::Create(std::move(name));
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+  }
+  // Item: an item object laid out as the unlock screen's template lays one out.
   ZorvUnlockItem* Item(std::string icon, int before, int current) {
     progress->before = before;
     progress->current = current;
-    auto* item = engine::GameObject::Create("Item")->AddComponent<ZorvUnlockItem>();
-    item->GetwayICON = std::move(icon);
+    engine::GameObject* object = engine::GameObject::Create("Item");
+    object->AddComponent<engine::ProgressBar>();
+    Child(object, "Icon")->AddComponent<engine::AtlasSprite>()->SetSpriteName(std::move(icon));
+    Child(object, "Gap")->AddComponent<engine::Label>();
+    Child(object, "Round")->AddComponent<engine::Label>();
+    Child(object, "Lock")->AddComponent<engine::AtlasSprite>();
+    Child(Child(object, "Counter"), "Count")->AddComponent<engine::Label>();
+    auto* item = object->AddComponent<ZorvUnlockItem>();
     item->setcallback(0, [this](int) { ++reports; });
     return item;
   }
@@ -60,8 +78,8 @@ class UnlockProgressTest : public engine::EngineTest {
 TEST_F(UnlockProgressTest, AnItemThatGainedNothingFinishesAfterItsPause) {
   ZorvUnlockItem* item = Item("Player_Icon_Jiangbei_Big", 150, 150);
   item->RefreshUnlockItemHottween();
-  EXPECT_EQ(item->GapNextUnlockVaule, "50");
-  EXPECT_EQ(item->GetVauleThisRound, "+0");
+  EXPECT_EQ(item->gapText(), "50");
+  EXPECT_EQ(item->roundText(), "+0");
   Seconds(0.75f);
   EXPECT_EQ(reports, 0);
   Seconds(0.1f);
@@ -73,15 +91,15 @@ TEST_F(UnlockProgressTest, AGainCrossesEveryThresholdItCoversAndStopsOnTheRemain
   ZorvUnlockItem* item = Item("Player_Icon_Renwu_Perfect", 50, 1250);
   progress->current = 250;
   item->RefreshUnlockItemHottween();
-  EXPECT_EQ(item->GetVauleThisRound, "+200");
+  EXPECT_EQ(item->roundText(), "+200");
   EXPECT_EQ(progress->perfectAdvances, (std::vector<int>{200}));
   Seconds(6.0f);
   EXPECT_EQ(item->UnlockCount, 2);
-  EXPECT_EQ(item->UnlockCountUILabel, "2");
-  EXPECT_TRUE(item->counterShown);
-  EXPECT_EQ(item->GapNextUnlockVaule, "50");
+  EXPECT_EQ(item->counterText(), "2");
+  EXPECT_TRUE(item->counterShown());
+  EXPECT_EQ(item->gapText(), "50");
   EXPECT_EQ(reports, 1);
-  EXPECT_FALSE(item->unlockEffectShown);
+  EXPECT_FALSE(item->unlockEffectShown());
   item->RefreshUnlockItemHottween();  // the screen shown again for the same run
   EXPECT_EQ(progress->perfectAdvances.size(), 1u) << "the daily measure advances once per run";
 }
@@ -90,8 +108,8 @@ TEST_F(UnlockProgressTest, EveryThresholdReachedIsTheMaxState) {
   ZorvUnlockItem* item = Item("Player_Icon_Renwu_Combo", 300, 400);
   item->RefreshUnlockItemHottween();
   Seconds(0.2f);
-  EXPECT_EQ(item->GapNextUnlockVaule, "MAX");
-  EXPECT_FLOAT_EQ(item->UnlockItemSlider, 1.0f);
+  EXPECT_EQ(item->gapText(), "MAX");
+  EXPECT_FLOAT_EQ(item->bar(), 1.0f);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(ZorvUnlockItem::Thousands(1234567), "1,234,567");
   EXPECT_EQ(ZorvUnlockItem::CheckCountStyle(12345), "+12.35K");
@@ -99,23 +117,73 @@ TEST_F(UnlockProgressTest, EveryThresholdReachedIsTheMaxState) {
 
 TEST_F(UnlockProgressTest, TheButtonsWaitForEveryItemBelowLevelFiveAndTheSkipComesFromSix) {
   for (int level : {4, 5, 6}) {
-    auto* screen = engine::GameObject::Create("Screen")->AddComponent<ZorvUnlockEquipUiManager>();
+    engine::GameObject* parent = engine::GameObject::Create("UnlockScreenParent");
+    engine::GameObject* screenObject = Child(parent, "UnlockScreen");
+    engine::GameObject* row = Child(parent, "Buttons");
+    Child(row, "Title");
+    engine::GameObject* confirm = Child(row, "Confirm");
+    engine::GameObject* skip = Child(row, "Skip");
     progress->comboCurrent = 150;
-    screen->items = {Item("Player_Icon_Renwu_Combo", 150, 150), Item("Player_Icon_Jiangbei_Big", 50, 250)};
+    Item("Player_Icon_Renwu_Combo", 150, 150)->transform()->SetParent(screenObject->transform(), false);
+    Item("Player_Icon_Jiangbei_Big", 50, 250)->transform()->SetParent(screenObject->transform(), false);
+    auto* screen = screenObject->AddComponent<ZorvUnlockEquipUiManager>();
     screen->startLevel = level;
+    screen->ConfirmButton = confirm;
+    screen->SkipButton = skip;
     screen->RefreshItem();
-    EXPECT_EQ(screen->SkipButton, level >= 6) << level;
+    EXPECT_EQ(skip->activeSelf(), level >= 6) << level;
+    EXPECT_FALSE(row->activeSelf()) << "the parent's other children wait for the items";
     Seconds(0.9f);
-    EXPECT_TRUE(screen->itemsShown);
+    EXPECT_TRUE(screen->itemsShown());
+    EXPECT_TRUE(row->activeSelf());
     Seconds(0.9f);  // the first item has finished, the second still counts
-    EXPECT_FALSE(screen->ConfirmButton) << level;
+    EXPECT_FALSE(confirm->activeSelf()) << level;
     EXPECT_EQ(MyButton::isFreeze(), level < 5) << level;
     Seconds(3.0f);
-    EXPECT_TRUE(screen->ConfirmButton) << level;
-    EXPECT_FALSE(screen->SkipButton);
+    EXPECT_TRUE(confirm->activeSelf()) << level;
+    EXPECT_FALSE(skip->activeSelf());
     EXPECT_FALSE(MyButton::isFreeze());
     screen->Stop();
   }
+}
+
+TEST_F(UnlockProgressTest, TheBarModeFillsTheBarAcrossAThresholdAndTheEffectHidesAfterItsDelay) {
+  ZorvUnlockItem* item = Item("Player_Icon_Jiangbei_Big", 150, 250);
+  item->StartBarMode();
+  EXPECT_FLOAT_EQ(item->bar(), 0.5f) << "150 of the 100 to 200 step";
+  Seconds(1.2f + 0.8f);
+  EXPECT_EQ(item->UnlockCount, 1);
+  EXPECT_TRUE(item->unlockEffectShown());
+  EXPECT_EQ(reports, 0);
+  Seconds(0.8f + 0.8f + 0.9f);  // the next step, 200 to 300, stops at 250
+  EXPECT_FALSE(item->unlockEffectShown());
+  EXPECT_NEAR(item->bar(), 0.5f, 0.02f);
+  EXPECT_EQ(item->gapText(), "50");
+  EXPECT_EQ(reports, 1);
+  item->StartDelayunlocktexiao();
+  Seconds(1.2f);
+  EXPECT_FALSE(item->unlockEffectShown());
+}
+
+TEST_F(UnlockProgressTest, TheResultPagesUnlockScreenBindsItsItemsAndItsButtonsFromTheTemplate) {
+  engine::SceneManager::RegisterScene("SC_Game", [] {});  // the run scene, bare
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  engine::GameObject* page = UiPages::Load("UI/ResultPagePrefab", nullptr);
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* screenParent = page->transform()->GetChild(15)->gameObject();
+  screenParent->SetActive(true);
+  auto* screen = screenParent->transform()->GetChild(0)->gameObject()->GetComponent<ZorvUnlockEquipUiManager>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->items().size(), 5u);
+  screen->StartUnlcokItem();
+  ASSERT_TRUE(screen->ConfirmButton);
+  ASSERT_TRUE(screen->SkipButton);
+  EXPECT_EQ(screen->ConfirmButton->name(), "Confirm");
+  EXPECT_EQ(screen->SkipButton->name(), "Skip");
+  Seconds(8.0f);
+  EXPECT_TRUE(screen->confirmShown());
+  for (ZorvUnlockItem* item : screen->items()) EXPECT_FALSE(item->gapText().empty()) << item->gameObject()->name();
+  screen->Stop();
 }
 
 }  // namespace

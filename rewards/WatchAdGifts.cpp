@@ -9,10 +9,17 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/GMKeys.h"
+#include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "rewards/AdSequence.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardNeighbours.h"
-#include "ui/controls/MyButton.h"
+#include "rewards/RewardViewKit.h"
 
 namespace {
 
@@ -21,31 +28,43 @@ ITimeService* Time() { return Factory()->GetTimeService(); }
 std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
 void Log(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 
-// AdSequence: freeze, spinner, the ad manager's wait, unfreeze, then the rewarded ad.
-engine::Routine AdSequence(bool& spinner, std::function<void()> beforeAd, std::function<void()> onSuccess,
-                           std::function<void()> onFail) {
-  MyButton::SetIsFreeze(true);
-  spinner = true;
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
-  spinner = false;
-  MyButton::SetIsFreeze(false);
-  if (beforeAd) beforeAd();
-  RewardNeighbours::Device().ShowRewardedAd(std::move(onSuccess), std::move(onFail));
-}
+engine::Color Rgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
 
 }  // namespace
 
+using rewards_kit::SetText;
+using rewards_kit::Show;
+using rewards_kit::Shown;
+
 // ---- the daily ad for weapon 16 ----
 
+void VwPart4WatchADGetItem::DescribeFields(engine::Fields<VwPart4WatchADGetItem>& fields) {
+  fields.Inherit<ImplViewBase>()
+      .Add("LabButtonText", &VwPart4WatchADGetItem::LabButtonText)
+      .Add("SprButtonICON", &VwPart4WatchADGetItem::SprButtonICON)
+      .Add("SprButtonBG", &VwPart4WatchADGetItem::SprButtonBG)
+      .Add("WatchTimesJindu", &VwPart4WatchADGetItem::WatchTimesJindu)
+      .Add("WatchADsaleDetailPage", &VwPart4WatchADGetItem::WatchADsaleDetailPage)
+      .Add("iCON", &VwPart4WatchADGetItem::iCON)
+      .Add("LabWatchTimes", &VwPart4WatchADGetItem::LabWatchTimes);
+}
+
+void VwPart4WatchADGetItem::Messages(engine::MessageTable& table) {
+  ViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(VwPart4WatchADGetItem, ClickWatch));
+  table.Add(ZORV_MESSAGE(VwPart4WatchADGetItem, ShowDetailPage));
+  table.Add(ZORV_MESSAGE(VwPart4WatchADGetItem, HideDetailPage));
+}
+
 void VwPart4WatchADGetItem::Call4Init() {
+  ViewBase::Call4Init();
   const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(kWeaponId);
   if (weapon != nullptr && weapon->isOwned) {
-    partActive = false;
     gameObject()->SetActive(false);
     return;
   }
-  detailShown = false;
-  iconShown = true;
+  Show(WatchADsaleDetailPage, false);
+  Show(iCON, true);
   RefreshButtonInfo();
 }
 
@@ -57,13 +76,13 @@ bool VwPart4WatchADGetItem::isAfterLatDay() { return Time()->IsAfterLastTime(key
 
 void VwPart4WatchADGetItem::RefreshButtonInfo() {
   if (isAfterLatDay()) {
-    LabButtonText = Text("GETIT");
-    SprButtonICON = "Kanguanggao";
-    SprButtonBG = {255, 206, 0, 255};
+    SetText(LabButtonText, Text("GETIT"));
+    if (SprButtonICON) SprButtonICON->SetSpriteName("Kanguanggao");
+    if (SprButtonBG) SprButtonBG->SetColor(Rgba(255, 206, 0, 255));
     isNeedDaoJISHI = false;
   } else {
-    SprButtonICON = "Player_Clock";
-    SprButtonBG = {122, 120, 120, 255};
+    if (SprButtonICON) SprButtonICON->SetSpriteName("Player_Clock");
+    if (SprButtonBG) SprButtonBG->SetColor(Rgba(122, 120, 120, 255));
     UpdateWatchADSaleButtonStr();
   }
 }
@@ -72,16 +91,16 @@ void VwPart4WatchADGetItem::UpdateWatchADSaleButtonStr() {
   // Created on a day whose ad was already watched: the countdown still aims at midnight.
   if (!tomorrowSet) SetTomorrowTime();
   Time()->UpdateTimeString(TomorrowTime, [this] { RefreshButtonInfo(); },
-                           [this](const std::string& text) { LabButtonText = text; });
+                           [this](const std::string& text) { SetText(LabButtonText, text); });
 }
 
 void VwPart4WatchADGetItem::ShowDetailPage() {
-  detailShown = true;
+  Show(WatchADsaleDetailPage, true);
   isNeedDaoJISHI = true;
 }
 
 void VwPart4WatchADGetItem::HideDetailPage() {
-  detailShown = false;
+  Show(WatchADsaleDetailPage, false);
   isNeedDaoJISHI = false;
 }
 
@@ -95,7 +114,7 @@ void VwPart4WatchADGetItem::ClickWatch() {
 }
 
 engine::Routine VwPart4WatchADGetItem::WatchAD() {
-  return AdSequence(spinnerShown, nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 void VwPart4WatchADGetItem::WatchSuccess() {
@@ -117,24 +136,33 @@ void VwPart4WatchADGetItem::RefreshItem() {
   const int n = stats->GetWatchADItemTimes(std::string(kCounter));
   if (n < kWatches) {
     isNeedDaoJISHI = true;
-    WatchTimesJindu = static_cast<float>(n) / static_cast<float>(kWatches);
+    if (WatchTimesJindu) WatchTimesJindu->SetValue(static_cast<float>(n) / static_cast<float>(kWatches));
+    SetText(LabWatchTimes, std::to_string(n) + "/" + std::to_string(kWatches));
     RefreshButtonInfo();
     return;
   }
   isNeedDaoJISHI = false;
   stats->DeletWatchADItemTimes(std::string(kCounter));
   FreeCoinNeighbours::Shared().ShowGiftPackagePopup({ZorvReward{"W016", 1}});
-  Call4Hide();
+  DoHide();
 }
 
 void VwPart4WatchADGetItem::Call4Hide() {
-  StopAllRoutines();
+  ViewBase::Call4Hide();
   HideDetailPage();
-  partActive = false;
   engine::Object::Destroy(this);
 }
 
 // ---- the watch-an-ad button base ----
+
+void WatchADBthBase::DescribeFields(engine::Fields<WatchADBthBase>& fields) {
+  fields.Add("GobjGetit", &WatchADBthBase::GobjGetit)
+      .Add("GobjFree", &WatchADBthBase::GobjFree)
+      .Add("GobjGOT", &WatchADBthBase::GobjGOT)
+      .Add("GobjADICON", &WatchADBthBase::GobjADICON);
+}
+
+void WatchADBthBase::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(WatchADBthBase, ClickWatchADBth)); }
 
 void WatchADBthBase::ClickWatchADBth() {
   StopRoutine("WatchAD");
@@ -142,28 +170,46 @@ void WatchADBthBase::ClickWatchADBth() {
 }
 
 engine::Routine WatchADBthBase::WatchAD() {
-  static bool spinner = false;
-  return AdSequence(spinner, nullptr, [this] { WatchADSuccess(); }, nullptr);
+  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchADSuccess(); }, nullptr);
 }
 
 void WatchADBthBase::RefreshGetItBth(bool CanGet) {
-  GobjGetit = GobjFree = CanGet;
-  GobjGOT = !CanGet;
+  Show(GobjGetit, CanGet);
+  Show(GobjFree, CanGet);
+  Show(GobjGOT, !CanGet);
 }
 
 // ---- the event-currency window ----
 
+void ZorvWatchADGetYRCoin::DescribeFields(engine::Fields<ZorvWatchADGetYRCoin>& fields) {
+  fields.Add("LabRewardCoin", &ZorvWatchADGetYRCoin::LabRewardCoin)
+      .Add("LabFreeGetit", &ZorvWatchADGetYRCoin::LabFreeGetit)
+      .Add("GobjWatchADGetYRCoinWindows", &ZorvWatchADGetYRCoin::GobjWatchADGetYRCoinWindows)
+      .Add("GobjWatchADbth", &ZorvWatchADGetYRCoin::GobjWatchADbth)
+      .Add("GobjGotbth", &ZorvWatchADGetYRCoin::GobjGotbth)
+      .Add("GobjADicon", &ZorvWatchADGetYRCoin::GobjADicon);
+}
+
+void ZorvWatchADGetYRCoin::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvWatchADGetYRCoin, ClickWatchADBth));
+  table.Add(ZORV_MESSAGE(ZorvWatchADGetYRCoin, CloseWatchADGetYRCoinWindows));
+}
+
+bool ZorvWatchADGetYRCoin::windowShown() const { return Shown(GobjWatchADGetYRCoinWindows); }
+void ZorvWatchADGetYRCoin::CloseWatchADGetYRCoinWindows() { Show(GobjWatchADGetYRCoinWindows, false); }
+void ZorvWatchADGetYRCoin::WatchFails() { Show(GobjWatchADGetYRCoinWindows, true); }
+
 void ZorvWatchADGetYRCoin::ShowWatchADGetYRCoinWindows(std::function<void()> SuccessShownCallBACK) {
   RefreshBth();
-  LabRewardCoin = "+" + std::to_string(WatchADGetCoinCount);
+  SetText(LabRewardCoin, "+" + std::to_string(WatchADGetCoinCount));
   SuccessWatchCallBack = std::move(SuccessShownCallBACK);
-  windowShown = true;
+  Show(GobjWatchADGetYRCoinWindows, true);
 }
 
 void ZorvWatchADGetYRCoin::RefreshBth() {
   const bool available = Time()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
-  GobjWatchADbth = available;
-  GobjGotbth = !available;
+  Show(GobjWatchADbth, available);
+  Show(GobjGotbth, !available);
   if (available) Log("TouTiaoRewardAButtonShow", {"unlock_item", "yr_coin"});
 }
 
@@ -175,22 +221,27 @@ void ZorvWatchADGetYRCoin::ClickWatchADBth() {
 }
 
 engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
-  return AdSequence(spinnerShown, [this] { CloseWatchADGetYRCoinWindows(); }, [this] { WatchADSuccessYR(); },
-                    [this] { WatchFails(); });
+  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, [this] { CloseWatchADGetYRCoinWindows(); },
+                         [this] { WatchADSuccessYR(); }, [this] { WatchFails(); });
 }
 
 void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
-  GobjWatchADbth = false;
-  GobjGotbth = true;
+  Show(GobjWatchADbth, false);
+  Show(GobjGotbth, true);
   Log("WatchAD_GetYRGift", {"1", std::to_string(WatchADGetCoinCount)});
   Log("Attribution_YRCoin_AfterAd", {});
   if (SuccessWatchCallBack) SuccessWatchCallBack();
 }
 
 void ZorvWatchADGetYRCoin::SetNoADICON() {
-  GobjADicon = false;
+  Show(GobjADicon, false);
+  if (!LabFreeGetit) return;
   const bool chinese = ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage().rfind("Chinese", 0) == 0;
-  LabFreeGetitPosition = {70.0f, chinese ? -5.0f : -9.0f, LabFreeGetitPosition[2]};
+  engine::Transform* at = LabFreeGetit->transform();
+  const engine::Vector3 position{70.0f, chinese ? -5.0f : -9.0f, at->localPosition().z};
+  at->SetLocalPosition(position);
+  // The label's language layout would put it back at its Chinese place on its next start.
+  if (auto* localised = LabFreeGetit->gameObject()->GetComponent<ZorvLocalizationUIShow>()) localised->ChineseCorrentPos = position;
 }
 
 void ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(ZorvWatchADGetYRCoin* window) {

@@ -11,13 +11,14 @@
 // offer and runs the ad; the opener's callback grants and records the day ("K_T_YR_ADC"), as
 // `OpenYuRenCoinOffer` does.
 //
+// The daily-ad part is a view over its template ("UI/WatchADGetItem"); the event-currency window
+// is the popup hub's ("WatchADGetYRCoinPop" in its template).
+//
 // Example:
-//   auto* gift = object->AddComponent<VwPart4WatchADGetItem>();   // Call4Init on Awake
+//   auto* gift = UiPages::Load(VwPart4WatchADGetItem::kTemplate, home)->GetComponent<VwPart4WatchADGetItem>();
 //   gift->ClickWatch();                                          // an ad, counted once a day
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,20 +26,32 @@
 #include "engine/date/DateTime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/views/ViewBase.h"
 
-class VwPart4WatchADGetItem : public engine::ComponentOf<VwPart4WatchADGetItem> {
+namespace engine {
+class AtlasSprite;
+class GameObject;
+class Label;
+class ProgressBar;
+}  // namespace engine
+
+class VwPart4WatchADGetItem : public engine::ComponentOf<VwPart4WatchADGetItem, ViewBase> {
  public:
   ZORV_COMPONENT(VwPart4WatchADGetItem);
+  static void DescribeFields(engine::Fields<VwPart4WatchADGetItem>& fields);
+  static void Messages(engine::MessageTable& table);
+  static constexpr std::string_view kTemplate = "UI/WatchADGetItem";
   static constexpr std::string_view key_Watch_HomeSaleItme_day_jugde = "Watch_HomeSaleItme_day_jugde";
   static constexpr std::string_view kCounter = "WatchLiandao";
   static constexpr int kWatches = 15;
   static constexpr int kWeaponId = 16;
 
-  void Awake() override { Call4Init(); }
+  void Call4Init() override;
+  // Call4Hide: the part goes for the rest of the scene's life.
+  void Call4Hide() override;
   void Update() override;
-  void Call4Init();
-  void Call4Hide();
   bool isAfterLatDay();
   void RefreshButtonInfo();
   void UpdateWatchADSaleButtonStr();
@@ -49,14 +62,13 @@ class VwPart4WatchADGetItem : public engine::ComponentOf<VwPart4WatchADGetItem> 
   void SetTomorrowTime();
   void RefreshItem();
 
-  bool partActive = true;
-  bool detailShown = false;
-  bool iconShown = false;
-  bool spinnerShown = false;
-  std::string LabButtonText;
-  std::string SprButtonICON;
-  std::array<std::uint8_t, 4> SprButtonBG{255, 206, 0, 255};
-  float WatchTimesJindu = 0.0f;
+  engine::Ref<engine::Label> LabButtonText;
+  engine::Ref<engine::AtlasSprite> SprButtonICON;
+  engine::Ref<engine::AtlasSprite> SprButtonBG;
+  engine::Ref<engine::ProgressBar> WatchTimesJindu;
+  engine::Ref<engine::GameObject> WatchADsaleDetailPage;
+  engine::Ref<engine::GameObject> iCON;
+  engine::Ref<engine::Label> LabWatchTimes;
   engine::DateTime TomorrowTime;
   bool tomorrowSet = false;
   bool isNeedDaoJISHI = false;
@@ -68,6 +80,8 @@ class VwPart4WatchADGetItem : public engine::ComponentOf<VwPart4WatchADGetItem> 
 class WatchADBthBase : public engine::ComponentOf<WatchADBthBase> {
  public:
   ZORV_COMPONENT(WatchADBthBase);
+  static void DescribeFields(engine::Fields<WatchADBthBase>& fields);
+  static void Messages(engine::MessageTable& table);
   ~WatchADBthBase() override = default;
 
   void ClickWatchADBth();
@@ -76,7 +90,7 @@ class WatchADBthBase : public engine::ComponentOf<WatchADBthBase> {
   }
   void RefreshGetItBth(bool CanGet);
 
-  bool GobjGetit = false, GobjFree = false, GobjGOT = false, GobjADICON = true;
+  engine::Ref<engine::GameObject> GobjGetit, GobjFree, GobjGOT, GobjADICON;
   // onSuccess: what a button made from this base grants.
   std::function<void()> onSuccess;
 
@@ -87,22 +101,24 @@ class WatchADBthBase : public engine::ComponentOf<WatchADBthBase> {
 class ZorvWatchADGetYRCoin : public engine::ComponentOf<ZorvWatchADGetYRCoin> {
  public:
   ZORV_COMPONENT(ZorvWatchADGetYRCoin);
+  static void DescribeFields(engine::Fields<ZorvWatchADGetYRCoin>& fields);
+  static void Messages(engine::MessageTable& table);
   static constexpr int WatchADGetCoinCount = 600;
 
   void ShowWatchADGetYRCoinWindows(std::function<void()> SuccessShownCallBACK);
   void RefreshBth();
-  void CloseWatchADGetYRCoinWindows() { windowShown = false; }
+  void CloseWatchADGetYRCoinWindows();
   void ClickWatchADBth();
   void WatchADSuccessYR();
-  void WatchFails() { windowShown = true; }
+  void WatchFails();
   void SetNoADICON();
+  bool windowShown() const;
   // OpenYuRenCoinOffer: opens `window` with the event-currency page's grant: "yurenbi" × 600 and
   // today in the day record.
   static void OpenYuRenCoinOffer(ZorvWatchADGetYRCoin* window);
 
-  std::string LabRewardCoin, LabFreeGetit;
-  std::array<float, 3> LabFreeGetitPosition{0, 0, 0};
-  bool windowShown = false, GobjWatchADbth = false, GobjGotbth = false, GobjADicon = true, spinnerShown = false;
+  engine::Ref<engine::Label> LabRewardCoin, LabFreeGetit;
+  engine::Ref<engine::GameObject> GobjWatchADGetYRCoinWindows, GobjWatchADbth, GobjGotbth, GobjADicon;
   std::function<void()> SuccessWatchCallBack;
 
  private:

@@ -127,6 +127,8 @@ class ReplayResults : public RoleInMemory {
   void RefreshHistoryMaxScore(int /*score*/) override {}
   void RefreshTotalScore(int /*score*/) override {}
   void SaveUserData() override {}
+  // The won chests stay unopened: what they grant would be kept and change the next replay.
+  bool ChestPageTakesOver() override { return false; }
 };
 
 // AnswerReviveDialog: the replay's player at the revive dialog: the first offer is taken (the
@@ -413,12 +415,14 @@ void StepFrame(const StartedRun& run) {
 // kMostResultFrames: the result page's show, with room to spare.
 constexpr int kMostResultFrames = 60 * 30;
 
-// PlayResultPage: after the run's end, the settlement is continued once its items stand and the
-// result page plays until its buttons show.
+// PlayResultPage: after the run's end, the settlement is continued once its items stand, the
+// unlock screen is confirmed, and the result page plays until its buttons show.
 void PlayResultPage(RecordedRunSummary& summary) {
   for (int frame = 0; frame < kMostResultFrames; ++frame) {
-    const ResultPage* page = ResultPage::instance();
+    ResultPage* page = ResultPage::instance();
     if (page != nullptr && page->buttonsShown()) break;
+    // The unlock screen waits for its confirm (or skip), as a player would tap it.
+    if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
       if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
     }

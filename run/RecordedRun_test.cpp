@@ -94,6 +94,10 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
   EXPECT_EQ(Figures(RecordedRun::Describe(*run)), Figures(checkedIn))
       << "the run no longer plays as content/input/FirstLevel.expected says; when the change is meant, write the "
          "new line there (and the figures in the README)";
+  // Its end plays through the settlement, the won chests' reveal and the unlock screen to the
+  // result page's buttons.
+  EXPECT_TRUE(run->resultButtons) << RecordedRun::DescribeResult(*run);
+  EXPECT_EQ(run->resultScore, run->score);
 }
 
 TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {

@@ -9,9 +9,11 @@
 #include "server/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
+#include "server/user/ZorvRealNameWindows.h"
 
 void RegisterServerComponents() {
   engine::ComponentRegistry::RegisterAll<
     DownAssetManager, ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader,
-    DownLoadAssetUiManager, LanchUIManager, LinkToDownPackagePage, VwDialogs4NewVesionTips>();
+    DownLoadAssetUiManager, LanchUIManager, LinkToDownPackagePage, VwDialogs4NewVesionTips,
+    ZorvFanchengmiWindow, ZorvRealNameTipsWindows, ZorvRealNameWindows, ByteFangChenMi>();
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/PanelSpring.h"
+#include "shop/ZorvMarketWeaponTry.h"
 
 void MarketTab::SpringTo(const engine::Ref<engine::PanelSpring>& spring, float y) {
   if (!spring) return;
@@ -30,3 +31,10 @@ float ZorvMarketSale::SpringTarget(bool IsClickFreeChestHomeTips) const {
 }
 
 void ZorvMarketSale::SetSpringPanel(bool IsClickFreeChestHomeTips) { MarketTab::SpringTo(springPanel, SpringTarget(IsClickFreeChestHomeTips)); }
+
+void ZorvMarketSale::InitItem() {
+  ++inits;
+  if (!weaponTry) IniteDoRudIdi();
+}
+
+void ZorvMarketSale::IniteDoRudIdi() { weaponTry = ZorvMarketWeaponTry::ShowTryPanel(transform(), false); }

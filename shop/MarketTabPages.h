@@ -45,16 +45,22 @@ class ZorvMarketSuitSalePage : public engine::ComponentOf<ZorvMarketSuitSalePage
   int inits = 0;
 };
 
+class ZorvMarketWeaponTry;
+
 class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
  public:
   ZORV_COMPONENT(ZorvMarketSale);
   static void DescribeFields(engine::Fields<ZorvMarketSale>& fields);
-  void InitItem() { ++inits; }
+  // InitItem: the goods (none yet in this least form) and the weapon trial panel, made once.
+  void InitItem();
   // SetSpringPanel: the top, or with the flag -336 minus the free chest's y, at least the top.
   void SetSpringPanel(bool IsClickFreeChestHomeTips);
   float SpringTarget(bool IsClickFreeChestHomeTips) const;
+  // IniteDoRudIdi: the shop's weapon trial panel (W003, else W202 while not owned for good).
+  void IniteDoRudIdi();
 
   engine::Ref<engine::PanelSpring> springPanel;
   engine::Ref<engine::GameObject> FreeChest;
+  engine::Ref<ZorvMarketWeaponTry> weaponTry;
   int inits = 0;
 };

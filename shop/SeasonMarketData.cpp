@@ -364,8 +364,14 @@ const std::vector<MarketSaleData>& SeasonMarketData::GetMarketSaleData() {
 
 int SeasonMarketData::AddToInt(const std::string& key, int add) {
   int value = PlayerPrefs::GetInt(key) + add;
-  PlayerPrefs::SetInt(key, value, true);
+  PlayerPrefs::SetInt(key, value, !savesHeld_);
   return value;
+}
+
+void SeasonMarketData::HoldSaves(bool hold) {
+  const bool release = savesHeld_ && !hold;
+  savesHeld_ = hold;
+  if (release && !PlayerPrefs::Flush()) engine::Log::Error("season market: the counters could not be saved");
 }
 
 int SeasonMarketData::GetMarketIceCount(std::string_view IceName) { return PlayerPrefs::GetInt(MARKET_CoinCOUNT() + std::string(IceName)); }
@@ -384,7 +390,7 @@ int SeasonMarketData::GetHaveMaxTimeCount(std::string_view _KEY, int StartNum) {
 }
 
 void SeasonMarketData::SetHaveMaxTimeCount(std::string_view _KEY, int MaxNum, int num) {
-  PlayerPrefs::SetInt(_KEY, std::min(num, MaxNum), true);
+  PlayerPrefs::SetInt(_KEY, std::min(num, MaxNum), !savesHeld_);
 }
 
 int SeasonMarketData::DailyCounter(std::string_view key, int maximum) {

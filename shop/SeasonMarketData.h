@@ -62,6 +62,7 @@ class SeasonMarketData : public Market_Data {
   std::string SpecailRewardType() override;
   bool HaveSpecailRewardNeedPop() override;
   engine::DateTime CurSvTime() override;
+  void HoldSaves(bool hold) override;
 
   int GetHaveMaxTimeCount(std::string_view _KEY, int StartNum);
   void SetHaveMaxTimeCount(std::string_view _KEY, int MaxNum, int num);
@@ -87,4 +88,5 @@ class SeasonMarketData : public Market_Data {
   std::string Key(std::string_view shortKey) const;
   int DailyCounter(std::string_view key, int maximum);
   int AddToInt(const std::string& key, int add);
+  bool savesHeld_ = false;
 };

@@ -1,7 +1,9 @@
 #include "shop/ShopComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
+#include "shop/HomeUiSpecialSaleWindowController.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
@@ -10,12 +12,30 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "shop/ZorvSaleWindowsInHome.h"
+#include "shop/VwPart4Sale.h"
+#include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/ZorvMarketYuRenDuiHuan.h"
+#include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "shop/season/Market_Panel_Chest.h"
+#include "shop/season/Market_Panel_Manager.h"
+#include "shop/season/Market_Panel_Model.h"
+#include "shop/season/Market_Panel_Redeem.h"
+#include "shop/season/Market_Panel_Sale.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
-                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows>();
+                                         PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
+                                         HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
+                                         ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,
+                                         ZorvMarketWeaponPikaSale, ZorvMarketYuRen, ZorvMarketYRSaleItem,
+                                         ZorvMarketYuRenSale, ZorvMarketYuRenDuiHuan>();
+  // The seasonal market window (shop/season/).
+  engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
+                                         Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
+                                         Market_Panel_Sale_Item>();
 }

@@ -10,6 +10,13 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace ShopNames {
 std::optional<std::string> Under(std::string_view prefix, std::string_view name, std::string_view field);
+// Descendant: the first descendant of `at` with that object name, depth first, or null (the
+// windows whose templates only name their widgets find them so).
+engine::Transform* Descendant(engine::Transform* at, std::string_view name);
 }  // namespace ShopNames

@@ -7,6 +7,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "rewards/FreeCoins.h"
 #include "shop/CurrencySalePopups.h"
+#include "shop/ShopWindows.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -57,9 +58,16 @@ void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shor
 }
 
 void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
-                                      std::function<void()> onClose, std::function<void()> /*onBought*/) {
+                                      std::function<void()> onClose, std::function<void()> onBought) {
   opened.push_back("MarketWindow " + saleId + " " + templatePath);
-  closeActions.push_back(std::move(onClose));
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ShopWindows::ShowMarketWindow(hub ? hub->transform() : nullptr, saleId, templatePath, std::move(onClose), std::move(onBought));
+}
+
+void ShopNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> callBack, int sourceIndexCode) {
+  opened.push_back("PayPopup " + std::to_string(have) + " " + std::to_string(need));
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ShopWindows::ShowPayPopup(hub ? hub->transform() : nullptr, have, need, std::move(callBack), sourceIndexCode);
 }
 
 namespace {

@@ -1,14 +1,17 @@
-// ShopNeighbours: what the shop pages ask of pop-ups not built yet. The base answers with the
-// popup hub's nearest form (the special-reward information window is the hub's illustration
-// popup) and records each call, so the main job and tests can read what was opened. Tests put
+// ShopNeighbours: what the shop pages ask of the popup hub. The base opens the real windows (the
+// special sale window, the buy-coins panel, the currency pop-ups) or the hub's nearest form (the
+// special-reward information window is the hub's illustration popup) and records each call, so the main job and tests can read what was opened. Tests put
 // in a fake with `Use`.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engine/date/DateTime.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -44,9 +47,11 @@ class ShopNeighbours {
   // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
   // or diamond sale pop-up opens for it under the popup hub.
   virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
-  // ShowMarketWindow: the special sale window of a pack from its template.
+  // ShowMarketWindow: the special sale window of a pack from its template, under the popup hub
+  // (or at the root without one); ShowPayPopup: the buy-coins panel for a coin shortfall.
   virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
                                 std::function<void()> onClose, std::function<void()> onBought);
+  virtual void ShowPayPopup(int have, int need, std::function<void(bool)> callBack, int sourceIndexCode);
 
   // The hub's rich buy window of the player icon "a212".
   virtual void CloseRichWindowNotFun() {}
@@ -62,6 +67,16 @@ class ShopNeighbours {
   ZorvSaleWindowsInHome* SaleWindowsInHome();
   // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
   ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
+
+  // AddBattlePassMission: progress on the battle pass's missions of a type (the pass has no
+  // service yet: recorded only).
+  virtual void AddBattlePassMission(int missionType, int count) {
+    opened.push_back("BattlePassMission " + std::to_string(missionType) + " +" + std::to_string(count));
+  }
+
+  // EventWindow: the live event's start and end on the server clock, or none (the live-event
+  // list has no form here yet).
+  virtual std::optional<std::pair<engine::DateTime, engine::DateTime>> EventWindow(int /*eventId*/) { return std::nullopt; }
 
   // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
   virtual int GetCanFreeCoin();

@@ -7,13 +7,18 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +27,14 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/MarketUiJump.h"
+#include "shop/VwPart4TryClothFunc.h"
+#include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/ZorvMarketYuRenDuiHuan.h"
+#include "shop/season/Market_Panel_Chest.h"
+#include "shop/season/Market_Panel_Manager.h"
+#include "shop/season/Market_Panel_Redeem.h"
+#include "shop/season/Market_Panel_Sale.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 
@@ -39,24 +52,162 @@ std::string TabShown(const MarketUiJump& jump) {
 
 void FinishRewardPage() {
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
+    if (page->Shown("OpenButton")) {
+      page->OpenTreasureChest();  // a closed chest waits for its tap
+      engine::Loop::Run(180, kFrame);
+      continue;
+    }
     engine::Loop::Run(180, kFrame);
     page->ContinueOpenTreasureChest();
     engine::Loop::Run(1, kFrame);
   }
 }
 
+// TrialWorn: the trial goods of the offer e21 and whether each is on trial now.
+std::string TrialWorn() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  std::string worn;
+  for (const char* part : {"e21_0", "e21_1", "e21_2", "e21_3"}) {
+    const EquipmentPart* on = factory->GetEquipmentService()->GetEquipmentPartByCharacter(part, 0);
+    worn += std::string(part) + (on && on->isTry ? " on" : " off") + ", ";
+  }
+  const Hair* hair = factory->GetHairService()->GetCharaterHair("c000");
+  const Weapon* weapon = factory->GetWeaponService()->GetWeaponByWeaponId(3);
+  return worn + "hair " + (hair ? hair->hairId : std::string("none")) + ", weapon 3 " +
+         (weapon && weapon->isTry ? "on trial" : "not on trial");
+}
+
+// ReportOutfitTrial: the home's outfit trial: a watched advert lends set e21, its hair and weapon
+// 3 for 900 s; the clock then moves on past the end and the view takes them off.
+void ReportOutfitTrial(engine::DateTime& clock) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetNowPushClothID("e21");
+  engine::GameObject* root = engine::GameObject::Create("TryCloth");
+  root->SetActive(false);
+  auto* view = root->AddComponent<VwPart4TryClothFunc>();
+  view->GobTryWindows = engine::GameObject::Create("TryWindows");
+  view->GobTryWindows->transform()->SetParent(root->transform());
+  root->SetActive(true);
+  engine::Loop::Run(1, kFrame);
+  view->ShowGobTryWindows();
+  view->ClickBtnWacth();
+  engine::Loop::Run(40, kFrame);
+  FinishRewardPage();
+  std::printf("zorv: outfit trial e21 taken: %s\n", TrialWorn().c_str());
+  clock = clock.AddSeconds(VwPart4TryClothFunc::limitTimeSecond + 1);
+  engine::Loop::Run(70, kFrame);
+  std::printf("zorv: outfit trial after 900 s: %s\n", TrialWorn().c_str());
+  engine::Object::Destroy(root);
+  engine::Loop::Run(1, kFrame);
+}
+
+std::string Joined(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : " ") + id;
+  return text;
+}
+
+// ReportHolidayMarket: the seasonal market window at level 5: today's free chest, ten chests
+// (paid first), one exchange and the daily gift.
+void ReportHolidayMarket() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  Market_Data* market = factory->MarketData();
+  Market_Panel_Manager* window = Market_Panel_Manager::ShowHolidayMarket(nullptr);
+  if (window == nullptr) {
+    std::printf("zorv: holiday market: the window did not open\n");
+    return;
+  }
+  engine::Loop::Run(1, kFrame);
+  market->AddMarketRMBChestCount(3);
+  market->AddMarketChestCount(8 - market->Get_MarketChestCount());
+  Market_Panel_Chest* chests = window->CHEST.Get();
+  chests->ClickOpen1();
+  const std::string free = Joined(chests->lastOpened());
+  FinishRewardPage();
+  chests->ClickOpen10();
+  const std::string ten = Joined(chests->lastOpened());
+  FinishRewardPage();
+  market->AddMarketCoinCount(market->货币1_Name, 10);
+  std::string exchanged = "none";
+  window->GoDuiHuanPage();
+  for (auto& row : window->REDEEM->list_Redeem_item) {
+    if (row && row->CanDuiHuan() && market->CheckConditionIsComplete(row->CurData.DuiHuanCondition) &&
+        !market->GetItemIsOwn(row->CurData.DuiHuanReward.rewardType)) {
+      exchanged = row->CurData.ID + " for " + row->CurData.DuiHuanReward.rewardType;
+      row->ClickGetButton();
+      FinishRewardPage();
+      exchanged += market->GetItemIsOwn(row->CurData.DuiHuanReward.rewardType) ? " (owned)" : " (not owned)";
+      break;
+    }
+  }
+  window->GoSalePage();
+  window->SALE->BuyDailyGoldIce();
+  FinishRewardPage();
+  std::printf("zorv: holiday market: free chest %s; ten chests %s; left %d paid, %d normal, %d free; %d opened; exchange %s; "
+              "currencies %s %d, %s %d, %s %d, %s %d\n",
+              free.c_str(), ten.c_str(), market->GetMarketRMBChestCount(), market->Get_MarketChestCount(),
+              market->GetFreeChestCount(), market->GetMarketOpenAllChestCount(), exchanged.c_str(), market->货币1_Name.c_str(),
+              market->GetMarketIceCount(market->货币1_Name), market->货币2_Name.c_str(), market->GetMarketIceCount(market->货币2_Name),
+              market->货币3_Name.c_str(), market->GetMarketIceCount(market->货币3_Name), market->货币4_Name.c_str(),
+              market->GetMarketIceCount(market->货币4_Name));
+  window->Close();
+  engine::Loop::Run(1, kFrame);
+}
+
+// ReportWeaponTrial: three server days of the W003 trial; the weapon page's end check clears each
+// trial once it is over.
+void ReportWeaponTrial(engine::DateTime& clock) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  auto* panel = engine::GameObject::Create("WeaponTry")->AddComponent<ZorvMarketWeaponSale>();
+  std::string days;
+  for (int day = 1; day <= 3; ++day) {
+    panel->RewardType.clear();
+    panel->Buy();
+    FinishRewardPage();
+    days += std::string(days.empty() ? "" : ", ") + "day " + std::to_string(day) + " " + panel->RewardType;
+    clock = clock.AddDays(1);
+    WeaponService* weapons = factory->GetWeaponService();
+    if (weapons->GetWeaponByWeaponId(3)->isTry) weapons->SetWeaponIsTryOrNot(3, false);
+  }
+  const Weapon* weapon = factory->GetWeaponService()->GetWeaponByWeaponId(3);
+  std::printf("zorv: weapon trial W003: %s; weapon 3 owned %s, on trial %s\n", days.c_str(), weapon->isOwned ? "yes" : "no",
+              weapon->isTry ? "yes" : "no");
+  engine::Object::Destroy(panel->gameObject());
+  engine::Loop::Run(1, kFrame);
+}
+
+// ReportYuRenMarket: ten YuRen chests on a seeded draw and one exchange slot.
+void ReportYuRenMarket() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  ZorvMarketYuRen* page = ZorvMarketYuRen::OpenPage(nullptr);
+  if (page == nullptr) {
+    std::printf("zorv: YuRen market: the page did not open\n");
+    return;
+  }
+  engine::Loop::Run(1, kFrame);
+  engine::Random::InitState(20240301);
+  user->AddYuRenCoinCount(page->Open10TimsPrice() - user->GetYuRenCoinCount(), false);
+  page->Open10YuRenChest();
+  const std::string drawn = Joined(page->lastOpened());
+  FinishRewardPage();
+  const int afterChests = user->GetYuRenCoinCount();
+  page->ShowYuRenDuiHuan();
+  user->AddYuRenCoinCount(400, false);
+  page->_zorvMarketYuRenDuiHuan->NormalReward0();
+  FinishRewardPage();
+  std::printf("zorv: YuRen market: ten chests %s; balance %d after them, %d after one exchange; %d chests drawn\n",
+              drawn.c_str(), afterChests, user->GetYuRenCoinCount(), factory->GetGameStatisticsService()->GetYuRenChoujiangCount());
+  page->CloseYuRenSale();
+  engine::Loop::Run(1, kFrame);
+}
+
 }  // namespace
 
 bool ReportShop() {
-  using Quillon::PlayerPrefs;
-  const std::string kept = PlayerPrefs::GetSerializedOutput();
-  const std::filesystem::path aside = std::filesystem::path(engine::Application::persistentDataPath()) / "shop-stage";
-  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{aside.string(), (aside.string() + "-secure")});
-  const engine::DateTime fixed{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
-  engine::DateTime::SetClock([fixed] { return fixed.ticks(); });
-  bool ran = PlayerPrefs::SetSerializedInput("");
-  ZorvServiceFactory::DestoryServiceFactory();
+  StageSave stage("shop-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
+  engine::DateTime& clock = stage.clock;
+  bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
 
@@ -113,16 +264,12 @@ bool ReportShop() {
               market->IsClosed() ? "yes" : "no", market->CanBuySaleAndWatchAD() ? "yes" : "no", market->Get_MarketChestCount(),
               market->GetMarketIceCount(market->货币1_Name), market->货币1_Name.c_str(), market->GetFreeChestCount());
 
+  ReportOutfitTrial(clock);
+  ReportHolidayMarket();
+  ReportWeaponTrial(clock);
+  ReportYuRenMarket();
+
   engine::Object::Destroy(controller->gameObject());
   engine::Loop::Run(1, kFrame);
-  ran = PlayerPrefs::Flush() && ran;
-  (void)PlayerPrefs::WaitForPendingWrites();
-  PlayerPrefs::SetFilePaths(std::nullopt);
-  engine::DateTime::SetClock({});
-  ran = PlayerPrefs::SetSerializedInput(kept) && ran;
-  ZorvServiceFactory::DestoryServiceFactory();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
-  return ran;
+  return stage.Finish() && ran;
 }

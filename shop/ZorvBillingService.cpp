@@ -58,6 +58,13 @@ void ZorvBillingService::Purchase(std::string_view purchasableId, PayCallback _p
       });
 }
 
+void ZorvBillingService::PurchaseDiamondShort(int /*cost*/, PayCallback /*_paysuccess*/, PayCallback _payfail,
+                                              int /*_sourceIndexCode*/) {
+  Busy(false);
+  if (_payfail) _payfail("Fails");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+}
+
 const std::map<std::string, std::string, std::less<>>& ZorvBillingService::Prices() {
   if (prices_) return *prices_;
   prices_.emplace();

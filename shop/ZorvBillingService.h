@@ -38,6 +38,9 @@ class ZorvBillingService {
   // Purchase: buys `purchasableId`; `_paysuccess` or `_payfail` once, by the store's answer.
   virtual void Purchase(std::string_view purchasableId, PayCallback _paysuccess, PayCallback _payfail,
                         int _sourceIndexCode);
+  // PurchaseDiamondShort: buys nothing: the spinner and the freeze end, `_payfail` gets "Fails"
+  // and the missing-gems toast shows; `_paysuccess` is never called.
+  virtual void PurchaseDiamondShort(int cost, PayCallback _paysuccess, PayCallback _payfail, int _sourceIndexCode);
   // GetLocalizedPriceString: the product's display price, or `defVal` when the store has none.
   virtual std::string GetLocalizedPriceString(std::string_view purchasableId, std::string_view defVal);
   // GetLocalizedYuanjiaPriceString: the undiscounted price of the product: its display price

@@ -1,6 +1,7 @@
 #include "startup/ComponentRegistration.h"
 
 #include "core/CoreComponentRegistration.h"
+#include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
 #include "home/settings/SettingsComponentRegistration.h"
@@ -17,8 +18,10 @@
 #include "shop/ShopComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
+#include "weapons/WeaponsComponentRegistration.h"
 
 void RegisterAllComponents() {
+  game_layers::NameGameLayers();
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
   RegisterHomeComponents();
@@ -36,4 +39,5 @@ void RegisterAllComponents() {
   RegisterHudComponents();
   RegisterResultsComponents();
   RegisterVisualsComponents();
+  RegisterWeaponsComponents();
 }

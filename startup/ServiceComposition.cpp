@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/meta/MetaTables.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocal.h"
@@ -27,6 +28,7 @@
 #include "pickups/ZorvToolServiceImpl.h"
 #include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
+#include "rewards/FreeCoins.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
@@ -43,6 +45,7 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "server/user/ZorvUserService.h"
 #include "shop/SeasonMarketData.h"
+#include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
 #include "ui/controls/MyButtonStrategyService.h"
 #include "weapons/WeaponService.h"
@@ -118,4 +121,9 @@ void ComposeGameServices() {
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return VwParts4BattleEnegy::fevertimes; });
+  MetaTables::UseLiveShopLinks(
+      {[](std::string_view product) {
+         return static_cast<int>(ZorvBillingService::SharedZorvBillingService().GetPriceNumber(product));
+       },
+       [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
 }

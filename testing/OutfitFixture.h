@@ -14,6 +14,7 @@
 //   }
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
+#include "engine/resources/Resources.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitLinks.h"
 #include "testing/EngineTest.h"
@@ -117,6 +119,28 @@ class OutfitFixture : public engine::EngineTest {
   }
 
   void Write(const std::string& table, const std::string& text) { tables.Write(table, text); }
+
+  // UseBuiltAssets: the built resources (templates, atlases, sounds and the tables this fixture
+  // does not write) seen through the fixture's own resource root, for tests of the outfit pages.
+  void UseBuiltAssets() const {
+    const std::filesystem::path root = tables.folder().Path();
+    engine::Resources::SetRoot({});
+    const std::filesystem::path built = engine::Resources::root();
+    engine::Resources::SetRoot(root);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(built)) {
+      const std::filesystem::path mine = root / entry.path().filename();
+      if (entry.path().filename() != "WWWText") {
+        std::filesystem::create_directory_symlink(entry.path(), mine, ignored);
+        continue;
+      }
+      for (const auto& table : std::filesystem::directory_iterator(entry.path())) {
+        if (!std::filesystem::exists(mine / table.path().filename())) {
+          std::filesystem::create_symlink(table.path(), mine / table.path().filename(), ignored);
+        }
+      }
+    }
+  }
 
   ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   RoleService* Roles() { return Factory()->GetZorvRoleService(); }

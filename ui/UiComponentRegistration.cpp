@@ -21,6 +21,7 @@
 #include "ui/views/UiRenderSort.h"
 #include "ui/views/ViewBase.h"
 #include "ui/views/ModelViewWidgets.h"
+#include "ui/views/PageSlot.h"
 #include "ui/views/UIStyleControllerBasicClass.h"
 #include "ui/views/ViewEffect.h"
 #include "ui/views/ZorVUiTween.h"
@@ -80,6 +81,7 @@ void RegisterUiComponents() {
     IconCutOffBlendModifier,
     UIGlobalStatus,
     Scissor,
+    PageSlot,
     Rotation_ObjectDisplay,
     ChestModelRotationController>();
 }

@@ -562,11 +562,16 @@ std::string WeaponServiceImpl::GetCurrectQualityName(int Quality) {
   return {};
 }
 
-std::string WeaponServiceImpl::GetWeaponQualitySpringName(const Weapon& weapon) {
-  if (weapon.isHuanHua) return std::string(kTransformedFrame);
-  if (weapon.quality >= 0 && weapon.quality <= 4) return std::string(kQualityFrames[weapon.quality]);
+const std::string& WeaponServiceImpl::GetWeaponQualitySpringName(const Weapon& weapon) {
+  // Kept texts: the weapon page's list asks on every refill of a cell.
+  static const std::string transformed(kTransformedFrame);
+  static const std::string frames[] = {std::string(kQualityFrames[0]), std::string(kQualityFrames[1]),
+                                       std::string(kQualityFrames[2]), std::string(kQualityFrames[3]),
+                                       std::string(kQualityFrames[4])};
+  if (weapon.isHuanHua) return transformed;
+  if (weapon.quality >= 0 && weapon.quality <= 4) return frames[weapon.quality];
   engine::Log::Error(" here comes panic!!!");
-  return std::string(kQualityFrames[0]);
+  return frames[0];
 }
 
 int WeaponServiceImpl::GetCurrectMaxQualityWeapMaxATK() {

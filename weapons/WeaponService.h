@@ -114,7 +114,7 @@ class WeaponServiceImpl : public WeaponService {
   void SetWeaponNotToOwn(int weaponId) override;
   void SetWeaponNotToHuanHua(int weaponId) override;
   void RestWeaponLevel(int weaponId) override;
-  std::string GetWeaponQualitySpringName(const Weapon& weapon) override;
+  const std::string& GetWeaponQualitySpringName(const Weapon& weapon) override;
   const std::map<int, Weapon*>& GetDailyMissionWeapons() override;
   bool IsGotAllDailyMissionWeapons() override;
   const std::vector<Weapon*>& GetDailyMissionWeaponList() override;

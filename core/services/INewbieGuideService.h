@@ -23,7 +23,7 @@ struct NewbieGuideStepData {
 };
 
 // GuideInputType: the kinds of player input a guide step can wait for.
-enum class GuideInputType { SLICE = 1 };
+enum class GuideInputType { CLICK = 0, SLICE = 1 };
 
 class INewbieGuideService {
  public:

@@ -5,6 +5,7 @@
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class ITaskService {
@@ -14,9 +15,19 @@ class ITaskService {
   static constexpr std::string_view TARGET_TYPE_JUMP = "64";
   static constexpr std::string_view TARGET_TYPE_ROLL = "65";
   static constexpr std::string_view TARGET_TYPE_CLIMB = "66";
+  static constexpr std::string_view TARGET_TYPE_TOTAL_SCORE = "85";
 
   virtual ~ITaskService() = default;
   // OnKPIChanged: progress of `amount` on the measure `targetType`; the tasks that count it arrive
   // with the tasks subsystem.
   virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
+  // GetTaskIconByType: the icon sprite of a task measure; until the tasks arrive every measure
+  // shows the score icon.
+  virtual std::string GetTaskIconByType(std::string_view /*targetType*/) { return "Player_Icon_Jiangbei_Big"; }
+  // GetCurrentGameRankTypeTotalCount: this run's total of the event's rank measure.
+  virtual int GetCurrentGameRankTypeTotalCount() { return 0; }
+  // GetTaskProgressCurrentCount, GetTaskIsComplete: a task's stored progress (0 when none) and
+  // completion (false when none).
+  virtual int GetTaskProgressCurrentCount(std::string_view /*taskId*/) { return 0; }
+  virtual bool GetTaskIsComplete(std::string_view /*taskId*/) { return false; }
 };

@@ -17,6 +17,7 @@
 #include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ZorvEventService.h"
 
 // Owned services (made on first request and kept by the locator).
 
@@ -24,10 +25,25 @@ class ZorvSignInService {
  public:
   virtual ~ZorvSignInService() = default;
   virtual void LoadSignInPrize() = 0;
+  // The run of consecutive server days of a weapon's trial track (the weapon trial offers).
+  // AddLianxuSigninDays: +1 when the run's last day was today or yesterday, else a new run of 1;
+  // today becomes its last day. GetLianxuSigninDays: the run, reset to 0 first when its last
+  // day is more than one day ago. LianxuSigninLastDayIsToday: today is already in the run.
+  virtual void AddLianxuSigninDays(int WeaponID) = 0;
+  virtual int GetLianxuSigninDays(int WeaponID) = 0;
+  virtual bool LianxuSigninLastDayIsToday(int WeaponID) = 0;
 };
+// LeastFormSignInService: no sign-in prizes; the weapon tracks' runs are kept in the save store
+// (core/services/LeastFormSignInService.cpp) until the sign-in service lands.
 class LeastFormSignInService : public ZorvSignInService {
  public:
+  static constexpr std::string_view kRunKey = "K_SI_LXTS";
+  static constexpr std::string_view kLastDayKey = "K_SI_LXTD";
+
   void LoadSignInPrize() override {}
+  void AddLianxuSigninDays(int WeaponID) override;
+  int GetLianxuSigninDays(int WeaponID) override;
+  bool LianxuSigninLastDayIsToday(int WeaponID) override;
 };
 
 class BlindBoxService {
@@ -48,10 +64,6 @@ class LeastFormSummerService : public SummerService {};
 
 // Shared services (their own persistent objects; the locator only forwards). Their least forms
 // are one process-wide instance each.
-class ZorvEventService {
- public:
-  virtual ~ZorvEventService() = default;
-};
 class LeastFormEventService : public ZorvEventService {};
 
 class ZorvMessageService {

@@ -119,6 +119,9 @@ class Market_Data {
   virtual bool HaveSpecailRewardNeedPop() { return false; }
   // CurSvTime: now on the server clock (the system clock without one).
   virtual engine::DateTime CurSvTime() { return engine::DateTime::utcNow(); }
+  // HoldSaves: while held, counter changes wait for one save write at the release (a batch of
+  // chests writes its counters together, with the same final values).
+  virtual void HoldSaves(bool /*hold*/) {}
 
   // The asset's members, with the class's own values until the asset is applied.
   HolidayMarketType CurMarketType = HolidayMarketType::Halloween;

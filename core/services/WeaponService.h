@@ -185,7 +185,8 @@ class WeaponService {
   virtual void SetWeaponNotToOwn(int weaponId) = 0;
   virtual void SetWeaponNotToHuanHua(int weaponId) = 0;
   virtual void RestWeaponLevel(int weaponId) = 0;
-  virtual std::string GetWeaponQualitySpringName(const Weapon& weapon) = 0;
+  // GetWeaponQualitySpringName: the quality frame's sprite name (one kept text per frame).
+  virtual const std::string& GetWeaponQualitySpringName(const Weapon& weapon) = 0;
   virtual const std::map<int, Weapon*>& GetDailyMissionWeapons() = 0;
   virtual bool IsGotAllDailyMissionWeapons() = 0;
   virtual const std::vector<Weapon*>& GetDailyMissionWeaponList() = 0;

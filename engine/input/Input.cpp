@@ -78,6 +78,7 @@ struct State {
   bool simulateMouse = true;
   int mouseFinger = -1;  // the finger driving mouse button 0, or -1
   bool pressureSupported = false;
+  float maximumPressure = 1.0f;
 
   std::vector<InputEvent> queue;    // injected, for the next frame
   std::vector<InputEvent> waiting;  // held back from an earlier frame
@@ -150,6 +151,7 @@ Outcome ApplyTouch(State& state, const InputEvent& event) {
       touch.position = event.position;
       touch.phase = TouchPhase::Began;
       touch.pressure = event.pressure;
+      touch.maximumPossiblePressure = state.maximumPressure;
       state.screen.touches.push_back(touch);
       state.screen.framePositions.push_back(event.position);
       SimulatedMouseDown(state, touch);
@@ -187,7 +189,7 @@ Outcome ApplyTouch(State& state, const InputEvent& event) {
         touch.phase = TouchPhase::Canceled;
       }
       touch.deltaPosition = touch.position - framePosition;
-      touch.pressure = 0.0f;
+      touch.pressure = event.type == InputEventType::TouchUp ? event.pressure : 0.0f;
       SimulatedMouseUp(state, touch);
       return Outcome::Applied;
     default: return Outcome::Dropped;
@@ -292,6 +294,8 @@ const Touch& Input::GetTouch(int index) {
 
 bool Input::touchPressureSupported() { return TheState().pressureSupported; }
 void Input::SetTouchPressureSupported(bool supported) { TheState().pressureSupported = supported; }
+float Input::maximumPossiblePressure() { return TheState().maximumPressure; }
+void Input::SetMaximumPossiblePressure(float pressure) { TheState().maximumPressure = pressure > 0.0f ? pressure : 1.0f; }
 
 namespace {
 

@@ -59,6 +59,10 @@ class Input {
   // touchPressureSupported: whether touches report real pressure (settable; off by default).
   static bool touchPressureSupported();
   static void SetTouchPressureSupported(bool supported);
+  // maximumPossiblePressure: the device's greatest touch pressure, which every touch reports
+  // (settable; 1 by default, and a value of 0 or less gives 1).
+  static float maximumPossiblePressure();
+  static void SetMaximumPossiblePressure(float pressure);
 
   // GetKeyDown / GetKey / GetKeyUp: pressed this frame, held, released this frame. An unknown
   // name is logged and reads as not pressed.

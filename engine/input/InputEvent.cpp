@@ -81,7 +81,9 @@ InputEvent InputEvent::TouchDown(int finger, Vector2 position, float pressure) {
 InputEvent InputEvent::TouchMove(int finger, Vector2 position, float pressure) {
   return At(InputEventType::TouchMove, finger, position, pressure);
 }
-InputEvent InputEvent::TouchUp(int finger, Vector2 position) { return At(InputEventType::TouchUp, finger, position, 0.0f); }
+InputEvent InputEvent::TouchUp(int finger, Vector2 position, float pressure) {
+  return At(InputEventType::TouchUp, finger, position, pressure);
+}
 InputEvent InputEvent::TouchCancel(int finger) { return At(InputEventType::TouchCancel, finger, {}, 0.0f); }
 InputEvent InputEvent::KeyDown(std::string_view key) { return Key(InputEventType::KeyDown, key); }
 InputEvent InputEvent::KeyUp(std::string_view key) { return Key(InputEventType::KeyUp, key); }

@@ -37,7 +37,8 @@ struct InputEvent {
 
   static InputEvent TouchDown(int finger, Vector2 position, float pressure = 1.0f);
   static InputEvent TouchMove(int finger, Vector2 position, float pressure = 1.0f);
-  static InputEvent TouchUp(int finger, Vector2 position);
+  // TouchUp: `pressure` is the lifting touch's last reading (0 unless the device reports one).
+  static InputEvent TouchUp(int finger, Vector2 position, float pressure = 0.0f);
   static InputEvent TouchCancel(int finger);
   // KeyDown / KeyUp: an unknown name is logged and gives an event the queue ignores.
   static InputEvent KeyDown(std::string_view key);

@@ -79,6 +79,19 @@ TEST_F(InputTest, TouchGoesThroughItsPhasesWithPerFrameDeltas) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TouchesCarryTheDevicesGreatestPressureAndALiftKeepsItsLastReading) {
+  Input::SetMaximumPossiblePressure(5.0f);
+  Frame({InputEvent::TouchDown(0, {10, 10}, 0.5f)});
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).maximumPossiblePressure, 5.0f);
+  Frame({InputEvent::TouchUp(0, {10, 10}, 0.4f)});
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).pressure, 0.4f);
+  Frame({InputEvent::TouchDown(1, {10, 10})});
+  Frame({InputEvent::TouchUp(1, {10, 10})});
+  EXPECT_FLOAT_EQ(Input::GetTouch(0).pressure, 0.0f) << "a lift without a reading has none";
+  Input::SetMaximumPossiblePressure(0.0f);
+  EXPECT_FLOAT_EQ(Input::maximumPossiblePressure(), 1.0f);
+}
+
 TEST_F(InputTest, StepsWithinOneFrameAreSpreadSoNoneIsMissed) {
   // A tap and a key press shorter than a frame, and a finger put down again at once.
   Frame({InputEvent::TouchDown(0, {1, 1}), InputEvent::TouchUp(0, {1, 1}), InputEvent::KeyDown("left"),

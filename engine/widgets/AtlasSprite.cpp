@@ -24,10 +24,12 @@ void AtlasSprite::SetAtlasName(const std::string& name) {
   SetAtlas(std::move(atlas));
 }
 
-void AtlasSprite::SetSpriteName(std::string name) {
+void AtlasSprite::SetSpriteName(std::string name) { AssignSpriteName(name); }
+
+void AtlasSprite::AssignSpriteName(std::string_view name) {
   if (name == spriteName_ && resolved_.value) return;
   const bool drew = sprite() != nullptr;
-  spriteName_ = std::move(name);
+  spriteName_.assign(name);
   Resolve(true);
   if (drew != (sprite_.value != nullptr)) MaterialChanged();
 }

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/Atlas.h"
@@ -39,6 +40,9 @@ class AtlasSprite : public ComponentOf<AtlasSprite, Widget> {
 
   const std::string& spriteName() const { return spriteName_; }
   void SetSpriteName(std::string name);
+  // AssignSpriteName: the same, reusing the name's storage (lists that refill cells every frame
+  // allocate nothing once the longest name has been held).
+  void AssignSpriteName(std::string_view name);
   // sprite: the sprite's rectangle in the current atlas, or null.
   const SpriteRect* sprite() const;
 

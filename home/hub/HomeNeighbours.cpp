@@ -4,12 +4,22 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "rewards/FreeCoins.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Market_Data.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/ZorvMarketWeaponTry.h"
+#include "shop/ZorvMarketYuRen.h"
+#include "shop/season/Market_Panel_Manager.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& Installed() {
@@ -30,6 +40,28 @@ void HomeNeighbours::Use(std::unique_ptr<HomeNeighbours> neighbours) {
 }
 
 int HomeNeighbours::DefaultCharacterLevel() { return RunNeighbours::Shared().DefaultCharacterLevel(); }
+
+int HomeNeighbours::LastLevelGiftLevel() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? role->lastLvfGift : 0;
+}
+
+int HomeNeighbours::LevelGiftCount(int level, int lastGiftLevel) {
+  return ZorvGameDataServiceImpl::SharedGameDataService()->GetLevelGiftCount(level, lastGiftLevel);
+}
+
+bool HomeNeighbours::CanTakeLevelGift(int level, int lastGiftLevel) {
+  bool canGet = false;
+  (void)ZorvGameDataServiceImpl::SharedGameDataService()->GetCurrGiveLvl(level, lastGiftLevel, canGet);
+  return canGet;
+}
+
+bool HomeNeighbours::CanGetFreeCoin() { return VwParts4FreeCoins::CangetFreecoin; }
+
+void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
+  Open("ShowWeaponFreeCoinWindows " + std::to_string(travel));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowWeaponFreeCoinWindows(travel);
+}
 
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowUnlockPage " + std::to_string(rewards.size()));
@@ -73,4 +105,38 @@ void HomeNeighbours::PlayIdleCamera() {
 void HomeNeighbours::ShowSaleWindows() {
   Open("ShowSaleWindows");
   ShopNeighbours::Shared().ShowSaleWindows();
+}
+
+void HomeNeighbours::ShowSimplePopup(const std::string& text) {
+  Open("ShowSimplePopup " + text);
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
+}
+
+void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* page) {
+  Open("Start " + std::string(shop));
+  if (page == nullptr) return;
+  if (shop == "YuRenMarket") {
+    if (auto* market = page->GetComponent<ZorvMarketYuRen>()) market->ShowYuRenBaoXiang();
+  } else if (shop == "HolidayMarket") {
+    if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
+  }
+}
+
+std::string HomeNeighbours::HolidayMarketPage() {
+  Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  if (market == nullptr) return {};
+  return Market_Panel_Manager::TemplatePath(market->UI预制体Resource路径).value_or(std::string());
+}
+
+void HomeNeighbours::StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
+                                      std::function<void()> windowClosed) {
+  Open(pika ? "StartWeaponOffer Pika" : "StartWeaponOffer DoRudIdi");
+  auto* offer = window != nullptr ? window->GetComponent<ZorvMarketWeaponTry>() : nullptr;
+  if (offer == nullptr) return;
+  offer->ChoseObjBuyButtonFun(true);
+  offer->SetCanCelAndHidePanel(true);
+  offer->SetisInShop(false);
+  offer->CloseRewardCallBack = std::move(rewardClosed);
+  offer->CloseWindowsCallBack = std::move(windowClosed);
+  offer->Call4Init();
 }

@@ -28,6 +28,10 @@
 
 #include "core/tables/ZorvReward.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 class HomeNeighbours {
  public:
   virtual ~HomeNeighbours() = default;
@@ -44,7 +48,7 @@ class HomeNeighbours {
 
   // ---- the default character (roles and outfits) ----
   virtual int DefaultCharacterLevel();
-  virtual int LastLevelGiftLevel() { return 0; }
+  virtual int LastLevelGiftLevel();
   // ChestsLeftLastRun: the role service's chests of the last run left unopened.
   virtual std::vector<std::string> ChestsLeftLastRun() { return {}; }
   // UnlockedOutfitParts: the parts of character 0 unlocked by `kind` up to `value`, cheapest first.
@@ -59,16 +63,20 @@ class HomeNeighbours {
   virtual void ShowRewardPage(const std::vector<ZorvReward>& rewards);
 
   // ---- popups of the popup hub, shop windows, offers ----
-  virtual void ShowWeaponFreeCoinWindows(int travel) { Open("ShowWeaponFreeCoinWindows " + std::to_string(travel)); }
+  virtual void ShowWeaponFreeCoinWindows(int travel);
   // ShowSaleWindows: the popup hub's home sale carousel (shop/).
   virtual void ShowSaleWindows();
-  virtual void ShowDoRudIdi() { Open("ShowDoRudIdi"); }
-  virtual void ShowPika() { Open("ShowPika"); }
+  // ShowSimplePopup: the popup hub's simple popup (also recorded as "ShowSimplePopup " + text).
+  virtual void ShowSimplePopup(const std::string& text);
+  // ShowRudiravMarketWindow, ShowMissonBoxPage: the popup hub's special market window and
+  // mission-box page, which have no form yet.
+  virtual void ShowRudiravMarketWindow() { Open("ShowRudiravMarketWindow"); }
+  virtual void ShowMissonBoxPage() { Open("ShowMissonBoxPage"); }
   virtual void ShowADCoinsTips(int coins) { Open("ShowADCoinsTips " + std::to_string(coins)); }
   virtual void ShowSimplePopupCheckNetwork() { Open("ShowSimplePopupCheckNetwork"); }
   virtual void ShowBuDanTips() { Open("ShowBuDanTips"); }
   virtual void ShowNewGiveName(bool canSignIn) { Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0"); }
-  virtual bool CanGetFreeCoin() { return false; }
+  virtual bool CanGetFreeCoin();
 
   // ---- tasks, sign-in, mail, push ----
   virtual void CheskIsUnlockDailyTaskWeapon() {}
@@ -86,8 +94,8 @@ class HomeNeighbours {
   virtual bool IsUnlockBattlePass() { return false; }
   virtual int BattlePassLevel() { return 0; }
   virtual void DestroyTaskObject() {}
-  virtual int LevelGiftCount(int /*level*/, int /*lastGiftLevel*/) { return 0; }
-  virtual bool CanTakeLevelGift(int /*level*/, int /*lastGiftLevel*/) { return false; }
+  virtual int LevelGiftCount(int level, int lastGiftLevel);
+  virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----
   virtual bool GetEventModeStatus() { return false; }
@@ -100,9 +108,29 @@ class HomeNeighbours {
   virtual void StartGuanQiaMode() { Open("StartGuanQiaMode"); }
   virtual void StartGoldCityMode() { Open("StartGoldCityMode"); }
 
+  // ---- the themed shops, the battle pass and the weapon offers ----
+  // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
+  // "SummerShop", "HolidayMarket", "BattlePass") starts its own work: the event-currency market's
+  // chest view, the nurse page's Init, the super-box shop, the summer market, the holiday market
+  // panel, the battle-pass page. The event-currency market and the holiday market start their
+  // pages (shop/); the others have no form yet: recorded only.
+  virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
+  virtual bool IsUnlockSummerShop() { return false; }
+  // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
+  // data's page name ("" when none).
+  virtual std::string HolidayMarketPage();
+  virtual std::string BattlePassPageName() { return {}; }
+  virtual bool GetTaskSystemIsOpen() { return false; }
+  // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
+  // starts in home mode with its two close actions; a window without one stays as it is.
+  virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
+                                std::function<void()> windowClosed);
+  // RMBBuySalePlaceDetail: the analytics facade's real-money sale report.
+  virtual void RMBBuySalePlaceDetail(std::string_view /*place*/, int /*weapon*/, int /*shown*/, int /*bought*/,
+                                     int /*closed*/) {}
+
   // ---- the home widgets ----
   virtual void CheckRightBtnShow() {}
-  virtual void CheckRewardInSaleIsOwnedSetGetAll() {}
   virtual bool HomeTipsInGuide() { return false; }
   virtual void SetQiangzhiGuide() { Open("SetQiangzhiGuide"); }
 

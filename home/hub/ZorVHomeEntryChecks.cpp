@@ -147,23 +147,23 @@ void ZorVHomeUiController::Check() {
   }
   if (gmTime().IsAfterLastTime(kW003DayKey) && ConditionA()) {
     entryPopup = "first weapon offer";
-    around.ShowDoRudIdi();
+    ShowDoRudIdi();
     gmTime().SetLastDateTime(kW003DayKey);
     return;
   }
   if (gmTime().IsAfterLastTime(kW202DayKey) && ConditionB()) {
     entryPopup = "second weapon offer";
-    around.ShowPika();
+    ShowPika();
     gmTime().SetLastDateTime(kW202DayKey);
     return;
   }
-  if (m_GuideService().IsGuideOccured(10202) && GuideFreeCoin() && !around.HomeTipsInGuide() &&
+  if (m_GuideService().IsGuideOccured(10202) && GuideFreeCoin() && !HomeTipsInGuide() &&
       (around.CanGetFreeCoin() || m_GameStatistics().GetCanGetLastNotFreeCoin())) {
     entryPopup = "free coins";
     center->PostNotification(this, Names::ZORV_FREECOIN_CLICKBTH2VIEW);
     return;
   }
-  if (!around.HomeTipsInGuide() && m_GameStatistics().IsNeedShowSaleInHome()) {
+  if (!HomeTipsInGuide() && m_GameStatistics().IsNeedShowSaleInHome()) {
     entryPopup = "home sale";
     around.ShowSaleWindows();
     return;
@@ -207,7 +207,7 @@ void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.Open("isCompeleteFreeCoinGetWushi set");
   around.FlurryStatisticsGame("Home_CompeleteFreeCoin_GetDoRudIdi", 0);
-  around.ShowDoRudIdi();
+  ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);
 }
 
@@ -229,7 +229,7 @@ void ZorVHomeUiController::CheckSubscription() {
 
 void ZorVHomeUiController::CheckSaleShow() {
   if (GuideFreeCoin() && !userInfoService().GetSaleIsShowInHome() && GameGate::sharedInstance()->CanPay() &&
-      !HomeGuidePending() && !HomeNeighbours::Shared().HomeTipsInGuide()) {
+      !HomeGuidePending() && !HomeTipsInGuide()) {
     ShowSale();
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/widgets/VwPart4HomeTips.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "server/net/GameGate.h"
 
@@ -143,7 +144,13 @@ void ZorVHomeUiController::HideGobjGuideTapToPlay() { Show(GobjGuide_TapToPlay, 
 void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
   HomeNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteHomeTips", 0);
-  HomeNeighbours::Shared().SetQiangzhiGuide();
+  if (!HomeTips) {
+    HomeNeighbours::Shared().SetQiangzhiGuide();
+    return;
+  }
+  const engine::Vector3 at = HomeTips->transform()->localPosition();
+  HomeTips->transform()->SetLocalPosition({at.x, at.y, GuideTotalPosZ});
+  HomeTips->SetQiangzhiGuide();
 }
 
 void ZorVHomeUiController::ShowTryCloth() {

@@ -20,6 +20,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/widgets/VwPart4HomeTips.h"
+#include "home/widgets/ZorvHomeUiRightBtn.h"
 #include "rewards/Stamina.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
@@ -88,6 +90,8 @@ void ZorVHomeUiController::DescribeFields(engine::Fields<ZorVHomeUiController>& 
       .Add("LabNickName", &ZorVHomeUiController::LabNickName)
       .Add("LabTravel", &ZorVHomeUiController::LabTravel)
       .Add("LabBattlePassLevel", &ZorVHomeUiController::LabBattlePassLevel)
+      .Add("RightBtn", &ZorVHomeUiController::RightBtn)
+      .Add("HomeTips", &ZorVHomeUiController::HomeTips)
       .Add("CurTravel", &ZorVHomeUiController::CurTravel)
       .Add("GuideTotalPosZ", &ZorVHomeUiController::GuideTotalPosZ)
       .Add("Movetime", &ZorVHomeUiController::Movetime);
@@ -153,6 +157,21 @@ void ZorVHomeUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, AndroidBackBthQuitGame));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, HideWindowAndroidBackBtn));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, DoZadAndriodReturnBtnCallBack));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToPlayer));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToSetting));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToMisteryShop));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowTaskTreePage));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowXinshouSale));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowCoinSale));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowKuLouSaleWindow));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, CloseWeaponSaleItem));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowDoRudIdi));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowPika));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, EquipWuShiWeapon));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, EquipPiKaWeapon));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, CloseWeaponTry));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ClosePikaWeaponTry));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, GetSaleRefreshItem));
 }
 
 // ---- services ----
@@ -232,13 +251,14 @@ void ZorVHomeUiController::ShowHomeUi() {
   engine::Tweens::KillAll();
   HomeNeighbours& around = HomeNeighbours::Shared();
   if (guideOccured0()) {
-    around.CheckRightBtnShow();
+    if (RightBtn) RightBtn->CheckRightBtnShow();
+    else around.CheckRightBtnShow();
     CheckNeedShowSystem();
     CheckNeedShowShop();
     CheckWeaponGuide();
     CheckShowGuideTapToPlay();
     RestNotaskingBth();
-    around.CheckRewardInSaleIsOwnedSetGetAll();
+    CheckRewardInSaleIsOwnedSetGetAll();
     CheckNeedShowDingYueIcon();
     CheckUserTaskTreeLevel();
   } else {
@@ -424,7 +444,7 @@ void ZorVHomeUiController::AndroidBackBthQuitGame() {
   HomeNeighbours::Shared().Open("isCompeleteFreeCoinGetWushi cleared");
 }
 
-// ---- the pages, as notifications nobody receives yet ----
+// ---- the jump buttons' three pages ----
 
 void ZorVHomeUiController::HomeToMarketCoin() { HomeToMarketCoinPage(); }
 void ZorVHomeUiController::HomeToMarketDiamond() { HomeToMarket(); }
@@ -432,38 +452,5 @@ void ZorVHomeUiController::HomeToTaskPage() {
   ZorvHomeHide();
   HomeNeighbours::Shared().Open("TaskTreePage");
 }
-void ZorVHomeUiController::HomeToMarket() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market");
-}
-void ZorVHomeUiController::HomeToMarketGoFreeChest() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market free chest");
-}
-void ZorVHomeUiController::HomeToPlayerButtonClicle() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Role page");
-}
-void ZorVHomeUiController::ShowRank() { HomeNeighbours::Shared().Open("Ranking page"); }
-void ZorVHomeUiController::HomeToEvent() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Event page");
-}
-void ZorVHomeUiController::HomeToMarketCoinPage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market coin page");
-}
-void ZorVHomeUiController::HomeToMarketClothSalePage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market outfit sale page");
-}
-void ZorVHomeUiController::HomeToMarketWeaponSalePage() {
-  ZorvHomeHide();
-  HomeNeighbours::Shared().Open("Market weapon sale page");
-}
-void ZorVHomeUiController::ShowBattlePass() { HomeNeighbours::Shared().Open("Battle pass"); }
-void ZorVHomeUiController::Show_Market_NeiGou() { HomeNeighbours::Shared().Open("Event market"); }
-void ZorVHomeUiController::ShowYuRenMarket() { HomeNeighbours::Shared().Open("Event-currency market"); }
-void ZorVHomeUiController::ShowHuShiShop() { HomeNeighbours::Shared().Open("Nurse shop"); }
-void ZorVHomeUiController::ShowSummerShop() { HomeNeighbours::Shared().Open("Summer shop"); }
-void ZorVHomeUiController::ShowBlindBoxShop() { HomeNeighbours::Shared().Open("Blind-box shop"); }
+
+bool ZorVHomeUiController::HomeTipsInGuide() { return HomeTips ? HomeTips->IsInTipsGuide : HomeNeighbours::Shared().HomeTipsInGuide(); }

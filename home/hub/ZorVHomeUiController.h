@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class TimeService;
 class INewbieGuideService;
 class GameStatisticsService;
 class ZorvUserInfoServiceImpl;
+class ZorvHomeUiRightBtn;
+class VwPart4HomeTips;
+struct ZorvMarketSaleData;
 
 class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
  public:
@@ -61,6 +65,11 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
       MailBthNEWTips, DownPanleNew, DownPanleNewParent, LvGiftBtn, FreeCoinBth, logo_cn, logo_en, logo_jp,
       logo_cn_new, ARparent, HomeTaskHuiZhang;
   engine::Ref<engine::Label> LabDimond, LabCoin, ShopName, LabNickName, LabTravel, LabBattlePassLevel;
+  // RightBtn, HomeTips: the right-side buttons and the tips view (home/widgets/); without them the
+  // hub asks HomeNeighbours, as a page without those widgets would.
+  engine::Ref<ZorvHomeUiRightBtn> RightBtn;
+  engine::Ref<VwPart4HomeTips> HomeTips;
+  bool HomeTipsInGuide();
 
   // ---- state ----
   int _maxTravel = -1;
@@ -111,7 +120,40 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   void SetYuRenSaleBth() {}
   void RefreshHuShiChestCount() {}
   void CheckHuShiShopNeedShow() {}
-  // The shops, sales and event pages, until the home widgets land: each is a page notification.
+  // ---- the shops, sales and event pages (ZorVHomeShopEntries.cpp) ----
+  static constexpr std::string_view kShopMusic = "BGM_Shopping";
+  static constexpr std::string_view kWindowSound = "SFX_Window_Inform";
+  static constexpr int LimitHushiLevel = 11;
+  static constexpr int LimitSummerLevel = 5;
+  // LockText: the lock popup's text for a shop opened at level L, reversed in Arabic.
+  static std::string LockText(int level, std::string_view unlockText, bool arabic);
+  engine::Ref<engine::GameObject> GobjSaleItem, GobjWeaponSaleItem, ObjDORUDIDI, ObjPika;
+  std::function<void()> ShowSalePageWindowsPaySuccessCallBack;
+  void HomeToPlayer();
+  void HomeToSetting();
+  void HomeToMisteryShop();
+  void ShowTaskTreePage();
+  void ShowSalePageWindows(const ZorvMarketSaleData& _curMarketSale, std::function<void()> paySuccessCallBack);
+  void ShowSalePageWindowsBySaleID(std::string_view SaleID, std::function<void()> paySuccessCallBack);
+  void ShowXinshouSale();
+  void DoShowSalePageWindowsPaySuccessCallBack();
+  void GetSaleRefreshItem();
+  void GetSaleRefreshItemGoWeaponPage();
+  void GetSaleRefreshItemGoequimpPage();
+  void ShowWeaponSaleBannerFromID(int _WeaponID);
+  void CloseWeaponSaleItem();
+  void SuccessBuyWeaponSaleCB();
+  void ShowCoinSale();
+  void ShowKuLouSaleWindow();
+  void ShowDoRudIdi();
+  void ShowPika();
+  void EquipWuShiWeapon();
+  void EquipPiKaWeapon();
+  void CloseWeaponTry();
+  void ClosePikaWeaponTry();
+  void CheckRewardInSaleIsOwnedSetGetAll();
+  static bool IsOwnedOneRewardOnList(const ZorvMarketSaleData& data);
+  static void SetAllRewardIsOwn(const std::vector<ZorvReward>& RewardList);
   void HomeToMarket();
   void HomeToMarketGoFreeChest();
   void HomeToPlayerButtonClicle();
@@ -226,6 +268,14 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
 
  private:
   engine::Routine DelayCheckRedPoint();
+  // OpenThemedShop: hides the home and its models, builds `page` under the hub and hands it to
+  // `start`; the page nobody built is logged and the home stays hidden as the page would leave it.
+  engine::GameObject* OpenThemedShop(std::string_view page, std::string_view shop);
+  // WeaponOffer: the two weapon offers' shared steps.
+  void WeaponOffer(bool pika);
+  void EquipOfferWeapon(int weaponId, bool pika);
+  void PlayShopMusic();
+  void PlayWindowSound(bool interrupting = false);
   engine::GameObject* ContainerChild(int index, int grandChild = -1);
   void SetText(const engine::Ref<engine::Label>& label, std::string text);
   static void Show(const engine::Ref<engine::GameObject>& object, bool active);

@@ -22,8 +22,14 @@
 #include "engine/templates/SceneFiles.h"
 #include "guide/NewbieGuideService.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/settings/SettingUIManager.h"
+#include "home/settings/SettingUiController.h"
+#include "rewards/FreeCoins.h"
+#include "rewards/LevelGift.h"
+#include "rewards/WatchAdGifts.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -231,6 +237,36 @@ TEST_F(HomeHubTest, TheFirstWeaponOfferShowsOncePerServerDayAfterItsTrialHasEnde
   EXPECT_NE(hub->entryPopup, "first weapon offer") << "stamped today";
   hub->ZorvHomeCheckDorudIdiShow();
   EXPECT_EQ(std::count(around->opened.begin(), around->opened.end(), "ShowDoRudIdi"), 1);
+}
+
+TEST_F(HomeHubTest, TheHomesSettingsButtonOpensTheSettingsPage) {
+  Guides({0, 30000});
+  Arrive();
+  engine::GameObject* button = engine::GameObject::Find("SettingBtn");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<MyButton>()->SendMessage();
+  Step();
+  SettingUIManager* settings = SettingUIManager::Find();
+  ASSERT_NE(settings, nullptr);
+  const SettingUiController* page = settings->GetSettingUiController();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->container && page->container->activeInHierarchy());
+}
+
+// The home's small reward parts stand in their slots: the daily advert at once, the free coins
+// and the level gift when the hub first shows their places.
+TEST_F(HomeHubTest, TheHomesRewardPartsAreBuiltInTheirSlots) {
+  Guides({0, 30000});
+  Arrive();
+  const auto part = [](std::string_view slot) { return engine::GameObject::Find(slot); };
+  ASSERT_NE(part("WatchADGetItem"), nullptr);
+  EXPECT_NE(part("WatchADGetItem")->GetComponentInChildren<VwPart4WatchADGetItem>(true), nullptr);
+  engine::GameObject* coins = engine::GameObject::Find("HomeUi")->transform()->Find("FreeCoin")->gameObject();
+  engine::GameObject* gift = engine::GameObject::Find("HomeUi")->transform()->Find("SidePanel/LvGiftParent/LvGiftBtn")->gameObject();
+  coins->SetActive(true);
+  gift->SetActive(true);
+  EXPECT_NE(coins->GetComponentInChildren<VwParts4FreeCoins>(true), nullptr);
+  EXPECT_NE(gift->GetComponentInChildren<VwParts4LvlGive>(true), nullptr);
 }
 
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {

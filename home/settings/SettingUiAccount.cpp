@@ -17,6 +17,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "home/HomeLinks.h"
 #include "home/settings/SDKAIHelp.h"
 #include "home/settings/SettingUiController.h"
 #include "home/settings/SettingUiToolBtnItem.h"
@@ -333,13 +334,13 @@ void SettingUiController::DownLoadDataFail() {
 
 // ---- links and the follow-us reward ----
 
-void SettingUiController::JumpToTapTap() { SettingsNeighbours::Get().OpenURL(kStorePage); }
+void SettingUiController::JumpToTapTap() { SettingsNeighbours::Get().OpenURL(HomeLinks::StorePage()); }
 void SettingUiController::ContactUs() { JumpToSina(); }
-void SettingUiController::JumpToSina() { SettingsNeighbours::Get().OpenURL(kSocialPage); }
+void SettingUiController::JumpToSina() { SettingsNeighbours::Get().OpenURL(HomeLinks::SocialPage()); }
 
 void SettingUiController::VisitFaceBookPage() {
   if (!Stats()->GetISFollowUS()) isFirstFollowUs = true;
-  SettingsNeighbours::Get().OpenURL(kSecondSocialPage);
+  SettingsNeighbours::Get().OpenURL(HomeLinks::CommunityPage());
 }
 
 void SettingUiController::OnApplicationPause(bool paused) {

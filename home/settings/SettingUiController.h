@@ -167,9 +167,6 @@ class SettingUiController : public engine::ComponentOf<SettingUiController> {
   void ContactUs();
   void JumpToSina();
   void VisitFaceBookPage();
-  static constexpr std::string_view kStorePage = "https://zorv.example/store";
-  static constexpr std::string_view kSocialPage = "https://zorv.example/social";
-  static constexpr std::string_view kSecondSocialPage = "https://zorv.example/community";
 
   // ---- template references ----
   engine::Ref<engine::GameObject> container;

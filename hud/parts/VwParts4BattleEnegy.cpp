@@ -305,6 +305,10 @@ void VwParts4FeverBth::FeverEnter() {
   run->PauseComboEndTiming();
   NotificationCenter::Post(this, Names::STARTEFEVER);
   NotificationCenter::Post(this, Names::CLOSE_SHOUZHI);
+  // A guide step waiting for the fever tap moves on.
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->InputEvent("CONVERSATION_CLICK", GuideInputType::CLICK);
+  }
   heroine->isControl = true;
   if (heroine->basicMovement) heroine->basicMovement->ReStartMove();
   heroine->clockScale = 1.0f;

@@ -12,6 +12,7 @@
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -57,6 +58,11 @@ void ResultExpPanel::SetBar(float value) {
   if (expSlider) expSlider->SetValue(value);
 }
 
+void ResultExpPanel::Messages(engine::MessageTable& table) {
+  ViewBase::Messages(table);
+  table.Add(ZORV_MESSAGE(ResultExpPanel, ClickReward));
+}
+
 int ResultExpPanel::NeedExp() const {
   const RoleRecord& role = ResultsNeighbours::Current().DefaultRole();
   const ZorvLevelUpConfiguredData* next = Row(role.level + 1);
@@ -78,9 +84,11 @@ void ResultExpPanel::InitPageData() {
     playerName = GetComponent<engine::Label>(ChildOf(self, {2}));
     playerLevel = GetComponent<engine::Label>(ChildOf(self, {3}));
     levelUpPrize = GetComponent<engine::AtlasSprite>(ChildOf(self, {4}));
+    LvupBC = GetComponent<engine::BoxCollider>(ChildOf(self, {4}));
     expCount = GetComponent<engine::Label>(ChildOf(self, {5}));
     expShow = GetComponent<engine::Label>(ChildOf(self, {6}));
     if (expShow) expShow->gameObject()->SetActive(false);
+    if (LvupBC) LvupBC->SetEnabled(false);
   }
   exp_ = Factory()->GetZorvGameDataService()->GetLanguage("ResultPage_Exp_Tips");
   totalAddtion = GetComponent<engine::Label>(ChildOf(page, {10, 0, 0}));
@@ -244,6 +252,7 @@ engine::Routine ResultExpPanel::DelayShowPopup() {
   co_await engine::WaitForSeconds(0.0);
   if (needPopupDataList.empty()) {
     ResultsNeighbours::Current().SetNeedAddExp(0);
+    if (LvupBC) LvupBC->SetEnabled(true);
     ShowMultiplierPanel();
     co_return;
   }

@@ -28,6 +28,7 @@
 
 namespace engine {
 class Animator;
+class BoxCollider;
 class AtlasSprite;
 class Label;
 class Slider;
@@ -37,6 +38,7 @@ class ResultPage;
 class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
  public:
   ZORV_COMPONENT(ResultExpPanel);
+  static void Messages(engine::MessageTable& table);
 
   void InitPageData();
   void SetPageData();
@@ -111,6 +113,8 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   engine::Ref<engine::AtlasSprite> playerIcon, levelUpPrize;
   engine::Ref<engine::Label> playerName, playerLevel, expCount, expShow, totalAddtion;
   engine::Ref<engine::GameObject> eventOnly;
+  // LvupBC: the prize icon's touch area, enabled when the gain has ended.
+  engine::Ref<engine::BoxCollider> LvupBC;
   ResultPage* _Resultpage = nullptr;  // the page's own component on the panel's grandparent: it outlives the panel
   std::string exp_;
   float barValue_ = 0.0f;

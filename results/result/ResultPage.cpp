@@ -7,15 +7,21 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/math/Random.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -31,6 +37,7 @@
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "results/result/ResultExpPanel.h"
+#include "rewards/UnlockProgress.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -188,11 +195,19 @@ void ResultPage::ReallyGoToResult() {
   const float M = statistics->GetScoreMultiplierWithGameStart();
   auto* icon = Of<engine::AtlasSprite>(PageChild({1, 0}));
   if (isEventResult) {
-    // The event's own rank measure and its upload land with the live events; the run's score
-    // stands for it until then.
-    score = R;
-    if (icon != nullptr) icon->SetSpriteName("Player_Icon_Jiangbei_Big");
+    // The event ranks by score ("0") or by a task measure, whose run total is the shown score.
+    const std::optional<ZorvEventInfo> info = Factory()->GetZorvEventService()->GetNewStartEventInfo();
+    ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
+    std::string iconKey(ITaskService::TARGET_TYPE_TOTAL_SCORE);
+    if (!info || info->rank_type == "0" || tasks == nullptr) {
+      score = R;
+    } else {
+      score = tasks->GetCurrentGameRankTypeTotalCount();
+      iconKey = info->rank_type;
+    }
+    if (icon != nullptr) icon->SetSpriteName(tasks != nullptr ? tasks->GetTaskIconByType(iconKey) : "Player_Icon_Jiangbei_Big");
     historyScore = -1;
+    if (info) UpDataEventResult(*info, score);
     expInCurrentRound = Experience(R, true, M, statistics->GetEventAdditonScoreMultiplier());
   } else {
     if (icon != nullptr) icon->SetSpriteName("Player_Icon_Jiangbei_Big");
@@ -264,15 +279,21 @@ void ResultPage::SetResultPageColor() {
   // Columns: normal, event, dark mode, gold city; an event run takes its column whatever its mode.
   const int kind = isEventResult ? 1 : IsDark() ? 2 : IsGold() ? 3 : 0;
   struct Column {
-    engine::Color texture, sprites12, sprite03, sprite02, sprite40;
+    engine::Color texture, sprites12, sprite03, sprite02, sprite40, mesh80, mesh84, mesh83;
   };
   const Column columns[4] = {
-      {Rgba(220, 30, 30, 255), Rgba(188, 0, 0, 255), Rgba(255, 43, 43, 255), Rgba(210, 45, 45, 255), Rgba(255, 50, 50, 255)},
-      {Rgba(0, 85, 255, 200), Rgba(240, 255, 255, 255), Rgba(70, 200, 255, 255), Rgba(70, 200, 255, 255), Rgba(255, 207, 0, 255)},
-      {Rgba(0, 0, 0, 255), Rgba(0, 0, 0, 255), Rgba(95, 95, 95, 255), Rgba(70, 70, 70, 255), Rgba(160, 160, 160, 255)},
+      {Rgba(220, 30, 30, 255), Rgba(188, 0, 0, 255), Rgba(255, 43, 43, 255), Rgba(210, 45, 45, 255), Rgba(255, 50, 50, 255),
+       Rgba(110, 110, 110, 255), Rgba(255, 176, 176, 255), Rgba(100, 0, 0, 255)},
+      {Rgba(0, 85, 255, 200), Rgba(240, 255, 255, 255), Rgba(70, 200, 255, 255), Rgba(70, 200, 255, 255), Rgba(255, 207, 0, 255),
+       Rgba(255, 255, 255, 255), Rgba(0, 180, 255, 255), Rgba(0, 120, 255, 255)},
+      {Rgba(0, 0, 0, 255), Rgba(0, 0, 0, 255), Rgba(95, 95, 95, 255), Rgba(70, 70, 70, 255), Rgba(160, 160, 160, 255),
+       Rgba(130, 130, 130, 255), Rgba(120, 120, 120, 255), Rgba(43, 43, 43, 255)},
       {Rgba(188, 141, 89, 255), Rgba(217, 171, 130, 255), Rgba(255, 200, 141, 255), Rgba(255, 200, 141, 255),
-       Rgba(226, 189, 152, 255)}};
+       Rgba(226, 189, 152, 255), Rgba(110, 110, 110, 255), Rgba(255, 213, 176, 255), Rgba(145, 103, 69, 255)}};
   const Column& column = columns[kind];
+  SetBgShaderMainColor(PageChild({8, 0}), column.mesh80);
+  SetPaticAddtiveShaderMainColor(PageChild({8, 4}), column.mesh84);
+  SetSubPaticAddtiveShaderMainColor(PageChild({8, 3}), column.mesh83);
   const auto tint = [this](std::initializer_list<int> path, engine::Color color) {
     if (auto* widget = Of<engine::Widget>(PageChild(path))) widget->SetColor(color);
   };
@@ -284,6 +305,24 @@ void ResultPage::SetResultPageColor() {
   SetActive(GobjDarkICON.Get(), kind == 2);
   SetActive(GobjEventICON.Get(), kind == 1);
   SetActive(GobjGoldCityICON.Get(), kind == 3);
+}
+
+namespace {
+void SetShaderColor(engine::GameObject* object, std::string_view property, engine::Color color) {
+  auto* renderer = object != nullptr ? object->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (renderer == nullptr) return;
+  const std::shared_ptr<engine::Material> shared = renderer->sharedMaterial();
+  if (shared == nullptr || !shared->HasProperty(property)) return;
+  renderer->material()->SetColor(property, color);
+}
+}  // namespace
+
+void ResultPage::SetBgShaderMainColor(engine::GameObject* object, engine::Color color) { SetShaderColor(object, "_Color", color); }
+void ResultPage::SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
+  SetShaderColor(object, "_TintColor", color);
+}
+void ResultPage::SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
+  SetShaderColor(object, "_TintColor", color);
 }
 
 void ResultPage::BestLine() {
@@ -535,14 +574,31 @@ void ResultPage::StartUnlockScreenNow() {
   if (GuideDone(7) && IsNormal() && unlockscreen) {
     for (engine::Transform* child : unlockscreen->transform()->children()) child->gameObject()->SetActive(true);
     unlockscreen->SetActive(true);
-    ResultsNeighbours::Current().StartUnlcokItem([this] { CloseUnlockScreenNow(); });
+    // The screen closes through its confirm or skip button (CloseUnlockScreen); a template
+    // without the screen closes it at once rather than leave the page without its buttons.
+    if (ZorvUnlockEquipUiManager* screen = UnlockScreen()) {
+      screen->StartUnlcokItem();
+    } else {
+      CloseUnlockScreenNow();
+    }
     return;
   }
   ShowNextBth();
   ShowPreVieButtonOrNot();
 }
 
+ZorvUnlockEquipUiManager* ResultPage::UnlockScreen() const {
+  engine::Transform* at = unlockscreen && unlockscreen->transform()->childCount() > 0 ? unlockscreen->transform()->GetChild(0) : nullptr;
+  return at != nullptr ? at->gameObject()->GetComponent<ZorvUnlockEquipUiManager>() : nullptr;
+}
+
+bool ResultPage::unlockScreenWaits() const {
+  const ZorvUnlockEquipUiManager* screen = UnlockScreen();
+  return screen != nullptr && unlockscreen->activeSelf() && (screen->confirmShown() || screen->skipShown());
+}
+
 void ResultPage::CloseUnlockScreenNow() {
+  if (ZorvUnlockEquipUiManager* screen = UnlockScreen()) screen->Stop();
   SetActive(unlockscreen.Get(), false);
   CheckAllUnClockEquip();
   ShowNextBth();
@@ -639,7 +695,11 @@ void ResultPage::ShowGameOverRankingUI() {
       Post(this, Names::ZORV_RESULT_PAGE_HIDE);
       ReturnHomePage();
     };
-    if (isEventResult || IsDark() || IsGold()) {
+    if (isEventResult) {
+      Factory()->GetZorvEventService()->SetReturnFromResult(true);
+      hideAndGoHome();
+    } else if (IsDark() || IsGold()) {
+      neighbours.LeaveModeForResult(IsDark());
       hideAndGoHome();
     } else {
       if (!GuideDone(30000)) neighbours.Report("Guide_NewbieTravel_ClickResultNext", "true");
@@ -651,8 +711,17 @@ void ResultPage::ShowGameOverRankingUI() {
         hideAndGoHome();
       } else {
         for (std::string_view token : BestScoreTokens(best, week)) neighbours.Report("LogEvent", token);
-        statistics->SetNeedUpScoreInLocal(best);
-        hideAndGoHome();
+        Post(this, Names::ZORV_RESULT_PAGE_HIDE);
+        const bool network = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+        if (!network && statistics->iSUnlockRank() && neighbours.RankingViewInScene()) {
+          // The ranking view uploads the score itself and brings the player home when it closes
+          // (ZORV_RETURN_TO_HOME_PAGE).
+          Post(this, Names::ZORV_UPDATE_CURRENT_ROUND_SCORE);
+          Post(this, Names::ZORV_RANKING_UI_SHOW);
+        } else {
+          statistics->SetNeedUpScoreInLocal(best);
+          ReturnHomePage();
+        }
       }
     }
   }

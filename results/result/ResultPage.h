@@ -33,6 +33,9 @@ class AtlasSprite;
 class Label;
 }  // namespace engine
 class ResultExpPanel;
+class ZorvUnlockEquipUiManager;
+struct EventResult;
+struct ZorvEventInfo;
 
 class ResultPage : public engine::ComponentOf<ResultPage> {
  public:
@@ -51,8 +54,20 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   // ---- the flow ----
   void ReallyGoToResult();
   void ShowGameOverRankingUI();
+  // ---- event runs (ResultPageEvents.cpp) ----
+  // UpDataEventResult: stores and uploads the run's event result while the event is open.
+  void UpDataEventResult(const ZorvEventInfo& info, int EventRuslt);
+  // GetRealUpdateEventScore: the best of the player's rank record, the stored best and this run.
+  static int GetRealUpdateEventScore(const ZorvEventInfo& info, int EventRuslt);
+  // CheckEventProcessRewardComplete_ID: the first milestone task not yet complete, else the last.
+  static int CheckEventProcessRewardComplete_ID(const ZorvEventInfo& zorvEventInfo);
+  // EventResultJson: the record as the event servlet reads it.
+  static std::string EventResultJson(const EventResult& result);
+
   void CloseUnlockScreenNow();
   void StartUnlockScreenNow();
+  // unlockScreenWaits: the unlock screen is up with its confirm or skip button offered.
+  bool unlockScreenWaits() const;
   void SetClickEffectHideOrShow(bool show);
   void SetCanCloseResult() {}
   void RecordAtTravelPlayTimes();
@@ -75,6 +90,12 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   // ---- the view ----
   void InitData();
   void SetResultPageColor();
+  // The shader setters: each colours the object's own material only when it has a mesh
+  // renderer whose material has the colour ("_Color" for the background, "_TintColor" for the
+  // two additive particle meshes).
+  static void SetBgShaderMainColor(engine::GameObject* object, engine::Color color);
+  static void SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
+  static void SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
   void PreShowResultPageUI();
   void StartFlashScore();
   void SetScoreLabel();
@@ -121,6 +142,7 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
 
  private:
   engine::GameObject* PageChild(std::initializer_list<int> path) const;
+  ZorvUnlockEquipUiManager* UnlockScreen() const;
   bool IsDark() const;
   bool IsGold() const;
   bool IsNormal() const;

@@ -380,10 +380,12 @@ void VwDialogs4SettleMent::endShowView(int multiplier) {
 void VwDialogs4SettleMent::CallEnd() {
   if (rows_[3].shown) {
     DoHide();
-    // The page is made ready first, so that it hears the hand-off.
-    const bool taken = ResultsNeighbours::Current().ChestPageTakesOver();
-    NotificationCenter::Post(this, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
-    if (taken) return;
+    // The page is made ready first, so that it hears the hand-off; without a page the result
+    // page goes on alone.
+    if (ResultsNeighbours::Current().ChestPageTakesOver()) {
+      NotificationCenter::Post(this, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);
+      return;
+    }
   }
   NotificationCenter::Post(this, Names::ZORV_RESULT_PAGE_SHOW);
 }

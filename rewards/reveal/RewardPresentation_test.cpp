@@ -45,7 +45,7 @@ TEST_F(PresentationTest, PlacementByCode) {
       {"q000", 17, {0, 0, 0}, {0, 37.6f, 0}},     {"q001", 30, {0, 0, -30}, {-20, 5, 0}},
       {"yurenbi", 30, {0, 180, 0}, {0, 30, 0}},   {"nurse1", 70, {0, 0, -40}, {0, 40, 0}},
       {"eNoRow", 188.4f, {-90, 180, 0}, {0, 37, 0}}, {"h05_1", 1.8f, {0, 0, 0}, {0, 37, 0}},
-      {"w999", 80, {-67, 90, 90}, {0, 5, 0}},     {"something", 1, {0, 0, 0}, {0, 0, 0}},
+      {"w999", 0.8f, {0, 0, -35}, {-18, 44.5f, 0}},     {"something", 1, {0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     const RewardPlacement placed = RewardPresentation::PlacementOf({std::string(c.code), 1});

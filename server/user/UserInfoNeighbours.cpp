@@ -1,6 +1,7 @@
 #include "server/user/UserInfoNeighbours.h"
 
 #include "core/AudioService.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -61,3 +62,5 @@ int UserInfoNeighbours::YueKaAddHuanHuaCount() {
   const ZorvMarketVipSaleData* card = CardRow();
   return card != nullptr ? card->AddWatchAdHuanHua : 0;
 }
+
+bool UserInfoNeighbours::HomePlayerHolderExists() { return UiPlayer::sharedPlayer() != nullptr; }

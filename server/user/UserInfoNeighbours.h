@@ -47,7 +47,7 @@ class UserInfoNeighbours {
   // LocalNotificationFirstRun: the local notifications' first-run hook.
   virtual void LocalNotificationFirstRun() {}
   // HomePlayerHolderExists: the home scene's player holder is in the scene.
-  virtual bool HomePlayerHolderExists() { return false; }
+  virtual bool HomePlayerHolderExists();
   // Monthly card bonuses (the card row's, while the card is active; 0 without it) and the default
   // character's extra event tickets.
   virtual int YueKaAddTickCount();

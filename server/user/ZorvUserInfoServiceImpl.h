@@ -263,6 +263,51 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   bool GetEntryChangeUseIcon();
   void SetEntryChangeUseIcon(bool value);
 
+  // ---- the nurse event's chests and pills and its two daily claims (ZorvUserInfoNurse.cpp) ----
+  static constexpr std::string_view NURSE_CHEST_COUNTS = GMKeys::K_NC_C;
+  static constexpr std::string_view NURSE_SALE_CHEST_COUNTS = GMKeys::K_NC_SC;
+  static constexpr std::string_view NURSE_LANYAO_COUNTS = GMKeys::K_NLY_C;
+  static constexpr std::string_view NURSE_HONGYAO_COUNTS = GMKeys::K_NHY_C;
+  static constexpr std::string_view NURSE_JINYAO_COUNTS = GMKeys::K_NJY_C;
+  static constexpr std::string_view NURSE_LANHONGYAO_COUNTS = GMKeys::K_NLHY_C;
+  // The three claim keys name both the count and the time service's day key of its last refill.
+  static constexpr std::string_view GET_NURSE_CHEST_DATETIME = GMKeys::K_NC_FD;
+  static constexpr std::string_view WATCHAD_GET_JINYAO_DATETIME = GMKeys::K_NGY_WAD;
+  static constexpr std::string_view TODAY_GET_NURSE_JIN_COUNTS = "K_T_G_NJC";
+  static constexpr std::string_view JOIN_NURSE_EVENT_DAYS = GMKeys::K_J_NE_D;
+  int GetNurseEventSpecilKeyCount(std::string_view Key);
+  void AddNurseEventSpecilKeyCount(std::string_view Key, int count);
+  // AddNurseChestCount, AddNurseSaleChestCount: a gain advances the daily task, the task tree and
+  // the battle pass; every call (a loss too) posts "RefreshHuShiChestCount".
+  void AddNurseChestCount(int count);
+  void AddNurseSaleChestCount(int Count);
+  int GetNurseChestCount();
+  int GetNurseSaleChestCount();
+  int GetNurseLanYaoCount();
+  int GetNurseHongYaoCount();
+  int GetNurseJinYaoCount();
+  int GetNurseLanHongCount();
+  void AddNurseLanYaoCount(int count);
+  void AddNurseHongYaoCount(int count);
+  void AddNurseLanHongYaoCount(int count);
+  // AddNurseJinYaoCount: a gain also counts toward today's gold pills.
+  void AddNurseJinYaoCount(int count);
+  void AddTodayJinYaoCount(int count);
+  // GetToadayJinYaoCount: today's gold pills, reset to 0 on a new server day.
+  int GetToadayJinYaoCount();
+  void SetJinYaoCount(int count);
+  // GetMaxNurse: more than five gold pills today.
+  bool GetMaxNurse();
+  // GetFreeNurseChestCount, GetWatchADGetJinYaoCount: refilled to 1 on the first read of a new
+  // server day (the chest also counts a joined day); 0, unwritten, once the event is complete.
+  int GetFreeNurseChestCount();
+  void SetFreeNurseChestCount(int num);
+  int GetWatchADGetJinYaoCount();
+  void SetWatchADGetJinYaoCount(int num);
+  int GetJoinNurseEventDay();
+  // NeedShowNurseDuiHuanNewTips: some exchange row is affordable now and its reward not owned.
+  bool NeedShowNurseDuiHuanNewTips();
+
   void CheckFirstRun();
   void ZorvUserInfoInitialize();
   void SetCooldown(std::string_view TimeType, std::string_view time);

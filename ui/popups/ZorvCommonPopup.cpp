@@ -14,6 +14,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "rewards/FreeCoinPopups.h"
+#include "shop/ZorvSaleWindowsInHome.h"
+#include "ui/popups/WindowBase.h"
+#include "rewards/LevelGift.h"
+#include "rewards/WatchAdGifts.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -33,7 +38,18 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("AD_coins_tips", &ZorvCommonPopup::AD_coins_tips)
       .Add("BuyEventTicksPage", &ZorvCommonPopup::BuyEventTicksPage)
       .Add("EventTipsWindows", &ZorvCommonPopup::EventTipsWindows)
-      .Add("tishiwindows", &ZorvCommonPopup::tishiwindows);
+      .Add("tishiwindows", &ZorvCommonPopup::tishiwindows)
+      .Add("GetLastFCPop", &ZorvCommonPopup::GetLastFCPop)
+      .Add("CurWeaponFreeCoin", &ZorvCommonPopup::CurWeaponFreeCoin)
+      .Add("m_zorvLevelGiftWindow", &ZorvCommonPopup::m_zorvLevelGiftWindow)
+      .Add("WatchADGetYRCoinPop", &ZorvCommonPopup::WatchADGetYRCoinPop)
+      .Add("NoAds", &ZorvCommonPopup::NoAds)
+      .Add("DouYinEventWindow", &ZorvCommonPopup::DouYinEventWindow)
+      .Add("qqQun", &ZorvCommonPopup::qqQun)
+      .Add("UIPopParent", &ZorvCommonPopup::UIPopParent)
+      .Add("SaleItemInfoWindow", &ZorvCommonPopup::SaleItemInfoWindow)
+      .Add("SaleSpecialeRwInfoWindow", &ZorvCommonPopup::SaleSpecialeRwInfoWindow)
+      .Add("SaleWindowsInHome", &ZorvCommonPopup::SaleWindowsInHome);
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {
@@ -47,6 +63,8 @@ void ZorvCommonPopup::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvNoticeHide));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvIllustratePopupClose));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoWifi));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoadswindow));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseDouYinEventWindow));
 }
 
 ZorvCommonPopup* ZorvCommonPopup::zorvCommonPopupInstance() { return sharedHub.Get(); }

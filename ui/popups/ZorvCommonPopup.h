@@ -25,6 +25,7 @@
 //   hub->ShowSimplePopupPayFailed();                             // a localised toast
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,7 +43,15 @@
 
 class Notification;
 class ZorvtishiWindows;
+class WindowBase;
+class ZorvSaleWindowsInHome;
+class ZorvGetLastFCoinPop;
+struct LocDBSkin;
+class ZorvLevelGiftWindow;
+class ZorvWeaponFreeCoinWindowsController;
+class ZorvWatchADGetYRCoin;
 namespace engine {
+class Atlas;
 class AtlasSprite;
 class Label;
 }  // namespace engine
@@ -116,6 +125,49 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowADCoinsTips: grants `coins` at once and shows the advert-coins tip when it is set.
   void ShowADCoinsTips(int coins);
   void CloseADCoinsTips();
+  // ShowLastFCPop, ShowWeaponFreeCoinWindows, ShowLevelGiftWindow: the free-coin pop-up of an
+  // earlier day's coins, the weapon coin window for `travel`, and the level-gift window with the
+  // callback of a gift taken; each only when the template holds it.
+  void ShowLastFCPop();
+  void ShowWeaponFreeCoinWindows(int travel);
+  void ShowLevelGiftWindow(std::function<void()> rewardTaken);
+  // showNoadswindow, showNoadsRebirthwindow: the no-ads offer for free coins or for revives;
+  // CloseNoadswindow hides it.
+  void showNoadswindow();
+  void showNoadsRebirthwindow();
+  void CloseNoadswindow();
+  // Showtishiwindow: the hint window's window.
+  void Showtishiwindow();
+  // ShowDouYinEventWindow, CloseDouYinEventWindow: the community window with its group line.
+  void ShowDouYinEventWindow();
+  void CloseDouYinEventWindow();
+  // ShowSaleItemInfoWindow, ShowSaleSpecialeRwInfoWindow: the information windows of a sale's
+  // item and of its free extra reward (common windows, built once from "UI/CommonWindow").
+  void ShowSaleItemInfoWindow(const std::string& icon, const std::string& name, const std::string& info);
+  void ShowSaleSpecialeRwInfoWindow(const std::string& icon, const std::string& name, const std::string& info,
+                                    std::shared_ptr<const engine::Atlas> atlas);
+  // ShowSaleWindows: the home sale carousel, built once from "UI/SaleWindowsInHome".
+  void ShowSaleWindows();
+  // ShowGobjYinSiWindow: the privacy notice "UI/YinSiWindow", built once under UIPopParent.
+  void ShowGobjYinSiWindow();
+  // ShowGiveName, ShowNewGiveName: a new nickname page, plain or with the gender choice. The
+  // naming page has no sign-in step to follow yet, so `signInFollows` is not passed on.
+  void ShowGiveName(bool signInFollows);
+  void ShowNewGiveName(bool signInFollows);
+  // ShowChangeGender: the gender page "UI/ChangeGender", built once and shown again.
+  void ShowChangeGender();
+
+  // ---- the shop's windows (defined in shop/ShopPopupOpeners.cpp; see shop/ShopWindows.h) ----
+  // ShowMarketWindow: the special sale window of a pack, no countdown; nothing for an empty path.
+  void ShowMarketWindow(const std::string& saleId, std::string_view templatePath, std::function<void()> CloseWindowCallBack,
+                        std::function<void()> BuySuccessCallBack);
+  // ShowHomeSpecialMarketSale: the special sale window of a template's own pack.
+  void ShowHomeSpecialMarketSale(std::string_view PreName, bool CanStartDaoJiShi, bool TimeOut, std::int64_t tick,
+                                 std::function<void()> CloseWindowCallBack, std::function<void()> BuySuccessCallBack);
+  void ShowQuenbyMarketWindow(std::function<void()> CloseWindowCallBack, std::function<void()> BuySuccessCallBack);
+  // ShowPayPopup: the buy-coins panel for `needNumP` missing coins; `callBack(true)` after coins
+  // were bought and granted, `callBack(false)` when the panel is closed.
+  void ShowPayPopup(int nowNumP, int needNumP, std::function<void(bool payStatus)> callBack, int _sourceIndexCode);
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
@@ -127,6 +179,10 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowGiftPackagePopup(const std::vector<Reward>& rewards, std::vector<ZorvReward> extras, std::function<void()> callback) {
     ShowRewardPopup(rewards, std::move(extras), std::move(callback));
   }
+  // ShowSkinRetrivePopUp: shows one skin's icon with "x1" and grants nothing; `callback` runs on
+  // closing as a reward popup's does (chests and extras waiting from before stay).
+  void ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback);
+  static constexpr std::string_view kSkinAtlas = "CharacterIcons";
   void SetRewardPopUpTitleAndDesc(bool isGiftPackage);
   void RefreshReward(engine::GameObject* slot, const std::string& code, int count, bool big);
   void HideRewardPopup();
@@ -143,6 +199,15 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Ref<engine::GameObject> GobjNoWifi, GobjAdStop, GobjAndFanHuiNotUseTips, AD_coins_tips, BuyEventTicksPage,
       EventTipsWindows;
   engine::Ref<ZorvtishiWindows> tishiwindows;
+  engine::Ref<ZorvGetLastFCoinPop> GetLastFCPop;
+  engine::Ref<ZorvWeaponFreeCoinWindowsController> CurWeaponFreeCoin;
+  engine::Ref<ZorvLevelGiftWindow> m_zorvLevelGiftWindow;
+  engine::Ref<engine::GameObject> NoAds, DouYinEventWindow, UIPopParent;
+  engine::Ref<engine::Label> qqQun;
+  engine::Ref<WindowBase> SaleItemInfoWindow, SaleSpecialeRwInfoWindow;
+  engine::Ref<ZorvSaleWindowsInHome> SaleWindowsInHome;
+  // WatchADGetYRCoinPop: held only; its opener supplies the grant (ZorvWatchADGetYRCoin::OpenYuRenCoinOffer).
+  engine::Ref<ZorvWatchADGetYRCoin> WatchADGetYRCoinPop;
   engine::Vector3 juHuaOriginPosition;
 
  protected:
@@ -168,5 +233,10 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   int rewardPage_ = 0;
   engine::Ref<engine::GameObject> GobjMutipleDetail;
   std::function<void()> mutipleDetailClosed_;
+  // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
+  std::shared_ptr<const engine::Atlas> slotIconAtlas_;
+  engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj;
+  void ShowNoAds(std::string_view textKey, const std::string& sprite);
+  WindowBase* InfoWindow(engine::Ref<WindowBase>& window);
   engine::Tween commonPopupContainerYoyo;
 };

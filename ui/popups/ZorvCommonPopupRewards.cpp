@@ -15,7 +15,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "outfits/DBSkinOpt.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -76,6 +78,35 @@ void ZorvCommonPopup::ShowRewardPopup(const std::vector<Reward>& rewards, std::v
   ShowRewardPage();
 }
 
+void ZorvCommonPopup::ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback) {
+  SetRewardPopUpTitleAndDesc(false);
+  rewardPopCallBack_ = std::move(callback);
+  // Nothing is granted and no page follows: the chest and extra lists stay as they were.
+  rewardPages_.clear();
+  rewardPage_ = 0;
+  engine::GameObject* popup = rewardPopupContainer.Get();
+  for (int i = 0; i < kRewardSlots; ++i) {
+    if (engine::GameObject* slot = Slot(popup, i)) slot->SetActive(i == 0);
+  }
+  if (engine::GameObject* slot = Slot(popup, 0)) {
+    slot->transform()->SetLocalPosition({0.0f, 144.1f, 0.0f});
+    if (engine::AtlasSprite* icon = SpriteOf(slot, 1)) {
+      // The slot's own atlas comes back with the next reward it draws.
+      if (!slotIconAtlas_) slotIconAtlas_ = icon->atlas();
+      icon->SetSpriteName("");
+      if (UiPages::EnsureAtlas(kSkinAtlas)) icon->SetAtlasName(std::string(kSkinAtlas));
+      icon->SetSpriteName(skin.skinIconStr);
+      icon->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+      icon->gameObject()->SetActive(true);
+    }
+    if (engine::Label* label = LabelOf(slot, 0)) label->SetText("x1");
+  }
+  if (popup != nullptr) {
+    popup->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    popup->SetActive(true);
+  }
+}
+
 void ZorvCommonPopup::ShowRewardPage() {
   engine::GameObject* popup = rewardPopupContainer.Get();
   const int first = rewardPage_ * kRewardSlots;
@@ -103,6 +134,10 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
   EmptyHolder(slot);
   if (engine::Label* label = LabelOf(slot, 0)) label->SetText("x" + std::to_string(count));
   engine::AtlasSprite* icon = SpriteOf(slot, 1);
+  if (icon != nullptr && slotIconAtlas_ && icon->atlas() != slotIconAtlas_) {
+    icon->SetSpriteName("");
+    icon->SetAtlas(slotIconAtlas_);
+  }
   const char kind = code.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(code[0])));
   if (kind == 'q' || kind == 't' || kind == 'a') {
     // Currencies, tools and user icons draw their goods icon; models (weapons, outfit parts,

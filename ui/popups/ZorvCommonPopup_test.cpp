@@ -17,7 +17,12 @@
 #include "engine/widgets/TouchRouter.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/WidgetTest.h"
+#include "outfits/DBSkinOpt.h"
 #include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/WindowBase.h"
+#include "shop/ZorvSaleWindowsInHome.h"
+#include "server/account/ZorvGuideChangeName.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
 namespace {
@@ -201,6 +206,31 @@ TEST_F(PopupHubTest, TheRewardPopupGrantsEverythingAtOnceAndShowsItThreeSlotsAPa
   EXPECT_EQ(called, 1) << "an empty list changes nothing";
 }
 
+TEST_F(PopupHubTest, TheSkinRetrievalShowsOneSkinWithoutGrantingIt) {
+  ASSERT_NE(hub, nullptr);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  hub->ShowRewardPopup({{"q000", 5}, {"q000", 6}}, {}, nullptr);  // a popup shown before
+  LocDBSkin skin;
+  skin.id = "s01";
+  skin.skinIconStr = "Body01";
+  int closed = 0;
+  hub->ShowSkinRetrivePopUp(skin, [&closed] { ++closed; });
+  engine::Transform* slots = hub->rewardPopupContainer->transform()->GetChild(2);
+  EXPECT_TRUE(slots->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(slots->GetChild(1)->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(slots->GetChild(0)->localPosition().x, 0.0f);
+  EXPECT_EQ(slots->GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(), "x1");
+  auto* icon = slots->GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::AtlasSprite>();
+  EXPECT_EQ(icon->spriteName(), "Body01");
+  hub->HideRewardPopup();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(hub->rewardPopupContainer->activeSelf());
+  EXPECT_EQ(user->GetCoinCount(), coins + 11) << "only the earlier popup's rewards";
+  hub->ShowRewardPopup(std::vector<Reward>{{"q000", 1}}, {}, nullptr);
+  EXPECT_EQ(icon->atlas()->name(), "Common") << "the slot draws goods from its own atlas again";
+}
+
 TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {
   int called = 0;
   hub->ShowRewardPopup({{"q000", 1}, {"b001", 1}}, {}, [&called] { ++called; });
@@ -221,6 +251,64 @@ TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCalls
   chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
   ASSERT_NE(chests, nullptr);
   EXPECT_EQ(chests->lastRevealed, (ZorvReward{"t004", 1})) << "the extra reward is shown on the chest page";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupHubTest, TheTemplatesWindowsOpenWithTheirTextsAndTheInformationPagesAreHeld) {
+  ASSERT_NE(hub, nullptr);
+  hub->showNoadsRebirthwindow();
+  ASSERT_TRUE(hub->NoAds);
+  EXPECT_TRUE(hub->NoAds->activeSelf());
+  EXPECT_EQ(hub->NoAds->transform()->Find("1/0")->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "rebirth_Noad");
+  hub->NoAds->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(hub->NoAds->activeSelf());
+
+  hub->Showtishiwindow();
+  EXPECT_TRUE(hub->tishiwindows->transform()->GetChild(0)->gameObject()->activeSelf());
+  hub->ShowDouYinEventWindow();
+  EXPECT_TRUE(hub->DouYinEventWindow->activeSelf());
+  EXPECT_EQ(hub->qqQun->text(), "官方QQ群：");
+  hub->CloseDouYinEventWindow();
+  EXPECT_FALSE(hub->DouYinEventWindow->activeSelf());
+
+  hub->ShowSaleItemInfoWindow("common_icon", "Starter", "Three weapons");
+  ASSERT_TRUE(hub->SaleItemInfoWindow);
+  WindowBase* first = hub->SaleItemInfoWindow.Get();
+  EXPECT_TRUE(first->gameObject()->activeSelf());
+  EXPECT_EQ(first->LabTitle->text(), "Starter");
+  EXPECT_EQ(first->LabInfo->text(), "Three weapons");
+  first->ClickClose();
+  hub->ShowSaleItemInfoWindow("common_icon", "Zombie", "A chest");
+  EXPECT_EQ(hub->SaleItemInfoWindow.Get(), first) << "built once, shown again";
+  EXPECT_EQ(first->LabTitle->text(), "Zombie");
+  hub->ShowSaleSpecialeRwInfoWindow("common_icon", "Extra", "Free", nullptr);
+  EXPECT_NE(hub->SaleSpecialeRwInfoWindow.Get(), first) << "the extra reward has a window of its own";
+
+  hub->ShowGobjYinSiWindow();
+  engine::GameObject* notice = engine::GameObject::Find("YinSiWindow");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(notice->transform()->parent(), hub->UIPopParent->transform());
+
+  hub->ShowChangeGender();
+  engine::GameObject* gender = engine::GameObject::Find("ChangeGender");
+  ASSERT_NE(gender, nullptr);
+  EXPECT_TRUE(gender->activeSelf());
+  gender->SetActive(false);
+  hub->ShowChangeGender();
+  EXPECT_EQ(engine::GameObject::Find("ChangeGender"), gender) << "held and shown again";
+  hub->ShowNewGiveName(false);
+  ASSERT_NE(engine::GameObject::Find("ChangeData"), nullptr);
+  EXPECT_TRUE(engine::GameObject::Find("ChangeData")->GetComponent<ZorvGuideChangeName>()->IsChangeData);
+
+  hub->ShowSaleWindows();
+  ASSERT_TRUE(hub->SaleWindowsInHome);
+  ZorvSaleWindowsInHome* carousel = hub->SaleWindowsInHome.Get();
+  hub->ShowSaleWindows();
+  EXPECT_EQ(hub->SaleWindowsInHome.Get(), carousel);
 }
 
 }  // namespace

@@ -103,10 +103,17 @@ void Rotation_ObjectDisplay::Drag(engine::GameObject* /*object*/, engine::Vector
   lastDragTime = engine::Time::realtimeSinceStartup();
   canTween = true;
   rotate_Result = -(delta.x * speed);
-  Turn(rotate_Result);
+  DragTurn(rotate_Result);
 }
 
 void Rotation_ObjectDisplay::DragEnd(engine::GameObject* /*object*/) { fingerType_ = FingerType::Up; }
+
+float Rotation_ObjectDisplay::Yaw0To360(engine::Vector3 euler) {
+  // Thousandths of a degree: a yaw set to 180 reads back as 180, not a hair either side.
+  float y = std::round(std::fmod(euler.y, 360.0f) * 1000.0f) / 1000.0f;
+  if (y < 0.0f) y += 360.0f;
+  return y >= 360.0f ? y - 360.0f : y;
+}
 
 float Rotation_ObjectDisplay::GetRoationDestion(float a) {
   const float r = std::fmod(a, 360.0f);
@@ -122,12 +129,17 @@ void Rotation_ObjectDisplay::Update() {
   if (engine::Time::realtimeSinceStartup() - lastDragTime >= 2.0f && canTween && target) {
     canTween = false;
     backTween.Kill();
-    const float angle = target->localEulerAngles().y;
+    // The yaw as read from 0 up to 360, so a model left at 200 turns on to 360 (the shorter way).
+    const float angle = Yaw0To360(target->localEulerAngles());
     tweenEnd = GetRoationDestion(angle);
     tweenTime = std::fabs(angle - tweenEnd) / 360.0f;
     engine::Ref<engine::Transform> turned = target;
     const float end = tweenEnd;
-    backTween = engine::Tween::To<engine::Vector3>([turned] { return turned ? turned->localEulerAngles() : engine::Vector3{}; },
+    backTween = engine::Tween::To<engine::Vector3>([turned] {
+                                                     if (!turned) return engine::Vector3{};
+                                                     const engine::Vector3 e = turned->localEulerAngles();
+                                                     return engine::Vector3{e.x, Yaw0To360(e), e.z};
+                                                   },
                                                    [turned](engine::Vector3 angles) {
                                                      if (turned) turned->SetLocalEulerAngles(angles);
                                                    },

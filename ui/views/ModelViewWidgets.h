@@ -59,6 +59,8 @@ class Rotation_ObjectDisplay : public engine::ComponentOf<Rotation_ObjectDisplay
   virtual void DragEnd(engine::GameObject* object);
   // GetRoationDestion: the nearer of the front-facing angles (0 or 360) for the y angle `a`.
   static float GetRoationDestion(float a);
+  // Yaw0To360: the y angle of `euler` as a local yaw reads, from 0 up to (not including) 360.
+  static float Yaw0To360(engine::Vector3 euler);
   FingerType current_FingerType() const { return fingerType_; }
   void SetCurrent_FingerType(FingerType type) { fingerType_ = type; }
 
@@ -75,8 +77,12 @@ class Rotation_ObjectDisplay : public engine::ComponentOf<Rotation_ObjectDisplay
   void Start() override;
   void Update() override;
 
- private:
+ protected:
+  // DragTurn: the turn of one drag step; by default about the up axis from the local rotation.
+  virtual void DragTurn(float degrees) { Turn(degrees); }
   void Turn(float degrees);
+
+ private:
   FingerType fingerType_ = FingerType::Down;
 };
 

@@ -1,8 +1,11 @@
 #include "core/tables/meta/MetaTables.h"
 
+#include <utility>
+
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
@@ -12,9 +15,16 @@ namespace {
 
 GameStatisticsService* Statistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
+MetaTables::LiveShopLinks& ShopLinks() {
+  static MetaTables::LiveShopLinks links;
+  return links;
+}
+
 }  // namespace
 
 MetaTables::MetaTables() : MetaTables(LiveLinks()) {}
+
+MetaTables::LiveShopLinks MetaTables::UseLiveShopLinks(LiveShopLinks links) { return std::exchange(ShopLinks(), std::move(links)); }
 
 MetaTableNeighbours MetaTables::LiveLinks() {
   MetaTableNeighbours live;
@@ -47,6 +57,14 @@ MetaTableNeighbours MetaTables::LiveLinks() {
   live.GetMarketSaleisOwn = [](std::string_view id) {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id);
   };
+  live.GetWeaponIsOwned = [](int weaponId) {
+    const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
+    return weapon != nullptr && weapon->locUniqueId == weaponId && weapon->isOwned && !weapon->isTry;
+  };
+  live.GetProductPrice = [](std::string_view product) {
+    return ShopLinks().GetProductPrice ? ShopLinks().GetProductPrice(product) : 0;
+  };
+  live.GetCanFreeCoin = [] { return ShopLinks().GetCanFreeCoin ? ShopLinks().GetCanFreeCoin() : 0; };
   live.testSuitSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice; };
   live.testWeaponSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice; };
   return live;

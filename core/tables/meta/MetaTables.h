@@ -30,6 +30,14 @@ class MetaTables {
 
   // LiveLinks: links to the live services.
   static MetaTableNeighbours LiveLinks();
+  // LiveShopLinks: what the live links ask of folders above core, set by the start-up: the
+  // billing service's whole price of a product and the free-coin value (neutral until set).
+  struct LiveShopLinks {
+    std::function<int(std::string_view productId)> GetProductPrice;
+    std::function<int()> GetCanFreeCoin;
+  };
+  // UseLiveShopLinks: installs `links`; returns the links installed before.
+  static LiveShopLinks UseLiveShopLinks(LiveShopLinks links);
 
   // links: read by the tables at every use, so a member changed later takes effect at once.
   MetaTableNeighbours links;

@@ -1,0 +1,109 @@
+// The developer tools: the replay in pairs, the camera presets and the automatic jump.
+#ifdef ZORV_DEVELOPER_TOOLS
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "home/OperrateService.h"
+#include "home/devtools/CheckAutoOperrate.h"
+#include "home/devtools/DeveloperCameraTools.h"
+#include "home/devtools/TestComponents.h"
+#include "player/BasicMovement.h"
+#include "player/Player.h"
+#include "player/RoadFollower.h"
+#include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+class DevToolsTest : public engine::EngineTest {
+ protected:
+  DevToolsTest() { engine::Prefs::Shared().DeleteAll(); }
+  ~DevToolsTest() override { engine::Prefs::Shared().DeleteAll(); }
+};
+
+TEST_F(DevToolsTest, TheRecordingIsReplayedInPairsWithTheRecordedGapCappedAt2sThenDisarms) {
+  OperrateService operations;
+  operations.SetOperrateSave(OperrateService::OPERRATE_FIRST_SAVE, "first");
+  for (auto [name, time] : {std::pair{"a", "00:00:01"}, {"b", "00:00:04"}, {"c", "00:00:05"}, {"d", "00:00:05.5"}}) {
+    engine::GameObject::Create(name)->AddComponent<MyButton>();
+    operations.AddOperrate(name, time);
+  }
+  EXPECT_EQ(engine::Prefs::Shared().GetString("BUTTON_NAME"), "a,b,c,d,");
+  EXPECT_FALSE(operations.GetAutoState(OperrateService::CAN_AUTO_OPERRATE));
+  EXPECT_EQ(OperratePrefs::LoadGameSave(), "first");
+  EXPECT_EQ(engine::Prefs::Shared().GetString("CAN_AUTO_OPERRATE"), "True");
+
+  CheckAutoOperrate* replay = engine::GameObject::Create("Replay")->AddComponent<CheckAutoOperrate>();
+  engine::Input::Inject(engine::InputEvent::KeyDown("space"));
+  Step();
+  const float start = engine::Time::time();
+  Step(400);
+  ASSERT_EQ(replay->pressed.size(), 4u);
+  const std::vector<float> expected{0.0f, 2.0f, 3.0f, 3.5f};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(replay->pressed[i].time - start, expected[i], 0.05f) << replay->pressed[i].name;
+  EXPECT_FALSE(operations.GetAutoState(OperrateService::CAN_AUTO_OPERRATE));
+}
+
+TEST_F(DevToolsTest, DurationsAndTheWayBackSave) {
+  EXPECT_DOUBLE_EQ(*CheckAutoOperrate::ParseDuration("1.00:00:05.5"), 86405.5);
+  EXPECT_FALSE(CheckAutoOperrate::ParseDuration("5s"));
+  OperrateService operations;
+  operations.SetOperrateSave(OperrateService::OPERRATE_FIRST_SAVE, "first");
+  operations.SetOperrateSave(OperrateService::OPERRATE_BACK_TO_GAME_SAVE, "back");
+  EXPECT_EQ(operations.GetOperrateSave(), "back");
+}
+
+TEST_F(DevToolsTest, ThePresetsWrapAndRaiseTheCameraOnlyWhileTheHeroineIsInTheAir) {
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->AddComponent<engine::Camera>();
+  camera->SetTag("MainCamera");
+  MainCameraTransform* presets = engine::GameObject::Create("Presets")->AddComponent<MainCameraTransform>();
+  MainCameraTransform::CmeraNumb = 10;
+  presets->NextCamera();
+  EXPECT_EQ(MainCameraTransform::CmeraNumb, 0);
+  presets->BackCamera();
+  EXPECT_EQ(MainCameraTransform::CmeraNumb, 10);
+  MainCameraTransform::CmeraNumb = 7;
+  presets->ChangeCamera();
+  ASSERT_NE(engine::Camera::main(), nullptr);
+  EXPECT_NEAR(engine::Camera::main()->transform()->localPosition().y, -1.7f, 1e-5f) << "on the ground: no offset";
+  EXPECT_FLOAT_EQ(presets->maxY, 0.5f);
+}
+
+TEST_F(DevToolsTest, AMoverAtRoadSpeed25JumpsAfter0point2sOfRunTime) {
+  engine::GameObject* mover = engine::GameObject::Create("Mover");
+  BasicMovement* movement = mover->AddComponent<BasicMovement>();
+  RoadFollower* follower = mover->AddComponent<RoadFollower>();
+  follower->speed = 25.0f;
+  movement->roadFollower = engine::Ref<RoadFollower>(follower);
+  movement->ReStartMove();
+  AutomaticNavigation* navigation = mover->AddComponent<AutomaticNavigation>();
+  navigation->Start();
+  const float before = Player::dt;
+  Player::dt = 0.1f;
+  navigation->Update();
+  EXPECT_TRUE(navigation->isNavigation);
+  navigation->Update();
+  EXPECT_FALSE(navigation->isNavigation) << "jumped once, navigation off";
+  Player::dt = before;
+}
+
+TEST_F(DevToolsTest, ATestBundleWithTheWrongDigestWritesNothing) {
+  const std::string folder = engine::Application::persistentDataPath();
+  const std::vector<std::uint8_t> bytes{1, 2, 3};
+  EXPECT_FALSE(WriteFileToLocal::CreateModelFile(folder, bytes, "00000000000000000000000000000000"));
+  EXPECT_FALSE(WriteFileToLocal::CreateModelFile(folder, bytes, ""));
+}
+
+}  // namespace
+#endif

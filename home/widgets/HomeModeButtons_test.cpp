@@ -1,0 +1,99 @@
+// The shortcut jumps' ranking lock, the mode buttons' looks and lock popups, the shop button's grey.
+#include "home/widgets/HomeModeButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "home/widgets/HomeUIJump.h"
+#include "home/widgets/HomeWidgetNeighbours.h"
+#include "testing/ServerClientFixture.h"
+
+namespace {
+
+struct DarkOpen : HomeWidgetNeighbours {
+  bool isUnlockDarkMode() override { return dark; }
+  int UnlockDarkModeATK() override { return 120; }
+  bool dark = false;
+};
+
+class ModeButtonsTest : public ServerClientFixture {
+ protected:
+  ModeButtonsTest() {
+    ZorvServiceFactory::DestoryServiceFactory();
+    auto around = std::make_unique<DarkOpen>();
+    this->around = around.get();
+    HomeWidgetNeighbours::Use(std::move(around));
+  }
+  ~ModeButtonsTest() override { HomeWidgetNeighbours::Use(nullptr); }
+  static ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
+  static std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+  static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform());
+    return child;
+  }
+  DarkOpen* around = nullptr;
+};
+
+TEST_F(ModeButtonsTest, ABestScoreOfExactly3000KeepsTheRankingLockedAndItsPopupNames3001) {
+  Factory().GetGameStatisticsService()->RefreshHistoryMaxScore(3000);
+  HomeUIJump* jump = engine::GameObject::Create("Jump")->AddComponent<HomeUIJump>();
+  jump->ShowRank();
+  const std::string expected = "ShowSimplePopup " + Text("Rank_UnlockTypeTips_HIGHESTSCORE") + " [00FFFD]3001[FFFFFFFF] - " + Text("UNLOCK");
+  ASSERT_EQ(around->opened, std::vector<std::string>{expected});
+  EXPECT_EQ(HomeUIJump::RankLockText("H", "U", true), "U - [00FFFD]3001 [FFFFFFFF]H");
+}
+
+TEST_F(ModeButtonsTest, TheDarkButtonShowsTheUnlockAttackAndOnlyItsClickMarksTheFirstUse) {
+  engine::GameObject* root = engine::GameObject::Create("Dark");
+  HomePageQianChong* dark = root->AddComponent<HomePageQianChong>();
+  dark->LabUnlock = engine::Ref<engine::Label>(Child(root, "Unlock")->AddComponent<engine::Label>());
+  dark->Root = engine::Ref<engine::GameObject>(Child(root, "Root"));
+  dark->ChangeColor();
+  EXPECT_EQ(dark->LabUnlock->text(), Text("DarkUnlock_BTH_TIPS") + "120 " + Text("UNLOCK"));
+  EXPECT_EQ(HomePageQianChong::PopupLockText(120, "M", "U", true), "U[808080FF]  |  [FFE163FF]120[00F4FFFF]M");
+
+  around->dark = true;
+  dark->StartGuanQiaMode();
+  EXPECT_FALSE(Factory().GetNewbieGuideService()->IsGuideOccured(10500)) << "the hub's opening is not a first use";
+  dark->HomeToQianChong();
+  EXPECT_TRUE(Factory().GetNewbieGuideService()->IsGuideOccured(10500));
+}
+
+TEST_F(ModeButtonsTest, TheGoldCityTestSwitchDrawsItUnlockedWhateverTheModeStatisticsSay) {
+  std::optional<ZorvServiceCreators> before = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+  ZorvServiceCreators testing = *before;
+  testing.isTestFirstGoldCity = [] { return true; };
+  ZorvServiceFactory::SetServiceCreators(testing);
+  EXPECT_TRUE(HomePageGoldCity::Unlocked());
+  ZorvServiceFactory::SetServiceCreators(before);
+  EXPECT_FALSE(HomePageGoldCity::Unlocked());
+}
+
+TEST_F(ModeButtonsTest, TheShopButtonIsGreyAtLevelOneAndDrawnNormallyWhenEnabledAfterALevelUp) {
+  engine::GameObject* root = engine::GameObject::Create("Shop");
+  for (const char* name : {"Bg", "Separator", "Label", "Icon"}) Child(root, name);
+  root->transform()->GetChild(1)->gameObject()->AddComponent<engine::AtlasSprite>();
+  root->transform()->GetChild(2)->gameObject()->AddComponent<engine::Label>();
+  engine::AtlasSprite* icon = root->transform()->GetChild(3)->gameObject()->AddComponent<engine::AtlasSprite>();
+  HomePageRimeShopButton* button = root->AddComponent<HomePageRimeShopButton>();
+  button->Start();
+  EXPECT_EQ(icon->color().ToColor32(), (engine::Color32{107, 107, 107, 255}));
+  Factory().GetZorvRoleService()->GetDefaultCharacter()->level = 2;
+  button->OnEnable();
+  EXPECT_EQ(icon->color().ToColor32(), (engine::Color32{255, 255, 255, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// EquipmentPageLinks: what the outfit page, its set rows and its try-on panel ask of other pages
+// and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the task
+// tree's levels and progress, the battle pass, the summer market and analytics, none of which is
+// in the tree yet, and the group notice window, the interface effects of a purchase, the page
+// model's animator set and the footer's current button, which forward to the popup hub,
+// `UiParticleActiveManager`, `SwitchAnimationPlayerInUI` and `ZorvFooterPageManager`. For the missing ones the base class
+// answers as a game without them (no task-tree level, the summer market closed, the buy-coins
+// panel closed at once). Every request is recorded in `calls`, so tests and the main job can read
+// what was asked. When a neighbour lands, its one method here forwards to it. Tests put in a fake
+// with Use and put back the base with Use(nullptr).
+//
+// Example:
+//   EquipmentPageLinks::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// TaskTreeBadge: the badge of one task-tree level (its sprite and number).
+struct TaskTreeBadge {
+  std::string SpriteName;
+  int Index = 0;
+};
+
+class EquipmentPageLinks {
+ public:
+  // The task-tree and battle-pass measure of a try-on (MissionType TryEquipment).
+  static constexpr int kMissionTryEquipment = 57;
+
+  virtual ~EquipmentPageLinks() = default;
+  static EquipmentPageLinks& Shared();
+  static void Use(std::unique_ptr<EquipmentPageLinks> links);
+
+  // ShowPayPopup: the buy-coins panel for a shortfall; `done(true)` after coins were bought and
+  // granted, `done(false)` when it closes. The base has no panel: it closes at once.
+  virtual void ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode);
+  // ShowQuenbyMarketWindow: the special sale window of "Quenby" (the base only records it).
+  virtual void ShowQuenbyMarketWindow(std::function<void()> closed, std::function<void()> bought);
+  virtual void ShowDouYinEventWindow();
+  // SetDeafaultBtn: the home footer marks which button is the current page (the outfit page 3).
+  virtual void SetDeafaultBtn(int btnIndexId);
+  // Analytics of the outfit page (recorded as "name value").
+  virtual void Report(std::string_view name, std::string_view value);
+  // The interface effects of the outfit page, hung under `at`.
+  virtual void CreateBuyEquipmentPart(engine::Transform* at);
+  virtual void CreateCompleteEquipmentPart(engine::Transform* at);
+  virtual void CreateEquipGetit(engine::Transform* at);
+  // SetAnimationControllerToSuitPage: the page model's animator takes the outfit page's set.
+  virtual void SetAnimationControllerToSuitPage(engine::GameObject* model);
+  // GetNewTaskLevelInfo: the badge of task-tree level `level`, none while the tree has no levels.
+  virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
+  virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
+  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
+  virtual bool IsUnlockBattlePass() { return false; }
+  virtual int BattlePassLevel() { return 0; }
+  // The summer market's two answers: closed while it is not built.
+  virtual bool SummerCanBuySaleAndWatchAD() { return false; }
+  virtual bool SummerNeedHideEntrance() { return true; }
+
+  std::vector<std::string> calls;
+};

@@ -1,0 +1,370 @@
+#include "server/user/ZorvRealNameWindows.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/AudioService.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvReward.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/account/ChannelBridge.h"
+#include "server/account/XiaoMiSDKManager.h"
+#include "server/net/GameGate.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+
+GameStatisticsService& Statistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+
+// PopupHolder: where the popup hub keeps its windows (the hub's object, else the scene's root).
+engine::Transform* PopupHolder() {
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  return popups != nullptr ? popups->transform() : nullptr;
+}
+
+bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
+
+// Verified: the real-name state the Xiaomi bridge last received (adult codes 407 and 408).
+bool Verified() { return Statistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
+
+// ChannelVerified: a channel bridge's real-name query answered with a verified adult code.
+bool ChannelVerified(ChannelAccountBridge& bridge, std::string_view what, bool& answered) {
+  nlohmann::json answer;
+  answered = bridge.Query(what, nullptr, &answer);
+  const int adult = answer.is_object() ? answer.value("adult", 0) : 0;
+  return answered && (adult == 407 || adult == 408);
+}
+
+void RunOnce(std::function<void()>& kept) {
+  std::function<void()> action = std::move(kept);
+  kept = nullptr;
+  if (action) action();
+}
+
+}  // namespace
+
+// ---- the notices for minors ----
+
+void ZorvFanchengmiWindow::DescribeFields(engine::Fields<ZorvFanchengmiWindow>& fields) {
+  fields.Add("LabInfo", &ZorvFanchengmiWindow::LabInfo).Add("LabButton", &ZorvFanchengmiWindow::LabButton);
+}
+
+void ZorvFanchengmiWindow::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvFanchengmiWindow, CloseWindows));
+  table.Add(ZORV_MESSAGE(ZorvFanchengmiWindow, QuiteGame));
+  table.Add(ZORV_MESSAGE(ZorvFanchengmiWindow, ShowRealName));
+}
+
+ZorvFanchengmiWindow* ZorvFanchengmiWindow::Window() {
+  if (InScene("SC_Load")) return nullptr;
+  static engine::Ref<ZorvFanchengmiWindow> window;
+  if (!window) {
+    engine::GameObject* built = UiPages::Load(kTemplate, PopupHolder());
+    if (built == nullptr) return nullptr;
+    ZorvFanchengmiWindow* found = built->GetComponent<ZorvFanchengmiWindow>();
+    if (found == nullptr) found = built->AddComponent<ZorvFanchengmiWindow>();
+    window = engine::Ref<ZorvFanchengmiWindow>(found);
+  }
+  return window.Get();
+}
+
+void ZorvFanchengmiWindow::Notice(std::string info, std::string button, void (ZorvFanchengmiWindow::*action)()) {
+  Setinfo(std::move(info));
+  SetButtonText(std::move(button));
+  engine::Ref<ZorvFanchengmiWindow> self(this);
+  SetButtonFunc([self, action] {
+    if (self) (self.Get()->*action)();
+  });
+  gameObject()->SetActive(true);
+}
+
+ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLeftTimes(int canPlayTime) {
+  ZorvFanchengmiWindow* window = Window();
+  if (window != nullptr) {
+    window->Notice("根据国家相关法律规定\n\n您今日的游戏时长即将尽\n还剩" + std::to_string(canPlayTime) + "M\n\n好好珍惜吧！", "确定",
+                   &ZorvFanchengmiWindow::CloseWindows);
+  }
+  return window;
+}
+
+ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowTimesUp() {
+  ZorvFanchengmiWindow* window = Window();
+  if (window != nullptr) {
+    window->Notice("根据国家相关法律规定\n\n您今日的游戏时长已用尽\n\n好好学习，不要熬夜\n明天见！勿念！", "退出",
+                   &ZorvFanchengmiWindow::QuiteGame);
+  }
+  return window;
+}
+
+ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLimitTime() {
+  ZorvFanchengmiWindow* window = Window();
+  if (window != nullptr) {
+    window->Notice("根据国家相关法律规定\n\n每日22:00至次日8:00\n未成年人不可登录游戏\n好好学习，不要熬夜\n明天见！勿念！", "退出",
+                   &ZorvFanchengmiWindow::QuiteGame);
+  }
+  return window;
+}
+
+ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLimintChongzhi(std::function<void(std::string)> callback) {
+  ZorvFanchengmiWindow* window = Window();
+  if (window != nullptr) {
+    window->RealNameCB = std::move(callback);
+    window->Notice("根据国家相关法律规定\n8周岁以上未满16周岁的用户\n单次充值金额不得超过50元人民币\n每月充值金额累计不得超过200元人民币",
+                   "前往实名", &ZorvFanchengmiWindow::ShowRealName);
+  }
+  return window;
+}
+
+void ZorvFanchengmiWindow::CloseWindows() {
+  gameObject()->SetActive(false);
+  engine::Object::Destroy(gameObject());
+}
+
+void ZorvFanchengmiWindow::QuiteGame() {
+  if (!InScene("SC_Game")) {
+    engine::Application::Quit();
+    return;
+  }
+  CloseWindows();
+  // The publisher bridge's flag; nothing in the game reads it.
+  engine::Log::Info("ByteDance bridge: isNeedFangChenMi set", this);
+}
+
+void ZorvFanchengmiWindow::ShowRealName() { AccountRealNameCallBack(); }
+
+void ZorvFanchengmiWindow::AccountRealNameCallBack() {
+  // The publisher's account verification is an empty request in this system: it never answers,
+  // so neither the flag nor RealNameCallBack follows.
+  engine::Log::Info("real name: the publisher's account verification was asked; it does not answer here", this);
+}
+
+void ZorvFanchengmiWindow::RealNameCallBack() {
+  std::function<void(std::string)> callback = std::move(RealNameCB);
+  RealNameCB = nullptr;
+  CloseWindows();
+  if (callback) callback("");
+}
+
+// ---- the tips window ----
+
+void ZorvRealNameTipsWindows::DescribeFields(engine::Fields<ZorvRealNameTipsWindows>& fields) {
+  fields.Add("GobjRealNameWindows", &ZorvRealNameTipsWindows::GobjRealNameWindows)
+      .Add("GobjRewardWeapon", &ZorvRealNameTipsWindows::GobjRewardWeapon)
+      .Add("GobjRewardCoin", &ZorvRealNameTipsWindows::GobjRewardCoin)
+      .Add("LabRewardCoinCount", &ZorvRealNameTipsWindows::LabRewardCoinCount);
+}
+
+void ZorvRealNameTipsWindows::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvRealNameTipsWindows, ShowRealName));
+  table.Add(ZORV_MESSAGE(ZorvRealNameTipsWindows, CloseTipsWindows));
+}
+
+ZorvRealNameTipsWindows* ZorvRealNameTipsWindows::ShowRealNameindows(std::function<void()> SucCB, std::function<void()> FailCB) {
+  static engine::Ref<ZorvRealNameTipsWindows> window;
+  if (!window) {
+    engine::GameObject* holder = engine::GameObject::Create("RealNameTipsWindows");
+    if (engine::Transform* parent = PopupHolder()) holder->transform()->SetParent(parent, false);
+    window = engine::Ref<ZorvRealNameTipsWindows>(holder->AddComponent<ZorvRealNameTipsWindows>());
+  }
+  if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) {
+    audio->PlaytAudio("SFX_Appearance_Get", 1.0f);
+    audio->PlaytAudio("SFX_Weapon_Enhanced", 1.0f);
+  }
+  window->ShowTipsWindows(std::move(SucCB), std::move(FailCB));
+  return window.Get();
+}
+
+bool ZorvRealNameTipsWindows::WeaponRewardISOwn() {
+  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(RewardWeaponID);
+  return weapon != nullptr && weapon->locUniqueId == RewardWeaponID && (weapon->isOwned || weapon->isTry);
+}
+
+void ZorvRealNameTipsWindows::ShowTipsWindows(std::function<void()> SucCB, std::function<void()> FailCB) {
+  const bool owned = WeaponRewardISOwn();
+  if (owned && LabRewardCoinCount) LabRewardCoinCount->SetText(std::to_string(RewardCoinCount));
+  if (GobjRewardWeapon) GobjRewardWeapon->SetActive(!owned);
+  if (GobjRewardCoin) GobjRewardCoin->SetActive(owned);
+  if (GobjRealNameWindows) GobjRealNameWindows->SetActive(true);
+  RealNameSuccessCallBack = std::move(SucCB);
+  RealNameFailCallBack = std::move(FailCB);
+}
+
+void ZorvRealNameTipsWindows::CloseTipsWindows() {
+  if (GobjRealNameWindows) GobjRealNameWindows->SetActive(false);
+}
+
+void ZorvRealNameTipsWindows::ShowRealName() {
+  CloseTipsWindows();
+  xiaomiRealName();
+}
+
+void ZorvRealNameTipsWindows::Toast(std::string text) {
+  lastToast = text;
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
+}
+
+void ZorvRealNameTipsWindows::Answered(bool verified, std::function<void()> notVerified) {
+  if (!verified) {
+    if (notVerified) notVerified();
+  } else if (Statistics().GetAccountIsRealName()) {
+    Toast("已认证，请勿重复认证");
+  } else {
+    GetReward();
+  }
+}
+
+void ZorvRealNameTipsWindows::xiaomiRealName() {
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self] {
+    if (!self) return;
+    self->Answered(Verified(), [self] { self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+  });
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self](const std::string& message) {
+    if (self) self->ShowRealNameFail(message, 100);
+  });
+  XiaoMiSDKManager::xiaomigetRealNameInfo();
+}
+
+void ZorvRealNameTipsWindows::OppoRealName() {
+  bool answered = false;
+  const bool verified = ChannelVerified(OppoSDKManager::Bridge(), "real", answered);
+  if (!answered) return ShowRealNameFail("oppo_real", 100);
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  Answered(verified, [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+}
+
+void ZorvRealNameTipsWindows::VivoRealName() {
+  bool answered = false;
+  const bool verified = ChannelVerified(VivoSDKManager::Bridge(), "real", answered);
+  if (!answered) return ShowRealNameFail("Erro", 100);
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  Answered(verified, [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+}
+
+// The Huawei, bilibili and publisher account requests are empty here and never answer.
+void ZorvRealNameTipsWindows::HuaWeiRealName() { engine::Log::Info("real name: the Huawei request does not answer here", this); }
+void ZorvRealNameTipsWindows::HuaWeiAccountRealNameCallBack() {
+  engine::Log::Info("real name: the Huawei device certification does not answer here", this);
+}
+void ZorvRealNameTipsWindows::BilibiliRealName() { engine::Log::Info("real name: the bilibili request does not answer here", this); }
+
+void ZorvRealNameTipsWindows::ByteRealName() {
+  // No account is a visitor in this system, so the rules apply at once.
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  Answered(Verified(), [self] { if (self) self->AccountRealNameCallBack(); });
+}
+
+void ZorvRealNameTipsWindows::AccountRealNameCallBack() {
+  engine::Log::Info("real name: the publisher's account verification does not answer here", this);
+}
+
+void ZorvRealNameTipsWindows::ShowRealNameFail(std::string msgErro, int /*erronumber*/) {
+  // Every error number fails, -1 too: only a verified answer pays.
+  Toast("认证失败,请重试\n原因:" + msgErro);
+  RunOnce(RealNameFailCallBack);
+}
+
+void ZorvRealNameTipsWindows::GetReward() {
+  GameStatisticsService& stats = Statistics();
+  if (stats.GetAccountIsRealName()) {
+    Toast("已认证，请勿重复认证");
+    return;
+  }
+  stats.SetAccountIsRealName(true);
+  const ZorvReward reward = FirstVerificationReward(WeaponRewardISOwn());
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(
+      reward, [self] { if (self) self->GetRewardSuccessCallBack(); }, GetRewardWay::Normal);
+}
+
+ZorvReward ZorvRealNameTipsWindows::FirstVerificationReward(bool weaponOwned) {
+  return weaponOwned ? ZorvReward{"q000", RewardCoinCount} : ZorvReward{"W0" + std::to_string(RewardWeaponID), 1};
+}
+
+void ZorvRealNameTipsWindows::GetRewardSuccessCallBack() { RunOnce(RealNameSuccessCallBack); }
+
+// ---- the entry view ----
+
+void ZorvRealNameWindows::DescribeFields(engine::Fields<ZorvRealNameWindows>& fields) {
+  fields.Add("GobjRealNameTips", &ZorvRealNameWindows::GobjRealNameTips);
+}
+
+void ZorvRealNameWindows::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvRealNameWindows, Check));
+  table.Add(ZORV_MESSAGE(ZorvRealNameWindows, ShowRealNameWindows));
+  table.Add(ZORV_MESSAGE(ZorvRealNameWindows, RefreshGobjRealNameTips));
+}
+
+void ZorvRealNameWindows::Call4Init() {
+  ViewBase::Call4Init();
+  if (GobjRealNameTips) GobjRealNameTips->SetActive(false);
+  xiaomiCheck();
+  if (!registered_) {
+    registered_ = true;
+    NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_REALNAME_REFRESH_TIPS_BTH);
+  }
+}
+
+void ZorvRealNameWindows::Call4Show() {
+  ViewBase::Call4Show();
+  if (GobjRealNameTips) GobjRealNameTips->SetActive(false);
+  xiaomiCheck();
+}
+
+void ZorvRealNameWindows::RefreshGobjRealNameTips() {
+  if (GobjRealNameTips) GobjRealNameTips->SetActive(!Statistics().GetAccountIsRealName() && !GameGate::sharedInstance()->isNewApp());
+}
+
+void ZorvRealNameWindows::ShowGetRealNameInfoFail(std::string message) {
+  lastToast = "获取认证失败,请重试\n原因:" + message;
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(lastToast);
+}
+
+void ZorvRealNameWindows::xiaomiCheck() {
+  engine::Ref<ZorvRealNameWindows> self(this);
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self] {
+    if (self) self->RefreshGobjRealNameTips();
+  });
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self](const std::string& message) {
+    if (!self) return;
+    self->ShowGetRealNameInfoFail(message);
+    self->RefreshGobjRealNameTips();
+  });
+  XiaoMiSDKManager::xiaomigetRealNameInfo();
+}
+
+namespace {
+void CheckThrough(ZorvRealNameWindows* view, ChannelAccountBridge& bridge, bool emptyMessage) {
+  bool answered = false;
+  (void)ChannelVerified(bridge, "real", answered);
+  if (!answered) view->ShowGetRealNameInfoFail(emptyMessage ? "" : bridge.channel());
+  view->RefreshGobjRealNameTips();
+}
+}  // namespace
+
+void ZorvRealNameWindows::ByteCheck() { RefreshGobjRealNameTips(); }
+void ZorvRealNameWindows::VivoCheck() { CheckThrough(this, VivoSDKManager::Bridge(), true); }
+void ZorvRealNameWindows::OPPOCheck() { CheckThrough(this, OppoSDKManager::Bridge(), false); }
+void ZorvRealNameWindows::BiliBiliCheck() { engine::Log::Info("real name: the bilibili query does not answer here", this); }
+void ZorvRealNameWindows::HuaWeiCheck() { engine::Log::Info("real name: the Huawei query does not answer here", this); }
+
+void ZorvRealNameWindows::ShowRealNameWindows() {
+  engine::Ref<ZorvRealNameWindows> self(this);
+  ZorvRealNameTipsWindows::ShowRealNameindows([self] { if (self) self->RefreshGobjRealNameTips(); }, nullptr);
+}

@@ -1,0 +1,252 @@
+#include "shop/ZorvMarketWeaponTry.h"
+
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/LeastFormServices.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "rewards/RewardNeighbours.h"
+#include "shop/ShopRewards.h"
+#include "ui/controls/DaoJishiTool.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+void ZorvMarketWeaponTry::DescribeFields(engine::Fields<ZorvMarketWeaponTry>& fields) {
+  fields.Inherit<ImplViewBase>()
+      .Add("SaleWeaponID", &ZorvMarketWeaponTry::SaleWeaponID)
+      .Add("limitTimeSecond", &ZorvMarketWeaponTry::limitTimeSecond)
+      .Add("TryToTalDay", &ZorvMarketWeaponTry::TryToTalDay)
+      .Add("MyBthBuyButton", &ZorvMarketWeaponTry::MyBthBuyButton)
+      .Add("MyBthCancel", &ZorvMarketWeaponTry::MyBthCancel)
+      .Add("ObjHidePanel", &ZorvMarketWeaponTry::ObjHidePanel);
+}
+
+void ZorvMarketWeaponTry::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvMarketWeaponTry, Buy));
+  table.Add(ZORV_MESSAGE(ZorvMarketWeaponTry, BuyInHome));
+  table.Add(ZORV_MESSAGE(ZorvMarketWeaponTry, CloseSale));
+}
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+GameStatisticsService* m_GameStatistics() { return Factory()->GetGameStatisticsService(); }
+WeaponService* mWeaponSevice() { return Factory()->GetWeaponService(); }
+ZorvSignInService* mSinginSevice() { return Factory()->GetZorvSignInService(); }
+}  // namespace
+
+ZorvMarketWeaponTry* ZorvMarketWeaponTry::ShowTryPanel(engine::Transform* parent, bool inHome, std::function<void()> closeReward,
+                                                       std::function<void()> closeWindow) {
+  auto ownedForGood = [](int id) {
+    const Weapon* weapon = mWeaponSevice()->GetWeaponByWeaponId(id);
+    return weapon != nullptr && weapon->locUniqueId == id && weapon->isOwned && !weapon->isTry;
+  };
+  std::string path;
+  if (!ownedForGood(3)) path = "UI/Market/MarketDorudidi";
+  else if (!ownedForGood(202)) path = "UI/Market/PikaWeapon";
+  else return nullptr;
+  if (inHome) path += "_home";
+  auto made = engine::Resources::LoadTemplate(path);
+  if (!made) {
+    engine::Log::Warning("weapon trial: the panel " + path + " cannot be loaded");
+    return nullptr;
+  }
+  engine::GameObject* object = made->Instantiate(parent);
+  auto* panel = object->GetComponent<ZorvMarketWeaponTry>();
+  if (panel == nullptr) {
+    engine::Log::Warning("weapon trial: the panel " + path + " has no trial component");
+    engine::Object::Destroy(object);
+    return nullptr;
+  }
+  panel->ChoseObjBuyButtonFun(inHome);
+  panel->SetCanCelAndHidePanel(inHome);
+  panel->SetisInShop(!inHome);
+  panel->CloseRewardCallBack = std::move(closeReward);
+  panel->CloseWindowsCallBack = std::move(closeWindow);
+  panel->Call4Init();
+  return panel;
+}
+
+int ZorvMarketWeaponTry::WeaponNumber() const {
+  try {
+    return SaleWeaponID.size() > 1 ? std::stoi(SaleWeaponID.substr(1)) : -1;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+bool ZorvMarketWeaponTry::isEndTryWeapon() const { return m_GameStatistics()->isEndTryClothTime(SaleWeaponID); }
+
+bool ZorvMarketWeaponTry::OwnedForGood() const {
+  const Weapon* weapon = mWeaponSevice()->GetWeaponByWeaponId(WeaponNumber());
+  return weapon != nullptr && weapon->locUniqueId == WeaponNumber() && weapon->isOwned && !weapon->isTry;
+}
+
+void ZorvMarketWeaponTry::Call4Init() {
+  ImplViewBase::Call4Show();
+  RefreshWindowsBth();
+}
+
+void ZorvMarketWeaponTry::Call4Show() {
+  ImplViewBase::Call4Show();
+  RefreshWindowsBth();
+}
+
+void ZorvMarketWeaponTry::ChoseObjBuyButtonFun(bool _isInHome) {
+  if (MyBthBuyButton) MyBthBuyButton->onClickName = _isInHome ? "BuyInHome" : "Buy";
+}
+
+void ZorvMarketWeaponTry::SetCanCelAndHidePanel(bool _isInHome) {
+  if (MyBthCancel) MyBthCancel->gameObject()->SetActive(_isInHome);
+  if (ObjHidePanel) ObjHidePanel->SetActive(_isInHome);
+}
+
+void ZorvMarketWeaponTry::ClickTryWeapon(bool _isInHome) {
+  const int d = m_GameStatistics()->isTryTimeAfterDays(SaleWeaponID);
+  isInHome = _isInHome;
+  // One trial day per server day: during a running trial only a day not yet in the run counts.
+  const bool runningAndNewDay = !isEndTryWeapon() && !mSinginSevice()->LianxuSigninLastDayIsToday(WeaponNumber());
+  if (d > 0 || runningAndNewDay) {
+    WatchSuccess();
+    return;
+  }
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup("ZorvCommonPopup_SimplePopup_TodayFinsh");
+}
+
+void ZorvMarketWeaponTry::WatchSuccess() {
+  const int number = WeaponNumber();
+  mSinginSevice()->AddLianxuSigninDays(number);
+  const int n = mSinginSevice()->GetLianxuSigninDays(number);
+  if (n < TryToTalDay) {
+    RewardType = "Wt" + SaleWeaponID.substr(1);
+  } else {
+    RewardType = SaleWeaponID;
+    RewardNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(number), "weapontry"});
+  }
+  GetReward("");
+  WatchSuceesUpFlurry();
+  if (isInHome) gameObject()->SetActive(false);
+}
+
+void ZorvMarketWeaponTry::GetReward(const std::string& /*payType*/) {
+  if (mSinginSevice()->GetLianxuSigninDays(WeaponNumber()) < TryToTalDay) SetTryTimeStart();
+  shown_ = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{RewardType, SaleCount}});
+  engine::Ref<ZorvMarketWeaponTry> self(this);
+  ShopRewards::ShowOnRewardPage(shown_.get(), [self, kept = shown_] {
+    if (self) self->RealCloseRewardCallBack();
+  });
+}
+
+void ZorvMarketWeaponTry::SetTryTimeStart() {
+  if (!isEndTryWeapon()) return;
+  const engine::DateTime end = ZorvServerTimeService::Shared()->GetCurSvDateTime().AddSeconds(limitTimeSecond);
+  const Weapon* weapon = mWeaponSevice()->GetWeaponByWeaponId(WeaponNumber());
+  if (weapon == nullptr || weapon->locUniqueId != WeaponNumber()) {
+    engine::Log::Warning("weapon trial: no weapon " + SaleWeaponID, this);
+    return;
+  }
+  if (weapon->isOwned) return;
+  m_GameStatistics()->SetTryClothTime(SaleWeaponID, end.ticks());
+  mWeaponSevice()->SetWeaponIsTryOrNot(WeaponNumber(), true);
+}
+
+void ZorvMarketWeaponTry::RealCloseRewardCallBack() {
+  RefreshWindowsBth();
+  if (SaleWeaponID == ZorvMarketWeaponPikaSale::StaticSaleWeaponID) {
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+    user->SetEventCanJoinCount(user->GetEventCanJoinCount() + 1);
+  }
+  if (auto run = std::exchange(CloseRewardCallBack, nullptr)) run();
+  else EquipWeapon();
+}
+
+void ZorvMarketWeaponTry::EquipWeapon() {
+  WeaponService* weapons = mWeaponSevice();
+  const Weapon* offered = weapons->GetWeaponByWeaponId(WeaponNumber());
+  const Weapon* equipped = weapons->GetDefaultWeapon();
+  if (offered != nullptr && offered->locUniqueId == WeaponNumber() && (equipped == nullptr || offered->startlevel >= equipped->level)) {
+    weapons->SetDefaultWeaponAndIsNotNew(WeaponNumber());
+  }
+  if (auto* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
+}
+
+void ZorvMarketWeaponTry::CloseSale() {
+  gameObject()->SetActive(false);
+  if (auto run = std::exchange(CloseWindowsCallBack, nullptr)) run();
+}
+
+engine::Routine ZorvMarketWeaponTry::WatchAD() {
+  MyButton::SetIsFreeze(true);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
+  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
+  MyButton::SetIsFreeze(false);
+  engine::Ref<ZorvMarketWeaponTry> self(this);
+  RewardNeighbours::Device().ShowRewardedAd(
+      [self] {
+        if (self) self->WatchSuccess();
+      },
+      [self] {
+        if (self) self->WatchFails("");
+      });
+}
+
+void ZorvMarketWeaponTry::WatchFails(const std::string& /*msg*/) { gameObject()->SetActive(true); }
+
+void ZorvMarketWeaponTry::PaySuccessInShop(const std::string& payType) {
+  GetReward(payType);
+  PaySuceesUpFlurry();
+}
+
+void ZorvMarketWeaponTry::PaySuccessInHome(const std::string& payType) {
+  PaySuccessInShop(payType);
+  gameObject()->SetActive(false);
+}
+
+void ZorvMarketWeaponTry::PayFail(const std::string& /*payType*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+// ---- the shop's panels -------------------------------------------------------------------------
+
+void ZorvMarketWeaponTryPanel::DescribeFields(engine::Fields<ZorvMarketWeaponTryPanel>& fields) {
+  fields.Inherit<ZorvMarketWeaponTry>()
+      .Add("GobjTryButton", &ZorvMarketWeaponTryPanel::GobjTryButton)
+      .Add("TrialTime", &ZorvMarketWeaponTryPanel::TrialTime)
+      .Add("DayLights", &ZorvMarketWeaponTryPanel::DayLights);
+}
+void ZorvMarketWeaponSale::DescribeFields(engine::Fields<ZorvMarketWeaponSale>& fields) { fields.Inherit<ZorvMarketWeaponTryPanel>(); }
+void ZorvMarketWeaponPikaSale::DescribeFields(engine::Fields<ZorvMarketWeaponPikaSale>& fields) {
+  fields.Inherit<ZorvMarketWeaponTryPanel>();
+}
+
+bool ZorvMarketWeaponTryPanel::CanTryToday() const {
+  return !OwnedForGood() && isEndTryWeapon() && m_GameStatistics()->isTryTimeAfterDays(SaleWeaponID) > 0;
+}
+
+void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
+  if (GobjTryButton) GobjTryButton->SetActive(CanTryToday());
+  const bool running = !isEndTryWeapon();
+  if (TrialTime) {
+    TrialTime->gameObject()->SetActive(running);
+    if (running) TrialTime->StartRefreshDaoJiShi(engine::DateTime(m_GameStatistics()->GetTryClothTime(SaleWeaponID)));
+  }
+  if (DayLights) {
+    const int run = mSinginSevice()->GetLianxuSigninDays(WeaponNumber());
+    engine::Transform* lights = DayLights->transform();
+    for (int i = 0; i < lights->childCount(); ++i) lights->GetChild(i)->gameObject()->SetActive(i < run);
+  }
+}
+
+void ZorvMarketWeaponTryPanel::WatchSuceesUpFlurry() {
+  RewardNeighbours::Shared().LogEvent("WeaponTry_Day", {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
+}
+
+void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent("WeaponTry_Pay", {SaleWeaponID}); }

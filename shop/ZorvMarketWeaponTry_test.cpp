@@ -1,0 +1,112 @@
+#include "shop/ZorvMarketWeaponTry.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/LeastFormServices.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/date/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
+#include "ui/controls/MyButton.h"
+
+using Quillon::PlayerPrefs;
+
+namespace {
+
+class WeaponTrialTest : public engine::EngineTest {
+ protected:
+  WeaponTrialTest() {
+    engine::DateTime::SetClock([this] { return now.ticks(); });
+    PlayerPrefs::ResetForTesting();
+    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
+    (void)PlayerPrefs::ReloadFromDisk(true);
+    ZorvServiceFactory::DestoryServiceFactory();
+    MyButton::SetIsFreeze(false);
+    page = chestPlayingUIManager::Shared();
+  }
+  ~WeaponTrialTest() override {
+    (void)PlayerPrefs::WaitForPendingWrites();
+    engine::DateTime::SetClock({});
+  }
+  template <class Panel>
+  Panel* Make() {
+    engine::GameObject* object = engine::GameObject::Create("WeaponTry");
+    return object->AddComponent<Panel>();
+  }
+  // Request: one try from the shop; the reward page closes; the code it showed.
+  std::string Request(ZorvMarketWeaponTry* panel) {
+    panel->RewardType.clear();
+    panel->Buy();
+    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
+      Step(180);
+      page->ContinueOpenTreasureChest();
+      Step();
+    }
+    return panel->RewardType;
+  }
+  // EndTrialCheck: what the weapon page's trial-end check does once a trial is over.
+  void EndTrialCheck(int weapon) {
+    WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+    if (weapons->GetWeaponByWeaponId(weapon)->isTry) weapons->SetWeaponIsTryOrNot(weapon, false);
+  }
+  Weapon* WeaponOf(int id) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(id); }
+
+  engine::DateTime now{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  engine::testing::TempFolder folder;
+  chestPlayingUIManager* page = nullptr;
+};
+
+TEST_F(WeaponTrialTest, ThreeServerDaysLendTwiceThenGiveTheWeaponAndRepeatsWithinADayAddNothing) {
+  auto* panel = Make<ZorvMarketWeaponSale>();
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  EXPECT_EQ(Request(panel), "Wt003");
+  EXPECT_EQ(stats->GetTryClothTime("W003"), now.AddSeconds(900).ticks());
+  EXPECT_TRUE(WeaponOf(3)->isTry);
+  EXPECT_EQ(Request(panel), "") << "a second request in the running trial of the same day";
+  EXPECT_EQ(Request(panel), "");
+  now = now.AddSeconds(901);
+  EndTrialCheck(3);
+  EXPECT_EQ(Request(panel), "") << "ended today";
+  EXPECT_FALSE(panel->CanTryToday());
+
+  now = now.AddDays(1);
+  EXPECT_TRUE(panel->CanTryToday());
+  EXPECT_EQ(Request(panel), "Wt003");
+  now = now.AddSeconds(901);
+  EndTrialCheck(3);
+  now = now.AddDays(1);
+  EXPECT_EQ(Request(panel), "W003");
+  EXPECT_TRUE(WeaponOf(3)->isOwned);
+  EXPECT_FALSE(WeaponOf(3)->isTry);
+}
+
+TEST_F(WeaponTrialTest, AMissedDayRestartsTheRunAndATrialAt2355EndsTheNextDaysRequests) {
+  auto* panel = Make<ZorvMarketWeaponSale>();
+  now = engine::DateTime{2024, 3, 1, 23, 55, 0, 0, engine::DateTimeKind::Utc};
+  EXPECT_EQ(Request(panel), "Wt003");
+  now = engine::DateTime{2024, 3, 2, 0, 20, 0, 0, engine::DateTimeKind::Utc};
+  EndTrialCheck(3);
+  EXPECT_EQ(Request(panel), "") << "the trial ended today, at 00:10";
+  now = engine::DateTime{2024, 3, 3, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  EXPECT_EQ(Request(panel), "Wt003") << "day 2 was missed: a new run";
+  EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetLianxuSigninDays(3), 1);
+}
+
+TEST_F(WeaponTrialTest, AW202TrialAddsOneOfTodaysEventEntries) {
+  auto* panel = Make<ZorvMarketWeaponPikaSale>();
+  EXPECT_EQ(panel->SaleWeaponID, "W202");
+  EXPECT_EQ(panel->TryToTalDay, 4);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  user->SetEventCanJoinCount(0);
+  EXPECT_EQ(Request(panel), "Wt202");
+  EXPECT_EQ(user->GetEventCanJoinCount(), 1);
+}
+
+}  // namespace
