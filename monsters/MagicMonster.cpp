@@ -85,6 +85,9 @@ void MagicMonster::GetMagicPointDic() {
 }
 
 void MagicMonster::GetNewPointList() {
+  // The list's storage serves the group read below: a monster laid again allocates nothing.
+  std::vector<engine::Vector3> storage = newPointList ? std::move(*newPointList) : std::vector<engine::Vector3>();
+  storage.clear();
   newPointList.reset();
   if (pointList == nullptr) return;
   const auto group = pointList->find(std::to_string(pointGroupIndex));
@@ -92,7 +95,7 @@ void MagicMonster::GetNewPointList() {
     engine::Log::Error("表里的路径点不够，跑完了。。", this);
     return;
   }
-  std::vector<engine::Vector3>& list = newPointList.emplace();
+  std::vector<engine::Vector3>& list = newPointList.emplace(std::move(storage));
   for (engine::Vector3 point : group->second) {
     point.z = LevelToWorldZ(point.z, monsterPositionZ, bornZ);
     list.push_back(point);

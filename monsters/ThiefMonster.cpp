@@ -102,6 +102,9 @@ void ThiefMonster::GetThiefPointDic() {
 }
 
 void ThiefMonster::GetNewPointList() {
+  // The list's storage serves the group read below: a monster laid again allocates nothing.
+  std::vector<engine::Vector3> storage = newPointList ? std::move(*newPointList) : std::vector<engine::Vector3>();
+  storage.clear();
   newPointList.reset();
   if (pointDic == nullptr || thiefMonsterInfoService == nullptr) return;
   const std::string group = std::to_string(pointGroupIndex);
@@ -119,7 +122,7 @@ void ThiefMonster::GetNewPointList() {
   if (highest == variants.end() || highest->second.empty()) return;
   const int v = engine::Random::Range(RandomStreams::kMonsters, 0, static_cast<int>(MonsterTableNumber(highest->second)) + 1);
   const std::string variant = std::to_string(v);
-  std::vector<engine::Vector3>& list = newPointList.emplace();
+  std::vector<engine::Vector3>& list = newPointList.emplace(std::move(storage));
   for (const ThiefPointInfo& point : points->second) {
     if (point.group != variant) continue;
     list.push_back({MonsterTableNumber(point.positionX), MonsterTableNumber(point.positionY),

@@ -13,10 +13,8 @@
 #include "level/road/Path.h"
 #include "monsters/MonsterNeighbours.h"
 #include "pickups/InGameChests.h"
-#include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
-#include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "visuals/ParticleActiveManager.h"
@@ -182,14 +180,6 @@ void BombToolInStoragePointTrigger::OnTriggerEnter(engine::Collider* other) {
 
 void BombPathAware::ResetDatas() {
   if (PlaceFollower() == nullptr) return;
-  const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
   if (auto* bomb = GetComponent<Monster>()) bomb->Reset();
-  transform()->SetPosition(p.position);
-  engine::Transform* body = FirstChild(transform());
-  if (body == nullptr) return;
-  body->SetRotation(p.rotation);
-  body->SetLocalPosition({bornLocalPosition.x, bornLocalPosition.y, body->localPosition().z});
-  if (auto* lanes = body->gameObject()->GetComponent<BasicLeftRigthMovement>()) {
-    lanes->SetCurrentLeftRigthIndex(static_cast<int>(bornLocalPosition.x / 3.0f));
-  }
+  StandOnLane(0.0f);
 }

@@ -61,7 +61,9 @@ TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikes
   EXPECT_GT(first->jumps, 0);
   EXPECT_GT(first->rolls, 0);
   EXPECT_GT(first->kills, 0);
-  EXPECT_GE(first->strikes, first->kills / 2);
+  // Most kills are the revive shield's and the bomb's blast; her own lane strikes must land too.
+  EXPECT_GT(first->laneStrikeKills, 0);
+  EXPECT_LE(first->laneStrikeKills, first->strikes);
   EXPECT_GT(first->score, 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }

@@ -57,11 +57,13 @@ class MemoryLevelData : public LevelMapDataService {
     }
     AddPattern(name, nodes);
   }
-  // Placed: one node by name and pattern position, laid in the order given.
+  // Placed: one node by name and pattern position (and its turn about the vertical axis, as the
+  // authored patterns turn their monsters to face the heroine), laid in the order given.
   struct Placed {
     std::string name;
     float x = 0.0f;
     float z = 0.0f;
+    float turnY = 0.0f;
   };
   void AddPattern(const std::string& name, const std::vector<Placed>& nodes) {
     LevelData pattern;
@@ -69,6 +71,7 @@ class MemoryLevelData : public LevelMapDataService {
     std::vector<int> order;
     for (const Placed& placed : nodes) {
       LevelNode node = Leaf(Index(placed.name == "group" ? "CoinLine" : placed.name), placed.x, placed.z);
+      node.levelNodeRoationY = placed.turnY;
       if (placed.name == "group") {
         for (int c = 0; c < 3; ++c) node.levelNodeChilds.push_back(Leaf(Index("COIN"), placed.x, placed.z + 2.0f * c));
       }

@@ -158,8 +158,14 @@ struct Token {
   std::string text;
 };
 
-std::vector<Token> Tokenize(std::string_view format) {
-  std::vector<Token> tokens;
+// Tokenize: the pattern's tokens. The last pattern read is kept per thread, tokens and all: a
+// count-down formats its pattern every frame, and reading it afresh would allocate each time.
+const std::vector<Token>& Tokenize(std::string_view format) {
+  thread_local std::vector<Token> tokens;
+  thread_local std::string tokenized;  // "" matches the empty token list it starts with
+  if (format == tokenized) return tokens;
+  tokenized.assign(format);
+  tokens.clear();
   bool seenPoint = false;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
@@ -190,7 +196,7 @@ std::vector<Token> Tokenize(std::string_view format) {
 }
 
 std::string Custom(Decimal d, std::string_view format) {
-  const std::vector<Token> tokens = Tokenize(format);
+  const std::vector<Token>& tokens = Tokenize(format);
   int intPlaces = 0, firstIntZero = -1, decimalPlaces = 0, lastDecimalZero = 0;
   bool afterPoint = false, grouping = false, placeholderBefore = false, pendingComma = false;
   for (const Token& t : tokens) {

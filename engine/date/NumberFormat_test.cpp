@@ -44,6 +44,16 @@ TEST(NumberFormat, RoundsDoublesForDisplayHalfAwayFromZero) {
   for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
 }
 
+// A count-down formats one pattern every frame, so the last pattern read is kept: the same pattern
+// again, a pattern cut at its ";" section, and a switch back and forth must each read as written.
+TEST(NumberFormat, APatternReadAgainOrInTurnWithOthersFormatsTheSame) {
+  const NumberCase<double> cases[] = {
+      {2.94, "0.0", "2.9"},  {2.86, "0.0", "2.9"},      {2.5, "'t='0.0", "t=2.5"}, {-3.0, "0;(0)", "-3"},
+      {-3.0, "0;(0)", "-3"}, {1234.5, "#,##0", "1,235"}, {0.25, "0.0", "0.3"},    {7.0, "\\#0", "#7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
+}
+
 TEST(NumberFormat, WritesTheGeneralForm) {
   const NumberCase<float> floats[] = {
       {15000000.0f, "", "1.5E+07"}, {10000000.0f, "", "1E+07"}, {9999999.0f, "", "9999999"},

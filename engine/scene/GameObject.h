@@ -66,6 +66,10 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `found`, emptied first: a caller that keeps the list allocates only when it
+  // must grow.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
   int componentCount() const { return static_cast<int>(components_.size()); }
@@ -170,13 +174,19 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
+  GetComponentsInChildren(found, includeInactive);
+  return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+  found.clear();
   VisitTree(includeInactive, [&](const GameObject* object) {
     for (const auto& component : object->components_) {
       if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
     }
     return true;
   });
-  return found;
 }
 
 template <class T>

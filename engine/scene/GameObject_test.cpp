@@ -39,6 +39,16 @@ TEST_F(GameObjectTest, ComponentLookupsWalkTheTreeInOrderAndHonourInactive) {
   ids.clear();
   for (Part* part : root->GetComponentsInChildren<Part>(true)) ids.push_back(part->id);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 5, 3, 4}));
+  // Into a kept list: emptied first, then the same walk.
+  std::vector<Part*> kept{root->GetComponent<Part>()};
+  a->GetComponentsInChildren(kept);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0]->id, 2);
+  EXPECT_EQ(kept[1]->id, 5);
+  hidden->GetComponentsInChildren(kept);
+  EXPECT_TRUE(kept.empty());
+  hidden->GetComponentsInChildren(kept, true);
+  EXPECT_EQ(kept.size(), 2u);
 
   EXPECT_EQ(hidden->GetComponentInChildren<Part>(), nullptr);
   EXPECT_EQ(hidden->GetComponentInChildren<Part>(true)->id, 3);

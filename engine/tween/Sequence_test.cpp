@@ -64,6 +64,27 @@ TEST_F(SequenceTest, OneLargeStepStillRunsEverythingInOrder) {
   EXPECT_EQ(events, (std::vector<std::string>{"a done", "between", "b done"}));
 }
 
+// A sequence built on the records a finished one gave back keeps none of its parts, and parts
+// laid at one time run in the order they were added.
+TEST_F(SequenceTest, ASequenceBuiltAgainOnFreedRecordsRunsOnlyItsOwnPartsInLaidOutOrder) {
+  Sequence first = tweens.CreateSequence();
+  for (int i = 0; i < 5; ++i) first.Append(Move("old" + std::to_string(i), 1.0f, 0.1f));
+  tweens.Update(1.0f, 1.0f);
+  ASSERT_FALSE(first.IsActive());
+  events.clear();
+
+  Sequence again = tweens.CreateSequence();
+  again.Append(Move("a", 2.0f, 0.5f))
+      .AppendCallback(Note("after a"))
+      .Insert(0.0f, tweens.To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).OnComplete(Note("at 0")))
+      .Insert(0.5f, tweens.To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).OnComplete(Note("also at 0.5")));
+  tweens.Update(0.25f, 0.25f);
+  EXPECT_EQ(events, (std::vector<std::string>{"at 0"}));
+  tweens.Update(1.0f, 1.0f);
+  EXPECT_EQ(x, 2.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"at 0", "a done", "after a", "also at 0.5"}));
+}
+
 TEST_F(SequenceTest, RestartLoopsRewindAndYoyoPlaysBack) {
   Sequence restart = tweens.CreateSequence();
   restart.Append(Move("a", 1.0f, 1.0f)).Append(Move("b", 2.0f, 1.0f)).SetLoops(2);

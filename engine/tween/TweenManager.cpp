@@ -124,9 +124,18 @@ std::uint32_t TweenManager::Allocate() {
   if (!free_.empty()) {
     index = free_.back();
     free_.pop_back();
-    const std::uint32_t generation = records_[index].generation;
-    records_[index] = Record{};
-    records_[index].generation = generation;
+    Record& reused = records_[index];
+    const std::uint32_t generation = reused.generation;
+    // The record keeps its emptied sequence buffers: a blink or a fill built again and again (the
+    // HUD's bars at every hit) then lays its parts out without allocating.
+    std::vector<detail::SequenceItem> items = std::move(reused.items);
+    std::vector<std::uint32_t> order = std::move(reused.order);
+    items.clear();
+    order.clear();
+    reused = Record{};
+    reused.generation = generation;
+    reused.items = std::move(items);
+    reused.order = std::move(order);
   } else {
     index = records_.Grow();
   }
@@ -381,8 +390,20 @@ void TweenManager::Layout(std::uint32_t index) {
   s.duration = end;
   s.order.resize(s.items.size());
   for (std::size_t i = 0; i < s.order.size(); ++i) s.order[i] = static_cast<std::uint32_t>(i);
-  std::stable_sort(s.order.begin(), s.order.end(),
-                   [&s](std::uint32_t a, std::uint32_t b) { return s.items[a].at < s.items[b].at; });
+  const auto earlier = [&s](std::uint32_t a, std::uint32_t b) { return s.items[a].at < s.items[b].at; };
+  // A sequence holds a handful of parts: a stable insertion sort lays them out in place, where
+  // std::stable_sort takes a scratch buffer from the heap at every layout.
+  constexpr std::size_t kSortInPlaceUpTo = 64;
+  if (s.order.size() > kSortInPlaceUpTo) {
+    std::stable_sort(s.order.begin(), s.order.end(), earlier);
+    return;
+  }
+  for (std::size_t i = 1; i < s.order.size(); ++i) {
+    const std::uint32_t moving = s.order[i];
+    std::size_t j = i;
+    for (; j > 0 && earlier(moving, s.order[j - 1]); --j) s.order[j] = s.order[j - 1];
+    s.order[j] = moving;
+  }
 }
 
 void TweenManager::Finish(std::uint32_t index) {

@@ -167,16 +167,16 @@ void Panel::OnEnable() {
   WidgetSystem::AddPanel(this);
   rebuild_.value = true;
   // Widgets below that drew in an outer panel (or in none) draw in this one from now on.
-  for (Widget* widget : GetComponentsInChildren<Widget>()) widget->ParentHasChanged();
-  for (Panel* inner : GetComponentsInChildren<Panel>()) {
-    if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = Find(inner->transform()->parent());
-  }
+  gameObject()->GetComponentsInChildren(below_.value);
+  for (Widget* widget : below_.value) widget->ParentHasChanged();
+  ReattachInnerPanels();
 }
 
 void Panel::OnDisable() {
   WidgetSystem::RemovePanel(this);
   // Widgets that stay active move to the next panel out; the rest only let go.
-  const std::vector<Widget*> list = widgets_.value;
+  std::vector<Widget*>& list = below_.value;
+  list.swap(widgets_.value);
   widgets_.value.clear();
   for (Widget* widget : list) {
     widget->AttachTo(nullptr);
@@ -184,7 +184,12 @@ void Panel::OnDisable() {
     if (widget->gameObject()->activeInHierarchy()) widget->ParentHasChanged();
   }
   drawCalls_.value.clear();
-  for (Panel* inner : GetComponentsInChildren<Panel>()) {
+  ReattachInnerPanels();
+}
+
+void Panel::ReattachInnerPanels() {
+  gameObject()->GetComponentsInChildren(innerPanels_.value);
+  for (Panel* inner : innerPanels_.value) {
     if (inner != this && inner->isActiveAndEnabled()) inner->parent_.value = Find(inner->transform()->parent());
   }
 }

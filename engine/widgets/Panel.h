@@ -106,6 +106,9 @@ class Panel : public ComponentOf<Panel> {
   void OnDisable() override;
 
  private:
+  // ReattachInnerPanels: the active panels below take their nearest panel again.
+  void ReattachInnerPanels();
+
   float alpha_ = 1.0f;
   int depth_ = 0;
   Clipping clipping_ = Clipping::None;
@@ -119,6 +122,10 @@ class Panel : public ComponentOf<Panel> {
   detail::Uncopied<std::vector<Widget*>> sorted_;
   detail::Uncopied<std::vector<DrawCall>> drawCalls_;
   detail::Uncopied<bool> rebuild_;
+  // The widgets and panels below, as the last switch on or off found them: kept, so that a
+  // dialog opened again and again finds them without allocating.
+  detail::Uncopied<std::vector<Widget*>> below_;
+  detail::Uncopied<std::vector<Panel*>> innerPanels_;
 };
 
 }  // namespace engine

@@ -10,8 +10,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "level/pattern/PatternSelector.h"
+#include "level/road/PathAwareObject.h"
 #include "level/road/Path.h"
 #include "level/road/RoadConnector.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
@@ -152,4 +154,41 @@ TEST_F(ObstacleManagerTest, AResetForgetsTheLaidRelivePointsAndWallRunPieces) {
   EXPECT_NE(spawner->GetNearliestRelivePoint(from), nullptr);
 }
 
+// The patterns turn their monsters to face the heroine. A standing monster must still stand in the
+// lane of its pattern x, on the same side of the road as its lane mover says and as it stands once
+// it moves (the road follower gives the root the road's own rotation), and face her.
+TEST_F(ObstacleManagerTest, AStandingMonsterStandsInTheLaneOfItsPatternX) {
+  struct Case {
+    const char* name;
+    float x;
+    int lane;
+  };
+  const std::vector<Case> cases{{"E_N_N00", -3.0f, -1}, {"E_N_N00", 0.0f, 0}, {"E_N_N00", 3.0f, 1},
+                                {"bomb", -3.0f, -1},    {"bomb", 3.0f, 1}};
+  std::vector<MemoryLevelData::Placed> nodes;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    nodes.push_back({cases[i].name, cases[i].x, 20.0f + 10.0f * static_cast<float>(i), 180.0f});
+  }
+  Play("lv_standing", nodes);
+  Step(30);
+  const std::vector<engine::GameObject*> laid = Laid();
+  ASSERT_GE(laid.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    engine::Transform* root = laid[i]->transform();
+    ASSERT_EQ(laid[i]->name(), c.name);
+    ASSERT_NE(laid[i]->GetComponent<PathAwareObject>(), nullptr) << c.name;
+    engine::Transform* body = root->GetChild(0);
+    const auto* lanes = body->gameObject()->GetComponent<BasicLeftRigthMovement>();
+    ASSERT_NE(lanes, nullptr) << c.name;
+    EXPECT_EQ(lanes->GetNowRoadIndex(), c.lane) << c.name << " at x " << c.x;
+    EXPECT_NEAR(body->position().x, 3.0f * static_cast<float>(c.lane), 1e-3f) << c.name << " at x " << c.x;
+    EXPECT_NEAR(root->position().x, 0.0f, 1e-3f) << "the root stands on the middle line; " << c.name;
+  }
+  // The walker's model, turned about by its reset, looks back along the road at the heroine.
+  engine::Transform* model = laid[0]->transform()->GetChild(2)->GetChild(0);
+  EXPECT_LT(model->forward().z, -0.99f);
+}
+
 }  // namespace
+

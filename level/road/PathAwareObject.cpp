@@ -34,26 +34,32 @@ void PathAwareObject::ResetDatas() {
   child->SetLocalRotation(child->localRotation() * engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
-void PathAwareObjectChildForMonster::ResetDatas() {
-  if (PlaceFollower() == nullptr) return;
-  Monster* monster = GetComponent<Monster>();
+void PathAwareObject::StandOnLane(float lift) {
   const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
-  if (monster != nullptr) monster->Reset();
-  transform()->SetPosition(p.position);
+  // The root takes the road's rotation, not only its position: the child's offset is local to the
+  // root, and a pattern node turned to face the heroine would otherwise mirror it to the other
+  // side of the road until the road follower first moves the root.
+  transform()->SetPositionAndRotation(p.position, p.rotation);
   if (transform()->childCount() == 0) return;
   engine::Transform* child = transform()->GetChild(0);
   child->SetRotation(p.rotation);
-  child->SetLocalPosition({bornLocalPosition.x, bornLocalPosition.y + 1.0f, child->localPosition().z});
-  // Lanes are 3 units wide; the lane mover must agree with the offset, or the monster's first lane
-  // change starts from the middle lane wherever it was placed.
+  child->SetLocalPosition({bornLocalPosition.x, bornLocalPosition.y + lift, child->localPosition().z});
+  // The lane mover must agree with the offset, or the monster's first lane change starts from the
+  // middle lane wherever it was placed.
   if (auto* mover = child->gameObject()->GetComponent<BasicLeftRigthMovement>()) {
-    mover->SetCurrentLeftRigthIndex(static_cast<int>(bornLocalPosition.x / 3.0f));
+    mover->SetCurrentLeftRigthIndex(laneIndex());
   }
+}
+
+void PathAwareObjectChildForMonster::ResetDatas() {
+  if (PlaceFollower() == nullptr) return;
+  if (Monster* monster = GetComponent<Monster>()) monster->Reset();
+  StandOnLane(1.0f);
 }
 
 void PathAwareObjectChildForMonster::SetMonsterINbornPostion() {
   const PositionAndRotation p = RoadFollower::getPositionByProportion(path.Get(), zProportion);
-  transform()->SetPosition(p.position);
+  transform()->SetPositionAndRotation(p.position, p.rotation);
   if (transform()->childCount() > 0) transform()->GetChild(0)->SetRotation(p.rotation);
   if (auto* follower = GetComponentInChildren<RoadFollower>()) follower->setCurrentProportion(zProportion);
 }

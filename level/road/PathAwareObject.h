@@ -33,6 +33,14 @@ class PathAwareObject : public engine::ComponentOf<PathAwareObject> {
   // PlaceFollower: the first road follower on the object (or below it) reset onto the born road
   // at the born proportion, enabled as `activeAtStart` says; null when there is none.
   RoadFollower* PlaceFollower();
+  // StandOnLane: the monsters' placement. The object stands on the born road in the road's own
+  // pose at the born proportion, whatever turn the pattern node (or the holder it was taken at)
+  // gave it, so that its first child's local offset lies across the road as a moving monster's
+  // does: the child takes (born x, born y + `lift`, its own z), faces along the road, and its lane
+  // mover is told the lane of born x.
+  void StandOnLane(float lift);
+  // laneIndex: the lane of the born lateral position (lanes are 3 units wide).
+  int laneIndex() const { return static_cast<int>(bornLocalPosition.x / 3.0f); }
 
   bool activeAtStart = false;
   float zProportion = 0.0f;
@@ -52,6 +60,4 @@ class PathAwareObjectChildForMonster
   void ResetDatas() override;
   // SetMonsterINbornPostion: back to the born place (the monster walking home).
   void SetMonsterINbornPostion();
-  // laneIndex: the lane of the born lateral position (lanes are 3 units wide).
-  int laneIndex() const { return static_cast<int>(bornLocalPosition.x / 3.0f); }
 };
