@@ -542,6 +542,8 @@ class Player : public engine::ComponentOf<Player> {
   // ImpactRelease: the landing of a high drop hits everything around her.
   void ImpactRelease();
   void StopDelayDecline();
+  // HandTo: the animation leads with the hand of a move to that side.
+  void HandTo(bool left);
   // TrySetAttackTimeScale: the slow motion of `attackType` while a target is held (the fever's own
   // in fever).
   void TrySetAttackTimeScale(AttackType attackType);

@@ -28,6 +28,8 @@
 #include "visuals/FollowCamera.h"
 #include "run/InGameDataManager.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
+#include "visuals/ParticleActiveManager.h"
 
 namespace {
 
@@ -147,12 +149,14 @@ bool Player::SideSwipe(bool left) {
     if (lane == (left ? -3 : 3)) {
       if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
       NotificationCenter::Post(this, bumper);
-    } else if (basicMovement != nullptr &&
-               (basicMovement->isJumping || basicMovement->isClimbing || basicMovement->isDiveDown) &&
-               HeightAboveGround() > isJumpingHeigthCheak) {
-      AirLaneChange(left);
     } else {
-      GroundLaneChange(left);
+      if (basicMovement != nullptr && (basicMovement->isJumping || basicMovement->isClimbing || basicMovement->isDiveDown) &&
+          HeightAboveGround() > isJumpingHeigthCheak) {
+        AirLaneChange(left);
+      } else {
+        GroundLaneChange(left);
+      }
+      HandTo(left);
     }
     return true;
   }
@@ -161,6 +165,7 @@ bool Player::SideSwipe(bool left) {
   if (sideObstacle->canClimb && !beMonsterAttackToClimb) {
     // A wall beside an "E" target is no climb: she would leave the monster she is striking.
     if (StartsWithE(rayCastManager->beCrashObj_2.Get()) || StartsWithE(rayCastManager->beCrashObj_1.Get())) return false;
+    HandTo(left);
     rayCastManager->SetIsAttack();
     rayCastManager->CleanTarget();
     Climb(left, wall);
@@ -330,6 +335,7 @@ bool Player::DownSwipe() {
   const bool onGround = height == basicMovement->GetCurrentGroundLevel() || (road != nullptr && road->isSlowpUp) ||
                         height == basicMovement->GetCurrentGroudLevelByRay();
   if (onGround) {
+    if (animationPlayer != nullptr) animationPlayer->ChangeHad();
     RollLaserDetection();
     if (!impactReady) CountTask(ITaskService::TARGET_TYPE_ROLL);
   } else {
@@ -387,6 +393,7 @@ void Player::TreadLaserDetection() {
     const float t = rayCastManager->DownRollRayCastCheck(ground);
     if (t != -1.0f) {
       leftRightStateIndex = 7;
+      if (animationPlayer != nullptr) animationPlayer->onSwitchReadyPitchDownAttack();
       TrySetAttackTimeScale(AttackType::PITCHDOWN_ATTACK);
       rayCastManager->TrySetisPerfect(false);
       const float toTarget = t / AttackMonsterSpeed();
@@ -465,8 +472,10 @@ void Player::ForwardAttack(float time) {
   StopRoutine("DelayenlargeInvincibleFalse");
   if (!isFever) enlargeInvincible = true;
   rayCastManager->CrashDo(time - 0.1f);
+  if (particleActiveManager != nullptr) particleActiveManager->CreateForwardAttack(transform(), time);
   SetplayerAttackStatus(PlayerAttackStatus::FORWARD_ATTACK);
   TrySetAttackTimeScale(AttackType::FORWARD_ATTACK);
+  if (animationPlayer != nullptr) animationPlayer->onSwitchReadyAttackForward();
   DelayenlargeInvincibleFalse(time);
 }
 
@@ -475,6 +484,7 @@ void Player::JumpUpAttak(float time) {
   float t = time > 0.1f ? time - 0.1f : time;
   if (t <= 0.0f) t = 0.01f;
   basicMovement->Jump(rayCastManager->GetCrashobjGroundLevel() - transform()->localPosition().y, t + 0.1f, true);
+  if (animationPlayer != nullptr) animationPlayer->onSwitchReadyJumpRushAttack();
   rayCastManager->CrashJumpMonster(t);
   if (isFever) {
     basicMovement->Jump(jumpUpHeight, jumpUpTime, true);
@@ -545,6 +555,7 @@ void Player::ImpactRelease() {
   if (impactReady) {
     SetplayerAttackStatus(PlayerAttackStatus::AOE_ATTACK);
     InvincibleStart(0.1f, false);
+    if (particleActiveManager != nullptr) particleActiveManager->CreateSlopeAOEParticle(1.0f);
     Restart(isFever ? "SFX_F_AOE" : "SFX_AOE", 1.0f);
     rayCastManager->RayCastImpact();
     rayCastManager->TrySetisPerfect(false);
@@ -553,7 +564,18 @@ void Player::ImpactRelease() {
   Audio()->PlaytAudio(isFever ? "SFX_F_CharacterLanding" : "SFX_CharacterLanding", 1.0f);
 }
 
-void Player::StopDelayDecline() {}
+void Player::HandTo(bool left) {
+  if (animationPlayer == nullptr) return;
+  if (left) {
+    animationPlayer->ChangeLeftHad();
+  } else {
+    animationPlayer->ChangeRightHad();
+  }
+}
+
+void Player::StopDelayDecline() {
+  if (animationPlayer != nullptr) animationPlayer->StopSwimupDeclineAfterAttack();
+}
 
 void Player::OtherMove() {
   // The fever camera's own animation keeps the model where it is; it joins with fever mode.

@@ -444,14 +444,20 @@ void RayCastManager::CrashDelayDo() {
 
   if (hitAny) {
     heroine->SetIsSuperJump(false, false);
+    SwitchLaneAnimationPlayerNew* hands = heroine->animationPlayer.Get();
     switch (heroine->leftRightStateIndex) {
       case 0:
       case 1:
-      case 2:
         AttackEffect(heroine->leftRightStateIndex);
+        if (hands != nullptr) heroine->HandTo(heroine->leftRightStateIndex == 0);
+        break;
+      case 2:
+        AttackEffect(2);
+        if (hands != nullptr) hands->ChangeHad();
         break;
       default:
         AttackEffect(3);
+        if (hands != nullptr) hands->ChangeHad();
         if (heroine->basicMovement != nullptr) heroine->basicMovement->SetGravityToNormal();
         break;
     }

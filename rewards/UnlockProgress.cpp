@@ -137,6 +137,12 @@ void ZorvUnlockItem::DescribeFields(engine::Fields<ZorvUnlockItem>& fields) {
       .Add("showsuotexiaotime", &ZorvUnlockItem::showsuotexiaotime);
 }
 
+int ZorvUnlockItem::BeforeOfIcon(std::string_view sprite, GetAway way) {
+  // An icon the table does not name counts as the score, but from 0: it has no value of its own.
+  const bool named = sprite == "Player_Icon_Jiangbei_Big" || way != GetAway::SCORE;
+  return named ? N().Before(way) : 0;
+}
+
 GetAway ZorvUnlockItem::WayOfIcon(std::string_view sprite) {
   if (sprite == "Player_Icon_GIRL_big") return GetAway::LEVEL;
   if (sprite == "ingmae_record" || sprite == "ingame_guoguan_tishi") return GetAway::TRAVELED;
@@ -307,7 +313,7 @@ void ZorvUnlockItem::RefreshUnlockItemHottween() {
   TempNextLevelValue = TempLastLevelValue = 0;
   m_Unlockway = WayOfIcon(IconName());
   Playercurrectvalue = N().Current(m_Unlockway);
-  beforevalue = N().Before(m_Unlockway);
+  beforevalue = BeforeOfIcon(IconName(), m_Unlockway);
   const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
   ShowGap(beforevalue, next);
   ShowLastRun();
@@ -397,7 +403,7 @@ void ZorvUnlockItem::StartBarMode() {
   TempNextLevelValue = TempLastLevelValue = 0;
   m_Unlockway = WayOfIcon(IconName());
   Playercurrectvalue = N().Current(m_Unlockway);
-  beforevalue = N().Before(m_Unlockway);
+  beforevalue = BeforeOfIcon(IconName(), m_Unlockway);
   const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
   ShowGap(beforevalue, next);
   ShowLastRun();

@@ -76,6 +76,9 @@ class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem, ViewBase> {
   static constexpr std::string_view kUnlockEffect = "PrimitiveObjects/particles/jiesuo";
 
   static GetAway WayOfIcon(std::string_view sprite);
+  // BeforeOfIcon: the measure's value before the run for the icon `sprite` of way `way`; 0 for
+  // an icon the table does not name.
+  static int BeforeOfIcon(std::string_view sprite, GetAway way);
   static std::string Thousands(int value);
   static std::string CheckCountStyle(int value);
   void CheckCountStyle(engine::Label* label, int value);

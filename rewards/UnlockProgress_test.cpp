@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -184,6 +186,30 @@ TEST_F(UnlockProgressTest, TheResultPagesUnlockScreenBindsItsItemsAndItsButtonsF
   EXPECT_TRUE(screen->confirmShown());
   for (ZorvUnlockItem* item : screen->items()) EXPECT_FALSE(item->gapText().empty()) << item->gameObject()->name();
   screen->Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// Each icon reads its measure; one the table does not name counts as the score, from 0.
+TEST(UnlockItemIcons, AnIconTheTableDoesNotNameCountsAsTheScoreFromNothing) {
+  auto progress = std::make_unique<PricedProgress>();
+  progress->before = 150;
+  UnlockProgressNeighbours::Use(std::move(progress));
+  const struct {
+    const char* sprite;
+    GetAway way;
+    int before;
+  } cases[] = {{"Player_Icon_Jiangbei_Big", GetAway::SCORE, 150},
+               {"Player_Icon_GIRL_big", GetAway::LEVEL, 150},
+               {"Player_Icon_Renwu_Combo", GetAway::COMBO, 150},
+               {"some_other_icon", GetAway::SCORE, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ZorvUnlockItem::WayOfIcon(c.sprite), c.way) << c.sprite;
+    EXPECT_EQ(ZorvUnlockItem::BeforeOfIcon(c.sprite, c.way), c.before) << c.sprite;
+  }
+  UnlockProgressNeighbours::Use(nullptr);
 }
 
 }  // namespace

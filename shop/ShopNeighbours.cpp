@@ -1,6 +1,9 @@
 #include "shop/ShopNeighbours.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
+#include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -97,3 +100,17 @@ void ShopNeighbours::ShowSaleWindows() {
 }
 
 int ShopNeighbours::GetCanFreeCoin() { return VwParts4FreeCoins::GetCanFreeCoin(); }
+
+std::optional<std::pair<engine::DateTime, engine::DateTime>> ShopNeighbours::EventWindow(int eventId) {
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  const std::optional<ZorvEventInfo> info = events != nullptr ? events->GetZorvEventInfoById(eventId) : std::nullopt;
+  if (!info) return std::nullopt;
+  const std::optional<engine::DateTime> start = engine::DateTime::Parse(info->start_time);
+  const std::optional<engine::DateTime> end = engine::DateTime::Parse(info->end_time);
+  if (!start || !end) {
+    engine::Log::Warning("shop: event " + std::to_string(eventId) + "'s window \"" + info->start_time + "\" - \"" +
+                         info->end_time + "\" does not read as times; the event counts as not open");
+    return std::nullopt;
+  }
+  return std::pair{*start, *end};
+}

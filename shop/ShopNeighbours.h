@@ -74,9 +74,10 @@ class ShopNeighbours {
     opened.push_back("BattlePassMission " + std::to_string(missionType) + " +" + std::to_string(count));
   }
 
-  // EventWindow: the live event's start and end on the server clock, or none (the live-event
-  // list has no form here yet).
-  virtual std::optional<std::pair<engine::DateTime, engine::DateTime>> EventWindow(int /*eventId*/) { return std::nullopt; }
+  // EventWindow: the live event's start and end on the server clock, from the event service's
+  // downloaded event of that id; none without the event or with a window that does not parse
+  // (logged).
+  virtual std::optional<std::pair<engine::DateTime, engine::DateTime>> EventWindow(int eventId);
 
   // GetCanFreeCoin: coins one free-coin unit is worth now (the free-coin view's base amount).
   virtual int GetCanFreeCoin();

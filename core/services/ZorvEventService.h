@@ -22,9 +22,11 @@ struct ZorvEventInfo {
   std::string target_id;
   int limit_addscroe = 0;
   int limit_atk = 0;
+  // end_time, start_time: the event's window as the server writes it ("yyyy-MM-dd HH:mm:ss").
   std::string end_time;
   // eventLandRankRewardList: one entry per land of the event's milestone track.
   std::vector<std::string> eventLandRankRewardList;
+  std::string start_time;
 };
 
 enum class EventStatus { PRE_OPEN, OPEN, CLOSED, NOT_IN_WINDOW, DELETE };
@@ -53,6 +55,8 @@ class ZorvEventService {
   virtual bool GetEventModeStatus() { return false; }
   // GetNewStartEventInfo: the record of the newest started event, none without one.
   virtual std::optional<ZorvEventInfo> GetNewStartEventInfo() { return std::nullopt; }
+  // GetZorvEventInfoById: the downloaded live event of that id, or none.
+  virtual std::optional<ZorvEventInfo> GetZorvEventInfoById(int /*eventId*/) { return std::nullopt; }
   // GetEventStatus: by the server clock against the event's times.
   virtual EventStatus GetEventStatus(const ZorvEventInfo& /*info*/) { return EventStatus::DELETE; }
   // GetPlayerEventUserRankInfoById: the player's result as last received from the server.

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
 #include "pickups/FeverModeManager.h"
+#include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/RecordedRun.h"
@@ -93,6 +94,31 @@ TEST_F(FeverLooksTest, TheFeverDressesHerAndTheSkyAndTheRoadTakesThemBack) {
   EXPECT_FALSE(Shown(sky->m_renderFeversIn));
   EXPECT_FALSE(Shown(sky->m_renderFeversEnd));
   EXPECT_TRUE(SeaDrawn());
+}
+
+}  // namespace
+
+namespace {
+
+// The heroine's animation leads with the hand of each lane change: left after a left swipe,
+// right after a right one, whichever hand led before.
+TEST_F(FeverLooksTest, EachLaneChangeLeadsWithTheHandOfItsSide) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  SwitchLaneAnimationPlayerNew* hands = heroine->animationPlayer.Get();
+  ASSERT_NE(hands, nullptr);
+  for (const bool left : {true, false, true}) {
+    if (left) {
+      hands->ChangeRightHad();
+    } else {
+      hands->ChangeLeftHad();
+    }
+    ASSERT_TRUE(StepUntil([&] { return heroine->isControl && !heroine->basicLeftRigthMovement->isTurnning; }));
+    heroine->UserInput(left ? 0 : 1);
+    EXPECT_EQ(hands->GetIsLeftHand(), left) << (left ? "left" : "right");
+  }
 }
 
 }  // namespace

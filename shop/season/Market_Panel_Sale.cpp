@@ -181,6 +181,7 @@ void Market_Panel_Sale::SetVessraBuyBthPrice() {
 
 void Market_Panel_Sale::ClickWatchAD() {
   if (!CanWatchADGetGoldIce()) return;
+  RewardNeighbours::Shared().LogEvent("TouTiaoRewardADButtonclick", {"unlock_item", "summer_ice"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }

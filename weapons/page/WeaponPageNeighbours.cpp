@@ -19,6 +19,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponUiController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/ZorvBillingService.h"
 
 namespace {
 
@@ -59,9 +60,11 @@ bool WeaponPageNeighbours::GetUserHaveVipCard() {
   return user != nullptr && user->GetUserHaveVipCard();
 }
 
-// The store sells no weapon sale by price band yet; "0" is what the store's lookup gives for a
-// product it does not have.
-std::string WeaponPageNeighbours::WeaponSalePrice(int /*price*/) { return "0"; }
+// Every weapon sold for real money is the one weapon-sale product; "0" is what the store's
+// lookup gives for a product it does not have.
+std::string WeaponPageNeighbours::WeaponSalePrice(int /*price*/) {
+  return ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(WeaponUiController::kWeaponProduct, "0");
+}
 
 std::string WeaponPageNeighbours::GetItemIcon(std::string_view code) { return ExPub4Cfg::GetIcon(code); }
 
