@@ -177,6 +177,8 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
   InGameDataManager* run = heroine->ingamedatamanager.Get();
   if (run != nullptr) run->RefreshScoremultiplierAfterFever();
   Post(this, Names::ZORV_FERVER_UI_HIDE);
+  // A hidden battle interface does not hear its fever count rise: the count is raised here.
+  if (FeverGuideOccured() && run != nullptr && run->IsUIHide) RunNeighbours::Shared().AddFevertime();
   Post(this, Names::ZORV_UI_SHOW_BLACKPOINT);
   ShowGamePlan();
   Post(this, Names::ZORV_CAMERA_SHOW);
@@ -293,6 +295,7 @@ engine::Routine FeverModeManager::SetToGround(float delyTime) {
   StartRoutine("TweenMusicVolume", TweenMusicVolume(std::string(kRoadMusic), 0.4f, 2.0f));
   if (!FeverGuideOccured()) {
     INewbieGuideService* guides = Guides();
+    guides->SetGuideIndex(kFeverGuide);
     guides->BanGuideOccurrence(kFeverGuide);
     guides->InputEvent("DoNotPremisson", GuideInputType::SLICE);
     Post(this, Names::GUIDE_SHOW_MAX);

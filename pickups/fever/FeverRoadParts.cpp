@@ -287,7 +287,8 @@ void ChangeFeverColor::SetColorSP() {
 void ChangeFeverColor::SetColorBGSP() {
   auto* renderer = itemBgColor->GetComponent<engine::Renderer>();
   if (renderer == nullptr) return;
-  ExRender::SetMainTextcure(renderer->material().get(), PostEffectFever::curFeverFudaoTexture());
+  // A missing sky leaves the backdrop's texture as it is, rather than blanking it.
+  if (auto sky = PostEffectFever::curFeverFudaoTexture()) ExRender::SetMainTextcure(renderer->material().get(), sky);
 }
 
 void ChangeFeverColor::SetTextureColor(const std::shared_ptr<engine::Material>& mat, engine::Color curColor) {

@@ -111,6 +111,7 @@ void RunNeighbours::PayRevive() {
 void RunNeighbours::DisplaySavePointUIEffect() {}
 
 int RunNeighbours::fevertimes() { return VwParts4BattleEnegy::fevertimes; }
+void RunNeighbours::AddFevertime() { ++VwParts4BattleEnegy::fevertimes; }
 
 namespace {
 std::function<bool()>& ResultPageIsUp() {

@@ -151,6 +151,8 @@ class RunNeighbours {
   virtual void DisplaySavePointUIEffect();
   // fevertimes: the run's count of ended fevers, kept by the battle HUD's energy bar.
   virtual int fevertimes();
+  // AddFevertime: one more ended fever, counted where the energy bar, hidden, cannot count it.
+  virtual void AddFevertime();
   // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
   virtual int FirstAudioRandoNumber() { return 0; }
   virtual int SecondAudioRandoNumber() { return 0; }

@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Message.h"
 #include "pickups/FeverModeManager.h"
@@ -42,6 +43,9 @@ std::string PostEffectFever::ResourcePath(std::string_view bgName) {
 
 std::shared_ptr<engine::Texture2D> PostEffectFever::curFeverFudaoTexture() {
   auto texture = engine::Texture2D::Load(ResourcePath(curBgName()));
-  if (!texture) return nullptr;
+  if (!texture) {
+    engine::Log::Warning("PostEffectFever: no fever sky " + ResourcePath(curBgName()) + "; the backdrop keeps its texture");
+    return nullptr;
+  }
   return texture.shared();
 }
