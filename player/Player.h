@@ -401,6 +401,8 @@ class Player : public engine::ComponentOf<Player> {
   // ResetAllCameraTweener: the camera manager's yaw, height-offset, backward and offset tweens stop
   // where they stand (the fever's camera flight takes the rig over).
   void ResetAllCameraTweener();
+  // ChangeSkyBoxToFever: the big sky off, the fever's backdrop on (the follow camera's background).
+  void ChangeSkyBoxToFever();
   void TransmitToRoad();
   bool isBelowSea() const;
   void SwitchToXiang() { hasSwitchedToXiang = true; }

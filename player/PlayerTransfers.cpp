@@ -23,6 +23,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -120,6 +121,10 @@ void Player::TransmitToFever() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FERVER_UI_BLOOD_REFRESH);
   isAttackMontser = false;
   AOTIsAttacke = false;
+}
+
+void Player::ChangeSkyBoxToFever() {
+  if (FollowCamera* follow = FollowCamera::Current()) follow->ChangeBigSkyRenderActive(false);
 }
 
 void Player::ResetAllCameraTweener() {

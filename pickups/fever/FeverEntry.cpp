@@ -157,7 +157,7 @@ engine::Routine FeverModeManager::ActualStartFever() {
 
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) co_return;
-  if (FollowCamera* follow = FollowCamera::Current()) follow->ChangeBigSkyRenderActive(false);
+  heroine->ChangeSkyBoxToFever();
   isTweenFog = false;
   if (heroine->cameraManager != nullptr) heroine->cameraManager->AbortTweenCameraGroundLevel();
   TweenFog(fogDistance, 80.0f, 0.2f);
