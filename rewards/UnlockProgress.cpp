@@ -308,16 +308,21 @@ void ZorvUnlockItem::Finish() {
   TempNextLevelValue = TempLastLevelValue = 0;
 }
 
-void ZorvUnlockItem::RefreshUnlockItemHottween() {
+std::pair<int, int> ZorvUnlockItem::ShowMeasureBeforeTheRun() {
   Bind();
   TempNextLevelValue = TempLastLevelValue = 0;
   m_Unlockway = WayOfIcon(IconName());
   Playercurrectvalue = N().Current(m_Unlockway);
   beforevalue = BeforeOfIcon(IconName(), m_Unlockway);
-  const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
-  ShowGap(beforevalue, next);
+  const std::pair<int, int> thresholds = N().Thresholds(m_Unlockway, beforevalue);
+  ShowGap(beforevalue, thresholds.first);
   ShowLastRun();
   ShowCounter();
+  return thresholds;
+}
+
+void ZorvUnlockItem::RefreshUnlockItemHottween() {
+  const auto [next, last] = ShowMeasureBeforeTheRun();
   if (Playercurrectvalue <= beforevalue) {
     TempNextLevelValue = next;
     StopRoutine("DelayTweenComplete");
@@ -399,15 +404,7 @@ engine::Routine ZorvUnlockItem::DelayCountineTweenGapVaule() {
 // ---- the bar mode: the bar, not the gap, tweens across the thresholds ----
 
 void ZorvUnlockItem::StartBarMode() {
-  Bind();
-  TempNextLevelValue = TempLastLevelValue = 0;
-  m_Unlockway = WayOfIcon(IconName());
-  Playercurrectvalue = N().Current(m_Unlockway);
-  beforevalue = BeforeOfIcon(IconName(), m_Unlockway);
-  const auto [next, last] = N().Thresholds(m_Unlockway, beforevalue);
-  ShowGap(beforevalue, next);
-  ShowLastRun();
-  ShowCounter();
+  const auto [next, last] = ShowMeasureBeforeTheRun();
   SetBar(next - last < 1 ? 1.0f : static_cast<float>(beforevalue - last) / static_cast<float>(next - last));
   MakeEffect();
   ShowEffect(false);

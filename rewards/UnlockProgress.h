@@ -79,6 +79,9 @@ class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem, ViewBase> {
   // BeforeOfIcon: the measure's value before the run for the icon `sprite` of way `way`; 0 for
   // an icon the table does not name.
   static int BeforeOfIcon(std::string_view sprite, GetAway way);
+  // ShowMeasureBeforeTheRun: reads the icon's measure now and before the run and shows the gap to
+  // the next threshold as it stood before the run; the (next, last) thresholds of that value.
+  std::pair<int, int> ShowMeasureBeforeTheRun();
   static std::string Thousands(int value);
   static std::string CheckCountStyle(int value);
   void CheckCountStyle(engine::Label* label, int value);
