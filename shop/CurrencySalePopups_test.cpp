@@ -16,6 +16,8 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 
 using Quillon::PlayerPrefs;
 
@@ -35,9 +37,7 @@ struct FreeCoinBase : ShopNeighbours {
 class CurrencyPopupTest : public engine::EngineTest {
  protected:
   CurrencyPopupTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     MyButton::SetIsFreeze(false);
     page = chestPlayingUIManager::Shared();
     Step();
@@ -58,11 +58,7 @@ class CurrencyPopupTest : public engine::EngineTest {
     }
   }
   void FinishRewardPage() {
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      Step(180);
-      page->ContinueOpenTreasureChest();
-      Step();
-    }
+    engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
   }
 
   engine::testing::TempFolder folder;

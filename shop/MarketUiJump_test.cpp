@@ -17,6 +17,7 @@
 #include "shop/ZorvMarketUiController.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "testing/SaveInFolder.h"
 
 using Quillon::PlayerPrefs;
 
@@ -25,9 +26,7 @@ namespace {
 class MarketTest : public engine::EngineTest {
  protected:
   MarketTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     RewardNeighbours::Recorded().clear();
     controller = engine::GameObject::Create("MarketUiController")->AddComponent<ZorvMarketUiController>();
     Step();

@@ -23,6 +23,8 @@
 #include "testing/TempFolder.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 
 using Quillon::PlayerPrefs;
 
@@ -39,9 +41,7 @@ class TwoCoinUnits : public ShopNeighbours {
 class ShopWindowsTest : public engine::EngineTest {
  protected:
   ShopWindowsTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
@@ -55,11 +55,7 @@ class ShopWindowsTest : public engine::EngineTest {
     (void)PlayerPrefs::WaitForPendingWrites();
   }
   void CloseRewardPage() {
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      Step(180);
-      page->ContinueOpenTreasureChest();
-      Step();
-    }
+    engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
     ASSERT_EQ(page->pageUI(), nullptr);
   }
 

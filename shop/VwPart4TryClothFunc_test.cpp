@@ -20,6 +20,8 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 
 using Quillon::PlayerPrefs;
 
@@ -31,9 +33,7 @@ class OutfitTrialTest : public engine::EngineTest {
  protected:
   OutfitTrialTest() {
     engine::DateTime::SetClock([this] { return now.ticks(); });
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
@@ -57,11 +57,7 @@ class OutfitTrialTest : public engine::EngineTest {
   void Watch() {
     view->ClickBtnWacth();
     Step(40);  // the advert's half-second wait
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      Step(180);
-      page->ContinueOpenTreasureChest();
-      Step();
-    }
+    engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
     ASSERT_EQ(page->pageUI(), nullptr);
   }
   EquipmentPart* Part(std::string_view id) { return TrialFactory()->GetEquipmentService()->GetEquipmentPartByCharacter(id, 0); }

@@ -23,6 +23,8 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 
 using Quillon::PlayerPrefs;
 
@@ -55,9 +57,7 @@ TEST(ShopNamesTest, OnlyPlainNamesOpenAnything) {
 class WeaponSaleTest : public engine::EngineTest {
  protected:
   WeaponSaleTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     MyButton::SetIsFreeze(false);
     RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
     page = chestPlayingUIManager::Shared();
@@ -83,11 +83,7 @@ class WeaponSaleTest : public engine::EngineTest {
   static Weapon* WeaponOf(int id) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(id); }
   // FinishRewardPage: continues past every reward until the page closes.
   void FinishRewardPage() {
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      Step(180);
-      page->ContinueOpenTreasureChest();
-      Step();
-    }
+    engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
     ASSERT_EQ(page->pageUI(), nullptr);
   }
 

@@ -15,6 +15,8 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 
 using Quillon::PlayerPrefs;
 
@@ -24,9 +26,7 @@ class WeaponTrialTest : public engine::EngineTest {
  protected:
   WeaponTrialTest() {
     engine::DateTime::SetClock([this] { return now.ticks(); });
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     page = chestPlayingUIManager::Shared();
@@ -44,11 +44,7 @@ class WeaponTrialTest : public engine::EngineTest {
   std::string Request(ZorvMarketWeaponTry* panel) {
     panel->RewardType.clear();
     panel->Buy();
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      Step(180);
-      page->ContinueOpenTreasureChest();
-      Step();
-    }
+    engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
     return panel->RewardType;
   }
   // EndTrialCheck: what the weapon page's trial-end check does once a trial is over.

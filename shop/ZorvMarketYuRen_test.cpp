@@ -21,6 +21,7 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
 
 using Quillon::PlayerPrefs;
 
@@ -40,9 +41,7 @@ class YuRenMarketTest : public engine::EngineTest {
  protected:
   YuRenMarketTest() {
     engine::DateTime::SetClock([this] { return now.ticks(); });
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;

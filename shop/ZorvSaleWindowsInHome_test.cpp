@@ -12,6 +12,7 @@
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "testing/SaveInFolder.h"
 
 using Quillon::PlayerPrefs;
 
@@ -20,9 +21,7 @@ namespace {
 class SaleCarouselTest : public engine::EngineTest {
  protected:
   SaleCarouselTest() {
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     RewardNeighbours::Recorded().clear();
     list = &ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvHomeSaleItemList();
     kept = *list;

@@ -33,6 +33,7 @@
 #include "outfits/OutfitLinks.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
+#include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"
 
 struct RecordingOutfitLinks : OutfitLinks {
@@ -61,9 +62,7 @@ class OutfitFixture : public engine::EngineTest {
 
   OutfitFixture() {
     using Quillon::PlayerPrefs;
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     engine::DateTime::SetLocalOffset(engine::TimeSpan::zero());
     engine::DateTime::SetClock([this] { return now.ticks(); });
     auto recording = std::make_unique<RecordingOutfitLinks>();

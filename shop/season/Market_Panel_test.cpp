@@ -23,6 +23,7 @@
 #include "testing/TempFolder.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
+#include "testing/SaveInFolder.h"
 
 using Quillon::PlayerPrefs;
 using Tavori::Market::MarketRedeemData;
@@ -33,9 +34,7 @@ class SeasonWindowTest : public engine::EngineTest {
  protected:
   SeasonWindowTest() {
     engine::DateTime::SetClock([this] { return now.ticks(); });
-    PlayerPrefs::ResetForTesting();
-    PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder.Path() / "prefs").string(), (folder.Path() / "prefs-secure").string()});
-    (void)PlayerPrefs::ReloadFromDisk(true);
+    engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
