@@ -270,42 +270,32 @@ void WeaponButtonController::ClickBuffBtn(bool IsClosePage, engine::GameObject* 
   if (IsClosePage && CloseNewFree) CloseNewFree(gridClose);
   const Weapon* weapon = Weapons()->GetWeaponByWeaponId(currentWeaponId);
   if (weapon != nullptr) SetText(LabelOf(ChildAt(GobjBuffExplanationWindow.Get(), 2)), Text(weapon->JiNengDes));
-  SetActive(GobjBuffExplanationWindow.Get(), true);
-  if (engine::GameObject* face = ChildAt(GobjBuffBtn.Get(), 0)) {
-    engine::Vector3 position = face->transform()->localPosition();
-    position.z = -2000.0f;
-    face->transform()->SetLocalPosition(position);
-  }
+  ShowExplanation(GobjBuffExplanationWindow.Get(), GobjBuffBtn.Get(), true);
 }
 
 void WeaponButtonController::ClickEffctBtn(bool /*IsClosePage*/, engine::GameObject* gridClose,
                                            const std::function<void(engine::GameObject*)>& CloseNewFree,
                                            const std::function<void()>& /*close*/) {
   if (gridClose != nullptr && gridClose->activeSelf() && CloseNewFree) CloseNewFree(gridClose);
-  SetActive(GobjEffctExplanationWindow.Get(), true);
-  if (engine::GameObject* face = ChildAt(GobjEffctBtn.Get(), 0)) {
+  ShowExplanation(GobjEffctExplanationWindow.Get(), GobjEffctBtn.Get(), true);
+}
+
+void WeaponButtonController::ShowExplanation(engine::GameObject* window, engine::GameObject* button, bool shown) {
+  SetActive(window, shown);
+  // The button's face stands in front of its open window, and back in its row when it closes.
+  if (engine::GameObject* face = ChildAt(button, 0)) {
     engine::Vector3 position = face->transform()->localPosition();
-    position.z = -2000.0f;
+    position.z = shown ? -2000.0f : 0.0f;
     face->transform()->SetLocalPosition(position);
   }
 }
 
 void WeaponButtonController::CloseBuffExplanationWindowDo() {
-  SetActive(GobjBuffExplanationWindow.Get(), false);
-  if (engine::GameObject* face = ChildAt(GobjBuffBtn.Get(), 0)) {
-    engine::Vector3 position = face->transform()->localPosition();
-    position.z = 0.0f;
-    face->transform()->SetLocalPosition(position);
-  }
+  ShowExplanation(GobjBuffExplanationWindow.Get(), GobjBuffBtn.Get(), false);
 }
 
 void WeaponButtonController::CloseEffctExplanationWindow() {
-  SetActive(GobjEffctExplanationWindow.Get(), false);
-  if (engine::GameObject* face = ChildAt(GobjEffctBtn.Get(), 0)) {
-    engine::Vector3 position = face->transform()->localPosition();
-    position.z = 0.0f;
-    face->transform()->SetLocalPosition(position);
-  }
+  ShowExplanation(GobjEffctExplanationWindow.Get(), GobjEffctBtn.Get(), false);
 }
 
 engine::Tween WeaponButtonController::damageTweenScale(engine::Vector3 vector, float time) {

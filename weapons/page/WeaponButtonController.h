@@ -98,6 +98,8 @@ class WeaponButtonController : public engine::ComponentOf<WeaponButtonController
   int shownGetWayRow = 0;
 
  private:
+  // ShowExplanation: an explanation window open or shut, its button's face brought in front of it.
+  void ShowExplanation(engine::GameObject* window, engine::GameObject* button, bool shown);
   void ScoreColour(engine::Color32 colour);
   void HideUnlockHints();
   void WatchProgress(const WeaponGetWay& way);
