@@ -52,6 +52,7 @@
 #include "monsters/Monster.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/PickupRunTally.h"
+#include "pickups/fever/FeverRun.h"
 #include "pickups/ToolManager.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "player/RoadFollower.h"
@@ -320,12 +321,7 @@ bool UnderFeverControl(const Player* heroine) { return heroine != nullptr && her
 // EnterFever: the fever started as the full bar's tap starts it, and its entry run until she has
 // control; false when she has none after a simulated minute.
 bool EnterFever(Player* heroine) {
-  InGameDataManager* run = heroine->ingamedatamanager.Get();
-  run->SetEnergy(static_cast<int>(run->maxEnergy));
-  heroine->SetisEnegyMax(true);
-  NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
-  // The tap also gives her clock back, which the end of a first fever stops for the fever guide.
-  heroine->clockScale = 1.0f;
+  FeverRun::TapFullBar(*heroine);
   for (int frame = 0; frame < 60 * 60 && !UnderFeverControl(heroine); ++frame) engine::Loop::Step(kFrame);
   return UnderFeverControl(heroine);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverRun.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
@@ -76,10 +77,7 @@ TEST_F(FeverLooksTest, TheFeverDressesHerAndTheSkyAndTheRoadTakesThemBack) {
   EXPECT_TRUE(Shown(sky->m_renderMoon));
   EXPECT_FALSE(Shown(sky->m_renderFeversIn));
 
-  InGameDataManager* run = heroine->ingamedatamanager.Get();
-  run->SetEnergy(static_cast<int>(run->maxEnergy));
-  heroine->SetisEnegyMax(true);
-  NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
+  FeverRun::TapFullBar(*heroine);
   ASSERT_TRUE(StepUntil([&] { return heroine->isFever && heroine->isControl; }));
   EXPECT_EQ(ControllerOf(*heroine), "Animators/PlayerFever");
   EXPECT_TRUE(Shown(sky->m_renderFeversIn)) << "the fever sky is the only background shown";

@@ -95,15 +95,11 @@ std::optional<FeverRunSummary> FeverRun::PlayInRun() {
     engine::Log::Error("==== the fever stage's run scene holds no heroine with a run state ====");
     return std::nullopt;
   }
-  // The full bar shows the fever button; its tap starts the fever. The tap also gives her clock
-  // back, which the fever guide stops at the end of the run's first fever until that tap.
-  run->SetEnergy(static_cast<int>(run->maxEnergy));
-  heroine->SetisEnegyMax(true);
-  heroine->clockScale = 1.0f;
+  FillBar(*heroine);
   FeverRunSummary summary;
   summary.scoreBefore = run->GetCurrentRoundScore();
   const int endedBefore = FeverModeManager::SharedCount();
-  NotificationCenter::Post(heroine, ZorVNotificationConstant::STARTEFEVER);
+  TapFeverButton(*heroine);
   if (!fever->isInFever) {
     engine::Log::Error("==== the fever stage's fever did not start ====");
     return std::nullopt;
@@ -134,6 +130,16 @@ std::optional<FeverRunSummary> FeverRun::PlayInRun() {
                        lanes != nullptr && lanes->GetNowRoadIndex() == lane;
   summary.seconds = static_cast<float>(frames) * kFrameSeconds;
   return summary;
+}
+
+void FeverRun::FillBar(Player& heroine) {
+  if (InGameDataManager* run = heroine.ingamedatamanager.Get()) run->SetEnergy(static_cast<int>(run->maxEnergy));
+  heroine.SetisEnegyMax(true);
+}
+
+void FeverRun::TapFeverButton(Player& heroine) {
+  heroine.clockScale = 1.0f;
+  NotificationCenter::Post(&heroine, ZorVNotificationConstant::STARTEFEVER);
 }
 
 std::string FeverRun::Describe(const FeverRunSummary& summary) {

@@ -28,6 +28,8 @@ struct FeverRunSummary {
   bool operator==(const FeverRunSummary&) const = default;
 };
 
+class Player;
+
 class FeverRun {
  public:
   // Play: the stage; none, logged, when the run scene holds no heroine or no fever ran.
@@ -35,4 +37,14 @@ class FeverRun {
   // PlayInRun: one more fever of the same kind in the run under way (its bar filled anew).
   static std::optional<FeverRunSummary> PlayInRun();
   static std::string Describe(const FeverRunSummary& summary);
+  // FillBar: the heroine's energy bar full, which shows the fever button.
+  static void FillBar(Player& heroine);
+  // TapFeverButton: the tap that starts the fever; it also gives her clock back, which the end of
+  // a first fever stops for the fever guide.
+  static void TapFeverButton(Player& heroine);
+  // TapFullBar: FillBar, then TapFeverButton.
+  static void TapFullBar(Player& heroine) {
+    FillBar(heroine);
+    TapFeverButton(heroine);
+  }
 };
