@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/WorldScopedState.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
 
-// The lists keep their room from frame to frame, so steady use allocates nothing.
-std::vector<DebugLines::Line>& Lines() {
-  static std::vector<DebugLines::Line> lines;
-  return lines;
-}
-std::vector<DebugLines::ScreenRect>& Rects() {
-  static std::vector<DebugLines::ScreenRect> rects;
-  return rects;
-}
+// The lists keep their room from frame to frame, so steady use allocates nothing; a world reset
+// empties them.
+struct Lists {
+  std::vector<DebugLines::Line> lines;
+  std::vector<DebugLines::ScreenRect> rects;
+};
+std::vector<DebugLines::Line>& Lines() { return WorldScopedState<Lists>().lines; }
+std::vector<DebugLines::ScreenRect>& Rects() { return WorldScopedState<Lists>().rects; }
 
 }  // namespace
 

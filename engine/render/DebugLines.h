@@ -2,7 +2,8 @@
 // scene of every camera that draws to the screen, and outlines of screen rectangles drawn over
 // everything (the debug buttons of test components). A line asked for with no duration is drawn
 // in the frame that asked for it; one with a duration stays that many seconds of game time.
-// Nothing asks for lines in the game itself, so the lists stay empty and cost nothing.
+// Nothing asks for lines in the game itself, so the lists stay empty and cost nothing; a world
+// reset empties them.
 //
 // Example:
 //   engine::DebugLines::DrawRay(from, direction * 5.0f, engine::Color::yellow());
