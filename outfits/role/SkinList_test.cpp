@@ -24,6 +24,7 @@
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/SkinPurchasePanels.h"
+#include "server/net/GameGate.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/CurrencySalePopups.h"
 #include "testing/OutfitFixture.h"
@@ -364,6 +365,26 @@ TEST_F(SkinListTest, MouthsForCoinsAdsAndPayments) {
   Step(5);
   FinishRewards();
   EXPECT_TRUE(User()->GetMouthIsOwn("zui_21", "paytimes"));
+}
+
+TEST_F(SkinListTest, WithoutPaymentsAnUnownedSkinGivesTheToastAndAMouthOnlyItsPreview) {
+  GameGate* gate = GameGate::sharedInstance();
+  gate->ApplyServerInfo(*SvInfo::FromJson(R"({"feeand":3})"));
+  ASSERT_FALSE(gate->CanPay());
+  Open();
+  Cell("k001")->OnClick();
+  EXPECT_EQ(list->currenthighten(), Cell("k001")) << "still previewed";
+  EXPECT_EQ(Panel(), nullptr);
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_TRUE(popups->simplePopupContiner->activeSelf());
+  EXPECT_EQ(popups->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(),
+            Language("Role_NotGetSkin_Tips"));
+  Cell("k000")->OnClick();
+  list->MouthParent->transform()->GetChild(1)->gameObject()->GetComponent<MouthItem>()->Click();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(list->CurChooseMouth, "zui_02");
+  EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k000")), "zui_01");
+  gate->_svdata.reset();
 }
 
 TEST_F(SkinListTest, TheHairListOpeningClosesOnlyAShownPanel) {
