@@ -20,7 +20,9 @@
 #include "rewards/LevelGift.h"
 #include "rewards/WatchAdGifts.h"
 #include "rewards/Stamina.h"
+#ifdef ZORV_DEVELOPER_TOOLS
 #include "home/devtools/DeveloperCameraTools.h"
+#endif
 #include "server/user/ZorvRealNameWindows.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
@@ -58,10 +60,12 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("BuyStrengthPageNoPay", &ZorvCommonPopup::BuyStrengthPageNoPay)
       .Add("UiBuyStrengthCommondWindow", &ZorvCommonPopup::UiBuyStrengthCommondWindow)
       .Add("LabCoinCount", &ZorvCommonPopup::LabCoinCount)
-      .Add("GMLevelChoose", &ZorvCommonPopup::GMLevelChoose)
       .Add("RealNameTipsWindows", &ZorvCommonPopup::RealNameTipsWindows)
       .Add("GobjFangChenmiParent", &ZorvCommonPopup::GobjFangChenmiParent)
       .Add("RichWindows", &ZorvCommonPopup::RichWindows);
+#ifdef ZORV_DEVELOPER_TOOLS
+  fields.Add("GMLevelChoose", &ZorvCommonPopup::GMLevelChoose);
+#endif
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {

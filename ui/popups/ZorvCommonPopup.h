@@ -57,6 +57,7 @@ class ZorvFanchengmiWindow;
 struct ZorvEventInfo;
 struct UserICON;
 class ZorvRichSpecialWindows;
+class ZorvEventLimitTipsWindow;
 namespace engine {
 class Atlas;
 class AtlasSprite;
@@ -170,7 +171,8 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // showBuyStrengthPage: the buy-stamina page, its paying or non-paying face by whether this
   // device can pay.
   void showBuyStrengthPage();
-  // ShowGMLevelChoose: the developer level chooser, when the template holds it.
+  // ShowGMLevelChoose: the developer level chooser, when the template holds it (a build without
+  // the developer tools has none and answers as closed).
   void ShowGMLevelChoose();
   // ShowRealNameindows: the real-name verification window with its two outcomes.
   void ShowRealNameindows(std::function<void()> success, std::function<void()> failure);
@@ -195,6 +197,13 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   void ShowGradePop();
   void HideNotificationPop();
   void ShowFBPop();
+
+  // showtEventLimitTips: the event's caps warning of the hub's template, filled by
+  // SetEventListPageLimitTips (null without the window); its confirm runs `action` with the
+  // event's id. Without the window it answers as closed: `back`.
+  void showtEventLimitTips(const ZorvEventInfo& event, std::function<void(int)> action, std::function<void()> back);
+  ZorvEventLimitTipsWindow* SetEventListPageLimitTips(const ZorvEventInfo& event, std::function<void(int)> action,
+                                                      std::function<void()> back);
 
   // ---- the rich-icon purchase: the user icon "a212" for real money, with 3000 coins and 300 gems ----
   using PayCallback = std::function<void(const std::string& result)>;
@@ -226,8 +235,6 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowBuyTicksWindows: `back`. showSuccessBuyGoldWindows: nothing waits.
   void ShowBuyTicksWindows(int eventId, std::function<void()> success, std::function<void()> back);
   void showSuccessBuyGoldWindows(int added);
-  // showtEventLimitTips: `back`.
-  void showtEventLimitTips(const ZorvEventInfo& event, std::function<void(int)> action, std::function<void()> back);
   void ShowGuideTipsPopup();
   // ShowDailyCoffee: `backKey`.
   void ShowDailyCoffee(std::function<void()> backKey, std::function<void()> refreshWeapons, std::function<void()> refreshHome,

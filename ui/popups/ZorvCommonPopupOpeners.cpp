@@ -27,7 +27,9 @@
 #include "core/services/ZorvEventService.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#ifdef ZORV_DEVELOPER_TOOLS
 #include "home/devtools/DeveloperCameraTools.h"
+#endif
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
@@ -39,6 +41,9 @@
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ZorvRichSpecialWindows.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "ui/popups/ZorvEventLimitTipsWindow.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -288,7 +293,11 @@ void ZorvCommonPopup::showBuyStrengthPage() {
 }
 
 void ZorvCommonPopup::ShowGMLevelChoose() {
+#ifdef ZORV_DEVELOPER_TOOLS
   if (GMLevelChoose) GMLevelChoose->ShowChooseLevelWindows();
+#else
+  AnswerAsClosed("ShowGMLevelChoose");
+#endif
 }
 
 void ZorvCommonPopup::ShowRealNameindows(std::function<void()> success, std::function<void()> failure) {
@@ -352,6 +361,36 @@ void ZorvCommonPopup::ShowFBPop() {
   if (!notificationPopups) return;
   engine::Transform* page = notificationPopups->transform();
   for (int i = 0; i < page->childCount(); ++i) page->GetChild(i)->gameObject()->SetActive(i == 0);
+}
+
+// ---- the event windows of the hub's template ----
+
+ZorvEventLimitTipsWindow* ZorvCommonPopup::SetEventListPageLimitTips(const ZorvEventInfo& event, std::function<void(int)> action,
+                                                                     std::function<void()> back) {
+  ZorvEventLimitTipsWindow* window = EventTipsWindows ? EventTipsWindows->GetComponent<ZorvEventLimitTipsWindow>() : nullptr;
+  if (window == nullptr) return nullptr;
+  window->Setinfo(std::to_string(event.limit_addscroe));
+  window->SetLabInfo2(std::to_string(event.limit_atk));
+  const bool byScore = event.rank_type == "0";
+  if (byScore) {
+    window->SetInfoSpr("Player_Icon_Jiacheng_big");
+  } else if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) {
+    window->SetInfoSpr(tasks->GetTaskIconByType(event.rank_type));
+  }
+  window->SetBaifenHaoShow(byScore);
+  window->SetInfo2Icon("Player_wuqi_pinjie_Bai");
+  window->SetCloseWindowCallBack(std::move(back));
+  window->SetClickButtonFun(event.id, std::move(action));
+  return window;
+}
+
+void ZorvCommonPopup::showtEventLimitTips(const ZorvEventInfo& event, std::function<void(int)> action, std::function<void()> back) {
+  if (SetEventListPageLimitTips(event, std::move(action), back) == nullptr) {
+    AnswerAsClosed("showtEventLimitTips", back);
+    return;
+  }
+  EventTipsWindows->SetActive(true);
+  if (engine::Transform* parent = EventTipsWindows->transform()->parent()) parent->gameObject()->SetActive(true);
 }
 
 // ---- the rich-icon purchase ----
@@ -440,10 +479,6 @@ void ZorvCommonPopup::ShowBuyTicksWindows(int /*eventId*/, std::function<void()>
 
 void ZorvCommonPopup::showSuccessBuyGoldWindows(int /*added*/) { AnswerAsClosed("showSuccessBuyGoldWindows"); }
 
-void ZorvCommonPopup::showtEventLimitTips(const ZorvEventInfo& /*event*/, std::function<void(int)> /*action*/,
-                                          std::function<void()> back) {
-  AnswerAsClosed("showtEventLimitTips", back);
-}
 
 void ZorvCommonPopup::ShowGuideTipsPopup() { AnswerAsClosed("ShowGuideTipsPopup"); }
 

@@ -25,6 +25,10 @@
 #include "ui/controls/MyButton.h"
 #include "ui/popups/WindowBase.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "ui/popups/ZorvEventLimitTipsWindow.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "engine/widgets/AtlasSprite.h"
 
 namespace {
 
@@ -191,6 +195,44 @@ TEST_F(PopupOpenerTest, AClosedRichWindowIsBuiltAfreshAndAFailedPaymentSaysSo) {
   EXPECT_EQ(back, 1);
 }
 
+TEST_F(PopupOpenerTest, TheEventCapsWarningShowsBothCapsAndItsConfirmStartsTheRunOfThatEvent) {
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->EventTipsWindows);
+  engine::GameObject* holder = hub->EventTipsWindows->transform()->parent()->gameObject();
+  EXPECT_FALSE(holder->activeSelf()) << "prepared hidden when the hub starts";
+  auto* window = hub->EventTipsWindows->GetComponent<ZorvEventLimitTipsWindow>();
+  ASSERT_NE(window, nullptr);
+  ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
+  struct Case {
+    std::string rankType;
+    std::string infoSprite;
+    bool percentShown;
+  };
+  for (const Case& c : {Case{"0", "Player_Icon_Jiacheng_big", true},
+                        Case{"105", tasks != nullptr ? tasks->GetTaskIconByType("105") : "", false}}) {
+    SCOPED_TRACE(c.rankType);
+    ZorvEventInfo event;
+    event.id = 903;
+    event.rank_type = c.rankType;
+    event.limit_addscroe = 150;
+    event.limit_atk = 12;
+    int started = -1;
+    int backs = 0;
+    hub->showtEventLimitTips(event, [&](int id) { started = id; }, [&] { ++backs; });
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_TRUE(window->gameObject()->activeInHierarchy());
+    EXPECT_EQ(window->LabInfo->text(), "150");
+    EXPECT_EQ(window->LabInfo2->text(), "12");
+    EXPECT_EQ(window->SprInfo->spriteName(), c.infoSprite);
+    EXPECT_EQ(window->SprInfo2Icon->spriteName(), "Player_wuqi_pinjie_Bai");
+    EXPECT_EQ(window->SprBaifenHao->gameObject()->activeSelf(), c.percentShown);
+    window->transform()->Find("Confirm")->gameObject()->GetComponent<MyButton>()->SendMessage();
+    EXPECT_EQ(started, 903);
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    EXPECT_EQ(backs, 0);
+  }
+}
+
 // An opener of a page this build does not have: `closed` is the callback that stands for the
 // page's closing, `other` every other one.
 struct MissingPage {
@@ -200,13 +242,10 @@ struct MissingPage {
 
 TEST_F(PopupOpenerTest, OpenersWithoutTheirPageAnswerAsClosedAndSaySoOnce) {
   ASSERT_NE(hub, nullptr);
-  const ZorvEventInfo event;
   const std::vector<MissingPage> openers = {
       {"ShowEventRewardPageWithRankPrize",
        [](ZorvCommonPopup& h, auto closed, auto) { h.ShowEventRewardPageWithRankPrize({}, 3, "rank", closed); }},
       {"ShowBuyTicksWindows", [](ZorvCommonPopup& h, auto closed, auto other) { h.ShowBuyTicksWindows(901, other, closed); }},
-      {"showtEventLimitTips",
-       [&event](ZorvCommonPopup& h, auto closed, auto other) { h.showtEventLimitTips(event, [other](int) { other(); }, closed); }},
       {"ShowDailyCoffee", [](ZorvCommonPopup& h, auto closed, auto other) { h.ShowDailyCoffee(closed, other, other, 7, true); }},
       {"ShowIOSDingYueWindow",
        [](ZorvCommonPopup& h, auto closed, auto other) { h.ShowIOSDingYueWindow(true, closed, other, [other](std::string) { other(); }); }},
