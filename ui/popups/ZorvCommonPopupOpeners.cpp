@@ -315,6 +315,8 @@ ZorvFanchengmiWindow* ZorvCommonPopup::IniteFangChenmi() {
     engine::Transform* parent = GobjFangChenmiParent ? GobjFangChenmiParent->transform() : transform();
     engine::GameObject* page = LoadPage("IniteFangChenmi", kFangChenmiPage, parent, {0.0f, 0.0f, 0.0f});
     if (page == nullptr) return nullptr;
+    // Built here, shown only by one of the four notices.
+    page->SetActive(false);
     GobjFangChenmi = page;
   }
   ZorvFanchengmiWindow* window = GobjFangChenmi->GetComponent<ZorvFanchengmiWindow>();
