@@ -121,8 +121,9 @@ void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view 
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
-void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
-  NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
+void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub != nullptr) hub->ShowDailyCoffee(std::move(back), std::move(refreshList), nullptr, weaponId, false);
 }
 void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, const std::string& /*description*/,
                                                  std::function<void()> closed) {

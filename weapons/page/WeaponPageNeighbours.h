@@ -88,7 +88,7 @@ class WeaponPageNeighbours {
   // notice window), not built yet.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
-  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
+  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, away from home.
   virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
   // ShowWeaponIntroWindow: the common popup's introduction window with the weapon's name and
   // description; `closed` runs when it closes. Not built yet: the base closes it at once.
