@@ -9,6 +9,10 @@
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "photo/ZorvShareContral.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "weapons/page/WeaponDetailWindows.h"
 
 using namespace weapon_page_test;
 
@@ -463,24 +467,27 @@ TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
 }
 
 TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) {
-  class HeldIntro : public QuietPageNeighbours {
-   public:
-    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
-    std::function<void()> closed;
-  };
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+  Step();
   WeaponUiController* page = OpenPage();
-  auto made = std::make_unique<HeldIntro>();
-  HeldIntro* intro = made.get();
-  auto quiet = WeaponPageNeighbours::Use(std::move(made));
   const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
   page->ClickIntroBtn();
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
   EXPECT_FALSE(page->weaponHandModel->activeSelf());
-  ASSERT_TRUE(intro->closed);
-  intro->closed();
+  ZorvWeaponIntroWindow* intro = ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponInfoWindow();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->gameObject()->activeSelf());
+  EXPECT_EQ(intro->LabTitle->text(), weapon_page::Text(weapons()->GetWeaponByWeaponId(page->currentWeaponId)->weaponName));
+  EXPECT_EQ(intro->curZorvShareContral->WhereShare, ZorvWeaponIntroWindow::kShareSource);
+  EXPECT_TRUE(intro->curZorvShareContral->gameObject()->activeSelf());
+  intro->CloseWindow();
+  EXPECT_FALSE(intro->gameObject()->activeSelf());
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
   EXPECT_TRUE(page->weaponHandModel->activeSelf());
-  WeaponPageNeighbours::Use(std::move(quiet));
+  // The stored action runs once: a second close only hides.
+  page->weaponModelPoint->transform()->SetLocalPosition({1, 2, 3});
+  intro->CloseWindow();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
 }
 
 }  // namespace

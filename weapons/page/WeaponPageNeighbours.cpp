@@ -115,17 +115,10 @@ int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
 }
 
 void WeaponPageNeighbours::ClickGetItButton(WeaponUiController& /*page*/) { NotBuilt("getting a weapon"); }
-void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
-void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId) { page.ShowOffer(offer, weaponId); }
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
 void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
   NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
-}
-void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, const std::string& /*description*/,
-                                                 std::function<void()> closed) {
-  NotBuilt("the weapon introduction window");
-  if (closed) closed();
 }

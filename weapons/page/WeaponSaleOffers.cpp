@@ -223,15 +223,18 @@ void WeaponUiController::ShowYueKaBanner() {
 
 void WeaponUiController::ShowDailyCoffee(int WeaponId) {
   engine::GameObject* grid = nullptr;
-  if (Shown(scrollViewOpen.Get())) grid = gridOpen.Get();
+  const bool expanded = Shown(scrollViewOpen.Get());
+  if (expanded) grid = gridOpen.Get();
   else if (Shown(scrollViewClose.Get())) grid = gridClose.Get();
   if (grid == nullptr) return;
   CloseNewFree(grid);
   engine::Ref<WeaponUiController> self = this;
   WeaponPageNeighbours::Shared().ShowDailyCoffee([self] {
     if (self) self->SetAndroidBackBthReturnHome();
-  }, [self] {
-    if (self) self->RefreshCurrntWeaponList();
+  }, [self, expanded] {
+    if (!self) return;
+    if (expanded) self->In3DTouchRefreshCurrntWeaponList();
+    else self->RefreshCurrntWeaponList();
   }, WeaponId);
 }
 

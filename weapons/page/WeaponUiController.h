@@ -153,7 +153,6 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void CloseAllGuide();
   void SetMyButtonNotFreeze();
   static constexpr engine::Vector3 kBuyGuideSpringTarget{148.0f, 1405.0f, 0.0f};
-  void CloseWeaponIntegrityPage();
   // ApplyOpeningLayout: the values of the opening rows of the device table into the fields in force.
   void ApplyOpeningLayout();
 
@@ -305,7 +304,39 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
 
   // ---- Forwarded actions (built with their own change) ----
   void ClickGetItButton();
+
+  // ---- The expanded list and the pressure preview (WeaponIntegrityPage.cpp) ----
+  // The expanded list shows 4 cells a row with the model small in a corner; pressing the model
+  // grows it towards the full preview (a full press, a light tap, or a click where the screen
+  // senses no pressure), letting go of a partial press drops it back. Each step freezes the
+  // buttons and disables the pressure component until it ends.
+  float startalfl = 0.0f, endalf = 240.0f / 255.0f;
+  float hottweentime = 0.08f;
+  float stoptime = 0.05f;  // kept with the page's values; no step uses it
+  engine::Vector3 openweaponModelPoinBoxCenter{-55.0f, 338.0f, -1200.0f};
+  engine::Vector3 openweaponModelPoinBoxSize{507.0f, 663.0f, 100.0f};
+  engine::Vector3 iPadopenweaponModelPoinBoxSize{370.0f, 550.0f, 100.0f};
+  static constexpr float kPulseScale = 1.25f;
+  static constexpr float kPulseTime = 0.05f;
+  static constexpr float kLayoutTweenTime = 0.1f;
   void OpenIntegrityPage();
+  void CloseWeaponIntegrityPage();
+  void SetScrollViewOpen();
+  void OpenIntegrityPageComplete();
+  void CloseIntegrityPageComplete();
+  engine::Routine DelayOpenIntegrityPageComplete();
+  engine::Routine DelayCloseIntegrityPageComplete();
+  void ChecktouchPressureSupporte();
+  // weapon3dtouchdo: `pressure` is already reduced by `minpressure`; a reading above the range
+  // (max - min) is ignored.
+  void weapon3dtouchdo(float maxpressure, float minpressure, float pressure);
+  void Weapon3dtouchPreesslessMin();
+  void Weapon3dtouchNOPRESS();
+  void Weapon3dtouchClick(engine::GameObject* button);
+  engine::Routine delaycheck3dtouch();
+  engine::Routine delaytweenWeaponScal();
+  void Close3dtouch();
+  void In3DTouchRefreshCurrntWeaponList();
 
  private:
   void FirstStart();
@@ -332,6 +363,7 @@ class WeaponUIManager : public engine::ComponentOf<WeaponUIManager> {
   void ClickHuanHuaButton();
   void OpenIntegrityPage();
   void CloseWeaponIntegrityPage();
+  void Close3dtouch();
   void WeaponManagerToHome();
 
  private:
