@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "weapons/page/WeaponButtonController.h"
+#include "weapons/page/WeaponDetailView.h"
 #include "weapons/page/WeaponDetailWindows.h"
 #include "weapons/page/WeaponListWrapContent.h"
 #include "weapons/page/WeaponPageWidgets.h"
@@ -12,5 +13,5 @@ void RegisterWeaponsComponents() {
   engine::ComponentRegistry::RegisterAll<WeaponUiController, WeaponUIManager, WeaponListWrapContent, WeaponSelfController,
                                          WeaponButtonController, WeaponBgController, WeaponUiModleControll,
                                          WeaponRotationController, WeaponParticleController, ZorvWeaponDetailWindow,
-                                         ZorvWeaponIntroWindow, Button_WeaponDetail>();
+                                         ZorvWeaponIntroWindow, Button_WeaponDetail, WeaponDetaillController>();
 }

@@ -115,12 +115,10 @@ void ZorvWeaponDetailWindow::Btn_Buff_Close() { SetActive(WINDOWS_BUFF.Get(), fa
 void ZorvWeaponDetailWindow::Init(int weaponId) {
   gameObject()->SetActive(true);
   if (weaponService == nullptr) return;
+  // The service answers an id it does not hold with weapon 0, whose model is then the one shown.
   const Weapon* weapon = weaponService->GetWeaponByWeaponId(weaponId);
-  if (weapon == nullptr) {
-    weaponId = 0;
-    weapon = weaponService->GetWeaponByWeaponId(0);
-  }
   if (weapon == nullptr) return;
+  weaponId = weapon->locUniqueId;
   SetText(label_WeaponIntro_Detail.Get(), Text(weapon->IntroDetail));
   SetText(label_WeaponTitle.Get(), Text(weapon->weaponName));
   if (sprite_ATK_Icon) sprite_ATK_Icon->SetSpriteName(weaponService->GetWeaponQualitySpringName(*weapon));

@@ -9,6 +9,7 @@
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "core/services/GameDataLocal.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -488,6 +489,14 @@ TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) 
   page->weaponModelPoint->transform()->SetLocalPosition({1, 2, 3});
   intro->CloseWindow();
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
+  // On an Arabic system the text grows freely with itself.
+  GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
+  const SystemLanguage language = local->GetPlayerLanguage();
+  local->SetPlayerLanguage("Arabic");
+  intro->LabInfo->SetOverflow(engine::Overflow::ClampContent);
+  intro->ShowWindow("name", "text");
+  EXPECT_EQ(intro->LabInfo->overflow(), engine::Overflow::ResizeFreely);
+  local->SetPlayerLanguage(SystemLanguageName(language));
 }
 
 }  // namespace
