@@ -10,6 +10,10 @@
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "core/services/GameDataLocal.h"
+#include "core/tables/meta/SaleTables.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ZorvMarketVipCardItem.h"
+#include "testing/RewardPageKit.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -410,6 +414,24 @@ TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhen
   billing->succeed = false;
   page->BuyWeaponbillNoBanner(WayRow("Buy", "buy", "q002", 1));
   EXPECT_TRUE(neighbours->rewards.empty());
+}
+
+TEST_F(WeaponSaleTest, TheMonthCardBannerSellsTheCardAndPlaysTheCatchWhenItsRewardsClose) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  page->ShowYueKaBanner();
+  ASSERT_TRUE(page->GobjWeaponSale);
+  auto* card = page->GobjWeaponSale->GetComponent<ZorvMarketVipCardItem>();
+  ASSERT_NE(card, nullptr);
+  const ZorvMarketVipSaleData& row = weapon_page::Data()->GetZorvMarketVipSaleData();
+  EXPECT_TRUE(card->IsInHome);
+  EXPECT_EQ(card->LabButton->text(), billing->GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->BuyVipSaleCallBack();
+  EXPECT_EQ(billing->bought, (std::vector<std::string>{row.realmoneytype + " -1"}));
+  EXPECT_FALSE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad")) << "not before the reward page closes";
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_TRUE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad"));
 }
 
 TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright) {

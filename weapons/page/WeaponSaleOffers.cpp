@@ -17,6 +17,7 @@
 #include "server/user/ZorvRealNameWindows.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
+#include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "ui/UiPages.h"
@@ -216,9 +217,17 @@ void WeaponUiController::ShowYueKaBanner() {
   const ZorvMarketVipSaleData& row = Data()->GetZorvMarketVipSaleData();
   engine::GameObject* banner = PlaceBanner(std::string(kBannerFolder) + row.PerfeabName);
   ReplaceLastBanner(GobjWeaponSale, banner);
-  // The month-card banner's own component is the market's; without it the banner is left made,
-  // selling nothing.
-  if (banner != nullptr) engine::Log::Info("weapon page: the month-card banner " + row.PerfeabName + " has no purchase of its own yet");
+  // A template without the card's component is left made, selling nothing.
+  auto* card = banner != nullptr ? banner->GetComponent<ZorvMarketVipCardItem>() : nullptr;
+  if (card == nullptr) return;
+  engine::Ref<WeaponUiController> self = this;
+  card->IniteSaleItem(row, true, [self] {
+    if (self) self->WatchADGetWeaponAndCatchIT();
+  }, true);
+  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetAndroidReturnBtnCallBack([self] {
+    if (self) self->SetAndroidBackBthReturnHome();
+  });
 }
 
 void WeaponUiController::ShowDailyCoffee(int WeaponId) {
