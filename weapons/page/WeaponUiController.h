@@ -153,6 +153,7 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void CloseAllGuide();
   void SetMyButtonNotFreeze();
   static constexpr engine::Vector3 kBuyGuideSpringTarget{148.0f, 1405.0f, 0.0f};
+  void CloseWeaponIntegrityPage();
   // ApplyOpeningLayout: the values of the opening rows of the device table into the fields in force.
   void ApplyOpeningLayout();
 
@@ -290,21 +291,6 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   // PlayCatchEffect: the got-weapon sounds and effect; the red dot when the preview is not dimmed.
   void PlayCatchEffect();
 
-  // ---- Information windows, trial end, the buy-guide tip (WeaponInfoActions.cpp) ----
-  void ClickIntroBtn();
-  void ResetVectorCallBack(engine::Vector3 ResetVector);
-  void ClickBuffBtn();
-  void ClickEffctBtn();
-  void CloseBuffExplanationWindow();
-  void CloseEffctExplanationWindow();
-  // CheckTryTimeUP: a trial's countdown ended; an equipped tried weapon gives way to the best owned.
-  void CheckTryTimeUP(int WeaponId);
-  void TryTimeUpCallBack();
-  void ShowGuideBuyWeaponTips();
-
-  // ---- Forwarded actions (built with their own change) ----
-  void ClickGetItButton();
-
   // ---- The expanded list and the pressure preview (WeaponIntegrityPage.cpp) ----
   // The expanded list shows 4 cells a row with the model small in a corner; pressing the model
   // grows it towards the full preview (a full press, a light tap, or a click where the screen
@@ -319,8 +305,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   static constexpr float kPulseScale = 1.25f;
   static constexpr float kPulseTime = 0.05f;
   static constexpr float kLayoutTweenTime = 0.1f;
-  void OpenIntegrityPage();
-  void CloseWeaponIntegrityPage();
+  // OpenIntegrityPage (with the forwarded actions) and CloseWeaponIntegrityPage (with the guides)
+  // open and close the list.
   void SetScrollViewOpen();
   void OpenIntegrityPageComplete();
   void CloseIntegrityPageComplete();
@@ -337,6 +323,22 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   engine::Routine delaytweenWeaponScal();
   void Close3dtouch();
   void In3DTouchRefreshCurrntWeaponList();
+
+  // ---- Information windows, trial end, the buy-guide tip (WeaponInfoActions.cpp) ----
+  void ClickIntroBtn();
+  void ResetVectorCallBack(engine::Vector3 ResetVector);
+  void ClickBuffBtn();
+  void ClickEffctBtn();
+  void CloseBuffExplanationWindow();
+  void CloseEffctExplanationWindow();
+  // CheckTryTimeUP: a trial's countdown ended; an equipped tried weapon gives way to the best owned.
+  void CheckTryTimeUP(int WeaponId);
+  void TryTimeUpCallBack();
+  void ShowGuideBuyWeaponTips();
+
+  // ---- Forwarded actions (built with their own change) ----
+  void ClickGetItButton();
+  void OpenIntegrityPage();
 
  private:
   void FirstStart();
