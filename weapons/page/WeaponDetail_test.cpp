@@ -1,5 +1,7 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Panel.h"
@@ -182,6 +184,10 @@ TEST_F(DetailViewTest, AnUpgradeIsPaidFirstAndRefusedWhenTheCoinsAreShort) {
   EXPECT_EQ(w->GetWeaponByWeaponId(1)->level, 5);
   EXPECT_EQ(user->GetCoinCount(), 0);
   EXPECT_EQ(view->coinLabel->text(), "0");
+  // Any balance change announced reaches the counters.
+  user->AddCoinCount(5);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::REFRUSH_MONEY);
+  EXPECT_EQ(view->coinLabel->text(), "5");
 }
 
 // The detail button on a reward list, with the popup hub's window.
