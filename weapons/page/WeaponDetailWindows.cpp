@@ -7,6 +7,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -209,6 +210,10 @@ void Button_WeaponDetail::SetIsFreeze(bool freeze) { detailButtonsFrozen = freez
 
 void Button_WeaponDetail::SendMessage() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  if (hub == nullptr) return;
-  if (ZorvWeaponDetailWindow* window = hub->GetWeaponDetailWindow()) window->Btn_Open(weaponID);
+  ZorvWeaponDetailWindow* window = hub != nullptr ? hub->GetWeaponDetailWindow() : nullptr;
+  if (window == nullptr) {
+    engine::Log::Warning("weapon detail button: no popup hub with a detail window for weapon " + std::to_string(weaponID));
+    return;
+  }
+  window->Btn_Open(weaponID);
 }

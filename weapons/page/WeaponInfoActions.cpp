@@ -2,6 +2,7 @@
 // moved aside meanwhile), the skill and effect explanations, a trial's end and the buy-guide tip.
 #include "core/ZorvAudioService.h"
 #include "core/services/WeaponService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -26,6 +27,7 @@ void WeaponUiController::ClickIntroBtn() {
   ZorvWeaponIntroWindow* window = hub != nullptr ? hub->GetWeaponInfoWindow() : nullptr;
   if (window == nullptr) {
     // No window to close later: the model goes back at once.
+    engine::Log::Warning("weapon page: no popup hub with an intro window");
     ResetVectorCallBack(before);
     return;
   }

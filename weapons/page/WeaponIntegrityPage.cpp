@@ -139,7 +139,7 @@ struct Preview {
   void Top(engine::Color32 color) const {
     if (page.weaponBgController) page.weaponBgController->SetTopBgColor(color);
   }
-  void Panel(engine::Vector3 position) const {
+  void ButtonPanel(engine::Vector3 position) const {
     if (engine::GameObject* panel = page.weaponButton()) panel->transform()->SetLocalPosition(position);
   }
   // Full: the full preview's look at once (a light tap, a click).
@@ -149,7 +149,7 @@ struct Preview {
     Top(kPreviewTop);
     Alpha(page.endalf);
     Overlay(true);
-    Panel(page.layout.WeaponButtonMaxscalPos);
+    ButtonPanel(page.layout.WeaponButtonMaxscalPos);
   }
   // Rest: the small model in its corner with no overlay.
   void Rest() const {
@@ -364,7 +364,7 @@ engine::Routine WeaponUiController::delaytweenWeaponScal() {
   co_await engine::WaitForSeconds(kPulseTime);
   Audio()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   preview.Top(kPreviewTop);
-  preview.Panel(layout.WeaponButtonMaxscalPos);
+  preview.ButtonPanel(layout.WeaponButtonMaxscalPos);
   Freeze(false);
 }
 
@@ -405,7 +405,7 @@ void WeaponUiController::Close3dtouch() {
   preview.Top(kRestTop);
   RefreshCurrntWeaponList();
   preview.Place(preview.rest(), layout.startscal);
-  preview.Panel({kButtonPanelAsideX, CurweaponButtonPOS.y, CurweaponButtonPOS.z});
+  preview.ButtonPanel({kButtonPanelAsideX, CurweaponButtonPOS.y, CurweaponButtonPOS.z});
   preview.Overlay(false);
   preview.Alpha(0.0f);
   ChecktouchPressureSupporte();
