@@ -119,6 +119,3 @@ void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view 
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
-void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
-  NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
-}

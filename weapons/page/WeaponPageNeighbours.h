@@ -86,8 +86,6 @@ class WeaponPageNeighbours {
   // notice window), not built yet.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
-  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
-  virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
 
  protected:
   static void NotBuilt(std::string_view what);

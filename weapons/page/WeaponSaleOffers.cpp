@@ -237,14 +237,19 @@ void WeaponUiController::ShowDailyCoffee(int WeaponId) {
   else if (Shown(scrollViewClose.Get())) grid = gridClose.Get();
   if (grid == nullptr) return;
   CloseNewFree(grid);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub == nullptr) {
+    engine::Log::Warning("weapon page: no popup hub for the daily coffee page");
+    return;
+  }
   engine::Ref<WeaponUiController> self = this;
-  WeaponPageNeighbours::Shared().ShowDailyCoffee([self] {
+  hub->ShowDailyCoffee([self] {
     if (self) self->SetAndroidBackBthReturnHome();
   }, [self, expanded] {
     if (!self) return;
     if (expanded) self->In3DTouchRefreshCurrntWeaponList();
     else self->RefreshCurrntWeaponList();
-  }, WeaponId);
+  }, nullptr, WeaponId, false);
 }
 
 void WeaponUiController::ShowRealNameWindow() {
