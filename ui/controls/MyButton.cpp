@@ -36,6 +36,7 @@ void MyButton::DescribeFields(engine::Fields<MyButton>& fields) {
 
 bool MyButton::isFreeze() { return freezeAll; }
 void MyButton::SetIsFreeze(bool freeze) { freezeAll = freeze; }
+bool MyButton::Frozen() const { return freezeAll; }
 
 void MyButton::Awake() {
   iMyButtonStrategyService_ = ZorvServiceFactory::SharedZorvServiceFactory()->GetButtonStrategyService();
@@ -51,7 +52,7 @@ bool MyButton::WithinMoveDistance(engine::Vector3 at) const {
 }
 
 void MyButton::Update() {
-  if (freezeAll) return;
+  if (Frozen()) return;
   if (isTouching_ && IsScrollViewDragging()) EndTouch(ScreenPoint(engine::Input::mousePosition()), false);
 
   if (engine::Input::touchCount() > 0) {
