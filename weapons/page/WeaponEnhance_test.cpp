@@ -122,6 +122,9 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
   }
   ASSERT_TRUE(page->coinObj);
   EXPECT_EQ(page->coinObj->name(), "CoinSale");
+  ASSERT_TRUE(page->SaleBannerParent);
+  EXPECT_EQ(page->SaleBannerParent->gameObject()->name(), "SaleBannerParent");
+  EXPECT_EQ(page->coinObj->transform()->parent(), page->SaleBannerParent.Get()) << "the banner hangs under the page";
 }
 
 TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
@@ -421,6 +424,7 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->ShowPika();
   ASSERT_TRUE(page->ObjPika);
   EXPECT_TRUE(page->ObjPika->activeSelf());
+  EXPECT_EQ(page->ObjPika->transform()->parent(), page->SaleBannerParent.Get());
   auto* sale = page->ObjPika->GetComponent<ZorvMarketWeaponTry>();
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->SaleWeaponID, "W202");

@@ -138,6 +138,11 @@ void WeaponUiController::FindProprety() {
   GobjGuideCloseWeaponUI = Deep(at, "GuideCloseWeaponUI");
   GuideTotalHiPanel = Deep(at, "5_GuideTotalHipanel");
   GobjGuideBuyChoseWPTips = Deep(at, "GuideBuyChoseWPTips");
+  // Every banner of the page hangs here; a page without the node keeps them under its root
+  // rather than at the scene's.
+  engine::GameObject* banners = At(at, "SaleBannerParent");
+  if (banners == nullptr) engine::Log::Warning("weapon page: no SaleBannerParent; the banners hang under the page root", page);
+  SaleBannerParent = banners != nullptr ? banners->transform() : page->transform();
 }
 
 // ---- First start ----
