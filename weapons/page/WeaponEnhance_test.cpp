@@ -5,10 +5,15 @@
 #include "engine/widgets/ScrollView.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/tween/Tweens.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/BuyCoinPanel.h"
+#include "shop/CurrencySalePopups.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "testing/RewardPageKit.h"
 
 using namespace weapon_page_test;
 
@@ -368,6 +373,11 @@ class RecordingBilling : public ZorvBillingService {
     bought.push_back(std::string(purchasableId) + " " + std::to_string(source));
     (succeed ? success : fail)(std::string(purchasableId));
   }
+  // The gem shortfall is the service's own: it buys nothing and reports failure.
+  void PurchaseDiamondShort(int cost, PayCallback success, PayCallback fail, int source) override {
+    bought.push_back("DiamondShort " + std::to_string(cost) + " " + std::to_string(source));
+    ZorvBillingService::PurchaseDiamondShort(cost, std::move(success), std::move(fail), source);
+  }
   std::vector<std::string> bought;
   bool succeed = true;
 };
@@ -435,6 +445,55 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->CloseObjDORUDIDI();
   page->BuyDorudidiSuccessCallBack();
   EXPECT_TRUE(page->ObjDORUDIDI->activeSelf());
+}
+
+// The shortages go to the real buy-coins panel and the billing service's gem shortfall.
+class RealShortages : public QuietPageNeighbours {
+ public:
+  void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) override {
+    WeaponPageNeighbours::ShowPayPopup(have, need, std::move(done), where);
+  }
+  void PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success, std::function<void(const std::string&)> fail,
+                            int where) override {
+    WeaponPageNeighbours::PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
+  }
+};
+
+TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclineChangesNothing) {
+  WeaponUiController* page = OpenPage();
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  auto made = std::make_unique<RealShortages>();
+  made->pay = true;
+  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  SetSalesLeft(false);
+  SetBalances(100, 100000);
+  page->currentWeaponId = 1;
+  page->ClickEnhanceButton();
+  auto* panel = engine::Object::FindObjectOfType<BuyCoinPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_EQ(panel->sourceIndexCode, 7);
+  panel->BuyCoinPageClose();
+  EXPECT_EQ(Level(1), 2) << "declined";
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100);
+  EXPECT_FALSE(MyButton::isFreeze());
+  // Bought: the reward page grants the coins and its close retries the enhance, which now pays.
+  page->ClickEnhanceButton();
+  panel->BuyCoinComfirm();
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_EQ(Level(1), 3);
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100 + panel->GetCoin - 300);
+  Step(60 * 5);
+  // Gems short: the billing service's shortfall fails at once, frees the buttons, charges nothing.
+  page->currentWeaponId = 2;
+  SetBalances(0, 3);
+  MyButton::SetIsFreeze(true);
+  page->ClickEnhanceButton();
+  EXPECT_EQ(billing->bought.back(), "DiamondShort 10 7");
+  EXPECT_EQ(Level(2), 2);
+  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 3);
+  EXPECT_FALSE(MyButton::isFreeze());
+  WeaponPageNeighbours::Use(std::move(quiet));
 }
 
 }  // namespace
