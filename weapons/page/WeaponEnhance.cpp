@@ -321,7 +321,11 @@ void WeaponUiController::ShowCoinSale(std::function<void()> CallBack) {
   at->SetLocalScale(engine::Vector3::one());
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   if (auto* sale = banner->GetComponent<ZorvMarketCoinSale>()) {
+    engine::Ref<WeaponUiController> self = this;
     sale->SetInWeaponUICallBack(std::move(CallBack));
+    sale->SetCloseWindowsCallBacks([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
     sale->SetisInWeaponUI(true);
     sale->Call4Init();
     sale->SetBannerPatical(false);

@@ -496,6 +496,35 @@ TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclin
   WeaponPageNeighbours::Use(std::move(quiet));
 }
 
+TEST_F(WeaponSaleTest, ABoughtCoinSaleClosesItsBannerAtOnceAndIsNotOfferedAgain) {
+  WeaponUiController* page = OpenPage();
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
+  SetSalesLeft(false);
+  user->SetCoinSaleIsBuy("coin_sale_1", false);
+  neighbours->pay = true;
+  SetBalances(100, 0);
+  page->currentWeaponId = 1;
+  page->ClickEnhanceButton();
+  ASSERT_TRUE(page->coinObj);
+  auto* sale = page->coinObj->GetComponent<ZorvMarketCoinSale>();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_TRUE(sale->isInWeaponUi);
+  sale->BuyItem();
+  EXPECT_FALSE(page->coinObj->activeSelf()) << "closed before the reward page";
+  EXPECT_TRUE(user->GetZorvCoinSaleIsBuy("coin_sale_1")) << "bought under the key the page reads";
+  EXPECT_EQ(Level(1), 2);
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_EQ(Level(1), 3) << "the reward page's close retries the enhance";
+  Step(60 * 5);
+  // Short again: no unbought sale is left, so the pay panel is offered.
+  SetBalances(0, 0);
+  neighbours->opened.clear();
+  page->ClickEnhanceButton();
+  EXPECT_FALSE(page->coinObj->activeSelf());
+  EXPECT_EQ(neighbours->opened, (std::vector<std::string>{"PayPopup 0 400 7"}));
+}
+
 }  // namespace
 
 // ---- Trial end and the introduction window ----
