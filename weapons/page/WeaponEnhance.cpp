@@ -231,7 +231,7 @@ void WeaponUiController::ScoreComfirmButtonClicle() {
   MyButton::SetIsFreeze(true);
   engine::Ref<WeaponUiController> self = this;
   launchSmileAnim([self] {
-    if (self) self->counttoAnim(self->weaponBgController ? self->weaponBgController->gameObject() : nullptr, self->currentUpMultipler);
+    if (self) self->counttoAnim(self->gameObject(), self->currentUpMultipler);
   });
 }
 

@@ -181,6 +181,7 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
   Step(65);
   EXPECT_EQ(SmileEffect(page), nullptr);
   EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_TRUE(engine::Tweens::IsTweening(page->gameObject())) << "the count-up runs on the page";
   EXPECT_FALSE(page->GobjGuideCloseWeaponUI->activeSelf());
   Step(120);
   EXPECT_FALSE(MyButton::isFreeze());
