@@ -300,6 +300,7 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
   page->HuanHuaUpMultipler = 0.1f;
   SetCards(50);
   page->ClickHuanHuaButton();
+  page->StopRoutine("AfterEnhanceMax");  // the transformation's gain runs under its own name
   const Weapon* weapon = weapons()->GetWeaponByWeaponId(1);
   EXPECT_EQ(weapon->level, 9);
   EXPECT_TRUE(weapon->isHuanHua);

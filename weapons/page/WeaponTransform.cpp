@@ -94,7 +94,7 @@ void WeaponUiController::HuanHuaDo() {
   if (!dimmed) Data()->RefreshWeaponPoint(true);
   RefreshWeaponInformation();
   RefreshAsset();
-  AfterHuanHua(HuanHuaUpMultipler);
+  StartRoutine("AfterHuanHua", AfterHuanHua(HuanHuaUpMultipler));
 }
 
 const GoodsInfo* WeaponUiController::GetGoodsInfo(const std::string& goodsId) { return Data()->GetGoodsInfo(goodsId); }
