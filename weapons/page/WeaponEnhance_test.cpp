@@ -329,6 +329,7 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   ASSERT_TRUE(window->LabDecrib);
   EXPECT_EQ(window->LabDecrib->text(), "+25");
   EXPECT_FALSE(window->CanPay) << "the free batch is no real-money purchase";
+  EXPECT_TRUE(neighbours->HasEvent("TouTiaoRewardAButtonShow unlock_item broken")) << "its watch button shows";
   // The watch button claims the free batch: stamped, the reward carries the bonus.
   window->NoPayBuy();
   ASSERT_EQ(neighbours->rewards.size(), 1u);
