@@ -578,4 +578,37 @@ TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) 
   WeaponPageNeighbours::Use(std::move(quiet));
 }
 
+TEST_F(WeaponEnhanceTest, TheIntroductionAndExplanationButtonsReachThePage) {
+  class HeldIntro : public QuietPageNeighbours {
+   public:
+    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
+    std::function<void()> closed;
+  };
+  WeaponUiController* page = OpenPage();
+  auto made = std::make_unique<HeldIntro>();
+  HeldIntro* intro = made.get();
+  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  auto press = [page](std::string_view onClick) {
+    for (MyButton* button : page->weaponManager->GetComponentsInChildren<MyButton>(true)) {
+      if (button->onClickName == onClick) return button->SendMessage();
+    }
+    ADD_FAILURE() << "no button " << onClick;
+  };
+  press("ClickIntroBtn");
+  EXPECT_TRUE(intro->closed) << "the introduction window opened";
+  EXPECT_FALSE(page->weaponHandModel->activeSelf());
+  struct Case { const char* open; const char* close; const char* window; };
+  for (const Case& c : {Case{"ClickBuffBtn", "CloseBuffExplanationWindow", "WINDOWS_BUFF"},
+                        Case{"ClickEffctBtn", "CloseEffctExplanationWindow", "WINDOWS_EFFCT"}}) {
+    SCOPED_TRACE(c.open);
+    engine::GameObject* window = weapon_page::Deep(page->weaponManager->transform(), c.window);
+    ASSERT_NE(window, nullptr);
+    press(c.open);
+    EXPECT_TRUE(window->activeSelf());
+    press(c.close);
+    EXPECT_FALSE(window->activeSelf());
+  }
+  WeaponPageNeighbours::Use(std::move(quiet));
+}
+
 }  // namespace

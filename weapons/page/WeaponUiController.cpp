@@ -99,11 +99,12 @@ void WeaponUiController::Awake() {
   }
   weaponManager = page;
   if (page != nullptr) {
-    // The buttons' forwarder sits beside the page root, under this component's node; the two
-    // multiplier controls call this component itself.
+    // The buttons' forwarder sits beside the page root, under this component's node; the controls
+    // aimed at the page root (the multiplier, introduction and explanation controls) call this
+    // component itself.
     if (engine::GameObject* forwarder = At(page->transform(), "WeaponUIManager")) forwarder->transform()->SetParent(transform(), false);
     for (MyButton* button : page->GetComponentsInChildren<MyButton>(true)) {
-      if (button->onClickName == "ShowWeaponMutiPleInfoTips" || button->onClickName == "ShowTotalMutiPleDetail") button->target = gameObject();
+      if (button->target.Get() == page) button->target = gameObject();
     }
   }
   FindProprety();
