@@ -118,6 +118,21 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   EXPECT_EQ(controller->page(), nullptr);
 }
 
+TEST_F(RolePageTest, TheModelComesBackWithTheWeaponHolderTheOutfitPageHid) {
+  Write("CharacterData", "h\nc000\tA\t1\tInGameCharacters/Character0\tn\ti\tb\tq001\t0\t5\t1.5\t8\t10\t6\t5\ts\n");
+  RoleUiManager* page = Open();
+  ASSERT_TRUE(page->roleModel);
+  auto holderOf = [](engine::GameObject* model) {
+    engine::Transform* root = model->transform()->GetChild(0);
+    return root->GetChild(root->childCount() - 1)->GetChild(0)->gameObject();
+  };
+  engine::GameObject* model = page->roleModel.Get();
+  holderOf(model)->SetActive(false);  // as the outfit page leaves the pooled model
+  page->SetRoleModel(page->characterData);
+  ASSERT_EQ(page->roleModel.Get(), model) << "the pool hands the same model back";
+  EXPECT_TRUE(holderOf(model)->activeSelf());
+}
+
 TEST_F(RolePageTest, TheCollectedCountReadsOwnedThenTheColourThenTotal) {
   RoleUiManager* page = Open();
   int owned = 0, total = 0;
