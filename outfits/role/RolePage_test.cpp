@@ -635,7 +635,7 @@ namespace {
 TEST_F(HairWaysTest, TheLoveChestTakesTheSharedBannerOverFromASale) {
   RoleUiManager* page = OpenWide();
   Button(page, "h05_0")->Clicle();
-  Button(page, "h00_48")->IniteLoveSignIn();
+  Button(page, "h00_48")->gameObject()->SendMessage(engine::MessageName("IniteLoveSignIn"));  // as a template binds it
   EXPECT_EQ(Banner(page), "UI/Market/Love_Market");
   EXPECT_EQ(page->GobjSaleBanner->name(), "Love_Market");
   ASSERT_NE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>(), nullptr);
