@@ -557,27 +557,6 @@ TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 1);
 }
 
-TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) {
-  class HeldIntro : public QuietPageNeighbours {
-   public:
-    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
-    std::function<void()> closed;
-  };
-  WeaponUiController* page = OpenPage();
-  auto made = std::make_unique<HeldIntro>();
-  HeldIntro* intro = made.get();
-  auto quiet = WeaponPageNeighbours::Use(std::move(made));
-  const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
-  page->ClickIntroBtn();
-  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
-  EXPECT_FALSE(page->weaponHandModel->activeSelf());
-  ASSERT_TRUE(intro->closed);
-  intro->closed();
-  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
-  EXPECT_TRUE(page->weaponHandModel->activeSelf());
-  WeaponPageNeighbours::Use(std::move(quiet));
-}
-
 TEST_F(WeaponEnhanceTest, TheIntroductionAndExplanationButtonsReachThePage) {
   class HeldIntro : public QuietPageNeighbours {
    public:
@@ -594,9 +573,15 @@ TEST_F(WeaponEnhanceTest, TheIntroductionAndExplanationButtonsReachThePage) {
     }
     ADD_FAILURE() << "no button " << onClick;
   };
+  // The introduction window moves the model aside until it closes.
+  const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
   press("ClickIntroBtn");
-  EXPECT_TRUE(intro->closed) << "the introduction window opened";
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
   EXPECT_FALSE(page->weaponHandModel->activeSelf());
+  ASSERT_TRUE(intro->closed);
+  intro->closed();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
+  EXPECT_TRUE(page->weaponHandModel->activeSelf());
   struct Case { const char* open; const char* close; const char* window; };
   for (const Case& c : {Case{"ClickBuffBtn", "CloseBuffExplanationWindow", "WINDOWS_BUFF"},
                         Case{"ClickEffctBtn", "CloseEffctExplanationWindow", "WINDOWS_EFFCT"}}) {
