@@ -180,17 +180,18 @@ void WeaponUiController::EnhanceDo() {
 
 // ---- The gain sequence ----
 
-void WeaponUiController::StartGain(float upScoreMultiplier, float pause) {
-  gainPause_ = pause;
-  StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier));
-}
+void WeaponUiController::StartGain(float upScoreMultiplier) { StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier)); }
 
-engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) {
+engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 1.0f); }
+
+engine::Routine WeaponUiController::AfterHuanHua(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 2.1f); }
+
+engine::Routine WeaponUiController::GainSequence(float upScoreMultiplier, float pause) {
   WeaponPageNeighbours::Shared().OnKPIChanged("TARGET_TYPE_GET_MAX_WEAPON", 1);
   MyButton::SetIsFreeze(true);
   // Halves to even, as the count-up's steps are counted.
   currentUpMultipler = static_cast<int>(std::nearbyint(upScoreMultiplier * 100.0f));
-  co_await engine::WaitForSeconds(gainPause_);
+  co_await engine::WaitForSeconds(pause);
   MyButton::SetIsFreeze(false);
   engine::Ref<WeaponUiController> self = this;
   ZorvCommonPopup* hub = Hub();
@@ -208,7 +209,7 @@ void WeaponUiController::ScoreComfirmButtonClicle() {
   MyButton::SetIsFreeze(true);
   engine::Ref<WeaponUiController> self = this;
   launchSmileAnim([self] {
-    if (self) self->counttoAnim(self->weaponBgController ? self->weaponBgController->gameObject() : nullptr, self->currentUpMultipler);
+    if (self) self->counttoAnim(self->gameObject(), self->currentUpMultipler);
   });
 }
 
@@ -298,7 +299,11 @@ void WeaponUiController::ShowCoinSale(std::function<void()> CallBack) {
   at->SetLocalScale(engine::Vector3::one());
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   if (auto* sale = banner->GetComponent<ZorvMarketCoinSale>()) {
+    engine::Ref<WeaponUiController> self = this;
     sale->SetInWeaponUICallBack(std::move(CallBack));
+    sale->SetCloseWindowsCallBacks([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
     sale->SetisInWeaponUI(true);
     sale->Call4Init();
     sale->SetBannerPatical(false);

@@ -72,11 +72,11 @@ class WeaponPageNeighbours {
   // The page's actions, built with their own change. Each base form logs that it is not built.
   // OnKPIChanged: the task service's measure advanced by `amount`.
   virtual void OnKPIChanged(std::string_view measure, int amount);
-  // ShowPayPopup: the buy-coins panel for `need` coins more than `have`; `done(true)` once bought,
-  // `done(false)` when declined. The base opens the coin sale pop-up under the popup hub.
+  // ShowPayPopup: the popup hub's buy-coins panel for `need` coins more than `have`, source
+  // `where`; `done(true)` once bought, `done(false)` when declined.
   virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
-  // PurchaseDiamondShort: buys the gems short of `cost` for real money; the base opens the gem
-  // sale pop-up, whose purchase runs `success`.
+  // PurchaseDiamondShort: the billing service's purchase of the gems short of `cost`, which
+  // reports `success` or `fail` with the pay type.
   virtual void PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
                                     std::function<void(const std::string&)> fail, int where);
   // ShowRewardPage: the reward-reveal page grants `reward` as it shows it; `closed` runs when it closes.

@@ -100,11 +100,12 @@ void WeaponUiController::Awake() {
   }
   weaponManager = page;
   if (page != nullptr) {
-    // The buttons' forwarder sits beside the page root, under this component's node; the two
-    // multiplier controls call this component itself.
+    // The buttons' forwarder sits beside the page root, under this component's node; the controls
+    // aimed at the page root (the multiplier, introduction and explanation controls) call this
+    // component itself.
     if (engine::GameObject* forwarder = At(page->transform(), "WeaponUIManager")) forwarder->transform()->SetParent(transform(), false);
     for (MyButton* button : page->GetComponentsInChildren<MyButton>(true)) {
-      if (button->onClickName == "ShowWeaponMutiPleInfoTips" || button->onClickName == "ShowTotalMutiPleDetail") button->target = gameObject();
+      if (button->target.Get() == page) button->target = gameObject();
     }
   }
   FindProprety();
@@ -139,6 +140,11 @@ void WeaponUiController::FindProprety() {
   GobjGuideCloseWeaponUI = Deep(at, "GuideCloseWeaponUI");
   GuideTotalHiPanel = Deep(at, "5_GuideTotalHipanel");
   GobjGuideBuyChoseWPTips = Deep(at, "GuideBuyChoseWPTips");
+  // Every banner of the page hangs here; a page without the node keeps them under its root
+  // rather than at the scene's.
+  engine::GameObject* banners = At(at, "SaleBannerParent");
+  if (banners == nullptr) engine::Log::Warning("weapon page: no SaleBannerParent; the banners hang under the page root", page);
+  SaleBannerParent = banners != nullptr ? banners->transform() : page->transform();
 }
 
 // ---- First start ----

@@ -227,9 +227,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void PaySuccessEnhance(const std::string& payType);
   void PayFailEnhance(const std::string& /*payType*/) {}
   engine::Routine AfterEnhanceMax(float upScoreMultiplier);
-  // StartGain: runs the gain sequence's routine, after `pause` seconds (1 s an enhance, 2.1 s a
-  // transformation).
-  void StartGain(float upScoreMultiplier, float pause = 1.0f);
+  // StartGain: runs the gain sequence as the routine "AfterEnhanceMax" (a pause of 1 s).
+  void StartGain(float upScoreMultiplier);
   void ScoreComfirmButtonClicle();
   void launchSmileAnim(CompleteAnimCB CB);
   engine::Routine WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB);
@@ -255,7 +254,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void WatchADSuccessBuyHuanHua();
   void SuccessBuyHuanHuaCallBack(const std::string& _itme);
   void FailBuyHuanHuaCallBackCallBack(const std::string& _itme);
-  void AfterHuanHua(float upScoreMultiplier) { StartGain(upScoreMultiplier, 2.1f); }
+  // AfterHuanHua: the gain sequence after a transformation, with a pause of 2.1 s.
+  engine::Routine AfterHuanHua(float upScoreMultiplier);
   // HuanHuaEffectPosition: where the transformation effect stands, by screen class and whether
   // the pressure preview's dimming panel is up.
   static engine::Vector3 HuanHuaEffectPosition(ResolutionType type, bool dimmed);
@@ -384,8 +384,9 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   engine::Transform* pageTransform() const;
   bool started_ = false;
   WeaponLocate defaultLocate_;
-  float gainPause_ = 1.0f;
   static void SetBannerShown(engine::GameObject* banner, bool shown);
+  // GainSequence: the steps AfterEnhanceMax and AfterHuanHua share, after `pause` seconds.
+  engine::Routine GainSequence(float upScoreMultiplier, float pause);
   engine::GameObject* PlaceBanner(std::string_view path);
   bool PreviewDimmed() const;
 };
