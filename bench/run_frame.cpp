@@ -15,10 +15,12 @@
 // live: she loses blood, dies, is revived through the revive dialog (its diamond revives taken,
 // then as the run seam revives) and flown to a revive point, and the save points raise the level
 // and hand over their coin bags; "save points" and "revives" count those of the counted frames.
-// Those events are what still allocates there (the revive dialog's opening, the blood bar's
-// tweens), about one allocation in thirty frames; the running in between reads 0. Sound goes to a
-// backend that plays it nowhere, as a device would take it. The battle HUD is live in all (its
-// score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
+// Those events allocate nothing either: the first reads 0. With the player at the controls what
+// still allocates, about once in three thousand frames, is the run's own record growing: the
+// lists of the chests she has gained (doubling now and then) and a kill tally's first kill of a
+// kind from a direction (its entry, made once a run). Sound goes to a backend that plays it
+// nowhere, as a device would take it. The battle HUD is live in all (its score part shown, kills'
+// pop-ups flying to it); "hud" reads 1 when it is.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
 // and energy collected, double coin, double energy and a shield kept on (re-armed between frames
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and

@@ -25,6 +25,7 @@
 #include "core/services/MagicMonsterInfoService.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
+#include "monsters/MonsterTableRules.h"
 
 class MagicMonsterAnimatorController;
 class Notification;
@@ -94,6 +95,8 @@ class MagicMonster : public engine::ComponentOf<MagicMonster, Monster> {
   void ReturnMonsterStateForPlayerRiberth();
 
  private:
+  // tableKey_: the summon keys' storage, kept from lay to lay.
+  MonsterTableKey tableKey_;
   void GetMagicPointDic();
   void GetNewPointList();
   const std::vector<MagicMonsterInfo>* GetCallUpInfo();
