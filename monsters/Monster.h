@@ -373,6 +373,9 @@ class Monster : public engine::ComponentOf<Monster> {
   void HitGetUpToAttack();
   void AttackGetUpToWarning();
   void AttackGetUpToAttack();
+  // PlayInto: the controller's `play` (when the monster has a controller), then `state`: the step
+  // of each stand-up and of each hit-back and get-up into warning or attack.
+  void PlayInto(void (MonsterAnimationController::*play)(), MonsterState state);
 
   // ---- hits, moves and death (MonsterHits.cpp) ----
   void MonsterBackMove(bool isNeedJump, MonsterState state, bool isMonster, bool isfromPlayer, bool isBombAttack,
