@@ -67,6 +67,8 @@ void MagicMonster::AfterReset() {
   GetMagicPointDic();
   GetNewPointList();
   magicChild.clear();
+  // Room for a summon's children, made at the first lay: the tables summon two at most.
+  magicChild.reserve(kChildRoom);
   AddRunnerNotifications();
 }
 

@@ -38,6 +38,8 @@ class MagicMonster : public engine::ComponentOf<MagicMonster, Monster> {
   static void Messages(engine::MessageTable& table);
 
   static constexpr float kBasicScore = 15.0f;
+  // kChildRoom: the children a summon makes room for at once.
+  static constexpr std::size_t kChildRoom = 4;
   // kHappyReach: further ahead of the heroine than this the taunt is ignored.
   static constexpr float kHappyReach = 150.0f;
 

@@ -39,6 +39,11 @@ float MonsterTableNumber(const std::string& text);
 //   children.find(key.Part(v).view());            // "lv_a_0_3"
 class MonsterTableKey {
  public:
+  // kRoom: characters made room for at once, more than the tables' longest key (a level name of
+  // some twenty, a stop or group, a variant or "random").
+  static constexpr std::size_t kRoom = 48;
+
+  MonsterTableKey() { text_.reserve(kRoom); }
   // Start: the key is `first` alone.
   MonsterTableKey& Start(std::string_view first) {
     text_.assign(first);
