@@ -80,8 +80,8 @@ void MagicMonster::GetMagicPointDic() {
   if (monsterLevel.empty() && levels != nullptr) monsterLevel = levels->GetCurrentLevel();
   auto found = points.find(monsterLevel);
   if (found == points.end()) {
-    // A summoner laid ahead of the level it was placed in: the table is read for the level before.
-    // Such lays come again and again, so their lines are written in storage kept between them.
+    // A level the table holds no points for: the previous level's are taken, and said. Such lays
+    // come again and again in a run, so their lines are written in storage kept between them.
     static const std::string kNoLevel;
     const std::string& last = levels != nullptr ? levels->GetLastLevel() : kNoLevel;
     char bornText[64];

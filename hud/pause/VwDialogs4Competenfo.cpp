@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +28,6 @@ void Set(engine::Label* label, const std::string& text, bool shown) {
   label->AssignText(text);
   label->gameObject()->SetActive(shown);
 }
-
-// Assign: `text` into `to`, which keeps its storage from death to death.
-void Assign(std::string& to, std::string_view text) { to.assign(text); }
 
 // AssignNumber: `value` in decimal into `to`, as std::to_string writes it.
 void AssignNumber(std::string& to, int value) {
@@ -94,11 +90,11 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINNormall() {
   // Written into what the panel shows, whose texts keep their storage: the revive dialog shows
   // the panel at every death.
   const Titles& titles = NormalTitles();
-  Assign(shown_.yourRank, titles.now);
-  Assign(shown_.otherRank, titles.best);
+  shown_.yourRank.assign(titles.now);
+  shown_.otherRank.assign(titles.best);
   AssignNumber(shown_.yourScore, score);
   AssignNumber(shown_.otherScore, best);
-  Assign(shown_.icon, kArrowIcon);
+  shown_.icon.assign(kArrowIcon);
   shown_.slider = slider;
   shown_.showOwn = slider != 1.0f;
   Show();
