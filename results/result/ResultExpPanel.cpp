@@ -14,7 +14,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -301,16 +300,11 @@ engine::Vector3 ResultExpPanel::EffectPosition(std::string_view screenClass) {
 void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   engine::Transform* page = transform()->parent();
   engine::Transform* holder = page != nullptr ? page->parent() : nullptr;
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kMultiplierEffect)) effect = found->Instantiate(holder != nullptr ? holder : transform());
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // Without the effect the count must still run: the page waits on it for its buttons.
-    engine::Log::Warning("ResultExpPanel: no multiplier effect " + std::string(kMultiplierEffect) + " with an animator; the count starts at once");
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile =
+      EffectAnimation::Launch(kMultiplierEffect, holder != nullptr ? holder : transform(), "ResultExpPanel", CB);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   GameGate* gate = GameGate::sharedInstance();
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
