@@ -49,7 +49,11 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("UIPopParent", &ZorvCommonPopup::UIPopParent)
       .Add("SaleItemInfoWindow", &ZorvCommonPopup::SaleItemInfoWindow)
       .Add("SaleSpecialeRwInfoWindow", &ZorvCommonPopup::SaleSpecialeRwInfoWindow)
-      .Add("SaleWindowsInHome", &ZorvCommonPopup::SaleWindowsInHome);
+      .Add("SaleWindowsInHome", &ZorvCommonPopup::SaleWindowsInHome)
+      .Add("goodsAtlas", &ZorvCommonPopup::goodsAtlas)
+      .Add("hairAtlas", &ZorvCommonPopup::hairAtlas)
+      .Add("headIconAtlas", &ZorvCommonPopup::headIconAtlas)
+      .Add("skinAtlas", &ZorvCommonPopup::skinAtlas);
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {
