@@ -37,6 +37,7 @@
 #include "engine/render/PatternTexture.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "level/data/LevelDump.h"
+#include "app/InterfaceIcons.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
 #include "server/launch/BundleList.h"
@@ -324,6 +325,38 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
   return failures == 0 ? 0 : 1;
 }
 
+// Atlases: every authored atlas <folder>/<name>.json onto its own drawn texture, written as
+// <resources>/atlases/<name>.json and <resources>/Textures/UI/<name>.png.
+int Atlases(const fs::path& folder, const fs::path& resources) {
+  std::error_code error;
+  int failures = 0;
+  int atlases = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::optional<std::string> text = ReadFile(entry.path());
+    const std::string name = entry.path().stem().string();
+    std::optional<InterfaceIcons::Sheet> sheet = text ? InterfaceIcons::Pack(*text, "Textures/UI/" + name) : std::nullopt;
+    if (!sheet) {
+      std::cerr << "zorv-content: " << entry.path().string() << " was not packed\n";
+      ++failures;
+      continue;
+    }
+    const std::vector<std::uint8_t> png = sheet->picture.EncodeToPNG();
+    if (!WriteFile(resources / "atlases" / (name + ".json"), sheet->atlasJson) ||
+        !WriteFile(resources / "Textures/UI" / (name + ".png"), std::string(png.begin(), png.end()))) {
+      ++failures;
+      continue;
+    }
+    ++atlases;
+  }
+  if (error) {
+    std::cerr << "zorv-content: cannot list " << folder.string() << ": " << error.message() << "\n";
+    return 1;
+  }
+  std::printf("zorv-content: %d atlases drawn into %s\n", atlases, resources.string().c_str());
+  return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -380,6 +413,12 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   shapes->add_option("resources", shapeResources, "Resource root")->required();
 
+  std::string atlasFolder;
+  std::string atlasResources;
+  CLI::App* atlases = app.add_subcommand("atlases", "Draw every interface atlas onto its own texture");
+  atlases->add_option("atlases", atlasFolder, "Folder of authored atlases")->required()->check(CLI::ExistingDirectory);
+  atlases->add_option("resources", atlasResources, "Resource root")->required();
+
   std::string bundleFolder;
   std::string bundleListOutput;
   std::int32_t downLoadType = 1;
@@ -401,6 +440,7 @@ int main(int argc, char** argv) {
   }
   if (sounds->parsed()) return Sounds(soundTable, soundResources);
   if (shapes->parsed()) return Shapes(shapeTable, shapeTemplates, shapeResources);
+  if (atlases->parsed()) return Atlases(atlasFolder, atlasResources);
   if (levelsBuild->parsed()) return BuildLevels(levelSources, resources, functionLevels);
   if (levelsDump->parsed()) return DumpLevels(levelFile, levelStrings);
 

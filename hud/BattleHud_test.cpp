@@ -11,6 +11,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/LevelManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
@@ -203,6 +204,17 @@ TEST_F(BattleHudTest, TheProgressBarReadsTwoPercentAtALevelsStartAndStaysFullPas
   progress->RefreshCheckPointProcessBar();
   EXPECT_EQ(progress->labcurjindu->text(), "100%");
   EXPECT_EQ(VwParts4BattleProgress::JinduColor, VwParts4BattleProgress::EndColor);
+}
+
+TEST_F(BattleHudTest, TheProgressBarRunsOverTheLengthOfTheLevelBeingRun) {
+  LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  ASSERT_NE(levels, nullptr);
+  const float length = levels->GetCurrentLevelLength();
+  ASSERT_GT(length, 0.0f);
+  EXPECT_FLOAT_EQ(HudNeighbours::Current().LevelLength(), length);
+  VwParts4BattleProgress* progress = hud->partBattleProgress.Get();
+  progress->ShowLevelProgress();
+  EXPECT_FLOAT_EQ(progress->currentLevelLength, length);
 }
 
 TEST_F(BattleHudTest, TheHeartsBarIsTheOneOfTheMaximumBlood) {

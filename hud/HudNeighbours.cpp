@@ -1,6 +1,8 @@
 #include "hud/HudNeighbours.h"
 
 #include "core/NotificationCenter.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/LevelManager.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -59,6 +61,17 @@ bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
 
 void HudNeighbours::LiftDifficultLevel() {
   if (TemporarySavePointDataManager* tallies = Tallies()) tallies->LiftDifficultLevel();
+}
+
+float HudNeighbours::LevelLength() {
+  // Until the level manager knows the level (or for a level without details) the bar runs over
+  // the length of a typical level rather than dividing by nothing.
+  constexpr float kTypicalLevelLength = 2099.4058f;
+  LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
+  if (levels == nullptr) return kTypicalLevelLength;
+  const float length = IsDarkMode() || IsGoldCityMode() ? levels->GetCurrentLevelLengthForLevelModel()
+                                                        : levels->GetCurrentLevelLength();
+  return length > 0.0f ? length : kTypicalLevelLength;
 }
 
 bool HudNeighbours::IsGoingToResultPage() {

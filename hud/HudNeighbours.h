@@ -128,7 +128,7 @@ class HudNeighbours {
   // FeverColor: the fever screen effect's colour.
   virtual engine::Color FeverColor();
   // LevelLength: the current level's length (the challenge modes' own in those modes).
-  virtual float LevelLength() { return 2099.4058f; }
+  virtual float LevelLength();
   // HudEvent: what the battle display reads of the event being played (the event service's
   // newly started event and the player's standing in it).
   struct HudEvent {

@@ -1,0 +1,57 @@
+#include "app/InterfaceIcons.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Atlas.h"
+
+namespace {
+
+TEST(InterfaceIconsTest, EverySpriteGetsItsOwnCellOnTheNamedTexture) {
+  const std::string authored = R"({"name": "Hud", "texture": "Textures/UICommon", "width": 64, "height": 64, "sprites": [
+    {"name": "hud_pause", "x": 0, "y": 0, "w": 64, "h": 64},
+    {"name": "Player_Icon_Coins_Big", "x": 0, "y": 0, "w": 64, "h": 64},
+    {"name": "common_bg", "x": 0, "y": 0, "w": 64, "h": 64, "border": [40, 8, 40, 8]},
+    {"name": "hud_heart", "x": 0, "y": 0, "w": 64, "h": 64},
+    {"name": "unheard_of", "x": 0, "y": 0, "w": 64, "h": 64}]})";
+  const std::optional<InterfaceIcons::Sheet> sheet = InterfaceIcons::Pack(authored, "Textures/UI/Hud");
+  ASSERT_TRUE(sheet);
+  const std::optional<engine::Atlas> atlas = engine::Atlas::FromJson(sheet->atlasJson);
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->textureName(), "Textures/UI/Hud");
+  ASSERT_EQ(atlas->sprites().size(), 5u);
+  for (std::size_t i = 0; i < atlas->sprites().size(); ++i) {
+    const engine::SpriteRect& a = atlas->sprites()[i];
+    EXPECT_LE(a.x + a.width, sheet->picture.width()) << a.name;
+    EXPECT_LE(a.y + a.height, sheet->picture.height()) << a.name;
+    for (std::size_t j = i + 1; j < atlas->sprites().size(); ++j) {
+      const engine::SpriteRect& b = atlas->sprites()[j];
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    }
+  }
+  // A sliced sprite keeps borders that fit its new, smaller cell.
+  const engine::SpriteRect* panel = atlas->GetSprite("common_bg");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->borderLeft, InterfaceIcons::kCell / 4);
+  EXPECT_EQ(panel->borderBottom, 8);
+}
+
+TEST(InterfaceIconsTest, ADamagedAtlasIsRefused) {
+  EXPECT_FALSE(InterfaceIcons::Pack(R"({"name": "Hud", "sprites": )", "Textures/UI/Hud"));
+  EXPECT_FALSE(InterfaceIcons::Pack(R"({"name": "Hud"})", "Textures/UI/Hud"));
+}
+
+TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
+  using InterfaceIcons::Kind;
+  const std::pair<const char*, Kind> cases[] = {
+      {"hud_pause", Kind::Pause},         {"ingame_fever_zanting", Kind::Pause}, {"Player_Icon_Coins_Big", Kind::Coin},
+      {"Player_Icon_Gems_Big", Kind::Gem}, {"ingmae_nengliangcao_bg", Kind::Panel}, {"weapon_button", Kind::Button},
+      {"Player_wuqi_pinjie_Zi", Kind::Frame}, {"Hair_h03_0", Kind::Hair},      {"buff_down", Kind::ArrowDown},
+  };
+  for (const auto& [name, kind] : cases) EXPECT_EQ(InterfaceIcons::LookOf(name).kind, kind) << name;
+  // What a widget tints stays white; a quality frame wears its quality.
+  EXPECT_EQ(InterfaceIcons::LookOf("hud_bar").color, engine::Color::white());
+  EXPECT_NE(InterfaceIcons::LookOf("Player_wuqi_pinjie_Zi").color, InterfaceIcons::LookOf("Player_wuqi_pinjie_Lv").color);
+}
+
+}  // namespace
