@@ -79,7 +79,9 @@ struct RunSeam : RunNeighbours {
   void GoGameScene() override { ++gameScenes; }
   void GoHomeScene() override { ++homeScenes; }
   bool GetEventModeStatus() override { return eventRun; }
+  bool GetDarkModeLevelisCompelet(int level) override { return level == completedDarkLevel; }
   bool eventRun = false;
+  int completedDarkLevel = -1;
   float coinBonus = 0.0f;
   float gemBonus = 0.0f;
   int gameScenes = 0;
@@ -288,6 +290,30 @@ TEST_F(ResultsTest, AThirdDiamondPressInALevelModeLeavesNoCoverSwallowingTouches
   dialog->RebirthClicle();
   EXPECT_FALSE(dialog->payCoverShown());
   EXPECT_TRUE(dialog->counting());
+}
+
+// A dark-mode run shows its level on the badge, its own next button with the not-completed mark
+// of a level never completed, and no best-score line even when the best was beaten.
+TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
+  auto modes = std::make_unique<DarkMode>();
+  modes->index = 7;
+  GameLevelModeStatisticsService::Install(std::move(modes));
+  ResultPage* page = ResultOf(900);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->buttonsShown());
+  engine::Transform* at = page->page()->transform();
+  EXPECT_EQ(at->Find("14/0")->gameObject()->GetComponent<engine::Label>()->text(), "07");
+  EXPECT_EQ(at->Find("14/1")->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "Dark");
+  EXPECT_TRUE(at->GetChild(17)->gameObject()->activeSelf());
+  EXPECT_FALSE(at->GetChild(16)->gameObject()->activeSelf()) << "no normal next button";
+  EXPECT_TRUE(at->Find("17/1")->gameObject()->activeSelf()) << "level 7 was never completed";
+  EXPECT_FALSE(at->Find("17/4")->gameObject()->activeSelf());
+  EXPECT_EQ(at->Find("17/0")->gameObject()->GetComponent<MyButton>()->onClickName, "ShowGameOverRank");
+  EXPECT_FALSE(at->GetChild(2)->gameObject()->activeSelf()) << "no best-score line in a level mode";
+  EXPECT_EQ(Factory()->GetGameStatisticsService()->GetHistoryMaxScore(), 900) << "the new best is stored all the same";
+  run->completedDarkLevel = 7;
+  page->ShowNextBth();
+  EXPECT_FALSE(at->Find("17/1")->gameObject()->activeSelf());
 }
 
 TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {

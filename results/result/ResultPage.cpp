@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/NotificationCenter.h"
+#include "core/GMKeys.h"
 #include "core/NotificationConstant.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -229,6 +231,7 @@ void ResultPage::ReallyGoToResult() {
   SetActive(PageChild({0}), false);
   SetActive(luodifankui.Get(), false);
   statistics->SetEndBattlegroundTiming();
+  if (!Factory()->isSkipLimitBattleTime) RunNeighbours::Shared().Sum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
   RecordAtTravelPlayTimes();
   Post(this, Names::UI_HIDE_ENERGY_PARTICLE);
   Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
@@ -559,10 +562,13 @@ void ResultPage::ShowNextBth() {
       own->onClickName = "ShowGameOverRank";
     }
   };
+  RunNeighbours& modes = RunNeighbours::Shared();
   if (IsDark()) {
+    SetActive(PageChild({17, 1}), !modes.GetDarkModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
     challenge(Dark_button.Get());
     SetActive(PageChild({17, 4}), false);
   } else if (IsGold()) {
+    SetActive(PageChild({23, 1}), !modes.GetGoldCityModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
     challenge(GoldCity_button.Get());
   }
   engine::GameObject* first = PageChild({16, 0});
@@ -701,7 +707,7 @@ void ResultPage::updataRoleLevelFlurry() {
 void ResultPage::ShowGameOverRankingUI() {
   if (!isReturnHome) {
     isReturnHome = true;
-    flashTween_.Kill();
+    engine::Tweens::KillAll();
     HudNeighbours::Current().DiscardScreenRecording();
     ResultsNeighbours& neighbours = ResultsNeighbours::Current();
     GameStatisticsService* statistics = Statistics();
