@@ -32,6 +32,11 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvToolService.h"
+#include "engine/time/Time.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "player/Player.h"
@@ -260,6 +265,47 @@ TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
   Seconds(1.5f);
   EXPECT_TRUE(heroine->isInResult) << "the 5 s are up";
   EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "the result road hides the dialog";
+}
+
+// The pre-run tool page slows the game to a quarter while it is open; a crash then still leaves
+// the revive dialog five seconds, which the page's slow motion does not stretch.
+TEST_F(ResultsTest, ADeathWhileThePreRunToolPageIsOpenStillCountsFiveSeconds) {
+  ASSERT_NE(heroine, nullptr);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwDialogs4ToolActivePage::kGuideNumber);
+  WeaponService* weapons = Factory()->GetWeaponService();
+  weapons->SetWeaponToOwn(weapons->GetDefaultWeaponId());
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 5);
+  ZorvToolService* stock = Factory()->GetToolService();
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, 1);
+  NotificationCenter::Post(nullptr, Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  Step(20);  // the page's slide
+  auto* page = dynamic_cast<VwDialogs4ToolActivePage*>(VwCtrls4Battle::instance()->dialogActivePage.Get());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->gameObject()->activeInHierarchy());
+  VwCells4PreUseBuff* cell = nullptr;
+  for (engine::Transform* at : page->PreGameToolParent->children()) {
+    auto* item = at->gameObject()->GetComponent<VwCells4PreUseBuff>();
+    if (item != nullptr && item->toolType == ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP && at->gameObject()->activeSelf()) cell = item;
+  }
+  ASSERT_NE(cell, nullptr);
+  cell->Call4OnClickTool();
+  ASSERT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
+  heroine->Die(nullptr, false);
+  VwDialogs4BattleRebrith* dialog = nullptr;
+  for (int frame = 0; frame < 60 * 10 && dialog == nullptr; ++frame) {
+    Step(1);
+    dialog = VwDialogs4BattleRebrith::instance();
+  }
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->counting());
+  const float counted = dialog->waited();
+  int frames = 0;
+  while (!heroine->isInResult && frames < 60 * 30) {
+    Step(1);
+    ++frames;
+  }
+  EXPECT_TRUE(heroine->isInResult);
+  EXPECT_NEAR(static_cast<float>(frames) / 60.0f + counted, 5.0f, 0.1f) << "five seconds of real time from the dialog's opening";
 }
 
 TEST_F(ResultsTest, ACoinReviveChecksTheBalanceAndItsPriceNeverWraps) {
