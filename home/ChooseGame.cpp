@@ -14,14 +14,19 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "home/widgets/HomeModeButtons.h"
 #include "rewards/UnlockProgress.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
+#ifdef ZORV_DEVELOPER_TOOLS
+#include "home/devtools/DeveloperCameraTools.h"
+#endif
 
 namespace {
 
@@ -53,7 +58,8 @@ void ChooseGame::DescribeFields(engine::Fields<ChooseGame>& fields) {
       .Add("GobjGuideStartGoldMode", &ChooseGame::GobjGuideStartGoldMode)
       .Add("LabMapChangeLevelNomber", &ChooseGame::LabMapChangeLevelNomber)
       .Add("GobjNormalBth", &ChooseGame::GobjNormalBth)
-      .Add("GobjGoldBth", &ChooseGame::GobjGoldBth);
+      .Add("GobjGoldBth", &ChooseGame::GobjGoldBth)
+      .Add("GobjDeveloperButton", &ChooseGame::GobjDeveloperButton);
 }
 
 void ChooseGame::Messages(engine::MessageTable& table) {
@@ -62,6 +68,8 @@ void ChooseGame::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ChooseGame, ChooseGamebt));
   table.Add(ZORV_MESSAGE(ChooseGame, CheckNeedShowSpecialMode));
   table.Add(ZORV_MESSAGE(ChooseGame, TaskPageGoChooseGamePage));
+  table.Add(ZORV_MESSAGE(ChooseGame, ClickCloseView));
+  table.Add(ZORV_MESSAGE(ChooseGame, ShowChoooseGMLevel));
 }
 
 INewbieGuideService* ChooseGame::m_GuideService() const {
@@ -75,6 +83,9 @@ GameStatisticsService* ChooseGame::m_GameStatistics() const {
 void ChooseGame::Call4Init() {
   ViewBase::Call4Init();
   Show(LEIJI, false);
+#ifndef ZORV_DEVELOPER_TOOLS
+  Show(GobjDeveloperButton, false);
+#endif
   NormalButtonBoxCollider =
       wrapNormalButton ? wrapNormalButton->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
   CheckNeedShowSpecialMode();
@@ -101,6 +112,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   strengthData = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
   Markers(false, false);
   neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponNextDO_Step", "ChooseGame");
+  const bool wasOpen = gobjChooseGame && gobjChooseGame->activeInHierarchy();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_HIDE_GUIDE_TAPTOPLAY);
 
   if (CheckNeedShowGuideStart() && !neighbours.NeedShowDarkModeGuide()) {
@@ -126,6 +138,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
       Markers(true, false);
     }
     Show(gobjChooseGame, true);
+    if (wasOpen) RefreshModeButtons();
   }
 
   if (!ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson) ShowLeiji();
@@ -140,9 +153,13 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
       Show(GobjGuideStartNormalMode, true);
       break;
     case StarGameWay::Event:
+      if (HomePageEventButton* button = EventButton()) button->ShowGuideAndShine();
+      break;
     case StarGameWay::Dark:
+      if (HomePageQianChong* button = DarkModeButton()) button->ShowGuideAndShine();
+      break;
     case StarGameWay::Light:
-      neighbours.ShowGuideAndShine(static_cast<int>(way));
+      if (HomePageGoldCity* button = GoldCityButton()) button->ShowGuideAndShine();
       break;
     default:
       break;
@@ -220,9 +237,38 @@ void ChooseGame::ClickCloseView() {
   Show(gobjChooseGame, false);
 }
 
-void ChooseGame::StartGuanQiaMode() { RunNeighbours::Shared().StartGuanQiaMode(); }
+void ChooseGame::StartGuanQiaMode() {
+  if (HomePageQianChong* button = DarkModeButton()) {
+    button->StartGuanQiaMode();
+  } else {
+    engine::Log::Warning("the choose-game page has no dark-mode button to start the dark mode", this);
+  }
+}
 
-void ChooseGame::ShowChoooseGMLevel() { RunNeighbours::Shared().ShowGMLevelChoose(); }
+void ChooseGame::ShowChoooseGMLevel() {
+#ifdef ZORV_DEVELOPER_TOOLS
+  if (ZorvGMGoSpecialLevel* chooser = ZorvGMGoSpecialLevel::Under(transform())) chooser->ShowChooseLevelWindows();
+#else
+  engine::Log::Warning("the developers' level chooser is not in this build", this);
+#endif
+}
+
+namespace {
+template <typename T>
+T* ButtonOn(const engine::Ref<engine::GameObject>& object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+HomePageEventButton* ChooseGame::EventButton() const { return ButtonOn<HomePageEventButton>(GobjEvent); }
+HomePageQianChong* ChooseGame::DarkModeButton() const { return ButtonOn<HomePageQianChong>(GobjDarkMode); }
+HomePageGoldCity* ChooseGame::GoldCityButton() const { return ButtonOn<HomePageGoldCity>(GobjGoldBth); }
+
+void ChooseGame::RefreshModeButtons() {
+  if (HomePageEventButton* button = EventButton(); button != nullptr && button->isActiveAndEnabled()) button->Call4Show();
+  if (HomePageQianChong* button = DarkModeButton(); button != nullptr && button->isActiveAndEnabled()) button->Call4Show();
+  if (HomePageGoldCity* button = GoldCityButton(); button != nullptr && button->isActiveAndEnabled()) button->Call4Show();
+}
 
 void ChooseGame::CheckNeedShowSpecialMode() { Show(GobjSpecialMode, RunNeighbours::Shared().IsSpecialLevelModel()); }
 

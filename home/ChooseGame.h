@@ -1,7 +1,8 @@
 // ChooseGame: the home screen's choose-game page, the panel that opens over the home page when
 // the player asks to play: the normal endless run, live events, the dark mode and the gold city.
 // It starts no run itself (each mode button carries its own click handling, which leads to the
-// run starter); it decides which markers, guide hints and highlights show, which buttons can be
+// run starter); the mode buttons are views under its panel, so showing the panel draws them, and
+// a task's way makes one of them shine; it decides which markers, guide hints and highlights show, which buttons can be
 // touched while the dark-mode guide runs, and whether the guided story before a monster guide
 // must come first; and it reports its use to the statistics facade.
 //
@@ -27,6 +28,9 @@ class Label;
 class Transform;
 }  // namespace engine
 class GameStatisticsService;
+class HomePageEventButton;
+class HomePageGoldCity;
+class HomePageQianChong;
 class MyButton;
 class INewbieGuideService;
 class Notification;
@@ -89,8 +93,19 @@ class ChooseGame : public engine::ComponentOf<ChooseGame, ViewBase> {
   engine::Ref<engine::GameObject> GobjNormalBth;
   engine::Ref<engine::GameObject> GobjGoldBth;
   engine::Ref<engine::BoxCollider> NormalButtonBoxCollider;
+  // GobjDeveloperButton: opens the developers' level chooser; hidden in builds without the
+  // developer tools.
+  engine::Ref<engine::GameObject> GobjDeveloperButton;
+
+  // The three mode buttons: the components on GobjEvent, GobjDarkMode and GobjGoldBth, or null.
+  HomePageEventButton* EventButton() const;
+  HomePageQianChong* DarkModeButton() const;
+  HomePageGoldCity* GoldCityButton() const;
 
  private:
+  // RefreshModeButtons: the mode buttons drawn again when the page opens while it is up (a first
+  // showing of the panel draws them through their own show).
+  void RefreshModeButtons();
   // NewEventMarker: the page's child 1, its child 1, its child 0.
   engine::GameObject* NewEventMarker() const;
   // Markers: the normal-run and gold-city guide markers.

@@ -19,9 +19,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "home/devtools/DeveloperCameraTools.h"
+#include "home/widgets/HomeModeButtons.h"
+#include "home/widgets/HomeWidgetNeighbours.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 #include "testing/EngineTest.h"
+#include "ui/UiPages.h"
 
 namespace {
 
@@ -30,7 +35,6 @@ class HomeButtons : public RunNeighbours {
   bool NeedShowDarkModeGuide() override { return darkModeGuide; }
   bool CheckHaveNewEvent() override { return true; }
   void ShowPartyInvitePage(int guideType) override { calls.push_back("invite " + std::to_string(guideType)); }
-  void ShowGuideAndShine(int way) override { calls.push_back("shine " + std::to_string(way)); }
   void StartUnlcokItem() override { calls.push_back("unlock bars"); }
   void AddPreloadLevel(std::string_view function, bool isTemp) override {
     calls.push_back("preload " + std::string(function) + (isTemp ? " temp" : ""));
@@ -149,19 +153,6 @@ TEST_F(ChooseGameTest, TheDarkModeGuideOpensThePageWithOnlyItsButtonTouchable) {
   EXPECT_TRUE(page->ChooseGameHidePanelMybutton->enabled());
 }
 
-TEST_F(ChooseGameTest, ATaskOpensThePageWithItsButtonHighlighted) {
-  for (int way : {2, 3, 4, 9}) {
-    SCOPED_TRACE(way);
-    home->calls.clear();
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::TASKPAGE_SHOWCHOOSEGAMEPAGE,
-                                                          NotificationData{{"StarGameWay", way}});
-    const bool highlighted = std::find(home->calls.begin(), home->calls.end(), "shine " + std::to_string(way)) !=
-                             home->calls.end();
-    EXPECT_EQ(highlighted, way != 9);
-    EXPECT_TRUE(page->gobjChooseGame->activeSelf());
-  }
-}
-
 TEST_F(ChooseGameTest, ClosingAsksForTheTapToPlayHintOnlyBeforeTheSecondStart) {
   int hints = 0;
   NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_HOME_CHECK_GUIDE_TAPTOPLAY, [&] { ++hints; });
@@ -170,6 +161,85 @@ TEST_F(ChooseGameTest, ClosingAsksForTheTapToPlayHintOnlyBeforeTheSecondStart) {
   Statistics()->SetISSecondTimeStartGame(true);
   page->ClickCloseView();
   EXPECT_EQ(hints, 1);
+}
+
+// The page as the home scene builds it from its template, with its three mode buttons.
+class ChooseGamePageTest : public engine::EngineTest {
+ protected:
+  struct DarkOpen : HomeWidgetNeighbours {
+    bool isUnlockDarkMode() override { return dark; }
+    bool dark = false;
+  };
+  void SetUp() override {
+    engine::EngineTest::SetUp();
+    auto around = std::make_unique<DarkOpen>();
+    modes = around.get();
+    HomeWidgetNeighbours::Use(std::move(around));
+    root = UiPages::Load("UI/ChooseGame", nullptr);
+    ASSERT_NE(root, nullptr);
+    page = root->GetComponent<ChooseGame>();
+  }
+  void TearDown() override {
+    HomeWidgetNeighbours::Use(nullptr);
+    engine::EngineTest::TearDown();
+  }
+  static void OpenFor(int way) {
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::TASKPAGE_SHOWCHOOSEGAMEPAGE,
+                                                          NotificationData{{"StarGameWay", way}});
+  }
+  static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+  static bool Shown(const engine::Ref<engine::Label>& label) { return label && label->gameObject()->activeInHierarchy(); }
+
+  DarkOpen* modes = nullptr;
+  engine::GameObject* root = nullptr;
+  ChooseGame* page = nullptr;
+};
+
+TEST_F(ChooseGamePageTest, OpeningDrawsTheModeButtonsAndATasksWayMakesItsButtonShine) {
+  ASSERT_NE(page->EventButton(), nullptr);
+  ASSERT_NE(page->DarkModeButton(), nullptr);
+  ASSERT_NE(page->GoldCityButton(), nullptr);
+  EXPECT_FALSE(page->gobjChooseGame->activeSelf());
+  OpenFor(3);
+  HomePageQianChong* dark = page->DarkModeButton();
+  EXPECT_TRUE(Shown(dark->LabUnlock)) << "locked for a fresh player";
+  EXPECT_FALSE(Shown(dark->LabGO));
+  EXPECT_TRUE(Shown(page->EventButton()->labunlcok));
+  EXPECT_TRUE(Shown(dark->Guide));
+  EXPECT_TRUE(Shown(dark->shine));
+  EXPECT_FALSE(Shown(page->GoldCityButton()->Guide));
+
+  // Opened again while up: the buttons are drawn again, and only the new way's button shines.
+  modes->dark = true;
+  OpenFor(4);
+  EXPECT_TRUE(Shown(dark->LabGO));
+  EXPECT_FALSE(Shown(dark->LabUnlock));
+  EXPECT_TRUE(Shown(page->GoldCityButton()->Guide));
+  OpenFor(2);
+  EXPECT_TRUE(Shown(page->EventButton()->Guide));
+}
+
+TEST_F(ChooseGamePageTest, TheDarkModeNotificationOpensTheDarkPageThroughItsButton) {
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_HOME_TO_LEVELMODE);
+  const engine::Transform* pages = root->transform()->Find("ModePages");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->childCount(), 1);
+  EXPECT_EQ(pages->GetChild(0)->gameObject()->name(), "DarkPage");
+  EXPECT_FALSE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(10500));
+}
+
+TEST_F(ChooseGamePageTest, TheDeveloperButtonOpensTheTestLevelChooserOnce) {
+  ASSERT_TRUE(page->GobjDeveloperButton);
+  EXPECT_TRUE(page->GobjDeveloperButton->activeSelf()) << "the tests build the developer tools";
+  auto* button = page->GobjDeveloperButton->GetComponent<MyButton>();
+  ASSERT_NE(button, nullptr);
+  button->SendMessage();
+  button->SendMessage();
+  std::vector<ZorvGMGoSpecialLevel*> choosers = root->GetComponentsInChildren<ZorvGMGoSpecialLevel>(true);
+  ASSERT_EQ(choosers.size(), 1u);
+  EXPECT_TRUE(choosers[0]->GobjWindows->activeSelf());
+  choosers[0]->HideChooseLevelWindows();
+  EXPECT_FALSE(choosers[0]->GobjWindows->activeSelf());
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ void SimulatedStoreDevice::Release(Outcome outcome) {
 }
 
 void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view code, int count) {
+  if (what == "Mouth") {
+    // A mouth reward's code is the mouth's texture id; the user record owns it from now on.
+    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMouthIsOwn(code, true);
+    return;
+  }
   if (what == "NurseChest" || what == "NurseSaleChest") {
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     if (what == "NurseChest") user->AddNurseChestCount(count);

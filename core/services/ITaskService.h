@@ -5,8 +5,27 @@
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+
+// NewTaskLevelInfo: one task-tree level: its badge (sprite and number) and its tasks, each with
+// the reward it gives and its index (the id its completion is asked by).
+struct NewTaskHuiZhangInfo {
+  std::string SpriteName;
+  int Index = 0;
+};
+struct NewTaskInfo {
+  ZorvReward Reward;
+  int index = 0;
+};
+struct NewTaskLevelInfo {
+  NewTaskHuiZhangInfo HuiZhangInfo;
+  std::vector<NewTaskInfo> TaskInfos;
+};
 
 class ITaskService {
  public:
@@ -30,4 +49,7 @@ class ITaskService {
   // completion (false when none).
   virtual int GetTaskProgressCurrentCount(std::string_view /*taskId*/) { return 0; }
   virtual bool GetTaskIsComplete(std::string_view /*taskId*/) { return false; }
+  // GetNewTaskLevelInfo: the task-tree level numbered `level`; none while the tree has no levels
+  // (the task system is off in this build).
+  virtual std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
 };

@@ -7,10 +7,12 @@
 
 #include "engine/gpu/StreamGeometry.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -164,7 +166,6 @@ void SceneDrawer::BeginFrame() {
 }
 
 void SceneDrawer::EndFrame() {
-  last_ = current_;
   if (!drewScreen_) {
     // A frame without a camera on the screen shows black, not the last frame's picture. (The
     // screen is not cleared up front: a full-screen camera clears it anyway, and on the
@@ -176,6 +177,20 @@ void SceneDrawer::EndFrame() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  if (!DebugLines::screenRects().empty()) {
+    const GpuTarget& screen = ScreenTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glViewport(0, 0, screen.width, screen.height);
+    frameVertices_.clear();
+    frameIndices_.clear();
+    for (const DebugLines::ScreenRect& rect : DebugLines::screenRects()) AppendScreenRect(rect, frameVertices_, frameIndices_);
+    // GUI rectangles count y from the top.
+    const auto width = static_cast<float>(screen.width);
+    const auto height = static_cast<float>(screen.height);
+    DrawDebug(Matrix4x4::identity(), Matrix4x4::Ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f), false);
+    glDisable(GL_BLEND);
+  }
+  last_ = current_;
   if (presenter_) presenter_(screen_.framebuffer, screen_.width, screen_.height);
   if (frame_ % kSweepEvery == 0) assets_->Sweep(frame_, kKeepFrames);
 }
@@ -221,8 +236,43 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
   if (!frameIndices_.empty()) assets_->Stream(frameVertices_, frameIndices_);
   const bool sky = camera.clearFlags() == CameraClearFlags::Skybox;
   DrawItems(view, projection, sky ? &camera : nullptr);
+  if (target == nullptr && !DebugLines::lines().empty()) {
+    frameVertices_.clear();
+    frameIndices_.clear();
+    const Vector3 eye = camera.transform()->position();
+    const float pixels = static_cast<float>(std::max(height, 1));
+    const float pixel = camera.orthographic() ? 2.0f * camera.orthographicSize() / pixels : 0.0f;
+    const float pixelPerUnit =
+        camera.orthographic() ? 0.0f : 2.0f * std::tan(camera.fieldOfView() * 0.5f * Mathf::Deg2Rad) / pixels;
+    for (const DebugLines::Line& line : DebugLines::lines()) {
+      AppendDebugLine(line, eye, pixel, pixelPerUnit, frameVertices_, frameIndices_);
+    }
+    DrawDebug(view, projection, true);
+  }
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
+}
+
+void SceneDrawer::DrawDebug(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest) {
+  if (frameIndices_.empty()) return;
+  assets_->Stream(frameVertices_, frameIndices_);
+  UseProgram(ProgramKind::Unlit, view, projection);
+  const ProgramUniforms& u = Program(ProgramKind::Unlit).uniforms();
+  glUniform1i(u.fogMode, 0);
+  glUniform1i(u.softDot, 0);
+  glUniform1i(u.useTexture, 0);
+  glUniform4f(u.color, 1.0f, 1.0f, 1.0f, 1.0f);
+  glUniform4f(u.uvScaleOffset, 1.0f, 1.0f, 0.0f, 0.0f);
+  UploadMatrix(u.model, Matrix4x4::identity());
+  ApplyBlend(Blend::Alpha);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
+  else glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(assets_->streamVao());
+  glDrawElements(GL_TRIANGLES, static_cast<int>(frameIndices_.size()), GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+  ++current_.drawCalls;
 }
 
 void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection, Vector3 cameraPosition) {

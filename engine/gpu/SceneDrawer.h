@@ -14,6 +14,8 @@
 // A camera clearing to a skybox draws a sky: its background colour (the fog colour with fog on)
 // at the horizon, deepening to blue overhead.
 // A mesh renderer without a mesh, or a material slot without a material, draws a plain stand-in.
+// The developer tools' debug lines (engine/render/DebugLines.h) draw after the scene of each
+// camera that draws to the screen, and their screen rectangles over the finished frame.
 //
 // The screen is an offscreen framebuffer the size of engine::Screen; a window presents it
 // (SetPresenter) and screenshots read it.
@@ -103,6 +105,9 @@ class SceneDrawer final : public FrameDrawer {
   void DrawItems(const Matrix4x4& view, const Matrix4x4& projection, const Camera* skyOf);
   void UseProgram(ProgramKind kind, const Matrix4x4& view, const Matrix4x4& projection);
   const GlProgram& Program(ProgramKind kind) const;
+  // DrawDebug: the streamed debug geometry in frameVertices_/frameIndices_, flat and unlit, over
+  // what the target holds (depth tested when `depthTest`).
+  void DrawDebug(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest);
 
   GlProgram lit_;
   GlProgram unlit_;

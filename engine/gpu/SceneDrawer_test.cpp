@@ -15,6 +15,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -108,6 +109,24 @@ Color32 Near(Color c) { return c.ToColor32(); }
   return ::testing::AssertionFailure() << "pixel (" << int(seen.r) << ", " << int(seen.g) << ", " << int(seen.b)
                                        << ") is not near (" << int(wanted.r) << ", " << int(wanted.g) << ", "
                                        << int(wanted.b) << ")";
+}
+
+// A debug line shows in the frame that asked for it only; a screen rectangle is an outline.
+TEST_F(SceneDrawerTest, DebugLinesDrawForTheirFrameAndScreenRectanglesAsOutlines) {
+  const Color32 background{0, 0, 255, 255};
+  DebugLines::DrawLine({0, -2, 0}, {0, 2, 0}, Color(1, 1, 0, 1));
+  auto frame = Frame();
+  EXPECT_TRUE(Close(frame->GetPixel32(32, 48), Color32{255, 255, 0, 255}, 12));
+  EXPECT_EQ(frame->GetPixel32(24, 48), background);
+  frame = Frame();
+  EXPECT_EQ(frame->GetPixel32(32, 48), background) << "gone the next frame";
+
+  DebugLines::DrawScreenRect({10, 30, 20, 40}, Color(0, 1, 0, 1));
+  frame = Frame();
+  EXPECT_TRUE(Close(frame->GetPixel32(10, 48), Color32{0, 255, 0, 255}, 12));
+  EXPECT_TRUE(Close(frame->GetPixel32(30, 48), Color32{0, 255, 0, 255}, 12));
+  EXPECT_EQ(frame->GetPixel32(20, 48), background) << "an outline, not filled";
+  DebugLines::Clear();
 }
 
 TEST_F(SceneDrawerTest, EachSubMeshDrawsWithItsOwnMaterialAndExtraSubMeshesAreLeftOut) {

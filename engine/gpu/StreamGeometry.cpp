@@ -60,6 +60,43 @@ void AppendLineStrip(const LineRenderer& line, Vector3 cameraPosition, std::vect
   }
 }
 
+namespace {
+
+// AppendSegment: the band from a to b, `side` wide on either hand.
+void AppendSegment(Vector3 a, Vector3 b, Vector3 side, Vector3 facing, Color32 color, std::vector<Vertex>& vertices,
+                   std::vector<std::uint32_t>& indices) {
+  const Vertex corners[4] = {{a - side, facing, {0.0f, 0.0f}, color},
+                             {a + side, facing, {0.0f, 1.0f}, color},
+                             {b + side, facing, {1.0f, 1.0f}, color},
+                             {b - side, facing, {1.0f, 0.0f}, color}};
+  AppendQuad(vertices, indices, corners);
+}
+
+}  // namespace
+
+void AppendDebugLine(const DebugLines::Line& line, Vector3 cameraPosition, float pixel, float pixelPerUnit,
+                     std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+  const Vector3 middle = (line.from + line.to) * 0.5f;
+  const Vector3 facing = (cameraPosition - middle).normalized();
+  Vector3 side = Vector3::Cross(line.to - line.from, facing).normalized();
+  if (side.sqrMagnitude() < 1e-12f) side = Vector3::right();
+  const float halfWidth = pixel + pixelPerUnit * (cameraPosition - middle).magnitude();
+  AppendSegment(line.from, line.to, side * halfWidth, facing, line.color.ToColor32(), vertices, indices);
+}
+
+void AppendScreenRect(const DebugLines::ScreenRect& rect, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+  const Rect& r = rect.pixels;
+  const Color32 color = rect.color.ToColor32();
+  const Vector3 facing{0.0f, 0.0f, 1.0f};
+  const Vector3 corners[] = {{r.xMin(), r.yMin(), 0.0f}, {r.xMax(), r.yMin(), 0.0f}, {r.xMax(), r.yMax(), 0.0f}, {r.xMin(), r.yMax(), 0.0f}};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 a = corners[i];
+    const Vector3 b = corners[(i + 1) % 4];
+    const Vector3 side = Vector3::Cross(b - a, facing).normalized();
+    AppendSegment(a, b, side, facing, color, vertices, indices);
+  }
+}
+
 int AppendParticleBillboards(const ParticleSystem& system, Vector3 right, Vector3 up, std::vector<Vertex>& vertices,
                              std::vector<std::uint32_t>& indices) {
   if (system.isStopped()) return 0;

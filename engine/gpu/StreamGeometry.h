@@ -20,6 +20,7 @@
 
 #include "engine/gpu/GpuAssets.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/DebugLines.h"
 
 namespace engine {
 class LineRenderer;
@@ -38,6 +39,14 @@ inline constexpr int kMaxParticlesDrawn = 256;
 // line's widths and colours from start to end. Fewer than two points add nothing.
 void AppendLineStrip(const LineRenderer& line, Vector3 cameraPosition, std::vector<Vertex>& vertices,
                      std::vector<std::uint32_t>& indices);
+
+// AppendDebugLine: a debug line as a strip facing `cameraPosition`, world space, two pixels wide:
+// `pixel` is the world size of a pixel, `pixelPerUnit` what it grows by per unit of distance (a
+// perspective view).
+void AppendDebugLine(const DebugLines::Line& line, Vector3 cameraPosition, float pixel, float pixelPerUnit,
+                     std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
+// AppendScreenRect: a debug rectangle's outline, two pixels wide, in screen pixels.
+void AppendScreenRect(const DebugLines::ScreenRect& rect, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
 
 // AppendParticleBillboards: the live particles of `system` as quads spanned by the camera's
 // `right` and `up` axes, world space. Returns how many were added.

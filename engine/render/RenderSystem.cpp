@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/WorldScopedState.h"
@@ -41,6 +42,7 @@ void RenderSystem::RenderFrame() {
   // Screenshots read the finished frame, the interface drawn at its end included; the drawer's
   // screen is its own framebuffer, which presenting leaves as it is.
   if (drawer != nullptr) drawer->EndFrame();
+  DebugLines::EndFrame();
   ScreenCapture::WritePending();
 }
 

@@ -9,9 +9,13 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
 #include "home/OperrateService.h"
 #include "home/devtools/CheckAutoOperrate.h"
@@ -96,6 +100,56 @@ TEST_F(DevToolsTest, AMoverAtRoadSpeed25JumpsAfter0point2sOfRunTime) {
   navigation->Update();
   EXPECT_FALSE(navigation->isNavigation) << "jumped once, navigation off";
   Player::dt = before;
+}
+
+// A logged probe draws yellow five units along a clear ray and red up to what it hits; only
+// layer 20 stops it.
+TEST_F(DevToolsTest, ALoggedProbeDrawsItsRayYellowWhenClearAndRedToTheHit) {
+  engine::DebugLines::Clear();
+  AutomaticNavigation* navigation = engine::GameObject::Create("Mover")->AddComponent<AutomaticNavigation>();
+  navigation->IS_LOG_OPEN = true;
+  auto wall = [](int layer) {
+    engine::GameObject* box = engine::GameObject::Create("Wall");
+    box->SetLayer(layer);
+    box->transform()->SetPosition({0, 0, 3});
+    box->AddComponent<engine::BoxCollider>();
+    return box;
+  };
+  wall(5);
+  navigation->RayMidStraight();
+  EXPECT_TRUE(navigation->rayMidStright.canGo) << "another layer does not stop the probe";
+  ASSERT_EQ(engine::DebugLines::lines().size(), 1u);
+  EXPECT_EQ(engine::DebugLines::lines()[0].to, (engine::Vector3{0, 0, 5}));
+  EXPECT_EQ(engine::DebugLines::lines()[0].color, engine::Color::yellow());
+
+  wall(20);
+  navigation->RayMidStraight();
+  EXPECT_FALSE(navigation->rayMidStright.canGo);
+  ASSERT_EQ(engine::DebugLines::lines().size(), 2u);
+  EXPECT_EQ(engine::DebugLines::lines()[1].color, engine::Color::red());
+  EXPECT_NEAR(engine::DebugLines::lines()[1].to.z, 2.5f, 1e-4f);
+
+  navigation->IS_LOG_OPEN = false;
+  navigation->RayMidStraight();
+  EXPECT_EQ(engine::DebugLines::lines().size(), 2u) << "an unlogged probe draws nothing";
+  engine::DebugLines::Clear();
+}
+
+TEST_F(DevToolsTest, TheTestSceneShowsTheProbeRaysAndTheDebugButton) {
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_DevTools"));
+  auto* probe = engine::GameObject::FindObjectOfType<AutomaticNavigation>();
+  auto* loader = engine::GameObject::FindObjectOfType<TestLoadScene>();
+  ASSERT_NE(probe, nullptr);
+  ASSERT_NE(loader, nullptr);
+  engine::DebugLines::Clear();
+  probe->Update();
+  ASSERT_EQ(engine::DebugLines::lines().size(), 12u);
+  EXPECT_EQ(engine::DebugLines::lines()[0].color, engine::Color::red()) << "the wall on layer 20 stops every probe";
+  loader->Update();
+  ASSERT_EQ(engine::DebugLines::screenRects().size(), 1u);
+  EXPECT_EQ(engine::DebugLines::screenRects()[0].pixels.width, 100.0f);
+  engine::DebugLines::Clear();
 }
 
 TEST_F(DevToolsTest, ATestBundleWithTheWrongDigestWritesNothing) {

@@ -9,6 +9,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +20,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/start/GameStarter.h"
+#include "ui/UiPages.h"
 #include "visuals/FollowCamera.h"
 
 using Names = ZorVNotificationConstant;
@@ -189,6 +191,13 @@ void ZorvGMGoSpecialLevel::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvGMGoSpecialLevel, GoToManyMonsterLeftRightKillLevel));
 }
 
+ZorvGMGoSpecialLevel* ZorvGMGoSpecialLevel::Under(engine::Transform* parent) {
+  if (parent == nullptr) return nullptr;
+  if (auto* chooser = parent->gameObject()->GetComponentInChildren<ZorvGMGoSpecialLevel>(true)) return chooser;
+  engine::GameObject* built = UiPages::Load(kTemplate, parent);
+  return built != nullptr ? built->GetComponent<ZorvGMGoSpecialLevel>() : nullptr;
+}
+
 void ZorvGMGoSpecialLevel::ShowChooseLevelWindows() {
   if (GobjWindows) GobjWindows->SetActive(true);
 }
@@ -217,6 +226,8 @@ void AutomaticNavigation::Start() {
 }
 
 void AutomaticNavigation::Update() {
+  // Drawing the probes on, they look every frame, so a test scene shows them.
+  if (IS_LOG_OPEN) CastAll();
   if (!isNavigation || !basicMovement || !basicMovement->GetIsMove()) return;
   dt += Player::dt;
   const RoadFollower* follower = basicMovement->roadFollower.Get();
@@ -228,11 +239,23 @@ void AutomaticNavigation::Update() {
   }
 }
 
+void AutomaticNavigation::CastAll() {
+  for (Probe* probe : {&rayMidStright, &rayMidJump, &rayMidSlip, &rayMidCliff, &rayLeftStright, &rayLeftJump, &rayLeftSlip,
+                       &rayLeftCliff, &rayRightStright, &rayRightJump, &rayRightSlip, &rayRightCliff}) {
+    Cast(*probe);
+  }
+}
+
 void AutomaticNavigation::Cast(Probe& probe) {
   const engine::Vector3 from = transform()->TransformPoint(probe.origin);
   const engine::Vector3 along = transform()->TransformPoint(probe.origin + probe.direction) - from;
   const bool hit = engine::Physics::Raycast(from, along, hitInfo, rayCastLength, 1 << 20);
   probe.canGo = !hit;
   if (!IS_LOG_OPEN) return;
-  if (hit && hitInfo.collider) engine::Log::Info("probe hit " + hitInfo.collider->gameObject()->name(), this);
+  if (!hit) {
+    engine::DebugLines::DrawRay(from, along.normalized() * 5.0f, engine::Color::yellow());
+    return;
+  }
+  if (hitInfo.collider) engine::Log::Info("probe hit " + hitInfo.collider->gameObject()->name(), this);
+  engine::DebugLines::DrawLine(from, hitInfo.point, engine::Color::red());
 }

@@ -5,8 +5,10 @@
 // - MainCameraTransform: eleven camera presets stepped through with wrap-around, with two
 //   sliders for height and width about the preset.
 // - ZorvGMGoSpecialLevel: the window that starts one of the two test levels ("K_GM_L_AOE",
-//   "K_GM_L_MM") as the first level map of this run only.
-// - AutomaticNavigation: makes its mover jump once, after road speed ÷ 125 seconds of run time.
+//   "K_GM_L_MM") as the first level map of this run only; the choose-game page's developer
+//   button builds it ("UI/GMLevelChoose") under the page and opens it.
+// - AutomaticNavigation: makes its mover jump once, after road speed ÷ 125 seconds of run time;
+//   with IS_LOG_OPEN its twelve probes look every frame and draw their rays as debug lines.
 //
 // Example:
 //   presets->NextCamera();                 // preset 10 -> 0
@@ -14,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
@@ -84,8 +87,13 @@ class ZorvGMGoSpecialLevel : public engine::ComponentOf<ZorvGMGoSpecialLevel> {
   static void DescribeFields(engine::Fields<ZorvGMGoSpecialLevel>& fields);
   static void Messages(engine::MessageTable& table);
 
+  static constexpr std::string_view kTemplate = "UI/GMLevelChoose";
+
   engine::Ref<engine::GameObject> GobjWindows;
 
+  // Under: the level chooser under `parent`, built from its template on first use; null when the
+  // template does not load.
+  static ZorvGMGoSpecialLevel* Under(engine::Transform* parent);
   void ShowChooseLevelWindows();
   void HideChooseLevelWindows();
   void GoToAOEShowLevel();
@@ -134,6 +142,8 @@ class AutomaticNavigation : public engine::ComponentOf<AutomaticNavigation> {
   void RayRightJump() { Cast(rayRightJump); }
   void RayRightSlip() { Cast(rayRightSlip); }
   void RayRightCliff() { Cast(rayRightCliff); }
+  // CastAll: the twelve probes; with IS_LOG_OPEN each frame casts them.
+  void CastAll();
 
  private:
   void Cast(Probe& probe);

@@ -11,8 +11,11 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "engine/platform/Application.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -87,7 +90,26 @@ void WriteFileToLocal::Start() {
   infoall = LoadFile(folder, kFileName).value_or(std::vector<std::string>{});
 }
 
+namespace {
+
+// DebugButton: the button's outline drawn for this frame; true when the mouse went down inside it
+// (the rectangle counts y from the screen's top, the mouse from its bottom).
+bool DebugButton(engine::Rect rect) {
+  engine::DebugLines::DrawScreenRect(rect, engine::Color::white());
+  if (!engine::Input::GetMouseButtonDown(0)) return false;
+  const engine::Vector2 mouse = engine::Input::mousePosition();
+  return rect.Contains({mouse.x, static_cast<float>(engine::Screen::height()) - mouse.y});
+}
+
+}  // namespace
+
+engine::Rect WriteFileToLocal::LoadButtonRect() const {
+  constexpr float kRow = 30.0f;
+  return {10.0f, 10.0f + kRow * static_cast<float>(infoall.size()), 200.0f, kRow};
+}
+
 void WriteFileToLocal::Update() {
+  if (DebugButton(LoadButtonRect())) LoadModel();
   if (!download_ || !download_->IsDone()) return;
   std::shared_ptr<engine::WebRequest> done = std::move(download_);
   if (done->failed()) {
@@ -190,9 +212,17 @@ void TestGenerateV2::ChangePart(std::string_view part, std::string_view piece) {
 // ---- scenes and settings ----
 
 void TestLoadScene::DescribeFields(engine::Fields<TestLoadScene>& fields) { fields.Add("sceneName", &TestLoadScene::sceneName); }
+void TestLoadScene::Update() {
+  if (DebugButton(kButtonRect)) Press();
+}
+
 void TestLoadScene::Press() { (void)engine::SceneManager::LoadScene(sceneName); }
 
 void SceneChanger::DescribeFields(engine::Fields<SceneChanger>& fields) { fields.Add("sceneName", &SceneChanger::sceneName); }
+void SceneChanger::Update() {
+  if (DebugButton(kButtonRect)) Press();
+}
+
 void SceneChanger::Press() { (void)engine::SceneManager::LoadSceneAsync(sceneName, [] {}); }
 
 void TestguideClearPlayerPrefs::Start() {

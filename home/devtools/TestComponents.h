@@ -1,7 +1,8 @@
 // The components and records developers place in test scenes to try one technique each; nothing
-// in the game refers to them, and they exist only in developer builds. The engine has no
-// immediate-mode debug overlay, so each debug button is an operation of its component with the
-// button's caption as a constant (a test scene's MyButton or a test presses it).
+// in the game refers to them, and they exist only in developer builds. Each debug button is drawn
+// every frame as an outline by the engine's debug overlay (engine/render/DebugLines.h, which
+// draws no text: the caption is a constant of the component); a mouse press inside it runs the
+// button's operation, which a test may also call. The test scene "SC_DevTools" holds them.
 //
 // Example (a test scene): {"name": "FileTest", "components": [{"type": "WriteFileToLocal"}]}
 #pragma once
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -43,6 +45,8 @@ class WriteFileToLocal : public engine::ComponentOf<WriteFileToLocal> {
   // CreateModelFile: the downloaded bytes as the model file, when their MD5 is the expected one.
   static bool CreateModelFile(const std::string& folder, const std::vector<std::uint8_t>& bytes, std::string_view md5);
   void LoadModel();
+  // LoadButtonRect: the load button's place, in the row below the file's lines.
+  engine::Rect LoadButtonRect() const;
 
  private:
   std::shared_ptr<engine::WebRequest> download_;
@@ -71,7 +75,9 @@ class TestLoadScene : public engine::ComponentOf<TestLoadScene> {
   ZORV_COMPONENT(TestLoadScene);
   static void DescribeFields(engine::Fields<TestLoadScene>& fields);
   static constexpr std::string_view kButton = "aaa";
+  static constexpr engine::Rect kButtonRect{50, 50, 100, 100};
   std::string sceneName = "SC_Home";
+  void Update() override;
   void Press();
 };
 
@@ -80,7 +86,9 @@ class SceneChanger : public engine::ComponentOf<SceneChanger> {
   ZORV_COMPONENT(SceneChanger);
   static void DescribeFields(engine::Fields<SceneChanger>& fields);
   static constexpr std::string_view kButton = "load";
+  static constexpr engine::Rect kButtonRect{50, 50, 100, 100};
   std::string sceneName = "SC_Home";
+  void Update() override;
   void Press();
 };
 

@@ -105,6 +105,8 @@ class HomeNeighbours {
   virtual void SetisFromDarkModeResult(bool /*from*/) {}
   virtual bool GetisFromGoldCityModeResult() { return false; }
   virtual void SetisFromGoldCityModeResult(bool /*from*/) {}
+  // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
+  // page's mode buttons (the hub starts the pages through the buttons when it holds them).
   virtual void StartGuanQiaMode() { Open("StartGuanQiaMode"); }
   virtual void StartGoldCityMode() { Open("StartGoldCityMode"); }
 

@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "home/hub/HomeNeighbours.h"
+#include "home/widgets/HomeModeButtons.h"
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/widgets/ZorvHomeUiRightBtn.h"
 #include "rewards/Stamina.h"
@@ -328,7 +329,8 @@ void ZorVHomeUiController::GameInitComplete() {
     around.SetisFromDarkModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-    around.StartGuanQiaMode();
+    if (auto* dark = gameObject()->GetComponentInChildren<HomePageQianChong>(true)) dark->StartGuanQiaMode();
+    else around.StartGuanQiaMode();
     clearPending();
   } else if (around.GetisFromGoldCityModeResult()) {
     routeTaken = "gold city";
@@ -336,7 +338,8 @@ void ZorVHomeUiController::GameInitComplete() {
     around.SetisFromGoldCityModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-    around.StartGoldCityMode();
+    if (auto* gold = gameObject()->GetComponentInChildren<HomePageGoldCity>(true)) gold->StartGoldCityMode();
+    else around.StartGoldCityMode();
     clearPending();
   } else {
     routeTaken = "home page";

@@ -137,8 +137,10 @@ TEST_F(HomeHubTest, EachArrivalIsRoutedByTheFirstCaseThatHolds) {
     EXPECT_EQ(Opened("ShowChestPage"), std::string(c.route) == "home page") << c.what << ": chests wait on other routes";
     EXPECT_FALSE(hub->isHaveChestLeft && std::string(c.route) != "home page" && std::string(c.route) != "first visit")
         << c.what;
-    if (std::string(c.route) == "dark mode") {
-      EXPECT_TRUE(Opened("StartGuanQiaMode"));
+    if (std::string(c.route) == "dark mode" || std::string(c.route) == "gold city") {
+      // The home's choose-game page opens the mode page through its mode button.
+      const char* page = std::string(c.route) == "dark mode" ? "DarkPage" : "GoldCityPage";
+      EXPECT_NE(hub->transform()->Find(std::string("ChooseGame/ChooseGame/ModePages/") + page), nullptr) << c.what;
       EXPECT_FALSE(around->fromDark) << "the mark is cleared";
     }
     if (std::string(c.route) == "event ranking") {

@@ -21,6 +21,7 @@
 #include "home/HomeLinks.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/DBSkinOpt.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
 #include "server/net/GameGate.h"
@@ -372,7 +373,11 @@ void VwPart4HomeTips::IniteLoveSignIn() {
   const float x = LoveBannerX(static_cast<int>(GameGate::sharedInstance()->GetResolutionType()));
   engine::GameObject* banner = UiPages::Load(kLoveBanner, transform()->parent(), {x, 0.0f, -2200.0f});
   if (banner != nullptr) {
-    // The love sign-in window belongs to the outfits' pages; a banner without it is shown as it is.
+    if (auto* love = banner->GetComponent<ZorvLoveSinginWindows>()) {
+      love->ShowLanMaWeiWindows(false);
+      engine::Ref<VwPart4HomeTips> self = this;
+      love->SetCallBack([self] { if (self) self->AfterShowLoveSignIn(); });
+    }
     banner->SetActive(true);
     banner->SetName("Love_Market");
     GobjLoveBanner = engine::Ref<engine::GameObject>(banner);

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -123,6 +124,27 @@ TEST_F(HomeTipsTest, TheForcedGuideEndsWithTheFirstHintClickAndAClickWithoutItLe
   EXPECT_FALSE(tips->IsInTipsGuide);
   EXPECT_TRUE(Guides().IsGuideOccured(10102));
   EXPECT_FLOAT_EQ(tips->transform()->localPosition().z, 0.0f);
+}
+
+// The banner carries the love window: the window is told it is the page variant, and its callback
+// brings the banner back after the chest page hid it.
+TEST_F(HomeTipsTest, TheLoveBannerOpensTheLoveWindowWhoseCallbackShowsTheBannerAgain) {
+  engine::GameObject* home = engine::GameObject::Create("HomeUi");
+  tips->transform()->SetParent(home->transform());
+  tips->IniteLoveSignIn();
+  ASSERT_TRUE(tips->GobjLoveBanner);
+  engine::GameObject* banner = tips->GobjLoveBanner.Get();
+  EXPECT_EQ(banner->name(), "Love_Market");
+  EXPECT_EQ(banner->transform()->parent(), home->transform());
+  EXPECT_FLOAT_EQ(banner->transform()->localPosition().z, -2200.0f);
+  EXPECT_TRUE(tips->HaveShowLoving);
+  auto* love = banner->GetComponent<ZorvLoveSinginWindows>();
+  ASSERT_NE(love, nullptr);
+  EXPECT_TRUE(love->GobjHidepanel->activeSelf());
+  ASSERT_TRUE(love->GetLoveHairCallBack);
+  banner->SetActive(false);
+  love->GetLoveHairCallBack();
+  EXPECT_TRUE(banner->activeSelf());
 }
 
 TEST(HomeTipsLayout, TheLoveBannerSitsByScreenClass) {

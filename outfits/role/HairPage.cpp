@@ -25,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/PanelSpring.h"
+#include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
@@ -396,8 +397,9 @@ void HairButtonItem::SetIconUnlockWay() {
   }
   const bool fromTasks = hair.GetWay == HairUnlockWay::NewTask;
   Show(GobjUnlockType, !fromTasks);
-  // The task tree's badges are not in this build: a task-tree hair shows no badge.
-  Show(HuiZhang, false);
+  // A task-tree hair shows its level's badge (hidden when the tree has no such level).
+  if (fromTasks) role_kit::ShowTaskBadge(HuiZhang.Get(), hair.unlockLevel);
+  else Show(HuiZhang, false);
   ShowOwned(false);
   Show(redPoint, false);
   if (!fromTasks) {

@@ -8,11 +8,13 @@
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/RoleUpgradePageInfo.h"
+#include "outfits/role/SkinPurchasePanels.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
 
 void RegisterRoleComponents() {
   engine::ComponentRegistry::RegisterAll<RoleUiController, RoleUiManager, RoleButtonManager, RoleButtonItem,
                                          RoleInfoDetailManager, RoleBuyPageInfo, HairUiManager, HairListWrapContent, HairButtonItem,
-                                         skinscrollManager,
+                                         skinscrollManager, skinitem, SkinFaceItemBasic, MouthItem, EyesItem, skinPurchaseNew,
+                                         skinpurchase,
                                          RoleUpgradePageInfo, ZorvLoveSinginWindows>();
 }

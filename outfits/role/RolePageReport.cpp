@@ -19,12 +19,79 @@
 #include "outfits/role/RoleInfoPanels.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
+#include "outfits/DBSkinOpt.h"
+#include "outfits/role/RoleListParts.h"
+#include "outfits/role/SkinPurchasePanels.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+// TapThroughRewards: the player taps Continue on the reward page until it closes.
+void TapThroughRewards() {
+  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
+  for (int guard = 0; guard < 20 && reveal->pageUI() != nullptr; ++guard) {
+    engine::Loop::Run(180, kFrame);
+    reveal->ContinueOpenTreasureChest();
+    engine::Loop::Run(1, kFrame);
+  }
+}
+
+std::string OwnedSkins() {
+  std::string owned;
+  DBSkinOpt& table = DBSkinOpt::instance();
+  if (const std::vector<LocDBSkin*>* skins = table.getList4Character("c000")) {
+    for (LocDBSkin* skin : *skins) {
+      if (table.checkIsGet(*skin)) owned += (owned.empty() ? "" : ", ") + skin->id;
+    }
+  }
+  return owned;
+}
+
+// ReportSkins: an unowned login-days skin previewed in the purchase panel and the panel closed,
+// then the worn skin's ad mouth got by ads on the panel and worn.
+void ReportSkins(RoleUiManager* page) {
+  skinscrollManager* list = page->skinscrolllManger.Get();
+  if (list == nullptr || list->dicSkinItems.empty()) {
+    std::printf("zorv: role page skins: no skin list\n");
+    return;
+  }
+  for (const auto& [id, cell] : list->dicSkinItems) {
+    if (!cell || cell->DBskin == nullptr || cell->DBskin->isGet || cell->DBskin->costType != "leijiad") continue;
+    cell->OnClick();
+    engine::Loop::Run(20, kFrame);
+    skinPurchaseNew* panel = list->purchasewnd.Get();
+    std::printf("zorv: role page skin %s previewed: %s days, panel %s, get button %s\n", id.c_str(),
+                panel != nullptr && panel->LabLogDays ? panel->LabLogDays->text().c_str() : "?",
+                panel != nullptr && panel->IsMoveIn ? "shown" : "hidden",
+                panel != nullptr && panel->GobjGetitBth && panel->GobjGetitBth->activeSelf() ? "shown" : "hidden");
+    if (panel != nullptr) panel->closePurchase();
+    engine::Loop::Run(20, kFrame);
+    break;
+  }
+  LocDBSkin* worn = DBSkinOpt::instance().getDefSkin("");
+  const std::string before = worn != nullptr ? worn->MouthTextrueID : "none";
+  int ads = 0;
+  if (worn != nullptr && list->CurChooseSkin == worn) {
+    for (const Mouth& mouth : worn->MouthTextrueList) {
+      if (mouth.costtype != "watchad") continue;
+      list->ClickMouthItemCallBack(mouth);
+      skinPurchaseNew* panel = list->purchasewnd.Get();
+      for (int guard = 0; panel != nullptr && guard < mouth.price && worn->MouthTextrueID != mouth.textrueID; ++guard) {
+        panel->ClickWatchAdGetMouth();
+        engine::Loop::Run(40, kFrame);
+        ++ads;
+        TapThroughRewards();
+      }
+      break;
+    }
+  }
+  std::printf("zorv: role page skin worn: %s, mouth %s -> %s after %d ads, skins owned %s\n", worn != nullptr ? worn->id.c_str() : "none",
+              before.c_str(), worn != nullptr ? worn->MouthTextrueID.c_str() : "none", ads, OwnedSkins().c_str());
+}
 
 std::string Owned() {
   std::string owned;
@@ -96,6 +163,10 @@ bool ReportRolePage() {
                 ZorvLoveSinginWindows::GetBoxNameFromReward(love->LoveTempReward).c_str(), love->LoveTempReward.rewardType.c_str(),
                 love->CanGetLoveChest() ? "yes" : "no");
   }
+  ReportSkins(page);
+  std::printf("zorv: role page at the end: characters owned %s, current %s, hair %s, skin %s, mouth %s, %d diamonds\n", Owned().c_str(),
+              roles->GetDefaultCharacter()->characterId.c_str(), worn.c_str(), DBSkinOpt::instance().getDefSkin("")->id.c_str(),
+              roles->GetDefaultCharacterCurMouthTexcture().c_str(), user->GetDiamondCount());
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
   engine::Loop::Run(5, kFrame);
   std::printf("zorv: role page closed: %s\n", controller->page() == nullptr ? "page gone" : "still up");

@@ -96,13 +96,13 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->characterData->characterId, "c000");
   EXPECT_EQ(page->hairUiManager->CharacterData->characterId, "c000");
-  EXPECT_EQ(page->skinscrolllManger->builds, 1);
+  EXPECT_EQ(page->skinscrolllManger->dicSkinItems.size(), 3u);
   // c000 is owned: the level panel shows it, the purchase panel is hidden.
   EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
   EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
   EXPECT_EQ(page->roleInfoDetail->upgradePage->characterId, "c000");
   EXPECT_EQ(RolePageNeighbours::Shared().calls,
-            (std::vector<std::string>{"IniteABTest", "SelectFooterButton 2"}));
+            (std::vector<std::string>{"IniteABTest", "SumTime Body_001", "SelectFooterButton 2"}));
   EXPECT_TRUE(Button(page, 0)->selected());
   EXPECT_EQ(page->diamondCount->text(), std::to_string(User()->GetDiamondCount()));
 

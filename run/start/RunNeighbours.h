@@ -119,7 +119,6 @@ class RunNeighbours {
 
   // ---- popups and scenes ----
   virtual void showBuyStrengthPage() {}
-  virtual void ShowGMLevelChoose() {}
   virtual void ShowPartyInvitePage(int /*guideType*/) {}
   // GoGameScene, GoHomeScene: the scene loader loads the run or the home scene.
   virtual void GoGameScene();
@@ -127,9 +126,6 @@ class RunNeighbours {
 
   // ---- the home screen's buttons ----
   virtual bool NeedShowDarkModeGuide() { return false; }
-  // ShowGuideAndShine: the event (2), dark-mode (3) or gold-city (4) button shows its guide.
-  virtual void ShowGuideAndShine(int /*starGameWay*/) {}
-  virtual void StartGuanQiaMode() {}
   virtual void StartUnlcokItem() {}
 
   // The daily measures of a run's end (ZorvDailyTaskType).

@@ -79,7 +79,8 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
     return nlohmann::json{{"code", good ? "success" : "fail"}, {"msg", good ? "" : "bad signature"}}.dump();
   }
   if (cmd == "oppo_token") return nlohmann::json{{"code", "success"}, {"token", Session()}, {"openId", uid}}.dump();
-  if (otherChannel && (what == "realname" || what == "verified" || what == "userinfo" || what == "eventlog")) {
+  // The real-name queries ("oppo_real" and "vivo_real" among them) answer a verified adult.
+  if (otherChannel && (what == "realname" || what == "real" || what == "verified" || what == "userinfo" || what == "eventlog")) {
     return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
   }
   if (cmd == "xiaomi_realname") return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();

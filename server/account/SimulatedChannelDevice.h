@@ -1,7 +1,8 @@
 // SimulatedChannelDevice: the store channel's SDK as a local simulated device, answering the
 // plug-in commands of the channel bridges: the log-in ("xiaomi_login": an account id of this
-// device and a fresh session), the real-name query ("xiaomi_realname": a verified adult) and the
-// role report ("xiaomi_subroledata"). Offline, the log-in fails as the channel's would.
+// device and a fresh session), the real-name query ("xiaomi_realname", and for the other store
+// channels "<channel>_realname" or "<channel>_real": a verified adult) and the role report
+// ("xiaomi_subroledata"). Offline, the log-in fails as the channel's would.
 //
 // It also signs the ids of its accounts (Proof: HMAC-SHA256 under the channel key, the setting
 // ZORV_CHANNEL_KEY, whose default the local game server shares), which the game server asks for

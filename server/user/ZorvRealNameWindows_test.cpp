@@ -14,6 +14,7 @@
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "server/account/ChannelBridge.h"
 #include "server/account/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/user/UserInfoNeighbours.h"
@@ -46,25 +47,74 @@ class RealNameTest : public ServerClientFixture {
   static GameStatisticsService& Stats() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
   static int Coins() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetCoinCount(); }
 
+  // Pictures: the window's two reward pictures and its coin label, as its template holds them.
+  static void Pictures(ZorvRealNameTipsWindows* window) {
+    if (window->GobjRewardCoin) return;
+    window->GobjRealNameWindows = engine::GameObject::Create("Window");
+    window->GobjRewardWeapon = engine::GameObject::Create("Weapon");
+    window->GobjRewardCoin = engine::GameObject::Create("Coin");
+    window->LabRewardCoinCount = engine::GameObject::Create("Count")->AddComponent<engine::Label>();
+  }
+
   std::shared_ptr<engine::PluginBridge::Plugin> previous;
   ZorvRealNameTipsWindows* window = nullptr;
 };
 
-// This build's weapon table has no weapon 61, so the owner's path is checked on its reward alone.
+// The first verification pays weapon 61, or 5888 coins to a player who already holds it; the
+// window shows which before the player asks.
 TEST_F(RealNameTest, TheFirstVerificationPaysTheWeaponOr5888CoinsOnceAndASecondTryOnlyToasts) {
-  const ZorvReward coins = ZorvRealNameTipsWindows::FirstVerificationReward(true);
-  EXPECT_EQ(coins.rewardType, "q000");
-  EXPECT_EQ(coins.rewardCount, 5888);
-  EXPECT_EQ(ZorvRealNameTipsWindows::FirstVerificationReward(false).rewardType, "W061");
-
-  int succeeded = 0;
-  window->ShowTipsWindows([&] { ++succeeded; }, nullptr);
-  window->ShowRealName();
-  EXPECT_TRUE(Stats().GetAccountIsRealName()) << "a verified answer (adult code 408) flags before the page opens";
+  WeaponService& weapons = *ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  ASSERT_NE(weapons.GetWeaponByWeaponId(ZorvRealNameTipsWindows::RewardWeaponID), nullptr) << "weapon 61 is in the table";
+  for (const bool owned : {false, true}) {
+    SCOPED_TRACE(owned ? "weapon 61 owned" : "weapon 61 not owned");
+    Stats().SetAccountIsRealName(false);
+    if (owned) weapons.SetWeaponToOwn(ZorvRealNameTipsWindows::RewardWeaponID);
+    else weapons.SetWeaponNotToOwn(ZorvRealNameTipsWindows::RewardWeaponID);
+    Pictures(window);
+    const int coinsBefore = Coins();
+    window->ShowTipsWindows(nullptr, nullptr);
+    EXPECT_EQ(window->GobjRewardCoin->activeSelf(), owned);
+    EXPECT_EQ(window->GobjRewardWeapon->activeSelf(), !owned);
+    EXPECT_EQ(window->LabRewardCoinCount->text(), owned ? "5888" : "");
+    window->ShowRealName();
+    EXPECT_TRUE(Stats().GetAccountIsRealName()) << "a verified answer (adult code 408) flags before the page opens";
+    EXPECT_EQ(Coins() - coinsBefore, owned ? 5888 : 0);
+    EXPECT_TRUE(weapons.GetWeaponByWeaponId(ZorvRealNameTipsWindows::RewardWeaponID)->isOwned);
+  }
   window->lastToast.clear();
+  const int coinsBefore = Coins();
   window->ShowTipsWindows(nullptr, nullptr);
   window->ShowRealName();
   EXPECT_EQ(window->lastToast, "已认证，请勿重复认证");
+  EXPECT_EQ(Coins(), coinsBefore);
+}
+
+// The Oppo and vivo queries reach the simulated device; unsigned, the channel refuses them.
+TEST_F(RealNameTest, TheOppoAndVivoAnswersPayOnceTheChannelIsSignedIn) {
+  struct Channel {
+    const char* name;
+    ChannelAccountBridge& bridge;
+    void (ZorvRealNameTipsWindows::*ask)();
+    const char* refusal;
+  };
+  for (const Channel& channel : {Channel{"oppo", OppoSDKManager::Bridge(), &ZorvRealNameTipsWindows::OppoRealName, "oppo_real"},
+                                 Channel{"vivo", VivoSDKManager::Bridge(), &ZorvRealNameTipsWindows::VivoRealName, "Erro"}}) {
+    SCOPED_TRACE(channel.name);
+    Stats().SetAccountIsRealName(false);
+    channel.bridge.ResetForTesting();
+    int failed = 0;
+    window->ShowTipsWindows(nullptr, [&] { ++failed; });
+    (window->*channel.ask)();
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(window->lastToast, std::string("认证失败,请重试\n原因:") + channel.refusal);
+    EXPECT_FALSE(Stats().GetAccountIsRealName());
+    channel.bridge.logIn();
+    int succeeded = 0;
+    window->ShowTipsWindows([&] { ++succeeded; }, nullptr);
+    (window->*channel.ask)();
+    EXPECT_TRUE(Stats().GetAccountIsRealName());
+    channel.bridge.ResetForTesting();
+  }
 }
 
 TEST_F(RealNameTest, AnErrorNumberOfMinusOneIsAFailureThatPaysNothing) {

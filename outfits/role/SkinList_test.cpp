@@ -1,0 +1,440 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/services/ITaskService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "outfits/role/HairPage.h"
+#include "outfits/role/RoleListParts.h"
+#include "outfits/role/RolePageNeighbours.h"
+#include "outfits/role/RoleUiController.h"
+#include "outfits/role/RoleUiManager.h"
+#include "outfits/role/SkinPurchasePanels.h"
+#include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/CurrencySalePopups.h"
+#include "testing/OutfitFixture.h"
+#include "testing/RewardPageKit.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+
+// The task tree of these tests: level 4 gives k008 by task 40, level 5 has a badge but no task of
+// the skin.
+class FakeTaskTree : public ITaskService {
+ public:
+  std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int level) override {
+    if (level == 4) return NewTaskLevelInfo{{"HuiZhang_4", 3}, {{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}}};
+    if (level == 5) return NewTaskLevelInfo{{"HuiZhang_5", 5}, {}};
+    return std::nullopt;
+  }
+  bool GetTaskIsComplete(std::string_view taskId) override { return taskId == complete; }
+  std::string complete;
+};
+
+class FakeChallenges : public RolePageNeighbours {
+ public:
+  ChallengeLevelState GetChallengeLevelState(bool goldCity, int level) override {
+    return goldCity ? goldCityState : level == 3 ? darkState : ChallengeLevelState::LOCK;
+  }
+  ChallengeLevelState darkState = ChallengeLevelState::LOCK;
+  ChallengeLevelState goldCityState = ChallengeLevelState::LOCK;
+};
+
+class SkinListTest : public OutfitFixture {
+ protected:
+  SkinListTest() {
+    Write("skincfg",
+          "h\nk000\tc000\tbody0\t-1\tq000\t0\tBody_001\teyesball0\nk001\tc000\tbody1\t0\tq000\t500\tBody_002\teyesball1\n"
+          "k005\tc000\tbody5\t0\tleijiad\t7\tBody_003\teyesball1\nk006\tc000\tbody6\t0\tlevelmode\t3\tBody_004\teyesball0\n"
+          "k007\tc000\tbody7\t0\tgoldcitymode\t2\tBody_005\teyesball0\nk008\tc000\tbody8\t0\tNewTask\t4\tBody_001\teyesball0\n"
+          "k009\tc000\tbody9\t0\tNewTask\t5\tBody_001\teyesball0\nk100\tc001\tbody100\t-1\tq000\t0\tBody_001\teyesball0\n");
+    Write("MouthData_vessra",
+          "h\nk000\tzui_01\t-1\t0\nk000\tzui_02\twatchad\t3\nk000\tzui_20\tq000\t300\nk000\tzui_21\tpaytimes\t2\n"
+          "k001\tzui_01\t-1\t0\nk001\tzui_03\twatchad\t3\nk005\tzui_01\t-1\t0\nk005\tzui_04\t-1\t0\nk005\tzui_05\t-1\t0\n"
+          "k006\tzui_01\t-1\t0\nk007\tzui_01\t-1\t0\nk008\tzui_01\t-1\t0\nk009\tzui_01\t-1\t0\nk100\tzui_01\t-1\t0\n");
+    UseBuiltAssets();
+    ZorvCommonPopup::messages().clear();
+    root = engine::WidgetRoot::Create();
+    root->gameObject()->AddComponent<engine::Panel>();
+    auto fake = std::make_unique<FakeChallenges>();
+    challenges = fake.get();
+    RolePageNeighbours::Use(std::move(fake));
+    before_ = ServiceFactory::SetServiceCreators(std::nullopt);
+    ServiceFactoryCreators mine = before_.value_or(ServiceFactoryCreators{});
+    mine.taskService = [this] { return &tree; };
+    ServiceFactory::SetServiceCreators(mine);
+  }
+  ~SkinListTest() override {
+    ServiceFactory::SetServiceCreators(before_);
+    MyButton::SetIsFreeze(false);
+    RolePageNeighbours::Use(nullptr);
+    ZorvCommonPopup::messages().clear();
+  }
+
+  RoleUiManager* Open() {
+    UiPages::Load(UiPages::kCommonPopup, root->transform());
+    engine::GameObject* host = engine::GameObject::Create("RoleUi");
+    host->transform()->SetParent(root->transform(), false);
+    controller = host->AddComponent<RoleUiController>();
+    Step();
+    NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
+    Step();
+    page = controller->page();
+    list = page->skinscrolllManger.Get();
+    return page;
+  }
+  skinitem* Cell(const std::string& id) { return list->dicSkinItems.at(id).Get(); }
+  bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+  int ShownMouths() {
+    int shown = 0;
+    for (int i = 0; i < list->MouthParent->transform()->childCount(); ++i) shown += list->MouthParent->transform()->GetChild(i)->gameObject()->activeSelf();
+    return list->GobjMouthList->activeSelf() ? shown : 0;
+  }
+  skinPurchaseNew* Panel() { return list->purchasewnd.Get(); }
+  std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+  void SetLoginDays(int days) { Factory()->GetGameStatisticsService()->GMfuncAddLogInTotalDays(days - Factory()->GetGameStatisticsService()->GetLogInTotalDays()); }
+  void FinishRewards() { engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); }); }
+  ZorvUserInfoServiceImpl* User() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+  std::string GetButtonMethod() { return Panel()->GobjGetitBth->GetComponent<MyButton>()->onClickName; }
+
+  engine::WidgetRoot* root = nullptr;
+  RoleUiController* controller = nullptr;
+  RoleUiManager* page = nullptr;
+  skinscrollManager* list = nullptr;
+  FakeChallenges* challenges = nullptr;
+  FakeTaskTree tree;
+
+ private:
+  std::optional<ServiceFactoryCreators> before_;
+};
+
+TEST_F(SkinListTest, TheListStepsTheCellsMarksTheWornSkinAndListsItsMouths) {
+  SetLoginDays(4);
+  Open();
+  ASSERT_EQ(list->dicSkinItems.size(), 7u);  // c000's skins only
+  EXPECT_EQ(Cell("k005")->transform()->localPosition().y, -88.0f * 2);
+  skinitem* worn = Cell("k000");
+  EXPECT_EQ(list->currentEquip(), worn);
+  EXPECT_EQ(list->currenthighten(), worn);
+  EXPECT_TRUE(Shown(worn->equip) && Shown(worn->highten));
+  EXPECT_EQ(worn->SprBg->spriteName(), skinitem::kOwnedBack);
+  EXPECT_FALSE(Shown(worn->GobjLock));
+  skinitem* days = Cell("k005");
+  EXPECT_EQ(days->SprBg->spriteName(), skinitem::kLockedBack);
+  EXPECT_TRUE(Shown(days->GobjLock));
+  EXPECT_EQ(days->SprCostType->spriteName(), "RiLi_icon");
+  EXPECT_EQ(days->LabPrice->text(), "3");  // 7 days asked, 4 logged in
+  EXPECT_FALSE(Shown(days->GobjNew));
+  EXPECT_EQ(Cell("k006")->SprCostType->spriteName(), "Dark");
+  EXPECT_EQ(Cell("k006")->SprCostType->width(), 55);
+  // The task-tree skins show their level's badge; a level the tree lacks hides it.
+  EXPECT_TRUE(Shown(Cell("k008")->HuiZhang));
+  EXPECT_FALSE(Shown(Cell("k008")->GobjLockType));
+  EXPECT_EQ(Cell("k008")->HuiZhang->transform()->GetChild(1)->gameObject()->GetComponent<engine::Label>()->text(), "03");
+  EXPECT_EQ(Cell("k009")->HuiZhang->transform()->GetChild(0)->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "HuiZhang_5");
+  // The worn skin has four mouths: the list shows them 55 apart, the stored one chosen.
+  EXPECT_EQ(ShownMouths(), 4);
+  auto* third = list->MouthParent->transform()->GetChild(2)->gameObject()->GetComponent<MouthItem>();
+  EXPECT_EQ(third->transform()->localPosition().y, -110.0f);
+  EXPECT_EQ(third->Numberlable->text(), "20");
+  EXPECT_TRUE(Shown(list->MouthParent->transform()->GetChild(0)->gameObject()->GetComponent<MouthItem>()->highten));
+}
+
+TEST_F(SkinListTest, AnUnownedSkinIsPreviewedInThePanelAndClosingReturnsToTheWornOne) {
+  Open();
+  Cell("k001")->OnClick();
+  EXPECT_EQ(list->currenthighten(), Cell("k001"));
+  EXPECT_EQ(list->currentEquip(), Cell("k000"));
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->IsMoveIn);
+  EXPECT_EQ(Panel()->m_data->id, "k001");
+  EXPECT_EQ(ShownMouths(), 0) << "an unowned skin lists no mouths";
+  // A coin skin has no way on this panel: no get button, login, level or badge panel.
+  EXPECT_FALSE(Shown(Panel()->GobjGetitBth) || Shown(Panel()->GobjLogin) || Shown(Panel()->GobjLevelMode) || Shown(Panel()->HuiZhang));
+
+  // Another unowned skin: the panel goes out and comes back with it.
+  Cell("k005")->OnClick();
+  EXPECT_FALSE(Panel()->IsMoveIn);
+  EXPECT_EQ(Panel()->m_data->id, "k001");
+  Step(30);
+  EXPECT_TRUE(Panel()->IsMoveIn);
+  EXPECT_EQ(Panel()->m_data->id, "k005");
+  EXPECT_EQ(Panel()->transform()->localPosition().y, Panel()->savedlocalposition.y);
+
+  // Tapping the highlighted skin again only counts the tap.
+  RolePageNeighbours::Shared().calls.clear();
+  Cell("k005")->OnClick();
+  EXPECT_EQ(RolePageNeighbours::Shared().calls, std::vector<std::string>{"SumTime Body_003"});
+  EXPECT_TRUE(Panel()->IsMoveIn);
+
+  Panel()->closePurchase();
+  Step(30);
+  EXPECT_FALSE(Panel()->IsMoveIn);
+  EXPECT_EQ(Panel()->transform()->localPosition().y, Panel()->savedlocalposition.y - skinPurchaseNew::kHiddenDrop);
+  EXPECT_EQ(list->currenthighten(), Cell("k000"));
+  EXPECT_FALSE(Shown(Cell("k005")->highten));
+  EXPECT_EQ(ShownMouths(), 4);
+  EXPECT_EQ(DBSkinOpt::instance().getDefSkin("")->id, "k000");
+}
+
+TEST_F(SkinListTest, SwitchingToAnOwnedSkinWearsItAndRebuildsTheMouthList) {
+  DBSkinOpt::instance().recordGetSkin("k005", "");
+  Open();
+  Cell("k005")->OnClick();
+  EXPECT_EQ(list->currentEquip(), Cell("k005"));
+  EXPECT_FALSE(Shown(Cell("k000")->equip));
+  EXPECT_EQ(DBSkinOpt::instance().getDefSkin("")->id, "k005");
+  EXPECT_EQ(Roles()->GetDefaultCharacterCurMouthTexcture(), "zui_01");
+  EXPECT_EQ(ShownMouths(), 3);
+  EXPECT_EQ(Panel(), nullptr) << "an owned skin opens no panel";
+  // An owned mouth becomes the skin's current mouth.
+  list->MouthParent->transform()->GetChild(2)->gameObject()->GetComponent<MouthItem>()->Click();
+  EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k005")), "zui_05");
+  EXPECT_EQ(Roles()->GetDefaultCharacterCurMouthTexcture(), "zui_05");
+  EXPECT_TRUE(Shown(list->MouthParent->transform()->GetChild(2)->gameObject()->GetComponent<MouthItem>()->highten));
+  EXPECT_FALSE(Shown(list->MouthParent->transform()->GetChild(0)->gameObject()->GetComponent<MouthItem>()->highten));
+}
+
+TEST_F(SkinListTest, TheWaysOfASkinOnThePanel) {
+  struct Case {
+    const char* skin;
+    int days;
+    ChallengeLevelState dark, gold;
+    std::string completeTask;
+    bool getButton, login, level, badge;
+    const char* method;
+  };
+  const Case cases[] = {
+      {"k005", 7, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", true, false, false, false, "Getit"},
+      {"k005", 9, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", true, false, false, false, "Getit"},
+      {"k005", 6, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", false, true, false, false, "Getit"},
+      {"k006", 0, ChallengeLevelState::COMPLETED, ChallengeLevelState::LOCK, "", true, false, false, false, "SkinToDark"},
+      {"k006", 0, ChallengeLevelState::PASS, ChallengeLevelState::LOCK, "", false, false, true, false, "SkinToDark"},
+      {"k007", 0, ChallengeLevelState::LOCK, ChallengeLevelState::UNLOCK, "", false, false, true, false, "SkinToGoldCity"},
+      {"k007", 0, ChallengeLevelState::LOCK, ChallengeLevelState::COMPLETED, "", true, false, false, false, "SkinToGoldCity"},
+      {"k008", 0, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", false, false, false, true, nullptr},
+      // A complete task's skin after a dark skin: the get button is its own, not the dark one's.
+      {"k008", 0, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "40", true, false, false, false, "Getit"},
+  };
+  Open();
+  Cell("k006")->OnClick();
+  skinPurchaseNew* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.skin) + " days " + std::to_string(c.days) + " task " + c.completeTask);
+    SetLoginDays(c.days);
+    challenges->darkState = c.dark;
+    challenges->goldCityState = c.gold;
+    tree.complete = c.completeTask;
+    panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k006"));  // the skin shown before
+    panel->setData(DBSkinOpt::instance().getLocDBSkinByKey(c.skin));
+    EXPECT_EQ(Shown(panel->GobjGetitBth), c.getButton);
+    EXPECT_EQ(Shown(panel->GobjLogin), c.login);
+    EXPECT_EQ(Shown(panel->GobjLevelMode), c.level);
+    EXPECT_EQ(Shown(panel->HuiZhang), c.badge);
+    EXPECT_FALSE(Shown(panel->GobjMouthInfo));
+    if (c.method != nullptr) {
+      EXPECT_EQ(GetButtonMethod(), c.method);
+      if (c.getButton && std::string(c.method) == "Getit") {
+        EXPECT_EQ(panel->GetItLab->text(), Language("GET_IT"));
+      }
+    }
+  }
+  // Six of seven days: the label joins them and the bar stands at 6 / 7.
+  SetLoginDays(6);
+  panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k005"));
+  EXPECT_EQ(panel->LabLoginPrice->text(), "6 / 7 " + Language("DAYS"));
+  EXPECT_FLOAT_EQ(panel->SliLogJindu->value(), 6.0f / 7.0f);
+  // A task-tree skin not yet got tells its badge.
+  tree.complete.clear();
+  panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k008"));
+  EXPECT_NE(panel->LabHuiZhangMiaoShu->text().find("03"), std::string::npos) << panel->LabHuiZhangMiaoShu->text();
+  // A gold-city level shows in the level panel with its mode's name.
+  panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k007"));
+  EXPECT_EQ(panel->LabLevelNum->text(), Language("GOLDCITYMODE") + " 2");
+}
+
+TEST_F(SkinListTest, TheGetButtonGrantsOnceThroughTheRewardPageAndWearsTheSkin) {
+  SetLoginDays(7);
+  Open();
+  Cell("k005")->OnClick();
+  ASSERT_TRUE(Shown(Panel()->GobjGetitBth));
+  Panel()->GobjGetitBth->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(Panel()->GobjGetitBth->GetComponent<engine::Collider>()->enabled());
+  Panel()->GobjGetitBth->GetComponent<MyButton>()->SendMessage();  // a second tap in the same frame
+  Step(5);
+  EXPECT_TRUE(DBSkinOpt::instance().isGetInRecord("k005", ""));
+  FinishRewards();
+  EXPECT_EQ(chestPlayingUIManager::Shared()->pageUI(), nullptr);
+  EXPECT_EQ(DBSkinOpt::instance().getDefSkin("")->id, "k005");
+  EXPECT_EQ(list->currentEquip(), Cell("k005"));
+  EXPECT_TRUE(Shown(Cell("k005")->equip));
+  EXPECT_FALSE(Shown(Cell("k000")->equip));
+  EXPECT_EQ(Cell("k005")->SprBg->spriteName(), skinitem::kOwnedBack);
+  EXPECT_FALSE(Panel()->IsMoveIn);
+  EXPECT_EQ(ShownMouths(), 3);
+  int owned = 0, total = 0;
+  DBSkinOpt::instance().getSkinCount(owned, total);
+  EXPECT_EQ(owned, 2) << "granted once";
+}
+
+TEST_F(SkinListTest, TheDarkModeButtonOpensItsPageOnTheLevelAndClosesTheRolePage) {
+  challenges->darkState = ChallengeLevelState::COMPLETED;
+  Open();
+  Cell("k006")->OnClick();
+  Panel()->GobjGetitBth->GetComponent<MyButton>()->SendMessage();
+  Step();
+  engine::GameObject* dark = engine::GameObject::Find("DarkPage");
+  ASSERT_NE(dark, nullptr);
+  EXPECT_EQ(dark->transform()->parent(), root->transform());
+  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "ResetDarkList 3");
+  EXPECT_EQ(controller->page(), nullptr);
+}
+
+TEST_F(SkinListTest, MouthsForCoinsAdsAndPayments) {
+  Open();
+  auto mouthCell = [this](int i) { return list->MouthParent->transform()->GetChild(i)->gameObject()->GetComponent<MouthItem>(); };
+  // An unowned mouth is previewed and opens the panel; the stored mouth stays.
+  User()->AddCoinCount(250 - User()->GetCoinCount());
+  mouthCell(2)->Click();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Panel()->mouth->textrueID, "zui_20");
+  EXPECT_EQ(list->CurChooseMouth, "zui_20");
+  EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k000")), "zui_01");
+  EXPECT_TRUE(Shown(Panel()->GobjGetMouthBtn));
+  EXPECT_EQ(Panel()->LabMouthPrice->text(), "300");
+  EXPECT_EQ(Panel()->BuyFaceItemCostType->spriteName(), "Player_Icon_Coins_Big");
+  // 300 coins with 250 held: the coin sale pop-up for the 50 missing, nothing taken.
+  Panel()->ClickGetMouth();
+  auto* sale = Panel()->GetComponentInChildren<PopupCoinSale>(true);
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->NeedCurrency, 50);
+  EXPECT_EQ(User()->GetCoinCount(), 250);
+  engine::Object::Destroy(sale->gameObject());
+  // With the coins: taken, granted on the reward page, then worn.
+  User()->AddCoinCount(100);
+  Panel()->ClickGetMouth();
+  Step(5);
+  EXPECT_EQ(User()->GetCoinCount(), 50);
+  FinishRewards();
+  EXPECT_TRUE(User()->GetMouthIsOwn("zui_20", "q000"));
+  EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k000")), "zui_20");
+
+  // An ad mouth: each ad adds one to its count (which starts at 1); at its price it is granted.
+  mouthCell(1)->Click();
+  EXPECT_EQ(Panel()->mouth->textrueID, "zui_02");
+  EXPECT_EQ(Panel()->LabPayTimes->text(), "1 / 3");
+  EXPECT_TRUE(Shown(Panel()->GobjADGetMouthBtn));
+  Panel()->ClickWatchAdGetMouth();
+  EXPECT_TRUE(MyButton::isFreeze());
+  Step(60);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(Panel()->LabPayTimes->text(), "2 / 3");
+  EXPECT_FALSE(User()->GetMouthIsOwn("zui_02", "watchad"));
+  Panel()->ClickWatchAdGetMouth();
+  Step(60);
+  FinishRewards();
+  EXPECT_TRUE(User()->GetMouthIsOwn("zui_02", "watchad"));
+  EXPECT_EQ(Roles()->GetDefaultCharacterCurMouthTexcture(), "zui_02");
+
+  // A payments mouth: nothing below its count, granted once the payments reach it.
+  User()->AddUserPayTimes(1);
+  mouthCell(3)->Click();
+  Panel()->ClickGetMouth();
+  Step(5);
+  EXPECT_FALSE(User()->GetMouthIsOwn("zui_21", "paytimes"));
+  User()->AddUserPayTimes(1);
+  Panel()->ClickGetMouth();
+  Step(5);
+  FinishRewards();
+  EXPECT_TRUE(User()->GetMouthIsOwn("zui_21", "paytimes"));
+}
+
+TEST_F(SkinListTest, WithoutPaymentsAnUnownedSkinGivesTheToastAndAMouthOnlyItsPreview) {
+  GameGate* gate = GameGate::sharedInstance();
+  gate->ApplyServerInfo(*SvInfo::FromJson(R"({"feeand":3})"));
+  ASSERT_FALSE(gate->CanPay());
+  Open();
+  Cell("k001")->OnClick();
+  EXPECT_EQ(list->currenthighten(), Cell("k001")) << "still previewed";
+  EXPECT_EQ(Panel(), nullptr);
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_TRUE(popups->simplePopupContiner->activeSelf());
+  EXPECT_EQ(popups->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(),
+            Language("Role_NotGetSkin_Tips"));
+  Cell("k000")->OnClick();
+  list->MouthParent->transform()->GetChild(1)->gameObject()->GetComponent<MouthItem>()->Click();
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(list->CurChooseMouth, "zui_02");
+  EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k000")), "zui_01");
+  gate->_svdata.reset();
+}
+
+TEST_F(SkinListTest, TheHairListOpeningClosesOnlyAShownPanel) {
+  Open();
+  Cell("k001")->OnClick();
+  Step();
+  int cancels = 0;
+  Panel()->call4Cancel = [&cancels] { ++cancels; };
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::OPEN_HAIRPAGE_CLOSE_PURCHASE);
+  EXPECT_EQ(cancels, 1);
+  Panel()->moveOut(nullptr);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::OPEN_HAIRPAGE_CLOSE_PURCHASE);
+  EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(SkinListTest, TheOlderPanelSellsForCoinsAndSendsAGemShortfallToBilling) {
+  Open();
+  engine::GameObject* made = UiPages::Load("UI/skinpurchase", page->transform());
+  ASSERT_NE(made, nullptr);
+  auto* older = made->GetComponent<skinpurchase>();
+  LocDBSkin* granted = nullptr;
+  older->init([&granted](LocDBSkin* skin) { granted = skin; }, nullptr);
+  older->setData(DBSkinOpt::instance().getLocDBSkinByKey("k001"));
+  EXPECT_EQ(older->labVal->text(), "500");
+  User()->AddCoinCount(600 - User()->GetCoinCount());
+  older->OnClick2Get();
+  EXPECT_EQ(User()->GetCoinCount(), 100);
+  EXPECT_EQ(older->success, 1);
+  FinishRewards();
+  ASSERT_NE(granted, nullptr);
+  EXPECT_EQ(granted->id, "k001");
+
+  LocDBSkin gems = *DBSkinOpt::instance().getLocDBSkinByKey("k001");
+  gems.costType = "q001";
+  older->setData(&gems);
+  User()->AddDiamondCount(-User()->GetDiamondCount(), false);
+  older->OnClick2Get();
+  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "PurchaseDiamondShort 500 7");
+}
+
+TEST_F(SkinListTest, ATaskTreeHairShowsItsLevelsBadge) {
+  Write("HairDataNeiGou", "h\nh00_0\ti\tc00_h00\t0\t0\t0\t-1\tTrue\tNOTYPE\t0\t5\nh09_0\ti\tc00_h09\t16\t4\t0\t-1\tFalse\tNOTYPE\t0\t5\n");
+  Open();
+  HairButtonItem* badgeHair = nullptr;
+  for (HairButtonItem* button : page->hairUiManager->buttons()) {
+    if (button->itemHairId == "h09_0") badgeHair = button;
+  }
+  ASSERT_NE(badgeHair, nullptr);
+  EXPECT_TRUE(Shown(badgeHair->HuiZhang));
+  EXPECT_EQ(badgeHair->HuiZhang->transform()->GetChild(1)->gameObject()->GetComponent<engine::Label>()->text(), "03");
+}
+
+}  // namespace

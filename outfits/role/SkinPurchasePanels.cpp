@@ -1,0 +1,669 @@
+#include "outfits/role/SkinPurchasePanels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "core/AudioService.h"
+#include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/ZorvReward.h"
+#include "engine/date/NumberFormat.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "outfits/DBSkinOpt.h"
+#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/role/RoleListParts.h"
+#include "outfits/role/RolePageNeighbours.h"
+#include "rewards/AdSequence.h"
+#include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "shop/CurrencySalePopups.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+void Play(std::string_view sound) {
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
+}
+// Replay: a sound restarted when it is playing already.
+void Replay(std::string_view sound) {
+  if (AudioService* audio = Factory()->GetAudioService()) {
+    audio->StopAudio(sound);
+    audio->PlaytAudio(sound, 1.0f);
+  }
+}
+std::string WithArgument(std::string text, std::string_view value) {
+  if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+// Number: a table value as the player reads it ("7" for 7.0).
+std::string Number(float value) {
+  return value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : engine::NumberFormat::Format(value, "G");
+}
+ResolutionType Resolution() {
+  GameGate* gate = GameGate::sharedInstance();
+  return gate != nullptr ? gate->GetResolutionType() : ResolutionType::iphone;
+}
+engine::GameObject* Child(engine::Transform* root, std::string_view path) {
+  engine::Transform* found = root->Find(path);
+  return found != nullptr ? found->gameObject() : nullptr;
+}
+template <class T>
+T* ChildComponent(engine::Transform* root, std::string_view path) {
+  engine::GameObject* found = Child(root, path);
+  return found != nullptr ? found->GetComponent<T>() : nullptr;
+}
+void EnableCollider(const engine::Ref<engine::GameObject>& object, bool enabled) {
+  if (!object) return;
+  if (auto* collider = object->GetComponent<engine::Collider>()) collider->SetEnabled(enabled);
+}
+bool ColliderEnabled(const engine::Ref<engine::GameObject>& object) {
+  auto* collider = object ? object->GetComponent<engine::Collider>() : nullptr;
+  return collider == nullptr || collider->enabled();
+}
+
+// PlacePanel: the placement both panels share: x 0, the device's own adjustments, then the shown
+// place remembered and the panel put 1000 below it. `padCloseX`: the close control's x on the
+// tablets (none: moved by `padCloseShift` instead).
+engine::Vector3 PlacePanel(engine::Transform* panel, std::optional<float> padCloseX, float padCloseShift) {
+  engine::Vector3 at = panel->localPosition();
+  panel->SetLocalPosition({0.0f, at.y, at.z});
+  engine::Transform* close = panel->Find("close");
+  auto shiftClose = [close](float by) {
+    if (close == nullptr) return;
+    const engine::Vector3 p = close->localPosition();
+    close->SetLocalPosition({p.x + by, p.y, p.z});
+  };
+  switch (Resolution()) {
+    case ResolutionType::Samsun:
+    case ResolutionType::iPX: panel->SetLocalPosition({0.0f, 20.0f, 0.0f}); break;
+    case ResolutionType::iPad:
+    case ResolutionType::iPadPro:
+      if (padCloseX && close != nullptr) {
+        const engine::Vector3 p = close->localPosition();
+        close->SetLocalPosition({*padCloseX, p.y, p.z});
+      } else {
+        shiftClose(padCloseShift);
+      }
+      break;
+    case ResolutionType::Gpad: shiftClose(36.0f); break;
+    case ResolutionType::Other1: shiftClose(22.0f); break;
+    case ResolutionType::Other2: shiftClose(18.0f); break;
+    default: break;
+  }
+  const engine::Vector3 shown = panel->localPosition();
+  panel->SetLocalPosition({shown.x, shown.y - skinPurchaseNew::kHiddenDrop, shown.z});
+  return shown;
+}
+
+// SlidePanel: a 0.2 s ease-out-sine slide of `panel` to `target`; `callback` at the start or the end.
+engine::Tween SlidePanel(engine::Tween& running, engine::Transform* panel, engine::Vector3 target, std::function<void()> callback,
+                         bool callbackAtStart) {
+  running.Kill();
+  if (callbackAtStart && callback) callback();
+  engine::Ref<engine::Transform> held = panel;
+  const engine::Vector3 from = panel->localPosition();
+  auto progress = std::make_shared<float>(0.0f);
+  engine::Tween tween = engine::Tween::To<float>([progress] { return *progress; },
+                                                 [held, from, target, progress](float t) {
+                                                   *progress = t;
+                                                   if (!held) return;
+                                                   const float eased = std::sin(t * std::numbers::pi_v<float> * 0.5f);
+                                                   held->SetLocalPosition(from + (target - from) * eased);
+                                                 },
+                                                 1.0f, skinPurchaseNew::kMoveSeconds);
+  tween.SetEase(engine::Ease::Linear);
+  if (!callbackAtStart && callback) tween.OnComplete(std::move(callback));
+  return tween;
+}
+
+// GrantOnRewardPage: one item on the reward page (which grants it as it shows), then `closed`.
+void GrantOnRewardPage(const std::string& id, std::function<void()> closed) {
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{id, 1}, std::move(closed), GetRewardWay::Normal);
+}
+}  // namespace
+
+// ---- skinPurchaseNew ----
+
+void skinPurchaseNew::DescribeFields(engine::Fields<skinPurchaseNew>& fields) { fields.Add("DarkSkinLevel", &skinPurchaseNew::DarkSkinLevel); }
+
+void skinPurchaseNew::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, Getit));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, SkinToDark));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, SkinToGoldCity));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, ClickGetMouth));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, ClickWatchAdGetMouth));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, closePurchase));
+  table.Add(ZORV_MESSAGE(skinPurchaseNew, OpenHairPageCallBack));
+}
+
+void skinPurchaseNew::Awake() { FindProprety(); }
+
+void skinPurchaseNew::Start() {
+  NotificationCenter::DefaultCenter()->AddObserver(this, ZorVNotificationConstant::OPEN_HAIRPAGE_CLOSE_PURCHASE);
+}
+
+void skinPurchaseNew::OnDestroy() {
+  move_.Kill();
+  NotificationCenter::DefaultCenter()->RemoveObserver(this, ZorVNotificationConstant::OPEN_HAIRPAGE_CLOSE_PURCHASE);
+}
+
+void skinPurchaseNew::FindProprety() {
+  if (bound_) return;
+  bound_ = true;
+  engine::Transform* t = transform();
+  GobjLogin = Child(t, "LoginDay");
+  SliLogJindu = ChildComponent<engine::Slider>(t, "LoginDay/line");
+  LabLoginPrice = ChildComponent<engine::Label>(t, "LoginDay/line/needlogday");
+  LabLogDays = ChildComponent<engine::Label>(t, "LoginDay/line/tumb/TotalLogDay");
+  LabMiaoShu = ChildComponent<engine::Label>(t, "LoginDay/Miaoshu");
+  GobjGetitBth = Child(t, "BuyButton (1)");
+  AdIcon = Child(t, "BuyButton (1)/icon");
+  GetItLab = ChildComponent<engine::Label>(t, "BuyButton (1)/1_price");
+  GobjLevelMode = Child(t, "LevelModel");
+  LabLevelNum = ChildComponent<engine::Label>(t, "LevelModel/tittle");
+  GobjMouthInfo = Child(t, "mouthInfo");
+  GobjADGetMouthBtn = Child(t, "mouthInfo/WhatchAD");
+  GobjGetMouthBtn = Child(t, "mouthInfo/BuyDaim");
+  LabMouthPrice = ChildComponent<engine::Label>(t, "mouthInfo/BuyDaim/1_price");
+  BuyFaceItemCostType = ChildComponent<engine::AtlasSprite>(t, "mouthInfo/BuyDaim/icon");
+  GobjMouthJindu = Child(t, "mouthInfo/jindu");
+  SliMouthJindu = ChildComponent<engine::Slider>(t, "mouthInfo/jindu/line");
+  LabPayTimes = ChildComponent<engine::Label>(t, "mouthInfo/jindu/line/tumb/TotalLogDay");
+  mouthInfo = ChildComponent<engine::Label>(t, "mouthInfo/Miaoshu");
+  HuiZhang = Child(t, "3_huizhang");
+  LabHuiZhangMiaoShu = ChildComponent<engine::Label>(t, "3_huizhang/Miaoshu");
+}
+
+void skinPurchaseNew::init(std::function<void(LocDBSkin*)> okay, std::function<void()> cancel) {
+  FindProprety();
+  call4Okey = std::move(okay);
+  call4Cancel = std::move(cancel);
+  savedlocalposition = PlacePanel(transform(), 386.0f, 0.0f);
+  isCostRMB = isCostGold = isCostGem = isCostWathAD = isLeijiWathAD = isLevelMode = false;
+}
+
+void skinPurchaseNew::MoveTo(engine::Vector3 target, std::function<void()> callback, bool callbackAtStart) {
+  move_ = SlidePanel(move_, transform(), target, std::move(callback), callbackAtStart);
+}
+
+void skinPurchaseNew::moveIn(std::function<void()> callback) {
+  IsMoveIn = true;
+  MoveTo(savedlocalposition, std::move(callback), false);
+}
+
+void skinPurchaseNew::moveOut(std::function<void()> callback) {
+  IsMoveIn = false;
+  MoveTo(savedlocalposition - engine::Vector3{0.0f, kHiddenDrop, 0.0f}, std::move(callback), false);
+}
+
+void skinPurchaseNew::setData(LocDBSkin* skin) {
+  m_data = skin;
+  mouth.reset();
+  if (skin == nullptr) return;
+  const std::string& cost = skin->costType;
+  isCostGold = cost == "q000";
+  isCostGem = cost == "q001";
+  isCostRMB = cost == "q002";
+  isCostWathAD = cost == "watchad";
+  isLeijiWathAD = cost == "leijiad";
+  isLevelMode = cost == "levelmode";
+  isGoldCityMode = cost == "goldcitymode";
+  isNewTask = cost == "NewTask";
+  bool canGet = false;
+  if (isLeijiWathAD) canGet = LoginDaysWay(*skin);
+  else if (isLevelMode) canGet = ChallengeWay(*skin, false);
+  else if (isGoldCityMode) canGet = ChallengeWay(*skin, true);
+  else if (isNewTask) canGet = TaskTreeWay(*skin);
+  EnableCollider(GobjGetitBth, true);
+  Show(GobjGetitBth, canGet);
+  if (canGet) {
+    RolePageNeighbours::Shared().LogEvent("unlock_item", "skin", 1);
+    Show(GobjLogin, false);
+  } else {
+    Show(GobjLogin, isLeijiWathAD);
+  }
+  // The level panel serves gold-city skins as it serves dark-mode ones.
+  Show(GobjLevelMode, (isLevelMode || isGoldCityMode) && !canGet);
+  Show(HuiZhang, isNewTask && !canGet);
+  Show(GobjMouthInfo, false);
+  Show(AdIcon, canGet && !isLevelMode);
+  if (isLeijiWathAD || isCostWathAD) Show(AdIcon, false);
+  if (LabMiaoShu) LabMiaoShu->SetOverflow(GameLanguageIP::isAR() ? engine::Overflow::ResizeFreely : engine::Overflow::ResizeHeight);
+}
+
+void skinPurchaseNew::SetGetButton(std::string_view textKey, std::string_view method) {
+  SetText(GetItLab, Text(textKey));
+  if (!GobjGetitBth) return;
+  if (auto* button = GobjGetitBth->GetComponent<MyButton>()) button->onClickName = std::string(method);
+}
+
+bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
+  const int days = Factory()->GetGameStatisticsService()->GetLogInTotalDays();
+  const bool canGet = skin.costVal <= static_cast<float>(days);
+  SetGetButton("GET_IT", "Getit");
+  if (!canGet) {
+    const std::string need = Number(skin.costVal);
+    SetText(LabLoginPrice, GameLanguageIP::isAR() ? Text("DAYS") + " " + need + " / " + std::to_string(days)
+                                                  : std::to_string(days) + " / " + need + " " + Text("DAYS"));
+    SetText(LabLogDays, std::to_string(days));
+    if (SliLogJindu) SliLogJindu->SetValue(std::min(static_cast<float>(days) / skin.costVal, 1.0f));
+  }
+  return canGet;
+}
+
+bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
+  const int level = static_cast<int>(skin.costVal);
+  const bool canGet = RolePageNeighbours::Shared().GetChallengeLevelState(goldCity, level) == ChallengeLevelState::COMPLETED;
+  SetGetButton("Equipement_UnlockTypeTips_ClickToGO", goldCity ? "SkinToGoldCity" : "SkinToDark");
+  DarkSkinLevel = level;
+  if (!canGet) {
+    const std::string mode = Text(goldCity ? "GOLDCITYMODE" : "LEVELMODE");
+    const std::string number = Number(skin.costVal);
+    SetText(LabLevelNum, GameLanguageIP::isAR() ? number + " " + mode : mode + " " + number);
+  }
+  return canGet;
+}
+
+bool skinPurchaseNew::TaskTreeWay(const LocDBSkin& skin) {
+  const std::optional<NewTaskLevelInfo> level = role_kit::TaskTreeLevel(static_cast<int>(skin.costVal));
+  if (!level) {
+    Show(HuiZhang, false);
+    return false;
+  }
+  bool canGet = false;
+  ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
+  for (const NewTaskInfo& task : level->TaskInfos) {
+    if (task.Reward.rewardType != skin.id) continue;
+    canGet = tasks != nullptr && tasks->GetTaskIsComplete(std::to_string(task.index));
+    break;
+  }
+  if (canGet) {
+    // A complete task's skin is got here: the get button must not keep the skin shown before.
+    SetGetButton("GET_IT", "Getit");
+    return true;
+  }
+  role_kit::ShowTaskBadge(HuiZhang.Get(), static_cast<int>(skin.costVal));
+  const std::string index = engine::NumberFormat::Format(level->HuiZhangInfo.Index, "D2");
+  SetText(LabHuiZhangMiaoShu, WithArgument(Text("NewTaskGetSkinTips"), index));
+  return false;
+}
+
+void skinPurchaseNew::Getit() {
+  if (m_data == nullptr || !ColliderEnabled(GobjGetitBth)) return;  // a second tap of one grant
+  if (!isLevelMode) {
+    RolePageNeighbours& log = RolePageNeighbours::Shared();
+    log.LogEvent("WatchAD_GetSkin", "true", 1);
+    log.LogEvent("WatchAD_GetSkinDetail", m_data->id, 1);
+    // The attribution service has no call in this system; its event is only recorded.
+    log.LogEvent("Attribution_GetSkinByAD", m_data->id, 1);
+  }
+  ReaLGetit();
+}
+
+void skinPurchaseNew::ReaLGetitFromAD() { Getit(); }
+
+void skinPurchaseNew::ReaLGetit() {
+  HasSkin();
+  Replay("SFX_Window_Inform");
+  Replay("SFX_F_GetChest");
+}
+
+void skinPurchaseNew::HasSkin() {
+  EnableCollider(GobjGetitBth, false);
+  if (m_data == nullptr) return;
+  engine::Ref<skinPurchaseNew> self = this;
+  LocDBSkin* skin = m_data;
+  GrantOnRewardPage(skin->id, [self, skin] {
+    if (self && self->call4Okey) self->call4Okey(skin);
+  });
+}
+
+void skinPurchaseNew::OpenChallengePage(bool goldCity) {
+  Play("SFX_Window_Inform");
+  engine::Transform* at = transform();
+  for (int up = 0; up < 3 && at->parent() != nullptr; ++up) at = at->parent();
+  engine::GameObject* page = UiPages::Load(goldCity ? kGoldCityPage : kDarkPage, at);
+  if (page != nullptr) {
+    page->transform()->SetLocalScale(engine::Vector3::one());
+    page->transform()->SetLocalRotation(engine::Quaternion::identity());
+    page->SetActive(true);
+    page->SetName(goldCity ? "GoldCityPage" : "DarkPage");
+    RolePageNeighbours::Shared().ResetDarkList(page, goldCity, DarkSkinLevel);
+  }
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
+}
+
+void skinPurchaseNew::SkinToDark() { OpenChallengePage(false); }
+void skinPurchaseNew::SkinToGoldCity() { OpenChallengePage(true); }
+
+void skinPurchaseNew::SetMouth(const Mouth& shown, std::function<void(const Mouth&)> success) {
+  mouth = shown;
+  m_data = nullptr;
+  GetMouthSuccessCallBack = std::move(success);
+  ShowFaceItemInfo(shown.costtype, shown.UserCollect(), shown.price, shown.GetWayTips());
+}
+
+void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, int price, std::string_view tipsKey) {
+  const bool ads = costType == "watchad";
+  if (ads) {
+    if (collect < price) {
+      SetText(LabPayTimes, std::to_string(collect) + " / " + std::to_string(price));
+      if (SliMouthJindu) SliMouthJindu->SetValue(price > 0 ? static_cast<float>(collect) / static_cast<float>(price) : 1.0f);
+    }
+  } else {
+    SetText(LabMouthPrice, std::to_string(price));
+    if (BuyFaceItemCostType) {
+      BuyFaceItemCostType->SetSpriteName(costType == "q000" ? "Player_Icon_Coins_Big" : costType == "q001" ? "Player_Icon_Gems_Big" : "");
+    }
+  }
+  Show(GobjMouthJindu, ads);
+  Show(GobjADGetMouthBtn, ads);
+  Show(GobjGetMouthBtn, !ads);
+  SetText(mouthInfo, WithArgument(tipsKey.empty() ? std::string() : Text(tipsKey), std::to_string(price)));
+  Show(GobjMouthInfo, true);
+  Show(HuiZhang, false);
+  Show(GobjLogin, false);
+  Show(GobjLevelMode, false);
+  Show(GobjGetitBth, false);
+}
+
+void skinPurchaseNew::ClickGetMouth() {
+  if (!mouth) return;
+  const int collect = mouth->UserCollect();
+  const int price = mouth->price;
+  const std::string& cost = mouth->costtype;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  if (collect >= price) {
+    if (cost == "q000") user->AddCoinCount(-price);
+    else if (cost == "q001") user->AddDiamondCount(-price, true);
+    else if (cost != "paytimes") return;  // a "paytimes" style is earned by the payments alone
+    GrantMouth();
+    return;
+  }
+  if (cost != "q000" && cost != "q001") return;
+  Play("SFX_Window_Inform");
+  OpenCurrencySale(cost == "q000", price - collect);
+}
+
+void skinPurchaseNew::GrantMouth() {
+  if (!mouth) return;
+  engine::Ref<skinPurchaseNew> self = this;
+  const Mouth granted = *mouth;
+  GrantOnRewardPage(granted.textrueID, [self, granted] {
+    if (self && self->GetMouthSuccessCallBack) self->GetMouthSuccessCallBack(granted);
+  });
+}
+
+void skinPurchaseNew::OpenCurrencySale(bool coins, int shortfall) {
+  engine::GameObject* popup = UiPages::Load(coins ? kCoinSale : kDiamondSale, transform(), {0.0f, 0.0f, -3500.0f});
+  if (popup == nullptr) return;  // logged by the loader
+  popup->transform()->SetLocalScale(engine::Vector3::one());
+  popup->transform()->SetLocalRotation(engine::Quaternion::identity());
+  CurrencySalePopupBase* sale = coins ? static_cast<CurrencySalePopupBase*>(popup->GetComponent<PopupCoinSale>())
+                                      : static_cast<CurrencySalePopupBase*>(popup->GetComponent<PopupDiamondsSale>());
+  if (sale == nullptr) {
+    engine::Log::Warning("skin panel: the currency sale pop-up carries no sale component", this);
+    return;
+  }
+  sale->PopupCurrencySaleWindow(shortfall, nullptr, nullptr);
+}
+
+void skinPurchaseNew::ClickWatchAdGetMouth() {
+  if (!mouth || mouth->costtype != "watchad") return;
+  if (mouth->UserCollect() >= mouth->price) {
+    GrantMouth();
+    return;
+  }
+  engine::Ref<skinPurchaseNew> self = this;
+  WatchAD([self] {
+    if (self) self->WatchAdSuccess();
+  });
+}
+
+void skinPurchaseNew::WatchAdSuccess() {
+  if (!mouth || mouth->costtype != "watchad") return;
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  const int watched = mouth->UserCollect() + 1;
+  statistics->SaveWatchADItemTimes(mouth->textrueID, watched);
+  if (watched >= mouth->price) {
+    GrantMouth();
+    return;
+  }
+  ShowFaceItemInfo(mouth->costtype, watched, mouth->price, mouth->GetWayTips());
+}
+
+void skinPurchaseNew::WatchAD(std::function<void()> success) {
+  StartRoutine("WatchAD", WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, std::move(success), nullptr));
+}
+
+void skinPurchaseNew::closePurchase() {
+  if (call4Cancel) call4Cancel();
+}
+
+void skinPurchaseNew::OpenHairPageCallBack(Notification* /*notification*/) {
+  if (IsMoveIn && call4Cancel) call4Cancel();
+}
+
+// ---- skinpurchase (the older panel) ----
+
+void skinpurchase::DescribeFields(engine::Fields<skinpurchase>& fields) {
+  fields.Add("trsfSelf", &skinpurchase::trsfSelf)
+      .Add("sprIcon", &skinpurchase::sprIcon)
+      .Add("labVal", &skinpurchase::labVal)
+      .Add("NOINSTLlAD", &skinpurchase::NOINSTLlAD);
+}
+
+void skinpurchase::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(skinpurchase, OnClick2Get));
+  table.Add(ZORV_MESSAGE(skinpurchase, BuyByDiamond));
+  table.Add(ZORV_MESSAGE(skinpurchase, closePurchase));
+}
+
+void skinpurchase::init(std::function<void(LocDBSkin*)> okay, std::function<void()> cancel) {
+  call4Okey = std::move(okay);
+  call4Cancel = std::move(cancel);
+  Show(NOINSTLlAD, false);
+  savedlocalposition = PlacePanel(transform(), std::nullopt, 106.0f);
+  isCostRMB = isCostGold = isCostGem = isCostWathAD = isLeijiWathAD = isLevelMode = false;
+}
+
+void skinpurchase::moveIn(std::function<void()> callback) {
+  Show(NOINSTLlAD, false);
+  move_ = SlidePanel(move_, transform(), savedlocalposition, std::move(callback), true);
+}
+
+void skinpurchase::moveOut(std::function<void()> callback) {
+  move_ = SlidePanel(move_, transform(), savedlocalposition - engine::Vector3{0.0f, skinPurchaseNew::kHiddenDrop, 0.0f},
+                     std::move(callback), true);
+}
+
+void skinpurchase::setData(LocDBSkin* skin) {
+  m_data = skin;
+  if (skin == nullptr) return;
+  const std::string& cost = skin->costType;
+  isCostGold = cost == "q000";
+  isCostGem = cost == "q001";
+  isCostRMB = cost == "q002";
+  isCostWathAD = cost == "watchad";
+  isLeijiWathAD = cost == "leijiad";
+  isLevelMode = cost == "levelmode";
+  if (sprIcon) {
+    const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(cost);
+    sprIcon->SetSpriteName(goods != nullptr ? goods->icon
+                           : isCostRMB      ? "Player_Icon_meiyuan_Big"
+                           : (isCostWathAD || isLeijiWathAD) ? "Kanguanggao"
+                                                              : sprIcon->spriteName());
+  }
+  engine::Transform* t = transform();
+  if (t->childCount() > 0) {
+    engine::Transform* first = t->GetChild(0);
+    const engine::Vector3 p = first->localPosition();
+    first->SetLocalPosition({18.0f, p.y, p.z});
+  }
+  for (int i : {3, 4}) {
+    if (t->childCount() > i) t->GetChild(i)->gameObject()->SetActive(false);
+  }
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  std::string value;
+  if (isCostGold || isCostGem) {
+    value = Number(skin->costVal);
+  } else if (isCostRMB) {
+    CostRMBCount = skin->costVal;
+    value = ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
+  } else if (isCostWathAD) {
+    value = std::to_string(statistics->GetWatchADItemTimesStartZero(skin->textrueID)) + "/" + Number(skin->costVal);
+  } else if (isLeijiWathAD) {
+    value = std::to_string(statistics->GetWatchADLeijiTimes()) + "/" + Number(skin->costVal);
+  } else if (isLevelMode) {
+    value = "[FFE300FF]" + Text("LEVELMODE") + "[7E7E7EFF] | " + Number(skin->costVal) + Text("UNLOCK");
+  }
+  SetText(labVal, value);
+}
+
+void skinpurchase::OnClick2Get() {
+  if (m_data == nullptr) return;
+  success = 0;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int cost = static_cast<int>(m_data->costVal);
+  engine::Ref<skinpurchase> self = this;
+  auto paid = [self](const std::string& payType) {
+    if (self) self->PaySuccess(payType);
+  };
+  auto failed = [self](const std::string& payType) {
+    if (self) self->PayFail(payType);
+  };
+  if (isCostGold) {
+    if (cost <= user->GetCoinCount()) {
+      PaySuccess("q000");
+      return;
+    }
+    EquipmentPageLinks::Shared().ShowPayPopup(user->GetCoinCount(), cost, [paid, failed](bool bought) {
+      if (bought) paid("q000");
+      else failed("q000");
+    }, 7);
+  } else if (isCostGem) {
+    if (cost <= user->GetDiamondCount()) {
+      PaySuccess("q001");
+      return;
+    }
+    RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
+  } else if (isCostRMB) {
+    ZorvBillingService::SharedZorvBillingService().Purchase(m_data->textrueID, paid, failed, -1);
+  } else if (isCostWathAD) {
+    StopRoutine("WatchADGetSkin");
+    StartRoutine("WatchADGetSkin", WatchADGetSkin());
+  } else if (isLeijiWathAD) {
+    if (m_data->costVal <= static_cast<float>(Factory()->GetGameStatisticsService()->GetWatchADLeijiTimes())) {
+      PaySuccess("leijiad");
+    } else if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+      hub->ShowSimplePopup(Text("ZorvCommonPopup_SimplePopup_ADTimeNotEnough"));
+    }
+  }
+}
+
+void skinpurchase::PaySuccess(const std::string& /*payType*/) {
+  if (m_data == nullptr) return;
+  HasSkin();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int cost = static_cast<int>(m_data->costVal);
+  if (isCostGem) {
+    user->AddDiamondCount(-cost, true);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+    RolePageNeighbours::Shared().LogEvent("Diamond_Use_Way_BuySkin", "", cost);
+  } else if (isCostGold) {
+    user->AddCoinCount(-cost);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+    RolePageNeighbours::Shared().LogEvent("Coin_Use_Way_Skin", "", cost);
+  }
+  Replay("SFX_Window_Inform");
+  Replay("SFX_F_GetChest");
+}
+
+void skinpurchase::HasSkin() {
+  if (m_data == nullptr) return;
+  engine::Ref<skinpurchase> self = this;
+  LocDBSkin* skin = m_data;
+  GrantOnRewardPage(skin->id, [self, skin] {
+    if (self && self->call4Okey) self->call4Okey(skin);
+  });
+  success = 1;
+  RolePageNeighbours::Shared().LogEvent("Attribution_GetSkin", skin->id, 1);
+}
+
+void skinpurchase::PayFail(const std::string& /*payType*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+engine::Routine skinpurchase::WatchADGetSkin() {
+  engine::Ref<skinpurchase> self = this;
+  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [self] {
+    if (self) self->HasSkin();
+  }, nullptr);
+}
+
+void skinpurchase::WatchAdSuccess() {
+  if (m_data == nullptr) return;
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  const int watched = statistics->GetWatchADItemTimesStartZero(m_data->textrueID);
+  if (m_data->costVal <= static_cast<float>(watched)) {
+    HasSkin();
+    return;
+  }
+  statistics->SaveWatchADItemTimes(m_data->textrueID, watched + 1);
+  if (call4Okey) call4Okey(m_data);
+}
+
+void skinpurchase::BuyByDiamond() {
+  if (m_data == nullptr) return;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int cost = 12 * static_cast<int>(m_data->costVal);
+  if (cost <= user->GetDiamondCount()) {
+    user->AddDiamondCount(-cost, true);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+    RolePageNeighbours::Shared().LogEvent("Diamond_Use_Way_BuySkin", "", static_cast<int>(m_data->costVal));
+    HasSkin();
+    return;
+  }
+  engine::Ref<skinpurchase> self = this;
+  RolePageNeighbours::Shared().PurchaseDiamondShort(
+      cost,
+      [self](const std::string& payType) {
+        if (self) self->PaySuccess(payType);
+      },
+      [self](const std::string& payType) {
+        if (self) self->PayFail(payType);
+      },
+      7);
+}
+
+void skinpurchase::closePurchase() {
+  if (call4Cancel) call4Cancel();
+}
