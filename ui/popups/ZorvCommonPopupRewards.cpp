@@ -245,7 +245,8 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
     case 'q':
     case 't':
       ShowIcon(icon, goodsAtlas, GoodsIcon(code));
-      if (icon != nullptr) icon->SetDimensions(80, 80);
+      // Currencies and tools sit in a square frame.
+      if (engine::AtlasSprite* frame = SpriteOf(slot, 2)) frame->SetDimensions(80, 80);
       return;
     case 'h': {
       HairService* hairs = Factory()->GetHairService();

@@ -273,6 +273,9 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
       << "the chest's glow is off";
   hub->RefreshReward(slot, "w001", 1, true);
   EXPECT_EQ(holder->GetChild(0)->gameObject()->layer(), engine::LayerMask::NameToLayer("Player"));
+  auto* frame = slot->transform()->GetChild(2)->gameObject()->GetComponent<engine::AtlasSprite>();
+  EXPECT_EQ(frame->width(), 81) << "a big slot's frame";
+  EXPECT_EQ(frame->height(), 79);
 
   struct IconCase {
     std::string code, atlas, sprite;
@@ -290,6 +293,9 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
     EXPECT_EQ(icon->atlas()->name(), row.atlas);
     EXPECT_EQ(icon->spriteName(), row.sprite);
     EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(), "x3");
+    const bool goods = row.atlas == "Goods";
+    EXPECT_EQ(frame->width(), goods ? 80 : 81) << "currencies and tools sit in a square frame";
+    EXPECT_EQ(frame->height(), goods ? 80 : 79);
   }
   hub->HideRewardPopup();
 }
