@@ -18,6 +18,7 @@
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 #include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "shop/ZorvRichSpecialWindows.h"
 #include "shop/season/Market_Panel_Chest.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "shop/season/Market_Panel_Model.h"
@@ -33,7 +34,7 @@ void RegisterShopComponents() {
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,
                                          ZorvMarketWeaponPikaSale, ZorvMarketYuRen, ZorvMarketYRSaleItem,
-                                         ZorvMarketYuRenSale, ZorvMarketYuRenDuiHuan>();
+                                         ZorvMarketYuRenSale, ZorvMarketYuRenDuiHuan, ZorvRichSpecialWindows>();
   // The seasonal market window (shop/season/).
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,

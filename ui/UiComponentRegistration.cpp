@@ -16,6 +16,7 @@
 #include "ui/popups/PopupCopy.h"
 #include "ui/popups/WindowBase.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "ui/popups/ZorvEventLimitTipsWindow.h"
 #include "ui/popups/ZorvtishiWindows.h"
 #include "ui/views/ImplViewBase.h"
 #include "ui/views/UiRenderSort.h"
@@ -54,6 +55,7 @@ void RegisterUiComponents() {
     ZorvtishiWindows,
     ConmonPop,
     ZorvCommonPopup,
+    ZorvEventLimitTipsWindow,
     MyTweenScale,
     Mylablefix,
     MyAlignmentCenter,

@@ -231,3 +231,17 @@ TEST_F(SettingsPageTest, TheFollowUsRewardIsPaidOnceOnTheNextPause) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsPageTest, ThePrivacyButtonOpensThePopupHubsPrivacyWindow) {
+  SettingUiController* page = Open();
+  ASSERT_NE(page, nullptr);
+  page->ShowYingSiWindows();
+  EXPECT_EQ(around->opened.back(), "ShowYinSiPopWindowInGame");
+  engine::GameObject* notice = engine::GameObject::Find("YinSiWindow");
+  ASSERT_NE(notice, nullptr) << "the window opens, not a silent closed answer";
+  EXPECT_TRUE(notice->activeInHierarchy());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 std::unique_ptr<SettingsNeighbours>& Installed() {
@@ -45,10 +46,19 @@ void SettingsNeighbours::ShowRichIconBuyWindowsInfo(const std::string& iconName,
 }
 
 void SettingsNeighbours::ShowIOSDingYueWindow(Action, Action, Action) { opened.push_back("ShowIOSDingYueWindow"); }
-void SettingsNeighbours::ShowRudiravMarketWindow(Action, Action) { opened.push_back("ShowRudiravMarketWindow"); }
-void SettingsNeighbours::ShowDouYinEventWindow() { opened.push_back("ShowDouYinEventWindow"); }
+void SettingsNeighbours::ShowRudiravMarketWindow(Action close, Action success) {
+  opened.push_back("ShowRudiravMarketWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowRudiravMarketWindow(std::move(close), std::move(success));
+}
+void SettingsNeighbours::ShowDouYinEventWindow() {
+  opened.push_back("ShowDouYinEventWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowDouYinEventWindow();
+}
 void SettingsNeighbours::ShowGuideTipsWindows() { opened.push_back("ShowGuideTipsWindows"); }
-void SettingsNeighbours::ShowYinSiPopWindowInGame() { opened.push_back("ShowYinSiPopWindowInGame"); }
+void SettingsNeighbours::ShowYinSiPopWindowInGame() {
+  opened.push_back("ShowYinSiPopWindowInGame");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGobjYinSiWindow();
+}
 
 void SettingsNeighbours::OpenURL(std::string_view url) {
   opened.push_back("OpenURL " + std::string(url));

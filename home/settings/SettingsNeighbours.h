@@ -5,7 +5,8 @@
 //
 // The base answers as a game without those subsystems would: counts and analytics events are
 // kept in `counted` and `events` (the main job and tests read them), every window opening is
-// recorded in `opened` and answers as closed (its success callback never runs), no account of
+// recorded in `opened` and answers as closed (its success callback never runs) but the privacy,
+// group-notice and special-market windows, which the popup hub opens when there is one; no account of
 // another service is signed in, and a link is handed to the platform (logged in a headless run).
 // Tests install a fake with `Use` and put back what they found.
 //
@@ -42,7 +43,7 @@ class SettingsNeighbours {
   // ---- analytics: one event with its "name=value" parameters ----
   virtual void Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
 
-  // ---- windows of the popup hub not built yet; each answers as closed ----
+  // ---- windows of the popup hub; those not built yet answer as closed ----
   // ShowPayPopup: the coin top-up for `need` coins more than `have`; `done(true)` once bought.
   virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
   virtual void ShowRichIconBuyWindowsInfo(const std::string& iconName, Action paid, Action failed, Action back,

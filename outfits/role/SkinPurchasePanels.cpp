@@ -148,6 +148,17 @@ engine::Tween SlidePanel(engine::Tween& running, engine::Transform* panel, engin
 void GrantOnRewardPage(const std::string& id, std::function<void()> closed) {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{id, 1}, std::move(closed), GetRewardWay::Normal);
 }
+// ReadCostWay: the ways of paying that both panels tell apart, from a skin's cost type.
+template <class Panel>
+void ReadCostWay(Panel& panel, const std::string& cost) {
+  panel.isCostGold = cost == "q000";
+  panel.isCostGem = cost == "q001";
+  panel.isCostRMB = cost == "q002";
+  panel.isCostWathAD = cost == "watchad";
+  panel.isLeijiWathAD = cost == "leijiad";
+  panel.isLevelMode = cost == "levelmode";
+}
+
 }  // namespace
 
 // ---- skinPurchaseNew ----
@@ -229,12 +240,7 @@ void skinPurchaseNew::setData(LocDBSkin* skin) {
   mouth.reset();
   if (skin == nullptr) return;
   const std::string& cost = skin->costType;
-  isCostGold = cost == "q000";
-  isCostGem = cost == "q001";
-  isCostRMB = cost == "q002";
-  isCostWathAD = cost == "watchad";
-  isLeijiWathAD = cost == "leijiad";
-  isLevelMode = cost == "levelmode";
+  ReadCostWay(*this, cost);
   isGoldCityMode = cost == "goldcitymode";
   isNewTask = cost == "NewTask";
   bool canGet = false;
@@ -509,12 +515,7 @@ void skinpurchase::setData(LocDBSkin* skin) {
   m_data = skin;
   if (skin == nullptr) return;
   const std::string& cost = skin->costType;
-  isCostGold = cost == "q000";
-  isCostGem = cost == "q001";
-  isCostRMB = cost == "q002";
-  isCostWathAD = cost == "watchad";
-  isLeijiWathAD = cost == "leijiad";
-  isLevelMode = cost == "levelmode";
+  ReadCostWay(*this, cost);
   if (sprIcon) {
     const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(cost);
     sprIcon->SetSpriteName(goods != nullptr ? goods->icon

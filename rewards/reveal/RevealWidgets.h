@@ -50,7 +50,7 @@ class UiRewardItem : public ImplViewBase {
 
 using GetCoinCallBack = std::function<void()>;
 
-class GetCoinPanel : public ImplViewBase {
+class GetCoinPanel : public engine::ComponentOf<GetCoinPanel, ImplViewBase> {
  public:
   ZORV_COMPONENT(GetCoinPanel);
   void ShowGetCoin(std::string_view currencyType, int currencyCount, GetCoinCallBack callback);

@@ -73,6 +73,8 @@ void ZorvFanchengmiWindow::Messages(engine::MessageTable& table) {
 
 ZorvFanchengmiWindow* ZorvFanchengmiWindow::Window() {
   if (InScene("SC_Load")) return nullptr;
+  // The popup hub holds the page when there is one; without it the window is kept here.
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) return popups->IniteFangChenmi();
   static engine::Ref<ZorvFanchengmiWindow> window;
   if (!window) {
     engine::GameObject* built = UiPages::Load(kTemplate, PopupHolder());

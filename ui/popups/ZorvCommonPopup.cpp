@@ -19,6 +19,11 @@
 #include "ui/popups/WindowBase.h"
 #include "rewards/LevelGift.h"
 #include "rewards/WatchAdGifts.h"
+#include "rewards/Stamina.h"
+#ifdef ZORV_DEVELOPER_TOOLS
+#include "home/devtools/DeveloperCameraTools.h"
+#endif
+#include "server/user/ZorvRealNameWindows.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -50,10 +55,21 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("SaleItemInfoWindow", &ZorvCommonPopup::SaleItemInfoWindow)
       .Add("SaleSpecialeRwInfoWindow", &ZorvCommonPopup::SaleSpecialeRwInfoWindow)
       .Add("SaleWindowsInHome", &ZorvCommonPopup::SaleWindowsInHome)
+      .Add("BuyStrengthPage", &ZorvCommonPopup::BuyStrengthPage)
+      .Add("BuyStrengthPageCanPay", &ZorvCommonPopup::BuyStrengthPageCanPay)
+      .Add("BuyStrengthPageNoPay", &ZorvCommonPopup::BuyStrengthPageNoPay)
+      .Add("UiBuyStrengthCommondWindow", &ZorvCommonPopup::UiBuyStrengthCommondWindow)
+      .Add("LabCoinCount", &ZorvCommonPopup::LabCoinCount)
+      .Add("RealNameTipsWindows", &ZorvCommonPopup::RealNameTipsWindows)
+      .Add("GobjFangChenmiParent", &ZorvCommonPopup::GobjFangChenmiParent)
+      .Add("RichWindows", &ZorvCommonPopup::RichWindows)
       .Add("goodsAtlas", &ZorvCommonPopup::goodsAtlas)
       .Add("hairAtlas", &ZorvCommonPopup::hairAtlas)
       .Add("headIconAtlas", &ZorvCommonPopup::headIconAtlas)
       .Add("skinAtlas", &ZorvCommonPopup::skinAtlas);
+#ifdef ZORV_DEVELOPER_TOOLS
+  fields.Add("GMLevelChoose", &ZorvCommonPopup::GMLevelChoose);
+#endif
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {
@@ -69,6 +85,9 @@ void ZorvCommonPopup::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoWifi));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoadswindow));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseDouYinEventWindow));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseTotalMutiPleDetailPage));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, HideNotificationPop));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, ShowFBPop));
 }
 
 ZorvCommonPopup* ZorvCommonPopup::zorvCommonPopupInstance() { return sharedHub.Get(); }

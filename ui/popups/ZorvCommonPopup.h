@@ -50,6 +50,14 @@ struct LocDBSkin;
 class ZorvLevelGiftWindow;
 class ZorvWeaponFreeCoinWindowsController;
 class ZorvWatchADGetYRCoin;
+class UiBuyStrengthWindowManager;
+class ZorvGMGoSpecialLevel;
+class ZorvRealNameTipsWindows;
+class ZorvFanchengmiWindow;
+struct ZorvEventInfo;
+struct UserICON;
+class ZorvRichSpecialWindows;
+class ZorvEventLimitTipsWindow;
 namespace engine {
 class Atlas;
 class AtlasSprite;
@@ -157,6 +165,93 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowChangeGender: the gender page "UI/ChangeGender", built once and shown again.
   void ShowChangeGender();
 
+  // ShowGetCurrencyPopUp: the got-currency panel for `count` of `currencyType`; `callback` runs
+  // when it is confirmed.
+  void ShowGetCurrencyPopUp(std::string_view currencyType, int count, std::function<void()> callback);
+  // showBuyStrengthPage: the buy-stamina page, its paying or non-paying face by whether this
+  // device can pay.
+  void showBuyStrengthPage();
+  // ShowGMLevelChoose: the developer level chooser, when the template holds it (a build without
+  // the developer tools has none and answers as closed).
+  void ShowGMLevelChoose();
+  // ShowRealNameindows: the real-name verification window with its two outcomes.
+  void ShowRealNameindows(std::function<void()> success, std::function<void()> failure);
+  // IniteFangChenmi: the minors' notice page "UI/FangChenMi", built once under its holder and
+  // not shown; ShowLeftTimes, ShowTimesUp, ShowLimitTime and ShowLimintChongzhi show its four
+  // notices.
+  ZorvFanchengmiWindow* IniteFangChenmi();
+  void ShowLeftTimes(int playMinutesLeft);
+  void ShowTimesUp();
+  void ShowLimitTime();
+  void ShowLimintChongzhi(std::function<void(std::string)> callback);
+  // ShowHaoPingWindows: a new rate-the-game window in front of everything.
+  void ShowHaoPingWindows();
+  // ShowRudiravMarketWindow: the holiday market's special sale window (the shop's "Quenby"
+  // pack), counting down while the market is unlocked.
+  void ShowRudiravMarketWindow(std::function<void()> closed, std::function<void()> bought);
+  // ShowBuDanTips: the order-repair notice "UI/HuaWeiBuDan", built once under UIPopParent.
+  void ShowBuDanTips();
+  // ShowNotificationPop, ShowGradePop: the push-notification and rating popups; the hub holds
+  // the last one until HideNotificationPop destroys it. ShowFBPop shows its first child only.
+  void ShowNotificationPop();
+  void ShowGradePop();
+  void HideNotificationPop();
+  void ShowFBPop();
+
+  // showtEventLimitTips: the event's caps warning of the hub's template, filled by
+  // SetEventListPageLimitTips (null without the window); its confirm runs `action` with the
+  // event's id. Without the window it answers as closed: `back`.
+  void showtEventLimitTips(const ZorvEventInfo& event, std::function<void(int)> action, std::function<void()> back);
+  ZorvEventLimitTipsWindow* SetEventListPageLimitTips(const ZorvEventInfo& event, std::function<void(int)> action,
+                                                      std::function<void()> back);
+
+  // ---- the rich-icon purchase: the user icon "a212" for real money, with 3000 coins and 300 gems ----
+  using PayCallback = std::function<void(const std::string& result)>;
+  // InitRichIconBuyWindows: a new purchase window "UI/EN_CN/EN/Market_RICH" under RichWindows.
+  void InitRichIconBuyWindows();
+  // ShowRichIconBuyWindowsInfo: the window for `icon`, built when none is open; `ignored` is
+  // accepted and never run.
+  void ShowRichIconBuyWindowsInfo(const UserICON& icon, PayCallback paid, PayCallback failed, std::function<void()> back,
+                                  std::function<void()> ignored, bool inHome);
+  // ShowRichIconBuyWindowsInfoForCoin: the offer bought from the free-coin pages: a purchase
+  // grants the three rewards through the reward page, whose closing runs `afterClose` once (only
+  // the latest one asked for).
+  void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> afterClose, bool inHome);
+  void SuccessBuyCallBack(const std::string& result);
+  void FailBuyCallBack(const std::string& result);
+  void DoBuyRichCallBackFun();
+  // CloseRichWindowNotFun, CloseRickWindowInHome: close and forget the window, when there is one.
+  void CloseRichWindowNotFun();
+  void CloseRickWindowInHome(bool backHome);
+  engine::Ref<engine::GameObject> RichWindows;
+  engine::Ref<ZorvRichSpecialWindows> BuyRichWindows;
+
+  // Openers of pages this build does not have: each answers as the page's closing would (see
+  // AnswerAsClosed); the callback that stands for "closed" is named in each.
+  // ShowEventRewardPageWithRankPrize: `callback`. CheckEventProcessPrize: nothing waits.
+  void ShowEventRewardPageWithRankPrize(const std::vector<ZorvReward>& rewards, int userRank, const std::string& text,
+                                        std::function<void()> callback);
+  void CheckEventProcessPrize(const std::vector<ZorvEventInfo>& events);
+  // ShowBuyTicksWindows: `back`. showSuccessBuyGoldWindows: nothing waits.
+  void ShowBuyTicksWindows(int eventId, std::function<void()> success, std::function<void()> back);
+  void showSuccessBuyGoldWindows(int added);
+  void ShowGuideTipsPopup();
+  // ShowDailyCoffee: `backKey`.
+  void ShowDailyCoffee(std::function<void()> backKey, std::function<void()> refreshWeapons, std::function<void()> refreshHome,
+                       int weaponId, bool inHome);
+  // ShowIOSDingYueWindow: `closed`.
+  void ShowIOSDingYueWindow(bool isWindow, std::function<void()> closed, std::function<void()> bought,
+                            std::function<void(std::string)> failed);
+  void ShowMissonBoxPage();
+  // ShowBoWuGuangPage, ShowHuiZhangChange: `closed`. ShowBuySeasonPassWindow: `closed`.
+  void ShowBoWuGuangPage(std::function<void()> closed);
+  void ShowHuiZhangChange(std::function<void()> closed);
+  void ShowBuySeasonPassWindow(std::function<void()> bought, std::function<void()> closed);
+
+  // AnswerAsClosed: what an opener does while this build has no page for it: one log line per
+  // opener, then `closed` runs at once as the page's closing would, so no caller waits for it.
+  static void AnswerAsClosed(std::string_view opener, const std::function<void()>& closed = nullptr);
+
   // ---- the shop's windows (defined in shop/ShopPopupOpeners.cpp; see shop/ShopWindows.h) ----
   // ShowMarketWindow: the special sale window of a pack, no countdown; nothing for an empty path.
   void ShowMarketWindow(const std::string& saleId, std::string_view templatePath, std::function<void()> CloseWindowCallBack,
@@ -210,6 +305,11 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   engine::Ref<ZorvSaleWindowsInHome> SaleWindowsInHome;
   // WatchADGetYRCoinPop: held only; its opener supplies the grant (ZorvWatchADGetYRCoin::OpenYuRenCoinOffer).
   engine::Ref<ZorvWatchADGetYRCoin> WatchADGetYRCoinPop;
+  engine::Ref<engine::GameObject> BuyStrengthPage, BuyStrengthPageCanPay, BuyStrengthPageNoPay, GobjFangChenmiParent;
+  engine::Ref<UiBuyStrengthWindowManager> UiBuyStrengthCommondWindow;
+  engine::Ref<engine::Label> LabCoinCount;
+  engine::Ref<ZorvGMGoSpecialLevel> GMLevelChoose;
+  engine::Ref<ZorvRealNameTipsWindows> RealNameTipsWindows;
   engine::Vector3 juHuaOriginPosition;
 
  protected:
@@ -235,8 +335,20 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   int rewardPage_ = 0;
   engine::Ref<engine::GameObject> GobjMutipleDetail;
   std::function<void()> mutipleDetailClosed_;
-  engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj;
+  engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj, GobjFangChenmi, GobjBuDanTips, notificationPopups;
+  // notificationPopupsPath: the template of the page in notificationPopups.
+  std::string_view notificationPopupsPath;
+  // LoadPage: a new page of `path` under `parent` at `at`; without that template in this build,
+  // the opener's answer as closed and null.
+  engine::GameObject* LoadPage(std::string_view opener, std::string_view path, engine::Transform* parent, engine::Vector3 at,
+                               const std::function<void()>& closed = nullptr);
+  // HeldPage: the page in `held`, shown again; built by LoadPage when there is none.
+  engine::GameObject* HeldPage(engine::Ref<engine::GameObject>& held, std::string_view opener, std::string_view path,
+                               engine::Transform* parent, engine::Vector3 at, const std::function<void()>& closed = nullptr);
+  void ShowNotificationPage(std::string_view opener, std::string_view path, engine::Vector3 at);
+  engine::Transform* PopParent();
   void ShowNoAds(std::string_view textKey, const std::string& sprite);
   WindowBase* InfoWindow(engine::Ref<WindowBase>& window);
   engine::Tween commonPopupContainerYoyo;
+  std::function<void()> BuyRichCallBack;
 };

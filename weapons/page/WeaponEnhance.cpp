@@ -2,8 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/NotificationCenter.h"
-#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -48,18 +46,13 @@ ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 
 INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
-ZorvUserInfoServiceImpl* UserImpl() { return dynamic_cast<ZorvUserInfoServiceImpl*>(User()); }
-
 }  // namespace
 
 // ---- Equip ----
 
 void WeaponUiController::ClickEquipButton() {
   Audio()->PlaytAudio("SFX_Weapon_Equipment", 1.0f);
-  ResetWeaponModeRotation();
-  StartDelayCatchWeapon();
-  NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
-  Weapons()->SetDefaultWeaponAndIsNotNew(currentWeaponId);
+  EquipShown();
   RefreshWeaponInformation();
   WeaponPageNeighbours::Shared().LogEvent("Weapon_Click_Equip", {std::to_string(currentWeaponId), "0"});
 }
@@ -83,20 +76,11 @@ void WeaponUiController::ClickEnhanceButton() {
   if (upgrade.enhanceCurrencyType == kCoins) {
     const int coins = user->GetCoinCount();
     if (isGuideUpGradeWeapon || coins >= cost) return EnhanceDo();
-    if (!around.CanPay()) {
-      if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
-      return;
-    }
     EnhanceWeaponNeedBuyCoinCounts = cost - coins;
-    ZorvUserInfoServiceImpl* sales = UserImpl();
     engine::Ref<WeaponUiController> self = this;
-    if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(EnhanceWeaponNeedBuyCoinCounts)) {
-      ShowCoinSale([self] {
-        if (self) self->ClickEnhanceButton();
-      });
-      return;
-    }
-    around.ShowPayPopup(coins, EnhanceWeaponNeedBuyCoinCounts, [self](bool bought) {
+    OfferCoins(EnhanceWeaponNeedBuyCoinCounts, [self] {
+      if (self) self->ClickEnhanceButton();
+    }, [self](bool bought) {
       if (self) self->EnhancePayCoinCallBack(bought);
     }, kPaySource);
     return;
@@ -121,14 +105,7 @@ void WeaponUiController::ClickEnhanceButton() {
 
 void WeaponUiController::EnhancePayCoinCallBack(bool payStatus) {
   if (!payStatus) return;
-  std::string price = "0", localized = "0";
-  if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(EnhanceWeaponNeedBuyCoinCounts, kCoins)) {
-    price = pack->price;
-    ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
-    localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
-  }
-  // The billing service knows no currency code of a store; "0" is its answer for none.
-  WeaponPageNeighbours::Shared().LogEvent("RMBUSE_CoinEnhanceWeapon", {price, "0", localized});
+  LogCoinPackBought("RMBUSE_CoinEnhanceWeapon", EnhanceWeaponNeedBuyCoinCounts);
   ClickEnhanceButton();
 }
 

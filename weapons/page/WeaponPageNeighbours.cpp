@@ -114,11 +114,13 @@ int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 
-void WeaponPageNeighbours::ClickGetItButton(WeaponUiController& /*page*/) { NotBuilt("getting a weapon"); }
 void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId) { page.ShowOffer(offer, weaponId); }
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
+  if (offer == "ShowDouYinEventWindow") {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub->ShowDouYinEventWindow();
+  }
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
 void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
@@ -128,4 +130,8 @@ void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, co
                                                  std::function<void()> closed) {
   NotBuilt("the weapon introduction window");
   if (closed) closed();
+}
+
+void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }

@@ -2,8 +2,9 @@
 // lives in another subsystem: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
-// price of a weapon sale, and the page's own actions (get-it, the introduction window,
-// the offers and banners, trial end) that come with their own change.
+// price of a weapon sale, the popup hub's toast, the jump places' locks, and the page's own
+// actions (the introduction window, the offers and banners, trial end) that come with their own
+// change.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
@@ -60,6 +61,14 @@ class WeaponPageNeighbours {
   virtual std::string WeaponSalePrice(int price);
   // GetItemIcon: the icon sprite of an item code.
   virtual std::string GetItemIcon(std::string_view code);
+  // ShowSimplePopup: the popup hub's short text toast.
+  virtual void ShowSimplePopup(const std::string& text);
+  // The places a weapon's get-way jumps to: whether the summer shop and the dark mode are open.
+  // Neither is built yet, so both stay shut.
+  virtual bool GetIsUnlockSummerShop() { return false; }
+  virtual bool isUnlockDarkMode() { return false; }
+  // LogAttributionEvent: the attribution SDK's event under `token`; there is no such SDK here.
+  virtual void LogAttributionEvent(std::string_view /*token*/) {}
 
   // The page's actions, built with their own change. Each base form logs that it is not built.
   // OnKPIChanged: the task service's measure advanced by `amount`.
@@ -80,7 +89,6 @@ class WeaponPageNeighbours {
   // not on this build, so neither shows anything.
   virtual void SetCanShowGrade() {}
   virtual void CheckCanSendGradePopups() {}
-  virtual void ClickGetItButton(WeaponUiController& page);
   virtual void OpenIntegrityPage(WeaponUiController& page);
   virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and

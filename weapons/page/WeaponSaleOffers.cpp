@@ -3,8 +3,6 @@
 // when stronger, and the gain sequence plays.
 #include <string>
 
-#include "core/NotificationCenter.h"
-#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -256,6 +254,9 @@ void WeaponUiController::ShowOffer(std::string_view offer, int weaponId) {
   if (offer == "ShowRealNameWindow") return ShowRealNameWindow();
   if (offer == "ShowYueKaBanner") return ShowYueKaBanner();
   if (offer == "ShowDailyCoffee") return ShowDailyCoffee(weaponId);
+  if (offer == "BuyWeaponbillNoBanner") {
+    if (const WeaponGetWay* way = WayOf(weaponId)) return BuyWeaponbillNoBanner(*way);
+  }
   WeaponPageNeighbours::Shared().OpenOtherOffer(*this, offer, weaponId);
 }
 
@@ -295,10 +296,7 @@ void WeaponUiController::WatchADGetWeaponAndCatchIT() {
   RefreshWeaponInformation();
   PlayCatchEffect();
   if (equipped != nullptr && equipped->level < shown->level) {
-    ResetWeaponModeRotation();
-    StartDelayCatchWeapon();
-    NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
-    weapons->SetDefaultWeaponAndIsNotNew(shownId);
+    EquipShown();
     RefreshWeaponInformation();
   }
   StartGain(weapons->GetCurrenctscoreAdditionin(shown->level));

@@ -310,7 +310,6 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
 }
 
 void WeaponUiController::CloseWeaponIntegrityPage() { WeaponPageNeighbours::Shared().CloseWeaponIntegrityPage(*this); }
-void WeaponUiController::ClickGetItButton() { WeaponPageNeighbours::Shared().ClickGetItButton(*this); }
 void WeaponUiController::OpenIntegrityPage() { WeaponPageNeighbours::Shared().OpenIntegrityPage(*this); }
 
 // ---- WeaponUIManager ----

@@ -303,6 +303,44 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void TryTimeUpCallBack();
   void ShowGuideBuyWeaponTips();
 
+  // ---- Getting a weapon (WeaponGetIt.cpp) ----
+  // ClickGetItButton (declared below): a weapon's "buy" get-way row is resolved here: a grant
+  // after its price, a jump to the place that sells it, an ad, a sale banner, or a toast saying
+  // what is missing; other rows go to the panel's older flow. Ad ways count watched ads per weapon
+  // ("K_WAD_ITEM" + id, 1 when missing) and repeat the click by themselves once the count is met.
+  static constexpr int kGetItPaySource = 111;
+  // kWatchAdWeaponToken: the attribution event of an ad watched for a weapon (a setting).
+  static inline std::string kWatchAdWeaponToken = "weapon_watch_ad";
+  int BuyWeaponNeedBuyCoinCounts = 0;
+  // getWayType: how this click got the weapon ("coin", "guide", "diamond", "watch_ad",
+  // "max_tra" or empty), sent with the success event.
+  std::string getWayType;
+  // NeedJumpToGetWay: true for a row got elsewhere; `aName` the notification that opens the
+  // place (empty when none), `CanJump` whether that place is open.
+  bool NeedJumpToGetWay(const WeaponGetWay& way, std::string_view& aName, bool& CanJump) const;
+  void ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, bool& costEnough, std::string& GetWayType);
+  void BuyCoinsForWeaponCallBack(bool isOkey);
+  void ClickBtnWacth();
+  void ClickBtnWacthByLogDay(int WeaponID);
+  engine::Routine WatchADGetWeapon();
+  void WatchSuccess();
+  engine::Routine ChangeGetIT(bool NeedTweenFirst);
+  engine::Routine AfterWatchAdSuccRefreshWeaponInfo(bool NeedTweenFirst);
+  // GrantGotWeapon: the shown weapon owned, its gain sequence and catch effect, equipped when
+  // stronger. CloseGetIt: the steps every purchase ends with (events, the buy guide's end, the
+  // first-green mark, the displays).
+  void GrantGotWeapon();
+  void CloseGetIt(const WeaponGetWay& way);
+  // EquipShown: the shown weapon taken into the hand and equipped.
+  void EquipShown();
+  // OfferCoins: short of coins by `shortfall` (already stored by the caller): the toast when the
+  // player may not pay, else the coin sale banner (which runs `retry`) when an unbought sale
+  // covers it, else the buy-coins panel (which answers `paid`) for `source`.
+  void OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source);
+  // LogCoinPackBought: `event` with the price, currency code and localized price of the coin
+  // goods that cover `need`.
+  void LogCoinPackBought(std::string_view event, int need);
+
   // ---- Forwarded actions (built with their own change) ----
   void ClickGetItButton();
   void OpenIntegrityPage();
