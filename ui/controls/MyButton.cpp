@@ -42,6 +42,7 @@ void MyButton::SetIsFreeze(bool freeze) {
   (void)listening;
   freezeAll = freeze;
 }
+bool MyButton::Frozen() const { return freezeAll; }
 
 void MyButton::Awake() {
   iMyButtonStrategyService_ = ZorvServiceFactory::SharedZorvServiceFactory()->GetButtonStrategyService();
@@ -57,7 +58,7 @@ bool MyButton::WithinMoveDistance(engine::Vector3 at) const {
 }
 
 void MyButton::Update() {
-  if (freezeAll) return;
+  if (Frozen()) return;
   if (isTouching_ && IsScrollViewDragging()) EndTouch(ScreenPoint(engine::Input::mousePosition()), false);
 
   if (engine::Input::touchCount() > 0) {

@@ -58,6 +58,8 @@ struct ZorvEventInfo;
 struct UserICON;
 class ZorvRichSpecialWindows;
 class ZorvEventLimitTipsWindow;
+class ZorvWeaponIntroWindow;
+class ZorvWeaponDetailWindow;
 namespace engine {
 class Atlas;
 class AtlasSprite;
@@ -263,6 +265,14 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowPayPopup: the buy-coins panel for `needNumP` missing coins; `callBack(true)` after coins
   // were bought and granted, `callBack(false)` when the panel is closed.
   void ShowPayPopup(int nowNumP, int needNumP, std::function<void(bool payStatus)> callBack, int _sourceIndexCode);
+
+  // ---- the shared weapon windows (defined in weapons/page/WeaponDetailWindows.cpp) ----
+  // GetWeaponInfoWindow, GetWeaponDetailWindow: the intro and the detail window, built once
+  // under UIPopParent (else the hub), hidden; null when the template does not load.
+  ZorvWeaponIntroWindow* GetWeaponInfoWindow();
+  ZorvWeaponDetailWindow* GetWeaponDetailWindow();
+  engine::Ref<ZorvWeaponIntroWindow> WeaponInfoWindow;
+  engine::Ref<ZorvWeaponDetailWindow> zorvWeaponDetailWindow;
 
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;

@@ -9,6 +9,15 @@
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "core/services/GameDataLocal.h"
+#include "core/tables/meta/SaleTables.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ZorvMarketVipCardItem.h"
+#include "testing/RewardPageKit.h"
+#include "photo/ZorvShareContral.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "weapons/page/WeaponDetailWindows.h"
 
 using namespace weapon_page_test;
 
@@ -407,6 +416,24 @@ TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhen
   EXPECT_TRUE(neighbours->rewards.empty());
 }
 
+TEST_F(WeaponSaleTest, TheMonthCardBannerSellsTheCardAndPlaysTheCatchWhenItsRewardsClose) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  page->ShowYueKaBanner();
+  ASSERT_TRUE(page->GobjWeaponSale);
+  auto* card = page->GobjWeaponSale->GetComponent<ZorvMarketVipCardItem>();
+  ASSERT_NE(card, nullptr);
+  const ZorvMarketVipSaleData& row = weapon_page::Data()->GetZorvMarketVipSaleData();
+  EXPECT_TRUE(card->IsInHome);
+  EXPECT_EQ(card->LabButton->text(), billing->GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->BuyVipSaleCallBack();
+  EXPECT_EQ(billing->bought, (std::vector<std::string>{row.realmoneytype + " -1"}));
+  EXPECT_FALSE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad")) << "not before the reward page closes";
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_TRUE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad"));
+}
+
 TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright) {
   PageWeapons::qualityUpgrades = QualityUpgrades();
   UseWeapons(PageRow(0, 0, 1, 12) + PageRow(3, 2, 2, 12) + PageRow(202, 3, 2, 12));
@@ -463,24 +490,35 @@ TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
 }
 
 TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) {
-  class HeldIntro : public QuietPageNeighbours {
-   public:
-    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
-    std::function<void()> closed;
-  };
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+  Step();
   WeaponUiController* page = OpenPage();
-  auto made = std::make_unique<HeldIntro>();
-  HeldIntro* intro = made.get();
-  auto quiet = WeaponPageNeighbours::Use(std::move(made));
   const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
   page->ClickIntroBtn();
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
   EXPECT_FALSE(page->weaponHandModel->activeSelf());
-  ASSERT_TRUE(intro->closed);
-  intro->closed();
+  ZorvWeaponIntroWindow* intro = ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponInfoWindow();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->gameObject()->activeSelf());
+  EXPECT_EQ(intro->LabTitle->text(), weapon_page::Text(weapons()->GetWeaponByWeaponId(page->currentWeaponId)->weaponName));
+  EXPECT_EQ(intro->curZorvShareContral->WhereShare, ZorvWeaponIntroWindow::kShareSource);
+  EXPECT_TRUE(intro->curZorvShareContral->gameObject()->activeSelf());
+  intro->CloseWindow();
+  EXPECT_FALSE(intro->gameObject()->activeSelf());
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
   EXPECT_TRUE(page->weaponHandModel->activeSelf());
-  WeaponPageNeighbours::Use(std::move(quiet));
+  // The stored action runs once: a second close only hides.
+  page->weaponModelPoint->transform()->SetLocalPosition({1, 2, 3});
+  intro->CloseWindow();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
+  // On an Arabic system the text grows freely with itself.
+  GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
+  const SystemLanguage language = local->GetPlayerLanguage();
+  local->SetPlayerLanguage("Arabic");
+  intro->LabInfo->SetOverflow(engine::Overflow::ClampContent);
+  intro->ShowWindow("name", "text");
+  EXPECT_EQ(intro->LabInfo->overflow(), engine::Overflow::ResizeFreely);
+  local->SetPlayerLanguage(SystemLanguageName(language));
 }
 
 }  // namespace

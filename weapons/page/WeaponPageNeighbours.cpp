@@ -114,8 +114,6 @@ int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 
-void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
-void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId) { page.ShowOffer(offer, weaponId); }
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   if (offer == "ShowDouYinEventWindow") {
@@ -123,15 +121,6 @@ void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::str
   }
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
-void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
-  NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
-}
-void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, const std::string& /*description*/,
-                                                 std::function<void()> closed) {
-  NotBuilt("the weapon introduction window");
-  if (closed) closed();
-}
-
 void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }

@@ -3,8 +3,7 @@
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
 // price of a weapon sale, the popup hub's toast, the jump places' locks, and the page's own
-// actions (the introduction window, the offers and banners, trial end) that come with their own
-// change.
+// actions (the offers and banners, trial end) that come with their own change.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
@@ -89,18 +88,11 @@ class WeaponPageNeighbours {
   // not on this build, so neither shows anything.
   virtual void SetCanShowGrade() {}
   virtual void CheckCanSendGradePopups() {}
-  virtual void OpenIntegrityPage(WeaponUiController& page);
-  virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
   // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
   // notice window), not built yet.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
-  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
-  virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
-  // ShowWeaponIntroWindow: the common popup's introduction window with the weapon's name and
-  // description; `closed` runs when it closes. Not built yet: the base closes it at once.
-  virtual void ShowWeaponIntroWindow(const std::string& name, const std::string& description, std::function<void()> closed);
 
  protected:
   static void NotBuilt(std::string_view what);

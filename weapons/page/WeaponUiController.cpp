@@ -55,6 +55,7 @@ void WeaponUIManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(WeaponUIManager, ClickHuanHuaButton));
   table.Add(ZORV_MESSAGE(WeaponUIManager, OpenIntegrityPage));
   table.Add(ZORV_MESSAGE(WeaponUIManager, CloseWeaponIntegrityPage));
+  table.Add(ZORV_MESSAGE(WeaponUIManager, Close3dtouch));
   table.Add(ZORV_MESSAGE(WeaponUIManager, WeaponManagerToHome));
 }
 
@@ -251,7 +252,10 @@ void WeaponUiController::ShowWeaponManager() {
 // ---- Closing ----
 
 void WeaponUiController::HideWeaponManager() {
+  // A partial preview step would enable the pressure component again when it ends.
   StopRoutine("delaytweenWeaponScal");
+  StopRoutine("delaycheck3dtouch");
+  IsIn3DTouch = false;
   SetActive(weaponManager.Get(), false);
   restoreWeaponProperty();
   if (weapon3dtouchbutton) engine::EventListener::Get(weapon3dtouchbutton.Get())->onClick = nullptr;
@@ -309,8 +313,6 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
   });
 }
 
-void WeaponUiController::CloseWeaponIntegrityPage() { WeaponPageNeighbours::Shared().CloseWeaponIntegrityPage(*this); }
-void WeaponUiController::OpenIntegrityPage() { WeaponPageNeighbours::Shared().OpenIntegrityPage(*this); }
 
 // ---- WeaponUIManager ----
 
@@ -339,6 +341,9 @@ void WeaponUIManager::OpenIntegrityPage() {
 }
 void WeaponUIManager::CloseWeaponIntegrityPage() {
   if (WeaponUiController* page = Controller()) page->CloseWeaponIntegrityPage();
+}
+void WeaponUIManager::Close3dtouch() {
+  if (WeaponUiController* page = Controller()) page->Close3dtouch();
 }
 void WeaponUIManager::WeaponManagerToHome() {
   if (WeaponUiController* page = Controller()) page->WeaponManagerToHome();
