@@ -138,7 +138,7 @@ void ResultExpPanel::SetExp(int leftExp) {
     if (RunNeighbours::Shared().GetEventModeStatus() && eventOnly) eventOnly->SetActive(true);
     // At the cap the page always gets its buttons, queued chests or not.
     neighbours.SetNeedAddExp(0);
-    HandBack();
+    ShowUnlockPagel();
     return;
   }
   if (expShow) expShow->gameObject()->SetActive(true);
@@ -272,7 +272,7 @@ float ResultExpPanel::MultiplierGain() const {
 void ResultExpPanel::ShowMultiplierPanel() {
   mupScoreMultiplier = MultiplierGain();
   if (mupScoreMultiplier <= 0.0f) {
-    HandBack();
+    ShowUnlockPagel();
     return;
   }
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
@@ -324,15 +324,17 @@ void ResultExpPanel::counttoAnim(int count) {
   const int start = ResultPage::RoundEven(from * 100.0);
   MultiplierCountUp::Play(
       nStepAddtion, count,
-      [this, start] {
-        if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
-      },
-      totalAddtion ? totalAddtion->transform() : nullptr,
-      [this] {
-        counting_ = false;
-        RolePageScoreMultiplierUp();
-      },
+      [this, start] { setTotalAddition(start); }, totalAddtion ? totalAddtion->transform() : nullptr, [this] { countToComplete(); },
       gameObject());
+}
+
+void ResultExpPanel::setTotalAddition(int start) {
+  if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
+}
+
+void ResultExpPanel::countToComplete() {
+  counting_ = false;
+  RolePageScoreMultiplierUp();
 }
 
 // ---- level-up unlock popups ----
@@ -431,11 +433,11 @@ void ResultExpPanel::RolePageScoreMultiplierUp() {
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
     neighbours.ClearNeedOpenChest();
   }
-  HandBack();
+  ShowUnlockPagel();
   neighbours.SetNeedAddExp(0);
 }
 
-void ResultExpPanel::HandBack() {
+void ResultExpPanel::ShowUnlockPagel() {
   if (done_) return;
   done_ = true;
   if (_Resultpage != nullptr) _Resultpage->StartUnlockScreenNow();
