@@ -92,6 +92,7 @@
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopReport.h"
+#include "weapons/page/WeaponGetItReport.h"
 #include "weapons/page/WeaponPageReport.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
@@ -750,6 +751,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
     ran = ReportEquipmentPage() && ran;
+    ran = ReportWeaponActions() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;

@@ -9,7 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
-#include "bench/WeaponTables.h"
+#include "bench/WeaponPageWorld.h"
 #include "core/OwnedService.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -25,50 +25,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-// PageOver200Weapons: the locator's weapon service reads the 200-row table, and a page host
-// stands in the world; the creators are put back when it goes.
-class PageOver200Weapons {
- public:
-  explicit PageOver200Weapons(benchmark::State& state) {
-    bench::StartGameWorld();
-    Quillon::PlayerPrefs::ResetForTesting();
-    Quillon::PlayerPrefs::StopFlush();
-    if (!engine::Resources::LoadTemplate(WeaponUiController::kPageTemplate)) {
-      state.SkipWithError("no weapon page template under the resource root; build the content first");
-      return;
-    }
-    WeaponServiceImpl::SetNeighbours(std::make_unique<bench::QuietWeaponNeighbours>());
-    creators_ = ZorvServiceFactory::SetServiceCreators(std::nullopt);
-    ZorvServiceCreators mine = *creators_;
-    static const std::string weapons = bench::WeaponText("NOTYPE");
-    static const std::string upgrades = bench::UpgradeText();
-    static const std::string qualities = bench::QualityText();
-    mine.weaponService = MakeServiceCreator<WeaponServiceImpl, WeaponService>([](WeaponServiceImpl& s) {
-      s.ReadWeapons(weapons);
-      s.ReadUpgrades(upgrades);
-      s.ReadQualityUpgrades(qualities);
-      s.SetWeaponToOwn(0);
-    });
-    ZorvServiceFactory::SetServiceCreators(mine);
-    ZorvServiceFactory::DestoryServiceFactory();
-    page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
-    engine::Loop::Run(2, kFrame);
-  }
-  ~PageOver200Weapons() {
-    engine::World::Reset();
-    engine::Atlas::UnregisterAll();
-    ZorvServiceFactory::SetServiceCreators(creators_);
-    WeaponServiceImpl::SetNeighbours(nullptr);
-  }
-  PageOver200Weapons(const PageOver200Weapons&) = delete;
-  PageOver200Weapons& operator=(const PageOver200Weapons&) = delete;
-
-  WeaponUiController* page = nullptr;
-
- private:
-  std::optional<ZorvServiceCreators> creators_;
-};
 
 void BM_OpenWeaponPage200(benchmark::State& state) {
   PageOver200Weapons world(state);

@@ -2,8 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/NotificationCenter.h"
-#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -13,7 +11,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -48,18 +45,13 @@ ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 
 INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
-ZorvUserInfoServiceImpl* UserImpl() { return dynamic_cast<ZorvUserInfoServiceImpl*>(User()); }
-
 }  // namespace
 
 // ---- Equip ----
 
 void WeaponUiController::ClickEquipButton() {
   Audio()->PlaytAudio("SFX_Weapon_Equipment", 1.0f);
-  ResetWeaponModeRotation();
-  StartDelayCatchWeapon();
-  NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
-  Weapons()->SetDefaultWeaponAndIsNotNew(currentWeaponId);
+  EquipShown();
   RefreshWeaponInformation();
   WeaponPageNeighbours::Shared().LogEvent("Weapon_Click_Equip", {std::to_string(currentWeaponId), "0"});
 }
@@ -83,20 +75,11 @@ void WeaponUiController::ClickEnhanceButton() {
   if (upgrade.enhanceCurrencyType == kCoins) {
     const int coins = user->GetCoinCount();
     if (isGuideUpGradeWeapon || coins >= cost) return EnhanceDo();
-    if (!around.CanPay()) {
-      if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
-      return;
-    }
     EnhanceWeaponNeedBuyCoinCounts = cost - coins;
-    ZorvUserInfoServiceImpl* sales = UserImpl();
     engine::Ref<WeaponUiController> self = this;
-    if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(EnhanceWeaponNeedBuyCoinCounts)) {
-      ShowCoinSale([self] {
-        if (self) self->ClickEnhanceButton();
-      });
-      return;
-    }
-    around.ShowPayPopup(coins, EnhanceWeaponNeedBuyCoinCounts, [self](bool bought) {
+    OfferCoins(EnhanceWeaponNeedBuyCoinCounts, [self] {
+      if (self) self->ClickEnhanceButton();
+    }, [self](bool bought) {
       if (self) self->EnhancePayCoinCallBack(bought);
     }, kPaySource);
     return;
@@ -121,14 +104,7 @@ void WeaponUiController::ClickEnhanceButton() {
 
 void WeaponUiController::EnhancePayCoinCallBack(bool payStatus) {
   if (!payStatus) return;
-  std::string price = "0", localized = "0";
-  if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(EnhanceWeaponNeedBuyCoinCounts, kCoins)) {
-    price = pack->price;
-    ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
-    localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
-  }
-  // The billing service knows no currency code of a store; "0" is its answer for none.
-  WeaponPageNeighbours::Shared().LogEvent("RMBUSE_CoinEnhanceWeapon", {price, "0", localized});
+  LogCoinPackBought("RMBUSE_CoinEnhanceWeapon", EnhanceWeaponNeedBuyCoinCounts);
   ClickEnhanceButton();
 }
 
@@ -203,17 +179,18 @@ void WeaponUiController::EnhanceDo() {
 
 // ---- The gain sequence ----
 
-void WeaponUiController::StartGain(float upScoreMultiplier, float pause) {
-  gainPause_ = pause;
-  StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier));
-}
+void WeaponUiController::StartGain(float upScoreMultiplier) { StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier)); }
 
-engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) {
+engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 1.0f); }
+
+engine::Routine WeaponUiController::AfterHuanHua(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 2.1f); }
+
+engine::Routine WeaponUiController::GainSequence(float upScoreMultiplier, float pause) {
   WeaponPageNeighbours::Shared().OnKPIChanged("TARGET_TYPE_GET_MAX_WEAPON", 1);
   MyButton::SetIsFreeze(true);
   // Halves to even, as the count-up's steps are counted.
   currentUpMultipler = static_cast<int>(std::nearbyint(upScoreMultiplier * 100.0f));
-  co_await engine::WaitForSeconds(gainPause_);
+  co_await engine::WaitForSeconds(pause);
   MyButton::SetIsFreeze(false);
   engine::Ref<WeaponUiController> self = this;
   ZorvCommonPopup* hub = Hub();
@@ -231,7 +208,7 @@ void WeaponUiController::ScoreComfirmButtonClicle() {
   MyButton::SetIsFreeze(true);
   engine::Ref<WeaponUiController> self = this;
   launchSmileAnim([self] {
-    if (self) self->counttoAnim(self->weaponBgController ? self->weaponBgController->gameObject() : nullptr, self->currentUpMultipler);
+    if (self) self->counttoAnim(self->gameObject(), self->currentUpMultipler);
   });
 }
 
@@ -250,16 +227,10 @@ engine::Vector3 WeaponUiController::SmileEffectPosition(ResolutionType type) {
 }
 
 void WeaponUiController::launchSmileAnim(CompleteAnimCB CB) {
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kSmileEffect)) effect = found->Instantiate(transform());
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // The count-up must still run: the buttons wait on its end.
-    engine::Log::Warning("weapon page: no smile effect " + std::string(kSmileEffect) + " with an animator; the count-up starts at once");
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmileEffect, transform(), "weapon page", CB);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   effect->transform()->SetLocalPosition(SmileEffectPosition(WeaponPageNeighbours::Shared().GetResolutionType()));
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
@@ -321,7 +292,11 @@ void WeaponUiController::ShowCoinSale(std::function<void()> CallBack) {
   at->SetLocalScale(engine::Vector3::one());
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   if (auto* sale = banner->GetComponent<ZorvMarketCoinSale>()) {
+    engine::Ref<WeaponUiController> self = this;
     sale->SetInWeaponUICallBack(std::move(CallBack));
+    sale->SetCloseWindowsCallBacks([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
     sale->SetisInWeaponUI(true);
     sale->Call4Init();
     sale->SetBannerPatical(false);

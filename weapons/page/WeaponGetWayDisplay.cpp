@@ -1,6 +1,5 @@
 // The get-way display of the weapon button panel: how a weapon not owned, or only on trial, is
 // got, drawn from its get-way row (the current display for "buy" rows, the older one otherwise).
-#include <algorithm>
 #include <string>
 
 #include "core/services/WeaponService.h"
@@ -35,14 +34,6 @@ engine::GameObject* Under(engine::GameObject* node, std::string_view path) {
 void SetBar(engine::GameObject* node, float value) {
   if (node == nullptr) return;
   if (auto* bar = node->GetComponent<engine::ProgressBar>()) bar->SetValue(value);
-}
-
-int QualityOf(const std::string& costtype) {
-  static const char* const kNames[] = {"white", "green", "blue", "purple", "gold"};
-  for (int q = 0; q < 5; ++q) {
-    if (WeaponGetWay::Same(costtype, kNames[q])) return q;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -183,7 +174,7 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
     }
   } else if (way.IsClollectWeapon4Get()) {
     shownGetWayRow = 7;
-    const int owned = weapons->GetSpecQualityOwnWeaponCount(QualityOf(way.costtype));
+    const int owned = weapons->GetSpecQualityOwnWeaponCount(QualityOfName(way.costtype));
     if (owned >= way.price) {
       Done();
     } else {
@@ -199,12 +190,7 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
     }
   } else if (way.IsClollectBrokenWeapon4Get()) {
     shownGetWayRow = 8;
-    static constexpr int kBroken[] = {206, 207, 208, 209, 210};
-    const bool all = std::all_of(std::begin(kBroken), std::end(kBroken), [weapons](int id) {
-      const Weapon* piece = weapons->GetWeaponByWeaponId(id);
-      return piece != nullptr && piece->locUniqueId == id && piece->isOwned;
-    });
-    if (all) {
+    if (OwnsAllBrokenPieces()) {
       Done();
     } else {
       hideGetIt();
@@ -213,8 +199,8 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
       SetActive(broken_weaponUnlock.Get(), true);
       static constexpr const char* kIcons[] = {"Desc/IconWhite", "Desc/IconGreen", "Desc/IconBlue", "Desc/IconPurple", "Desc/IconGold"};
       for (int i = 0; i < 5; ++i) {
-        const Weapon* piece = weapons->GetWeaponByWeaponId(kBroken[i]);
-        const bool has = piece != nullptr && piece->locUniqueId == kBroken[i] && piece->isOwned;
+        const Weapon* piece = weapons->GetWeaponByWeaponId(kBrokenPieces[i]);
+        const bool has = piece != nullptr && piece->locUniqueId == kBrokenPieces[i] && piece->isOwned;
         engine::GameObject* icon = Under(broken_weaponUnlock.Get(), kIcons[i]);
         if (icon != nullptr) {
           if (auto* widget = icon->GetComponent<engine::Widget>()) {

@@ -45,6 +45,23 @@ const WeaponGetWay* WayOf(int weaponId) {
   return found == ways.end() ? nullptr : &found->second;
 }
 
+int QualityOfName(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"white", "green", "blue", "purple", "gold"};
+  for (int q = 0; q < 5; ++q) {
+    if (WeaponGetWay::Same(name, kNames[q])) return q;
+  }
+  return 0;
+}
+
+bool OwnsAllBrokenPieces() {
+  WeaponService* weapons = Weapons();
+  for (int id : kBrokenPieces) {
+    const Weapon* piece = weapons->GetWeaponByWeaponId(id);
+    if (piece == nullptr || piece->locUniqueId != id || !piece->isOwned) return false;
+  }
+  return true;
+}
+
 engine::GameObject* At(const engine::Transform* root, std::string_view path) {
   if (root == nullptr) return nullptr;
   engine::Transform* found = root->Find(path);

@@ -37,6 +37,13 @@ std::string ThreeDigits(int id);
 std::string TrialName(const Weapon& weapon);
 // WayOf: the weapon's get-way row ("w" + three digits), or null when the table has none.
 const WeaponGetWay* WayOf(int weaponId);
+// QualityOfName: the quality a collect row's cost type names ("white" 0 to "gold" 4, any letter
+// case); any other text is 0.
+int QualityOfName(std::string_view name);
+// OwnsAllBrokenPieces: the five pieces of the broken weapon (206 to 210) are all owned.
+bool OwnsAllBrokenPieces();
+// kBrokenPieces: the weapons whose collection gives the broken weapon.
+inline constexpr int kBrokenPieces[] = {206, 207, 208, 209, 210};
 
 // At: the object at `path` below `root` (each step a direct child), or null.
 engine::GameObject* At(const engine::Transform* root, std::string_view path);
