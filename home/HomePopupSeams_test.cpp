@@ -62,6 +62,8 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
        [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
       {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
       {"ShowGuideTipsPopup", [](auto, auto) { HomeWidgetNeighbours::Shared().ShowGuideTipsPopup(); }, false},
+      // The settings page's guide tips are the same opener, which says it once.
+      {"ShowGuideTipsPopup", [](auto, auto) { SettingsNeighbours::Get().ShowGuideTipsWindows(); }, false},
       {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
       {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
   };
@@ -77,6 +79,7 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
             (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
       << "the base still records what it was asked";
+  EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
 }
 
 TEST_F(HomeSeamHubTest, TheHomeSeamsOpenTheHubsPagesAndTheCoinTipPays) {
@@ -139,8 +142,6 @@ TEST_F(HomeSeamHubTest, TheSettingsSeamOpensTheHubsPurchaseWindows) {
   int close = 0;
   around.ShowIOSDingYueWindow([&] { ++close; }, [&] { ++paid; }, [&] { ++failed; });
   EXPECT_EQ(close, 1) << "the subscription window has no page: it answers as closed";
-  around.ShowGuideTipsWindows();
-  EXPECT_EQ(Said("ShowGuideTipsPopup"), 1);
   EXPECT_EQ(paid + failed, 0);
 }
 
