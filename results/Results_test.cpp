@@ -41,6 +41,7 @@
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "player/Player.h"
 #include "player/BasicMovement.h"
+#include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultExpPanel.h"
 #include "results/result/ResultPage.h"
@@ -162,6 +163,11 @@ class ResultsTest : public engine::EngineTest {
     for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
       if (auto* settlement = Settlement()) {
         if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+      }
+      // The scene's popup hub asks the player to confirm a level-up's multiplier gain.
+      auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
+      if (multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
+        multiplier->ComfirmClicle();
       }
       Step(1);
     }
