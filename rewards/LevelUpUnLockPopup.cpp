@@ -3,6 +3,17 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/AudioService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+void ShowPanel(LevelUpUnLockPopup& popup, bool shown) {
+  engine::Transform* at = popup.transform();
+  if (at->childCount() > 0) at->GetChild(0)->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void LevelUpUnLockPopup::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(LevelUpUnLockPopup, ComfirmClicle)); }
 
 void LevelUpUnLockPopup::ShowPopup(UnlockPopupData data) {
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
@@ -23,6 +34,7 @@ void LevelUpUnLockPopup::ShowPopup(UnlockPopupData data) {
   unlockIcon = doubleChest ? "doubleChest" : functions->GetFunctionSpriteName(data.unlockFunctionId);
   nowUnlockPopupData = std::move(data);
   panelShown = true;
+  ShowPanel(*this, true);
 }
 
 engine::Routine LevelUpUnLockPopup::TimeStart() {
@@ -34,6 +46,7 @@ engine::Routine LevelUpUnLockPopup::TimeStart() {
 void LevelUpUnLockPopup::ComfirmClicle() {
   if (!isPlayeOver) return;
   panelShown = false;
+  ShowPanel(*this, false);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()->StopAudio("SFX_UnlockFunction");
   if (nowUnlockPopupData && nowUnlockPopupData->comfirmButtonClicle) {
     nowUnlockPopupData->comfirmButtonClicle(nowUnlockPopupData->unlockReward);

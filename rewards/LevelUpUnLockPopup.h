@@ -2,6 +2,7 @@
 // its name, its icon and a confirm button. A live show (a level just reached) ignores the confirm
 // for its first 2 s while the opening plays; a preview (a tapped icon) shows the locked state of
 // the next level at once. Confirming hides the panel and hands the record's reward to its callback.
+// The panel is the popup's first child, when it has one; `ComfirmClicle` is its confirm button's.
 //
 // Example:
 //   popup->ShowPopup({.unlockFunctionId = "s001", .unlockLevel = 3});
@@ -29,6 +30,7 @@ struct UnlockPopupData {
 class LevelUpUnLockPopup : public engine::ComponentOf<LevelUpUnLockPopup> {
  public:
   ZORV_COMPONENT(LevelUpUnLockPopup);
+  static void Messages(engine::MessageTable& table);
   static constexpr double kLiveShowSeconds = 2.0;
 
   void ShowPopup(UnlockPopupData data);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "core/PlayerPrefs.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
@@ -18,6 +17,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "shop/ZorvBillingService.h"
@@ -78,20 +78,26 @@ void ZorvMarketGemSale::DescribeFields(engine::Fields<ZorvMarketGemSale>& fields
   fields.Inherit<CurrencySaleBanner>();
 }
 
-std::string CurrencySaleBanner::BoughtKey(std::string_view id) { return std::string(kBoughtKey) + std::string(id); }
-bool CurrencySaleBanner::IsBought(std::string_view id) { return Quillon::PlayerPrefs::GetBool(BoughtKey(id)); }
-void CurrencySaleBanner::SetBought(std::string_view id) { Quillon::PlayerPrefs::SetBool(BoughtKey(id), true, true); }
+bool CurrencySaleBanner::IsBought(bool gems, std::string_view id) {
+  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  return gems ? user->GetZorvGemSaleIsBuy(id) : user->GetZorvCoinSaleIsBuy(id);
+}
+void CurrencySaleBanner::SetBought(bool gems, std::string_view id) {
+  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  if (gems) user->SetGemSaleIsBuy(id, true);
+  else user->SetCoinSaleIsBuy(id, true);
+}
 
 std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, int need) {
   if (gems) {
     for (const ZorvMarketSaleGemData& gem : Data()->GetAllGemsSaleData()) {
-      if (!IsBought(gem.GemID)) return Pack{gem.GemID, gem.realmoneytype, gem.price, gem.RewardCount + gem.SongRewardCount};
+      if (!IsBought(true, gem.GemID)) return Pack{gem.GemID, gem.realmoneytype, gem.price, gem.RewardCount + gem.SongRewardCount};
     }
     return std::nullopt;
   }
   for (const ZorvMarketSaleCoin& coin : Data()->GetAllMarketSaleCoinData()) {
     int count = coin.RewardCount + coin.SongRewardCount;
-    if (!IsBought(coin.CoinID) && count >= need) return Pack{coin.CoinID, coin.realmoneytype, coin.price, count};
+    if (!IsBought(false, coin.CoinID) && count >= need) return Pack{coin.CoinID, coin.realmoneytype, coin.price, count};
   }
   return std::nullopt;
 }
@@ -110,13 +116,39 @@ void CurrencySaleBanner::BuyItem() {
   auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? "q001" : "q000", bought.count}});
   ZorvBillingService::SharedZorvBillingService().Purchase(
       bought.product,
-      [self, bought, rewards](const std::string&) {
-        SetBought(bought.id);
+      [self, bought, gem, rewards](const std::string&) {
+        if (self) self->Bought();
+        SetBought(gem, bought.id);
         ShopRewards::ShowOnRewardPage(rewards.get(), [self, rewards] {
-          if (self && self->buySuccess) self->buySuccess();
+          if (self) self->RewardClosed();
         });
       },
       [](const std::string&) {}, -1);
+}
+
+void CurrencySaleBanner::RewardClosed() {
+  if (buySuccess) buySuccess();
+}
+
+void ZorvMarketCoinSale::Messages(engine::MessageTable& table) {
+  CurrencySaleBanner::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvMarketCoinSale, ClosePage));
+}
+
+void ZorvMarketCoinSale::ClosePage() {
+  gameObject()->SetActive(false);
+  if (CloseWindowsCallBacks) CloseWindowsCallBacks();
+}
+
+void ZorvMarketCoinSale::WeaponUICallBack() {
+  if (!buySuccess) return;
+  buySuccess();
+  ClosePage();
+}
+
+// Embedded, a bought pack closes the banner before the reward page shows.
+void ZorvMarketCoinSale::Bought() {
+  if (isInWeaponUi) ClosePage();
 }
 
 // ---- CurrencySalePopupBase ----------------------------------------------------------------------

@@ -65,7 +65,8 @@ class ZorvMarketItemBar : public engine::ComponentOf<ZorvMarketItemBar> {
 };
 
 // CurrencySaleBanner: a one-time coin or gem sale pack (the first not bought), bought for real
-// money; its currency is granted through the reward page and the pack is then owned.
+// money; its currency is granted through the reward page and the pack is then owned. The bought
+// flags are the user-info service's, which the pages that offer a pack read too.
 class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
  public:
   ZORV_COMPONENT(CurrencySaleBanner);
@@ -78,11 +79,8 @@ class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
     int count = 0;
   };
   static std::optional<Pack> PackLeft(bool gems, int need);
-  // The bought flag of a one-time pack, kept in the save store under kBoughtKey + the pack id.
-  static constexpr std::string_view kBoughtKey = "K_CSALE_B_";
-  static std::string BoughtKey(std::string_view id);
-  static bool IsBought(std::string_view id);
-  static void SetBought(std::string_view id);
+  static bool IsBought(bool gems, std::string_view id);
+  static void SetBought(bool gems, std::string_view id);
 
   void SetBannerPatical(bool _isShop) { isShop = _isShop; }
   void Call4Init();
@@ -93,15 +91,34 @@ class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
   std::function<void()> buySuccess;
   engine::Ref<engine::Label> LabPrice;
   std::optional<Pack> pack;
+
+ protected:
+  // Bought: the purchase went through, before the reward page shows; RewardClosed: the reward
+  // page closed. The base runs `buySuccess` then.
+  virtual void Bought() {}
+  virtual void RewardClosed();
 };
 
+// ZorvMarketCoinSale: the coin banner. Embedded in another page (`isInWeaponUi`), a purchase
+// closes it at once, and the page's callback runs when the reward page closes.
 class ZorvMarketCoinSale : public engine::ComponentOf<ZorvMarketCoinSale, CurrencySaleBanner> {
  public:
   ZORV_COMPONENT(ZorvMarketCoinSale);
   static void DescribeFields(engine::Fields<ZorvMarketCoinSale>& fields);
+  static void Messages(engine::MessageTable& table);
   void SetisInWeaponUI(bool _isInWeaponUi) { isInWeaponUi = _isInWeaponUi; }
   void SetInWeaponUICallBack(std::function<void()> CallBack) { buySuccess = std::move(CallBack); }
+  void SetCloseWindowsCallBacks(std::function<void()> CallBack) { CloseWindowsCallBacks = std::move(CallBack); }
+  // ClosePage: hides the banner, then runs the close callback.
+  void ClosePage();
+  // WeaponUICallBack: with a callback given, runs it and closes the banner; otherwise nothing.
+  void WeaponUICallBack();
   bool isInWeaponUi = false;
+  std::function<void()> CloseWindowsCallBacks;
+
+ protected:
+  void Bought() override;
+  void RewardClosed() override { WeaponUICallBack(); }
 };
 
 class ZorvMarketGemSale : public engine::ComponentOf<ZorvMarketGemSale, CurrencySaleBanner> {

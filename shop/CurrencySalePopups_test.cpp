@@ -54,7 +54,7 @@ class CurrencyPopupTest : public engine::EngineTest {
   }
   static void OwnAllGemSales() {
     for (const auto& gem : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllGemsSaleData()) {
-      CurrencySaleBanner::SetBought(gem.GemID);
+      CurrencySaleBanner::SetBought(true, gem.GemID);
     }
   }
   void FinishRewardPage() {
@@ -73,7 +73,7 @@ TEST_F(CurrencyPopupTest, TheCoinPopUpOffersASalePackThatCoversTheNeedElseTheLis
   popup->PopupCurrencySaleWindow(1'000'000, nullptr, nullptr);
   EXPECT_EQ(popup->shown, "normal") << "no pack covers the need";
   for (const auto& coin : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketSaleCoinData()) {
-    CurrencySaleBanner::SetBought(coin.CoinID);
+    CurrencySaleBanner::SetBought(false, coin.CoinID);
   }
   popup->PopupCurrencySaleWindow(10, nullptr, nullptr);
   EXPECT_EQ(popup->shown, "normal") << "bought packs do not count";

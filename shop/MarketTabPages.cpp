@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/PanelSpring.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/UiPages.h"
+#include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
 
 void MarketTab::SpringTo(const engine::Ref<engine::PanelSpring>& spring, float y) {
@@ -34,7 +42,31 @@ void ZorvMarketSale::SetSpringPanel(bool IsClickFreeChestHomeTips) { MarketTab::
 
 void ZorvMarketSale::InitItem() {
   ++inits;
-  if (!weaponTry) IniteDoRudIdi();
+  if (inits > 1) return;
+  NextSaleLocalPos = 0.0f;
+  IniteDoRudIdi();
+  // The trial panel has no height sprite: the next offer follows after the gap alone.
+  if (weaponTry) NextSaleLocalPos += static_cast<float>(Jianju);
+  IniteVipCard();
 }
 
 void ZorvMarketSale::IniteDoRudIdi() { weaponTry = ZorvMarketWeaponTry::ShowTryPanel(transform(), false); }
+
+void ZorvMarketSale::IniteVipCard() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  if (factory->GetZorvUserInfoService()->GetUserHaveVipCard()) return;
+  const ZorvMarketVipSaleData& row = factory->GetZorvGameDataService()->GetZorvMarketVipSaleData();
+  engine::GameObject* made = UiPages::Load("UI/EN_CN/EN/" + row.PerfeabName, transform());
+  ZorvMarketVipCardItem* card = made != nullptr ? made->GetComponent<ZorvMarketVipCardItem>() : nullptr;
+  if (card == nullptr) {
+    if (made != nullptr) engine::Object::Destroy(made);
+    return;
+  }
+  // After a purchase the free chest and transformation card bars would take the card's bonus;
+  // neither is listed yet.
+  card->IniteSaleItem(row, false, nullptr, false);
+  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  made->transform()->SetLocalPosition({0.0f, NextSaleLocalPos + card->WinPosInShop, 0.0f});
+  NextSaleLocalPos += static_cast<float>(card->GetBannerHight() + Jianju);
+  vipCard = card;
+}

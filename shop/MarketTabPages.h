@@ -46,21 +46,29 @@ class ZorvMarketSuitSalePage : public engine::ComponentOf<ZorvMarketSuitSalePage
 };
 
 class ZorvMarketWeaponTry;
+class ZorvMarketVipCardItem;
 
 class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
  public:
   ZORV_COMPONENT(ZorvMarketSale);
   static void DescribeFields(engine::Fields<ZorvMarketSale>& fields);
-  // InitItem: the goods (none yet in this least form) and the weapon trial panel, made once.
+  // InitItem: the weapon trial panel and the VIP card offer (the other goods are not listed yet),
+  // made once, one below the other.
   void InitItem();
   // SetSpringPanel: the top, or with the flag -336 minus the free chest's y, at least the top.
   void SetSpringPanel(bool IsClickFreeChestHomeTips);
   float SpringTarget(bool IsClickFreeChestHomeTips) const;
   // IniteDoRudIdi: the shop's weapon trial panel (W003, else W202 while not owned for good).
   void IniteDoRudIdi();
+  // IniteVipCard: the VIP card offer, unless the player holds the card.
+  void IniteVipCard();
 
   engine::Ref<engine::PanelSpring> springPanel;
   engine::Ref<engine::GameObject> FreeChest;
   engine::Ref<ZorvMarketWeaponTry> weaponTry;
+  engine::Ref<ZorvMarketVipCardItem> vipCard;
+  // Jianju: the gap after each offer; NextSaleLocalPos: where the next offer goes (the list grows down).
+  int Jianju = -30;
+  float NextSaleLocalPos = 0.0f;
   int inits = 0;
 };

@@ -9,6 +9,7 @@
 #include "shop/MarketUiJump.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketUiController.h"
+#include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "shop/ZorvSaleWindowsInHome.h"
@@ -28,7 +29,7 @@
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
-                                         GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem,
+                                         GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem, ZorvMarketVipCardItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,

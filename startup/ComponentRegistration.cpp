@@ -10,6 +10,7 @@
 #include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "outfits/OutfitsComponentRegistration.h"
+#include "photo/PhotoComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
 #include "rewards/RewardsComponentRegistration.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents() {
   RegisterLevelComponents();
   RegisterMonsterComponents();
   RegisterOutfitsComponents();
+  RegisterPhotoComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
   RegisterRewardsComponents();

@@ -2,6 +2,8 @@
 
 #include "engine/templates/Fields.h"
 #include "weapons/page/WeaponButtonController.h"
+#include "weapons/page/WeaponDetailView.h"
+#include "weapons/page/WeaponDetailWindows.h"
 #include "weapons/page/WeaponListWrapContent.h"
 #include "weapons/page/WeaponPageWidgets.h"
 #include "weapons/page/WeaponSelfController.h"
@@ -10,5 +12,6 @@
 void RegisterWeaponsComponents() {
   engine::ComponentRegistry::RegisterAll<WeaponUiController, WeaponUIManager, WeaponListWrapContent, WeaponSelfController,
                                          WeaponButtonController, WeaponBgController, WeaponUiModleControll,
-                                         WeaponRotationController, WeaponParticleController>();
+                                         WeaponRotationController, WeaponParticleController, ZorvWeaponDetailWindow,
+                                         ZorvWeaponIntroWindow, Button_WeaponDetail, WeaponDetaillController>();
 }

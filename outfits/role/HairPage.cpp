@@ -296,6 +296,7 @@ void HairButtonItem::DescribeFields(engine::Fields<HairButtonItem>& fields) {
 void HairButtonItem::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(HairButtonItem, Clicle));
   table.Add(ZORV_MESSAGE(HairButtonItem, UnlockHair));
+  table.Add(ZORV_MESSAGE(HairButtonItem, IniteLoveSignIn));
 }
 
 std::string_view HairButtonItem::WayIcon(HairUnlockWay way) {

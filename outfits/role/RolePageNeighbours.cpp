@@ -7,7 +7,7 @@
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/OutfitLinks.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
-#include "ui/controls/MyButton.h"
+#include "shop/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/anim/CharacterAnimators.h"
 
@@ -51,12 +51,10 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& eq
   return true;
 }
 
-void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> /*success*/,
+void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
                                               std::function<void(const std::string&)> fail, int source) {
   calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-  MyButton::SetIsFreeze(false);
-  if (fail) fail("Fails");
+  ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
 }
 
 void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /*seconds*/) { calls.emplace_back("ShowUnlockParticle"); }

@@ -51,9 +51,8 @@ class RolePageNeighbours {
   // false when the component is not there.
   virtual bool OpenTryOnPanel(engine::GameObject* panel, Equipment& equipment, std::function<void()> shown,
                               std::function<void()> back, bool justHair);
-  // PurchaseDiamondShort: buys the diamonds short of `needed` (billing source `source`), then
-  // `success` or `fail` with the pay type. The base has no billing: the missing-gems toast, the
-  // buttons unfrozen and `fail` with "Fails" at once.
+  // PurchaseDiamondShort: the billing service's purchase of the diamonds short of `needed`
+  // (source `source`), which answers `success` or `fail` with the pay type.
   virtual void PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
                                     std::function<void(const std::string&)> fail, int source);
   // ShowUnlockParticle: the function-unlock particle under `node` for `seconds`.

@@ -31,6 +31,7 @@
 #include "outfits/role/RoleUpgradePageInfo.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "outfits/role/RolePageNeighbours.h"
+#include "rewards/LevelUpUnLockPopup.h"
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "testing/OutfitFixture.h"
@@ -115,6 +116,21 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   Step();
   EXPECT_EQ(controller->transform()->childCount(), 0);
   EXPECT_EQ(controller->page(), nullptr);
+}
+
+TEST_F(RolePageTest, TheModelComesBackWithTheWeaponHolderTheOutfitPageHid) {
+  Write("CharacterData", "h\nc000\tA\t1\tInGameCharacters/Character0\tn\ti\tb\tq001\t0\t5\t1.5\t8\t10\t6\t5\ts\n");
+  RoleUiManager* page = Open();
+  ASSERT_TRUE(page->roleModel);
+  auto holderOf = [](engine::GameObject* model) {
+    engine::Transform* root = model->transform()->GetChild(0);
+    return root->GetChild(root->childCount() - 1)->GetChild(0)->gameObject();
+  };
+  engine::GameObject* model = page->roleModel.Get();
+  holderOf(model)->SetActive(false);  // as the outfit page leaves the pooled model
+  page->SetRoleModel(page->characterData);
+  ASSERT_EQ(page->roleModel.Get(), model) << "the pool hands the same model back";
+  EXPECT_TRUE(holderOf(model)->activeSelf());
 }
 
 TEST_F(RolePageTest, TheCollectedCountReadsOwnedThenTheColourThenTotal) {
@@ -274,6 +290,13 @@ class LevelPanelTest : public RolePageTest {
           "5\t400\t1.4\t5\t100\t0\t50\t-1\t10\n");
   }
   RoleUpgradePageInfo* Panel(RoleUiManager* page) { return page->roleInfoDetail->upgradePage.Get(); }
+  // PressUnlockConfirm: the level-up popup's confirm button, as a tap sends it.
+  static void PressUnlockConfirm(LevelUpUnLockPopup* popup) {
+    for (MyButton* button : popup->GetComponentsInChildren<MyButton>(true)) {
+      if (button->onClickName == "ComfirmClicle") return button->SendMessage();
+    }
+    ADD_FAILURE() << "the level-up popup has no confirm button";
+  }
   void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
   // Confirmed: the seconds run, and the player confirms the score-multiplier panel as soon as it
   // shows (it waits for the confirm); whether it showed.
@@ -281,6 +304,8 @@ class LevelPanelTest : public RolePageTest {
     bool shown = false;
     for (int frame = 0; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) {
       Step();
+      auto* unlock = engine::Object::FindObjectOfType<LevelUpUnLockPopup>();
+      if (unlock != nullptr && unlock->panelShown && unlock->isPlayeOver) PressUnlockConfirm(unlock);
       auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
       if (!shown && multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
         multiplier->ComfirmClicle();
@@ -339,6 +364,20 @@ TEST_F(LevelPanelTest, APaidLevelUpRaisesTheLevelOnceAndAtOnceThenReleasesTheBut
   EXPECT_EQ(Quillon::PlayerPrefs::GetInt(GMKeys::K_C_N_GRADE()), 1);  // guards a stop in between
   Seconds(0.5f);
   EXPECT_EQ(Current().level, 1);  // still filling the bar, then the pose
+  // After the pose the level-up popup shows the next level live; its confirm waits 2 s.
+  Seconds(2.5f);
+  LevelUpUnLockPopup* unlock = panel->unlockPopup.Get();
+  ASSERT_NE(unlock, nullptr);
+  ASSERT_TRUE(unlock->nowUnlockPopupData);
+  EXPECT_EQ(unlock->nowUnlockPopupData->unlockLevel, 2);
+  EXPECT_TRUE(unlock->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(MyButton::isFreeze());
+  PressUnlockConfirm(unlock);
+  EXPECT_TRUE(unlock->panelShown) << "too early";
+  Seconds(2.0f);
+  PressUnlockConfirm(unlock);
+  EXPECT_FALSE(unlock->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_EQ(Current().level, 1) << "raised after the multiplier's count";
   EXPECT_TRUE(Confirmed(8.0f)) << "the multiplier's gain is shown";
   EXPECT_EQ(Current().level, 2);
   EXPECT_EQ(Quillon::PlayerPrefs::GetInt(GMKeys::K_C_N_GRADE()), 0);
@@ -596,7 +635,7 @@ namespace {
 TEST_F(HairWaysTest, TheLoveChestTakesTheSharedBannerOverFromASale) {
   RoleUiManager* page = OpenWide();
   Button(page, "h05_0")->Clicle();
-  Button(page, "h00_48")->IniteLoveSignIn();
+  Button(page, "h00_48")->gameObject()->SendMessage(engine::MessageName("IniteLoveSignIn"));  // as a template binds it
   EXPECT_EQ(Banner(page), "UI/Market/Love_Market");
   EXPECT_EQ(page->GobjSaleBanner->name(), "Love_Market");
   ASSERT_NE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>(), nullptr);

@@ -138,12 +138,14 @@ void RoleUiManager::SetRoleModel(const ZorvCharacterData* row) {
   model->transform()->SetLocalScale(engine::Vector3::one() * kModelScale);
   model->SetActive(true);
   roleModel = model;
-  // The model root (the template's first child) carries the switcher and is the node the page
-  // switches on: the pool may hand the model back with it hidden by another page.
+  // The model root (the template's first child) carries the switcher. The weapon holder (the
+  // first child of the root's last child) is the node the page switches on: the outfit page hides
+  // it, and the pool may hand the model back from there.
   if (model->transform()->childCount() > 0) {
-    engine::GameObject* modelRoot = model->transform()->GetChild(0)->gameObject();
-    switchMotion = RolePageNeighbours::Shared().UseRolePageAnimation(modelRoot);
-    modelRoot->SetActive(true);
+    engine::Transform* modelRoot = model->transform()->GetChild(0);
+    switchMotion = RolePageNeighbours::Shared().UseRolePageAnimation(modelRoot->gameObject());
+    engine::Transform* chain = modelRoot->childCount() > 0 ? modelRoot->GetChild(modelRoot->childCount() - 1) : nullptr;
+    if (chain != nullptr && chain->childCount() > 0) chain->GetChild(0)->gameObject()->SetActive(true);
   }
   const int n = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
   ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder();

@@ -47,7 +47,7 @@ class MyButton : public engine::ComponentOf<MyButton> {
   // EndTouch: the press ends, clicking when shouldClick and the button is still the selected object.
   void EndTouch(engine::Vector3 position, bool shouldClick);
   // SendMessage: `onClickName` on every component of an active `target`, with this button.
-  void SendMessage();
+  virtual void SendMessage();
   // IsScrollViewDragging: a registered scroll view that still exists, is active and is dragged.
   static bool IsScrollViewDragging();
   // Record: the guide's analytics record of a finished step.
@@ -71,6 +71,8 @@ class MyButton : public engine::ComponentOf<MyButton> {
  protected:
   void Awake() override;
   void Update() override;
+  // Frozen: the freeze this button obeys (the one of every touch button).
+  virtual bool Frozen() const;
 
  private:
   bool IsSelected() const;

@@ -58,6 +58,8 @@ struct ZorvEventInfo;
 struct UserICON;
 class ZorvRichSpecialWindows;
 class ZorvEventLimitTipsWindow;
+class ZorvWeaponIntroWindow;
+class ZorvWeaponDetailWindow;
 namespace engine {
 class Atlas;
 class AtlasSprite;
@@ -264,6 +266,14 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // were bought and granted, `callBack(false)` when the panel is closed.
   void ShowPayPopup(int nowNumP, int needNumP, std::function<void(bool payStatus)> callBack, int _sourceIndexCode);
 
+  // ---- the shared weapon windows (defined in weapons/page/WeaponDetailWindows.cpp) ----
+  // GetWeaponInfoWindow, GetWeaponDetailWindow: the intro and the detail window, built once
+  // under UIPopParent (else the hub), hidden; null when the template does not load.
+  ZorvWeaponIntroWindow* GetWeaponInfoWindow();
+  ZorvWeaponDetailWindow* GetWeaponDetailWindow();
+  engine::Ref<ZorvWeaponIntroWindow> WeaponInfoWindow;
+  engine::Ref<ZorvWeaponDetailWindow> zorvWeaponDetailWindow;
+
   // ---- reward popup (ZorvCommonPopupRewards.cpp) ----
   static constexpr int kRewardSlots = 3;
   // ShowRewardPopup: grants every reward at once and shows them, three slots a page; an empty
@@ -277,7 +287,9 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowSkinRetrivePopUp: shows one skin's icon with "x1" and grants nothing; `callback` runs on
   // closing as a reward popup's does (chests and extras waiting from before stay).
   void ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback);
-  static constexpr std::string_view kSkinAtlas = "CharacterIcons";
+  // The slots' icon atlases by reward kind (names of registered atlases; the template may set
+  // others): goods for currencies and tools, hair, head icons for user icons, skins.
+  std::string goodsAtlas = "Goods", hairAtlas = "Outfits", headIconAtlas = "HeadIcons", skinAtlas = "CharacterIcons";
   void SetRewardPopUpTitleAndDesc(bool isGiftPackage);
   void RefreshReward(engine::GameObject* slot, const std::string& code, int count, bool big);
   void HideRewardPopup();
@@ -333,8 +345,6 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   int rewardPage_ = 0;
   engine::Ref<engine::GameObject> GobjMutipleDetail;
   std::function<void()> mutipleDetailClosed_;
-  // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
-  std::shared_ptr<const engine::Atlas> slotIconAtlas_;
   engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj, GobjFangChenmi, GobjBuDanTips, notificationPopups;
   // notificationPopupsPath: the template of the page in notificationPopups.
   std::string_view notificationPopupsPath;

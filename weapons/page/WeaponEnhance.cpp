@@ -11,7 +11,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -180,17 +179,18 @@ void WeaponUiController::EnhanceDo() {
 
 // ---- The gain sequence ----
 
-void WeaponUiController::StartGain(float upScoreMultiplier, float pause) {
-  gainPause_ = pause;
-  StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier));
-}
+void WeaponUiController::StartGain(float upScoreMultiplier) { StartRoutine("AfterEnhanceMax", AfterEnhanceMax(upScoreMultiplier)); }
 
-engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) {
+engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 1.0f); }
+
+engine::Routine WeaponUiController::AfterHuanHua(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 2.1f); }
+
+engine::Routine WeaponUiController::GainSequence(float upScoreMultiplier, float pause) {
   WeaponPageNeighbours::Shared().OnKPIChanged("TARGET_TYPE_GET_MAX_WEAPON", 1);
   MyButton::SetIsFreeze(true);
   // Halves to even, as the count-up's steps are counted.
   currentUpMultipler = static_cast<int>(std::nearbyint(upScoreMultiplier * 100.0f));
-  co_await engine::WaitForSeconds(gainPause_);
+  co_await engine::WaitForSeconds(pause);
   MyButton::SetIsFreeze(false);
   engine::Ref<WeaponUiController> self = this;
   ZorvCommonPopup* hub = Hub();
@@ -208,7 +208,7 @@ void WeaponUiController::ScoreComfirmButtonClicle() {
   MyButton::SetIsFreeze(true);
   engine::Ref<WeaponUiController> self = this;
   launchSmileAnim([self] {
-    if (self) self->counttoAnim(self->weaponBgController ? self->weaponBgController->gameObject() : nullptr, self->currentUpMultipler);
+    if (self) self->counttoAnim(self->gameObject(), self->currentUpMultipler);
   });
 }
 
@@ -227,16 +227,10 @@ engine::Vector3 WeaponUiController::SmileEffectPosition(ResolutionType type) {
 }
 
 void WeaponUiController::launchSmileAnim(CompleteAnimCB CB) {
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kSmileEffect)) effect = found->Instantiate(transform());
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // The count-up must still run: the buttons wait on its end.
-    engine::Log::Warning("weapon page: no smile effect " + std::string(kSmileEffect) + " with an animator; the count-up starts at once");
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmileEffect, transform(), "weapon page", CB);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   effect->transform()->SetLocalPosition(SmileEffectPosition(WeaponPageNeighbours::Shared().GetResolutionType()));
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
@@ -298,7 +292,11 @@ void WeaponUiController::ShowCoinSale(std::function<void()> CallBack) {
   at->SetLocalScale(engine::Vector3::one());
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   if (auto* sale = banner->GetComponent<ZorvMarketCoinSale>()) {
+    engine::Ref<WeaponUiController> self = this;
     sale->SetInWeaponUICallBack(std::move(CallBack));
+    sale->SetCloseWindowsCallBacks([self] {
+      if (self) self->SetAndroidBackBthReturnHome();
+    });
     sale->SetisInWeaponUI(true);
     sale->Call4Init();
     sale->SetBannerPatical(false);

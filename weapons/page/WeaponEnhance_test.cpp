@@ -5,10 +5,23 @@
 #include "engine/widgets/ScrollView.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/tween/Tweens.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/BuyCoinPanel.h"
+#include "shop/CurrencySalePopups.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "core/services/GameDataLocal.h"
+#include "core/tables/meta/SaleTables.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ZorvMarketVipCardItem.h"
+#include "testing/RewardPageKit.h"
+#include "photo/ZorvShareContral.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "weapons/page/WeaponDetailWindows.h"
 
 using namespace weapon_page_test;
 
@@ -122,6 +135,9 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
   }
   ASSERT_TRUE(page->coinObj);
   EXPECT_EQ(page->coinObj->name(), "CoinSale");
+  ASSERT_TRUE(page->SaleBannerParent);
+  EXPECT_EQ(page->SaleBannerParent->gameObject()->name(), "SaleBannerParent");
+  EXPECT_EQ(page->coinObj->transform()->parent(), page->SaleBannerParent.Get()) << "the banner hangs under the page";
 }
 
 TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
@@ -173,6 +189,7 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
   Step(65);
   EXPECT_EQ(SmileEffect(page), nullptr);
   EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_TRUE(engine::Tweens::IsTweening(page->gameObject())) << "the count-up runs on the page";
   EXPECT_FALSE(page->GobjGuideCloseWeaponUI->activeSelf());
   Step(120);
   EXPECT_FALSE(MyButton::isFreeze());
@@ -291,6 +308,7 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
   page->HuanHuaUpMultipler = 0.1f;
   SetCards(50);
   page->ClickHuanHuaButton();
+  page->StopRoutine("AfterEnhanceMax");  // the transformation's gain runs under its own name
   const Weapon* weapon = weapons()->GetWeaponByWeaponId(1);
   EXPECT_EQ(weapon->level, 9);
   EXPECT_TRUE(weapon->isHuanHua);
@@ -319,6 +337,7 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   ASSERT_TRUE(window->LabDecrib);
   EXPECT_EQ(window->LabDecrib->text(), "+25");
   EXPECT_FALSE(window->CanPay) << "the free batch is no real-money purchase";
+  EXPECT_TRUE(neighbours->HasEvent("TouTiaoRewardAButtonShow unlock_item broken")) << "its watch button shows";
   // The watch button claims the free batch: stamped, the reward carries the bonus.
   window->NoPayBuy();
   ASSERT_EQ(neighbours->rewards.size(), 1u);
@@ -365,6 +384,11 @@ class RecordingBilling : public ZorvBillingService {
     bought.push_back(std::string(purchasableId) + " " + std::to_string(source));
     (succeed ? success : fail)(std::string(purchasableId));
   }
+  // The gem shortfall is the service's own: it buys nothing and reports failure.
+  void PurchaseDiamondShort(int cost, PayCallback success, PayCallback fail, int source) override {
+    bought.push_back("DiamondShort " + std::to_string(cost) + " " + std::to_string(source));
+    ZorvBillingService::PurchaseDiamondShort(cost, std::move(success), std::move(fail), source);
+  }
   std::vector<std::string> bought;
   bool succeed = true;
 };
@@ -407,6 +431,24 @@ TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhen
   EXPECT_TRUE(neighbours->rewards.empty());
 }
 
+TEST_F(WeaponSaleTest, TheMonthCardBannerSellsTheCardAndPlaysTheCatchWhenItsRewardsClose) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  page->ShowYueKaBanner();
+  ASSERT_TRUE(page->GobjWeaponSale);
+  auto* card = page->GobjWeaponSale->GetComponent<ZorvMarketVipCardItem>();
+  ASSERT_NE(card, nullptr);
+  const ZorvMarketVipSaleData& row = weapon_page::Data()->GetZorvMarketVipSaleData();
+  EXPECT_TRUE(card->IsInHome);
+  EXPECT_EQ(card->LabButton->text(), billing->GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->BuyVipSaleCallBack();
+  EXPECT_EQ(billing->bought, (std::vector<std::string>{row.realmoneytype + " -1"}));
+  EXPECT_FALSE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad")) << "not before the reward page closes";
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_TRUE(neighbours->HasEvent("Get_Weapon_Success_Detail 1 watch_ad"));
+}
+
 TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright) {
   PageWeapons::qualityUpgrades = QualityUpgrades();
   UseWeapons(PageRow(0, 0, 1, 12) + PageRow(3, 2, 2, 12) + PageRow(202, 3, 2, 12));
@@ -421,6 +463,7 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->ShowPika();
   ASSERT_TRUE(page->ObjPika);
   EXPECT_TRUE(page->ObjPika->activeSelf());
+  EXPECT_EQ(page->ObjPika->transform()->parent(), page->SaleBannerParent.Get());
   auto* sale = page->ObjPika->GetComponent<ZorvMarketWeaponTry>();
   ASSERT_NE(sale, nullptr);
   EXPECT_EQ(sale->SaleWeaponID, "W202");
@@ -431,6 +474,84 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->CloseObjDORUDIDI();
   page->BuyDorudidiSuccessCallBack();
   EXPECT_TRUE(page->ObjDORUDIDI->activeSelf());
+}
+
+// The shortages go to the real buy-coins panel and the billing service's gem shortfall.
+class RealShortages : public QuietPageNeighbours {
+ public:
+  void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) override {
+    WeaponPageNeighbours::ShowPayPopup(have, need, std::move(done), where);
+  }
+  void PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success, std::function<void(const std::string&)> fail,
+                            int where) override {
+    WeaponPageNeighbours::PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
+  }
+};
+
+TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclineChangesNothing) {
+  WeaponUiController* page = OpenPage();
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  auto made = std::make_unique<RealShortages>();
+  made->pay = true;
+  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  SetSalesLeft(false);
+  SetBalances(100, 100000);
+  page->currentWeaponId = 1;
+  page->ClickEnhanceButton();
+  auto* panel = engine::Object::FindObjectOfType<BuyCoinPanel>(true);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_EQ(panel->sourceIndexCode, 7);
+  panel->BuyCoinPageClose();
+  EXPECT_EQ(Level(1), 2) << "declined";
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100);
+  EXPECT_FALSE(MyButton::isFreeze());
+  // Bought: the reward page grants the coins and its close retries the enhance, which now pays.
+  page->ClickEnhanceButton();
+  panel->BuyCoinComfirm();
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_EQ(Level(1), 3);
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100 + panel->GetCoin - 300);
+  Step(60 * 5);
+  // Gems short: the billing service's shortfall fails at once, frees the buttons, charges nothing.
+  page->currentWeaponId = 2;
+  SetBalances(0, 3);
+  MyButton::SetIsFreeze(true);
+  page->ClickEnhanceButton();
+  EXPECT_EQ(billing->bought.back(), "DiamondShort 10 7");
+  EXPECT_EQ(Level(2), 2);
+  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 3);
+  EXPECT_FALSE(MyButton::isFreeze());
+  WeaponPageNeighbours::Use(std::move(quiet));
+}
+
+TEST_F(WeaponSaleTest, ABoughtCoinSaleClosesItsBannerAtOnceAndIsNotOfferedAgain) {
+  WeaponUiController* page = OpenPage();
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
+  SetSalesLeft(false);
+  user->SetCoinSaleIsBuy("coin_sale_1", false);
+  neighbours->pay = true;
+  SetBalances(100, 0);
+  page->currentWeaponId = 1;
+  page->ClickEnhanceButton();
+  ASSERT_TRUE(page->coinObj);
+  auto* sale = page->coinObj->GetComponent<ZorvMarketCoinSale>();
+  ASSERT_NE(sale, nullptr);
+  EXPECT_TRUE(sale->isInWeaponUi);
+  sale->BuyItem();
+  EXPECT_FALSE(page->coinObj->activeSelf()) << "closed before the reward page";
+  EXPECT_TRUE(user->GetZorvCoinSaleIsBuy("coin_sale_1")) << "bought under the key the page reads";
+  EXPECT_EQ(Level(1), 2);
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_EQ(Level(1), 3) << "the reward page's close retries the enhance";
+  Step(60 * 5);
+  // Short again: no unbought sale is left, so the pay panel is offered.
+  SetBalances(0, 0);
+  neighbours->opened.clear();
+  page->ClickEnhanceButton();
+  EXPECT_FALSE(page->coinObj->activeSelf());
+  EXPECT_EQ(neighbours->opened, (std::vector<std::string>{"PayPopup 0 400 7"}));
 }
 
 }  // namespace
@@ -462,25 +583,55 @@ TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 1);
 }
 
-TEST_F(WeaponEnhanceTest, TheIntroductionWindowMovesTheModelAsideUntilItCloses) {
-  class HeldIntro : public QuietPageNeighbours {
-   public:
-    void ShowWeaponIntroWindow(const std::string&, const std::string&, std::function<void()> done) override { closed = std::move(done); }
-    std::function<void()> closed;
-  };
+TEST_F(WeaponEnhanceTest, TheIntroductionAndExplanationButtonsReachThePage) {
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+  Step();
   WeaponUiController* page = OpenPage();
-  auto made = std::make_unique<HeldIntro>();
-  HeldIntro* intro = made.get();
-  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  auto press = [page](std::string_view onClick) {
+    for (MyButton* button : page->weaponManager->GetComponentsInChildren<MyButton>(true)) {
+      if (button->onClickName == onClick) return button->SendMessage();
+    }
+    ADD_FAILURE() << "no button " << onClick;
+  };
+  // The introduction window moves the model aside until it closes.
   const engine::Vector3 before = page->weaponModelPoint->transform()->localPosition();
-  page->ClickIntroBtn();
+  press("ClickIntroBtn");
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
   EXPECT_FALSE(page->weaponHandModel->activeSelf());
-  ASSERT_TRUE(intro->closed);
-  intro->closed();
+  ZorvWeaponIntroWindow* intro = ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponInfoWindow();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->gameObject()->activeSelf());
+  EXPECT_EQ(intro->LabTitle->text(), weapon_page::Text(weapons()->GetWeaponByWeaponId(page->currentWeaponId)->weaponName));
+  EXPECT_EQ(intro->curZorvShareContral->WhereShare, ZorvWeaponIntroWindow::kShareSource);
+  EXPECT_TRUE(intro->curZorvShareContral->gameObject()->activeSelf());
+  intro->CloseWindow();
+  EXPECT_FALSE(intro->gameObject()->activeSelf());
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), before);
   EXPECT_TRUE(page->weaponHandModel->activeSelf());
-  WeaponPageNeighbours::Use(std::move(quiet));
+  // The stored action runs once: a second close only hides.
+  page->weaponModelPoint->transform()->SetLocalPosition({1, 2, 3});
+  intro->CloseWindow();
+  EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), (engine::Vector3{1, 2, 3}));
+  // On an Arabic system the text grows freely with itself.
+  GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
+  const SystemLanguage language = local->GetPlayerLanguage();
+  local->SetPlayerLanguage("Arabic");
+  intro->LabInfo->SetOverflow(engine::Overflow::ClampContent);
+  intro->ShowWindow("name", "text");
+  EXPECT_EQ(intro->LabInfo->overflow(), engine::Overflow::ResizeFreely);
+  local->SetPlayerLanguage(SystemLanguageName(language));
+  // The two explanation windows open and close by their own buttons.
+  struct Case { const char* open; const char* close; const char* window; };
+  for (const Case& c : {Case{"ClickBuffBtn", "CloseBuffExplanationWindow", "WINDOWS_BUFF"},
+                        Case{"ClickEffctBtn", "CloseEffctExplanationWindow", "WINDOWS_EFFCT"}}) {
+    SCOPED_TRACE(c.open);
+    engine::GameObject* window = weapon_page::Deep(page->weaponManager->transform(), c.window);
+    ASSERT_NE(window, nullptr);
+    press(c.open);
+    EXPECT_TRUE(window->activeSelf());
+    press(c.close);
+    EXPECT_FALSE(window->activeSelf());
+  }
 }
 
 }  // namespace

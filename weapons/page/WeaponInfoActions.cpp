@@ -2,9 +2,12 @@
 // moved aside meanwhile), the skill and effect explanations, a trial's end and the buy-guide tip.
 #include "core/ZorvAudioService.h"
 #include "core/services/WeaponService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponButtonController.h"
+#include "weapons/page/WeaponDetailWindows.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"
 #include "weapons/page/WeaponUiController.h"
@@ -20,9 +23,18 @@ void WeaponUiController::ClickIntroBtn() {
   SetActive(weaponHandModel.Get(), false);
   weaponModelPoint->transform()->SetLocalPosition(layout.WeaponInfoWindowToPosition);
   Audio()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
-  WeaponPageNeighbours::Shared().ShowWeaponIntroWindow(Text(weapon->weaponName), Text(weapon->IntroDetail), [self, before] {
-    if (self) self->ResetVectorCallBack(before);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ZorvWeaponIntroWindow* window = hub != nullptr ? hub->GetWeaponInfoWindow() : nullptr;
+  if (window == nullptr) {
+    // No window to close later: the model goes back at once.
+    engine::Log::Warning("weapon page: no popup hub with an intro window");
+    ResetVectorCallBack(before);
+    return;
+  }
+  window->SetResetVectorCallBack(before, [self](engine::Vector3 at) {
+    if (self) self->ResetVectorCallBack(at);
   });
+  window->ShowWindow(Text(weapon->weaponName), Text(weapon->IntroDetail));
 }
 
 void WeaponUiController::ResetVectorCallBack(engine::Vector3 ResetVector) {

@@ -8,14 +8,10 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/templates/ObjectTemplate.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
 #include "server/net/GameGate.h"
-#include "shop/CurrencySalePopups.h"
+#include "shop/ShopWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponUiController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -76,33 +72,14 @@ void WeaponPageNeighbours::OnKPIChanged(std::string_view measure, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, amount);
 }
 
-namespace {
-// CurrencySalePopup: the coin or gem sale pop-up for `need`, under the popup hub; `bought` runs
-// after its purchase.
-void CurrencySalePopup(bool gems, int need, std::function<void()> bought) {
-  auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
-  if (!made) {
-    engine::Log::Error(std::string("weapon page: no ") + (gems ? "gem" : "coin") + " sale pop-up");
-    return;
-  }
-  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
-  object->transform()->SetLocalPosition({0, 0, -3500});
-  if (auto* popup = object->GetComponent<CurrencySalePopupBase>()) popup->PopupCurrencySaleWindow(need, std::move(bought), nullptr);
-}
-}  // namespace
-
-void WeaponPageNeighbours::ShowPayPopup(int /*have*/, int need, std::function<void(bool)> done, int /*where*/) {
-  CurrencySalePopup(false, need, [done] {
-    if (done) done(true);
-  });
+void WeaponPageNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub->ShowPayPopup(have, need, std::move(done), where);
+  ShopWindows::ShowPayPopup(nullptr, have, need, std::move(done), where);
 }
 
 void WeaponPageNeighbours::PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
-                                                std::function<void(const std::string&)> /*fail*/, int /*where*/) {
-  CurrencySalePopup(true, cost, [success] {
-    if (success) success("q001");
-  });
+                                                std::function<void(const std::string&)> fail, int where) {
+  ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
 }
 
 void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) {
@@ -114,8 +91,6 @@ int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 
-void WeaponPageNeighbours::OpenIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
-void WeaponPageNeighbours::CloseWeaponIntegrityPage(WeaponUiController& /*page*/) { NotBuilt("the expanded list"); }
 void WeaponPageNeighbours::OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId) { page.ShowOffer(offer, weaponId); }
 void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::string_view offer, int weaponId) {
   if (offer == "ShowDouYinEventWindow") {
@@ -123,15 +98,6 @@ void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::str
   }
   NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
 }
-void WeaponPageNeighbours::ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshList*/, int weaponId) {
-  NotBuilt("the daily coffee mission page for weapon " + std::to_string(weaponId));
-}
-void WeaponPageNeighbours::ShowWeaponIntroWindow(const std::string& /*name*/, const std::string& /*description*/,
-                                                 std::function<void()> closed) {
-  NotBuilt("the weapon introduction window");
-  if (closed) closed();
-}
-
 void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }

@@ -3,8 +3,7 @@
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
 // price of a weapon sale, the popup hub's toast, the jump places' locks, and the page's own
-// actions (the introduction window, the offers and banners, trial end) that come with their own
-// change.
+// actions (the offers and banners, trial end) that come with their own change.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
@@ -73,11 +72,11 @@ class WeaponPageNeighbours {
   // The page's actions, built with their own change. Each base form logs that it is not built.
   // OnKPIChanged: the task service's measure advanced by `amount`.
   virtual void OnKPIChanged(std::string_view measure, int amount);
-  // ShowPayPopup: the buy-coins panel for `need` coins more than `have`; `done(true)` once bought,
-  // `done(false)` when declined. The base opens the coin sale pop-up under the popup hub.
+  // ShowPayPopup: the popup hub's buy-coins panel for `need` coins more than `have`, source
+  // `where`; `done(true)` once bought, `done(false)` when declined.
   virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
-  // PurchaseDiamondShort: buys the gems short of `cost` for real money; the base opens the gem
-  // sale pop-up, whose purchase runs `success`.
+  // PurchaseDiamondShort: the billing service's purchase of the gems short of `cost`, which
+  // reports `success` or `fail` with the pay type.
   virtual void PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
                                     std::function<void(const std::string&)> fail, int where);
   // ShowRewardPage: the reward-reveal page grants `reward` as it shows it; `closed` runs when it closes.
@@ -89,18 +88,11 @@ class WeaponPageNeighbours {
   // not on this build, so neither shows anything.
   virtual void SetCanShowGrade() {}
   virtual void CheckCanSendGradePopups() {}
-  virtual void OpenIntegrityPage(WeaponUiController& page);
-  virtual void CloseWeaponIntegrityPage(WeaponUiController& page);
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
   // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
   // notice window), not built yet.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
-  // ShowDailyCoffee: the common popup's daily coffee mission page for the weapon, not built yet.
-  virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshList, int weaponId);
-  // ShowWeaponIntroWindow: the common popup's introduction window with the weapon's name and
-  // description; `closed` runs when it closes. Not built yet: the base closes it at once.
-  virtual void ShowWeaponIntroWindow(const std::string& name, const std::string& description, std::function<void()> closed);
 
  protected:
   static void NotBuilt(std::string_view what);

@@ -15,6 +15,7 @@
 #include "server/user/ZorvRealNameWindows.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
+#include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "ui/UiPages.h"
@@ -214,23 +215,39 @@ void WeaponUiController::ShowYueKaBanner() {
   const ZorvMarketVipSaleData& row = Data()->GetZorvMarketVipSaleData();
   engine::GameObject* banner = PlaceBanner(std::string(kBannerFolder) + row.PerfeabName);
   ReplaceLastBanner(GobjWeaponSale, banner);
-  // The month-card banner's own component is the market's; without it the banner is left made,
-  // selling nothing.
-  if (banner != nullptr) engine::Log::Info("weapon page: the month-card banner " + row.PerfeabName + " has no purchase of its own yet");
+  // A template without the card's component is left made, selling nothing.
+  auto* card = banner != nullptr ? banner->GetComponent<ZorvMarketVipCardItem>() : nullptr;
+  if (card == nullptr) return;
+  engine::Ref<WeaponUiController> self = this;
+  card->IniteSaleItem(row, true, [self] {
+    if (self) self->WatchADGetWeaponAndCatchIT();
+  }, true);
+  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetAndroidReturnBtnCallBack([self] {
+    if (self) self->SetAndroidBackBthReturnHome();
+  });
 }
 
 void WeaponUiController::ShowDailyCoffee(int WeaponId) {
   engine::GameObject* grid = nullptr;
-  if (Shown(scrollViewOpen.Get())) grid = gridOpen.Get();
+  const bool expanded = Shown(scrollViewOpen.Get());
+  if (expanded) grid = gridOpen.Get();
   else if (Shown(scrollViewClose.Get())) grid = gridClose.Get();
   if (grid == nullptr) return;
   CloseNewFree(grid);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub == nullptr) {
+    engine::Log::Warning("weapon page: no popup hub for the daily coffee page");
+    return;
+  }
   engine::Ref<WeaponUiController> self = this;
-  WeaponPageNeighbours::Shared().ShowDailyCoffee([self] {
+  hub->ShowDailyCoffee([self] {
     if (self) self->SetAndroidBackBthReturnHome();
-  }, [self] {
-    if (self) self->RefreshCurrntWeaponList();
-  }, WeaponId);
+  }, [self, expanded] {
+    if (!self) return;
+    if (expanded) self->In3DTouchRefreshCurrntWeaponList();
+    else self->RefreshCurrntWeaponList();
+  }, nullptr, WeaponId, false);
 }
 
 void WeaponUiController::ShowRealNameWindow() {

@@ -94,7 +94,7 @@ void WeaponUiController::HuanHuaDo() {
   if (!dimmed) Data()->RefreshWeaponPoint(true);
   RefreshWeaponInformation();
   RefreshAsset();
-  AfterHuanHua(HuanHuaUpMultipler);
+  StartRoutine("AfterHuanHua", AfterHuanHua(HuanHuaUpMultipler));
 }
 
 const GoodsInfo* WeaponUiController::GetGoodsInfo(const std::string& goodsId) { return Data()->GetGoodsInfo(goodsId); }
@@ -111,8 +111,12 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   const std::string price =
       ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
-  // The free batch is claimed without an advert, so no advert event is logged for it.
-  if (free) count += MonthCardBonus();
+  // The watch button that claims the free batch is shown; no advert is watched behind it, so the
+  // claim itself logs no watched-advert event.
+  if (free) {
+    WeaponPageNeighbours::Shared().LogEvent("TouTiaoRewardAButtonShow", {"unlock_item", "broken"});
+    count += MonthCardBonus();
+  }
   ZorvTempConfirmBuyWindows* window = BuyWindow();
   if (window == nullptr) return;
   window->SetLabItemAddCount(count);

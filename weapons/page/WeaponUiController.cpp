@@ -55,6 +55,7 @@ void WeaponUIManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(WeaponUIManager, ClickHuanHuaButton));
   table.Add(ZORV_MESSAGE(WeaponUIManager, OpenIntegrityPage));
   table.Add(ZORV_MESSAGE(WeaponUIManager, CloseWeaponIntegrityPage));
+  table.Add(ZORV_MESSAGE(WeaponUIManager, Close3dtouch));
   table.Add(ZORV_MESSAGE(WeaponUIManager, WeaponManagerToHome));
 }
 
@@ -99,11 +100,12 @@ void WeaponUiController::Awake() {
   }
   weaponManager = page;
   if (page != nullptr) {
-    // The buttons' forwarder sits beside the page root, under this component's node; the two
-    // multiplier controls call this component itself.
+    // The buttons' forwarder sits beside the page root, under this component's node; the controls
+    // aimed at the page root (the multiplier, introduction and explanation controls) call this
+    // component itself.
     if (engine::GameObject* forwarder = At(page->transform(), "WeaponUIManager")) forwarder->transform()->SetParent(transform(), false);
     for (MyButton* button : page->GetComponentsInChildren<MyButton>(true)) {
-      if (button->onClickName == "ShowWeaponMutiPleInfoTips" || button->onClickName == "ShowTotalMutiPleDetail") button->target = gameObject();
+      if (button->target.Get() == page) button->target = gameObject();
     }
   }
   FindProprety();
@@ -138,6 +140,11 @@ void WeaponUiController::FindProprety() {
   GobjGuideCloseWeaponUI = Deep(at, "GuideCloseWeaponUI");
   GuideTotalHiPanel = Deep(at, "5_GuideTotalHipanel");
   GobjGuideBuyChoseWPTips = Deep(at, "GuideBuyChoseWPTips");
+  // Every banner of the page hangs here; a page without the node keeps them under its root
+  // rather than at the scene's.
+  engine::GameObject* banners = At(at, "SaleBannerParent");
+  if (banners == nullptr) engine::Log::Warning("weapon page: no SaleBannerParent; the banners hang under the page root", page);
+  SaleBannerParent = banners != nullptr ? banners->transform() : page->transform();
 }
 
 // ---- First start ----
@@ -251,7 +258,10 @@ void WeaponUiController::ShowWeaponManager() {
 // ---- Closing ----
 
 void WeaponUiController::HideWeaponManager() {
+  // A partial preview step would enable the pressure component again when it ends.
   StopRoutine("delaytweenWeaponScal");
+  StopRoutine("delaycheck3dtouch");
+  IsIn3DTouch = false;
   SetActive(weaponManager.Get(), false);
   restoreWeaponProperty();
   if (weapon3dtouchbutton) engine::EventListener::Get(weapon3dtouchbutton.Get())->onClick = nullptr;
@@ -309,8 +319,6 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
   });
 }
 
-void WeaponUiController::CloseWeaponIntegrityPage() { WeaponPageNeighbours::Shared().CloseWeaponIntegrityPage(*this); }
-void WeaponUiController::OpenIntegrityPage() { WeaponPageNeighbours::Shared().OpenIntegrityPage(*this); }
 
 // ---- WeaponUIManager ----
 
@@ -339,6 +347,9 @@ void WeaponUIManager::OpenIntegrityPage() {
 }
 void WeaponUIManager::CloseWeaponIntegrityPage() {
   if (WeaponUiController* page = Controller()) page->CloseWeaponIntegrityPage();
+}
+void WeaponUIManager::Close3dtouch() {
+  if (WeaponUiController* page = Controller()) page->Close3dtouch();
 }
 void WeaponUIManager::WeaponManagerToHome() {
   if (WeaponUiController* page = Controller()) page->WeaponManagerToHome();

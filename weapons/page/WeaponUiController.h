@@ -227,9 +227,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void PaySuccessEnhance(const std::string& payType);
   void PayFailEnhance(const std::string& /*payType*/) {}
   engine::Routine AfterEnhanceMax(float upScoreMultiplier);
-  // StartGain: runs the gain sequence's routine, after `pause` seconds (1 s an enhance, 2.1 s a
-  // transformation).
-  void StartGain(float upScoreMultiplier, float pause = 1.0f);
+  // StartGain: runs the gain sequence as the routine "AfterEnhanceMax" (a pause of 1 s).
+  void StartGain(float upScoreMultiplier);
   void ScoreComfirmButtonClicle();
   void launchSmileAnim(CompleteAnimCB CB);
   engine::Routine WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB);
@@ -255,7 +254,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void WatchADSuccessBuyHuanHua();
   void SuccessBuyHuanHuaCallBack(const std::string& _itme);
   void FailBuyHuanHuaCallBackCallBack(const std::string& _itme);
-  void AfterHuanHua(float upScoreMultiplier) { StartGain(upScoreMultiplier, 2.1f); }
+  // AfterHuanHua: the gain sequence after a transformation, with a pause of 2.1 s.
+  engine::Routine AfterHuanHua(float upScoreMultiplier);
   // HuanHuaEffectPosition: where the transformation effect stands, by screen class and whether
   // the pressure preview's dimming panel is up.
   static engine::Vector3 HuanHuaEffectPosition(ResolutionType type, bool dimmed);
@@ -290,6 +290,39 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   static engine::Vector3 CatchEffectPosition(ResolutionType type, bool dimmed);
   // PlayCatchEffect: the got-weapon sounds and effect; the red dot when the preview is not dimmed.
   void PlayCatchEffect();
+
+  // ---- The expanded list and the pressure preview (WeaponIntegrityPage.cpp) ----
+  // The expanded list shows 4 cells a row with the model small in a corner; pressing the model
+  // grows it towards the full preview (a full press, a light tap, or a click where the screen
+  // senses no pressure), letting go of a partial press drops it back. Each step freezes the
+  // buttons and disables the pressure component until it ends.
+  float startalfl = 0.0f, endalf = 240.0f / 255.0f;
+  float hottweentime = 0.08f;
+  float stoptime = 0.05f;  // kept with the page's values; no step uses it
+  engine::Vector3 openweaponModelPoinBoxCenter{-55.0f, 338.0f, -1200.0f};
+  engine::Vector3 openweaponModelPoinBoxSize{507.0f, 663.0f, 100.0f};
+  engine::Vector3 iPadopenweaponModelPoinBoxSize{370.0f, 550.0f, 100.0f};
+  static constexpr float kPulseScale = 1.25f;
+  static constexpr float kPulseTime = 0.05f;
+  static constexpr float kLayoutTweenTime = 0.1f;
+  // OpenIntegrityPage (with the forwarded actions) and CloseWeaponIntegrityPage (with the guides)
+  // open and close the list.
+  void SetScrollViewOpen();
+  void OpenIntegrityPageComplete();
+  void CloseIntegrityPageComplete();
+  engine::Routine DelayOpenIntegrityPageComplete();
+  engine::Routine DelayCloseIntegrityPageComplete();
+  void ChecktouchPressureSupporte();
+  // weapon3dtouchdo: `pressure` is already reduced by `minpressure`; a reading above the range
+  // (max - min) is ignored.
+  void weapon3dtouchdo(float maxpressure, float minpressure, float pressure);
+  void Weapon3dtouchPreesslessMin();
+  void Weapon3dtouchNOPRESS();
+  void Weapon3dtouchClick(engine::GameObject* button);
+  engine::Routine delaycheck3dtouch();
+  engine::Routine delaytweenWeaponScal();
+  void Close3dtouch();
+  void In3DTouchRefreshCurrntWeaponList();
 
   // ---- Information windows, trial end, the buy-guide tip (WeaponInfoActions.cpp) ----
   void ClickIntroBtn();
@@ -341,7 +374,7 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   // goods that cover `need`.
   void LogCoinPackBought(std::string_view event, int need);
 
-  // ---- Forwarded actions (built with their own change) ----
+  // ---- The get-it button (WeaponGetIt.cpp) and the expanded list's opening (WeaponIntegrityPage.cpp) ----
   void ClickGetItButton();
   void OpenIntegrityPage();
 
@@ -351,8 +384,9 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   engine::Transform* pageTransform() const;
   bool started_ = false;
   WeaponLocate defaultLocate_;
-  float gainPause_ = 1.0f;
   static void SetBannerShown(engine::GameObject* banner, bool shown);
+  // GainSequence: the steps AfterEnhanceMax and AfterHuanHua share, after `pause` seconds.
+  engine::Routine GainSequence(float upScoreMultiplier, float pause);
   engine::GameObject* PlaceBanner(std::string_view path);
   bool PreviewDimmed() const;
 };
@@ -370,6 +404,7 @@ class WeaponUIManager : public engine::ComponentOf<WeaponUIManager> {
   void ClickHuanHuaButton();
   void OpenIntegrityPage();
   void CloseWeaponIntegrityPage();
+  void Close3dtouch();
   void WeaponManagerToHome();
 
  private:

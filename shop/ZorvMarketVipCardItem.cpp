@@ -1,0 +1,87 @@
+#include "shop/ZorvMarketVipCardItem.h"
+
+#include <algorithm>
+
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/meta/SaleTables.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/WidgetTween.h"
+#include "shop/ShopRewards.h"
+#include "shop/ZorvBillingService.h"
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void ZorvMarketVipCardItem::DescribeFields(engine::Fields<ZorvMarketVipCardItem>& fields) {
+  fields.Inherit<WindowBase>()
+      .Add("GobjBuyBtn", &ZorvMarketVipCardItem::GobjBuyBtn)
+      .Add("GobjGotBtn", &ZorvMarketVipCardItem::GobjGotBtn)
+      .Add("GobjHidePanel", &ZorvMarketVipCardItem::GobjHidePanel)
+      .Add("GobjWindows", &ZorvMarketVipCardItem::GobjWindows)
+      .Add("TanTanTan", &ZorvMarketVipCardItem::TanTanTan)
+      .Add("GetHightSprite", &ZorvMarketVipCardItem::GetHightSprite)
+      .Add("WinPosInShop", &ZorvMarketVipCardItem::WinPosInShop);
+}
+
+void ZorvMarketVipCardItem::Messages(engine::MessageTable& table) {
+  WindowBase::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvMarketVipCardItem, BuyVipSaleCallBack));
+}
+
+void ZorvMarketVipCardItem::IniteSaleItem(const ZorvMarketVipSaleData& data, bool isInHome, std::function<void()> CallBack,
+                                          bool isTanTan) {
+  state_ = std::make_shared<PurchaseState>();
+  state_->product = data.realmoneytype;
+  state_->rewards = data.SaleRewardlist;
+  state_->BuySuccCallBack = std::move(CallBack);
+  IsInHome = isInHome;
+  SetActive(GobjHidePanel, isInHome);
+  SetItemBuyBtn();
+  if (isInHome) ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  if (TanTanTan) TanTanTan->SetEnabled(isTanTan);
+}
+
+void ZorvMarketVipCardItem::SetItemBuyBtn() {
+  const bool held = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserHaveVipCard();
+  SetActive(GobjGotBtn, held);
+  SetActive(GobjBuyBtn, !held);
+}
+
+void ZorvMarketVipCardItem::SetButtonText(std::string text) { WindowBase::SetButtonText(std::move(text)); }
+
+void ZorvMarketVipCardItem::ClickClose() {
+  WindowBase::ClickClose();
+  if (IsInHome) engine::Object::Destroy(gameObject());
+}
+
+int ZorvMarketVipCardItem::GetBannerHight(int Add) {
+  if (!GetHightSprite) return 0;
+  if (Add != 0) GetHightSprite->SetHeight(GetHightSprite->height() + Add);
+  return -GetHightSprite->height();
+}
+
+void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
+  std::shared_ptr<PurchaseState> state = state_;
+  engine::Ref<ZorvMarketVipCardItem> self = this;
+  ZorvBillingService::SharedZorvBillingService().Purchase(
+      state->product,
+      [state, self](const std::string&) {
+        ShopRewards::ShowOnRewardPage(&state->rewards, [state, self] {
+          if (self) self->SetItemBuyBtn();
+          ShopRewards::RunOnce(state->BuySuccCallBack);
+        });
+        if (self && self->IsInHome) self->ClickClose();
+      },
+      [self](const std::string&) {
+        if (self && self->IsInHome) self->ClickClose();
+      },
+      -1);
+}
