@@ -8,7 +8,7 @@
 // The widgets reach them only through this seam. The base class answers as a game without them
 // would: daily tasks locked with nothing done, no battle-pass reward, no blind-box advert, no
 // event reward or new event, and every window or page opening recorded in `opened` (tests and
-// the main job read it) with nothing shown.
+// the main job read it) with nothing shown; addresses are recorded and opened in the browser.
 //
 // Example:
 //   class EventDue : public HomeWidgetNeighbours {
@@ -82,6 +82,6 @@ class HomeWidgetNeighbours {
   virtual bool CanSigUp() { return false; }
 
   // ---- the device ----
-  // OpenURL: the device's browser at `address` (recorded only: this build has no browser).
-  virtual void OpenURL(std::string_view address) { Open("OpenURL " + std::string(address)); }
+  // OpenURL: the device's browser at `address`; the address is also recorded in `opened`.
+  virtual void OpenURL(std::string_view address);
 };
