@@ -15,10 +15,12 @@
 // live: she loses blood, dies, is revived through the revive dialog (its diamond revives taken,
 // then as the run seam revives) and flown to a revive point, and the save points raise the level
 // and hand over their coin bags; "save points" and "revives" count those of the counted frames.
-// Those events are what still allocates there (the revive dialog's opening, the blood bar's
-// tweens), about one allocation in thirty frames; the running in between reads 0. Sound goes to a
-// backend that plays it nowhere, as a device would take it. The battle HUD is live in all (its
-// score part shown, kills' pop-ups flying to it); "hud" reads 1 when it is.
+// Those events allocate nothing either: the first reads 0. With the player at the controls what
+// still allocates, about once in three thousand frames, is the run's own record growing: the
+// lists of the chests she has gained (doubling now and then) and a kill tally's first kill of a
+// kind from a direction (its entry, made once a run). Sound goes to a backend that plays it
+// nowhere, as a device would take it. The battle HUD is live in all (its score part shown, kills'
+// pop-ups flying to it); "hud" reads 1 when it is.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins
 // and energy collected, double coin, double energy and a shield kept on (re-armed between frames
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
@@ -116,17 +118,31 @@ class Silence : public engine::AudioBackend {
   void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
 };
 
-void BM_RunFrame(benchmark::State& state) {
-  bench::StartGameWorld();
-  // A returning player's run: a first run's death ends at its result, as its guide wants.
+// BeginRun: the run scene started in the game world, a returning player's run (a first run's
+// death ends at its result, as its guide wants), its sound going to a backend that plays it
+// nowhere, as a device would take it (the headless default records every event, a tool of tests
+// that grows with the run); false, the benchmark skipped, without a heroine.
+bool BeginRun(benchmark::State& state) {
   if (!RecordedRun::Begin()) {
     state.SkipWithError("the run scene holds no heroine");
-    return;
+    return false;
   }
-  ReviveForEver();
-  // The hazards, deaths and save points play sounds: they go to a backend that plays them nowhere
-  // (the headless default records every event, a tool of tests that grows with the run).
   engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  return true;
+}
+
+// EndRun: the replay stopped, the sound given back and the world emptied for the next benchmark.
+void EndRun() {
+  engine::Input::StopReplay();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+void BM_RunFrame(benchmark::State& state) {
+  bench::StartGameWorld();
+  if (!BeginRun(state)) return;
+  ReviveForEver();
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const Player* heroine = Player::sharedPlayer();
@@ -142,9 +158,7 @@ void BM_RunFrame(benchmark::State& state) {
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
   state.counters["hud"] = HudLive();
   EndRevives();
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
@@ -152,14 +166,8 @@ BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 void BM_RunFrameWithInput(benchmark::State& state) {
   bench::StartGameWorld();
   const auto input = engine::Resources::root() / "input/FirstLevel.input";
-  if (!RecordedRun::Begin()) {
-    state.SkipWithError("the run scene holds no heroine");
-    return;
-  }
+  if (!BeginRun(state)) return;
   ReviveForEver();
-  // Sound goes to a backend that plays it nowhere, as a device would take it: the headless
-  // default records every event, a tool of tests that grows with the run.
-  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   // Between frames: the replay starts again when it has ended.
   const auto replay = [&input] {
     if (!engine::Input::IsReplaying()) (void)engine::Input::StartReplay(input);
@@ -184,10 +192,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
   state.counters["hud"] = HudLive();
   EndRevives();
-  engine::Input::StopReplay();
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
@@ -196,11 +201,7 @@ BENCHMARK(BM_RunFrameWithInput)->Unit(benchmark::kMicrosecond);
 // out of the monsters' reach; null (the benchmark skipped) without a heroine.
 Player* BeginHeldStill(benchmark::State& state) {
   bench::StartGameWorld();
-  if (!RecordedRun::Begin()) {
-    state.SkipWithError("the run scene holds no heroine");
-    return nullptr;
-  }
-  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  if (!BeginRun(state)) return nullptr;
   Player* heroine = Player::sharedPlayer();
   heroine->invincibleMonsterBuff = true;
   heroine->isStop = true;
@@ -230,9 +231,7 @@ void BM_RunFrameWithMonsters(benchmark::State& state) {
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   state.counters["monsters placed"] = placed;
   state.counters["monsters live"] = live;
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
@@ -240,11 +239,7 @@ BENCHMARK(BM_RunFrameWithMonsters)->Unit(benchmark::kMicrosecond);
 void BM_RunFrameWithPickups(benchmark::State& state) {
   bench::StartGameWorld();
   const auto input = engine::Resources::root() / "input/FirstLevel.input";
-  if (!RecordedRun::Begin()) {
-    state.SkipWithError("the run scene holds no heroine");
-    return;
-  }
-  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+  if (!BeginRun(state)) return;
   ToolManager* tools = ToolManager::sharedToolManager();
   // Between frames: the replay starts again when it has ended, and the tools are kept on.
   const auto between = [&input, tools] {
@@ -268,10 +263,7 @@ void BM_RunFrameWithPickups(benchmark::State& state) {
   state.counters["coins"] = PickupRunTally::Coins();
   state.counters["energy"] = PickupRunTally::Energy();
   tools->KillAllTool();
-  engine::Input::StopReplay();
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrameWithPickups)->Unit(benchmark::kMicrosecond);
@@ -300,9 +292,7 @@ void BM_RunFrameWithHudKills(benchmark::State& state) {
   bench::CountFrames(state, step, [pool] { return pool->instantiateCount(); });
   state.counters["score gained"] = run->currentScore() - before;
   state.counters["hud"] = HudLive();
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
@@ -339,12 +329,8 @@ void BM_RunFrameInFever(benchmark::State& state) {
   bench::StartGameWorld();
   // The fever guide: a returning player has had it, so the fever does not wait for it.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(8);
-  if (!RecordedRun::Begin()) {
-    state.SkipWithError("the run scene holds no heroine");
-    return;
-  }
+  if (!BeginRun(state)) return;
   ReviveForEver();
-  engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
   Player* heroine = Player::sharedPlayer();
   if (!EnterFever(heroine) || !PlayFeverOut(heroine) || !EnterFever(heroine)) {
     state.SkipWithError("no fever started, ended and started again");
@@ -357,9 +343,7 @@ void BM_RunFrameInFever(benchmark::State& state) {
     state.counters["units run"] = heroine->totalDist - fromDist;
   }
   EndRevives();
-  engine::AudioSystem::Shared().SetBackend(nullptr);
-  engine::World::Reset();
-  engine::Log::SetStderrEnabled(true);
+  EndRun();
 }
 
 BENCHMARK(BM_RunFrameInFever)->Iterations(kFeverFrames)->Unit(benchmark::kMicrosecond);

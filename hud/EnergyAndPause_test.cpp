@@ -10,7 +10,11 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -151,6 +155,61 @@ TEST_F(EnergyAndPauseTest, ThePauseButtonPausesAndTheResumeCountDownGivesTheRunB
   EXPECT_FALSE(hud->waitTimePage->gameObject()->activeSelf()) << "hidden on the 50th frame";
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(heroine->isControl);
+}
+
+// The normal run's panel on its widgets: the run's score against the best, refreshed at every
+// death with the figures of that moment, and then the event panel over it.
+TEST_F(EnergyAndPauseTest, TheNormalCompetitorPanelShowsEachRefreshsFigures) {
+  struct Scores : HudNeighbours {
+    int EventScore() override { return score; }
+    int score = 200;
+  };
+  auto owned = std::make_unique<Scores>();
+  Scores* scores = owned.get();
+  HudNeighbours::Use(std::move(owned));
+  engine::GameObject* holder = engine::GameObject::Create("Competitor");
+  auto* panel = holder->AddComponent<VwDialogs4Competenfo>();
+  const auto label = [holder](const char* name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(holder->transform(), false);
+    return child->AddComponent<engine::Label>();
+  };
+  panel->LabYourScore = label("YourScore");
+  panel->LabOtherScore = label("OtherScore");
+  panel->LabYourRank = label("YourRank");
+  panel->LabOtherRank = label("OtherRank");
+  engine::GameObject* icon = engine::GameObject::Create("Icon");
+  icon->transform()->SetParent(holder->transform(), false);
+  panel->SprCompetitorHeadicon = icon->AddComponent<engine::AtlasSprite>();
+  panel->SlidCompetitor = holder->AddComponent<engine::Slider>();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(800);
+  const int best = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetHistoryMaxScore();
+  ASSERT_GT(best, 200);
+
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  const std::string now = data->GetLanguage("Game_Rebirth_Window_Now_Tiltle");
+  const std::string bestTitle = data->GetLanguage("Game_Rebirth_Window_BEST_Tiltle");
+  panel->RfreshCompeteInfoINNormall();
+  EXPECT_EQ(panel->LabYourRank->text(), now);
+  EXPECT_EQ(panel->LabOtherRank->text(), bestTitle);
+  EXPECT_EQ(panel->LabYourScore->text(), "200");
+  EXPECT_EQ(panel->LabOtherScore->text(), std::to_string(best));
+  EXPECT_EQ(panel->SprCompetitorHeadicon->spriteName(), VwDialogs4Competenfo::kArrowIcon);
+  EXPECT_FLOAT_EQ(panel->SlidCompetitor->value(), 200.0f / static_cast<float>(best));
+  EXPECT_TRUE(panel->LabYourScore->gameObject()->activeSelf());
+
+  scores->score = best + 5;  // past the best: the slider is full and her own figures hide
+  panel->RfreshCompeteInfoINNormall();
+  EXPECT_EQ(panel->shown().yourScore, std::to_string(best + 5));
+  EXPECT_FLOAT_EQ(panel->SlidCompetitor->value(), 1.0f);
+  EXPECT_FALSE(panel->LabYourScore->gameObject()->activeSelf());
+  EXPECT_EQ(panel->LabOtherScore->text(), std::to_string(best + 5)) << "the other label shows hers";
+
+  panel->RfreshCompeteInfoINEvent();  // no ranking: "- -"
+  EXPECT_EQ(panel->LabOtherRank->text(), "- -");
+  panel->RfreshCompeteInfoINNormall();
+  EXPECT_EQ(panel->LabOtherRank->text(), bestTitle) << "the normal panel again over the event one";
+  EXPECT_EQ(panel->SprCompetitorHeadicon->spriteName(), VwDialogs4Competenfo::kArrowIcon);
 }
 
 TEST(PausePanels, TheCompetitorAndProgressRules) {

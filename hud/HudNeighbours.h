@@ -96,6 +96,11 @@ class HudNeighbours {
   virtual bool IsRecording() { return false; }
   virtual void StartRecording() {}
   virtual void PauseScreenRecording() {}
+  // StopScreenRecording: ends a running recording, which can then be previewed
+  // (CanPreviewRecording); DiscardScreenRecording drops it. Nothing records here.
+  virtual void StopScreenRecording() {}
+  virtual void DiscardScreenRecording() {}
+  virtual bool CanPreviewRecording() { return false; }
   // SetGuideIndex: the newbie guide's current step (-1: none will follow).
   virtual void SetGuideIndex(int /*index*/) {}
 

@@ -1,5 +1,6 @@
 #include "monsters/MagicMonster.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -22,6 +23,14 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+
+namespace {
+// LineStorage: where the summoners' repeated log lines are written, kept between them.
+std::string& LineStorage() {
+  static std::string line;
+  return line;
+}
+}  // namespace
 
 void MagicMonster::DescribeFields(engine::Fields<MagicMonster>& fields) {
   fields.Inherit<Monster>()
@@ -58,6 +67,8 @@ void MagicMonster::AfterReset() {
   GetMagicPointDic();
   GetNewPointList();
   magicChild.clear();
+  // Room for a summon's children, made at the first lay: the tables summon two at most.
+  magicChild.reserve(kChildRoom);
   AddRunnerNotifications();
 }
 
@@ -69,15 +80,22 @@ void MagicMonster::GetMagicPointDic() {
   if (monsterLevel.empty() && levels != nullptr) monsterLevel = levels->GetCurrentLevel();
   auto found = points.find(monsterLevel);
   if (found == points.end()) {
-    const std::string last = levels != nullptr ? levels->GetLastLevel() : std::string();
-    engine::Log::Error("怪的位置和表不对应  路名===" + monsterLevel + "    怪出生位置==" + std::to_string(bornZ) +
-                           "  用上一段路" + last + "的数据  （补丁）",
-                       this);
-    const std::string level = monsterLevel;
+    // A level the table holds no points for: the previous level's are taken, and said. Such lays
+    // come again and again in a run, so their lines are written in storage kept between them.
+    static const std::string kNoLevel;
+    const std::string& last = levels != nullptr ? levels->GetLastLevel() : kNoLevel;
+    char bornText[64];
+    std::snprintf(bornText, sizeof bornText, "%f", static_cast<double>(bornZ));  // as std::to_string writes it
+    std::string& line = LineStorage();
+    line.assign("怪的位置和表不对应  路名===").append(monsterLevel).append("    怪出生位置==").append(bornText);
+    line.append("  用上一段路").append(last).append("的数据  （补丁）");
+    engine::Log::Error(line, this);
+    // The line of a last level without points either names the level first asked for.
+    line.assign("再报错就无能为力了。。上帝保佑====newstring==").append(monsterLevel);
     monsterLevel = last;
     found = points.find(monsterLevel);
     if (found == points.end()) {
-      engine::Log::Error("再报错就无能为力了。。上帝保佑====newstring==" + level, this);
+      engine::Log::Error(line, this);
       return;
     }
   }
@@ -85,17 +103,14 @@ void MagicMonster::GetMagicPointDic() {
 }
 
 void MagicMonster::GetNewPointList() {
-  // The list's storage serves the group read below: a monster laid again allocates nothing.
-  std::vector<engine::Vector3> storage = newPointList ? std::move(*newPointList) : std::vector<engine::Vector3>();
-  storage.clear();
-  newPointList.reset();
+  ClearRunnerPoints(newPointList);
   if (pointList == nullptr) return;
   const auto group = pointList->find(std::to_string(pointGroupIndex));
   if (group == pointList->end()) {
     engine::Log::Error("表里的路径点不够，跑完了。。", this);
     return;
   }
-  std::vector<engine::Vector3>& list = newPointList.emplace(std::move(storage));
+  std::vector<engine::Vector3>& list = NewRunnerPoints(newPointList);
   for (engine::Vector3 point : group->second) {
     point.z = LevelToWorldZ(point.z, monsterPositionZ, bornZ);
     list.push_back(point);
@@ -157,17 +172,18 @@ void MagicMonster::ResetIdleToWarning() {
 
 const std::vector<MagicMonsterInfo>* MagicMonster::GetCallUpInfo() {
   if (magicMonsterInfoService == nullptr) return nullptr;
-  const std::string stop = monsterLevel + "_" + std::to_string(resetIdleCount);
+  const std::size_t stop = tableKey_.Start(monsterLevel).Part(resetIdleCount).size();
   const MagicMonsterInfoService::RandomDic& variants = magicMonsterInfoService->GetMagicMonsterChildRandomDic();
-  const auto highest = variants.find(stop + "_random");
+  const auto highest = variants.find(tableKey_.Part("random").view());
   if (highest == variants.end()) return nullptr;
   const int n = static_cast<int>(MonsterTableNumber(highest->second));
   const int v = engine::Random::Range(RandomStreams::kMonsters, 0, n + 1);
   const MagicMonsterInfoService::ChildDic& children = magicMonsterInfoService->GetMagicChildDic();
-  const auto found = children.find(stop + "_" + std::to_string(v));
+  tableKey_.Cut(stop);
+  const auto found = children.find(tableKey_.Part(v).view());
   if (found == children.end()) {
     // A variant number the table skipped: no children for this stop.
-    engine::Log::Error("MagicMonsterData: no children under " + stop + "_" + std::to_string(v), this);
+    engine::Log::Error("MagicMonsterData: no children under " + std::string(tableKey_.view()), this);
     return nullptr;
   }
   return &found->second;

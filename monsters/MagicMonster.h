@@ -25,6 +25,7 @@
 #include "core/services/MagicMonsterInfoService.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterAnimationController.h"
+#include "monsters/MonsterTableRules.h"
 
 class MagicMonsterAnimatorController;
 class Notification;
@@ -37,6 +38,8 @@ class MagicMonster : public engine::ComponentOf<MagicMonster, Monster> {
   static void Messages(engine::MessageTable& table);
 
   static constexpr float kBasicScore = 15.0f;
+  // kChildRoom: the children a summon makes room for at once.
+  static constexpr std::size_t kChildRoom = 4;
   // kHappyReach: further ahead of the heroine than this the taunt is ignored.
   static constexpr float kHappyReach = 150.0f;
 
@@ -94,6 +97,8 @@ class MagicMonster : public engine::ComponentOf<MagicMonster, Monster> {
   void ReturnMonsterStateForPlayerRiberth();
 
  private:
+  // tableKey_: the summon keys' storage, kept from lay to lay.
+  MonsterTableKey tableKey_;
   void GetMagicPointDic();
   void GetNewPointList();
   const std::vector<MagicMonsterInfo>* GetCallUpInfo();

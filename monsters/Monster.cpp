@@ -600,26 +600,18 @@ void Monster::CheckPlayAttackAnimationDistance() {
 }
 
 void Monster::HitGetUpToWarning() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayHitGetUpToWarning();
-  mosterState = MonsterState::WARNING;
+  PlayInto(&MonsterAnimationController::PlayHitGetUpToWarning, MonsterState::WARNING);
   PlayWarningSound();
 }
 
-void Monster::HitGetUpToAttack() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayHitGetUpToAttack();
-  mosterState = MonsterState::ATTACKING;
-}
+void Monster::HitGetUpToAttack() { PlayInto(&MonsterAnimationController::PlayHitGetUpToAttack, MonsterState::ATTACKING); }
 
 void Monster::AttackGetUpToWarning() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayAttackGetUpToWarning();
-  mosterState = MonsterState::WARNING;
+  PlayInto(&MonsterAnimationController::PlayAttackGetUpToWarning, MonsterState::WARNING);
   PlayWarningSound();
 }
 
-void Monster::AttackGetUpToAttack() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayAttackGetUpToAttack();
-  mosterState = MonsterState::ATTACKING;
-}
+void Monster::AttackGetUpToAttack() { PlayInto(&MonsterAnimationController::PlayAttackGetUpToAttack, MonsterState::ATTACKING); }
 
 void Monster::SelectTriggerRange() {
   isAlreadySelectColider = true;

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -372,6 +373,9 @@ class Monster : public engine::ComponentOf<Monster> {
   void HitGetUpToAttack();
   void AttackGetUpToWarning();
   void AttackGetUpToAttack();
+  // PlayInto: the controller's `play` (when the monster has a controller), then `state`: the step
+  // of each stand-up and of each hit-back and get-up into warning or attack.
+  void PlayInto(void (MonsterAnimationController::*play)(), MonsterState state);
 
   // ---- hits, moves and death (MonsterHits.cpp) ----
   void MonsterBackMove(bool isNeedJump, MonsterState state, bool isMonster, bool isfromPlayer, bool isBombAttack,
@@ -405,6 +409,10 @@ class Monster : public engine::ComponentOf<Monster> {
   // (its class handles PlayerGoToFever, ReturnMonsterStateForPlayerOutToFever and
   // ReturnMonsterStateForPlayerRiberth).
   void AddRunnerNotifications();
+  // ClearRunnerPoints: `list` none, its storage kept for the runner's next list; NewRunnerPoints:
+  // `list` made, empty, on that storage. A runner laid again and again allocates nothing for it.
+  void ClearRunnerPoints(std::optional<std::vector<engine::Vector3>>& list);
+  std::vector<engine::Vector3>& NewRunnerPoints(std::optional<std::vector<engine::Vector3>>& list);
   // HeroineLetsRunAhead: she is at most 2 ahead, no fever camera flight plays and she is not in
   // fever: a summoner or thief may set off.
   bool HeroineLetsRunAhead() const;
@@ -454,5 +462,7 @@ class Monster : public engine::ComponentOf<Monster> {
   engine::Routine RotateModelTo(engine::Vector3 angles, float seconds);
 
  private:
+  // runnerPointSpare_: the point list's storage while a runner has no list.
+  std::vector<engine::Vector3> runnerPointSpare_;
   engine::Ref<engine::GameObject> gobjRootMonster_;
 };

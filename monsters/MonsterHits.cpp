@@ -451,37 +451,28 @@ void Monster::CheckDistanceForAttackBackStop() {
   }
 }
 
-void Monster::MonsterHitStandUp() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayHitStandUpAnimation();
-  mosterState = MonsterState::HITGETUP;
+void Monster::PlayInto(void (MonsterAnimationController::*play)(), MonsterState state) {
+  if (MonsterAnimationController* controller = monsterAnimationController.Get()) (controller->*play)();
+  mosterState = state;
 }
 
-void Monster::MonsterAttackStandUp() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayAttackStandUpAnimation();
-  mosterState = MonsterState::ATTACKGETUP;
-}
+void Monster::MonsterHitStandUp() { PlayInto(&MonsterAnimationController::PlayHitStandUpAnimation, MonsterState::HITGETUP); }
+
+void Monster::MonsterAttackStandUp() { PlayInto(&MonsterAnimationController::PlayAttackStandUpAnimation, MonsterState::ATTACKGETUP); }
 
 void Monster::HitBackToWarning() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayHitBackToWarning();
-  mosterState = MonsterState::WARNING;
+  PlayInto(&MonsterAnimationController::PlayHitBackToWarning, MonsterState::WARNING);
   PlayWarningSound();
 }
 
-void Monster::HitBackToAttack() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayHitBackToAttack();
-  mosterState = MonsterState::ATTACKING;
-}
+void Monster::HitBackToAttack() { PlayInto(&MonsterAnimationController::PlayHitBackToAttack, MonsterState::ATTACKING); }
 
 void Monster::AttackBackToWarning() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayAttackBackToWarning();
-  mosterState = MonsterState::WARNING;
+  PlayInto(&MonsterAnimationController::PlayAttackBackToWarning, MonsterState::WARNING);
   PlayWarningSound();
 }
 
-void Monster::AttackBackToAttack() {
-  if (monsterAnimationController != nullptr) monsterAnimationController->PlayAttackBackToAttack();
-  mosterState = MonsterState::ATTACKING;
-}
+void Monster::AttackBackToAttack() { PlayInto(&MonsterAnimationController::PlayAttackBackToAttack, MonsterState::ATTACKING); }
 
 void Monster::MonsterDieStopMove() {
   SetComfirmStatus(false);

@@ -107,6 +107,19 @@ void Monster::SetMoverLocalX(float x) {
   body->SetLocalPosition({x, at.y, at.z});
 }
 
+void Monster::ClearRunnerPoints(std::optional<std::vector<engine::Vector3>>& list) {
+  if (list) {
+    runnerPointSpare_ = std::move(*list);
+    list.reset();
+  }
+  runnerPointSpare_.clear();
+}
+
+std::vector<engine::Vector3>& Monster::NewRunnerPoints(std::optional<std::vector<engine::Vector3>>& list) {
+  ClearRunnerPoints(list);
+  return list.emplace(std::move(runnerPointSpare_));
+}
+
 void Monster::AddRunnerNotifications() {
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   centre->AddObserver(this, ZorVNotificationConstant::RETURN_MONSTER_STATE_FOR_PLAYER_RIBERTH);

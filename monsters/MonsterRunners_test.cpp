@@ -12,6 +12,7 @@
 #include "level/SpecialRoadPath.h"
 #include "monsters/MagicMonster.h"
 #include "monsters/MagicMonsterInfoService.h"
+#include "monsters/MonsterTableRules.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/ThiefMonster.h"
@@ -37,6 +38,15 @@ MonsterTableText Texts(std::string magicChildren, std::string magicPoints, std::
     if (name == MagicMonsterInfoServiceImpl::kPointTable) return magicPoints;
     return name == ThiefMonsterInfoServiceImpl::kPointTable ? thiefPoints : std::string();
   };
+}
+
+TEST(MonsterTableKeyTest, JoinsItsPartsAsTheTablesWriteThemAndCutsBackToAShorterKey) {
+  MonsterTableKey key;
+  const std::size_t stop = key.Start("lv_monster_1").Part(0).size();
+  EXPECT_EQ(key.Part("random").view(), "lv_monster_1_0_random");
+  key.Cut(stop);
+  EXPECT_EQ(key.Part(-12).view(), "lv_monster_1_0_-12");
+  EXPECT_EQ(key.Start("lv_a").Part(2147483647).view(), "lv_a_2147483647") << "a new start drops the old key";
 }
 
 TEST_F(RunnerTablesTest, MagicRowsKeyChildrenByLevelStopAndVariantAndSkipWhatTheyCannotUse) {
@@ -168,7 +178,8 @@ TEST_F(MonsterRunnersTest, TheSummonerFallsBackToThePreviousLevelsPointsWithALog
   auto* magic = Place<MagicMonster>("E_N_S00", 30.5f, 1);
   magic->AfterReset();
   EXPECT_EQ(magic->monsterLevel, "lv_monster_1");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "怪的位置和表不对应  路名===lv_not_in_the_table"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "怪的位置和表不对应  路名===lv_not_in_the_table    怪出生位置==" +
+                                                          std::to_string(magic->bornZ) + "  用上一段路lv_monster_1的数据  （补丁）"));
   ASSERT_TRUE(magic->newPointList.has_value());
   const float shift = std::trunc(magic->transform()->position().z);  // born at level z 0 here
   EXPECT_FLOAT_EQ(magic->newPointList->front().z, 50.0f + shift);
@@ -179,6 +190,13 @@ TEST_F(MonsterRunnersTest, TheSummonerFallsBackToThePreviousLevelsPointsWithALog
   lost->AfterReset();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "再报错就无能为力了。。上帝保佑====newstring==lv_not_in_the_table"));
   EXPECT_FALSE(lost->newPointList.has_value()) << "no points: it neither summons nor runs";
+
+  // Laid again where the table has its level: its list is back.
+  levels->currentLevel = "lv_monster_1";
+  lost->AfterReset();
+  ASSERT_TRUE(lost->newPointList.has_value());
+  EXPECT_EQ(lost->newPointList->size(), magic->newPointList->size());
+  EXPECT_FLOAT_EQ(lost->newPointList->front().x, 0.0f);
 }
 
 TEST_F(MonsterRunnersTest, TheSummonerRunsItsPointsChangingLanesAndWaitsAtTheLastWithTheNextGroup) {

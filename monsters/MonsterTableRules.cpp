@@ -13,3 +13,9 @@ float MonsterTableNumber(const std::string& text) {
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
+
+MonsterTableKey& MonsterTableKey::Part(int number) {
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+  return Part(std::string_view(digits, error == std::errc() ? end : digits));
+}

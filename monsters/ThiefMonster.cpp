@@ -95,34 +95,31 @@ void ThiefMonster::GetThiefPointDic() {
   const ThiefMonsterInfoService::PointDic& points = thiefMonsterInfoService->GetThiefPointDic();
   LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
   if (levels == nullptr) return;
-  const std::string z = "_" + ThiefMonsterInfoServiceImpl::BornZText(bornZ);
-  auto found = points.find(levels->GetCurrentLevel() + z);
-  if (found == points.end()) found = points.find(levels->GetLastLevel() + z);
+  const std::string z = ThiefMonsterInfoServiceImpl::BornZText(bornZ);
+  auto found = points.find(tableKey_.Start(levels->GetCurrentLevel()).Part(z).view());
+  if (found == points.end()) found = points.find(tableKey_.Start(levels->GetLastLevel()).Part(z).view());
   if (found != points.end()) pointDic = &found->second;
 }
 
 void ThiefMonster::GetNewPointList() {
-  // The list's storage serves the group read below: a monster laid again allocates nothing.
-  std::vector<engine::Vector3> storage = newPointList ? std::move(*newPointList) : std::vector<engine::Vector3>();
-  storage.clear();
-  newPointList.reset();
+  ClearRunnerPoints(newPointList);
   if (pointDic == nullptr || thiefMonsterInfoService == nullptr) return;
   const std::string group = std::to_string(pointGroupIndex);
   const auto points = pointDic->find(group);
   if (points == pointDic->end() || points->second.empty()) return;
   // The variants of a group share its level key: the key of the group's first point says it.
-  const std::string levelKey = [&] {
+  const std::string_view levelKey = [&] {
     for (const auto& [key, groups] : thiefMonsterInfoService->GetThiefPointDic()) {
-      if (&groups == pointDic) return key;
+      if (&groups == pointDic) return std::string_view(key);
     }
-    return std::string();
+    return std::string_view();
   }();
   const ThiefMonsterInfoService::RandomDic& variants = thiefMonsterInfoService->GetThiefRadmonDic();
-  const auto highest = variants.find(levelKey + "_" + group);
+  const auto highest = variants.find(tableKey_.Start(levelKey).Part(group).view());
   if (highest == variants.end() || highest->second.empty()) return;
   const int v = engine::Random::Range(RandomStreams::kMonsters, 0, static_cast<int>(MonsterTableNumber(highest->second)) + 1);
   const std::string variant = std::to_string(v);
-  std::vector<engine::Vector3>& list = newPointList.emplace(std::move(storage));
+  std::vector<engine::Vector3>& list = NewRunnerPoints(newPointList);
   for (const ThiefPointInfo& point : points->second) {
     if (point.group != variant) continue;
     list.push_back({MonsterTableNumber(point.positionX), MonsterTableNumber(point.positionY),

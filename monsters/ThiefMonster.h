@@ -24,6 +24,7 @@
 #include "core/services/ThiefMonsterInfoService.h"
 #include "engine/math/Vector3.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterTableRules.h"
 
 class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
  public:
@@ -110,6 +111,8 @@ class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
   void ReturnMonsterStateForPlayerRiberth();
 
  private:
+  // tableKey_: the point keys' storage, kept from lay to lay.
+  MonsterTableKey tableKey_;
   engine::Routine WaitLostTreasure(float time);
   engine::Routine WaitLostSvaeTreasure(float time);
   engine::Routine WaitStopJump(float time);

@@ -47,6 +47,19 @@ bool HasOwnedPart(const Equipment& set) {
   return std::any_of(set.parts().begin(), set.parts().end(), [](const EquipmentPart& p) { return p.isOwn; });
 }
 
+// FindSet: the set `equipmentId` of `list`; else its set 0 (the last of them); else its first set
+// (its last when `lastOtherwise`); null for an empty list.
+Equipment* FindSet(const std::vector<Equipment*>& list, int equipmentId, bool lastOtherwise) {
+  Equipment* zero = nullptr;
+  for (Equipment* set : list) {
+    if (set->equipmentId == equipmentId) return set;
+    if (set->equipmentId == 0) zero = set;
+  }
+  if (zero != nullptr) return zero;
+  if (list.empty()) return nullptr;
+  return lastOtherwise ? list.back() : list.front();
+}
+
 }  // namespace
 
 bool EquipmentIndexComparer::operator()(const Equipment* x, const Equipment* y) const {
@@ -177,25 +190,11 @@ const std::vector<Equipment*>& EquipmentServiceImpl::GetBaseAllEquipmentsByChara
 }
 
 Equipment* EquipmentServiceImpl::GetEquipment(int equipmentId, int characterid) {
-  const std::vector<Equipment*>& list = GetBaseAllEquipmentsByCharacter(characterid);
-  Equipment* zero = nullptr;
-  for (Equipment* set : list) {
-    if (set->equipmentId == equipmentId) return set;
-    if (set->equipmentId == 0) zero = set;
-  }
-  if (zero != nullptr) return zero;
-  return list.empty() ? nullptr : list.front();
+  return FindSet(GetBaseAllEquipmentsByCharacter(characterid), equipmentId, /*lastOtherwise=*/false);
 }
 
 Equipment* EquipmentServiceImpl::GetEquipmentPartBysortedAllEquipmentList(int equipmentId, int characterid) {
-  const std::vector<Equipment*>& list = GetAllEquipmentsByCharacter(characterid);
-  Equipment* zero = nullptr;
-  for (Equipment* set : list) {
-    if (set->equipmentId == equipmentId) return set;
-    if (set->equipmentId == 0) zero = set;
-  }
-  if (zero != nullptr) return zero;
-  return list.empty() ? nullptr : list.back();
+  return FindSet(GetAllEquipmentsByCharacter(characterid), equipmentId, /*lastOtherwise=*/true);
 }
 
 std::pair<std::string, std::string> EquipmentServiceImpl::SplitString(std::string_view idString) {

@@ -56,6 +56,8 @@ class ResultsNeighbours {
   virtual std::string GetLocalizedPriceString(std::string_view /*product*/, std::string_view fallback) {
     return std::string(fallback);
   }
+  // LaunchPay: the device plug-in's payment of `number` (the least form launches nothing).
+  virtual void LaunchPay(int /*number*/) {}
   // Purchase: a real-money purchase; the least form declines it.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
   // ShowAd: a rewarded advert; the least form answers as one that did not finish.

@@ -31,8 +31,17 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "hud/HudNeighbours.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvToolService.h"
+#include "engine/time/Time.h"
+#include "pickups/VwCells4PreUseBuff.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
+#include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "player/Player.h"
+#include "player/BasicMovement.h"
+#include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultExpPanel.h"
 #include "results/result/ResultPage.h"
@@ -46,6 +55,8 @@
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -74,7 +85,9 @@ struct RunSeam : RunNeighbours {
   void GoGameScene() override { ++gameScenes; }
   void GoHomeScene() override { ++homeScenes; }
   bool GetEventModeStatus() override { return eventRun; }
+  bool GetDarkModeLevelisCompelet(int level) override { return level == completedDarkLevel; }
   bool eventRun = false;
+  int completedDarkLevel = -1;
   float coinBonus = 0.0f;
   float gemBonus = 0.0f;
   int gameScenes = 0;
@@ -120,8 +133,14 @@ class ResultsTest : public engine::EngineTest {
   void SetDiamonds(int count) { User()->AddDiamondCount(count - User()->GetDiamondCount(), false); }
   void SetCoins(int count) { User()->AddCoinCount(count - User()->GetCoinCount()); }
 
-  // Death: the heroine dies; 0.6 s later the HUD opens the revive dialog.
+  // Death: the heroine dies; 0.6 s later the HUD opens the revive dialog. She stops as a crash
+  // stops her: one left running under the dialog meets the next obstacle and dies again in the
+  // middle of its count-down (where depends on the level laid so far).
   VwDialogs4BattleRebrith* Death() {
+    heroine->alive = false;
+    heroine->crashDie = true;
+    heroine->isControl = false;
+    if (heroine->basicMovement != nullptr) heroine->basicMovement->PauseMove();
     NotificationCenter::Post(nullptr, Names::ZORV_REBIRTH_PAGE_SHOW);
     Seconds(0.7f);
     return VwDialogs4BattleRebrith::instance();
@@ -144,6 +163,11 @@ class ResultsTest : public engine::EngineTest {
     for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
       if (auto* settlement = Settlement()) {
         if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+      }
+      // The scene's popup hub asks the player to confirm a level-up's multiplier gain.
+      auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
+      if (multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
+        multiplier->ComfirmClicle();
       }
       Step(1);
     }
@@ -249,6 +273,47 @@ TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
   EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "the result road hides the dialog";
 }
 
+// The pre-run tool page slows the game to a quarter while it is open; a crash then still leaves
+// the revive dialog five seconds, which the page's slow motion does not stretch.
+TEST_F(ResultsTest, ADeathWhileThePreRunToolPageIsOpenStillCountsFiveSeconds) {
+  ASSERT_NE(heroine, nullptr);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(VwDialogs4ToolActivePage::kGuideNumber);
+  WeaponService* weapons = Factory()->GetWeaponService();
+  weapons->SetWeaponToOwn(weapons->GetDefaultWeaponId());
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 5);
+  ZorvToolService* stock = Factory()->GetToolService();
+  stock->AddPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, 1);
+  NotificationCenter::Post(nullptr, Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  Step(20);  // the page's slide
+  auto* page = dynamic_cast<VwDialogs4ToolActivePage*>(VwCtrls4Battle::instance()->dialogActivePage.Get());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->gameObject()->activeInHierarchy());
+  VwCells4PreUseBuff* cell = nullptr;
+  for (engine::Transform* at : page->PreGameToolParent->children()) {
+    auto* item = at->gameObject()->GetComponent<VwCells4PreUseBuff>();
+    if (item != nullptr && item->toolType == ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP && at->gameObject()->activeSelf()) cell = item;
+  }
+  ASSERT_NE(cell, nullptr);
+  cell->Call4OnClickTool();
+  ASSERT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
+  heroine->Die(nullptr, false);
+  VwDialogs4BattleRebrith* dialog = nullptr;
+  for (int frame = 0; frame < 60 * 10 && dialog == nullptr; ++frame) {
+    Step(1);
+    dialog = VwDialogs4BattleRebrith::instance();
+  }
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->counting());
+  const float counted = dialog->waited();
+  int frames = 0;
+  while (!heroine->isInResult && frames < 60 * 30) {
+    Step(1);
+    ++frames;
+  }
+  EXPECT_TRUE(heroine->isInResult);
+  EXPECT_NEAR(static_cast<float>(frames) / 60.0f + counted, 5.0f, 0.1f) << "five seconds of real time from the dialog's opening";
+}
+
 TEST_F(ResultsTest, ACoinReviveChecksTheBalanceAndItsPriceNeverWraps) {
   tallies->difficultLevel = 3;
   VwDialogs4BattleRebrith* dialog = Death();
@@ -277,6 +342,30 @@ TEST_F(ResultsTest, AThirdDiamondPressInALevelModeLeavesNoCoverSwallowingTouches
   dialog->RebirthClicle();
   EXPECT_FALSE(dialog->payCoverShown());
   EXPECT_TRUE(dialog->counting());
+}
+
+// A dark-mode run shows its level on the badge, its own next button with the not-completed mark
+// of a level never completed, and no best-score line even when the best was beaten.
+TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
+  auto modes = std::make_unique<DarkMode>();
+  modes->index = 7;
+  GameLevelModeStatisticsService::Install(std::move(modes));
+  ResultPage* page = ResultOf(900);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->buttonsShown());
+  engine::Transform* at = page->page()->transform();
+  EXPECT_EQ(at->Find("14/0")->gameObject()->GetComponent<engine::Label>()->text(), "07");
+  EXPECT_EQ(at->Find("14/1")->gameObject()->GetComponent<engine::AtlasSprite>()->spriteName(), "Dark");
+  EXPECT_TRUE(at->GetChild(17)->gameObject()->activeSelf());
+  EXPECT_FALSE(at->GetChild(16)->gameObject()->activeSelf()) << "no normal next button";
+  EXPECT_TRUE(at->Find("17/1")->gameObject()->activeSelf()) << "level 7 was never completed";
+  EXPECT_FALSE(at->Find("17/4")->gameObject()->activeSelf());
+  EXPECT_EQ(at->Find("17/0")->gameObject()->GetComponent<MyButton>()->onClickName, "ShowGameOverRank");
+  EXPECT_FALSE(at->GetChild(2)->gameObject()->activeSelf()) << "no best-score line in a level mode";
+  EXPECT_EQ(Factory()->GetGameStatisticsService()->GetHistoryMaxScore(), 900) << "the new best is stored all the same";
+  run->completedDarkLevel = 7;
+  page->ShowNextBth();
+  EXPECT_FALSE(at->Find("17/1")->gameObject()->activeSelf());
 }
 
 TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {
@@ -475,6 +564,61 @@ TEST_F(ResultsTest, TheAttributionTablesOfTheExit) {
   EXPECT_EQ(ResultPage::TravelTokens(4, 3), std::vector<std::string_view>{"b3nk9s"});
   EXPECT_EQ(ResultPage::Experience(1000, true, 2.0f, 2.0f), 50);
   EXPECT_EQ(ResultPage::Experience(1000, true, 0.0f, 0.0f), 100);
+  // An interstitial shown on the page: event and normal runs split at travel 7; the modes have one each.
+  EXPECT_EQ(ResultPage::InstlShowToken(true, true, false, 6), "j6rt3n") << "an event run whatever its mode";
+  EXPECT_EQ(ResultPage::InstlShowToken(true, false, false, 7), "z4ek9p");
+  EXPECT_EQ(ResultPage::InstlShowToken(false, true, true, 3), "x2ld5r") << "dark mode before gold city";
+  EXPECT_EQ(ResultPage::InstlShowToken(false, false, true, 9), "d9hy4k");
+  EXPECT_EQ(ResultPage::InstlShowToken(false, false, false, 6), "f7tw1u");
+  EXPECT_EQ(ResultPage::InstlShowToken(false, false, false, 7), "a6nb3e");
+}
+
+// The page stops the device's recording when it is asked for, offers its preview with the
+// buttons and drops it on leaving; the heroine's run object is off once she has landed; the
+// multiplier button opens the hub's detail page once the buttons are up.
+TEST_F(ResultsTest, ThePageEndsTheRecordingTheRunObjectAndOpensTheMultiplierDetail) {
+  struct Recorder : HudNeighbours {
+    void StopScreenRecording() override { ++stops; }
+    void DiscardScreenRecording() override { ++discards; }
+    bool CanPreviewRecording() override { return stops > 0 && discards == 0; }
+    int stops = 0, discards = 0;
+  };
+  auto recorder = std::make_unique<Recorder>();
+  Recorder* device = recorder.get();
+  std::unique_ptr<HudNeighbours> before = HudNeighbours::Use(std::move(recorder));
+  ASSERT_NE(heroine, nullptr);
+  engine::GameObject* runObject = heroine->gameObject();
+  // The hub over the run scene's interface, beside the result page.
+  ResultPage* page = ResultPage::instance();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, page->transform()->parent(), {0.0f, 0.0f, -200.0f}), nullptr);
+  Step(1);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);  // the multiplier button waits for the unlock screen
+  page = ResultOf(100);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->unlockScreenWaits());
+  EXPECT_FALSE(page->page()->transform()->Find("10/0")->gameObject()->GetComponent<MyButton>()->enabled());
+  page->page()->transform()->Find("15/Buttons/Confirm")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  ASSERT_TRUE(page->buttonsShown());
+  EXPECT_EQ(device->stops, 1);
+  EXPECT_TRUE(page->page()->transform()->GetChild(12)->gameObject()->activeSelf()) << "the stopped recording can be previewed";
+  EXPECT_FALSE(runObject->activeSelf());
+
+  auto* multiplier = page->page()->transform()->Find("10/0")->gameObject()->GetComponent<MyButton>();
+  ASSERT_NE(multiplier, nullptr);
+  EXPECT_TRUE(multiplier->enabled());
+  multiplier->SendMessage();
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(hub, nullptr);
+  engine::Transform* parent = hub->transform()->parent() != nullptr ? hub->transform()->parent() : hub->transform();
+  engine::Transform* detail = parent->Find("MutiPleDetail");
+  ASSERT_NE(detail, nullptr) << "the multiplier detail page is built under the hub's parent";
+  EXPECT_TRUE(detail->gameObject()->activeSelf());
+  EXPECT_NE(detail->gameObject()->GetComponent<ZorvMutipleDetailPageControl>(), nullptr);
+
+  page->ShowGameOverRankingUI();
+  EXPECT_EQ(device->discards, 1);
+  HudNeighbours::Use(std::move(before));
 }
 
 }  // namespace

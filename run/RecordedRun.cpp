@@ -34,6 +34,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/PilotThumb.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
@@ -183,12 +184,7 @@ class Pilot {
   explicit Pilot(Player* heroine) : heroine_(heroine) {}
 
   void BeforeFrame(int frame) {
-    if (release_) {
-      engine::Input::Inject(engine::InputEvent::TouchUp(0, releaseAt_));
-      release_ = false;
-      return;
-    }
-    if (frame < quietUntil_ || !heroine_ || !heroine_->isRealLive() || !heroine_->isControl) return;
+    if (thumb_.Release() || thumb_.Resting(frame) || !heroine_ || !heroine_->isRealLive() || !heroine_->isControl) return;
     const bool mayChangeLanes = !ForkAhead() && !heroine_->basicLeftRigthMovement->isTurnning;
     const int lane = heroine_->basicLeftRigthMovement->GetNowRoadIndex();
     const Road road = LookAhead();
@@ -197,34 +193,34 @@ class Pilot {
       if (mayChangeLanes) {
         for (const int side : {lane > 0 ? -1 : 1, lane > 0 ? 1 : -1}) {
           if (lane + side >= -1 && lane + side <= 1 && road.lanes[1 + side].nearest > kClearDistance) {
-            Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+            thumb_.Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
             return;
           }
         }
       }
       if (road.lanes[1].nearest < kJumpDistance && road.lanes[1].top < kJumpableTop) {
-        Swipe(frame, {0.0f, 300.0f});
+        thumb_.Swipe(frame, {0.0f, 300.0f});
         return;
       }
     }
     if (mayChangeLanes) {
       const MonsterPlace monster = MonsterAhead();
       if (monster.beside != 0) {
-        Swipe(frame, {300.0f * static_cast<float>(monster.beside), 0.0f});
+        thumb_.Swipe(frame, {300.0f * static_cast<float>(monster.beside), 0.0f});
         return;
       }
       // A monster further on in her lane or two lanes over: one lane towards striking range.
       if (monster.seen && (monster.farther == 0 || monster.farther == 2 || monster.farther == -2)) {
         const int side = monster.farther == 0 ? (lane > 0 ? -1 : 1) : (monster.farther > 0 ? 1 : -1);
         if (lane + side >= -1 && lane + side <= 1 && road.lanes[1 + side].nearest > kClearDistance) {
-          Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
+          thumb_.Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
           return;
         }
       }
     }
     if (frame < nextMove_ || road.lanes[1].nearest < kClearDistance) return;
     nextMove_ = frame + 150;
-    Swipe(frame, {0.0f, move_++ % 2 == 0 ? 300.0f : -300.0f});
+    thumb_.Swipe(frame, {0.0f, move_++ % 2 == 0 ? 300.0f : -300.0f});
   }
 
  private:
@@ -310,18 +306,9 @@ class Pilot {
     return place;
   }
 
-  void Swipe(int frame, engine::Vector2 d) {
-    const engine::Vector2 from{540.0f, 960.0f};
-    engine::Input::Inject(engine::InputEvent::TouchDown(0, from));
-    releaseAt_ = from + d;
-    release_ = true;
-    quietUntil_ = frame + 20;
-  }
-
   engine::Ref<Player> heroine_;
-  bool release_ = false;
-  engine::Vector2 releaseAt_;
-  int quietUntil_ = 0;
+  // thumb_: a swipe, then a third of a second's rest.
+  PilotThumb thumb_{20};
   int nextMove_ = 90;
   int move_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/EngineComponentRegistration.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,9 @@ void testing::SetEndOfTestHook(std::function<void()> hook) { EndOfTestHook() = s
 EngineTest::EngineTest() {
   RegisterEngineComponents();
   World::Reset();
+  // The random streams outlive the world: every test starts them where a fresh program does, so
+  // what a test draws (a run's levels, say) never depends on the tests run before it.
+  Random::InitState(Random::kDefaultSeed);
   Application::SetPersistentDataPath(dataFolder_.Path().string());
   CredentialStore::SetKeyDirectory(dataFolder_.Path() / "keys");
 }

@@ -112,6 +112,9 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
   // that set; none (logged) for a weapon without its own set whose quality is outside "0".."4".
   static std::optional<std::string> DaoGuangBasePath(bool inFever, bool specialEventTime, std::string_view huodongDaoGuang,
                                                       std::string_view daoguang, std::string_view attackEffectType);
+  // WriteDaoGuangBasePath: the same into `path` (its storage reused); false for no set.
+  static bool WriteDaoGuangBasePath(bool inFever, bool specialEventTime, std::string_view huodongDaoGuang,
+                                    std::string_view daoguang, std::string_view attackEffectType, std::string& path);
   // GetDaoGuangPerfeb: a swing trail of the current set (the white set for an unknown quality).
   engine::GameObject* GetDaoGuangPerfeb();
   void CreateattackUpParticle(float time);
@@ -165,7 +168,8 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
   engine::Routine TVRIDustDelay();
   // The trails' helpers: the set's base path now, a suffixed blow's effect, the swing placement,
   // the fever's slow clock and stored input after a blow, and the fever swing's restart.
-  std::optional<std::string> CurrentTrailBase() const;
+  // CurrentTrailBase: the set's base path now into trailPath_; false when there is none.
+  bool CurrentTrailBase();
   engine::GameObject* ShowBlow(std::string_view suffix, Slot* slot, engine::Vector3 local, float lifetime);
   void PlaceSwing(Slot* slot, engine::Vector3 childAngles, engine::Vector3 childPosition, engine::Vector3 rootPosition,
                   float time);
@@ -175,4 +179,6 @@ class ParticleActiveManager : public engine::ComponentOf<ParticleActiveManager> 
 
   // pathScratch_: a death effect's path is put together here, so a death allocates no text.
   std::string pathScratch_;
+  // trailPath_: the weapon trail's path, put together here for each swing and blow.
+  std::string trailPath_;
 };

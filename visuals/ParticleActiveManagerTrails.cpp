@@ -32,9 +32,8 @@ struct QualitySet {
 constexpr QualitySet kQualitySets[] = {
     {"0", "bai", "Bai"}, {"1", "lv", "Lv"}, {"2", "lan", "Lan"}, {"3", "zi", "Zi"}, {"4", "jin", "Jin"}};
 
-std::string OwnSet(std::string_view set) {
-  return "particles/" + std::string(set) + "/Daoguang_" + std::string(set);
-}
+// OwnSet: the base path of a trail set of its own name, into `path`.
+void OwnSet(std::string_view set, std::string& path) { path.assign("particles/").append(set).append("/Daoguang_").append(set); }
 
 bool HeroineInGround() {
   const Player* heroine = Player::sharedPlayer();
@@ -51,37 +50,56 @@ bool LeftHand() {
 std::optional<std::string> ParticleActiveManager::DaoGuangBasePath(bool inFever, bool specialEventTime,
                                                                    std::string_view huodongDaoGuang, std::string_view daoguang,
                                                                    std::string_view attackEffectType) {
-  if (inFever) return std::string("particles/fever/Daoguang_Fever");
-  if (specialEventTime && !huodongDaoGuang.empty()) return OwnSet(huodongDaoGuang);
-  if (!daoguang.empty() && daoguang != "0") return OwnSet(daoguang);
-  for (const QualitySet& set : kQualitySets) {
-    if (set.type == attackEffectType) return "particles/" + std::string(set.folder) + "/Daoguang_" + std::string(set.prefix);
-  }
-  return std::nullopt;
+  std::string path;
+  if (!WriteDaoGuangBasePath(inFever, specialEventTime, huodongDaoGuang, daoguang, attackEffectType, path)) return std::nullopt;
+  return path;
 }
 
-std::optional<std::string> ParticleActiveManager::CurrentTrailBase() const {
+bool ParticleActiveManager::WriteDaoGuangBasePath(bool inFever, bool specialEventTime, std::string_view huodongDaoGuang,
+                                                  std::string_view daoguang, std::string_view attackEffectType,
+                                                  std::string& path) {
+  if (inFever) {
+    path.assign("particles/fever/Daoguang_Fever");
+  } else if (specialEventTime && !huodongDaoGuang.empty()) {
+    OwnSet(huodongDaoGuang, path);
+  } else if (!daoguang.empty() && daoguang != "0") {
+    OwnSet(daoguang, path);
+  } else {
+    const QualitySet* quality = nullptr;
+    for (const QualitySet& set : kQualitySets) {
+      if (set.type == attackEffectType) {
+        quality = &set;
+        break;
+      }
+    }
+    if (quality == nullptr) return false;
+    path.assign("particles/").append(quality->folder).append("/Daoguang_").append(quality->prefix);
+  }
+  return true;
+}
+
+bool ParticleActiveManager::CurrentTrailBase() {
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   const Weapon* weapon = weapons != nullptr ? weapons->GetDefaultWeapon() : nullptr;
   const bool event = GameGate::sharedInstance()->isSpecialEventTime();
-  return DaoGuangBasePath(HeroineFever(), event, weapon != nullptr ? weapon->huodongDaoGuang : std::string_view{},
-                          weapon != nullptr ? weapon->Daoguang : std::string_view{},
-                          weapon != nullptr ? weapon->attackEffectType : std::string_view{"0"});
+  return WriteDaoGuangBasePath(HeroineFever(), event, weapon != nullptr ? weapon->huodongDaoGuang : std::string_view{},
+                               weapon != nullptr ? weapon->Daoguang : std::string_view{},
+                               weapon != nullptr ? weapon->attackEffectType : std::string_view{"0"}, trailPath_);
 }
 
 engine::GameObject* ParticleActiveManager::GetDaoGuangPerfeb() {
   // A swing trail falls back to the white set for a quality outside the known ones.
-  const std::string base = CurrentTrailBase().value_or("particles/bai/Daoguang_Bai");
-  return Pool()->GetObjectFromPool(base, nullptr, nullptr);
+  if (!CurrentTrailBase()) trailPath_.assign("particles/bai/Daoguang_Bai");
+  return Pool()->GetObjectFromPool(trailPath_, nullptr, nullptr);
 }
 
 engine::GameObject* ParticleActiveManager::ShowBlow(std::string_view suffix, Slot* slot, engine::Vector3 local, float lifetime) {
-  const std::optional<std::string> base = CurrentTrailBase();
-  if (!base) {
+  if (!CurrentTrailBase()) {
     engine::Log::Warning("ParticleActiveManager: the weapon's trail quality names no set; the blow shows no trail");
     return nullptr;
   }
-  return Show(*base + std::string(suffix), slot, nullptr, local, lifetime);
+  trailPath_ += suffix;
+  return Show(trailPath_, slot, nullptr, local, lifetime);
 }
 
 void ParticleActiveManager::Shake(int type) {

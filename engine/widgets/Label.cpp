@@ -13,6 +13,12 @@ void Label::SetText(std::string text) {
   layoutDirty_ = true;
 }
 
+void Label::AssignText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  layoutDirty_ = true;
+}
+
 void Label::SetFont(std::string font) {
   if (font == font_) return;
   font_ = std::move(font);

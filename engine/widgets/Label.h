@@ -33,6 +33,9 @@ class Label : public ComponentOf<Label, Widget> {
   static void DescribeFields(Fields<Label>& fields);
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // AssignText: the same, reusing the text's storage (a label that cycles through a few texts
+  // allocates nothing once it has held the longest).
+  void AssignText(std::string_view text);
 
   // font: the font asset's name; labels of one font batch together.
   const std::string& font() const { return font_; }

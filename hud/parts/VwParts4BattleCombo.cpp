@@ -89,7 +89,8 @@ void VwParts4BattleCombo::ZorvTriggerComboUIShow(int count, bool playAudio) {
   StopFade();
   WidgetSetters::LabelText(labCombo.Get(), std::to_string(count));
   if (!isPraising) {
-    WidgetSetters::LabelText(labComboLevel.Get(), "");
+    // Emptied in place: the banner's storage serves the next banner.
+    if (engine::Label* banner = labComboLevel.Get()) banner->AssignText("");
     SetActive(labCombo.Get(), true);
     SetActive(labComboLevel.Get(), false);
   }
@@ -162,7 +163,8 @@ void VwParts4BattleCombo::playComboSound(int index, bool play) {
 
 void VwParts4BattleCombo::comboPraiseShow(int index) {
   isPraising = true;
-  WidgetSetters::LabelText(labComboLevel.Get(), levelArrs[static_cast<std::size_t>(index - 1)]);
+  // Into the label's own storage: the banners come again and again in a run.
+  if (engine::Label* banner = labComboLevel.Get()) banner->AssignText(levelArrs[static_cast<std::size_t>(index - 1)]);
   SetActive(labComboLevel.Get(), true);
   SetActive(labCombo.Get(), false);
   praiseLeft_ = kPraiseSeconds;

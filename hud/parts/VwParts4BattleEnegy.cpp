@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -198,8 +199,10 @@ void VwParts4BattleEnegy::ReckonStayPos(float sign) {
 }
 
 void VwParts4BattleEnegy::changeViweState() {
-  const char* bg = "ingmae_nengliangcao_bg";
-  const char* cover = "ingmae_nengliangcao_zhezao";
+  // The names are longer than a short text holds: assigned into the sprites' own names, they
+  // stop allocating once each sprite has held its longest one.
+  std::string_view bg = "ingmae_nengliangcao_bg";
+  std::string_view cover = "ingmae_nengliangcao_zhezao";
   if (isInFever) {
     bg = "ingmae_fever_nengliangcao_bg";
     cover = "ingmae_fever_nengliangcao_zhezao";
@@ -207,8 +210,8 @@ void VwParts4BattleEnegy::changeViweState() {
     bg = "ingmae_nengliangcao_bgx2";
     cover = "ingmae_nengliangcao_zhezaox2";
   }
-  if (sprBg) sprBg->SetSpriteName(bg);
-  if (sprsldPro) sprsldPro->SetSpriteName(cover);
+  if (sprBg) sprBg->AssignSpriteName(bg);
+  if (sprsldPro) sprsldPro->AssignSpriteName(cover);
 }
 
 void VwParts4BattleEnegy::DoubleEnergyShow() {

@@ -1,6 +1,7 @@
 #include "hud/pause/VwDialogs4Competenfo.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -20,10 +21,19 @@ ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFact
 
 bool UsableIcon(const std::string& name) { return name.starts_with("a") || name == "watchdog01"; }
 
+// Set: a label's text (into the label's own storage: the dialog shows the panel at every death)
+// and whether it shows.
 void Set(engine::Label* label, const std::string& text, bool shown) {
   if (label == nullptr) return;
-  label->SetText(text);
+  label->AssignText(text);
   label->gameObject()->SetActive(shown);
+}
+
+// AssignNumber: `value` in decimal into `to`, as std::to_string writes it.
+void AssignNumber(std::string& to, int value) {
+  char digits[16];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  to.assign(digits, error == std::errc() ? end : digits);
 }
 }  // namespace
 
@@ -77,9 +87,25 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINNormall() {
   const int score = HudNeighbours::Current().EventScore();
   const int best = statistics->GetHistoryMaxScore();
   const float slider = best == 0 ? 1.0f : std::min(static_cast<float>(score) / static_cast<float>(best), 1.0f);
-  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  SetCompeteInfo({data->GetLanguage("Game_Rebirth_Window_Now_Tiltle"), data->GetLanguage("Game_Rebirth_Window_BEST_Tiltle"),
-                  std::to_string(score), std::to_string(best), "Player_Icon_Jiantou", slider, slider != 1.0f});
+  // Written into what the panel shows, whose texts keep their storage: the revive dialog shows
+  // the panel at every death.
+  const Titles& titles = NormalTitles();
+  shown_.yourRank.assign(titles.now);
+  shown_.otherRank.assign(titles.best);
+  AssignNumber(shown_.yourScore, score);
+  AssignNumber(shown_.otherScore, best);
+  shown_.icon.assign(kArrowIcon);
+  shown_.slider = slider;
+  shown_.showOwn = slider != 1.0f;
+  Show();
+}
+
+const VwDialogs4Competenfo::Titles& VwDialogs4Competenfo::NormalTitles() {
+  if (!titles_) {
+    ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+    titles_ = Titles{data->GetLanguage("Game_Rebirth_Window_Now_Tiltle"), data->GetLanguage("Game_Rebirth_Window_BEST_Tiltle")};
+  }
+  return *titles_;
 }
 
 VwDialogs4Competenfo::Shown VwDialogs4Competenfo::Compete(int score, const std::vector<HudNeighbours::RankEntry>& ranking,
@@ -118,19 +144,24 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINEvent() {
 
 void VwDialogs4Competenfo::SetCompeteInfo(const Shown& shown) {
   shown_ = shown;
+  Show();
+}
+
+void VwDialogs4Competenfo::Show() {
+  const Shown& shown = shown_;
   const std::string own = OwnIcon();
   if (SprCompetitorHeadicon) {
-    if (shown.icon == "Player_Icon_Jiantou") {
+    if (shown.icon == kArrowIcon) {
       SprCompetitorHeadicon->SetDimensions(60, 60);
       SprCompetitorHeadicon->SetAtlasName(Player0824);
     } else {
       SprCompetitorHeadicon->SetAtlasName(LeaderBoard);
     }
-    SprCompetitorHeadicon->SetSpriteName(shown.icon);
+    SprCompetitorHeadicon->AssignSpriteName(shown.icon);
     SprCompetitorHeadicon->gameObject()->SetActive(shown.showOwn);
   }
   if (SlidCompetitor) SlidCompetitor->SetValue(shown.slider);
-  if (SprYourHeadicon) SprYourHeadicon->SetSpriteName(own);
+  if (SprYourHeadicon) SprYourHeadicon->AssignSpriteName(own);
   Set(LabYourScore.Get(), shown.yourScore, shown.showOwn);
   Set(LabYourRank.Get(), shown.yourRank, shown.showOwn);
   Set(LabOtherScore.Get(), shown.showOwn ? shown.otherScore : shown.yourScore, true);

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -26,7 +27,10 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
   ZORV_COMPONENT(VwDialogs4Competenfo);
   static void DescribeFields(engine::Fields<VwDialogs4Competenfo>& fields);
 
-  // Shown: what SetCompeteInfo was last given.
+  // kArrowIcon: the competitor's icon in a normal run (the best ever), from atlas Player0824.
+  static constexpr std::string_view kArrowIcon = "Player_Icon_Jiantou";
+
+  // Shown: what the panel shows (what SetCompeteInfo was last given).
   struct Shown {
     std::string yourRank, otherRank, yourScore, otherScore, icon;
     float slider = 0.0f;
@@ -55,5 +59,14 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
   std::string LeaderBoard = "LeaderBoard";
 
  private:
+  // Titles: the normal run's two titles, read once: a language change loads the scenes again.
+  struct Titles {
+    std::string now, best;
+  };
+  const Titles& NormalTitles();
+  // Show: shown_ on the panel's widgets.
+  void Show();
+
   Shown shown_;
+  std::optional<Titles> titles_;
 };

@@ -8,9 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/anim/Animator.h"
-#include "engine/log/Log.h"
 #include "engine/math/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
@@ -219,17 +217,10 @@ void EquipmentUiController::EquipmentNowScoreMultiplier() {
 
 void EquipmentUiController::launchSmileAnim(CompleteAnimCB CB) {
   engine::Transform* parent = transform()->parent() != nullptr ? transform()->parent() : transform();
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kMultiplierEffect)) effect = found->Instantiate(parent);
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // Without the effect the count must still run: the page waits on it for its buttons.
-    engine::Log::Warning("outfit page: no multiplier effect " + std::string(kMultiplierEffect) + " with an animator; the count starts at once",
-                         this);
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kMultiplierEffect, parent, "outfit page", CB, this);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   effect->transform()->SetLocalPosition(EffectPosition(GameGate::sharedInstance()->GetResolutionType()));
   Freeze();

@@ -17,7 +17,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -319,16 +318,10 @@ void RoleUpgradePageInfo::RolePageScoreMultiplierUp() {
 void RoleUpgradePageInfo::launchSmileAnim(std::function<void()> callback) {
   RoleUiManager* page = gameObject()->GetComponentInParent<RoleUiManager>(true);
   engine::Transform* holder = page != nullptr ? page->transform() : transform();
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kMultiplierEffect)) effect = found->Instantiate(holder);
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // The count must run either way: the buttons stay frozen until it ends.
-    engine::Log::Warning("role level panel: no multiplier effect " + std::string(kMultiplierEffect) + " with an animator; the count starts at once", this);
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (callback) callback();
-    return;
-  }
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kMultiplierEffect, holder, "role level panel", callback, this);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   GameGate* gate = GameGate::sharedInstance();
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, effect, std::move(callback)));

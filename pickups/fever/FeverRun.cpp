@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/PilotThumb.h"
 #include "run/RecordedRun.h"
 
 namespace {
@@ -36,12 +37,7 @@ class FeverPilot {
   explicit FeverPilot(Player* heroine) : heroine_(heroine) {}
 
   void BeforeFrame(int frame) {
-    if (release_) {
-      engine::Input::Inject(engine::InputEvent::TouchUp(0, releaseAt_));
-      release_ = false;
-      return;
-    }
-    if (frame < quietUntil_ || !heroine_ || !heroine_->isFever || !heroine_->isControl) return;
+    if (thumb_.Release() || thumb_.Resting(frame) || !heroine_ || !heroine_->isFever || !heroine_->isControl) return;
     const engine::Transform* her = heroine_->transform();
     float nearest = kReach;
     int side = 2;
@@ -55,7 +51,7 @@ class FeverPilot {
       side = lane;
     }
     if (side == 2) return;
-    Swipe(frame, side == 0 ? engine::Vector2{0.0f, 300.0f} : engine::Vector2{300.0f * static_cast<float>(side), 0.0f});
+    thumb_.Swipe(frame, side == 0 ? engine::Vector2{0.0f, 300.0f} : engine::Vector2{300.0f * static_cast<float>(side), 0.0f});
   }
 
  private:
@@ -65,18 +61,8 @@ class FeverPilot {
   static constexpr float kReach = 14.0f;
   static constexpr int kRestFrames = 12;
 
-  void Swipe(int frame, engine::Vector2 d) {
-    const engine::Vector2 from{540.0f, 960.0f};
-    engine::Input::Inject(engine::InputEvent::TouchDown(0, from));
-    releaseAt_ = from + d;
-    release_ = true;
-    quietUntil_ = frame + kRestFrames;
-  }
-
   engine::Ref<Player> heroine_;
-  bool release_ = false;
-  engine::Vector2 releaseAt_;
-  int quietUntil_ = 0;
+  PilotThumb thumb_{kRestFrames};
 };
 
 }  // namespace

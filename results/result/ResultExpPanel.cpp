@@ -14,7 +14,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -139,7 +138,7 @@ void ResultExpPanel::SetExp(int leftExp) {
     if (RunNeighbours::Shared().GetEventModeStatus() && eventOnly) eventOnly->SetActive(true);
     // At the cap the page always gets its buttons, queued chests or not.
     neighbours.SetNeedAddExp(0);
-    HandBack();
+    ShowUnlockPagel();
     return;
   }
   if (expShow) expShow->gameObject()->SetActive(true);
@@ -273,7 +272,7 @@ float ResultExpPanel::MultiplierGain() const {
 void ResultExpPanel::ShowMultiplierPanel() {
   mupScoreMultiplier = MultiplierGain();
   if (mupScoreMultiplier <= 0.0f) {
-    HandBack();
+    ShowUnlockPagel();
     return;
   }
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
@@ -301,16 +300,11 @@ engine::Vector3 ResultExpPanel::EffectPosition(std::string_view screenClass) {
 void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   engine::Transform* page = transform()->parent();
   engine::Transform* holder = page != nullptr ? page->parent() : nullptr;
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kMultiplierEffect)) effect = found->Instantiate(holder != nullptr ? holder : transform());
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // Without the effect the count must still run: the page waits on it for its buttons.
-    engine::Log::Warning("ResultExpPanel: no multiplier effect " + std::string(kMultiplierEffect) + " with an animator; the count starts at once");
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile =
+      EffectAnimation::Launch(kMultiplierEffect, holder != nullptr ? holder : transform(), "ResultExpPanel", CB);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   GameGate* gate = GameGate::sharedInstance();
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
@@ -330,15 +324,17 @@ void ResultExpPanel::counttoAnim(int count) {
   const int start = ResultPage::RoundEven(from * 100.0);
   MultiplierCountUp::Play(
       nStepAddtion, count,
-      [this, start] {
-        if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
-      },
-      totalAddtion ? totalAddtion->transform() : nullptr,
-      [this] {
-        counting_ = false;
-        RolePageScoreMultiplierUp();
-      },
+      [this, start] { setTotalAddition(start); }, totalAddtion ? totalAddtion->transform() : nullptr, [this] { countToComplete(); },
       gameObject());
+}
+
+void ResultExpPanel::setTotalAddition(int start) {
+  if (totalAddtion) totalAddtion->SetText("+" + std::to_string(start + nStepAddtion));
+}
+
+void ResultExpPanel::countToComplete() {
+  counting_ = false;
+  RolePageScoreMultiplierUp();
 }
 
 // ---- level-up unlock popups ----
@@ -437,11 +433,11 @@ void ResultExpPanel::RolePageScoreMultiplierUp() {
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
     neighbours.ClearNeedOpenChest();
   }
-  HandBack();
+  ShowUnlockPagel();
   neighbours.SetNeedAddExp(0);
 }
 
-void ResultExpPanel::HandBack() {
+void ResultExpPanel::ShowUnlockPagel() {
   if (done_) return;
   done_ = true;
   if (_Resultpage != nullptr) _Resultpage->StartUnlockScreenNow();

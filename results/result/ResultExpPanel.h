@@ -96,7 +96,12 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   void SetBarValue();
   void TweenMiddleBarComplete();
   void TweenLastBarComplete();
-  void HandBack();
+  // ShowUnlockPagel: hands back to the result page (its unlock screen or its buttons), once.
+  void ShowUnlockPagel();
+  // setTotalAddition: the multiplier label, "+" and the old multiplier in percent (`start`) plus
+  // the count so far; countToComplete: the count's end.
+  void setTotalAddition(int start);
+  void countToComplete();
   void SetBar(float value);
   engine::Routine WaitForUnclokParticle();
   engine::Routine DelayShowPopup();

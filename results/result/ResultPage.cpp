@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/NotificationCenter.h"
+#include "core/GMKeys.h"
 #include "core/NotificationConstant.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
@@ -154,6 +156,7 @@ void ResultPage::ZorvResultPageShow() {
   if (transform()->childCount() > 0) return;
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   neighbours.SaveUserData();
+  HudNeighbours::Current().StopScreenRecording();
   for (std::string_view name : {Names::ZORV_BLOOD_HIDE, Names::ZORV_BLOOD_HIDEHUDUN_UI, Names::ZORV_BLOOD_hidelastbloodfever_PT,
                                 Names::ZORV_BLOOD_hidelastblood_PT, Names::ZORV_LIFE_BAR_UI_HIDE, Names::Notify_EndSettlementEffect,
                                 Names::Notify_CloseLoopCamEffect}) {
@@ -228,6 +231,7 @@ void ResultPage::ReallyGoToResult() {
   SetActive(PageChild({0}), false);
   SetActive(luodifankui.Get(), false);
   statistics->SetEndBattlegroundTiming();
+  if (!Factory()->isSkipLimitBattleTime) RunNeighbours::Shared().Sum(GMKeys::K_F_T_SB(), statistics->StayInBattlegroundTime());
   RecordAtTravelPlayTimes();
   Post(this, Names::UI_HIDE_ENERGY_PARTICLE);
   Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
@@ -410,6 +414,8 @@ engine::Routine ResultPage::ShowCharacterIdle() {
         .SetEase(engine::Ease::OutBack)
         .SetLink(panel);
   }
+  // The run behind the page is over: her run object (movement, camera and run managers) goes off.
+  if (Player* runner = Player::sharedPlayer()) runner->gameObject()->SetActive(false);
 }
 
 engine::Routine ResultPage::DelayStartFlashScore() {
@@ -482,8 +488,8 @@ void ResultPage::FlyScoreIcon() {
         .SetEase(engine::Ease::Linear);
   };
   engine::Sequence flight = engine::Sequence::Create();
-  flight.Append(scale(0.0f).OnComplete([effect] { effect->SetActive(true); }));
-  flight.Append(scale(0.3f).OnComplete([effect] { effect->SetActive(true); }));
+  flight.Append(scale(0.0f).OnComplete([this] { ShowSocreIconParticle(); }));
+  flight.Append(scale(0.3f).OnComplete([this] { ShowExpParticle(); }));
   flight.Append(engine::Tween::To<engine::Vector3>([at] { return at->localPosition(); },
                                                    [at](engine::Vector3 p) { at->SetLocalPosition(p); }, {-236.0f, -218.0f, -600.0f},
                                                    0.3f)
@@ -492,6 +498,9 @@ void ResultPage::FlyScoreIcon() {
   flight.SetLink(gameObject());
   flight.Play();
 }
+
+void ResultPage::ShowSocreIconParticle() { SetActive(PageChild({1, 2}), true); }
+void ResultPage::ShowExpParticle() { SetActive(PageChild({1, 2}), true); }
 
 void ResultPage::AfterScoreIconTween() {
   SetActive(PageChild({1, 3}), true);
@@ -553,20 +562,20 @@ void ResultPage::ShowNextBth() {
       own->onClickName = "ShowGameOverRank";
     }
   };
+  RunNeighbours& modes = RunNeighbours::Shared();
   if (IsDark()) {
+    SetActive(PageChild({17, 1}), !modes.GetDarkModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
     challenge(Dark_button.Get());
     SetActive(PageChild({17, 4}), false);
   } else if (IsGold()) {
+    SetActive(PageChild({23, 1}), !modes.GetGoldCityModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
     challenge(GoldCity_button.Get());
   }
   engine::GameObject* first = PageChild({16, 0});
   if (first != nullptr && first->transform()->childCount() >= 2) SetActive(PageChild({16, 0, 1}), !GuideDone(30000));
 }
 
-void ResultPage::ShowPreVieButtonOrNot() {
-  // No screen recording on this platform: nothing to preview.
-  SetActive(PreviewReplayKit.Get(), false);
-}
+void ResultPage::ShowPreVieButtonOrNot() { SetActive(PreviewReplayKit.Get(), HudNeighbours::Current().CanPreviewRecording()); }
 
 // ---- unlock screen and the exits ---------------------------------------------------------------
 
@@ -665,11 +674,28 @@ void ResultPage::updataRoleMaxtravel() {
   const int before = tallies != nullptr ? tallies->BeforeMaxLevel() : 0;
   const int best = Statistics()->GetMaxTravel();
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  if (best > before) {
-    for (std::string_view token : TravelTokens(best, before)) neighbours.Report("LogEvent", token);
-  }
+  if (best > before) updataRoleTravelForAdjust(best, before);
   RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxTravel", best, "0");
   neighbours.Report("Result_Game_MaxTravel_Info", std::to_string(best));
+}
+
+void ResultPage::updataBestScroeForAdjust(int BestScore, int aweekBestScore) {
+  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) ResultsNeighbours::Current().Report("LogEvent", token);
+}
+
+void ResultPage::updataRoleTravelForAdjust(int a, int BeforeTravel) {
+  for (std::string_view token : TravelTokens(a, BeforeTravel)) ResultsNeighbours::Current().Report("LogEvent", token);
+}
+
+std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold, int travel) {
+  if (eventRun) return travel < 7 ? "j6rt3n" : "z4ek9p";
+  if (dark) return "x2ld5r";
+  if (gold) return "d9hy4k";
+  return travel < 7 ? "f7tw1u" : "a6nb3e";
+}
+
+void ResultPage::UpInstlShowDateForAdjust() {
+  ResultsNeighbours::Current().Report("LogEvent", InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
 }
 
 void ResultPage::updataRoleLevelFlurry() {
@@ -681,7 +707,8 @@ void ResultPage::updataRoleLevelFlurry() {
 void ResultPage::ShowGameOverRankingUI() {
   if (!isReturnHome) {
     isReturnHome = true;
-    flashTween_.Kill();
+    engine::Tweens::KillAll();
+    HudNeighbours::Current().DiscardScreenRecording();
     ResultsNeighbours& neighbours = ResultsNeighbours::Current();
     GameStatisticsService* statistics = Statistics();
     statistics->SetPlayerLevelByEndGame(neighbours.DefaultRole().level);
@@ -710,7 +737,7 @@ void ResultPage::ShowGameOverRankingUI() {
       if (best <= week || RunNeighbours::Shared().IsSpecialLevelModel()) {
         hideAndGoHome();
       } else {
-        for (std::string_view token : BestScoreTokens(best, week)) neighbours.Report("LogEvent", token);
+        updataBestScroeForAdjust(best, week);
         Post(this, Names::ZORV_RESULT_PAGE_HIDE);
         const bool network = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
         if (!network && statistics->iSUnlockRank() && neighbours.RankingViewInScene()) {
@@ -747,6 +774,7 @@ engine::Routine ResultPage::ShowSwicthSceneLoadingCover() {
 }
 
 void ResultPage::ShowInstlADSuccess() {
+  UpInstlShowDateForAdjust();
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowADCoinsTips(GetRadomFei10());
 }
 

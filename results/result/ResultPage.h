@@ -82,6 +82,13 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   inline static std::vector<ZorvReward> ALLUnClockEquipRewardList;
   void updataRoleMaxtravel();
   void updataRoleLevelFlurry();
+  // The attribution events of a new best score and of a new best travel (the two token tables).
+  void updataBestScroeForAdjust(int BestScore, int aweekBestScore);
+  void updataRoleTravelForAdjust(int a, int BeforeTravel);
+  // UpInstlShowDateForAdjust: the attribution event of an interstitial shown on the page, by run
+  // kind and travel (InstlShowToken).
+  void UpInstlShowDateForAdjust();
+  static std::string_view InstlShowToken(bool eventRun, bool dark, bool gold, int travel);
   void ShowInstlAD() {}
   void ShowInstlADSuccess();
   void ShowInstlADFail(const std::string& fail);
@@ -101,6 +108,8 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   void SetScoreLabel();
   void CheckHistoryHighScore();
   void FlyScoreIcon();
+  void ShowSocreIconParticle();
+  void ShowExpParticle();
   void AfterScoreIconTween();
   void StartShowTravel();
   void ShowNextBth();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -136,6 +137,7 @@ void ResultPageDetail::startGameNoChangeScen() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   neighbours.Report("TouTiaoStartPlay");
   statistics->SetEndUITiming();
+  RunNeighbours::Shared().Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
   neighbours.Report("Func_Home_Click_Btn_Times");
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultRole().level);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();

@@ -356,3 +356,9 @@ void DiamondRebirthCheckPageController::DiamondRebirthCheckPageHide() {
 void DiamondRebirthCheckPageController::GoToBuy() {
   if (costDiamond > 0) NotificationCenter::Post(this, NotificationConstant::UI_SDK_PAY_FAIL);
 }
+
+engine::Routine DiamondRebirthCheckPageController::Pay() {
+  co_await nullptr;
+  MyButton::SetIsFreeze(false);
+  ResultsNeighbours::Current().LaunchPay(costDiamond);
+}

@@ -147,6 +147,8 @@ class DiamondRebirthCheckPageController : public engine::ComponentOf<DiamondRebi
   void DiamondRebirthCheckPageHideMidashi();
   void DiamondRebirthCheckPageHide();
   void GoToBuy();
+  // Pay: a frame later, clears the touch-button freeze and launches the payment of costDiamond.
+  engine::Routine Pay();
   engine::Ref<engine::GameObject> controller;
 
  protected:

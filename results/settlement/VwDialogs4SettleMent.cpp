@@ -185,9 +185,7 @@ void VwDialogs4SettleMent::effect2ViewShow() {
     hotSeque.Append(engine::Tween::To<engine::Vector3>([at] { return at->localPosition(); },
                                                        [at](engine::Vector3 p) { at->SetLocalPosition(p); }, slot, seconds)
                         .SetEase(engine::Ease::Linear)
-                        .OnComplete([] {
-                          if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Reward_Get", 1.0f);
-                        }));
+                        .OnComplete([] { PlayShowTrophtItemAudio(); }));
   }
   hotSeque.AppendCallback([this] { CheckShouldPlayADs(); });
   hotSeque.SetLink(gameObject());
@@ -249,8 +247,7 @@ void VwDialogs4SettleMent::TipsTextController() {
   WeaponService* weapons = Factory()->GetWeaponService();
   const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   const int level = weapons->getOwnWeaponmaxlevel();
-  const std::vector<int> starts = weapons->GetAllQualityWeaponStartLevel();
-  const bool purchaseLevel = std::find(starts.begin(), starts.end(), level + 1) != starts.end();
+  const bool purchaseLevel = CheckisBuyWeapon(level + 1);
   std::string tip, amount;
   if (level < 12) {
     const int cost = weapons->GetUpgradeInfo(level).enhanceCurrencyCost;
@@ -333,13 +330,24 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
   } else {
     neighbours.Report("WatchAD_DoubleReward_FromNormal", "1");
   }
-  if (!privilege) {
-    const std::string placement = Placement(true);
-    neighbours.Report("LogEvent", placement == "dark_triple"    ? "m9tc4e"
-                                  : placement == "event_triple" ? "y6qb2w"
-                                  : placement == "goldcity_triple" ? "z4hw7r"
-                                                                   : "c8xe5k");
-  }
+  if (!privilege) WatchADSuccessGet3BeiRewardUpdateAdjust();
+}
+
+void VwDialogs4SettleMent::WatchADSuccessGet3BeiRewardUpdateAdjust() {
+  const std::string placement = Placement(true);
+  ResultsNeighbours::Current().Report("LogEvent", placement == "dark_triple"    ? "m9tc4e"
+                                                  : placement == "event_triple" ? "y6qb2w"
+                                                  : placement == "goldcity_triple" ? "z4hw7r"
+                                                                                   : "c8xe5k");
+}
+
+void VwDialogs4SettleMent::PlayShowTrophtItemAudio() {
+  if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Reward_Get", 1.0f);
+}
+
+bool VwDialogs4SettleMent::CheckisBuyWeapon(int level) {
+  const std::vector<int> starts = Factory()->GetWeaponService()->GetAllQualityWeaponStartLevel();
+  return std::find(starts.begin(), starts.end(), level) != starts.end();
 }
 
 void VwDialogs4SettleMent::ShowAd3BeiBtnSetByteFlurry() {

@@ -98,6 +98,11 @@ class VwDialogs4SettleMent : public engine::ComponentOf<VwDialogs4SettleMent, Vi
   void SetCoinRewardText();
   void SetBthNoAD();
   void TipsTextController();
+  // CheckisBuyWeapon: `level` is one at which a weapon of the next quality must be bought.
+  static bool CheckisBuyWeapon(int level);
+  static void PlayShowTrophtItemAudio();
+  // WatchADSuccessGet3BeiRewardUpdateAdjust: the attribution token of the triple reward's mode.
+  void WatchADSuccessGet3BeiRewardUpdateAdjust();
   void endShowView(int multiplier);
   void CallEnd();
   void ShowMark(int key);

@@ -50,6 +50,35 @@ void Report(std::string_view step, int status, long long startedMs, std::string_
   AccountNeighbours::Get().GuideLog(step, status, NowMs() - startedMs, message);
 }
 
+// ReadGameInfo: a game-info reply as both log-in routes read it. A reply that is no JSON object, a
+// black-listed account and server information that does not parse are reported and fail the
+// log-in; otherwise `apply` takes the reply and the log-in goes home a second later. An error on
+// the way (`apply` may throw one) is logged, reported and fails the log-in.
+template <class Apply>
+void ReadGameInfo(GameGate& gate, const std::string& text, long long started, Apply apply) {
+  try {
+    const nlohmann::json json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
+    if (text.find("code") != std::string::npos && json.value("code", std::string()) == "in_black") {
+      Report("GameAllInfo", 2, started);
+      return gate._ExcCallFunc(false);
+    }
+    if (json.contains("sv_info") ? !(gate._isInitSuccess = gate._ParseByStr(json["sv_info"].dump(), true)) : !gate._svdata) {
+      Report("GameAllInfo", 3, started);
+      return gate._ExcCallFunc(false);
+    }
+    apply(json);
+    if (gate._ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
+    AccountNeighbours::Get().ApplySwipeSetting();
+    gate._DelayGotoHome(1.0f);
+    Report("GameAllInfo", 1, started);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("==  error == ") + error.what());
+    Report("GameAllInfo", 4, started, error.what());
+    gate._ExcCallFunc(false);
+  }
+}
+
 }  // namespace
 
 const std::string& GameGate::strChnid() {
@@ -132,24 +161,7 @@ void GameGate::StartRequ() {
 }
 
 void GameGate::_GameSvInfoJson(const std::string& text) {
-  const long long started = NowMs();
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
-    if (text.find("code") != std::string::npos && json.value("code", std::string()) == "in_black") {
-      Report("GameAllInfo", 2, started);
-      return _ExcCallFunc(false);
-    }
-    if (json.contains("sv_info")) {
-      _isInitSuccess = _ParseByStr(json["sv_info"].dump(), true);
-      if (!_isInitSuccess) {
-        Report("GameAllInfo", 3, started);
-        return _ExcCallFunc(false);
-      }
-    } else if (!_svdata) {
-      Report("GameAllInfo", 3, started);
-      return _ExcCallFunc(false);
-    }
+  ReadGameInfo(*this, text, NowMs(), [this](const nlohmann::json& json) {
     bool isSync = false;
     if (json.contains("isSync")) {
       if (!json["isSync"].is_boolean()) throw std::runtime_error("isSync is no boolean");
@@ -171,15 +183,7 @@ void GameGate::_GameSvInfoJson(const std::string& text) {
     user = *ZorvUser::GetZorvUserByJson(true);
     ZorvHttpClien::MergeAccount(json, server, user);
     ZorvHttpClien::ApplyLists(json, _isUnlockEvent);
-    if (_ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
-    AccountNeighbours::Get().ApplySwipeSetting();
-    _DelayGotoHome(1.0f);
-    Report("GameAllInfo", 1, started);
-  } catch (const std::exception& error) {
-    engine::Log::Error(std::string("==  error == ") + error.what());
-    Report("GameAllInfo", 4, started, error.what());
-    _ExcCallFunc(false);
-  }
+  });
 }
 
 void GameGate::_GetSvIn(const std::string& userJson) {
@@ -206,28 +210,10 @@ void GameGate::_GetSvIn(const std::string& userJson) {
 void GameGate::GetSvInfoNoUserinfo(const std::string& userJson, const std::string& text) {
   const long long started = NowMs();
   if (auto user = ZorvUser::FromJson(userJson)) user->Save();
-  try {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
-    if (text.find("code") != std::string::npos && json.value("code", std::string()) == "in_black") {
-      Report("GameAllInfo", 2, started);
-      return _ExcCallFunc(false);
-    }
-    if (json.contains("sv_info") ? !(_isInitSuccess = _ParseByStr(json["sv_info"].dump(), true)) : !_svdata) {
-      Report("GameAllInfo", 3, started);
-      return _ExcCallFunc(false);
-    }
+  ReadGameInfo(*this, text, started, [this](const nlohmann::json& json) {
     ZorvHttpClien::ApplyClockAndConfig(json);
     isgettime = true;
-    if (_ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
-    AccountNeighbours::Get().ApplySwipeSetting();
-    _DelayGotoHome(1.0f);
-    Report("GameAllInfo", 1, started);
-  } catch (const std::exception& error) {
-    engine::Log::Error(std::string("==  error == ") + error.what());
-    Report("GameAllInfo", 4, started, error.what());
-    _ExcCallFunc(false);
-  }
+  });
 }
 
 void GameGate::_GameSvInfoNoInterNet() {

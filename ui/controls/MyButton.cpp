@@ -7,6 +7,7 @@
 #include "core/services/IMyButtonStrategyService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
@@ -35,7 +36,12 @@ void MyButton::DescribeFields(engine::Fields<MyButton>& fields) {
 }
 
 bool MyButton::isFreeze() { return freezeAll; }
-void MyButton::SetIsFreeze(bool freeze) { freezeAll = freeze; }
+void MyButton::SetIsFreeze(bool freeze) {
+  // The freeze belongs to the world of the buttons: a world's reset lifts it with them.
+  static const bool listening = (engine::World::AddResetListener([] { freezeAll = false; }), true);
+  (void)listening;
+  freezeAll = freeze;
+}
 bool MyButton::Frozen() const { return freezeAll; }
 
 void MyButton::Awake() {

@@ -1,12 +1,31 @@
 #include "ui/helpers/EffectAnimation.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace EffectAnimation {
+
+Launched Launch(std::string_view templateName, engine::Transform* parent, std::string_view page,
+                const std::function<void()>& done, const engine::Object* context) {
+  Launched launched;
+  if (auto found = engine::Resources::LoadTemplate(templateName)) launched.effect = found->Instantiate(parent);
+  launched.animator = launched.effect != nullptr ? launched.effect->GetComponentInChildren<engine::Animator>() : nullptr;
+  if (launched) return launched;
+  engine::Log::Warning(std::string(page) + ": no multiplier effect " + std::string(templateName) +
+                           " with an animator; the count starts at once",
+                       context);
+  if (launched.effect != nullptr) engine::Object::Destroy(launched.effect);
+  launched.effect = nullptr;
+  if (done) done();
+  return launched;
+}
 
 engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done) {
   engine::Ref<engine::Animator> watched = animator;

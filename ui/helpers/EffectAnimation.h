@@ -1,26 +1,48 @@
-// EffectAnimation: the wait the pages run while a one-shot interface effect plays (the smile
-// effect before a multiplier's count-up): until the animator's current state on layer 0 has
+// EffectAnimation: the one-shot interface effect the pages play before a multiplier's count-up
+// (the smile effect "PrimitiveObjects/particles/scoreMul_xiaoshi"). Launch makes it; a page that
+// gets no animator from it (the template missing, or made without one) has been told in the log
+// and its count-up has already run, since the page's buttons wait on that count. WaitForAnimation
+// is the wait the pages run while it plays: until the animator's current state on layer 0 has
 // played through, at most 10 s so that a looping state cannot hold a page's frozen buttons back
 // for good; then the effect is removed (`effect`, else the animator's parent, else its own
 // object) and `done` runs.
 //
 // Example (in a component):
+//   const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmileEffect, transform(), "weapon page", done, this);
+//   if (!smile) return;   // warned, and `done` has run
+//   smile.effect->transform()->SetLocalPosition(at);
 //   StartRoutine("WaitForAnimation", EffectAnimation::WaitForAnimation(animator, nullptr, [this] { Count(); }));
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/routine/Routine.h"
 
 namespace engine {
 class Animator;
 class GameObject;
+class Object;
+class Transform;
 }  // namespace engine
 
 namespace EffectAnimation {
 
 // kMostSeconds: the longest an effect is waited for.
 inline constexpr float kMostSeconds = 10.0f;
+
+// Launched: the effect Launch made and the animator found in it; false when there is none.
+struct Launched {
+  engine::GameObject* effect = nullptr;
+  engine::Animator* animator = nullptr;
+  explicit operator bool() const { return animator != nullptr; }
+};
+
+// Launch: template `templateName` made under `parent`, with the first animator in it. Without
+// one it logs "<page>: no multiplier effect <templateName> with an animator; the count starts at
+// once" (on `context`), destroys what it made, runs `done` and answers false.
+Launched Launch(std::string_view templateName, engine::Transform* parent, std::string_view page,
+                const std::function<void()>& done, const engine::Object* context = nullptr);
 
 engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done);
 

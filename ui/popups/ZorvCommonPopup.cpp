@@ -62,7 +62,11 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("LabCoinCount", &ZorvCommonPopup::LabCoinCount)
       .Add("RealNameTipsWindows", &ZorvCommonPopup::RealNameTipsWindows)
       .Add("GobjFangChenmiParent", &ZorvCommonPopup::GobjFangChenmiParent)
-      .Add("RichWindows", &ZorvCommonPopup::RichWindows);
+      .Add("RichWindows", &ZorvCommonPopup::RichWindows)
+      .Add("goodsAtlas", &ZorvCommonPopup::goodsAtlas)
+      .Add("hairAtlas", &ZorvCommonPopup::hairAtlas)
+      .Add("headIconAtlas", &ZorvCommonPopup::headIconAtlas)
+      .Add("skinAtlas", &ZorvCommonPopup::skinAtlas);
 #ifdef ZORV_DEVELOPER_TOOLS
   fields.Add("GMLevelChoose", &ZorvCommonPopup::GMLevelChoose);
 #endif

@@ -287,7 +287,9 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   // ShowSkinRetrivePopUp: shows one skin's icon with "x1" and grants nothing; `callback` runs on
   // closing as a reward popup's does (chests and extras waiting from before stay).
   void ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback);
-  static constexpr std::string_view kSkinAtlas = "CharacterIcons";
+  // The slots' icon atlases by reward kind (names of registered atlases; the template may set
+  // others): goods for currencies and tools, hair, head icons for user icons, skins.
+  std::string goodsAtlas = "Goods", hairAtlas = "Outfits", headIconAtlas = "HeadIcons", skinAtlas = "CharacterIcons";
   void SetRewardPopUpTitleAndDesc(bool isGiftPackage);
   void RefreshReward(engine::GameObject* slot, const std::string& code, int count, bool big);
   void HideRewardPopup();
@@ -343,8 +345,6 @@ class ZorvCommonPopup : public engine::ComponentOf<ZorvCommonPopup> {
   int rewardPage_ = 0;
   engine::Ref<engine::GameObject> GobjMutipleDetail;
   std::function<void()> mutipleDetailClosed_;
-  // slotIconAtlas_: the reward slots' own icon atlas, kept while a skin shows in slot 0.
-  std::shared_ptr<const engine::Atlas> slotIconAtlas_;
   engine::Ref<engine::GameObject> GobjYinSiWindow, GenderObj, GobjFangChenmi, GobjBuDanTips, notificationPopups;
   // notificationPopupsPath: the template of the page in notificationPopups.
   std::string_view notificationPopupsPath;

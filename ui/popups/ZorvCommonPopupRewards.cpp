@@ -1,16 +1,20 @@
 // The popup hub's reward popup: grants up to a page of rewards at once and shows each in a slot.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -19,6 +23,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "weapons/page/WeaponUiController.h"
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -37,6 +42,60 @@ void EmptyHolder(engine::GameObject* slot) {
   for (int i = holder->childCount() - 1; i >= 0; --i) {
     if (pool != nullptr) pool->returnObjectToPool(holder->GetChild(i)->gameObject());
   }
+}
+// The models of the slots stand in front of the popup; a small slot shows them at 0.65.
+constexpr float kSmallSlotScale = 0.65f;
+
+int CodeNumber(std::string_view digits) {
+  int value = -1;
+  (void)std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+// PooledModel: the pool's model `name`, parented (inactive) to the slot's icon holder; null when
+// the pool has none of that name.
+engine::GameObject* PooledModel(const std::string& name, engine::Transform* holder) {
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  engine::GameObject* model = pool != nullptr ? pool->GetObjectFromPool(name) : nullptr;
+  if (model == nullptr) {
+    engine::Log::Warning("reward popup: the pool has no model " + name);
+    return nullptr;
+  }
+  model->SetActive(false);
+  model->transform()->SetParent(holder, false);
+  return model;
+}
+
+void Place(engine::GameObject* model, engine::Vector3 position, engine::Vector3 angles, engine::Vector3 scale) {
+  engine::Transform* at = model->transform();
+  at->SetLocalPosition(position);
+  at->SetLocalEulerAngles(angles);
+  at->SetLocalScale(scale);
+  model->SetActive(true);
+}
+
+// HideIcon: the icon sprite stops drawing; its object stays up, as it holds the slot's model.
+void HideIcon(engine::AtlasSprite* icon) {
+  if (icon == nullptr) return;
+  icon->gameObject()->SetActive(true);
+  icon->SetEnabled(false);
+}
+
+// ShowIcon: the icon sprite shown with the sprite `name` of the atlas `atlas`.
+void ShowIcon(engine::AtlasSprite* icon, std::string_view atlas, const std::string& name) {
+  if (icon == nullptr) return;
+  icon->gameObject()->SetActive(true);
+  icon->SetEnabled(true);
+  // The name is cleared first so that the old name is never looked up in the new atlas.
+  icon->SetSpriteName("");
+  if (UiPages::EnsureAtlas(atlas)) icon->SetAtlasName(std::string(atlas));
+  icon->SetSpriteName(name);
+}
+
+std::string GoodsIcon(std::string_view code) {
+  const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(code);
+  if (goods == nullptr) engine::Log::Warning("reward popup: no goods row for " + std::string(code));
+  return goods != nullptr ? goods->icon : std::string();
 }
 }  // namespace
 
@@ -90,14 +149,10 @@ void ZorvCommonPopup::ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<
   }
   if (engine::GameObject* slot = Slot(popup, 0)) {
     slot->transform()->SetLocalPosition({0.0f, 144.1f, 0.0f});
+    EmptyHolder(slot);
     if (engine::AtlasSprite* icon = SpriteOf(slot, 1)) {
-      // The slot's own atlas comes back with the next reward it draws.
-      if (!slotIconAtlas_) slotIconAtlas_ = icon->atlas();
-      icon->SetSpriteName("");
-      if (UiPages::EnsureAtlas(kSkinAtlas)) icon->SetAtlasName(std::string(kSkinAtlas));
-      icon->SetSpriteName(skin.skinIconStr);
+      ShowIcon(icon, skinAtlas, skin.skinIconStr);
       icon->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-      icon->gameObject()->SetActive(true);
     }
     if (engine::Label* label = LabelOf(slot, 0)) label->SetText("x1");
   }
@@ -134,22 +189,83 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
   EmptyHolder(slot);
   if (engine::Label* label = LabelOf(slot, 0)) label->SetText("x" + std::to_string(count));
   engine::AtlasSprite* icon = SpriteOf(slot, 1);
-  if (icon != nullptr && slotIconAtlas_ && icon->atlas() != slotIconAtlas_) {
-    icon->SetSpriteName("");
-    icon->SetAtlas(slotIconAtlas_);
-  }
+  engine::Transform* holder = slot->transform()->childCount() > 1 ? slot->transform()->GetChild(1) : nullptr;
+  const float small = big ? 1.0f : kSmallSlotScale;
   const char kind = code.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(code[0])));
-  if (kind == 'q' || kind == 't' || kind == 'a') {
-    // Currencies, tools and user icons draw their goods icon; models (weapons, outfit parts,
-    // chests) come from the object pool once their pages bring them.
-    const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(code);
-    if (icon != nullptr) {
-      icon->gameObject()->SetActive(true);
-      if (goods != nullptr) icon->SetSpriteName(goods->icon);
-      if (kind != 'a') icon->SetDimensions(80, 80);
+  switch (kind) {
+    case 'w': {
+      HideIcon(icon);
+      const std::string number = code.substr(1);
+      engine::GameObject* model = PooledModel("Weapon/W" + number, holder);
+      if (model == nullptr) return;
+      WeaponUiController::ChangeLayersRecursivelyUtility(model, WeaponUiController::kModelLayer);
+      WeaponUiController::changeWeaponBaseColorUtility(nullptr, model, true);
+      const auto& placements = Factory()->GetZorvGameDataService()->GetWeaponLocate();
+      const auto row = placements.find(CodeNumber(number));
+      if (row == placements.end()) {
+        engine::Log::Warning("reward popup: WeaponLocate has no row for " + code);
+        Place(model, {0.0f, 0.0f, -100.0f}, {}, engine::Vector3::one() * small);
+        return;
+      }
+      const WeaponLocate& at = row->second;
+      Place(model, {at.IconPocation.x, at.IconPocation.y, -100.0f}, at.IconAngles, at.IconScale * small);
+      return;
     }
-  } else if (kind == 'w' || kind == 'e' || kind == 'b') {
-    if (icon != nullptr) icon->gameObject()->SetActive(false);
+    case 'e': {
+      HideIcon(icon);
+      engine::GameObject* model = PooledModel("InGameCharacters/c00_" + code + "_UI", holder);
+      if (model == nullptr) return;
+      const auto& placements = Factory()->GetZorvGameDataService()->GetEquipmentLocate();
+      const auto row = placements.find(code);
+      // A part without a placement row stands at the holder's centre, unturned, at scale 1.
+      if (row == placements.end()) {
+        Place(model, {}, {}, engine::Vector3::one() * small);
+        return;
+      }
+      Place(model, row->second.IconPocation, row->second.IconAngles, row->second.IconScale * small);
+      return;
+    }
+    case 'b': {
+      HideIcon(icon);
+      engine::GameObject* model = PooledModel("InGameChest_" + code, holder);
+      if (model == nullptr) return;
+      model->transform()->SetLocalPosition({});
+      model->transform()->SetLocalEulerAngles({-90.0f, -180.0f, 0.0f});
+      model->transform()->SetLocalScale(engine::Vector3::one() * (big ? 16.9f : 11.0f));
+      engine::Transform* at = model->transform();
+      if (at->childCount() > 1) at->GetChild(1)->gameObject()->SetActive(false);
+      model->SetActive(true);
+      // The closed chest's idle clip, from its start; a template whose animator sits on the
+      // chest's root rather than on its body plays it there.
+      engine::Animator* animator = at->childCount() > 0 ? at->GetChild(0)->gameObject()->GetComponentInChildren<engine::Animator>() : nullptr;
+      if (animator == nullptr) animator = model->GetComponent<engine::Animator>();
+      if (animator != nullptr) animator->Play("baoxiang_UI", -1, 0.0f);
+      return;
+    }
+    case 'q':
+    case 't':
+      ShowIcon(icon, goodsAtlas, GoodsIcon(code));
+      // Currencies and tools sit in a square frame.
+      if (engine::AtlasSprite* frame = SpriteOf(slot, 2)) frame->SetDimensions(80, 80);
+      return;
+    case 'h': {
+      HairService* hairs = Factory()->GetHairService();
+      const Hair* hair = hairs != nullptr ? hairs->GetHair(code) : nullptr;
+      if (hair == nullptr) engine::Log::Warning("reward popup: no hair " + code);
+      ShowIcon(icon, hairAtlas, hair != nullptr ? hair->hairIcon : std::string());
+      return;
+    }
+    case 'a':
+      ShowIcon(icon, headIconAtlas, GoodsIcon(code));
+      return;
+    case 'k': {
+      const LocDBSkin* skin = DBSkinOpt::instance().getLocDBSkinByKey(code);
+      if (skin == nullptr) engine::Log::Warning("reward popup: no skin " + code);
+      ShowIcon(icon, skinAtlas, skin != nullptr ? skin->skinIconStr : std::string());
+      return;
+    }
+    default:
+      return;  // only the count changes
   }
 }
 

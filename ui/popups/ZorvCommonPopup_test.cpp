@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -228,7 +230,74 @@ TEST_F(PopupHubTest, TheSkinRetrievalShowsOneSkinWithoutGrantingIt) {
   EXPECT_FALSE(hub->rewardPopupContainer->activeSelf());
   EXPECT_EQ(user->GetCoinCount(), coins + 11) << "only the earlier popup's rewards";
   hub->ShowRewardPopup(std::vector<Reward>{{"q000", 1}}, {}, nullptr);
-  EXPECT_EQ(icon->atlas()->name(), "Common") << "the slot draws goods from its own atlas again";
+  EXPECT_EQ(icon->atlas()->name(), "Goods") << "the slot draws goods from the goods atlas again";
+  EXPECT_EQ(icon->spriteName(), "Player_Icon_Coins_Big");
+}
+
+// Weapons, outfit parts and chests turn in the slot as pooled models placed by their tables; the
+// other kinds draw an icon from their kind's atlas.
+TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsAtlas) {
+  ASSERT_NE(hub, nullptr);
+  engine::GameObject* slot = hub->rewardPopupContainer->transform()->GetChild(2)->GetChild(0)->gameObject();
+  engine::Transform* holder = slot->transform()->GetChild(1);
+  auto* icon = holder->gameObject()->GetComponent<engine::AtlasSprite>();
+  struct ModelCase {
+    std::string code;
+    bool big;
+    std::string model;
+    engine::Vector3 position, angles;
+    float scale;
+  };
+  const ModelCase models[] = {
+      {"w001", true, "Weapon/W001", {0.0f, 4.5f, -100.0f}, {0.0f, 0.0f, -35.0f}, 1.0f},
+      {"w001", false, "Weapon/W001", {0.0f, 4.5f, -100.0f}, {0.0f, 0.0f, -35.0f}, 0.65f},
+      {"e10_1", false, "InGameCharacters/c00_e10_1_UI", {0.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, 0.65f},
+      {"b002", true, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, 16.9f},
+      {"b002", false, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, 11.0f},
+  };
+  for (const ModelCase& row : models) {
+    SCOPED_TRACE(row.code + (row.big ? " big" : " small"));
+    hub->RefreshReward(slot, row.code, 2, row.big);
+    EXPECT_FALSE(icon->enabled()) << "the icon sprite is hidden";
+    ASSERT_EQ(holder->childCount(), 1) << "the slot's earlier model went back to the pool";
+    engine::Transform* model = holder->GetChild(0);
+    EXPECT_EQ(model->gameObject()->name(), row.model);
+    EXPECT_TRUE(model->gameObject()->activeSelf());
+    EXPECT_EQ(model->localPosition(), row.position);
+    EXPECT_EQ(model->localScale(), engine::Vector3::one() * row.scale);
+    const engine::Vector3 angles = model->localEulerAngles();
+    const auto same = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)) < 0.01f; };
+    EXPECT_TRUE(same(angles.x, row.angles.x) && same(angles.y, row.angles.y) && same(angles.z, row.angles.z));
+  }
+  EXPECT_EQ(holder->GetChild(0)->childCount() > 1 && !holder->GetChild(0)->GetChild(1)->gameObject()->activeSelf(), true)
+      << "the chest's glow is off";
+  hub->RefreshReward(slot, "w001", 1, true);
+  EXPECT_EQ(holder->GetChild(0)->gameObject()->layer(), engine::LayerMask::NameToLayer("Player"));
+  auto* frame = slot->transform()->GetChild(2)->gameObject()->GetComponent<engine::AtlasSprite>();
+  EXPECT_EQ(frame->width(), 81) << "a big slot's frame";
+  EXPECT_EQ(frame->height(), 79);
+
+  struct IconCase {
+    std::string code, atlas, sprite;
+  };
+  const IconCase icons[] = {{"q001", "Goods", "Player_Icon_Gems_Big"},
+                            {"t004", "Goods", "Icon_Tool_t004"},
+                            {"h00_0", "Outfits", "Hair_h00_0"},
+                            {"a100", "HeadIcons", "Icon_Avatar_a100"},
+                            {"k001", "CharacterIcons", "Body_002"}};
+  for (const IconCase& row : icons) {
+    SCOPED_TRACE(row.code);
+    hub->RefreshReward(slot, row.code, 3, true);
+    EXPECT_EQ(holder->childCount(), 0);
+    EXPECT_TRUE(icon->enabled());
+    EXPECT_EQ(icon->atlas()->name(), row.atlas);
+    EXPECT_EQ(icon->spriteName(), row.sprite);
+    EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(), "x3");
+    const bool goods = row.atlas == "Goods";
+    EXPECT_EQ(frame->width(), goods ? 80 : 81) << "currencies and tools sit in a square frame";
+    EXPECT_EQ(frame->height(), goods ? 80 : 79);
+  }
+  hub->HideRewardPopup();
 }
 
 TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {

@@ -186,8 +186,8 @@ bool SwitchLaneAnimationPlayerNew::InStrike() const {
                 "PitchDownAttack_L", "PitchDownAttack_R"});
 }
 
-std::string SwitchLaneAnimationPlayerNew::ByHand(std::string_view left, std::string_view right) const {
-  return std::string(GetIsLeftHand() ? left : right);
+std::string_view SwitchLaneAnimationPlayerNew::ByHand(std::string_view left, std::string_view right) const {
+  return GetIsLeftHand() ? left : right;
 }
 
 void SwitchLaneAnimationPlayerNew::PlayAt(std::string_view state, float normalizedTime) {
@@ -325,7 +325,7 @@ void SwitchLaneAnimationPlayerNew::onSwimupRise() {
   if (!Acts()) return;
   for (std::string_view name : {"GoDownStart", "GoDownEnd", "GoLeftJumpAttack", "GoRightJumpAttack"}) SetBool(name, false);
   SetBool("GoUp", true);
-  const std::string rise = ByHand("L_upRise", "R_upRise");
+  const std::string_view rise = ByHand("L_upRise", "R_upRise");
   if (InClimb()) {
     Fade(rise, 0.03f);
   } else {
@@ -346,7 +346,7 @@ void SwitchLaneAnimationPlayerNew::onSwimupDecline() {
 
 void SwitchLaneAnimationPlayerNew::onSwimupDeclineForce() {
   if (CutScene()) return;
-  const std::string decline = ByHand("L_upDecline", "R_upDecline");
+  const std::string_view decline = ByHand("L_upDecline", "R_upDecline");
   if (InAny({"L_toLeft", "R_toLeft", "L_toRight", "R_toRight"})) {
     if (!HeroineClimbing() && HeroineHigherThan(1.0f)) Fade(decline, 0.09f);
   } else if ((InRise() || InDecline()) && !HeroineClimbing()) {
@@ -404,7 +404,7 @@ void SwitchLaneAnimationPlayerNew::onJumpDownAttack() {
 
 void SwitchLaneAnimationPlayerNew::onJumpUpAttack() {
   if (!Acts()) return;
-  const std::string strike = ByHand("L_upAttack", "R_upAttack");
+  const std::string_view strike = ByHand("L_upAttack", "R_upAttack");
   if (InRise()) {
     PlayAt(strike, 0.01f);
   } else {

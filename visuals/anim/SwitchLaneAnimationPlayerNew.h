@@ -131,7 +131,7 @@ class SwitchLaneAnimationPlayerNew : public engine::ComponentOf<SwitchLaneAnimat
   bool InClimb() const { return InAny({"leftClimbWall", "rightClimbWall"}); }
   bool InStrike() const;
   // ByHand: "L_" + name (or name + "_L") when the left hand leads, else the right one.
-  std::string ByHand(std::string_view left, std::string_view right) const;
+  std::string_view ByHand(std::string_view left, std::string_view right) const;
   void Refresh();
   void PlayFromStart(std::string_view state) { PlayAt(state, 0.0f); }
   void PlayAt(std::string_view state, float normalizedTime);

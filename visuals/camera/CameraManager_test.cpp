@@ -17,6 +17,25 @@
 
 namespace {
 
+// StandHeroineUnder: the heroine's root "Player" at local height 1 under her carrier `momo`,
+// beside its road and fever followers, with her movement, camera manager and player started, on
+// ground level 1; her camera manager.
+CameraManager* StandHeroineUnder(engine::GameObject* momo) {
+  engine::GameObject* root = engine::GameObject::Create("Player");
+  root->transform()->SetParent(momo->transform(), false);
+  root->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  for (const char* follower : {"RoadFollowerTrigger", "FeverFollowerTrigger"}) {
+    engine::GameObject* node = engine::GameObject::Create(follower);
+    node->transform()->SetParent(momo->transform(), false);
+    node->AddComponent<RoadFollower>();
+  }
+  root->AddComponent<BasicMovement>();
+  auto* camera = root->AddComponent<CameraManager>();
+  root->AddComponent<Player>()->Init();
+  camera->SetCameraGroundLevel(1.0f);
+  return camera;
+}
+
 // The heroine's carrier "Momo" with its camera target and the heroine's root, standing at
 // local height 1 on ground level 1; the clock is stepped by hand through Player::dt.
 class CameraManagerTest : public engine::EngineTest {
@@ -26,19 +45,9 @@ class CameraManagerTest : public engine::EngineTest {
     engine::GameObject* momo = engine::GameObject::Create("Momo");
     target = engine::GameObject::Create("cameraTarget")->transform();
     target->SetParent(momo->transform(), false);
-    engine::GameObject* root = engine::GameObject::Create("Player");
-    root->transform()->SetParent(momo->transform(), false);
-    root->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    for (const char* follower : {"RoadFollowerTrigger", "FeverFollowerTrigger"}) {
-      engine::GameObject* node = engine::GameObject::Create(follower);
-      node->transform()->SetParent(momo->transform(), false);
-      node->AddComponent<RoadFollower>();
-    }
-    movement = root->AddComponent<BasicMovement>();
-    camera = root->AddComponent<CameraManager>();
-    heroine = root->AddComponent<Player>();
-    heroine->Init();
-    camera->SetCameraGroundLevel(1.0f);
+    camera = StandHeroineUnder(momo);
+    movement = camera->GetComponent<BasicMovement>();
+    heroine = camera->GetComponent<Player>();
   }
 
   // Tick: one hand-stepped frame of the manager.
@@ -243,19 +252,7 @@ TEST_F(CameraManagerWithFollowerTest, TheManagerDrivesTheFollowerOnHerParent) {
   rig->transform()->SetParent(momo->transform(), false);
   follow->cameraTransform = rig->transform();
   follow->targetObject = target;
-  engine::GameObject* root = engine::GameObject::Create("Player");
-  root->transform()->SetParent(momo->transform(), false);
-  root->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
-  for (const char* follower : {"RoadFollowerTrigger", "FeverFollowerTrigger"}) {
-    engine::GameObject* node = engine::GameObject::Create(follower);
-    node->transform()->SetParent(momo->transform(), false);
-    node->AddComponent<RoadFollower>();
-  }
-  root->AddComponent<BasicMovement>();
-  auto* camera = root->AddComponent<CameraManager>();
-  auto* heroine = root->AddComponent<Player>();
-  heroine->Init();
-  camera->SetCameraGroundLevel(1.0f);
+  CameraManager* camera = StandHeroineUnder(momo);
   ASSERT_EQ(camera->followCamera, static_cast<FollowCameraValues*>(follow));
 
   Player::dt = 0.05f;

@@ -306,7 +306,7 @@ void ZorvSingleModel::IniteTuowei(int weaponId, bool isFever) {
   if (home) effect->transform()->SetLocalPosition({0.0f, 0.0f, 0.16f});
 }
 
-void ZorvSingleModel::_HideFace(const std::vector<std::string_view>& shown) {
+void ZorvSingleModel::_HideFace(std::initializer_list<std::string_view> shown) {
   ModelNodeAttrs* model = m_monModel.Get();
   engine::Transform* face = model != nullptr ? model->trsfRootFace.Get() : nullptr;
   if (face == nullptr) return;

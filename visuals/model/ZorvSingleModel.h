@@ -95,7 +95,7 @@ class ZorvSingleModel : public engine::ComponentOf<ZorvSingleModel> {
   // IniteTuowei: the trail of weapon `weaponId` (the fever trail when `isFever`) on the model.
   void IniteTuowei(int weaponId, bool isFever);
   // _HideFace: the face root's children named in `shown` show, the others hide.
-  void _HideFace(const std::vector<std::string_view>& shown);
+  void _HideFace(std::initializer_list<std::string_view> shown);
   // HasModel: a model is built and alive.
   bool HasModel() const;
 

@@ -11,7 +11,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -228,16 +227,10 @@ engine::Vector3 WeaponUiController::SmileEffectPosition(ResolutionType type) {
 }
 
 void WeaponUiController::launchSmileAnim(CompleteAnimCB CB) {
-  engine::GameObject* effect = nullptr;
-  if (auto found = engine::Resources::LoadTemplate(kSmileEffect)) effect = found->Instantiate(transform());
-  engine::Animator* animator = effect != nullptr ? effect->GetComponentInChildren<engine::Animator>() : nullptr;
-  if (animator == nullptr) {
-    // The count-up must still run: the buttons wait on its end.
-    engine::Log::Warning("weapon page: no smile effect " + std::string(kSmileEffect) + " with an animator; the count-up starts at once");
-    if (effect != nullptr) engine::Object::Destroy(effect);
-    if (CB) CB();
-    return;
-  }
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmileEffect, transform(), "weapon page", CB);
+  if (!smile) return;
+  engine::GameObject* effect = smile.effect;
+  engine::Animator* animator = smile.animator;
   effect->transform()->SetLocalPosition(SmileEffectPosition(WeaponPageNeighbours::Shared().GetResolutionType()));
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
