@@ -366,6 +366,37 @@ TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   run->completedDarkLevel = 7;
   page->ShowNextBth();
   EXPECT_FALSE(at->Find("17/1")->gameObject()->activeSelf());
+  // Its next-level button plays on behind the loading cover.
+  at->Find("17/2")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  Seconds(0.6f);
+  EXPECT_EQ(run->gameScenes, 1);
+}
+
+TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
+  struct Reports : Store {
+    void Report(std::string_view event, std::string_view detail) override {
+      if (event == "Guide_NewbieTravel_ClickResultNext") hints.emplace_back(detail);
+    }
+    std::vector<std::string> hints;
+  };
+  auto reports = std::make_unique<Reports>();
+  Reports* seen = reports.get();
+  seen->role.level = 3;
+  seen->role.topLevel = 3;
+  seen->role.exp = 0;
+  ResultsNeighbours::Use(std::move(reports));
+  store = seen;
+  ResultPage* page = ResultOf(500);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->buttonsShown());
+  engine::Transform* at = page->page()->transform();
+  // Level 3 needs 450; the row of level 4 (700) is beyond the cap and not shown.
+  const std::string expText = at->Find("3/5")->gameObject()->GetComponent<engine::Label>()->text();
+  EXPECT_TRUE(expText.ends_with("450 / 450")) << expText;
+  EXPECT_EQ(at->Find("3/6")->gameObject()->GetComponent<engine::Label>()->text(), "0");
+  EXPECT_EQ(seen->role.level, 3);
+  EXPECT_TRUE(at->Find("16/0/1")->gameObject()->activeSelf());
+  EXPECT_EQ(seen->hints, std::vector<std::string>{"false"}) << "the hint's showing is reported";
 }
 
 TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {
