@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -12,6 +15,7 @@
 #include "engine/date/DateTime.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
 
@@ -43,6 +47,28 @@ void ResultsNeighbours::Purchase(std::string_view /*product*/, Callback /*succes
 
 void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
   if (failure) failure("");
+}
+
+void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  if (mode.dark) {
+    Report(names.dark, std::to_string(modes.GetDarkModeIndex()));
+  } else if (mode.goldCity) {
+    Report(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
+  } else if (mode.event) {
+    Report(names.event, std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
+  } else {
+    Report(names.normal, "1");
+  }
+}
+
+RunMode ResultsNeighbours::CurrentMode() {
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), RunNeighbours::Shared().GetEventModeStatus()};
+}
+
+void ResultsNeighbours::OnKPIChanged(std::string_view measure, int count) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, count);
 }
 
 std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {

@@ -46,6 +46,17 @@ struct RoleRecord {
   bool IsGameOver3timeRewardNoAD = false;
 };
 
+// ModeReports: the names of one report by the run's mode; RunMode: the mode it is chosen by.
+struct ModeReports {
+  std::string_view dark, goldCity, event, normal;
+};
+struct RunMode {
+  bool dark = false, goldCity = false, event = false;
+};
+// kRebirthAdReports: the watched-advert revive, which the revive and settlement dialogs report.
+inline constexpr ModeReports kRebirthAdReports{"WatchAD_Rebirth_FromDarkMode", "WatchAD_Rebirth_FromGoldCityMode",
+                                               "WatchAD_Rebirth_FromEvent", "WatchAD_Rebirth_FromNormal"};
+
 class ResultsNeighbours {
  public:
   using Callback = std::function<void(const std::string&)>;
@@ -128,7 +139,13 @@ class ResultsNeighbours {
 
   // ---- guides and reports ----
   virtual void Report(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
-  virtual void OnKPIChanged(std::string_view /*measure*/, int /*count*/) {}
+  // ReportByMode: reports the mode's name of `names`: the dark or gold-city level index, the
+  // newest started event's id, or "1" in a normal run.
+  void ReportByMode(const ModeReports& names, RunMode mode);
+  // CurrentMode: the mode of the run (the level-mode progress and the run start's event flag).
+  static RunMode CurrentMode();
+  // OnKPIChanged: progress on a task measure, to the task service.
+  virtual void OnKPIChanged(std::string_view measure, int count);
 
   static ResultsNeighbours& Current();
   static std::unique_ptr<ResultsNeighbours> Use(std::unique_ptr<ResultsNeighbours> neighbours);

@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -462,16 +463,7 @@ engine::Routine VwDialogs4BattleRebrith::DelayWatchADReborn() {
 
 void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  if (isDarkMode) {
-    neighbours.Report("WatchAD_Rebirth_FromDarkMode", std::to_string(modes.GetDarkModeIndex()));
-  } else if (isGoldCityMode) {
-    neighbours.Report("WatchAD_Rebirth_FromGoldCityMode", std::to_string(modes.GetGoldCityModeIndex()));
-  } else if (isEvent) {
-    neighbours.Report("WatchAD_Rebirth_FromEvent", std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
-  } else {
-    neighbours.Report("WatchAD_Rebirth_FromNormal", "1");
-  }
+  neighbours.ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
   if (!privilege) {
     neighbours.Report("LogEvent", "t8vd3n");
     neighbours.Report("LogEvent", isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
@@ -548,7 +540,7 @@ void VwDialogs4BattleRebrith::GoToResultPage() {
 
 void VwDialogs4BattleRebrith::Reborn() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  ResultsNeighbours::Current().OnKPIChanged("TARGET_TYPE_REBIRTH", 1);
+  ResultsNeighbours::Current().OnKPIChanged(ITaskService::TARGET_TYPE_REBIRTH, 1);
   RunNeighbours& run = RunNeighbours::Shared();
   run.CheckChangeDailyTaskJindu("TotalReliveTimes", 1, "0");
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");

@@ -266,6 +266,9 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     HideCover();
+    neighbours.ReportByMode({"WatchAD_GetDailyDiamondFromDarkRebirth", "WatchAD_GetDailyDiamondFromGoldCityRebirth",
+                             "WatchAD_GetDailyDiamondFromEventRebirth", "WatchAD_GetDailyDiamondFromNormalRebirth"},
+                            ResultsNeighbours::CurrentMode());
     neighbours.Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
     neighbours.Report("Diamond_Get_Way_FroDialyDiamondWatchAD", std::to_string(count));
     Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);

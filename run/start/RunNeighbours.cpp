@@ -20,6 +20,7 @@
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/scenes/MgrLoadScene.h"
+#include "visuals/ParticleActiveManager.h"
 
 namespace {
 
@@ -145,3 +146,7 @@ void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorv
 void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
 void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
 
+void RunNeighbours::Recyclefeverjinru() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Recyclefeverjinru();
+}
