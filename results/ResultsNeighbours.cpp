@@ -18,6 +18,8 @@
 #include "run/start/RunNeighbours.h"
 #include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/net/GameGate.h"
+#include "shop/ZorvBillingService.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -41,8 +43,23 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
   return before;
 }
 
-void ResultsNeighbours::Purchase(std::string_view /*product*/, Callback /*success*/, Callback failure, int /*source*/) {
-  if (failure) failure("");
+bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
+
+std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
+  return ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(product, fallback);
+}
+
+std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
+                                                              float zhekou) {
+  return ZorvBillingService::SharedZorvBillingService().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
+}
+
+std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
+  return ZorvBillingService::SharedZorvBillingService().GetPurchaseStringByRealmoneytype(code);
+}
+
+void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
+  ZorvBillingService::SharedZorvBillingService().Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {

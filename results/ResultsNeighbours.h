@@ -3,9 +3,11 @@
 // adverts, the market's diamond packs, the default role's level and experience, the run's
 // records (best score, lifetime total, the tallies' saved records), the guide and the reports.
 //
-// The base class answers as a game without those subsystems would: a store purchase is declined
-// and a rewarded advert does not finish (both through their failure callbacks, on the caller's
-// frame), payments are not allowed, the diamond packs are the configuration data's, and reports go nowhere.
+// The base class answers from the services that exist: payments are the server gateway's to allow,
+// prices and purchases the billing service's (over its simulated store device), the diamond packs
+// the configuration data's, task progress the task service's. Otherwise it answers as a game
+// without those subsystems would: a rewarded advert does not finish (through its failure callback,
+// on the caller's frame) and reports go nowhere.
 // The role is the role service's default character (RoleInMemory keeps one apart, for replays
 // and tests). The run's records go
 // to the statistics store and the save-point tallies as they are. Tests and the recorded run put
@@ -62,14 +64,18 @@ class ResultsNeighbours {
   using Callback = std::function<void(const std::string&)>;
   virtual ~ResultsNeighbours() = default;
 
-  // ---- payment and adverts ----
-  virtual bool CanPay() { return false; }
-  virtual std::string GetLocalizedPriceString(std::string_view /*product*/, std::string_view fallback) {
-    return std::string(fallback);
-  }
+  // ---- payment (the server gateway and the billing service) and adverts ----
+  // CanPay: the gateway allows real-money paying.
+  virtual bool CanPay();
+  // GetLocalizedPriceString: the store's price text of `product`, else `fallback`;
+  // GetLocalizedYuanjiaPriceString: that price over the discount `zhekou` (the undiscounted price).
+  virtual std::string GetLocalizedPriceString(std::string_view product, std::string_view fallback);
+  virtual std::string GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback, float zhekou);
+  // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
+  virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
   // LaunchPay: the device plug-in's payment of `number` (the least form launches nothing).
   virtual void LaunchPay(int /*number*/) {}
-  // Purchase: a real-money purchase; the least form declines it.
+  // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
   // ShowAd: a rewarded advert; the least form answers as one that did not finish.
   virtual void ShowAd(Callback success, Callback failure);

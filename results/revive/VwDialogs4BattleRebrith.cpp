@@ -55,6 +55,9 @@ void VwDialogs4BattleRebrith::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, WatchADRebirth));
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, RebirthItemPayReborn));
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, Quit));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, CoinPaySuccess));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, CoinPayFail));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, ShowWatchAdBtnSetByteFlurry));
 }
 
 // ---- derived values ----------------------------------------------------------------------------
