@@ -1,7 +1,9 @@
 #include "hud/HudNeighbours.h"
 
 #include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
@@ -129,6 +131,17 @@ int HudNeighbours::EventScore() {
   const Player* heroine = Player::sharedPlayer();
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   return run != nullptr ? run->currentScore() : 0;
+}
+
+float HudNeighbours::RankTypeTotal(std::string_view /*rankType*/) {
+  // The task service keeps the run's total of the event's own rank measure.
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  return tasks != nullptr ? static_cast<float>(tasks->GetCurrentGameRankTypeTotalCount()) : 0.0f;
+}
+
+std::string HudNeighbours::TaskIconByType(std::string_view targetId) {
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  return tasks != nullptr ? tasks->GetTaskIconByType(targetId) : std::string();
 }
 
 std::optional<float> HudNeighbours::RankMeasureTotal(const std::optional<HudEvent>& event) {

@@ -147,12 +147,13 @@ class HudNeighbours {
   virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
   // HasNetwork: the device reaches a network.
   virtual bool HasNetwork();
-  // RankTypeTotal: the run's total of a task measure (the task service); TaskIconByType: its icon.
-  virtual float RankTypeTotal(std::string_view /*rankType*/) { return 0.0f; }
+  // RankTypeTotal: the run's total of the event's rank measure (the task service); TaskIconByType:
+  // a task measure's icon (the task service's).
+  virtual float RankTypeTotal(std::string_view rankType);
   // RankMeasureTotal: what an event that does not rank by score ranks this run by (the run's
   // total of its rank measure); none when it ranks by score or there is no event.
   std::optional<float> RankMeasureTotal(const std::optional<HudEvent>& event);
-  virtual std::string TaskIconByType(std::string_view /*targetId*/) { return {}; }
+  virtual std::string TaskIconByType(std::string_view targetId);
   // EventRanking: the downloaded ranking of the event being played, best first (none without
   // one or without internet); EventScore: the player's own figure in that ranking.
   struct RankEntry {

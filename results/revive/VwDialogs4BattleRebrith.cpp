@@ -321,13 +321,15 @@ void VwDialogs4BattleRebrith::Update() {
 // ---- diamonds ----------------------------------------------------------------------------------
 
 void VwDialogs4BattleRebrith::SetBuyDiamondItem() {
-  const auto success = [this] { BuyDiamondSuccessCallBack(); };
-  const auto failure = [this] { BuyDiamondFailCallBack(); };
   if (CanBuyDailyDimaond()) {
-    if (dailyOffer) dailyOffer->SetDiamondOnclickCallBack(success, failure);
+    if (dailyOffer) InstallCompletion(*dailyOffer);
   } else if (normalOffer) {
-    normalOffer->SetDiamondOnclickCallBack(success, failure);
+    InstallCompletion(*normalOffer);
   }
+}
+
+void VwDialogs4BattleRebrith::InstallCompletion(DiamondOffer& offer) {
+  offer.SetDiamondOnclickCallBack([this] { BuyDiamondSuccessCallBack(); }, [this] { BuyDiamondFailCallBack(); });
 }
 
 void VwDialogs4BattleRebrith::ShowPanel(bool shown) { SetActive(levelMode() ? levelModePanel.Get() : rebirthParent.Get(), shown); }
@@ -349,6 +351,9 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
     dailyOffer->Call4Init();
     dailyOffer->DoShow();
   } else if (normalOffer) {
+    // The offer set up may have been the daily one (bought, and still short): the normal offer
+    // must hand the dialog back too, or closing it would leave the panel hidden and no count-down.
+    InstallCompletion(*normalOffer);
     normalOffer->SetRebirthDiamond(reliveDiamondCost - getCurGems());
     normalOffer->Call4Init();
     normalOffer->DoShow();
