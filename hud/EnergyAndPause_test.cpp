@@ -2,6 +2,7 @@
 // in the run scene "SC_Game" as authored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "server/net/GameGate.h"
@@ -91,6 +93,8 @@ TEST_F(EnergyAndPauseTest, AFullBarOffersFeverAndEachFeverMakesTheNextBarBigger)
   EXPECT_TRUE(heroine->isEnegyMax());
   EXPECT_FALSE(bar->canfever) << "the ready sound plays once per full bar";
   EXPECT_TRUE(effects->HoldsEffect(effects->feverjinru)) << "the fever-entry glow on the heroine";
+  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == "Guide_EnterFeverGuide"; }));
   Run()->SetEnergy(0);
   EXPECT_FALSE(ButtonShown());
   EXPECT_FALSE(effects->HoldsEffect(effects->feverjinru)) << "hiding the button returns the glow";

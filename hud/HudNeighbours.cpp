@@ -13,6 +13,7 @@
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -42,6 +43,10 @@ TemporarySavePointDataManager* HudNeighbours::Tallies() { return TemporarySavePo
 
 void HudNeighbours::GoToResultPage() {
   if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
+}
+
+void HudNeighbours::ReportStatistic(std::string_view event, int value) {
+  RewardNeighbours::Shared().LogEvent(event, {std::to_string(value)});
 }
 
 void HudNeighbours::OpenReviveDialog() {

@@ -52,8 +52,9 @@ class HudNeighbours {
   // OpenReviveDialog: the revive dialog under the HUD root, shown and reset (without a HUD root,
   // the run's own revive page).
   virtual void OpenReviveDialog();
-  // ReportStatistic: one analytics event with a number (the death and guide reports).
-  virtual void ReportStatistic(std::string_view /*event*/, int /*value*/) {}
+  // ReportStatistic: one analytics event with a number (the death and guide reports), into the
+  // game's analytics sink.
+  virtual void ReportStatistic(std::string_view event, int value);
   // GuideLevelName: the level-map name of the guide level of function code `key` ("K_G_HM", the
   // huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty when there is none.
   virtual std::string GuideLevelName(std::string_view /*key*/) { return {}; }

@@ -13,6 +13,7 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -64,6 +65,16 @@ void ResultsNeighbours::Purchase(std::string_view product, Callback success, Cal
 
 void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
   if (failure) failure("");
+}
+
+void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
+  std::vector<std::string> args;
+  for (std::size_t start = 0; !detail.empty() && start <= detail.size();) {
+    const std::size_t comma = std::min(detail.find(',', start), detail.size());
+    args.emplace_back(detail.substr(start, comma - start));
+    start = comma + 1;
+  }
+  RewardNeighbours::Shared().LogEvent(event, std::move(args));
 }
 
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {

@@ -7,7 +7,7 @@
 // prices and purchases the billing service's (over its simulated store device), the diamond packs
 // the configuration data's, task progress the task service's. Otherwise it answers as a game
 // without those subsystems would: a rewarded advert does not finish (through its failure callback,
-// on the caller's frame) and reports go nowhere.
+// on the caller's frame). Reports go to the analytics sink (RewardNeighbours).
 // The role is the role service's default character (RoleInMemory keeps one apart, for replays
 // and tests). The run's records go
 // to the statistics store and the save-point tallies as they are. Tests and the recorded run put
@@ -144,7 +144,9 @@ class ResultsNeighbours {
   virtual int LastModeLevel(bool dark);
 
   // ---- guides and reports ----
-  virtual void Report(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
+  // Report: one analytics event into the game's analytics sink; `detail` holds its arguments
+  // separated by commas.
+  virtual void Report(std::string_view event, std::string_view detail = {});
   // ReportByMode: reports the mode's name of `names`: the dark or gold-city level index, the
   // newest started event's id, or "1" in a normal run.
   void ReportByMode(const ModeReports& names, RunMode mode);

@@ -50,6 +50,7 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -326,6 +327,10 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
   ASSERT_FALSE(billing->bought.empty());
   EXPECT_EQ(billing->bought.back(), "Rebirth_UseRealMoney_Types_1@-1");
   EXPECT_EQ(Revives(), 3);
+  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
+    return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
+  })) << "reports reach the analytics sink";
 
   // The daily offer's labels and product come from the store.
   auto* daily = dialog->FindGobj("MarketDiamondDaliy")->GetComponent<VwDialogs4DailyDiamond>();
