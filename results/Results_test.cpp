@@ -17,6 +17,7 @@
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
@@ -331,6 +332,11 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
     return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
   })) << "reports reach the analytics sink";
+  // A new day gives the daily pack back when paying is allowed.
+  User()->SetCanGetDailyDiamondTimes(0);
+  ASSERT_TRUE(Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD"));
+  EXPECT_TRUE(dialog->CanBuyDailyDimaond());
+  EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), VwDialogs4BattleRebrith::eventGetDailyDiamondMaxTimes);
 
   // The daily offer's labels and product come from the store.
   auto* daily = dialog->FindGobj("MarketDiamondDaliy")->GetComponent<VwDialogs4DailyDiamond>();
