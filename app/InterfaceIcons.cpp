@@ -168,6 +168,8 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"btn", "button"})) return {Kind::Button, kWhite};
   if (Has(n, {"pause", "zanting"})) return {Kind::Pause, kWhite};
   if (Has(n, {"spinner"})) return {Kind::Ring, kWhite};
+  // The settings button: the ring of a dial, in a steel grey.
+  if (Has(n, {"setting", "shezhi"})) return {Kind::Ring, Color(0.86f, 0.90f, 0.96f)};
   if (Has(n, {"healthup"})) return {Kind::Heart, Color(1.0f, 0.45f, 0.55f)};
   if (Has(n, {"heart", "health", "keaiduo"})) return {Kind::Heart, Color(0.95f, 0.25f, 0.30f)};
   if (Has(n, {"gems", "zuan", "gem"})) return {Kind::Gem, Color(0.30f, 0.85f, 1.00f)};

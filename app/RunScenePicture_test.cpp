@@ -5,13 +5,9 @@
 
 #if defined(ZORV_HAS_GPU)
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "engine/gpu/GpuModule.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -25,42 +21,13 @@
 #include "player/Player.h"
 #include "server/scenes/ObjectPreloader.h"
 #include "testing/EngineTest.h"
+#include "testing/ScenePicture.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr int kReferenceScale = 4;  // the reference is stored at a quarter of the size
-
-std::filesystem::path ReferencePicture() {
-  const char* source = std::getenv("ZORV_SOURCE_DIR");
-  return std::filesystem::path(source != nullptr ? source : ".") / "engine/gpu/testdata/run_scene_start.png";
-}
-
-// Shrunk: the picture averaged over squares of `scale` pixels.
-engine::Texture2D Shrunk(const engine::Texture2D& picture, int scale) {
-  engine::Texture2D small(picture.width() / scale, picture.height() / scale, engine::TextureFormat::RGBA32, false);
-  std::vector<engine::Color32> pixels;
-  for (int y = 0; y < small.height(); ++y) {
-    for (int x = 0; x < small.width(); ++x) {
-      int r = 0, g = 0, b = 0;
-      for (int dy = 0; dy < scale; ++dy) {
-        for (int dx = 0; dx < scale; ++dx) {
-          const engine::Color32 p = picture.GetPixel32(x * scale + dx, y * scale + dy);
-          r += p.r, g += p.g, b += p.b;
-        }
-      }
-      const int n = scale * scale;
-      pixels.push_back({static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255});
-    }
-  }
-  small.SetPixels32(pixels);
-  return small;
-}
-
-int Distance(engine::Color32 a, engine::Color32 b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
+using engine::testing::Distance;
 
 class RunScenePictureTest : public engine::EngineTest {
  protected:
@@ -122,30 +89,7 @@ TEST_F(RunScenePictureTest, TheFirstFramesShowTheRoadTheHeroineAndTheFoggedHoriz
   EXPECT_GT(Distance(frame->GetPixel32(8, kHeight - 1), fog), 30) << "no sky above the horizon";
 
   // And the whole picture as stored, within a tolerance.
-  const engine::Texture2D small = Shrunk(*frame, kReferenceScale);
-  const std::filesystem::path reference = ReferencePicture();
-  if (std::getenv("ZORV_UPDATE_PICTURES") != nullptr) {
-    const std::vector<std::uint8_t> png = small.EncodeToPNG();
-    ASSERT_TRUE(engine::Files::WriteAtomically(reference, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), nullptr));
-  }
-  const auto bytes = engine::Files::ReadAllBytes(reference);
-  ASSERT_TRUE(bytes) << reference << " is missing (ZORV_UPDATE_PICTURES=1 writes it)";
-  engine::Texture2D stored(1, 1);
-  ASSERT_TRUE(stored.LoadImage(*bytes));
-  ASSERT_EQ(stored.width(), small.width());
-  ASSERT_EQ(stored.height(), small.height());
-  int differing = 0;
-  long total = 0;
-  for (int y = 0; y < small.height(); ++y) {
-    for (int x = 0; x < small.width(); ++x) {
-      const int d = Distance(small.GetPixel32(x, y), stored.GetPixel32(x, y));
-      total += d;
-      differing += d > 48 ? 1 : 0;
-    }
-  }
-  const int pixels = small.width() * small.height();
-  EXPECT_LT(static_cast<double>(total) / pixels, 4.0);
-  EXPECT_LT(differing, pixels / 50);
+  EXPECT_TRUE(engine::testing::MatchesReference(*frame, "run_scene_start.png"));
 }
 
 // The sea lies under the roads wherever the heroine is: a jump lifts her, not the sea, so the

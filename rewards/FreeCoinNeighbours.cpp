@@ -62,3 +62,12 @@ void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rew
   ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
   for (const ZorvReward& reward : rewards) grant->CollectRewardPure(reward.rewardType, reward.rewardCount);
 }
+
+void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> close) {
+  ++bonusWindows;
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowRichIconBuyWindowsInfoForCoin(std::move(back), std::move(close), false);
+  } else if (close) {
+    close();
+  }
+}

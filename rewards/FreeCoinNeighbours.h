@@ -4,9 +4,10 @@
 // scheduler, the gateway's interstitial switch and the first-gold-city test switch.
 //
 // The base class forwards what the scene's popup hub holds (the earlier day's pop-up, toasts,
-// the spinner, the gift pop-up; without a hub the gift pop-up grants through the reward service)
-// and answers the rest as a game without them would: no other popup opens (each request is
-// counted), no interstitial ads, the test switch off. Tests put in a fake with `Use`.
+// the spinner, the gift pop-up, the bonus purchase; without a hub the gift pop-up grants through
+// the reward service) and answers the rest as a game without them would: no other popup opens
+// (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with
+// `Use`.
 //
 // Example:
 //   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
@@ -38,10 +39,9 @@ class FreeCoinNeighbours {
   virtual void ShowNetworkProblem();
   // The hub's gift pop-up: grants each reward and shows it.
   virtual void ShowGiftPackagePopup(const std::vector<ZorvReward>& rewards);
-  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*back*/, std::function<void()> close) {
-    ++bonusWindows;
-    if (close) close();
-  }
+  // ShowRichIconBuyWindowsInfoForCoin: the hub's purchase window of the bonus, away from the home
+  // sale, `close` after a purchase; without a hub `close` runs at once.
+  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> close);
   // The shop's diamond-sale popup ("UI/DiamondSale") for `missing` diamonds; `onBought` runs
   // after a purchase.
   virtual void OpenDiamondSale(int missing, std::function<void()> onBought) {

@@ -3,6 +3,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -90,4 +91,8 @@ void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
   ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
   user->SetUserIconIsOwn(iconId, true, true);
   user->SetUserIconisNew(iconId, true);
+}
+
+void RewardNeighbours::ShowPayFailPopup() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }

@@ -115,7 +115,8 @@ class RewardNeighbours {
   virtual void SetIsFeverLevel(bool value) { feverLevel = value; }
   virtual int TotalLoginDays() { return 0; }
   // Popups of the hub: pay failed, check network.
-  virtual void ShowPayFailPopup() {}
+  // ShowPayFailPopup: the popup hub's payment-failed toast.
+  virtual void ShowPayFailPopup();
 
   int saves = 0;
   bool gotFirstSBox = false;

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/widgets/Atlas.h"
 #include "rewards/FreeCoins.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ShopWindows.h"
@@ -30,20 +31,47 @@ ShopNeighbours& ShopNeighbours::Shared() {
 void ShopNeighbours::Use(std::unique_ptr<ShopNeighbours> neighbours) { Slot() = std::move(neighbours); }
 
 void ShopNeighbours::ShowSaleSpecialeRwInfoWindow(const std::string& spriteName, const std::string& name,
-                                                  const std::string& text, const std::string& /*atlas*/) {
+                                                  const std::string& text, const std::string& atlas) {
   opened.push_back("SaleSpecialeRwInfo " + spriteName);
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowIllustratePopup(name, spriteName, text);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowSaleSpecialeRwInfoWindow(spriteName, name, text, atlas.empty() ? nullptr : engine::Atlas::Find(atlas));
+  }
 }
 
 void ShopNeighbours::ShowGiftPackagePopup(const std::vector<Reward>& rewards, const std::vector<ZorvReward>& direct,
                                           std::function<void()> onClose) {
   opened.push_back("GiftPackagePopup " + std::to_string(rewards.size()) + " " + std::to_string(direct.size()));
-  closeActions.push_back(std::move(onClose));
+  // The hub's popup grants the rewards and runs the close action itself.
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowGiftPackagePopup(rewards, direct, std::move(onClose));
+  } else {
+    closeActions.push_back(std::move(onClose));
+  }
 }
 
 void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
   opened.push_back("TotalMutiPleDetail");
-  closeActions.push_back(std::move(onClose));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowTotalMutiPleDetailPage(std::move(onClose));
+  } else {
+    closeActions.push_back(std::move(onClose));
+  }
+}
+
+void ShopNeighbours::CloseRichWindowNotFun() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseRichWindowNotFun();
+}
+
+void ShopNeighbours::CloseRickWindowInHome(bool IsBackHome) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseRickWindowInHome(IsBackHome);
+}
+
+void ShopNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> ReturnBtnFun, std::function<void()> close,
+                                                       bool isSaleInHome) {
+  opened.push_back("RichIconBuyWindow a212");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowRichIconBuyWindowsInfoForCoin(std::move(ReturnBtnFun), std::move(close), isSaleInHome);
+  }
 }
 
 void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall) {

@@ -1,7 +1,8 @@
 // ShopNeighbours: what the shop pages ask of the popup hub. The base opens the real windows (the
-// special sale window, the buy-coins panel, the currency pop-ups) or the hub's nearest form (the
-// special-reward information window is the hub's illustration popup) and records each call, so the main job and tests can read what was opened. Tests put
-// in a fake with `Use`.
+// special sale window and the special-reward information window, the buy-coins panel, the
+// currency pop-ups, the gift-package popup, the multiplier detail page, the rich-icon purchase)
+// and records each call, so the main job and tests can read what was opened. Tests put in a fake
+// with `Use`.
 #pragma once
 
 #include <functional>
@@ -54,12 +55,10 @@ class ShopNeighbours {
   virtual void ShowPayPopup(int have, int need, std::function<void(bool)> callBack, int sourceIndexCode);
 
   // The hub's rich buy window of the player icon "a212".
-  virtual void CloseRichWindowNotFun() {}
-  virtual void CloseRickWindowInHome(bool /*IsBackHome*/) {}
-  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> /*ReturnBtnFun*/, std::function<void()> /*close*/,
-                                                 bool /*isSaleInHome*/) {
-    opened.push_back("RichIconBuyWindow a212");
-  }
+  virtual void CloseRichWindowNotFun();
+  virtual void CloseRickWindowInHome(bool IsBackHome);
+  virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> ReturnBtnFun, std::function<void()> close,
+                                                 bool isSaleInHome);
 
   // ShowSaleWindows: the home sale carousel (SaleWindowsInHome, made from "UI/SaleWindowsInHome"
   // under the popup hub, or at the root without one, on first use) opens on its first offer.
@@ -84,7 +83,8 @@ class ShopNeighbours {
 
   // opened: one line per window opened through these neighbours.
   std::vector<std::string> opened;
-  // closeActions: the close actions of the windows opened, in order; a test runs them to close.
+  // closeActions: the close actions of the windows asked for while no popup hub stands, in order;
+  // a test runs them to close.
   std::vector<std::function<void()>> closeActions;
 
  private:

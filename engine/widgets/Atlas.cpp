@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -81,8 +82,19 @@ std::shared_ptr<const Atlas> Atlas::Register(Atlas atlas) {
 }
 
 std::shared_ptr<const Atlas> Atlas::Find(std::string_view atlasName) {
-  const auto it = Registry().find(atlasName);
-  return it == Registry().end() ? nullptr : it->second;
+  if (const auto it = Registry().find(atlasName); it != Registry().end()) return it->second;
+  // A content atlas ("atlases/<name>") is read on its first use: a scene file's sprites name
+  // their atlas while the scene is built, before any page could have registered it.
+  if (atlasName.empty() || !Resources::Exists("atlases/" + std::string(atlasName), AssetKind::Text)) return nullptr;
+  const auto text = Resources::LoadText("atlases/" + std::string(atlasName));
+  if (!text) return nullptr;
+  auto atlas = FromJson(text->text());
+  if (!atlas) return nullptr;  // FromJson has said why
+  if (atlas->name() != atlasName) {
+    Log::Warning("Atlas: atlases/" + std::string(atlasName) + " names itself '" + atlas->name() + "'; it is not used");
+    return nullptr;
+  }
+  return Register(std::move(*atlas));
 }
 
 void Atlas::UnregisterAll() { Registry().clear(); }

@@ -55,7 +55,8 @@ class Atlas {
   // Register: keeps the atlas under its name, replacing one of the same name (sprites that hold
   // the replaced one keep drawing from it until they are given the new one).
   static std::shared_ptr<const Atlas> Register(Atlas atlas);
-  // Find: the registered atlas of that name, or null.
+  // Find: the registered atlas of that name; one not registered yet is read from the resources'
+  // "atlases/<name>" and registered; null when there is none (or it is damaged).
   static std::shared_ptr<const Atlas> Find(std::string_view atlasName);
   // UnregisterAll: forgets every atlas; sprites keep the ones they hold.
   static void UnregisterAll();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -47,6 +49,26 @@ TEST(AtlasTest, RegistryReplacesByNameWithoutPullingAtlasesFromSprites) {
   Atlas::UnregisterAll();
   EXPECT_EQ(Atlas::Find("Shared"), nullptr);
   EXPECT_TRUE(held->GetSprite("a"));
+}
+
+// A scene's sprites name their atlas while the scene is built: an atlas of the resources is read
+// on its first use; a missing one, or a file that names another atlas, gives nothing.
+TEST(AtlasTest, FindReadsAnAtlasOfTheResourcesOnFirstUse) {
+  testing::TempFolder folder;
+  folder.Write("atlases/Home.json", R"({"name": "Home", "sprites": [{"name": "coin", "x": 0, "y": 0, "w": 64, "h": 64}]})");
+  folder.Write("atlases/Stray.json", R"({"name": "Other", "sprites": []})");
+  Resources::SetRoot(folder.Path());
+  LogCapture log(true);
+  const auto home = Atlas::Find("Home");
+  ASSERT_TRUE(home);
+  EXPECT_TRUE(home->GetSprite("coin"));
+  EXPECT_EQ(Atlas::Find("Home"), home) << "read once, then registered";
+  EXPECT_EQ(Atlas::Find("Nowhere"), nullptr);
+  EXPECT_EQ(Atlas::Find("Stray"), nullptr);
+  EXPECT_EQ(Atlas::Find("Other"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "names itself 'Other'"));
+  Resources::SetRoot({});
+  Atlas::UnregisterAll();
 }
 
 }  // namespace

@@ -63,6 +63,40 @@ void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowWeaponFreeCoinWindows(travel);
 }
 
+namespace {
+ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
+}  // namespace
+
+void HomeNeighbours::ShowRudiravMarketWindow(std::function<void()> closed) {
+  Open("ShowRudiravMarketWindow");
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowRudiravMarketWindow(std::move(closed), nullptr);
+}
+
+void HomeNeighbours::ShowMissonBoxPage() {
+  Open("ShowMissonBoxPage");
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowMissonBoxPage();
+}
+
+void HomeNeighbours::ShowADCoinsTips(int coins) {
+  Open("ShowADCoinsTips " + std::to_string(coins));
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowADCoinsTips(coins);
+}
+
+void HomeNeighbours::ShowSimplePopupCheckNetwork() {
+  Open("ShowSimplePopupCheckNetwork");
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
+}
+
+void HomeNeighbours::ShowBuDanTips() {
+  Open("ShowBuDanTips");
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowBuDanTips();
+}
+
+void HomeNeighbours::ShowNewGiveName(bool canSignIn) {
+  Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0");
+  if (ZorvCommonPopup* hub = Hub()) hub->ShowNewGiveName(canSignIn);
+}
+
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowUnlockPage " + std::to_string(rewards.size()));
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();

@@ -6,8 +6,9 @@
 //
 // The hub reaches them only through this seam. The base class answers as a game without them
 // would: no pending chest, no unlocked outfit part, no message, no sign-in due, no event mode or
-// challenge-mode return, a character of level 1 (the run seam's), every page opening logged as
-// a call that nobody answers, and reports that go nowhere. The reward, chest and unlock pages are
+// challenge-mode return, a character of level 1 (the run seam's), the popup hub's windows asked
+// of the scene's hub, a page of no form logged as a call that nobody answers, and reports that
+// go nowhere. The reward, chest and unlock pages are
 // the reward-reveal page's (chestPlayingUIManager), which grants each reward as it reveals it and
 // takes it off the save store's list. Every page the hub opens is also recorded in `opened`
 // (tests and the main job read it).
@@ -68,14 +69,16 @@ class HomeNeighbours {
   virtual void ShowSaleWindows();
   // ShowSimplePopup: the popup hub's simple popup (also recorded as "ShowSimplePopup " + text).
   virtual void ShowSimplePopup(const std::string& text);
-  // ShowRudiravMarketWindow, ShowMissonBoxPage: the popup hub's special market window and
-  // mission-box page, which have no form yet.
-  virtual void ShowRudiravMarketWindow() { Open("ShowRudiravMarketWindow"); }
-  virtual void ShowMissonBoxPage() { Open("ShowMissonBoxPage"); }
-  virtual void ShowADCoinsTips(int coins) { Open("ShowADCoinsTips " + std::to_string(coins)); }
-  virtual void ShowSimplePopupCheckNetwork() { Open("ShowSimplePopupCheckNetwork"); }
-  virtual void ShowBuDanTips() { Open("ShowBuDanTips"); }
-  virtual void ShowNewGiveName(bool canSignIn) { Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0"); }
+  // ShowRudiravMarketWindow: the popup hub's special market window, `closed` when it closes and
+  // no purchase action; ShowMissonBoxPage: its mission-box page; ShowADCoinsTips: its advert-coins
+  // tip, which grants the coins; ShowBuDanTips: its order-repair notice; ShowNewGiveName: its
+  // naming page.
+  virtual void ShowRudiravMarketWindow(std::function<void()> closed);
+  virtual void ShowMissonBoxPage();
+  virtual void ShowADCoinsTips(int coins);
+  virtual void ShowSimplePopupCheckNetwork();
+  virtual void ShowBuDanTips();
+  virtual void ShowNewGiveName(bool canSignIn);
   virtual bool CanGetFreeCoin();
 
   // ---- tasks, sign-in, mail, push ----

@@ -83,9 +83,13 @@ void ZorVHomeUiController::RrefreshAsset() {
 
 void ZorVHomeUiController::ChangeDimondLoc() {
   if (!GobjDimond || !CoinsIcon) return;
-  engine::Vector3 at = GobjDimond->transform()->position();
-  at.x = CoinsIcon->transform()->position().x - 15.0f;
-  GobjDimond->transform()->SetPosition(at);
+  // In the page's own units: the gems' row stands 15 units left of the coins' (in world units the
+  // same step would throw it far off the screen, the interface root being scaled down).
+  engine::Transform* gems = GobjDimond->transform();
+  const engine::Vector3 coins = CoinsIcon->transform()->position();
+  engine::Vector3 at = gems->localPosition();
+  at.x = (gems->parent() != nullptr ? gems->parent()->InverseTransformPoint(coins) : coins).x - 15.0f;
+  gems->SetLocalPosition(at);
 }
 
 void ZorVHomeUiController::RefreshScoreMutiple() {

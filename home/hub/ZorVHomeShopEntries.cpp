@@ -402,7 +402,12 @@ void ZorVHomeUiController::ShowCoinSale() {
   built->SetActive(true);
 }
 
-void ZorVHomeUiController::ShowKuLouSaleWindow() { HomeNeighbours::Shared().ShowRudiravMarketWindow(); }
+void ZorVHomeUiController::ShowKuLouSaleWindow() {
+  engine::Ref<ZorVHomeUiController> self(this);
+  HomeNeighbours::Shared().ShowRudiravMarketWindow([self] {
+    if (self) self->DoZadAndriodReturnBtnCallBack();
+  });
+}
 
 // ---- the two weapon offers ----
 

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/UserICON.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -37,15 +41,39 @@ void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pai
   events.push_back(std::move(line));
 }
 
-void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> /*done*/, int where) {
+void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {
   opened.push_back("ShowPayPopup " + std::to_string(have) + " " + std::to_string(need) + " " + std::to_string(where));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowPayPopup(have, need, std::move(done), where);
+  } else if (done) {
+    done(false);
+  }
 }
 
-void SettingsNeighbours::ShowRichIconBuyWindowsInfo(const std::string& iconName, Action, Action, Action, Action) {
+void SettingsNeighbours::ShowRichIconBuyWindowsInfo(const std::string& iconName, Action paid, Action failed, Action back,
+                                                    Action byCoin) {
   opened.push_back("ShowRichIconBuyWindowsInfo " + iconName);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub == nullptr) return;
+  const UserICON* icon = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetUserICONFromSprName(iconName);
+  if (icon == nullptr) {
+    engine::Log::Error("SettingsNeighbours: the user icon table has no \"" + iconName + "\"; its purchase window is not shown");
+    if (back) back();
+    return;
+  }
+  // Away from the home sale: the window dims what stands behind it.
+  hub->ShowRichIconBuyWindowsInfo(
+      *icon, [paid](const std::string&) { if (paid) paid(); }, [failed](const std::string&) { if (failed) failed(); },
+      std::move(back), std::move(byCoin), false);
 }
 
-void SettingsNeighbours::ShowIOSDingYueWindow(Action, Action, Action) { opened.push_back("ShowIOSDingYueWindow"); }
+void SettingsNeighbours::ShowIOSDingYueWindow(Action close, Action success, Action failed) {
+  opened.push_back("ShowIOSDingYueWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowIOSDingYueWindow(true, std::move(close), std::move(success), [failed](std::string) { if (failed) failed(); });
+  }
+}
+
 void SettingsNeighbours::ShowRudiravMarketWindow(Action close, Action success) {
   opened.push_back("ShowRudiravMarketWindow");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowRudiravMarketWindow(std::move(close), std::move(success));
@@ -54,7 +82,10 @@ void SettingsNeighbours::ShowDouYinEventWindow() {
   opened.push_back("ShowDouYinEventWindow");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowDouYinEventWindow();
 }
-void SettingsNeighbours::ShowGuideTipsWindows() { opened.push_back("ShowGuideTipsWindows"); }
+void SettingsNeighbours::ShowGuideTipsWindows() {
+  opened.push_back("ShowGuideTipsWindows");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGuideTipsPopup();
+}
 void SettingsNeighbours::ShowYinSiPopWindowInGame() {
   opened.push_back("ShowYinSiPopWindowInGame");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGobjYinSiWindow();

@@ -5,9 +5,9 @@
 //
 // The base answers as a game without those subsystems would: counts and analytics events are
 // kept in `counted` and `events` (the main job and tests read them), every window opening is
-// recorded in `opened` and answers as closed (its success callback never runs) but the privacy,
-// group-notice and special-market windows, which the popup hub opens when there is one; no account of
-// another service is signed in, and a link is handed to the platform (logged in a headless run).
+// recorded in `opened` and asked of the scene's popup hub, whose windows of no page answer as
+// closed (the top-up answers "not bought" without a hub); no account of another service is
+// signed in, and a link is handed to the platform (logged in a headless run).
 // Tests install a fake with `Use` and put back what they found.
 //
 // Example:
@@ -43,9 +43,11 @@ class SettingsNeighbours {
   // ---- analytics: one event with its "name=value" parameters ----
   virtual void Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
 
-  // ---- windows of the popup hub; those not built yet answer as closed ----
+  // ---- windows of the popup hub; those it has no page for answer as closed ----
   // ShowPayPopup: the coin top-up for `need` coins more than `have`; `done(true)` once bought.
   virtual void ShowPayPopup(int have, int need, std::function<void(bool)> done, int where);
+  // ShowRichIconBuyWindowsInfo: the rich-icon purchase of the icon row named `iconName`, away from
+  // the home sale; an unknown name logs and goes back.
   virtual void ShowRichIconBuyWindowsInfo(const std::string& iconName, Action paid, Action failed, Action back,
                                           Action byCoin);
   virtual void ShowIOSDingYueWindow(Action close, Action success, Action failed);

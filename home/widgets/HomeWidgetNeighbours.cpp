@@ -1,5 +1,10 @@
 #include "home/widgets/HomeWidgetNeighbours.h"
 
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
 namespace {
 std::unique_ptr<HomeWidgetNeighbours>& Installed() {
   static std::unique_ptr<HomeWidgetNeighbours> installed = std::make_unique<HomeWidgetNeighbours>();
@@ -10,4 +15,33 @@ std::unique_ptr<HomeWidgetNeighbours>& Installed() {
 HomeWidgetNeighbours& HomeWidgetNeighbours::Shared() { return *Installed(); }
 void HomeWidgetNeighbours::Use(std::unique_ptr<HomeWidgetNeighbours> neighbours) {
   Installed() = neighbours ? std::move(neighbours) : std::make_unique<HomeWidgetNeighbours>();
+}
+
+void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(what)); }
+
+void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
+  Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->ShowDailyCoffee(std::move(back), nullptr, std::move(refreshHome), weaponId, inHome);
+  }
+}
+
+void HomeWidgetNeighbours::ShowIOSDingYueWindow(bool isWindow, std::function<void()> close) {
+  Open("ShowIOSDingYueWindow");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowIOSDingYueWindow(isWindow, std::move(close), nullptr, nullptr);
+}
+
+void HomeWidgetNeighbours::ShowGuideTipsPopup() {
+  Open("ShowGuideTipsPopup");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGuideTipsPopup();
+}
+
+void HomeWidgetNeighbours::ShowNewGiveName(bool canSignUp) {
+  Open(canSignUp ? "ShowNewGiveName 1" : "ShowNewGiveName 0");
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNewGiveName(canSignUp);
+}
+
+void HomeWidgetNeighbours::OpenURL(std::string_view address) {
+  Open("OpenURL " + std::string(address));
+  engine::Application::OpenURL(address);
 }

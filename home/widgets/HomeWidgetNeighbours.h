@@ -1,14 +1,14 @@
 // HomeWidgetNeighbours: what the home widgets (the right-side buttons, the tips, the footer bar,
 // the mode buttons and the shortcut jumps) ask of subsystems that have no form yet: the daily
 // tasks and their coffee window, the battle pass, the blind boxes, the live events, the mode
-// statistics' home-tips index, the popup hub's windows still to come (daily coffee, subscription,
-// guide tips, new name, rate-the-game), the analytics facade's one-time events and the
-// device's browser.
+// statistics' home-tips index, the popup hub's windows (daily coffee, subscription, guide tips,
+// new name), the analytics facade's one-time events and the device's browser.
 //
 // The widgets reach them only through this seam. The base class answers as a game without them
 // would: daily tasks locked with nothing done, no battle-pass reward, no blind-box advert, no
-// event reward or new event, and every window or page opening recorded in `opened` (tests and
-// the main job read it) with nothing shown.
+// event reward or new event. The popup hub's windows and the browser are asked of the scene's
+// hub and the platform; every window, page or link asked for is also recorded in `opened` (tests
+// and the main job read it).
 //
 // Example:
 //   class EventDue : public HomeWidgetNeighbours {
@@ -31,7 +31,7 @@ class HomeWidgetNeighbours {
 
   // opened: every window, page or link the widgets asked for, in order.
   std::vector<std::string> opened;
-  void Open(std::string what) { opened.push_back(std::move(what)); }
+  void Open(std::string what);
 
   // ---- analytics: events and click counts (the facade's SumTime) ----
   virtual void Log(std::string_view /*event*/, int /*value*/ = 0) {}
@@ -72,16 +72,16 @@ class HomeWidgetNeighbours {
   virtual void SetHomeTipsDarkModeIndex(int index) { homeTipsDarkModeIndex = index; }
   int homeTipsDarkModeIndex = 0;
 
-  // ---- the popup hub's windows still to come ----
-  virtual void ShowDailyCoffee(std::function<void()> /*back*/, std::function<void()> /*refreshHome*/, int weaponId, bool inHome) {
-    Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));
-  }
-  virtual void ShowIOSDingYueWindow(bool /*isWindow*/, std::function<void()> /*close*/) { Open("ShowIOSDingYueWindow"); }
-  virtual void ShowGuideTipsPopup() { Open("ShowGuideTipsPopup"); }
-  virtual void ShowNewGiveName(bool canSignUp) { Open(canSignUp ? "ShowNewGiveName 1" : "ShowNewGiveName 0"); }
+  // ---- the popup hub's windows (each also recorded) ----
+  // ShowDailyCoffee: the hub's daily coffee window, with no weapon list to refresh.
+  virtual void ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome);
+  // ShowIOSDingYueWindow: the hub's subscription window, with no purchase actions.
+  virtual void ShowIOSDingYueWindow(bool isWindow, std::function<void()> close);
+  virtual void ShowGuideTipsPopup();
+  virtual void ShowNewGiveName(bool canSignUp);
   virtual bool CanSigUp() { return false; }
 
   // ---- the device ----
-  // OpenURL: the device's browser at `address` (recorded only: this build has no browser).
-  virtual void OpenURL(std::string_view address) { Open("OpenURL " + std::string(address)); }
+  // OpenURL: the device's browser at `address` (also recorded).
+  virtual void OpenURL(std::string_view address);
 };

@@ -14,11 +14,14 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "testing/EngineTest.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -174,6 +177,28 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
     engine::Object::Destroy(start->gameObject());
     Step(40);
   }
+}
+
+// The game's own run seam (no recorder): a paid start short of stamina opens the popup hub's
+// buy-stamina page, which logs its not-enough-stamina click.
+TEST_F(GameStarterTest, AStartShortOfStaminaOpensThePopupHubsBuyStaminaPage) {
+  struct ShortOfStamina : RunNeighbours {
+    int GetCurrentCount() override { return 0; }
+    int DefaultCharacterLevel() override { return 60; }
+  };
+  RunNeighbours::Use(std::make_unique<ShortOfStamina>());
+  seen = nullptr;
+  Statistics()->SetMaxTravel(10);
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+  Step();
+  ASSERT_NE(ZorvCommonPopup::zorvCommonPopupInstance(), nullptr);
+  RewardNeighbours::Recorded().clear();
+  auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
+  start->StartGame();
+  ASSERT_EQ(RewardNeighbours::Recorded().size(), 1u);
+  EXPECT_EQ(RewardNeighbours::Recorded().back().name, "Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times");
+  EXPECT_EQ(RewardNeighbours::Recorded().back().args, (std::vector<std::string>{"1", "0", "0"}));
+  EXPECT_FALSE(MyButton::isFreeze()) << "no start waits";
 }
 
 TEST_F(GameStarterTest, APaidStartCutShortLiftsTheButtonFreeze) {

@@ -20,6 +20,7 @@
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/scenes/MgrLoadScene.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ bool RunNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Sha
 bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
+
+void RunNeighbours::showBuyStrengthPage() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+}
 
 void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
 

@@ -118,7 +118,8 @@ class RunNeighbours {
   virtual void SetNeedQingQiuIntlAD() {}
 
   // ---- popups and scenes ----
-  virtual void showBuyStrengthPage() {}
+  // showBuyStrengthPage: the popup hub's buy-stamina page.
+  virtual void showBuyStrengthPage();
   virtual void ShowPartyInvitePage(int /*guideType*/) {}
   // GoGameScene, GoHomeScene: the scene loader loads the run or the home scene.
   virtual void GoGameScene();

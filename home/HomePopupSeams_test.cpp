@@ -1,0 +1,148 @@
+// The home seams' base forms, as the game runs them, open the scene's popup hub.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/scene/GameObject.h"
+#include "home/hub/HomeNeighbours.h"
+#include "home/settings/SettingsNeighbours.h"
+#include "home/widgets/HomeWidgetNeighbours.h"
+#include "shop/BuyCoinPanel.h"
+#include "shop/ZorvRichSpecialWindows.h"
+#include "testing/WidgetTest.h"
+#include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+
+class HomeSeamHubTest : public engine::WidgetTest {
+ protected:
+  HomeSeamHubTest() {
+    HomeNeighbours::Use(nullptr);
+    HomeWidgetNeighbours::Use(nullptr);
+    settingsBefore = SettingsNeighbours::Use(nullptr);
+    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
+    Step();
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  ~HomeSeamHubTest() override {
+    HomeNeighbours::Use(nullptr);
+    HomeWidgetNeighbours::Use(nullptr);
+    SettingsNeighbours::Use(std::move(settingsBefore));
+  }
+
+  // Said: the hub said once that `opener` has no page in this build.
+  int Said(const std::string& opener) const {
+    int found = 0;
+    for (const engine::LogLine& line : log.lines()) {
+      found += line.level == engine::LogLevel::Warning && line.text.find(opener + " opens a page") != std::string::npos;
+    }
+    return found;
+  }
+
+  ZorvCommonPopup* hub = nullptr;
+  std::unique_ptr<SettingsNeighbours> settingsBefore;
+};
+
+// A seam call whose hub opener has no page here: the hub answers as the page's closing would.
+struct NoPageCase {
+  const char* opener;  // the hub's opener
+  std::function<void(std::function<void()> closed, std::function<void()> other)> ask;
+  bool hasClosed;  // the call hands the hub a callback that stands for the closing
+};
+
+TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
+  ASSERT_NE(hub, nullptr);
+  const std::vector<NoPageCase> cases = {
+      {"ShowDailyCoffee",
+       [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
+      {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
+      {"ShowGuideTipsPopup", [](auto, auto) { HomeWidgetNeighbours::Shared().ShowGuideTipsPopup(); }, false},
+      // The settings page's guide tips are the same opener, which says it once.
+      {"ShowGuideTipsPopup", [](auto, auto) { SettingsNeighbours::Get().ShowGuideTipsWindows(); }, false},
+      {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
+      {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
+  };
+  for (const NoPageCase& c : cases) {
+    SCOPED_TRACE(c.opener);
+    int closed = 0;
+    int other = 0;
+    c.ask([&] { ++closed; }, [&] { ++other; });
+    EXPECT_EQ(Said(c.opener), 1) << "the hub's opener was asked";
+    EXPECT_EQ(closed, c.hasClosed ? 1 : 0);
+    EXPECT_EQ(other, 0) << "nothing was refreshed";
+  }
+  EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
+            (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
+      << "the base still records what it was asked";
+  EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
+}
+
+TEST_F(HomeSeamHubTest, TheHomeSeamsOpenTheHubsPagesAndTheCoinTipPays) {
+  ASSERT_NE(hub, nullptr);
+  HomeNeighbours& around = HomeNeighbours::Shared();
+  int closed = 0;
+  around.ShowRudiravMarketWindow([&] { ++closed; });
+  EXPECT_NE(hub->transform()->Find("QuenbyMarket"), nullptr) << "the holiday market's sale window";
+  EXPECT_EQ(closed, 0) << "it stays open";
+
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  around.ShowADCoinsTips(7);
+  EXPECT_EQ(user->GetCoinCount(), coins + 7) << "the advert-coins tip grants its coins";
+
+  around.ShowSimplePopupCheckNetwork();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "ShowSimplePopupCheckNetwork"));
+
+  // Both naming pages are the hub's: the home hub's and the home widgets'.
+  around.ShowNewGiveName(false);
+  engine::Transform* naming = hub->transform()->Find("ChangeData");
+  ASSERT_NE(naming, nullptr);
+  engine::Object::Destroy(naming->gameObject());
+  Step();
+  HomeWidgetNeighbours::Shared().ShowNewGiveName(true);
+  EXPECT_NE(hub->transform()->Find("ChangeData"), nullptr);
+
+  HomeWidgetNeighbours::Shared().OpenURL("https://example.invalid/zorv");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Open URL: https://example.invalid/zorv")) << "handed to the platform";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+TEST_F(HomeSeamHubTest, TheSettingsSeamOpensTheHubsPurchaseWindows) {
+  ASSERT_NE(hub, nullptr);
+  SettingsNeighbours& around = SettingsNeighbours::Get();
+  int done = 0;
+  around.ShowPayPopup(300, 700, [&](bool) { ++done; }, 111);
+  EXPECT_NE(hub->GetComponentInChildren<BuyCoinPanel>(), nullptr) << "the buy-coins panel, shown";
+  EXPECT_EQ(done, 0) << "it waits for the player";
+
+  int paid = 0;
+  int failed = 0;
+  int back = 0;
+  int byCoin = 0;
+  around.ShowRichIconBuyWindowsInfo(ZorvRichSpecialWindows::kRichIcon, [&] { ++paid; }, [&] { ++failed; }, [&] { ++back; },
+                                    [&] { ++byCoin; });
+  ASSERT_TRUE(hub->BuyRichWindows);
+  EXPECT_TRUE(hub->BuyRichWindows->gameObject()->activeSelf());
+  EXPECT_TRUE(hub->BuyRichWindows->GobjHidePanel->activeSelf()) << "away from the home sale";
+  hub->BuyRichWindows->CloseTempConfirmBuyWindows();
+  EXPECT_EQ(back, 1) << "its back button is the caller's";
+  EXPECT_EQ(paid + failed + byCoin, 0);
+  hub->CloseRichWindowNotFun();
+
+  around.ShowRichIconBuyWindowsInfo("no-such-icon", nullptr, nullptr, [&] { ++back; }, nullptr);
+  EXPECT_EQ(back, 2) << "an icon the table does not hold goes back";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-icon"));
+  EXPECT_FALSE(hub->BuyRichWindows);
+
+  int close = 0;
+  around.ShowIOSDingYueWindow([&] { ++close; }, [&] { ++paid; }, [&] { ++failed; });
+  EXPECT_EQ(close, 1) << "the subscription window has no page: it answers as closed";
+  EXPECT_EQ(paid + failed, 0);
+}
+
+}  // namespace
