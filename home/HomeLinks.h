@@ -1,5 +1,5 @@
-// HomeLinks: the web addresses the home widgets and the settings page open in the device's
-// browser, as settings.
+// HomeLinks: the web addresses the home widgets, the settings page and the launch screen open in
+// the device's browser, as settings.
 //
 // Each is read from its environment setting (name, default and meaning in kDescriptions) on every
 // call, so a test or a build can point it elsewhere; nothing here is a secret.
@@ -21,7 +21,8 @@ class HomeLinks {
   static constexpr std::array<Description, 3> kDescriptions{{
       {"ZORV_SOCIAL_PAGE", "https://social.zorv.invalid/",
        "the game's social page, opened by the follow-us hint and the settings page's contact link"},
-      {"ZORV_STORE_PAGE", "https://store.zorv.invalid/", "the game's page on an app store, opened by the settings page"},
+      {"ZORV_STORE_PAGE", "https://store.zorv.invalid/",
+       "the game's page on an app store, opened by the settings page and the launch's new-package page"},
       {"ZORV_COMMUNITY_PAGE", "https://community.zorv.invalid/", "the game's second social page, opened by the settings page"},
   }};
 

@@ -20,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeAnalytics.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/CurrencySalePopups.h"
@@ -208,7 +209,7 @@ void ZorVHomeUiController::ShowYuRenMarket() {
     audio->PlayAudioDelayResuceBGM("BGM_YR", 0.8f, kHomeMusic, 0.4f);
   }
   around.FlurryStatisticsGame("YuRenShop_FirstEnter");
-  around.FlurryStatisticsGame("Guide_UpgradeWeaponNextDO_Step GoYRShop");
+  HomeAnalytics::Report("Guide_UpgradeWeaponNextDO_Step", {"GoYRShop"});
 }
 
 void ZorVHomeUiController::ShowHuShiShop() {
@@ -505,7 +506,7 @@ void ZorVHomeUiController::SetAllRewardIsOwn(const std::vector<ZorvReward>& Rewa
       if (weapon != nullptr && weapon->locUniqueId == number && !weapon->isOwned) {
         const int unique = weapon->locUniqueId;
         factory.GetWeaponService()->SetWeaponToOwn(unique);
-        HomeNeighbours::Shared().FlurryStatisticsGame("Get_Weapon_Success_Detail " + std::to_string(unique) + " free_for_owned_sale");
+        HomeAnalytics::Report("Get_Weapon_Success_Detail", {std::to_string(unique), "free_for_owned_sale"});
       }
     } else if (FirstLetterIs(code, 'e')) {
       const EquipmentPart* part = factory.GetEquipmentService()->GetEquipmentPartByCharacter(code, 0);

@@ -15,6 +15,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/net/GameLanguageIP.h"
@@ -225,7 +226,9 @@ engine::GameObject* HomePageModeButton::OpenPage(engine::Component* sender, std:
   if (built == nullptr) return nullptr;
   built->SetActive(true);
   built->SetName(std::string(name));
-  HomeWidgetNeighbours::Shared().ResetModeList(goldCity, level);
+  // The mode page's own component (the gold city's or the dark mode's) resets its list when the
+  // page carries one; a page without it is shown as it is.
+  built->SendMessage(goldCity ? "ResetGoldCityList" : "ResetDarkList", level);
   return built;
 }
 
@@ -282,7 +285,7 @@ void HomePageGoldCity::ChangeColor() {
     Draw(true, {{209, 189, 139, 255}, kWhite, kWhite, {209, 188, 139, 180}, {255, 219, 155, 255}, 40}, {});
     if (Cat) Cat->SetEnabled(true);
     if (MarkOnce(10502)) Show(shine, true);
-    HomeWidgetNeighbours::Shared().Log("Guide_FirstTimeUnlockGoldCity");
+    HomeAnalytics::ReportOnce("Guide_FirstTimeUnlockGoldCity");
   } else {
     const std::string text = LabelLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), Text("Travel_unlock"),
                                            Text("UNLOCK"), GameLanguageIP::isAR());
@@ -303,7 +306,7 @@ void HomePageGoldCity::HomeToGoldCity() {
 
 void HomePageGoldCity::StartGoldCityMode() {
   OpenPage(this, "UI/EN_CN/EN/Golden_city", "GoldCityPage", true, HomeWidgetNeighbours::Shared().GetcurGoldCityModeLevel());
-  HomeWidgetNeighbours::Shared().Log("Guide_FirstTimeEnterGodlCityPage");
+  HomeAnalytics::ReportOnce("Guide_FirstTimeEnterGodlCityPage");
 }
 
 void HomePageGoldCity::ShowGuideAndShine() {

@@ -15,7 +15,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/widgets/Label.h"
+#include "rewards/RewardNeighbours.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "testing/ServerClientFixture.h"
@@ -24,6 +26,9 @@ namespace {
 
 struct DarkOpen : HomeWidgetNeighbours {
   bool isUnlockDarkMode() override { return dark; }
+  bool isUnlockGoldCityMode() override { return gold; }
+  int GetcurGoldCityModeLevel() override { return 4; }
+  bool gold = false;
   int UnlockDarkModeATK() override { return 120; }
   bool dark = false;
 };
@@ -80,6 +85,40 @@ TEST_F(ModeButtonsTest, TheGoldCityTestSwitchDrawsItUnlockedWhateverTheModeStati
   EXPECT_TRUE(HomePageGoldCity::Unlocked());
   ZorvServiceFactory::SetServiceCreators(before);
   EXPECT_FALSE(HomePageGoldCity::Unlocked());
+}
+
+// The first unlock and first entry are reported once however often the button is drawn; the
+// page, which carries no mode-page component in this build, is shown without a list reset.
+TEST_F(ModeButtonsTest, TheGoldCityReportsItsFirstUnlockOnceAndOpensItsPageUnderRoot) {
+  for (const char* once : {"Guide_FirstTimeUnlockGoldCity", "Guide_FirstTimeEnterGodlCityPage"}) engine::Prefs::Shared().DeleteKey(once);
+  RewardNeighbours::Recorded().clear();
+  around->gold = true;
+  engine::GameObject* root = engine::GameObject::Create("GoldCity");
+  HomePageGoldCity* gold = root->AddComponent<HomePageGoldCity>();
+  gold->Root = engine::Ref<engine::GameObject>(Child(root, "Root"));
+  gold->ChangeColor();
+  gold->ChangeColor();
+  gold->StartGoldCityMode();
+  gold->StartGoldCityMode();
+  std::vector<std::string> reported;
+  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) reported.push_back(record.name);
+  EXPECT_EQ(reported, (std::vector<std::string>{"Guide_FirstTimeUnlockGoldCity", "Guide_FirstTimeEnterGodlCityPage"}));
+  engine::Transform* page = gold->Root->transform()->Find("GoldCityPage");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->gameObject()->activeSelf());
+  for (const std::string& call : around->opened) EXPECT_EQ(call.find("ResetGoldCityList"), std::string::npos) << call;
+}
+
+// The mystery shop follows the default character's level as it is now.
+TEST_F(ModeButtonsTest, TheMysteryShopOpensFromTheDefaultCharactersSecondLevel) {
+  HomeUIJump* jump = engine::GameObject::Create("Jump")->AddComponent<HomeUIJump>();
+  Factory().GetZorvRoleService()->GetDefaultCharacter()->level = 1;
+  jump->HomeToMisteryShop();
+  ASSERT_EQ(around->opened, std::vector<std::string>{"ShowSimplePopup UNLOCK AT GIRL Lv.2"});
+  EXPECT_EQ(HomeUIJump::roleDetailData(), Factory().GetZorvRoleService()->GetDefaultCharacter());
+  Factory().GetZorvRoleService()->GetDefaultCharacter()->level = 2;
+  jump->HomeToMisteryShop();
+  EXPECT_EQ(around->opened.size(), 1u) << "no lock popup at level 2";
 }
 
 TEST_F(ModeButtonsTest, TheShopButtonIsGreyAtLevelOneAndDrawnNormallyWhenEnabledAfterALevelUp) {

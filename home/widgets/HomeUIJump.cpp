@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "server/net/GameLanguageIP.h"
@@ -32,7 +33,7 @@ void Sound() {
   if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 
-void Step(std::string_view name) { HomeWidgetNeighbours::Shared().Log("Guide_UpgradeWeaponNextDO_Step " + std::string(name)); }
+void Step(std::string_view name) { HomeAnalytics::Report("Guide_UpgradeWeaponNextDO_Step", {std::string(name)}); }
 void Count(std::string_view key) { HomeWidgetNeighbours::Shared().SumTime(key); }
 
 void Popup(const std::string& text, bool usePosition = false) {

@@ -62,11 +62,6 @@ class HomeWidgetNeighbours {
   virtual int UnlockGoldCityLessTravl() { return 0; }
   virtual int UnlockDarkModeATK() { return 0; }
   virtual int GetcurGoldCityModeLevel() { return 0; }
-  // ResetModeList: the mode page's component (the gold city's or the dark mode's) resets its list
-  // to `level`; the pages have no form yet, so a page without one is shown as it is.
-  virtual void ResetModeList(bool goldCity, int level) {
-    Open(std::string(goldCity ? "ResetGoldCityList " : "ResetDarkList ") + std::to_string(level));
-  }
   virtual int GetcurDarkModeLevel() { return 0; }
   virtual int GetCompHomeTipsDarkModeIndex() { return homeTipsDarkModeIndex; }
   virtual void SetHomeTipsDarkModeIndex(int index) { homeTipsDarkModeIndex = index; }

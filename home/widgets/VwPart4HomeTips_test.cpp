@@ -12,6 +12,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "home/HomeLinks.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
@@ -105,6 +106,11 @@ TEST_F(HomeTipsTest, TheFirstHintWhoseConditionHoldsIsTheOnlyOneShown) {
     for (int i = 2; i < tips->transform()->childCount(); ++i) shown += tips->transform()->GetChild(i)->gameObject()->activeSelf();
     EXPECT_EQ(shown, 1) << c.what;
   }
+}
+
+TEST_F(HomeTipsTest, TheFollowUsHintOpensTheSocialPageInTheBrowser) {
+  tips->CilckFollowUs();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Open URL: " + HomeLinks::SocialPage()));
 }
 
 TEST_F(HomeTipsTest, AScoreGainCountsFromOneHundredthWithHalvesToEven) {

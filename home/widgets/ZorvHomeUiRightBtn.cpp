@@ -21,6 +21,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/time/TimeService.h"
@@ -296,7 +297,8 @@ void ZorvHomeUiRightBtn::CheckHuShiShopBtnTips() {
     Show(GobjHuShiShopBtnNewTips, false);
     Show(GobjHuShiShopBtnChestCountTips, false);
   }
-  HomeWidgetNeighbours::Shared().Log("HuShiEvent_FirstShowHushiBtn");
+  // The statistics facade's first showing of the nurse button: once per installation.
+  HomeAnalytics::ReportOnce("HuShiEvent_FirstShowHushiPage");
 }
 
 bool ZorvHomeUiRightBtn::marketHaveRedPoint() {

@@ -13,8 +13,10 @@
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "rewards/RewardNeighbours.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
@@ -75,6 +77,19 @@ TEST_F(RightColumnTest, BeforeTheFreeCoinGuideALevelOneCharacterSeesNoStackedBut
   EXPECT_EQ(column->IsShowBtnCount, 0);
   EXPECT_FALSE(column->GobjDailyTaskBtn->activeSelf()) << "level 1 never sees the daily tasks";
   EXPECT_FALSE(column->GobjSuperBoxBtn->activeSelf());
+}
+
+// The nurse button's first showing is reported once per installation, however often it is drawn.
+TEST_F(RightColumnTest, TheNurseButtonsFirstShowingIsReportedOnce) {
+  engine::Prefs::Shared().DeleteKey("HuShiEvent_FirstShowHushiPage");
+  RewardNeighbours::Recorded().clear();
+  Factory().GetNewbieGuideService()->BanGuideOccurrence(10200);
+  column->CheckOtherBth();
+  column->CheckOtherBth();
+  int reported = 0;
+  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) reported += record.name == "HuShiEvent_FirstShowHushiPage";
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(engine::Prefs::Shared().GetInt("HuShiEvent_FirstShowHushiPage"), 1);
 }
 
 TEST_F(RightColumnTest, TheLimitedSaleRotationPushesTheNextPackOnlyWhenNothingPushedIsLeft) {

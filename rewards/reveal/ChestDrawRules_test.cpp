@@ -13,6 +13,7 @@
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;
@@ -46,11 +47,6 @@ class IconsAndPills : public RewardNeighbours {
  public:
   bool GetUserIconIsOwn(std::string_view id) override { return id == "a534" && ghostIcon; }
   bool ghostIcon = false;
-};
-
-class MaxNurse : public RevealNeighbours {
- public:
-  bool GetMaxNurse() override { return true; }
 };
 
 class DrawRulesTest : public engine::EngineTest {
@@ -130,9 +126,11 @@ TEST_F(DrawRulesTest, GhostChestsSwitchToTheirVariantsOnceTheSpecialIconIsOwned)
   EXPECT_EQ(fresh.CheckRealChestName("GhostChest002"), "GhostChest004");
 }
 
-TEST_F(DrawRulesTest, ANursePillIsCutOnceTheDailyMaximumIsReached) {
+TEST_F(DrawRulesTest, ANursePillIsCutOnceTheUserRecordHoldsMoreThanFiveGoldPillsToday) {
+  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  user->AddNurseJinYaoCount(5);
   EXPECT_EQ(Draw("NC001", {{"nurse3", 1}}), (ZorvReward{"nurse3", 1}));
-  RevealNeighbours::Use(std::make_unique<MaxNurse>());
+  user->AddNurseJinYaoCount(1);
   EXPECT_EQ(Draw("NC001", {{"nurse3", 1}}), (ZorvReward{"nurse1", 3}));
   EXPECT_EQ(Draw("NC002", {{"nurse3", 1}}), (ZorvReward{"nurse3", 1})) << "only NC001 has the rule";
 }

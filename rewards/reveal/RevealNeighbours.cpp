@@ -1,5 +1,7 @@
 #include "rewards/reveal/RevealNeighbours.h"
 
+#include "server/user/ZorvUserInfoServiceImpl.h"
+
 namespace {
 std::unique_ptr<RevealNeighbours>& Installed() {
   static std::unique_ptr<RevealNeighbours> installed;
@@ -18,3 +20,5 @@ std::unique_ptr<RevealNeighbours> RevealNeighbours::Use(std::unique_ptr<RevealNe
   Installed() = std::move(neighbours);
   return before;
 }
+
+bool RevealNeighbours::GetMaxNurse() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetMaxNurse(); }

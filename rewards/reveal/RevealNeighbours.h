@@ -2,9 +2,9 @@
 // the nurse pills' daily maximum, the holiday market's type, the battle-pass season, hair models
 // and unlock levels, the outfit parts' unlock ways, and the default character.
 //
-// The base class answers as a game without those subsystems would: the maximum not reached, no
-// holiday market, no season, hair and outfit parts without table rows, character 0. Tests put in
-// a fake with `Use`.
+// The base class asks the user record for the nurse maximum and otherwise answers as a game
+// without those subsystems would: no holiday market, no season, hair and outfit parts without
+// table rows, character 0. Tests put in a fake with `Use`.
 //
 // Example:
 //   class Halloween : public RevealNeighbours {
@@ -32,8 +32,9 @@ class RevealNeighbours {
   // Use: installs `neighbours` (null: the neutral answers); returns the one it replaced.
   static std::unique_ptr<RevealNeighbours> Use(std::unique_ptr<RevealNeighbours> neighbours);
 
-  // GetMaxNurse: whether today's nurse pills have reached their maximum.
-  virtual bool GetMaxNurse() { return false; }
+  // GetMaxNurse: whether today's nurse pills have reached their maximum (the user record's
+  // answer: more than five gold pills today).
+  virtual bool GetMaxNurse();
   // HolidayMarketType: "Christmas", "Halloween", "Summer", or "" without a holiday market.
   virtual std::string HolidayMarketType() { return {}; }
   virtual std::string BattlePassSeason() { return {}; }

@@ -44,7 +44,8 @@ bool ChannelAccountBridge::Query(std::string_view what, const nlohmann::json* ex
   if (extra != nullptr && extra->is_object()) command.update(*extra);
   const nlohmann::json reply = channel_bridge::Answer(command.dump());
   if (!channel_bridge::Succeeded(reply)) {
-    engine::Log::Warning(channel_ + " channel: " + std::string(what) + " failed: " + channel_bridge::Text(reply, "msg"));
+    lastMessage_ = channel_bridge::Text(reply, "msg");
+    engine::Log::Warning(channel_ + " channel: " + std::string(what) + " failed: " + lastMessage_);
     return false;
   }
   if (answer != nullptr) *answer = reply;
@@ -81,4 +82,19 @@ ChannelAccountBridge& BilibiliSDKManager::Bridge() {
 ChannelAccountBridge& ByteDanceSDKManager::Bridge() {
   static ChannelAccountBridge bridge("bytedance");
   return bridge;
+}
+
+void ByteDanceSDKManager::AnswerRealNameVerified(bool verified, const std::string& message, int erronumber) {
+  // One answer ends the attempts asked so far: the actions of the other outcome are forgotten too.
+  ChannelAccountBridge::Handlers success = std::exchange(BytesRealNameVerifiedSuccessEvent, {});
+  FailHandlers fail = std::exchange(BytesRealNameVerifiedFailEvent, {});
+  if (verified) channel_bridge::Fire(success);
+  else channel_bridge::Fire(fail, message, erronumber);
+}
+
+void ByteDanceSDKManager::ResetForTesting() {
+  Bridge().ResetForTesting();
+  BytesRealNameVerifiedSuccessEvent.clear();
+  BytesRealNameVerifiedFailEvent.clear();
+  isNeedFangChenMi = false;
 }

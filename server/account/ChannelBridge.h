@@ -58,7 +58,7 @@ class ChannelAccountBridge {
   // answers as a log-in does, with the account it signed in.
   void switchAccount();
   void bindAccount();
-  // lastMessage: the channel's message of the last failed log-in, switch or bind.
+  // lastMessage: the channel's message of the last failed log-in, switch, bind or query.
   const std::string& lastMessage() const { return lastMessage_; }
   // Query: sends {"cmd":"<channel>_<what>"} with the account's open id and token and the members
   // of `extra` (an object, or null for none); whether it succeeded (a failure is logged), its
@@ -76,7 +76,7 @@ class ChannelAccountBridge {
   std::string openId_;
   std::string token_;
   std::string loginType_;
-  std::string lastMessage_;
+  mutable std::string lastMessage_;
   void SignIn(std::string_view what, Handlers& success, Handlers& fail);
 };
 
@@ -93,6 +93,21 @@ struct VivoSDKManager {
 struct BilibiliSDKManager {
   static ChannelAccountBridge& Bridge();
 };
+// ByteDanceSDKManager: the publisher's account bridge, its account real-name verification and the
+// notice flag for minors. The verification request is empty in this system (it never answers):
+// callers add their handlers first, and the channel's answer (`AnswerRealNameVerified`) runs
+// the matching list once and forgets both lists.
 struct ByteDanceSDKManager {
   static ChannelAccountBridge& Bridge();
+
+  using FailHandlers = std::vector<std::function<void(const std::string&, int)>>;
+  static inline ChannelAccountBridge::Handlers BytesRealNameVerifiedSuccessEvent;
+  // BytesRealNameVerifiedFailEvent: the channel's message and error number.
+  static inline FailHandlers BytesRealNameVerifiedFailEvent;
+  static void RealNameVerified() {}
+  static void AnswerRealNameVerified(bool verified, const std::string& message = {}, int erronumber = 0);
+  static bool ByteIsVisitor() { return false; }
+  // isNeedFangChenMi: set when a notice for minors closes in a run; nothing reads it.
+  static inline bool isNeedFangChenMi = false;
+  static void ResetForTesting();
 };

@@ -51,7 +51,7 @@ class DownLoadAssetUiManager : public engine::ComponentOf<DownLoadAssetUiManager
   static constexpr std::string_view kNewPackageUrl = "https://zorv.example/download";
   static constexpr std::string_view kPrivacyUrl = "https://zorv.example/privacy";
   static constexpr std::string_view kUserAgreementUrl = "https://zorv.example/agreement";
-  static constexpr std::string_view kAppStoreUrl = "https://zorv.example/appstore";
+  // The app's store page is the shared setting HomeLinks::StorePage.
 
   // instance: the screen of the launch scene now loaded (null without one).
   static inline DownLoadAssetUiManager* instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -16,9 +17,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "home/HomeLinks.h"
 #include "engine/scene/SceneManager.h"
 #include "server/launch/DownAssetManager.h"
 #include "server/launch/LanchUIManager.h"
+#include "server/launch/LinkToDownPackagePage.h"
 #include "server/net/GameGate.h"
 #include "server/net/ZorvHttpPost.h"
 #include "testing/EngineTest.h"
@@ -225,6 +228,18 @@ TEST_F(RefusalPopupTest, InTheLaunchSceneTheRefusalGoesThroughTheLaunchScreensOw
   const std::vector<std::string>& shown = LaunchScreen::Get().shown();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "ShowSimplePop " + Language("DONT_CHEAT_ME"));
+}
+
+}  // namespace
+
+namespace {
+
+// The new-package page's store link is the one store setting the settings page opens too.
+TEST_F(DownLoadAssetUiManagerTest, TheNewPackagePageOpensTheStoreSetting) {
+  ASSERT_EQ(setenv("ZORV_STORE_PAGE", "https://store.test/zorv", 1), 0);
+  engine::GameObject::Create("NewPackage")->AddComponent<LinkToDownPackagePage>()->DownNewPackage();
+  unsetenv("ZORV_STORE_PAGE");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Open URL: https://store.test/zorv"));
 }
 
 }  // namespace

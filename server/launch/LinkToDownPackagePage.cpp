@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
-#include "server/launch/DownLoadAssetUiManager.h"
+#include "home/HomeLinks.h"
 #include "server/scenes/MgrLoadScene.h"
 
 void LinkToDownPackagePage::Messages(engine::MessageTable& table) {
@@ -11,6 +11,6 @@ void LinkToDownPackagePage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(LinkToDownPackagePage, Quit));
 }
 
-void LinkToDownPackagePage::DownNewPackage() { engine::Application::OpenURL(DownLoadAssetUiManager::kAppStoreUrl); }
+void LinkToDownPackagePage::DownNewPackage() { engine::Application::OpenURL(HomeLinks::StorePage()); }
 
 void LinkToDownPackagePage::Quit() { MgrLoadScene::instance()->GoLoadScene(); }

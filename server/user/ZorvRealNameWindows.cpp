@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -144,16 +143,23 @@ void ZorvFanchengmiWindow::QuiteGame() {
     return;
   }
   CloseWindows();
-  // The publisher bridge's flag; nothing in the game reads it.
-  engine::Log::Info("ByteDance bridge: isNeedFangChenMi set", this);
+  ByteDanceSDKManager::isNeedFangChenMi = true;
 }
 
 void ZorvFanchengmiWindow::ShowRealName() { AccountRealNameCallBack(); }
 
 void ZorvFanchengmiWindow::AccountRealNameCallBack() {
-  // The publisher's account verification is an empty request in this system: it never answers,
-  // so neither the flag nor RealNameCallBack follows.
-  engine::Log::Info("real name: the publisher's account verification was asked; it does not answer here", this);
+  // The publisher's account verification is an empty request in this system: the actions wait
+  // for an answer that only the channel can give.
+  engine::Ref<ZorvFanchengmiWindow> self(this);
+  ByteDanceSDKManager::BytesRealNameVerifiedSuccessEvent.push_back([self] {
+    Statistics().SetAccountIsRealName(true);
+    if (self) self->RealNameCallBack();
+  });
+  ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.push_back([self](const std::string&, int) {
+    if (self) self->RealNameCallBack();
+  });
+  ByteDanceSDKManager::RealNameVerified();
 }
 
 void ZorvFanchengmiWindow::RealNameCallBack() {
@@ -178,18 +184,14 @@ void ZorvRealNameTipsWindows::Messages(engine::MessageTable& table) {
 }
 
 ZorvRealNameTipsWindows* ZorvRealNameTipsWindows::ShowRealNameindows(std::function<void()> SucCB, std::function<void()> FailCB) {
-  static engine::Ref<ZorvRealNameTipsWindows> window;
-  if (!window) {
-    engine::GameObject* holder = engine::GameObject::Create("RealNameTipsWindows");
-    if (engine::Transform* parent = PopupHolder()) holder->transform()->SetParent(parent, false);
-    window = engine::Ref<ZorvRealNameTipsWindows>(holder->AddComponent<ZorvRealNameTipsWindows>());
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ZorvRealNameTipsWindows* window = popups != nullptr ? popups->RealNameTipsWindows.Get() : nullptr;
+  if (window == nullptr) {
+    engine::Log::Warning("real name: no popup hub holds the real-name tips window; nothing is shown");
+    return nullptr;
   }
-  if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) {
-    audio->PlaytAudio("SFX_Appearance_Get", 1.0f);
-    audio->PlaytAudio("SFX_Weapon_Enhanced", 1.0f);
-  }
-  window->ShowTipsWindows(std::move(SucCB), std::move(FailCB));
-  return window.Get();
+  popups->ShowRealNameindows(std::move(SucCB), std::move(FailCB));
+  return window;
 }
 
 bool ZorvRealNameTipsWindows::WeaponRewardISOwn() {
@@ -246,7 +248,7 @@ void ZorvRealNameTipsWindows::xiaomiRealName() {
 void ZorvRealNameTipsWindows::OppoRealName() {
   bool answered = false;
   const bool verified = ChannelVerified(OppoSDKManager::Bridge(), "real", answered);
-  if (!answered) return ShowRealNameFail("oppo_real", 100);
+  if (!answered) return ShowRealNameFail(OppoSDKManager::Bridge().lastMessage(), 100);
   engine::Ref<ZorvRealNameTipsWindows> self(this);
   Answered(verified, [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
 }
@@ -273,7 +275,14 @@ void ZorvRealNameTipsWindows::ByteRealName() {
 }
 
 void ZorvRealNameTipsWindows::AccountRealNameCallBack() {
-  engine::Log::Info("real name: the publisher's account verification does not answer here", this);
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  ByteDanceSDKManager::BytesRealNameVerifiedSuccessEvent.push_back([self] {
+    if (self) self->GetReward();
+  });
+  ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.push_back([self](const std::string& message, int erronumber) {
+    if (self) self->ShowRealNameFail(message, erronumber);
+  });
+  ByteDanceSDKManager::RealNameVerified();
 }
 
 void ZorvRealNameTipsWindows::ShowRealNameFail(std::string msgErro, int /*erronumber*/) {
@@ -355,7 +364,7 @@ namespace {
 void CheckThrough(ZorvRealNameWindows* view, ChannelAccountBridge& bridge, bool emptyMessage) {
   bool answered = false;
   (void)ChannelVerified(bridge, "real", answered);
-  if (!answered) view->ShowGetRealNameInfoFail(emptyMessage ? "" : bridge.channel());
+  if (!answered) view->ShowGetRealNameInfoFail(emptyMessage ? "" : bridge.lastMessage());
   view->RefreshGobjRealNameTips();
 }
 }  // namespace
@@ -368,5 +377,7 @@ void ZorvRealNameWindows::HuaWeiCheck() { engine::Log::Info("real name: the Huaw
 
 void ZorvRealNameWindows::ShowRealNameWindows() {
   engine::Ref<ZorvRealNameWindows> self(this);
-  ZorvRealNameTipsWindows::ShowRealNameindows([self] { if (self) self->RefreshGobjRealNameTips(); }, nullptr);
+  ZorvRealNameTipsWindows::ShowRealNameindows([self] {
+    if (self) self->RefreshGobjRealNameTips();
+  }, nullptr);
 }

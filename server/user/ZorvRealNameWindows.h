@@ -8,8 +8,9 @@
 //   before the page opens. Every other answer, error number -1 included, is a failure.
 // - ZorvRealNameWindows: the real-name entry with its tips marker, shown while the reward is
 //   unpaid and no newer application is out.
-// The channel's answers come from its bridge (the simulated device answers the Xiaomi query with
-// an adult code; 407 and 408 mean verified).
+// The channel's answers come from its bridge (the simulated device answers the Xiaomi, Oppo and
+// vivo queries with an adult code; 407 and 408 mean verified). The publisher's account
+// verification never answers here: its actions wait on ByteDanceSDKManager's events.
 //
 // Example:
 //   ZorvRealNameTipsWindows::ShowRealNameindows([] { Refresh(); }, nullptr);
@@ -73,7 +74,8 @@ class ZorvRealNameTipsWindows : public engine::ComponentOf<ZorvRealNameTipsWindo
   // lastToast: the last toast shown (tests and the main job read it).
   std::string lastToast;
 
-  // ShowRealNameindows: the popup hub's opening of the window (built once under the hub).
+  // ShowRealNameindows: the window the popup hub's template holds, opened through the hub (its
+  // sounds too); without a hub holding one nothing is shown (logged).
   static ZorvRealNameTipsWindows* ShowRealNameindows(std::function<void()> SucCB, std::function<void()> FailCB);
   void ShowTipsWindows(std::function<void()> SucCB, std::function<void()> FailCB);
   void CloseTipsWindows();

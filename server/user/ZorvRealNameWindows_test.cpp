@@ -19,7 +19,11 @@
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/user/UserInfoNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "engine/scene/Transform.h"
 #include "testing/ServerClientFixture.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ class RealNameTest : public ServerClientFixture {
   RealNameTest() {
     ZorvServiceFactory::DestoryServiceFactory();
     XiaoMiSDKManager::ResetForTesting();
+    ByteDanceSDKManager::ResetForTesting();
     previous = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ZorvUserInfoServiceImpl::SetNeighbours(std::make_unique<Quiet>());
@@ -43,6 +48,7 @@ class RealNameTest : public ServerClientFixture {
     ZorvUserInfoServiceImpl::SetNeighbours(nullptr);
     engine::PluginBridge::Use(previous);
     XiaoMiSDKManager::ResetForTesting();
+    ByteDanceSDKManager::ResetForTesting();
   }
   static GameStatisticsService& Stats() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
   static int Coins() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetCoinCount(); }
@@ -89,6 +95,55 @@ TEST_F(RealNameTest, TheFirstVerificationPaysTheWeaponOr5888CoinsOnceAndASecondT
   EXPECT_EQ(Coins(), coinsBefore);
 }
 
+// The popup hub's template holds the window: it shows the coins to an owner of weapon 61, and its
+// button asks the channel and pays.
+TEST_F(RealNameTest, TheHubsWindowShowsTheRewardAndItsButtonVerifiesAndPays) {
+  engine::GameObject* ui = engine::GameObject::Create("UIRoot");
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, ui->transform()), nullptr);
+  Step();
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->RealNameTipsWindows) << "bound in the hub's template";
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->SetWeaponToOwn(ZorvRealNameTipsWindows::RewardWeaponID);
+  int succeeded = 0;
+  ZorvRealNameTipsWindows* shown = ZorvRealNameTipsWindows::ShowRealNameindows([&] { ++succeeded; }, nullptr);
+  ASSERT_EQ(shown, hub->RealNameTipsWindows.Get());
+  EXPECT_TRUE(shown->GobjRealNameWindows->activeSelf());
+  EXPECT_TRUE(shown->GobjRewardCoin->activeSelf());
+  EXPECT_FALSE(shown->GobjRewardWeapon->activeSelf());
+  EXPECT_EQ(shown->LabRewardCoinCount->text(), "5888");
+  const int coinsBefore = Coins();
+  shown->GobjRealNameWindows->transform()->Find("Button")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(shown->GobjRealNameWindows->activeSelf()) << "the window closes before the channel is asked";
+  EXPECT_TRUE(Stats().GetAccountIsRealName());
+  EXPECT_EQ(Coins() - coinsBefore, 5888);
+}
+
+// The publisher's account verification waits for the channel: its success pays, its failure
+// hands the channel's message and error number on; the minors' notice sets the flag first.
+TEST_F(RealNameTest, ThePublishersAccountAnswersRunTheActionsRegisteredBeforeTheRequest) {
+  int failed = 0;
+  window->ShowTipsWindows(nullptr, [&] { ++failed; });
+  window->AccountRealNameCallBack();
+  EXPECT_EQ(failed, 0) << "the request does not answer by itself";
+  ByteDanceSDKManager::AnswerRealNameVerified(false, "refused", 7);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(window->lastToast, "认证失败,请重试\n原因:refused");
+  window->AccountRealNameCallBack();
+  ByteDanceSDKManager::AnswerRealNameVerified(true);
+  EXPECT_TRUE(Stats().GetAccountIsRealName()) << "a verified account is paid";
+  EXPECT_TRUE(ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.empty()) << "each attempt's actions are forgotten once answered";
+
+  Stats().SetAccountIsRealName(false);
+  std::string told = "none";
+  ZorvFanchengmiWindow* notice = ZorvFanchengmiWindow::ShowLimintChongzhi([&](std::string text) { told = text; });
+  ASSERT_NE(notice, nullptr);
+  notice->ShowRealName();
+  ByteDanceSDKManager::AnswerRealNameVerified(true);
+  EXPECT_TRUE(Stats().GetAccountIsRealName());
+  EXPECT_EQ(told, "");
+}
+
 // The Oppo and vivo queries reach the simulated device; unsigned, the channel refuses them.
 TEST_F(RealNameTest, TheOppoAndVivoAnswersPayOnceTheChannelIsSignedIn) {
   struct Channel {
@@ -97,7 +152,7 @@ TEST_F(RealNameTest, TheOppoAndVivoAnswersPayOnceTheChannelIsSignedIn) {
     void (ZorvRealNameTipsWindows::*ask)();
     const char* refusal;
   };
-  for (const Channel& channel : {Channel{"oppo", OppoSDKManager::Bridge(), &ZorvRealNameTipsWindows::OppoRealName, "oppo_real"},
+  for (const Channel& channel : {Channel{"oppo", OppoSDKManager::Bridge(), &ZorvRealNameTipsWindows::OppoRealName, "not signed in"},
                                  Channel{"vivo", VivoSDKManager::Bridge(), &ZorvRealNameTipsWindows::VivoRealName, "Erro"}}) {
     SCOPED_TRACE(channel.name);
     Stats().SetAccountIsRealName(false);

@@ -267,7 +267,7 @@ void WeaponUiController::ShowDailyCoffee(int WeaponId) {
 
 void WeaponUiController::ShowRealNameWindow() {
   engine::Ref<WeaponUiController> self = this;
-  ZorvRealNameTipsWindows::ShowRealNameindows([self] {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowRealNameindows([self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
   }, nullptr);
 }
