@@ -440,7 +440,19 @@ void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
   const float baseline = fonts_->Baseline(size);
   const float lineStep = static_cast<float>(size + label.spacingY());
   float lineTop = 0.0f;
+  // The text sits in its box as the pivot says: a left pivot's lines start at the left edge, a
+  // centre one's are centred, a right one's end at the right edge; likewise top to bottom.
+  const Pivot pivot = label.pivot();
+  const float alignX = pivot == Pivot::TopLeft || pivot == Pivot::Left || pivot == Pivot::BottomLeft     ? 0.0f
+                       : pivot == Pivot::TopRight || pivot == Pivot::Right || pivot == Pivot::BottomRight ? 1.0f
+                                                                                                          : 0.5f;
+  const float alignY = pivot == Pivot::TopLeft || pivot == Pivot::Top || pivot == Pivot::TopRight          ? 0.0f
+                       : pivot == Pivot::BottomLeft || pivot == Pivot::Bottom || pivot == Pivot::BottomRight ? 1.0f
+                                                                                                             : 0.5f;
+  const float boxWidth = static_cast<float>(label.width());
+  const float boxHeight = static_cast<float>(label.height());
   for (const std::string& line : label.lines()) {
+    const std::size_t lineStart = placed_.size();
     float pen = 0.0f;
     for (char32_t c : Utf8::ToCodePoints(line)) {
       while (next < coloured_.size() && coloured_[next].first != c) ++next;
@@ -458,7 +470,21 @@ void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
       }
       pen += glyph.advance + static_cast<float>(label.spacingX());
     }
+    const float shift = std::max(boxWidth - (pen - static_cast<float>(label.spacingX())), 0.0f) * alignX;
+    for (std::size_t i = lineStart; i < placed_.size(); ++i) {
+      placed_[i].x0 += shift;
+      placed_[i].x1 += shift;
+    }
     lineTop += lineStep;
+  }
+  const float textHeight = lineTop - static_cast<float>(label.spacingY());
+  const float drop = std::max(boxHeight - textHeight, 0.0f) * alignY;
+  if (drop > 0.0f) {
+    for (PlacedGlyph& g : placed_) {
+      g.y0 += drop;
+      g.y1 += drop;
+      g.lineTop += drop;
+    }
   }
 }
 

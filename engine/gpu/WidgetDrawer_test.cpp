@@ -155,6 +155,38 @@ TEST_F(WidgetDrawerTest, ALabelDrawsGlyphPixelsInsideItsMeasuredSize) {
   }
 }
 
+TEST_F(WidgetDrawerTest, ALabelsTextSitsInItsBoxAsItsPivotSays) {
+  // A 400 x 100 box whose pivot sits on the screen's centre (320, 568): the short text starts at
+  // the box's left edge, is centred, or ends at its right edge; a top pivot keeps it at the top.
+  struct Case {
+    Pivot pivot;
+    int left, right;  // where the lit pixels may start and must end, within a few pixels
+    bool top;
+  };
+  for (const Case c : {Case{Pivot::Left, 320, 360, false}, Case{Pivot::Center, 300, 340, false},
+                       Case{Pivot::Right, 280, 320, false}, Case{Pivot::TopLeft, 320, 360, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.pivot));
+    auto* label = Add<Label>("Aligned");
+    label->SetOverflow(Overflow::ClampContent);
+    label->SetFontSize(40);
+    label->SetPivot(c.pivot);
+    label->SetWidth(400);
+    label->SetHeight(100);
+    label->SetColor(Color(1, 0, 0, 1));
+    label->SetText("Hi");
+    const Lit lit = LitPixels(*Picture(), 0);
+    ASSERT_GT(lit.count, 50);
+    EXPECT_GE(lit.minX, c.left - 4);
+    EXPECT_LE(lit.maxX, c.right + 4);
+    if (c.top) {
+      EXPECT_GE(lit.maxY, 568 - 12) << "the text stays at the top of its box";
+    } else {
+      EXPECT_NEAR((lit.minY + lit.maxY) / 2, 568, 14) << "the text is centred top to bottom";
+    }
+    Object::DestroyImmediate(label->gameObject());
+  }
+}
+
 TEST_F(WidgetDrawerTest, MarkupColoursItsRuns) {
   auto* label = Add<Label>("Label");
   label->SetOverflow(Overflow::ResizeFreely);
