@@ -13,8 +13,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
+#include "engine/widgets/EventListener.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "home/widgets/HomeModeButtons.h"
+#include "engine/render/Renderer.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
@@ -153,6 +156,34 @@ TEST_F(HomeSceneWiringTest, TheRealNameEntryOpensTheVerificationWindow) {
   ASSERT_TRUE(popups->RealNameTipsWindows);
   ASSERT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows);
   EXPECT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows->activeSelf()) << "the press opened no verification window";
+}
+
+TEST_F(HomeSceneWiringTest, ADragOverTheHeroineTurnsHerModelAndTheJokerWearsASkin) {
+  engine::GameObject* surface = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeHeroine");
+  ASSERT_NE(surface, nullptr);
+  const auto* stage = surface->GetComponent<PlayRoation>();
+  ASSERT_NE(stage, nullptr);
+  const engine::GameObject* model = engine::GameObject::Find("Momo/Player/Model");
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(stage->target.Get(), model->transform());
+
+  // The toolkit's drag step, as a finger moving 40 units right over her.
+  engine::EventListener* listener = engine::EventListener::Get(surface);
+  ASSERT_TRUE(listener->onDrag);
+  listener->onDrag(surface, engine::Vector2{40, 0});
+  EXPECT_NEAR(PlayRoation::Yaw0To360(model->transform()->localEulerAngles()), 340.0f, 0.01f) << "half a degree a unit, leftwards";
+
+  // The joker waits hidden in her place and wears one of its skins when the hub shows it.
+  engine::GameObject* holder = engine::GameObject::Find("Momo/Joker");
+  ASSERT_NE(holder, nullptr);
+  engine::Transform* monster = holder->transform()->Find("Monster");
+  ASSERT_NE(monster, nullptr);
+  EXPECT_FALSE(monster->gameObject()->activeSelf()) << "the joker stands over the heroine";
+  const auto* skins = monster->gameObject()->GetComponent<ZorvHomeJokerController>();
+  ASSERT_NE(skins, nullptr);
+  EXPECT_TRUE(skins->m_render);
+  monster->gameObject()->SetActive(true);
+  EXPECT_GE(skins->lastIndex, 0);
 }
 
 }  // namespace
