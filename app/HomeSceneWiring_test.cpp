@@ -48,7 +48,7 @@ class HomeSceneWiringTest : public engine::EngineTest {
   // later visit, or the way back from a page, shows it).
   void ShowContainer() {
     home_->SetActive(true);
-    engine::Transform* container = home_->transform()->Find("container");
+    engine::Transform* container = home_->transform()->Find("HomeUIManager/container");
     ASSERT_NE(container, nullptr);
     container->gameObject()->SetActive(true);
     Step();
@@ -100,7 +100,7 @@ TEST_F(HomeSceneWiringTest, EveryHomeHintPressReachesItsClick) {
       {"FixName", "ShowNewGiveName"},
   };
   for (const Hint& hint : hints) Watch(hint.effect);
-  const engine::GameObject* tips = engine::GameObject::Find("UIRoot_Home/HomeUi/container/HomeTips");
+  const engine::GameObject* tips = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager/container/HomeTips");
   ASSERT_NE(tips, nullptr);
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
   for (const Hint& hint : hints) {
@@ -111,7 +111,7 @@ TEST_F(HomeSceneWiringTest, EveryHomeHintPressReachesItsClick) {
     engine::Transform* shown = tips->transform()->Find(hint.name);
     ASSERT_NE(shown, nullptr) << hint.name;
     shown->gameObject()->SetActive(true);
-    ASSERT_TRUE(Press(std::string("UIRoot_Home/HomeUi/container/HomeTips/") + hint.name)) << hint.name << " has no button";
+    ASSERT_TRUE(Press(std::string("UIRoot_Home/HomeUi/HomeUIManager/container/HomeTips/") + hint.name)) << hint.name << " has no button";
     const bool openedIt = std::any_of(around.opened.begin(), around.opened.end(),
                                       [&](const std::string& what) { return what.starts_with(hint.effect); });
     EXPECT_TRUE(openedIt || std::find(posted.begin(), posted.end(), hint.effect) != posted.end())
@@ -120,14 +120,14 @@ TEST_F(HomeSceneWiringTest, EveryHomeHintPressReachesItsClick) {
 }
 
 TEST_F(HomeSceneWiringTest, TheLeftPanelWaitsForItsFunctionAndItsShopButtonAsksForLevelTwo) {
-  const engine::GameObject* left = engine::GameObject::Find("UIRoot_Home/HomeUi/container/LeftPanel");
+  const engine::GameObject* left = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager/container/LeftPanel");
   ASSERT_NE(left, nullptr);
   ASSERT_NE(left->GetComponent<HomePageLeftPanel>(), nullptr);
   EXPECT_FALSE(left->transform()->GetChild(0)->gameObject()->activeSelf()) << "a fresh player has no left panel";
 
   left->transform()->GetChild(0)->gameObject()->SetActive(true);
   Step();
-  const std::string shop = "UIRoot_Home/HomeUi/container/LeftPanel/Panel/RimeShop";
+  const std::string shop = "UIRoot_Home/HomeUi/HomeUIManager/container/LeftPanel/Panel/RimeShop";
   engine::GameObject* button = engine::GameObject::Find(shop);
   ASSERT_NE(button, nullptr);
   const auto* rime = button->GetComponent<HomePageRimeShopButton>();
@@ -142,7 +142,7 @@ TEST_F(HomeSceneWiringTest, TheLeftPanelWaitsForItsFunctionAndItsShopButtonAsksF
 }
 
 TEST_F(HomeSceneWiringTest, TheRealNameEntryOpensTheVerificationWindow) {
-  const std::string entry = "UIRoot_Home/HomeUi/container/RealNameEntry";
+  const std::string entry = "UIRoot_Home/HomeUi/HomeUIManager/container/RealNameEntry";
   const engine::GameObject* object = engine::GameObject::Find(entry);
   ASSERT_NE(object, nullptr);
   const auto* marker = object->GetComponent<ZorvRealNameWindows>();
@@ -184,6 +184,17 @@ TEST_F(HomeSceneWiringTest, ADragOverTheHeroineTurnsHerModelAndTheJokerWearsASki
   EXPECT_TRUE(skins->m_render);
   monster->gameObject()->SetActive(true);
   EXPECT_GE(skins->lastIndex, 0);
+}
+
+TEST_F(HomeSceneWiringTest, TheThunderWatchesTheHomePagesManager) {
+  const engine::GameObject* props = engine::GameObject::Find("Momo/Props");
+  ASSERT_NE(props, nullptr);
+  const auto* thunder = props->GetComponent<FlashTVRI>();
+  ASSERT_NE(thunder, nullptr);
+  const engine::GameObject* manager = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(thunder->home.Get(), manager) << "the thunder found no home page to watch";
+  EXPECT_EQ(manager->transform()->GetChild(0)->gameObject()->name(), "container");
 }
 
 }  // namespace
