@@ -1,9 +1,9 @@
 // The weapon page's actions over 200 weapons: one enhance with the button panel and the visible
 // cells refreshed (target under 1 ms), a get-it click that grants (charge, ownership, catch
 // effect, closing refresh) and one that walks the whole way table to its last row, and the
-// frames of the multiplier count-up that ends every gain, with their heap allocations counted
-// ("allocs/frame" should read 0; the frame that ends a count-up is booked apart as
-// "allocs/ending").
+// frames of the multiplier count-up that ends every gain and the frames of a held press on the
+// model of the expanded list, with their heap allocations counted ("allocs/frame" should read 0;
+// the frame that ends a count-up is booked apart as "allocs/ending").
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +12,10 @@
 #include "bench/WeaponPageWorld.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/widgets/TouchRouter.h"
+#include "outfits/equipment/threeDtouch.h"
 #include "ui/controls/MyButton.h"
 #include "weapons/page/WeaponPageKit.h"
 
@@ -131,6 +135,58 @@ void BM_CountUpFrame200(benchmark::State& state) {
   state.counters["allocs/ending"] = counts > 0 ? static_cast<double>(endings) / counts : 0.0;
 }
 BENCHMARK(BM_CountUpFrame200)->Unit(benchmark::kMicrosecond);
+
+// The pressure preview: the expanded list open on a screen that senses pressure, and a press on
+// the model held while its pressure changes every frame, never reaching the full pressure. Each
+// iteration is one frame; every frame the pressure component is enabled in starts a preview step
+// (its routine and three tweens), the others run the step begun.
+void BM_PressurePreviewFrame(benchmark::State& state) {
+  PageOver200Weapons world(state);
+  if (world.page == nullptr) return;
+  engine::Input::SetTouchPressureSupported(true);
+  engine::Input::SetMaximumPossiblePressure(1.0f);
+  OpenOn(world.page, kShown);
+  world.page->OpenIntegrityPage();
+  engine::Loop::Run(20, kPageFrame);
+  engine::GameObject* model = world.page->weaponModelPoint.Get();
+  const threeDtouch* detector = world.page->weapon3dtouch.Get();
+  if (model == nullptr || detector == nullptr) {
+    state.SkipWithError("the page has no model point or pressure component");
+    return;
+  }
+  constexpr engine::Vector2 kOnModel{320.0f, 568.0f};
+  // The press begins; without a camera it hits nothing, so the model is selected by hand.
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, kOnModel, 0.5f));
+  engine::Loop::Step(kPageFrame);
+  engine::TouchRouter::SetSelectedObject(model);
+  int frame = 0;
+  auto pressed = [&frame] {
+    // Between the light-tap threshold (0.18) and just short of the full pressure.
+    engine::Input::Inject(engine::InputEvent::TouchMove(0, kOnModel, 0.3f + 0.6f * static_cast<float>(frame % 17) / 16.0f));
+    ++frame;
+  };
+  // A few steps played first, so that what they keep has grown.
+  for (int i = 0; i < 60; ++i) {
+    pressed();
+    engine::Loop::Step(kPageFrame);
+  }
+  long long allocations = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    pressed();
+    const bool armed = detector->enabled();
+    const long long before = bench::Allocations();
+    engine::Loop::Step(kPageFrame);
+    allocations += bench::Allocations() - before;
+    if (armed && !detector->enabled()) ++steps;
+  }
+  if (steps == 0) state.SkipWithError("the press started no preview step");
+  state.counters["allocs/frame"] = bench::PerIterationOf(allocations, state);
+  state.counters["steps/frame"] = bench::PerIterationOf(steps, state);
+  engine::Input::SetTouchPressureSupported(false);
+  engine::TouchRouter::SetSelectedObject(nullptr);
+}
+BENCHMARK(BM_PressurePreviewFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // in the run scene "SC_Game" as authored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,13 @@
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "pickups/FeverModeManager.h"
 #include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
+#include "server/net/GameGate.h"
+#include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -80,11 +85,19 @@ TEST_F(EnergyAndPauseTest, AFullBarOffersFeverAndEachFeverMakesTheNextBarBigger)
   Run()->SetEnergy(static_cast<int>(first) - 35);
   EXPECT_EQ(Label(), "35");
   EXPECT_FALSE(ButtonShown());
+  ParticleActiveManager* effects = heroine->particleActiveManager.Get();
+  ASSERT_NE(effects, nullptr);
   Fill();
   EXPECT_EQ(Label(), "max");
   EXPECT_TRUE(ButtonShown());
   EXPECT_TRUE(heroine->isEnegyMax());
   EXPECT_FALSE(bar->canfever) << "the ready sound plays once per full bar";
+  EXPECT_TRUE(effects->HoldsEffect(effects->feverjinru)) << "the fever-entry glow on the heroine";
+  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == "Guide_EnterFeverGuide"; }));
+  Run()->SetEnergy(0);
+  EXPECT_FALSE(ButtonShown());
+  EXPECT_FALSE(effects->HoldsEffect(effects->feverjinru)) << "hiding the button returns the glow";
   // After one fever the bar needs 200, after two or more 300.
   for (float next : {200.0f, 300.0f, 300.0f}) {
     NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_SHOW);
@@ -116,11 +129,36 @@ TEST_F(EnergyAndPauseTest, ALockedFeverTurnsAFullBarIntoScoreAndARevivedHeroineG
 
 TEST_F(EnergyAndPauseTest, InFeverTheBarShowsTheFeverBlood) {
   ASSERT_NE(bar, nullptr);
-  neighbours->blood = 3;
+  HudNeighbours::Use(nullptr);  // the base form reads fever mode's own count
+  heroine->feverModeManager->feverBlood = 3;
   NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_SHOW);
   NotificationCenter::Post(nullptr, Names::ZORV_FERVER_UI_BLOOD_REFRESH);
   EXPECT_EQ(Label(), "60");
   EXPECT_FLOAT_EQ(bar->sldPro->value(), 0.4f);
+}
+
+// The base form asks the gateway for the device's screen class.
+TEST(HudScreen, TheGatewaysScreenClassPlacesThePauseButtonAndTheDialogs) {
+  GameGate* gate = GameGate::sharedInstance();
+  const bool setBefore = gate->isSetFenBianLv;
+  const ResolutionType before = gate->_CurResolution;
+  gate->isSetFenBianLv = true;
+  struct Case {
+    ResolutionType device;
+    bool tall;
+    ScreenClass screen;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, true, ScreenClass::Other}, Case{ResolutionType::Samsun, true, ScreenClass::Other},
+                        Case{ResolutionType::iphone, false, ScreenClass::Other}, Case{ResolutionType::iPad, false, ScreenClass::iPad},
+                        Case{ResolutionType::SonyXperia1, false, ScreenClass::SonyXperia1},
+                        Case{ResolutionType::SBSamsun, false, ScreenClass::Other}}) {
+    gate->_CurResolution = c.device;
+    HudNeighbours base;
+    EXPECT_EQ(base.TallScreen(), c.tall) << ResolutionTypeName(c.device);
+    EXPECT_EQ(base.Screen(), c.screen) << ResolutionTypeName(c.device);
+  }
+  gate->_CurResolution = before;
+  gate->isSetFenBianLv = setBefore;
 }
 
 TEST_F(EnergyAndPauseTest, TheFeverButtonIgnoresTapsBelowTheRoadOrAtACheckpoint) {
@@ -210,6 +248,41 @@ TEST_F(EnergyAndPauseTest, TheNormalCompetitorPanelShowsEachRefreshsFigures) {
   panel->RfreshCompeteInfoINNormall();
   EXPECT_EQ(panel->LabOtherRank->text(), bestTitle) << "the normal panel again over the event one";
   EXPECT_EQ(panel->SprCompetitorHeadicon->spriteName(), VwDialogs4Competenfo::kArrowIcon);
+}
+
+// An event ranked by a task measure: the panel ranks the run's total of that measure, and the
+// competitor without an icon gets the default one stored back into the ranking.
+class EventPanelTest : public engine::EngineTest {};
+
+TEST_F(EventPanelTest, RanksTheEventsMeasureAndStoresTheDefaultIcon) {
+  struct Event : HudNeighbours {
+    std::optional<HudEvent> NewStartEvent() override {
+      HudEvent event;
+      event.rank_type = rankType;
+      return event;
+    }
+    float RankTypeTotal(std::string_view) override { return 650.0f; }
+    int EventScore() override { return 100; }
+    std::optional<std::vector<RankEntry>> EventRanking() override { return ranking; }
+    void StoreRankIcon(std::size_t index, const std::string& icon) override { ranking[index].pic_string = icon; }
+    std::string rankType = "3";
+    std::vector<RankEntry> ranking{{900, "a002"}, {700, ""}, {500, "b1"}};
+  };
+  auto owned = std::make_unique<Event>();
+  Event* event = owned.get();
+  HudNeighbours::Use(std::move(owned));
+  engine::GameObject* holder = engine::GameObject::Create("Competitor");
+  auto* panel = holder->AddComponent<VwDialogs4Competenfo>();
+  panel->RfreshCompeteInfoINEvent();
+  EXPECT_EQ(panel->shown().yourScore, "650");
+  EXPECT_EQ(panel->shown().otherRank, "2nd");
+  EXPECT_EQ(event->ranking[1].pic_string, VwDialogs4Competenfo::DefaultIcon());
+  EXPECT_EQ(event->ranking[0].pic_string, "a002");
+  event->rankType = "0";  // ranked by score: her current score
+  panel->RfreshCompeteInfoINEvent();
+  EXPECT_EQ(panel->shown().yourScore, "100");
+  HudNeighbours::Use(nullptr);
+  engine::GameObject::Destroy(holder);
 }
 
 TEST(PausePanels, TheCompetitorAndProgressRules) {

@@ -1,18 +1,24 @@
 #include "hud/HudNeighbours.h"
 
 #include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "server/net/GameGate.h"
+#include "visuals/ParticleActiveManager.h"
 #include "visuals/post/PostEffectFever.h"
 
 namespace {
@@ -37,6 +43,10 @@ TemporarySavePointDataManager* HudNeighbours::Tallies() { return TemporarySavePo
 
 void HudNeighbours::GoToResultPage() {
   if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
+}
+
+void HudNeighbours::ReportStatistic(std::string_view event, int value) {
+  RewardNeighbours::Shared().LogEvent(event, {std::to_string(value)});
 }
 
 void HudNeighbours::OpenReviveDialog() {
@@ -128,13 +138,70 @@ int HudNeighbours::EventScore() {
   return run != nullptr ? run->currentScore() : 0;
 }
 
+float HudNeighbours::RankTypeTotal(std::string_view /*rankType*/) {
+  // The task service keeps the run's total of the event's own rank measure.
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  return tasks != nullptr ? static_cast<float>(tasks->GetCurrentGameRankTypeTotalCount()) : 0.0f;
+}
+
+std::string HudNeighbours::TaskIconByType(std::string_view targetId) {
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  return tasks != nullptr ? tasks->GetTaskIconByType(targetId) : std::string();
+}
+
+std::optional<float> HudNeighbours::RankMeasureTotal(const std::optional<HudEvent>& event) {
+  if (!event || event->rank_type == "0") return std::nullopt;
+  return RankTypeTotal(event->rank_type);
+}
+
 bool HudNeighbours::CanNextFever() { return FeverModeManager::isCanNextFever; }
 
-void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }
-bool HudNeighbours::FeverCamera() {
+namespace {
+const FeverModeManager* Fever() {
   const Player* heroine = Player::sharedPlayer();
-  const FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
+  return heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
+}
+}  // namespace
+
+int HudNeighbours::FeverBlood() {
+  constexpr int kFullFeverBlood = 5;
+  const FeverModeManager* fever = Fever();
+  return fever != nullptr ? fever->GetFeverBlood() : kFullFeverBlood;
+}
+
+void HudNeighbours::Createfeverjinru() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Createfeverjinru();
+}
+
+void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }
+
+bool HudNeighbours::FeverCamera() {
+  const FeverModeManager* fever = Fever();
   return fever != nullptr && (fever->isPlayInCameraAnimation || fever->isInoutCmeraAnimation);
+}
+
+void HudNeighbours::SetGuideIndex(int index) {
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->SetGuideIndex(index);
+  }
+}
+
+ScreenClass HudNeighbours::Screen() {
+  switch (GameGate::sharedInstance()->GetResolutionType()) {
+    case ResolutionType::iPad: return ScreenClass::iPad;
+    case ResolutionType::iPadPro: return ScreenClass::iPadPro;
+    case ResolutionType::Gpad: return ScreenClass::Gpad;
+    case ResolutionType::SonyXperia1: return ScreenClass::SonyXperia1;
+    case ResolutionType::Other1: return ScreenClass::Other1;
+    case ResolutionType::Other2: return ScreenClass::Other2;
+    default: return ScreenClass::Other;
+  }
+}
+
+bool HudNeighbours::TallScreen() {
+  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  return screen == ResolutionType::iPX || screen == ResolutionType::Samsun;
 }
 
 engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; }

@@ -3,19 +3,20 @@
 // difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
 // screen class, the fever colour, the level length, the weapon icon and the death statistics.
 //
-// The base class answers from the pages that exist (the revive dialog under the HUD root) and
+// The base class answers from the pages and services that exist (the revive dialog under the HUD
+// root, fever mode and the heroine's effects, the guide service, the gateway's screen class) and
 // otherwise as a game without those pages would: the result road marks the heroine as on her
 // result page, the loot records are read from the tallies as they stand, the pre-run tool page
-// closes at once (the playing display shows), every device is an ordinary screen without a
-// screen recorder, and fever mode's answers are a full fever blood and its own next-fever flag. The run's mode comes from the run start's neighbours. When the tool
-// page and fever mode land, their answers are wired in here; tests install a fake with `Use` and
-// put back what they found.
+// closes at once (the playing display shows), and no device has a screen recorder. The run's
+// mode comes from the run start's neighbours. Tests install a fake with `Use` and put back what
+// they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
 //   auto before = HudNeighbours::Use(std::make_unique<Recorder>());
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,8 +52,9 @@ class HudNeighbours {
   // OpenReviveDialog: the revive dialog under the HUD root, shown and reset (without a HUD root,
   // the run's own revive page).
   virtual void OpenReviveDialog();
-  // ReportStatistic: one analytics event with a number (the death and guide reports).
-  virtual void ReportStatistic(std::string_view /*event*/, int /*value*/) {}
+  // ReportStatistic: one analytics event with a number (the death and guide reports), into the
+  // game's analytics sink.
+  virtual void ReportStatistic(std::string_view event, int value);
   // GuideLevelName: the level-map name of the guide level of function code `key` ("K_G_HM", the
   // huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty when there is none.
   virtual std::string GuideLevelName(std::string_view /*key*/) { return {}; }
@@ -101,8 +103,8 @@ class HudNeighbours {
   virtual void StopScreenRecording() {}
   virtual void DiscardScreenRecording() {}
   virtual bool CanPreviewRecording() { return false; }
-  // SetGuideIndex: the newbie guide's current step (-1: none will follow).
-  virtual void SetGuideIndex(int /*index*/) {}
+  // SetGuideIndex: the newbie guide's current step (-1: none will follow), on the guide service.
+  virtual void SetGuideIndex(int index);
 
   // ---- run mode and device ----
   // The run's mode, as the run start recorded it (RunNeighbours: the event service and the
@@ -112,18 +114,19 @@ class HudNeighbours {
   virtual bool IsGoldCityMode();
   // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.
   virtual int ChallengeLevelIndex();
-  virtual ScreenClass Screen() { return ScreenClass::Other; }
-  // TallScreen: the device class is one of the tall screens (iPX, Samsun).
-  virtual bool TallScreen() { return false; }
+  // Screen: the gateway's screen class, the classes the HUD does not tell apart as Other.
+  virtual ScreenClass Screen();
+  // TallScreen: the gateway's screen class is one of the tall screens (iPX, Samsun).
+  virtual bool TallScreen();
   // CameraSuoFang: the camera zoom of the device class.
   virtual float CameraSuoFang() { return 1.0f; }
   // ---- fever ----
-  // FeverBlood: the heroine's fever blood (of 5); CanNextFever: fever mode allows a new fever;
-  // Createfeverjinru, Recyclefeverjinru: the fever-entry particle on the heroine and back to
-  // its pool. Fever mode answers these when it lands.
-  virtual int FeverBlood() { return 5; }
+  // FeverBlood: the heroine's fever blood (of 5; full without a heroine or fever mode);
+  // CanNextFever: fever mode allows a new fever; Createfeverjinru, Recyclefeverjinru: the
+  // fever-entry particle on the heroine (her effects) and back to its pool.
+  virtual int FeverBlood();
   virtual bool CanNextFever();
-  virtual void Createfeverjinru() {}
+  virtual void Createfeverjinru();
   virtual void Recyclefeverjinru();
   // FeverColor: the fever screen effect's colour.
   virtual engine::Color FeverColor();
@@ -145,9 +148,13 @@ class HudNeighbours {
   virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
   // HasNetwork: the device reaches a network.
   virtual bool HasNetwork();
-  // RankTypeTotal: the run's total of a task measure (the task service); TaskIconByType: its icon.
-  virtual float RankTypeTotal(std::string_view /*rankType*/) { return 0.0f; }
-  virtual std::string TaskIconByType(std::string_view /*targetId*/) { return {}; }
+  // RankTypeTotal: the run's total of the event's rank measure (the task service); TaskIconByType:
+  // a task measure's icon (the task service's).
+  virtual float RankTypeTotal(std::string_view rankType);
+  // RankMeasureTotal: what an event that does not rank by score ranks this run by (the run's
+  // total of its rank measure); none when it ranks by score or there is no event.
+  std::optional<float> RankMeasureTotal(const std::optional<HudEvent>& event);
+  virtual std::string TaskIconByType(std::string_view targetId);
   // EventRanking: the downloaded ranking of the event being played, best first (none without
   // one or without internet); EventScore: the player's own figure in that ranking.
   struct RankEntry {
@@ -155,6 +162,9 @@ class HudNeighbours {
     std::string pic_string;
   };
   virtual std::optional<std::vector<RankEntry>> EventRanking() { return std::nullopt; }
+  // StoreRankIcon: writes the icon shown for the entry at `index` back into the held ranking (an
+  // entry without one takes the default icon); nothing is held without a ranking.
+  virtual void StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {}
   virtual int EventScore();
   // WeaponQualitySprite: the quality sprite of the equipped default weapon.
   virtual std::string WeaponQualitySprite() { return {}; }

@@ -165,7 +165,7 @@ void VwCtrls4Battle::GetmyInfo() {
 }
 
 float VwCtrls4Battle::GetYourcount() {
-  if (info && info->rank_type != "0") return HudNeighbours::Current().RankTypeTotal(info->rank_type);
+  if (const std::optional<float> total = HudNeighbours::Current().RankMeasureTotal(info)) return *total;
   const std::string shown = LabFenshu ? LabFenshu->text() : std::string();
   if (shown.empty()) return 0.0f;
   const std::optional<float> parsed = engine::NumberFormat::ParseFloat(shown);

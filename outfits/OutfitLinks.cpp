@@ -2,6 +2,7 @@
 
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "server/time/Tarnclock.h"
 
@@ -15,6 +16,11 @@ std::unique_ptr<OutfitLinks>& Current() {
 }  // namespace
 
 OutfitLinks& OutfitLinks::Shared() { return *Current(); }
+
+bool OutfitLinks::DarkLevelComplete(int level) { return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level); }
+bool OutfitLinks::GoldCityLevelComplete(int level) {
+  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
+}
 
 void OutfitLinks::Use(std::unique_ptr<OutfitLinks> links) {
   Current() = links ? std::move(links) : std::make_unique<OutfitLinks>();

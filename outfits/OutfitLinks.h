@@ -4,8 +4,8 @@
 // clock and the unbiased clock.
 //
 // The base class forwards the measures to the composed task service and reads the clocks; the
-// daily tasks and analytics land in `dailyTasks` and `events`, and no challenge level counts as
-// complete. Tests put in a fake with Use and put back the base with Use(nullptr).
+// daily tasks and analytics land in `dailyTasks` and `events`, and the challenge levels are the
+// level-mode progress service's. Tests put in a fake with Use and put back the base with Use(nullptr).
 //
 // Example:
 //   OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kCollectHair, 1, "0");
@@ -39,8 +39,9 @@ class OutfitLinks {
   // OnKPIChanged: the task service's measure (the composed task service, when there is one).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   virtual void LogEvent(std::string_view name, int value) { events.push_back(std::string(name) + " " + std::to_string(value)); }
-  virtual bool DarkLevelComplete(int /*level*/) { return false; }
-  virtual bool GoldCityLevelComplete(int /*level*/) { return false; }
+  // DarkLevelComplete, GoldCityLevelComplete: the level-mode progress service's completed flag.
+  virtual bool DarkLevelComplete(int level);
+  virtual bool GoldCityLevelComplete(int level);
   // ServerNowTicks: the server clock; UnbiasedNowTicks: the unbiased device clock (local time).
   virtual std::int64_t ServerNowTicks();
   virtual std::int64_t UnbiasedNowTicks();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -10,10 +13,14 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/net/GameGate.h"
+#include "shop/ZorvBillingService.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -37,12 +44,59 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
   return before;
 }
 
-void ResultsNeighbours::Purchase(std::string_view /*product*/, Callback /*success*/, Callback failure, int /*source*/) {
-  if (failure) failure("");
+bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
+
+std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
+  return ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(product, fallback);
+}
+
+std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
+                                                              float zhekou) {
+  return ZorvBillingService::SharedZorvBillingService().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
+}
+
+std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
+  return ZorvBillingService::SharedZorvBillingService().GetPurchaseStringByRealmoneytype(code);
+}
+
+void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
+  ZorvBillingService::SharedZorvBillingService().Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
   if (failure) failure("");
+}
+
+void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
+  std::vector<std::string> args;
+  for (std::size_t start = 0; !detail.empty() && start <= detail.size();) {
+    const std::size_t comma = std::min(detail.find(',', start), detail.size());
+    args.emplace_back(detail.substr(start, comma - start));
+    start = comma + 1;
+  }
+  RewardNeighbours::Shared().LogEvent(event, std::move(args));
+}
+
+void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  if (mode.dark) {
+    Report(names.dark, std::to_string(modes.GetDarkModeIndex()));
+  } else if (mode.goldCity) {
+    Report(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
+  } else if (mode.event) {
+    Report(names.event, std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
+  } else {
+    Report(names.normal, "1");
+  }
+}
+
+RunMode ResultsNeighbours::CurrentMode() {
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), RunNeighbours::Shared().GetEventModeStatus()};
+}
+
+void ResultsNeighbours::OnKPIChanged(std::string_view measure, int count) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, count);
 }
 
 std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {

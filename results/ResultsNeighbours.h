@@ -3,9 +3,11 @@
 // adverts, the market's diamond packs, the default role's level and experience, the run's
 // records (best score, lifetime total, the tallies' saved records), the guide and the reports.
 //
-// The base class answers as a game without those subsystems would: a store purchase is declined
-// and a rewarded advert does not finish (both through their failure callbacks, on the caller's
-// frame), payments are not allowed, the diamond packs are the configuration data's, and reports go nowhere.
+// The base class answers from the services that exist: payments are the server gateway's to allow,
+// prices and purchases the billing service's (over its simulated store device), the diamond packs
+// the configuration data's, task progress the task service's. Otherwise it answers as a game
+// without those subsystems would: a rewarded advert does not finish (through its failure callback,
+// on the caller's frame). Reports go to the analytics sink (RewardNeighbours).
 // The role is the role service's default character (RoleInMemory keeps one apart, for replays
 // and tests). The run's records go
 // to the statistics store and the save-point tallies as they are. Tests and the recorded run put
@@ -46,19 +48,34 @@ struct RoleRecord {
   bool IsGameOver3timeRewardNoAD = false;
 };
 
+// ModeReports: the names of one report by the run's mode; RunMode: the mode it is chosen by.
+struct ModeReports {
+  std::string_view dark, goldCity, event, normal;
+};
+struct RunMode {
+  bool dark = false, goldCity = false, event = false;
+};
+// kRebirthAdReports: the watched-advert revive, which the revive and settlement dialogs report.
+inline constexpr ModeReports kRebirthAdReports{"WatchAD_Rebirth_FromDarkMode", "WatchAD_Rebirth_FromGoldCityMode",
+                                               "WatchAD_Rebirth_FromEvent", "WatchAD_Rebirth_FromNormal"};
+
 class ResultsNeighbours {
  public:
   using Callback = std::function<void(const std::string&)>;
   virtual ~ResultsNeighbours() = default;
 
-  // ---- payment and adverts ----
-  virtual bool CanPay() { return false; }
-  virtual std::string GetLocalizedPriceString(std::string_view /*product*/, std::string_view fallback) {
-    return std::string(fallback);
-  }
+  // ---- payment (the server gateway and the billing service) and adverts ----
+  // CanPay: the gateway allows real-money paying.
+  virtual bool CanPay();
+  // GetLocalizedPriceString: the store's price text of `product`, else `fallback`;
+  // GetLocalizedYuanjiaPriceString: that price over the discount `zhekou` (the undiscounted price).
+  virtual std::string GetLocalizedPriceString(std::string_view product, std::string_view fallback);
+  virtual std::string GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback, float zhekou);
+  // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
+  virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
   // LaunchPay: the device plug-in's payment of `number` (the least form launches nothing).
   virtual void LaunchPay(int /*number*/) {}
-  // Purchase: a real-money purchase; the least form declines it.
+  // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
   // ShowAd: a rewarded advert; the least form answers as one that did not finish.
   virtual void ShowAd(Callback success, Callback failure);
@@ -127,8 +144,16 @@ class ResultsNeighbours {
   virtual int LastModeLevel(bool dark);
 
   // ---- guides and reports ----
-  virtual void Report(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
-  virtual void OnKPIChanged(std::string_view /*measure*/, int /*count*/) {}
+  // Report: one analytics event into the game's analytics sink; `detail` holds its arguments
+  // separated by commas.
+  virtual void Report(std::string_view event, std::string_view detail = {});
+  // ReportByMode: reports the mode's name of `names`: the dark or gold-city level index, the
+  // newest started event's id, or "1" in a normal run.
+  void ReportByMode(const ModeReports& names, RunMode mode);
+  // CurrentMode: the mode of the run (the level-mode progress and the run start's event flag).
+  static RunMode CurrentMode();
+  // OnKPIChanged: progress on a task measure, to the task service.
+  virtual void OnKPIChanged(std::string_view measure, int count);
 
   static ResultsNeighbours& Current();
   static std::unique_ptr<ResultsNeighbours> Use(std::unique_ptr<ResultsNeighbours> neighbours);

@@ -2,6 +2,7 @@
 // its diamond offers, the settlement dialog and the result page with its experience panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
@@ -49,10 +51,13 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "server/net/GameGate.h"
+#include "shop/ZorvBillingService.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/UiPages.h"
@@ -261,6 +266,116 @@ TEST_F(ResultsTest, ADiamondReviveTakesThePriceOrOpensTheOfferThatCoversTheShort
   EXPECT_TRUE(offer->RebirthDiamond.count.empty());
 }
 
+// Bought, the daily pack may still leave her short: the normal offer that opens then must hand
+// the dialog back when it closes, not leave its panel hidden and its count-down stopped.
+TEST_F(ResultsTest, TheNormalOfferAfterABoughtDailyPackHandsTheDialogBack) {
+  ASSERT_NE(heroine, nullptr);
+  Factory()->GetGameStatisticsService()->RebirthInThisRound();  // the second revive: 200 diamonds
+  SetDiamonds(0);
+  User()->SetCanGetDailyDiamondTimes(1);
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  dialog->RebirthClicle();
+  auto* daily = dialog->FindGobj("MarketDiamondDaliy")->GetComponent<VwDialogs4DailyDiamond>();
+  auto* normal = dialog->FindGobj("MarketDiamondNormal")->GetComponent<VwDialogs4NormalDiamond>();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_NE(normal, nullptr);
+  ASSERT_TRUE(daily->gameObject()->activeSelf());
+  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "60", "SALE_DiamondDaily", "6", 0.5f};
+  store->pays = true;
+  daily->DiamondDailyOnclick();
+  EXPECT_EQ(store->purchases.back(), "SALE_DiamondDaily");
+  EXPECT_EQ(User()->GetDiamondCount(), 60);
+  ASSERT_TRUE(normal->gameObject()->activeSelf()) << "still 140 short: the normal offer";
+  normal->NormalDiamondHide();
+  EXPECT_TRUE(dialog->counting());
+  EXPECT_TRUE(Shown(dialog, "RebirthParent/RebirthButton/DIA")) << "the dialog's panel is back";
+  // Bought there, the pack pays the revive.
+  dialog->RebirthClicle();
+  normal->DiamondNormalOnclick();
+  EXPECT_EQ(Revives(), 2);
+}
+
+// The base seam: payments are the gateway's to allow, prices and purchases the billing service's,
+// revives count on the task service.
+TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
+  ASSERT_NE(heroine, nullptr);
+  struct Billing : ZorvBillingService {
+    void Purchase(std::string_view id, PayCallback success, PayCallback /*fail*/, int source) override {
+      bought.emplace_back(std::string(id) + "@" + std::to_string(source));
+      if (success) success("Success");
+    }
+    std::string GetLocalizedPriceString(std::string_view id, std::string_view) override { return "$" + std::string(id.substr(0, 1)); }
+    std::string GetLocalizedYuanjiaPriceString(std::string_view, std::string_view, float zhekou) override {
+      return "before " + std::to_string(static_cast<int>(zhekou * 10));
+    }
+    std::string GetPurchaseStringByRealmoneytype(std::string_view code) override { return "store." + std::string(code); }
+    std::vector<std::string> bought;
+  };
+  auto owned = std::make_unique<Billing>();
+  Billing* billing = owned.get();
+  ZorvBillingService::Use(std::move(owned));
+  ResultsNeighbours::Use(nullptr);
+  ASSERT_TRUE(GameGate::sharedInstance()->CanPay()) << "no server information: paying is allowed";
+
+  // The third revive of a normal run is one purchase of the revive product.
+  Factory()->GetGameStatisticsService()->RebirthInThisRound();
+  Factory()->GetGameStatisticsService()->RebirthInThisRound();
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(Shown(dialog, "RebirthParent/RebirthButton/BUY"));
+  dialog->RebirthClicle();
+  ASSERT_FALSE(billing->bought.empty());
+  EXPECT_EQ(billing->bought.back(), "Rebirth_UseRealMoney_Types_1@-1");
+  EXPECT_EQ(Revives(), 3);
+  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
+    return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
+  })) << "reports reach the analytics sink";
+  // A new day gives the daily pack back when paying is allowed.
+  User()->SetCanGetDailyDiamondTimes(0);
+  ASSERT_TRUE(Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD"));
+  EXPECT_TRUE(dialog->CanBuyDailyDimaond());
+  EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), VwDialogs4BattleRebrith::eventGetDailyDiamondMaxTimes);
+
+  // The daily offer's labels and product come from the store.
+  auto* daily = dialog->FindGobj("MarketDiamondDaliy")->GetComponent<VwDialogs4DailyDiamond>();
+  ASSERT_NE(daily, nullptr);
+  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "60", "SALE_DiamondDaily", "6", 0.5f};
+  daily->SetDiamondItem();
+  EXPECT_EQ(daily->itemPrice->text(), "$S");
+  EXPECT_EQ(daily->labYuanjia->text(), "before 5");
+  daily->DiamondDailyOnclick();
+  EXPECT_EQ(billing->bought.back(), "store.SALE_DiamondDaily@10001");
+  ZorvBillingService::Use(nullptr);
+}
+
+// The revive reports of a watched advert name the run's mode.
+TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
+  struct Recorder : ResultsNeighbours {
+    void Report(std::string_view event, std::string_view detail) override { reports.emplace_back(std::string(event) + ":" + std::string(detail)); }
+    std::vector<std::string> reports;
+  };
+  auto dark = std::make_unique<DarkMode>();
+  dark->index = 6;
+  GameLevelModeStatisticsService::Install(std::move(dark));
+  struct Case {
+    RunMode mode;
+    std::string report;
+  };
+  const Case cases[] = {{{true, false, false}, "WatchAD_Rebirth_FromDarkMode:6"},
+                        {{false, true, false}, "WatchAD_Rebirth_FromGoldCityMode:0"},
+                        {{false, false, true}, "WatchAD_Rebirth_FromEvent:" + std::to_string(RunNeighbours::Shared().GetNewStartEventId())},
+                        {{false, false, false}, "WatchAD_Rebirth_FromNormal:1"}};
+  for (const Case& c : cases) {
+    Recorder recorder;
+    recorder.ReportByMode(kRebirthAdReports, c.mode);
+    EXPECT_EQ(recorder.reports, std::vector<std::string>{c.report});
+  }
+  EXPECT_TRUE(ResultsNeighbours::CurrentMode().dark) << "the run's mode from the level-mode progress";
+  GameLevelModeStatisticsService::Install(nullptr);
+}
+
 TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
   EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(5.0f), "05:00");
   EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(4.5f), "04:30");
@@ -366,6 +481,37 @@ TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   run->completedDarkLevel = 7;
   page->ShowNextBth();
   EXPECT_FALSE(at->Find("17/1")->gameObject()->activeSelf());
+  // Its next-level button plays on behind the loading cover.
+  at->Find("17/2")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  Seconds(0.6f);
+  EXPECT_EQ(run->gameScenes, 1);
+}
+
+TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
+  struct Reports : Store {
+    void Report(std::string_view event, std::string_view detail) override {
+      if (event == "Guide_NewbieTravel_ClickResultNext") hints.emplace_back(detail);
+    }
+    std::vector<std::string> hints;
+  };
+  auto reports = std::make_unique<Reports>();
+  Reports* seen = reports.get();
+  seen->role.level = 3;
+  seen->role.topLevel = 3;
+  seen->role.exp = 0;
+  ResultsNeighbours::Use(std::move(reports));
+  store = seen;
+  ResultPage* page = ResultOf(500);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->buttonsShown());
+  engine::Transform* at = page->page()->transform();
+  // Level 3 needs 450; the row of level 4 (700) is beyond the cap and not shown.
+  const std::string expText = at->Find("3/5")->gameObject()->GetComponent<engine::Label>()->text();
+  EXPECT_TRUE(expText.ends_with("450 / 450")) << expText;
+  EXPECT_EQ(at->Find("3/6")->gameObject()->GetComponent<engine::Label>()->text(), "0");
+  EXPECT_EQ(seen->role.level, 3);
+  EXPECT_TRUE(at->Find("16/0/1")->gameObject()->activeSelf());
+  EXPECT_EQ(seen->hints, std::vector<std::string>{"false"}) << "the hint's showing is reported";
 }
 
 TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {
@@ -727,8 +873,10 @@ struct EventTasks : ITaskService {
   int GetCurrentGameRankTypeTotalCount() override { return count; }
   int GetTaskProgressCurrentCount(std::string_view taskId) override { return taskId == "70001" ? 5 : 0; }
   bool GetTaskIsComplete(std::string_view taskId) override { return complete.count(std::string(taskId)) > 0; }
+  void OnKPIChanged(std::string_view type, int amount) override { progress.emplace_back(std::string(type) + "+" + std::to_string(amount)); }
   int count = 900;
   std::set<std::string> complete{"70000"};
+  std::vector<std::string> progress;
 };
 
 class EventResultTest : public ResultsTest {
@@ -752,6 +900,16 @@ class EventResultTest : public ResultsTest {
   std::optional<ZorvServiceCreators> zorvCreators;
   std::optional<ServiceFactoryCreators> taskCreators;
 };
+
+TEST_F(EventResultTest, AReviveCountsOnTheTasksOfRevives) {
+  ASSERT_NE(heroine, nullptr);
+  SetDiamonds(500);
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  dialog->RebirthClicle();
+  EXPECT_EQ(Revives(), 1);
+  EXPECT_EQ(std::count(tasks.progress.begin(), tasks.progress.end(), "107+1"), 1);
+}
 
 TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhileTheEventIsOpen) {
   run->eventRun = true;

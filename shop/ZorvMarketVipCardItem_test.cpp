@@ -8,6 +8,8 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/WidgetTween.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
@@ -118,6 +120,26 @@ TEST_F(VipCardItemTest, ABannerStaysAndItsButtonsFollowTheCardWhenTheRewardPageC
   const int height = card->GetHightSprite->height();
   EXPECT_EQ(card->GetBannerHight(), -height);
   EXPECT_EQ(card->GetBannerHight(46), -(height + 46));
+}
+
+TEST_F(VipCardItemTest, TheWindowPopsUpOnlyWhenAsked) {
+  for (const bool tanTan : {true, false}) {
+    SCOPED_TRACE(tanTan ? "pop-up" : "no pop-up");
+    ZorvMarketVipCardItem* card = MakeCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->TanTanTan) << "the template binds its pop-up";
+    engine::Transform* body = card->GobjWindows->transform();
+    Step(60);  // the template's own tween has run out: a pop-up must start it over
+    card->IniteSaleItem(Row(), true, nullptr, tanTan);
+    Step();
+    if (tanTan) {
+      EXPECT_LT(body->localScale().x, 0.9f);
+      Step(30);
+    }
+    EXPECT_FLOAT_EQ(body->localScale().x, 1.0f);
+    EXPECT_FALSE(card->TanTanTan->enabled());
+    engine::Object::Destroy(card->gameObject());
+  }
 }
 
 TEST_F(VipCardItemTest, TheMarketsListOffersTheCardOnlyToAPlayerWithoutIt) {

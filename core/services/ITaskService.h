@@ -35,6 +35,8 @@ class ITaskService {
   static constexpr std::string_view TARGET_TYPE_ROLL = "65";
   static constexpr std::string_view TARGET_TYPE_CLIMB = "66";
   static constexpr std::string_view TARGET_TYPE_TOTAL_SCORE = "85";
+  // TARGET_TYPE_REBIRTH: revives.
+  static constexpr std::string_view TARGET_TYPE_REBIRTH = "107";
 
   virtual ~ITaskService() = default;
   // OnKPIChanged: progress of `amount` on the measure `targetType`; the tasks that count it arrive

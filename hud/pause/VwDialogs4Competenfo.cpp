@@ -108,15 +108,16 @@ const VwDialogs4Competenfo::Titles& VwDialogs4Competenfo::NormalTitles() {
   return *titles_;
 }
 
+int VwDialogs4Competenfo::CompetitorPosition(int score, const std::vector<HudNeighbours::RankEntry>& ranking) {
+  for (int i = static_cast<int>(ranking.size()); i >= 1; --i) {
+    if (ranking[static_cast<std::size_t>(i - 1)].result > score) return i;
+  }
+  return 0;
+}
+
 VwDialogs4Competenfo::Shown VwDialogs4Competenfo::Compete(int score, const std::vector<HudNeighbours::RankEntry>& ranking,
                                                           const std::string& tips, const std::string& defaultIcon) {
-  int k = 0;
-  for (int i = static_cast<int>(ranking.size()); i >= 1; --i) {
-    if (ranking[static_cast<std::size_t>(i - 1)].result > score) {
-      k = i;
-      break;
-    }
-  }
+  const int k = CompetitorPosition(score, ranking);
   const std::string yours = std::to_string(score);
   if (k == 0) return {tips, "1st", yours, yours, defaultIcon, 1.0f, false};
   const HudNeighbours::RankEntry& other = ranking[static_cast<std::size_t>(k - 1)];
@@ -133,11 +134,18 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINEvent() {
   HudNeighbours& neighbours = HudNeighbours::Current();
   const std::string tips = Factory()->GetZorvGameDataService()->GetLanguage("Game_Rebirth_Window_GetRankFail_Tips");
   const std::string icon = DefaultIcon();
-  const int score = neighbours.EventScore();
-  const std::optional<std::vector<HudNeighbours::RankEntry>> ranking = neighbours.EventRanking();
+  const std::optional<float> total = neighbours.RankMeasureTotal(neighbours.NewStartEvent());
+  const int score = total ? static_cast<int>(*total) : neighbours.EventScore();
+  std::optional<std::vector<HudNeighbours::RankEntry>> ranking = neighbours.EventRanking();
   if (!ranking) {
     SetCompeteInfo({tips, "- -", std::to_string(score), "- -", icon, 0.0f, true});
     return;
+  }
+  // The competitor without an icon takes the default one, in the ranking too.
+  const int k = CompetitorPosition(score, *ranking);
+  if (k > 0 && (*ranking)[static_cast<std::size_t>(k - 1)].pic_string.empty()) {
+    (*ranking)[static_cast<std::size_t>(k - 1)].pic_string = icon;
+    neighbours.StoreRankIcon(static_cast<std::size_t>(k - 1), icon);
   }
   SetCompeteInfo(Compete(score, *ranking, tips, icon));
 }

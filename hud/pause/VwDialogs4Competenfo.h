@@ -39,6 +39,9 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
 
   void RfreshCompeteInfoINEvent();
   void RfreshCompeteInfoINNormall();
+  // CompetitorPosition: the 1-based position of the last entry of `ranking` (best first) above
+  // `score`, 0 when none is.
+  static int CompetitorPosition(int score, const std::vector<HudNeighbours::RankEntry>& ranking);
   // Compete: the event panel's figures for `score` against `ranking` (best first).
   static Shown Compete(int score, const std::vector<HudNeighbours::RankEntry>& ranking, const std::string& tips,
                        const std::string& defaultIcon);

@@ -10,6 +10,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IMyButtonStrategyService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -26,7 +27,6 @@
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/TouchRouter.h"
 #include "outfits/DBSkinOpt.h"
-#include "outfits/OutfitLinks.h"
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageLinks.h"
 #include "outfits/role/RolePageNeighbours.h"
@@ -130,8 +130,8 @@ void skinitem::SetData(LocDBSkin* skin, std::function<void(LocDBSkin*)> mouthCal
   bool fresh = false;
   if (!row.isGet) {
     if (row.costType == "leijiad") fresh = row.costVal <= static_cast<float>(LoginDays());
-    else if (row.costType == "levelmode") fresh = OutfitLinks::Shared().DarkLevelComplete(level);
-    else if (row.costType == "goldcitymode") fresh = OutfitLinks::Shared().GoldCityLevelComplete(level);
+    else if (row.costType == "levelmode") fresh = GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
+    else if (row.costType == "goldcitymode") fresh = GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
   }
   SetGobjNewActive(fresh);
   if (SprSkinIcon) SprSkinIcon->SetSpriteName(row.skinIconStr);
@@ -150,7 +150,8 @@ void skinitem::init() {
       changeCharacterSkin();
     }
   }
-  // The page's switcher animator; it plays the skin poses even while the model is off screen.
+  // The page's switcher animator plays the skin poses. The engine's animators always update,
+  // seen or not, so there is no culling to switch off here.
   roleanimator = roleuimanager ? roleuimanager->GetSwitchMotionAnimator() : nullptr;
 }
 
@@ -585,6 +586,9 @@ void skinscrollManager::purchaseCloseCallBack() {
     worn->PlayAnimator(0, 0.0f);
   }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ROLE_PAGE_MODEL_REST_ROTATION);
+  // The notification reaches the model stages that listen for it (the home stage's turner); the
+  // page's own model is put straight as a tap on a skin does.
+  if (RoleUiManager* rolePage = RolePage()) rolePage->SetRoleModelRotation(engine::Quaternion::identity());
   if (worn != nullptr) {
     worn->changeCharacterSkin();
     RefreshMonthParent(worn->DBskin);

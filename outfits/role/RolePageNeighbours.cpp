@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
-#include "outfits/OutfitLinks.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -71,12 +70,6 @@ void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, 
 void RolePageNeighbours::SumTime(std::string_view key) { calls.push_back("SumTime " + std::string(key)); }
 
 void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
-
-ChallengeLevelState RolePageNeighbours::GetChallengeLevelState(bool goldCity, int level) {
-  OutfitLinks& links = OutfitLinks::Shared();
-  const bool complete = goldCity ? links.GoldCityLevelComplete(level) : links.DarkLevelComplete(level);
-  return complete ? ChallengeLevelState::COMPLETED : ChallengeLevelState::LOCK;
-}
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* /*page*/, bool goldCity, int level) {
   calls.push_back(std::string(goldCity ? "ResetGoldCityList " : "ResetDarkList ") + std::to_string(level));

@@ -25,10 +25,6 @@ class Transform;
 }  // namespace engine
 struct Equipment;
 
-// ChallengeLevelState: a dark-mode or gold-city level's progress: not reached, open, completed
-// with its reward still to take, or completed and its reward taken.
-enum class ChallengeLevelState { LOCK, UNLOCK, COMPLETED, PASS };
-
 class RolePageNeighbours {
  public:
   virtual ~RolePageNeighbours() = default;
@@ -64,10 +60,6 @@ class RolePageNeighbours {
   virtual void SumTime(std::string_view key);
   // CanShowGrade: the push service may ask the player for a rating now.
   virtual void CanShowGrade();
-  // GetChallengeLevelState: the state of dark-mode (or gold-city) level `level`. The base has no
-  // challenge-mode progress of its own: a level the outfit links call complete is COMPLETED,
-  // any other LOCK.
-  virtual ChallengeLevelState GetChallengeLevelState(bool goldCity, int level);
   // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level`; the
   // base only records it (the challenge pages' component is not in this build).
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);

@@ -74,18 +74,21 @@ void ReportSkins(RoleUiManager* page) {
   }
   LocDBSkin* worn = DBSkinOpt::instance().getDefSkin("");
   const std::string before = worn != nullptr ? worn->MouthTextrueID : "none";
+  // The ads are read from the style's own count in the store, not from the taps.
   int ads = 0;
   if (worn != nullptr && list->CurChooseSkin == worn) {
     for (const Mouth& mouth : worn->MouthTextrueList) {
       if (mouth.costtype != "watchad") continue;
+      GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+      const int counted = statistics->GetWatchADItemTimes(mouth.textrueID);
       list->ClickMouthItemCallBack(mouth);
       skinPurchaseNew* panel = list->purchasewnd.Get();
-      for (int guard = 0; panel != nullptr && guard < mouth.price && worn->MouthTextrueID != mouth.textrueID; ++guard) {
+      for (int guard = 0; panel != nullptr && guard <= mouth.price && worn->MouthTextrueID != mouth.textrueID; ++guard) {
         panel->ClickWatchAdGetMouth();
         engine::Loop::Run(40, kFrame);
-        ++ads;
         TapThroughRewards();
       }
+      ads = statistics->GetWatchADItemTimes(mouth.textrueID) - counted;
       break;
     }
   }

@@ -8,9 +8,13 @@
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -35,12 +39,12 @@
 
 namespace {
 
-// The task tree of these tests: level 4 gives k008 by task 40, level 5 has a badge but no task of
-// the skin.
+// The task tree of these tests: level 4 gives k008 by task 40 and again by task 41, level 5 has a
+// badge but no task of the skin.
 class FakeTaskTree : public ITaskService {
  public:
   std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int level) override {
-    if (level == 4) return NewTaskLevelInfo{{"HuiZhang_4", 3}, {{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}}};
+    if (level == 4) return NewTaskLevelInfo{{"HuiZhang_4", 3}, {{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}, {ZorvReward{"k008", 1}, 41}}};
     if (level == 5) return NewTaskLevelInfo{{"HuiZhang_5", 5}, {}};
     return std::nullopt;
   }
@@ -48,13 +52,17 @@ class FakeTaskTree : public ITaskService {
   std::string complete;
 };
 
-class FakeChallenges : public RolePageNeighbours {
+// The challenge levels of these tests: dark-mode level 3 and every gold-city level in the states
+// chosen, a level counting as completed in either completed state.
+class FakeModes : public LeastFormGameLevelModeStatisticsService {
  public:
-  ChallengeLevelState GetChallengeLevelState(bool goldCity, int level) override {
-    return goldCity ? goldCityState : level == 3 ? darkState : ChallengeLevelState::LOCK;
-  }
-  ChallengeLevelState darkState = ChallengeLevelState::LOCK;
-  ChallengeLevelState goldCityState = ChallengeLevelState::LOCK;
+  TiaoZhanZhuangTai GetTiaoZhanZhuangTai(int level) const override { return level == 3 ? darkState : TiaoZhanZhuangTai::FEATURE; }
+  TiaoZhanZhuangTai GetGoldCityTiaoZhanZhuangTai(int /*level*/) const override { return goldCityState; }
+  bool GetDarkModeLevelisCompelet(int level) const override { return Completed(GetTiaoZhanZhuangTai(level)); }
+  bool GetGoldCityModeLevelisCompelet(int level) const override { return Completed(GetGoldCityTiaoZhanZhuangTai(level)); }
+  static bool Completed(TiaoZhanZhuangTai state) { return state == TiaoZhanZhuangTai::PASS || state == TiaoZhanZhuangTai::COMPLETED; }
+  TiaoZhanZhuangTai darkState = TiaoZhanZhuangTai::FEATURE;
+  TiaoZhanZhuangTai goldCityState = TiaoZhanZhuangTai::FEATURE;
 };
 
 class SkinListTest : public OutfitFixture {
@@ -73,9 +81,10 @@ class SkinListTest : public OutfitFixture {
     ZorvCommonPopup::messages().clear();
     root = engine::WidgetRoot::Create();
     root->gameObject()->AddComponent<engine::Panel>();
-    auto fake = std::make_unique<FakeChallenges>();
+    RolePageNeighbours::Use(std::make_unique<RolePageNeighbours>());
+    auto fake = std::make_unique<FakeModes>();
     challenges = fake.get();
-    RolePageNeighbours::Use(std::move(fake));
+    modesBefore_ = GameLevelModeStatisticsService::Install(std::move(fake));
     before_ = ServiceFactory::SetServiceCreators(std::nullopt);
     ServiceFactoryCreators mine = before_.value_or(ServiceFactoryCreators{});
     mine.taskService = [this] { return &tree; };
@@ -85,6 +94,7 @@ class SkinListTest : public OutfitFixture {
     ServiceFactory::SetServiceCreators(before_);
     MyButton::SetIsFreeze(false);
     RolePageNeighbours::Use(nullptr);
+    GameLevelModeStatisticsService::Install(std::move(modesBefore_));
     ZorvCommonPopup::messages().clear();
   }
 
@@ -118,11 +128,12 @@ class SkinListTest : public OutfitFixture {
   RoleUiController* controller = nullptr;
   RoleUiManager* page = nullptr;
   skinscrollManager* list = nullptr;
-  FakeChallenges* challenges = nullptr;
+  FakeModes* challenges = nullptr;
   FakeTaskTree tree;
 
  private:
   std::optional<ServiceFactoryCreators> before_;
+  std::unique_ptr<GameLevelModeStatisticsService> modesBefore_;
 };
 
 TEST_F(SkinListTest, TheListStepsTheCellsMarksTheWornSkinAndListsItsMouths) {
@@ -184,8 +195,11 @@ TEST_F(SkinListTest, AnUnownedSkinIsPreviewedInThePanelAndClosingReturnsToTheWor
   EXPECT_EQ(RolePageNeighbours::Shared().calls, std::vector<std::string>{"SumTime Body_003"});
   EXPECT_TRUE(Panel()->IsMoveIn);
 
+  if (!page->roleModel) page->roleModel = engine::GameObject::Create("Model");  // the pool of the tests has no model
+  page->roleModel->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 40.0f, 0.0f));  // turned meanwhile
   Panel()->closePurchase();
   Step(30);
+  EXPECT_FLOAT_EQ(page->roleModel->transform()->localRotation().y, 0.0f) << "the model faces the front again";
   EXPECT_FALSE(Panel()->IsMoveIn);
   EXPECT_EQ(Panel()->transform()->localPosition().y, Panel()->savedlocalposition.y - skinPurchaseNew::kHiddenDrop);
   EXPECT_EQ(list->currenthighten(), Cell("k000"));
@@ -212,26 +226,82 @@ TEST_F(SkinListTest, SwitchingToAnOwnedSkinWearsItAndRebuildsTheMouthList) {
   EXPECT_FALSE(Shown(list->MouthParent->transform()->GetChild(0)->gameObject()->GetComponent<MouthItem>()->highten));
 }
 
+TEST_F(SkinListTest, TheMouthListReusesItsCellsAndShowsOnlyForAnOwnedSkinWithTwoOrMore) {
+  for (const char* id : {"k001", "k005", "k006"}) DBSkinOpt::instance().recordGetSkin(id, "");
+  Open();
+  struct Case {
+    const char* skin;
+    int shown;  // 0: no mouth list
+  };
+  // Four mouths, then two, then three in the same cells, then a single one and an unowned skin.
+  for (const Case& c : {Case{"k000", 4}, Case{"k001", 2}, Case{"k005", 3}, Case{"k006", 0}, Case{"k007", 0}}) {
+    SCOPED_TRACE(c.skin);
+    Cell(c.skin)->OnClick();
+    EXPECT_EQ(Shown(list->GobjMouthList), c.shown > 0);
+    if (c.shown == 0) continue;
+    engine::Transform* holder = list->MouthParent->transform();
+    EXPECT_EQ(holder->childCount(), 4) << "cells are reused, none made again";
+    for (int i = 0; i < holder->childCount(); ++i) {
+      EXPECT_EQ(holder->GetChild(i)->gameObject()->activeSelf(), i < c.shown) << i;
+      if (i < c.shown) {
+        EXPECT_EQ(holder->GetChild(i)->localPosition().y, -55.0f * static_cast<float>(i)) << i;
+      }
+    }
+  }
+}
+
+TEST_F(SkinListTest, ASkinsVoiceLineFollowsItsIcon) {
+  Open();
+  ZorvAudioService* audio = ZorvAudioService::getAudioService();
+  const char* voices[] = {"c000_VO_choose_skin01", "c000_VO_choose_skin02", "c000_VO_choose_skin03", "c000_VO_choose_skin04",
+                          "c000_VO_choose_skin05"};
+  struct Case {
+    const char* icon;
+    int voice;  // index into voices, -1: none
+  };
+  skinitem* cell = Cell("k001");
+  LocDBSkin row = *cell->DBskin;
+  cell->DBskin = &row;
+  for (const Case& c : {Case{"Body_001", 0}, Case{"Body_002", 1}, Case{"Body_004", 2}, Case{"Body_003", 3}, Case{"Body_005", 4},
+                        Case{"Body_009", -1}}) {
+    SCOPED_TRACE(c.icon);
+    for (const char* voice : voices) audio->PlaytAudio(voice, 1.0f);  // every line playing: the others stop first
+    row.skinIconStr = c.icon;
+    cell->PlayVoice();
+    for (int i = 0; i < 5; ++i) {
+      engine::AudioSource* source = audio->getAudioSourceFromName(voices[i]);
+      ASSERT_NE(source, nullptr);
+      EXPECT_EQ(source->isPlaying(), i == c.voice) << voices[i];
+      if (i == c.voice) {
+        EXPECT_FLOAT_EQ(source->volume(), audio->YinLiang * 1.5f);
+      }
+    }
+  }
+  cell->DBskin = DBSkinOpt::instance().getLocDBSkinByKey("k001");
+}
+
 TEST_F(SkinListTest, TheWaysOfASkinOnThePanel) {
   struct Case {
     const char* skin;
     int days;
-    ChallengeLevelState dark, gold;
+    TiaoZhanZhuangTai dark, gold;
     std::string completeTask;
     bool getButton, login, level, badge;
     const char* method;
   };
   const Case cases[] = {
-      {"k005", 7, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", true, false, false, false, "Getit"},
-      {"k005", 9, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", true, false, false, false, "Getit"},
-      {"k005", 6, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", false, true, false, false, "Getit"},
-      {"k006", 0, ChallengeLevelState::COMPLETED, ChallengeLevelState::LOCK, "", true, false, false, false, "SkinToDark"},
-      {"k006", 0, ChallengeLevelState::PASS, ChallengeLevelState::LOCK, "", false, false, true, false, "SkinToDark"},
-      {"k007", 0, ChallengeLevelState::LOCK, ChallengeLevelState::UNLOCK, "", false, false, true, false, "SkinToGoldCity"},
-      {"k007", 0, ChallengeLevelState::LOCK, ChallengeLevelState::COMPLETED, "", true, false, false, false, "SkinToGoldCity"},
-      {"k008", 0, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "", false, false, false, true, nullptr},
+      {"k005", 7, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "Getit"},
+      {"k005", 9, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "Getit"},
+      {"k005", 6, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", false, true, false, false, "Getit"},
+      {"k006", 0, TiaoZhanZhuangTai::COMPLETED, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "SkinToDark"},
+      {"k006", 0, TiaoZhanZhuangTai::PASS, TiaoZhanZhuangTai::FEATURE, "", false, false, true, false, "SkinToDark"},
+      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::NOW, "", false, false, true, false, "SkinToGoldCity"},
+      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::COMPLETED, "", true, false, false, false, "SkinToGoldCity"},
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", false, false, false, true, nullptr},
       // A complete task's skin after a dark skin: the get button is its own, not the dark one's.
-      {"k008", 0, ChallengeLevelState::LOCK, ChallengeLevelState::LOCK, "40", true, false, false, false, "Getit"},
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "40", true, false, false, false, "Getit"},
+      // The skin's first task not complete, a later one of the same skin complete: got.
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "41", true, false, false, false, "Getit"},
   };
   Open();
   Cell("k006")->OnClick();
@@ -295,17 +365,39 @@ TEST_F(SkinListTest, TheGetButtonGrantsOnceThroughTheRewardPageAndWearsTheSkin) 
   EXPECT_EQ(owned, 2) << "granted once";
 }
 
-TEST_F(SkinListTest, TheDarkModeButtonOpensItsPageOnTheLevelAndClosesTheRolePage) {
-  challenges->darkState = ChallengeLevelState::COMPLETED;
-  Open();
-  Cell("k006")->OnClick();
-  Panel()->GobjGetitBth->GetComponent<MyButton>()->SendMessage();
-  Step();
-  engine::GameObject* dark = engine::GameObject::Find("DarkPage");
-  ASSERT_NE(dark, nullptr);
-  EXPECT_EQ(dark->transform()->parent(), root->transform());
-  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "ResetDarkList 3");
-  EXPECT_EQ(controller->page(), nullptr);
+TEST_F(SkinListTest, TheChallengeButtonsOpenTheirModesPageOnTheLevelAndCloseTheRolePage) {
+  struct Case {
+    const char* skin;
+    bool goldCity;
+    const char* page;
+    const char* call;
+  };
+  for (const Case& c : {Case{"k006", false, "DarkPage", "ResetDarkList 3"}, Case{"k007", true, "GoldCityPage", "ResetGoldCityList 2"}}) {
+    SCOPED_TRACE(c.skin);
+    challenges->darkState = c.goldCity ? TiaoZhanZhuangTai::FEATURE : TiaoZhanZhuangTai::COMPLETED;
+    challenges->goldCityState = c.goldCity ? TiaoZhanZhuangTai::COMPLETED : TiaoZhanZhuangTai::FEATURE;
+    if (controller == nullptr) {
+      Open();
+    } else {  // the role page again, as the player comes back to it
+      NotificationCenter::Post(controller, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
+      Step();
+      page = controller->page();
+      list = page->skinscrolllManger.Get();
+    }
+    // The cell's new mark and the panel's get button read the same level progress.
+    EXPECT_TRUE(Shown(Cell(c.skin)->GobjNew));
+    Cell(c.skin)->OnClick();
+    ASSERT_TRUE(Shown(Panel()->GobjGetitBth));
+    Panel()->GobjGetitBth->GetComponent<MyButton>()->SendMessage();
+    Step();
+    engine::GameObject* opened = engine::GameObject::Find(c.page);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->transform()->parent(), root->transform());
+    EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), c.call);
+    EXPECT_EQ(controller->page(), nullptr);
+    engine::Object::Destroy(opened);
+    Step();
+  }
 }
 
 TEST_F(SkinListTest, MouthsForCoinsAdsAndPayments) {
@@ -328,11 +420,12 @@ TEST_F(SkinListTest, MouthsForCoinsAdsAndPayments) {
   EXPECT_EQ(sale->NeedCurrency, 50);
   EXPECT_EQ(User()->GetCoinCount(), 250);
   engine::Object::Destroy(sale->gameObject());
-  // With the coins: taken, granted on the reward page, then worn.
-  User()->AddCoinCount(100);
+  // With coins for two: a double tap takes the price once; granted on the reward page, then worn.
+  User()->AddCoinCount(400);
+  Panel()->ClickGetMouth();
   Panel()->ClickGetMouth();
   Step(5);
-  EXPECT_EQ(User()->GetCoinCount(), 50);
+  EXPECT_EQ(User()->GetCoinCount(), 350);
   FinishRewards();
   EXPECT_TRUE(User()->GetMouthIsOwn("zui_20", "q000"));
   EXPECT_EQ(LocDBSkin::GetMouthTextrueID(*DBSkinOpt::instance().getLocDBSkinByKey("k000")), "zui_20");
@@ -342,14 +435,20 @@ TEST_F(SkinListTest, MouthsForCoinsAdsAndPayments) {
   EXPECT_EQ(Panel()->mouth->textrueID, "zui_02");
   EXPECT_EQ(Panel()->LabPayTimes->text(), "1 / 3");
   EXPECT_TRUE(Shown(Panel()->GobjADGetMouthBtn));
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
   Panel()->ClickWatchAdGetMouth();
   EXPECT_TRUE(MyButton::isFreeze());
   Step(60);
   EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(statistics->GetWatchADItemTimes("zui_02"), 2);
   EXPECT_EQ(Panel()->LabPayTimes->text(), "2 / 3");
   EXPECT_FALSE(User()->GetMouthIsOwn("zui_02", "watchad"));
+  // Two of three: the next tap shows the third ad, it does not grant.
   Panel()->ClickWatchAdGetMouth();
+  EXPECT_TRUE(MyButton::isFreeze());
+  EXPECT_EQ(chestPlayingUIManager::Shared()->pageUI(), nullptr);
   Step(60);
+  EXPECT_EQ(statistics->GetWatchADItemTimes("zui_02"), 3);
   FinishRewards();
   EXPECT_TRUE(User()->GetMouthIsOwn("zui_02", "watchad"));
   EXPECT_EQ(Roles()->GetDefaultCharacterCurMouthTexcture(), "zui_02");

@@ -10,6 +10,7 @@
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -287,7 +288,10 @@ bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
 
 bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
   const int level = static_cast<int>(skin.costVal);
-  const bool canGet = RolePageNeighbours::Shared().GetChallengeLevelState(goldCity, level) == ChallengeLevelState::COMPLETED;
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  // Only a completed level whose reward is still to take gives the skin here, not one in PASS.
+  const TiaoZhanZhuangTai state = goldCity ? modes.GetGoldCityTiaoZhanZhuangTai(level) : modes.GetTiaoZhanZhuangTai(level);
+  const bool canGet = state == TiaoZhanZhuangTai::COMPLETED;
   SetGetButton("Equipement_UnlockTypeTips_ClickToGO", goldCity ? "SkinToGoldCity" : "SkinToDark");
   DarkSkinLevel = level;
   if (!canGet) {
@@ -306,10 +310,11 @@ bool skinPurchaseNew::TaskTreeWay(const LocDBSkin& skin) {
   }
   bool canGet = false;
   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
+  // A later task of the same skin still counts when an earlier one is not complete yet.
   for (const NewTaskInfo& task : level->TaskInfos) {
     if (task.Reward.rewardType != skin.id) continue;
     canGet = tasks != nullptr && tasks->GetTaskIsComplete(std::to_string(task.index));
-    break;
+    if (canGet) break;
   }
   if (canGet) {
     // A complete task's skin is got here: the get button must not keep the skin shown before.
@@ -374,6 +379,8 @@ void skinPurchaseNew::SetMouth(const Mouth& shown, std::function<void(const Mout
   mouth = shown;
   m_data = nullptr;
   GetMouthSuccessCallBack = std::move(success);
+  EnableCollider(GobjGetMouthBtn, true);
+  EnableCollider(GobjADGetMouthBtn, true);
   ShowFaceItemInfo(shown.costtype, shown.UserCollect(), shown.price, shown.GetWayTips());
 }
 
@@ -402,7 +409,7 @@ void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, i
 }
 
 void skinPurchaseNew::ClickGetMouth() {
-  if (!mouth) return;
+  if (!mouth || !ColliderEnabled(GobjGetMouthBtn)) return;  // a second tap of one purchase
   const int collect = mouth->UserCollect();
   const int price = mouth->price;
   const std::string& cost = mouth->costtype;
@@ -421,6 +428,9 @@ void skinPurchaseNew::ClickGetMouth() {
 
 void skinPurchaseNew::GrantMouth() {
   if (!mouth) return;
+  // No second purchase or grant of this style until the panel shows a mouth again.
+  EnableCollider(GobjGetMouthBtn, false);
+  EnableCollider(GobjADGetMouthBtn, false);
   engine::Ref<skinPurchaseNew> self = this;
   const Mouth granted = *mouth;
   GrantOnRewardPage(granted.textrueID, [self, granted] {
@@ -443,7 +453,7 @@ void skinPurchaseNew::OpenCurrencySale(bool coins, int shortfall) {
 }
 
 void skinPurchaseNew::ClickWatchAdGetMouth() {
-  if (!mouth || mouth->costtype != "watchad") return;
+  if (!mouth || mouth->costtype != "watchad" || !ColliderEnabled(GobjADGetMouthBtn)) return;  // granted already
   if (mouth->UserCollect() >= mouth->price) {
     GrantMouth();
     return;
@@ -456,9 +466,9 @@ void skinPurchaseNew::ClickWatchAdGetMouth() {
 
 void skinPurchaseNew::WatchAdSuccess() {
   if (!mouth || mouth->costtype != "watchad") return;
-  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
-  const int watched = mouth->UserCollect() + 1;
-  statistics->SaveWatchADItemTimes(mouth->textrueID, watched);
+  // The store adds what it is given to the style's count: one ad is one.
+  Factory()->GetGameStatisticsService()->SaveWatchADItemTimes(mouth->textrueID, 1);
+  const int watched = mouth->UserCollect();
   if (watched >= mouth->price) {
     GrantMouth();
     return;
@@ -638,7 +648,7 @@ void skinpurchase::WatchAdSuccess() {
     HasSkin();
     return;
   }
-  statistics->SaveWatchADItemTimes(m_data->textrueID, watched + 1);
+  statistics->SaveWatchADItemTimes(m_data->textrueID, 1);  // added to the stored count
   if (call4Okey) call4Okey(m_data);
 }
 

@@ -29,6 +29,7 @@
 #include "server/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -65,9 +66,11 @@ void ResultExpPanel::Messages(engine::MessageTable& table) {
 }
 
 int ResultExpPanel::NeedExp() const {
-  const RoleRecord& role = ResultsNeighbours::Current().DefaultRole();
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  const RoleRecord role = neighbours.DefaultRole();
+  // Below the cap the row being reached; at the cap (or past the table) the row of the level held.
   const ZorvLevelUpConfiguredData* next = Row(role.level + 1);
-  if (next != nullptr && next->level == role.level + 1) return next->upGradeExp;
+  if (role.level < neighbours.TopLevel() && next != nullptr && next->level == role.level + 1) return next->upGradeExp;
   const ZorvLevelUpConfiguredData* current = Row(role.level);
   return current != nullptr ? current->upGradeExp : 0;
 }
@@ -122,13 +125,23 @@ void ResultExpPanel::ShowExpUp(int expRound) {
   if (expShow) expShow->gameObject()->SetActive(true);
   neighbours.SetNeedAddExp(expRound);
   chestIdList.clear();
+  unlockRewardList.clear();
   levelBefore = neighbours.DefaultRole().level;
   lastTweenDo = false;
+  rewardPopupShowIndex = -1;
   done_ = false;
   levelUps = 0;
   leftExpNow = expRound;
   SetPageData();
-  if (expShow) expShow->SetText(neighbours.DefaultRole().level == neighbours.TopLevel() ? "0" : std::to_string(leftExpNow));
+  if (expShow) {
+    const bool atCap = neighbours.DefaultRole().level == neighbours.TopLevel();
+    expShow->SetText(atCap ? "0" : std::to_string(leftExpNow));
+    if (MyTweenScale* pop = atCap ? nullptr : expShow->gameObject()->GetComponent<MyTweenScale>()) {
+      // Its Start may not have run yet: the label was off until now.
+      if (pop->myScale.empty()) pop->UseDefault();
+      pop->StartTween();
+    }
+  }
   SetExp(leftExpNow);
 }
 
@@ -159,7 +172,7 @@ void ResultExpPanel::SetExp(int leftExp) {
                                           SetBar(value);
                                           SetBarValue();
                                         },
-                                        ratio, std::max(ratio - barValue_, 0.0f) * upGradeTweenBarTime)
+                                        ratio, ratio * upGradeTweenBarTime)
                     .SetEase(engine::Ease::Linear)
                     .SetLink(gameObject())
                     .OnComplete([this] { TweenLastBarComplete(); });

@@ -536,17 +536,22 @@ void ResultPage::StartShowTravel() {
   SetActive(GobjMaxTravelInfo.Get(), true);
 }
 
-bool ResultPage::CanShowRetryButton() const {
-  if (!GuideDone(10200)) return false;
-  if (Factory()->GetWeaponService()->getOwnWeaponmaxlevel() < UnlockRetryATK) return false;
+std::string_view ResultPage::GuideLevelFunction() {
   const Player* heroine = Player::sharedPlayer();
   const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
   HudNeighbours& hud = HudNeighbours::Current();
-  for (std::string_view key : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name = hud.GuideLevelName(key);
-    if (!name.empty() && name == level) return false;
+  // The seam's function codes, as the battle HUD asks them.
+  for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
+    const std::string name = hud.GuideLevelName(function);
+    if (!name.empty() && name == level) return function;
   }
-  return true;
+  return {};
+}
+
+bool ResultPage::CanShowRetryButton() const {
+  if (!GuideDone(10200)) return false;
+  if (Factory()->GetWeaponService()->getOwnWeaponmaxlevel() < UnlockRetryATK) return false;
+  return GuideLevelFunction().empty();
 }
 
 void ResultPage::ShowNextBth() {
@@ -572,7 +577,11 @@ void ResultPage::ShowNextBth() {
     challenge(GoldCity_button.Get());
   }
   engine::GameObject* first = PageChild({16, 0});
-  if (first != nullptr && first->transform()->childCount() >= 2) SetActive(PageChild({16, 0, 1}), !GuideDone(30000));
+  if (first != nullptr && first->transform()->childCount() >= 2) {
+    const bool hint = !GuideDone(30000);
+    SetActive(PageChild({16, 0, 1}), hint);
+    if (hint) ResultsNeighbours::Current().Report("Guide_NewbieTravel_ClickResultNext", "false");
+  }
 }
 
 void ResultPage::ShowPreVieButtonOrNot() { SetActive(PreviewReplayKit.Get(), HudNeighbours::Current().CanPreviewRecording()); }

@@ -114,6 +114,9 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   void StartShowTravel();
   void ShowNextBth();
   bool CanShowRetryButton() const;
+  // GuideLevelFunction: the guide function (huge monster, fly monster) whose level the heroine is
+  // on; empty on any other level.
+  static std::string_view GuideLevelFunction();
   void ShowPreVieButtonOrNot();
 
   // ---- rules, shared with tests ----

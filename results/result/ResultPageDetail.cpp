@@ -13,8 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
-#include "hud/HudNeighbours.h"
-#include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "run/start/RunNeighbours.h"
@@ -78,16 +76,8 @@ void ResultPageDetail::WuJinRetry() {
     RetryGoldeCityGame(modes.GetGoldCityModeIndex());
     return;
   }
-  const Player* heroine = Player::sharedPlayer();
-  const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
-  HudNeighbours& hud = HudNeighbours::Current();
-  for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name = hud.GuideLevelName(function);
-    if (!name.empty() && name == level) {
-      run.AddPreloadLevel(function, true);
-      break;
-    }
-  }
+  const std::string_view guide = ResultPage::GuideLevelFunction();
+  if (!guide.empty()) run.AddPreloadLevel(guide, true);
   RetryGame();
 }
 

@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -54,6 +55,9 @@ void VwDialogs4BattleRebrith::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, WatchADRebirth));
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, RebirthItemPayReborn));
   table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, Quit));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, CoinPaySuccess));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, CoinPayFail));
+  table.Add(ZORV_MESSAGE(VwDialogs4BattleRebrith, ShowWatchAdBtnSetByteFlurry));
 }
 
 // ---- derived values ----------------------------------------------------------------------------
@@ -317,13 +321,15 @@ void VwDialogs4BattleRebrith::Update() {
 // ---- diamonds ----------------------------------------------------------------------------------
 
 void VwDialogs4BattleRebrith::SetBuyDiamondItem() {
-  const auto success = [this] { BuyDiamondSuccessCallBack(); };
-  const auto failure = [this] { BuyDiamondFailCallBack(); };
   if (CanBuyDailyDimaond()) {
-    if (dailyOffer) dailyOffer->SetDiamondOnclickCallBack(success, failure);
+    if (dailyOffer) InstallCompletion(*dailyOffer);
   } else if (normalOffer) {
-    normalOffer->SetDiamondOnclickCallBack(success, failure);
+    InstallCompletion(*normalOffer);
   }
+}
+
+void VwDialogs4BattleRebrith::InstallCompletion(DiamondOffer& offer) {
+  offer.SetDiamondOnclickCallBack([this] { BuyDiamondSuccessCallBack(); }, [this] { BuyDiamondFailCallBack(); });
 }
 
 void VwDialogs4BattleRebrith::ShowPanel(bool shown) { SetActive(levelMode() ? levelModePanel.Get() : rebirthParent.Get(), shown); }
@@ -345,6 +351,9 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
     dailyOffer->Call4Init();
     dailyOffer->DoShow();
   } else if (normalOffer) {
+    // The offer set up may have been the daily one (bought, and still short): the normal offer
+    // must hand the dialog back too, or closing it would leave the panel hidden and no count-down.
+    InstallCompletion(*normalOffer);
     normalOffer->SetRebirthDiamond(reliveDiamondCost - getCurGems());
     normalOffer->Call4Init();
     normalOffer->DoShow();
@@ -462,16 +471,7 @@ engine::Routine VwDialogs4BattleRebrith::DelayWatchADReborn() {
 
 void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  if (isDarkMode) {
-    neighbours.Report("WatchAD_Rebirth_FromDarkMode", std::to_string(modes.GetDarkModeIndex()));
-  } else if (isGoldCityMode) {
-    neighbours.Report("WatchAD_Rebirth_FromGoldCityMode", std::to_string(modes.GetGoldCityModeIndex()));
-  } else if (isEvent) {
-    neighbours.Report("WatchAD_Rebirth_FromEvent", std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
-  } else {
-    neighbours.Report("WatchAD_Rebirth_FromNormal", "1");
-  }
+  neighbours.ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
   if (!privilege) {
     neighbours.Report("LogEvent", "t8vd3n");
     neighbours.Report("LogEvent", isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
@@ -548,7 +548,7 @@ void VwDialogs4BattleRebrith::GoToResultPage() {
 
 void VwDialogs4BattleRebrith::Reborn() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  ResultsNeighbours::Current().OnKPIChanged("TARGET_TYPE_REBIRTH", 1);
+  ResultsNeighbours::Current().OnKPIChanged(ITaskService::TARGET_TYPE_REBIRTH, 1);
   RunNeighbours& run = RunNeighbours::Shared();
   run.CheckChangeDailyTaskJindu("TotalReliveTimes", 1, "0");
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");

@@ -33,6 +33,7 @@ class Slider;
 }  // namespace engine
 class VwDialogs4Competenfo;
 class VwDialogs4DailyDiamond;
+class DiamondOffer;
 class VwDialogs4NormalDiamond;
 class VwDialogs4ProgressInfo;
 
@@ -102,6 +103,8 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   void SetButtonShow(bool isLevelMode);
   void RefreshItemCount();
   void SetBuyDiamondItem();
+  // InstallCompletion: the offer's purchase goes on with the revive, its close back to the dialog.
+  void InstallCompletion(DiamondOffer& offer);
   void DiamondRebirth();
   void DiamondPaySuccess();
   void RMBRebirth();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -138,8 +137,9 @@ void VwDialogs4NormalDiamond::DiamondNormalOnclick() {
   }
   startReduceTime = false;
   ShowCover();
-  ResultsNeighbours::Current().Purchase(
-      RebirthDiamond.realmoneytype, [this](const std::string& text) { DiamondNormalPaySuccess(text); },
+  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  neighbours.Purchase(
+      neighbours.GetPurchaseStringByRealmoneytype(RebirthDiamond.realmoneytype), [this](const std::string& text) { DiamondNormalPaySuccess(text); },
       [this](const std::string& text) { PayFail(text); }, -1);
 }
 
@@ -197,15 +197,7 @@ void VwDialogs4DailyDiamond::SetDiamondItem() {
   SetText(Describe1.Get(), Text(record.Describe1));
   SetText(Describe2.Get(), Text(record.Describe2));
   SetText(itemPrice.Get(), neighbours.GetLocalizedPriceString(record.costType, record.price));
-  // The undiscounted price: the record's price over its discount (a zero discount shows the price).
-  std::string before = record.price;
-  double price = 0.0;
-  if (std::from_chars(record.price.data(), record.price.data() + record.price.size(), price).ec == std::errc() && record.ZheKou > 0.0f) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", price / record.ZheKou);
-    before = text;
-  }
-  SetText(labYuanjia.Get(), before, true);
+  SetText(labYuanjia.Get(), neighbours.GetLocalizedYuanjiaPriceString(record.costType, record.price, record.ZheKou), true);
   SetText(itemCount.Get(), record.Count);
   if (BuyButton) BuyButton->SetActive(true);
   if (WatchButton) WatchButton->SetActive(false);
@@ -223,7 +215,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
   }
   ShowCover();
   neighbours.Purchase(
-      DailyRebirthDiamond->costType, [this](const std::string& text) { DiamondDailyPaySuccess(text); },
+      neighbours.GetPurchaseStringByRealmoneytype(DailyRebirthDiamond->costType), [this](const std::string& text) { DiamondDailyPaySuccess(text); },
       [this](const std::string& text) { PayFail(text); }, 10001);
 }
 
@@ -266,6 +258,9 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     HideCover();
+    neighbours.ReportByMode({"WatchAD_GetDailyDiamondFromDarkRebirth", "WatchAD_GetDailyDiamondFromGoldCityRebirth",
+                             "WatchAD_GetDailyDiamondFromEventRebirth", "WatchAD_GetDailyDiamondFromNormalRebirth"},
+                            ResultsNeighbours::CurrentMode());
     neighbours.Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
     neighbours.Report("Diamond_Get_Way_FroDialyDiamondWatchAD", std::to_string(count));
     Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);

@@ -103,12 +103,13 @@ class VwDialogs4DailyDiamond : public engine::ComponentOf<VwDialogs4DailyDiamond
     float ZheKou = 1.0f;
   };
   std::optional<Record> DailyRebirthDiamond;
+  // SetDiamondItem: the labels of the record (or "- -" without one).
+  void SetDiamondItem() override;
   engine::Ref<engine::Label> Describe1, Describe2, labYuanjia, NOINSTLlAD;
   engine::Ref<engine::GameObject> BuyButton, WatchButton;
 
  protected:
   void Call4Show() override;
-  void SetDiamondItem() override;
 
  private:
   engine::Routine DiamondDailyWatchAD();

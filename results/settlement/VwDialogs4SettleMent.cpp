@@ -320,16 +320,9 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
   }
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Checkbox_Open", 1.0f);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  if (modes.GetisDarkMode()) {
-    neighbours.Report("WatchAD_DoubleReward_FromDarkMode", std::to_string(modes.GetDarkModeIndex()));
-  } else if (modes.GetisGoldCityMode()) {
-    neighbours.Report("WatchAD_DoubleReward_FromGoldCityMode", std::to_string(modes.GetGoldCityModeIndex()));
-  } else if (RunNeighbours::Shared().GetEventModeStatus()) {
-    neighbours.Report("WatchAD_DoubleReward_FromEvent", std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
-  } else {
-    neighbours.Report("WatchAD_DoubleReward_FromNormal", "1");
-  }
+  neighbours.ReportByMode({"WatchAD_DoubleReward_FromDarkMode", "WatchAD_DoubleReward_FromGoldCityMode",
+                           "WatchAD_DoubleReward_FromEvent", "WatchAD_DoubleReward_FromNormal"},
+                          ResultsNeighbours::CurrentMode());
   if (!privilege) WatchADSuccessGet3BeiRewardUpdateAdjust();
 }
 
@@ -369,7 +362,7 @@ void VwDialogs4SettleMent::NomarlGameOver() { endShowView(_is3TimeSDoubleReward 
 void VwDialogs4SettleMent::AndroidBackBthFun() { endShowView(1); }
 
 void VwDialogs4SettleMent::PaySuccess(const std::string& /*ignored*/) {
-  ResultsNeighbours::Current().Report("WatchAD_Rebirth_FromNormal", "1");
+  ResultsNeighbours::Current().ReportByMode(kRebirthAdReports, ResultsNeighbours::CurrentMode());
   endShowView(1);
 }
 

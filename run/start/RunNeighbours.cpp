@@ -21,6 +21,7 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/ParticleActiveManager.h"
 
 namespace {
 
@@ -150,3 +151,7 @@ void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorv
 void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
 void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
 
+void RunNeighbours::Recyclefeverjinru() {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Recyclefeverjinru();
+}

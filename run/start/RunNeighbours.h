@@ -186,9 +186,9 @@ class RunNeighbours {
   virtual void SetFollowCamera(bool /*follow*/) {}
   virtual void CameraMoveZ(bool /*move*/) {}
   virtual void SetNotUsedDelayPosition() {}
-  // Recyclefeverjinru: the fever-entry effect back to its pool; ContinueRec: the screen recorder
-  // goes on after a pause.
-  virtual void Recyclefeverjinru() {}
+  // Recyclefeverjinru: the heroine's fever-entry effect back to its pool; ContinueRec: the screen
+  // recorder goes on after a pause.
+  virtual void Recyclefeverjinru();
   virtual void ContinueRec() {}
 
   // ---- the purse, the character, the weapon ----

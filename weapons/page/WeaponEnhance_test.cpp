@@ -16,7 +16,9 @@
 #include "core/services/GameDataLocal.h"
 #include "core/tables/meta/SaleTables.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketVipCardItem.h"
+#include "shop/ZorvMarketWeaponSaleItem.h"
 #include "testing/RewardPageKit.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
@@ -78,34 +80,38 @@ class WeaponEnhanceTest : public WeaponPageTest {
 };
 
 TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
+  // How the weapon is held: owned below its top (level 2), on trial, not owned, or at its top (12).
+  enum class Held { Owned, Trial, NotOwned, AtTop };
   struct Case {
     const char* name;
     int weapon;
     int coins, gems;
-    bool guide, pay, trial, saleLeft;
+    bool guide, pay;
+    Held held;
+    bool saleLeft;
     int level, coinsAfter, gemsAfter;
     std::string opened;
     bool banner;
   };
   const Case cases[] = {
-      {"the upgrade guide's enhance is free", 1, 0, 0, true, false, false, false, 3, 0, 0, "", false},
-      {"exact coins", 1, 300, 0, false, false, false, false, 3, 0, 0, "", false},
-      {"coins short, no paying", 1, 100, 0, false, false, false, true, 2, 100, 0, "", false},
-      {"coins short: an unbought coin sale that covers it", 1, 100, 0, false, true, false, true, 2, 100, 0, "", true},
-      {"coins short: the pay panel for the shortfall", 1, 100, 0, false, true, false, false, 2, 100, 0, "PayPopup 100 200 7", false},
-      {"gems", 2, 0, 12, false, false, false, false, 3, 0, 2, "", false},
-      {"gems short: the gem purchase", 2, 0, 3, false, true, false, false, 2, 0, 3, "DiamondShort 10 7", false},
-      {"another currency is ignored", 3, 10000, 100, false, true, false, false, 2, 10000, 100, "", false},
-      {"a weapon on trial is never charged", 1, 10000, 0, false, true, true, false, 2, 10000, 0, "", false},
+      {"the upgrade guide's enhance is free", 1, 0, 0, true, false, Held::Owned, false, 3, 0, 0, "", false},
+      {"exact coins", 1, 300, 0, false, false, Held::Owned, false, 3, 0, 0, "", false},
+      {"coins short, no paying", 1, 100, 0, false, false, Held::Owned, true, 2, 100, 0, "", false},
+      {"coins short: an unbought coin sale that covers it", 1, 100, 0, false, true, Held::Owned, true, 2, 100, 0, "", true},
+      {"coins short: the pay panel for the shortfall", 1, 100, 0, false, true, Held::Owned, false, 2, 100, 0, "PayPopup 100 200 7", false},
+      {"gems", 2, 0, 12, false, false, Held::Owned, false, 3, 0, 2, "", false},
+      {"gems short: the gem purchase", 2, 0, 3, false, true, Held::Owned, false, 2, 0, 3, "DiamondShort 10 7", false},
+      {"another currency is ignored", 3, 10000, 100, false, true, Held::Owned, false, 2, 10000, 100, "", false},
+      {"a weapon on trial is never charged", 1, 10000, 0, false, true, Held::Trial, false, 2, 10000, 0, "", false},
+      {"a weapon not owned is never charged", 1, 10000, 0, false, true, Held::NotOwned, false, 2, 10000, 0, "", false},
+      {"a weapon at its top level is never charged", 1, 10000, 0, false, true, Held::AtTop, false, 12, 10000, 0, "", false},
   };
   WeaponUiController* page = OpenPage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    weapons()->SetWeaponLevel(c.weapon, 2);
-    if (c.trial) {
-      weapons()->SetWeaponNotToOwn(c.weapon);
-      weapons()->SetWeaponIsTryOrNot(c.weapon, true);
-    }
+    weapons()->SetWeaponLevel(c.weapon, c.held == Held::AtTop ? 12 : 2);
+    if (c.held == Held::Trial || c.held == Held::NotOwned) weapons()->SetWeaponNotToOwn(c.weapon);
+    if (c.held == Held::Trial) weapons()->SetWeaponIsTryOrNot(c.weapon, true);
     SetSalesLeft(c.saleLeft);
     SetBalances(c.coins, c.gems);
     page->CloseCoin();
@@ -127,7 +133,7 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
     if (c.weapon == 1 && c.level == 3) {
       EXPECT_EQ(neighbours->HasEvent("Coin_Use_Way_WeaponLevelUp 300"), !c.guide);
     }
-    if (c.trial) {
+    if (c.held == Held::Trial || c.held == Held::NotOwned) {
       weapons()->SetWeaponIsTryOrNot(c.weapon, false);
       weapons()->SetWeaponToOwn(c.weapon);
     }
@@ -320,10 +326,16 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
   EXPECT_EQ(SmileEffect(page), nullptr);
   Step(10);
   EXPECT_NE(SmileEffect(page), nullptr);
-  // Transformed already: a second click charges nothing.
-  SetCards(50);
-  page->ClickHuanHuaButton();
-  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 50);
+  // Nothing is charged for a weapon transformed already (1) or not owned (2).
+  weapons()->SetWeaponNotToOwn(2);
+  for (const int id : {1, 2}) {
+    SCOPED_TRACE(id);
+    SetCards(50);
+    page->currentWeaponId = id;
+    page->ClickHuanHuaButton();
+    EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 50);
+  }
+  EXPECT_FALSE(weapons()->GetWeaponByWeaponId(2)->isHuanHua);
 }
 
 TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoesNot) {
@@ -474,6 +486,71 @@ TEST_F(WeaponSaleTest, TheSecondWeaponBannerWaitsForTheFirstWeaponOwnedOutright)
   page->CloseObjDORUDIDI();
   page->BuyDorudidiSuccessCallBack();
   EXPECT_TRUE(page->ObjDORUDIDI->activeSelf());
+}
+
+// ClickControl: the banner's control whose button calls `name`, pressed.
+bool ClickControl(engine::GameObject* banner, std::string_view name) {
+  for (MyButton* button : banner->GetComponentsInChildren<MyButton>(true)) {
+    if (button->onClickName != name) continue;
+    button->SendMessage();
+    return true;
+  }
+  return false;
+}
+
+TEST_F(WeaponSaleTest, EachSaleBannerReplacesTheLastAndItsCloseControlReachesThePage) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 2;
+  engine::Transform* banners = page->SaleBannerParent.Get();
+  ASSERT_NE(banners, nullptr);
+  const int before = banners->childCount();
+  struct Opening {
+    const char* name;
+    std::function<void()> open;
+    std::function<bool(engine::GameObject*)> sells;
+  };
+  const Opening openings[] = {
+      {"weapon sale", [page] { page->ShowWeaponSaleBannerFromID(2); },
+       [](engine::GameObject* b) { return b->GetComponent<ZorvMarketWeaponSaleItem>() != nullptr; }},
+      {"outfit sale", [page] { page->ShowPandaRefreshBanner(); },
+       [](engine::GameObject* b) { return b->GetComponent<ZorvMarketSaleItem>() != nullptr && b->name() == "Sale_Panda"; }},
+      {"month card", [page] { page->ShowYueKaBanner(); }, [](engine::GameObject* b) { return b->GetComponent<ZorvMarketVipCardItem>() != nullptr; }},
+  };
+  for (const Opening& o : openings) {
+    SCOPED_TRACE(o.name);
+    o.open();
+    o.open();
+    Step();
+    EXPECT_EQ(banners->childCount(), before + 1) << "one banner, the last opened";
+    ASSERT_TRUE(page->GobjWeaponSale);
+    EXPECT_EQ(page->GobjWeaponSale->transform()->parent(), banners);
+    EXPECT_TRUE(o.sells(page->GobjWeaponSale.Get()));
+  }
+  // The weapon sale banner's close control closes it through the page.
+  page->ShowWeaponSaleBannerFromID(2);
+  ASSERT_TRUE(page->GobjWeaponSale);
+  engine::GameObject* sale = page->GobjWeaponSale.Get();
+  ASSERT_TRUE(ClickControl(sale, "CloseTempConfirmBuyWindows"));
+  EXPECT_FALSE(sale->activeSelf()) << "hidden by the page at once";
+  Step();
+  EXPECT_EQ(banners->childCount(), before);
+  // The page's own closes are reachable by name.
+  page->ShowDoRudIdi();
+  page->ShowWeaponSaleBannerFromID(2);
+  page->gameObject()->SendMessage("CloseObjDORUDIDI");
+  page->gameObject()->SendMessage("CloseGobjWeaponSale");
+  EXPECT_FALSE(page->ObjDORUDIDI->activeSelf());
+  EXPECT_FALSE(page->GobjWeaponSale->activeSelf());
+  // The weapon-3 banner is reused; its cancel control still reaches the page the second time.
+  for (int shown = 0; shown < 2; ++shown) {
+    page->ShowDoRudIdi();
+    ASSERT_TRUE(page->ObjDORUDIDI->activeSelf());
+    auto* weaponSale = page->ObjDORUDIDI->GetComponent<ZorvMarketWeaponTry>();
+    ASSERT_NE(weaponSale, nullptr);
+    EXPECT_TRUE(weaponSale->CloseWindowsCallBack) << "armed on showing " << shown;
+    ASSERT_TRUE(ClickControl(page->ObjDORUDIDI.Get(), "CloseSale"));
+    EXPECT_FALSE(page->ObjDORUDIDI->activeSelf());
+  }
 }
 
 // The shortages go to the real buy-coins panel and the billing service's gem shortfall.

@@ -15,7 +15,9 @@
 #include "engine/time/Loop.h"
 #include "rewards/ZorvRewardService.h"
 #include "ui/controls/MyButton.h"
+#include "engine/widgets/Label.h"
 #include "weapons/page/WeaponPageKit.h"
+#include "weapons/page/WeaponPageWidgets.h"
 #include "weapons/page/WeaponUiController.h"
 
 using namespace weapon_page;
@@ -56,24 +58,27 @@ bool ReportWeaponActions() {
   for (const auto& [reward, count] : {std::pair<std::string, int>{"q000", 5000}, {"q001", 100}, {"CardHuanHua", 50}, {code, 1}}) {
     rewards->CollectRewardPure(reward, count);
   }
-  auto balances = [&] {
-    char text[160];
-    std::snprintf(text, sizeof text, "%d coins, %d gems, %d cards; weapon %d equipped; bonus %.2f", user->GetCoinCount(),
-                  user->GetDiamondCount(), user->GetHuanHuaCardCount(), weapons->GetDefaultWeaponId(),
-                  static_cast<double>(weapons->GetAllWeaponAddition()));
-    return std::string(text);
-  };
-  std::printf("zorv: weapon actions: granted 5000 coins, 100 gems, 50 cards and weapon %d (level %d): %s\n", kGranted, Level(kGranted),
-              balances().c_str());
-
   auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
   engine::Loop::Run(2, kFrame);
+  // The total multiplier of weapon, equipment and character as the page's label shows it.
+  auto shownTotal = [page]() -> std::string {
+    const WeaponBgController* bg = page->weaponBgController.Get();
+    return bg != nullptr && bg->totalWeaponMultiple ? bg->totalWeaponMultiple->text() : "not shown";
+  };
+  auto balances = [&] {
+    char text[200];
+    std::snprintf(text, sizeof text, "%d coins, %d gems, %d cards; weapon %d equipped; total multiplier %s", user->GetCoinCount(),
+                  user->GetDiamondCount(), user->GetHuanHuaCardCount(), weapons->GetDefaultWeaponId(), shownTotal().c_str());
+    return std::string(text);
+  };
   if (!page->weaponManager) {
     std::printf("zorv: weapon actions: the page could not be built\n");
     ran = false;
   } else {
     page->ShowWeaponManager();
     bool free = Settled();
+    std::printf("zorv: weapon actions: granted 5000 coins, 100 gems, 50 cards and weapon %d (level %d), the page opened: %s\n", kGranted,
+                Level(kGranted), balances().c_str());
     auto step = [&](int weaponId, const std::function<void()>& act) {
       page->ClickWeaponCallBack(weaponId, false);
       engine::Loop::Run(2, kFrame);

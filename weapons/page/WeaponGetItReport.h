@@ -2,7 +2,7 @@
 // its own at a fixed moment: coins, gems, transformation cards and a level-7 weapon come through
 // the grant; the page then equips that weapon, enhances it, gets a coin weapon by its get-way
 // row and transforms it. Each step prints one line with the levels, balances, the equipped
-// weapon and the weapons' score bonus; every step must end with the buttons free.
+// weapon and the total multiplier as the page shows it; every step must end with the buttons free.
 //
 // Example:
 //   ran = ReportWeaponActions() && ran;

@@ -7,6 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/Object.h"
 #include "rewards/RewardNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -54,7 +55,8 @@ class WeaponGetItTest : public WeaponPageTest {
       ZorvServiceFactory::DestoryServiceFactory();
       MyButton::SetIsFreeze(false);
     } else {
-      std::string rows = PageRow(0, 0, 1, 12) + PageRow(3, 4, 2, 12) + PageRow(202, 4, 2, 12) + PageRow(kShown, 1, 4, 12);
+      std::string rows = PageRow(0, 0, 1, 12) + PageRow(3, 4, 2, 12) + PageRow(202, 4, 2, 12) + PageRow(kShown, 1, 4, 12) +
+                         PageRow(53, 1, 2, 12) + PageRow(307, 1, 2, 12);
       for (int id : weapon_page::kBrokenPieces) rows += PageRow(id, 1, 2, 12);
       UseWeapons(rows);
     }
@@ -78,7 +80,7 @@ class WeaponGetItTest : public WeaponPageTest {
   static int Ads(int id) { return weapon_page::Statistics()->GetWatchADItemTimes(std::to_string(id)); }
   bool Owned(int id) { return weapons()->GetWeaponByWeaponId(id)->isOwned; }
   int AdsStarted() const { return static_cast<int>(std::count(getIt->events.begin(), getIt->events.end(), "WatchAD_GetWeapon 0")); }
-  bool Closed() const { return getIt->HasEvent("Weapon_Click_Buy " + std::to_string(kShown) + " coin"); }
+  bool Closed(int id = kShown) const { return getIt->HasEvent("Weapon_Click_Buy " + std::to_string(id) + " coin"); }
   static std::string Toast(GetItToast toast, int value = 0, std::string_view cost = {}) { return GetItToastText(toast, value, cost, false); }
 
   GetItNeighbours* getIt = nullptr;
@@ -98,6 +100,7 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
     std::string toast;
     std::string offer;
     bool closed;  // the closing steps ran on the click
+    int weapon = kShown;
   };
   auto none = [] {};
   const Case cases[] = {
@@ -111,6 +114,14 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
        false, 0, false, Toast(GetItToast::AttackShort, 4), "", false},
       {"ATKWatchADLOGDAY at 2: one ad a day", WayRow("x", "buy", "ATKWatchADLOGDAY", 2), none, false, 1, true, "", "", false},
       {"Shop, paying", WayRow("Shop", "buy", "x", 0), [this] { getIt->pay = true; }, false, 0, false, Toast(GetItToast::InSale), "", true},
+      {"Shop, paying, weapon 3: its banner", WayRow("Shop", "buy", "x", 0), [this] { getIt->pay = true; }, false, 0, false, "", "ShowDoRudIdi",
+       true, 3},
+      {"Shop, paying, weapon 202 after weapon 3: its banner", WayRow("Shop", "buy", "x", 0),
+       [this] {
+         getIt->pay = true;
+         weapon_page::Weapons()->SetWeaponToOwn(3);
+       },
+       false, 0, false, "", "ShowPika", true, 202},
       {"sale, no paying", WayRow("sale", "buy", "x", 0), none, false, 0, false, Toast(GetItToast::InEvent), "", true},
       {"event", WayRow("event", "buy", "x", 0), none, false, 0, false, Toast(GetItToast::InEvent), "", true},
       {"ClollectWeapon complete: one ad", WayRow("ClollectWeapon", "buy", "green", 2),
@@ -137,6 +148,10 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
       {"LeiJiEventTimes reached: one ad", WayRow("LeiJiEventTimes", "buy", "x", 1),
        [] { weapon_page::Statistics()->AddJoinEventNewTimes(); }, false, 1, true, "", "", false},
       {"Meiyuan", WayRow("Meiyuan", "buy", "q002", 6), none, false, 0, false, "", "ShowWeaponSaleBannerFromID", false},
+      {"Meiyuan, weapon 53: its outfit sale", WayRow("Meiyuan", "buy", "q002", 6), none, false, 0, false, "", "ShowPandaRefreshBanner", false,
+       53},
+      {"Meiyuan, weapon 307: its outfit sale", WayRow("Meiyuan", "buy", "q002", 6), none, false, 0, false, "",
+       "ShowXinshouMaoZhuaRefreshBanner", false, 307},
       {"MaxTravel reached", WayRow("MaxTravel", "buy", "x", 100), [] { weapon_page::Statistics()->SetMaxTravel(100); }, true, 0, true, "", "",
        true},
       {"MaxTravel short", WayRow("MaxTravel", "buy", "x", 100), none, false, 0, false, Toast(GetItToast::TravelShort, 100), "", false},
@@ -144,6 +159,8 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
       {"ShiMing at 3: one ad adds 2", WayRow("x", "buy", "ShiMing", 3), [] { weapon_page::Statistics()->SetAccountIsRealName(true); }, false,
        1, true, "", "", false},
       {"YueKa without the card", WayRow("YueKa", "buy", "x", 0), none, false, 0, false, "", "ShowYueKaBanner", false},
+      {"YueKa with the card", WayRow("YueKa", "buy", "x", 0),
+       [] { dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User())->SetUserHaveVipCard(true); }, true, 0, true, "", "", true},
       {"DailyMission", WayRow("DailyMission", "buy", "x", 0), none, false, 0, false, "", "ShowDailyCoffee", false},
       {"goldcitymode: the toast, then a way with no row", WayRow("x", "buy", "goldcitymode", 12), none, false, 0, false,
        Toast(GetItToast::GoldCity, 12), "", true},
@@ -153,17 +170,18 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WeaponUiController* page = OpenPage();
-    SetWay(kShown, c.way);
+    SetWay(c.weapon, c.way);
+    page->currentWeaponId = c.weapon;
     c.prepare();
     page->ClickGetItButton();
-    EXPECT_EQ(Owned(kShown), c.ownedAtOnce);
+    EXPECT_EQ(Owned(c.weapon), c.ownedAtOnce);
     EXPECT_EQ(AdsStarted(), c.adsAtOnce ? 1 : 0);
-    EXPECT_EQ(Closed(), c.closed);
+    EXPECT_EQ(Closed(c.weapon), c.closed);
     EXPECT_EQ(getIt->offers.empty() ? "" : getIt->offers.front(), c.offer);
     EXPECT_EQ(getIt->toasts.empty() ? "" : getIt->toasts.back(), c.toast);
     // The ad (0.5 s), the repeated click (0.2 s, 1.2 s more after the daily slide), the gain.
     Step(60 * 6);
-    EXPECT_EQ(Owned(kShown), c.ownedAfterAds);
+    EXPECT_EQ(Owned(c.weapon), c.ownedAfterAds);
     EXPECT_EQ(AdsStarted(), c.adsAtOnce);
     EXPECT_FALSE(MyButton::isFreeze());
   }
@@ -358,6 +376,17 @@ TEST_F(WeaponGetItTest, ArabicToastsRunTheirPartsTheOtherWay) {
       << "no Arabic form";
   EXPECT_NE(GetItToastText(GetItToast::EventTotalShort, 5, "", true), GetItToastText(GetItToast::EventTotalShort, 5, "", false));
   EXPECT_NE(GetItToastText(GetItToast::CollectShort, 2, "green", false).find("\n"), std::string::npos);
+  // Every text the toasts are made of has an Arabic text of its own (a missing key reads as the
+  // key in both).
+  for (std::string_view key :
+       {"UNLOCK_MISSION_MURAMASA_PopupTips", "No_unlock_system", "UNLOCKATMAXATK", "DAYU", "GET_IT", "UNLOCK_BUY", "GOLDCITY", "UNLOCKATSALE",
+        "Equipement_UnlockTypeTips_EVENT", "ZorvCommonPopup_PopupTips_TotalUnlock", "Unit_Weapon", "ZorvCommonPopup_PopupTips_WEAPON_white",
+        "ZorvCommonPopup_PopupTips_WEAPON_green", "ZorvCommonPopup_PopupTips_WEAPON_blue", "ZorvCommonPopup_PopupTips_WEAPON_purple",
+        "ZorvCommonPopup_PopupTips_WEAPON_gold", "ZorvCommonPopup_PopupTips_ColourWeapon", "ZorvCommonPopup_PopupTips_UnknowMisson",
+        "ZorvCommonPopup_PopupTips_TotalAdTimes", "Unit_Times", "ZorvCommonPopup_PopupTips_TotalEvents", "Equipement_UnlockTypeTips_TRAVELED",
+        "UNLOCK", "ZorvCommonPopup_SimplePopup_TodayFinsh"}) {
+    EXPECT_NE(weapon_page::Data()->GetLanguage(key, "Arabic"), weapon_page::Data()->GetLanguage(key, "English")) << key;
+  }
 }
 
 }  // namespace

@@ -82,20 +82,36 @@ void WeaponUiController::PayFail(const std::string& /*payType*/) {
 // ---- The two weapon banners ----
 
 namespace {
-void SetUpWeaponBanner(engine::GameObject* banner, WeaponUiController* page, std::function<void()> bought) {
+using BannerClose = void (WeaponUiController::*)();
+
+// ClosingCalls: what a banner's close control reaches on the page: the page's own close of that
+// banner, then the back button's way home.
+std::function<void()> ClosingCalls(WeaponUiController* page, BannerClose close) {
+  engine::Ref<WeaponUiController> self = page;
+  return [self, close] {
+    if (!self) return;
+    (self.Get()->*close)();
+    self->SetAndroidBackBthReturnHome();
+  };
+}
+
+// ArmWeaponBannerClose: the weapon sale runs its close callback once, so a banner shown again
+// is given it again.
+void ArmWeaponBannerClose(engine::GameObject* banner, WeaponUiController* page, BannerClose close) {
+  if (auto* sale = banner != nullptr ? banner->GetComponent<ZorvMarketWeaponTry>() : nullptr) sale->CloseWindowsCallBack = ClosingCalls(page, close);
+}
+
+void SetUpWeaponBanner(engine::GameObject* banner, WeaponUiController* page, std::function<void()> bought, BannerClose close) {
   auto* sale = banner->GetComponent<ZorvMarketWeaponTry>();
   if (sale == nullptr) {
     engine::Log::Warning("weapon page: the banner " + banner->name() + " has no weapon sale; it sells nothing");
     return;
   }
-  engine::Ref<WeaponUiController> self = page;
   sale->SetCanCelAndHidePanel(true);
   sale->ChoseObjBuyButtonFun(true);
   sale->SetisInShop(false);
   sale->CloseRewardCallBack = std::move(bought);
-  sale->CloseWindowsCallBack = [self] {
-    if (self) self->SetAndroidBackBthReturnHome();
-  };
+  ArmWeaponBannerClose(banner, page, close);
   sale->Call4Init();
 }
 }  // namespace
@@ -110,7 +126,9 @@ void WeaponUiController::ShowDoRudIdi() {
     engine::Ref<WeaponUiController> self = this;
     if (ObjDORUDIDI) SetUpWeaponBanner(ObjDORUDIDI.Get(), this, [self] {
         if (self) self->BuyDorudidiSuccessCallBack();
-      });
+      }, &WeaponUiController::CloseObjDORUDIDI);
+  } else {
+    ArmWeaponBannerClose(ObjDORUDIDI.Get(), this, &WeaponUiController::CloseObjDORUDIDI);
   }
   SetActive(ObjDORUDIDI.Get(), true);
   WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
@@ -125,6 +143,7 @@ void WeaponUiController::ShowPika() {
   const Weapon* first = Weapons()->GetWeaponByWeaponId(DorudIdiID);
   if (first == nullptr || !first->isOwned || first->isTry) return;
   if (ObjPika) {
+    ArmWeaponBannerClose(ObjPika.Get(), this, &WeaponUiController::CloseObjPika);
     SetActive(ObjPika.Get(), true);
     return;
   }
@@ -133,7 +152,7 @@ void WeaponUiController::ShowPika() {
   engine::Ref<WeaponUiController> self = this;
   SetUpWeaponBanner(ObjPika.Get(), this, [self] {
     if (self) self->BuyPiKaSuccessCallBack();
-  });
+  }, &WeaponUiController::CloseObjPika);
   SetActive(ObjPika.Get(), true);
 }
 
@@ -181,9 +200,7 @@ void WeaponUiController::ShowWeaponSaleBannerFromID(int WeaponID) {
     item->IniteWeaponItem(*row, true, [self] {
       if (self) self->WatchADGetWeaponAndCatchIT();
     }, nullptr, true);
-    item->SetCloseWindows([self] {
-      if (self) self->SetAndroidBackBthReturnHome();
-    });
+    item->SetCloseWindows(ClosingCalls(this, &WeaponUiController::CloseGobjWeaponSale));
     item->ShowWindows(true);
   }
 }
@@ -204,9 +221,7 @@ void WeaponUiController::ShowClothSaleBanner(const std::string& ClothSaleID) {
     item->IniteSaleItem(*row, true, [self] {
       if (self) self->WatchADGetWeaponAndCatchIT();
     }, nullptr, true, false);
-    item->SetCloseWindowCallBack([self] {
-      if (self) self->SetAndroidBackBthReturnHome();
-    });
+    item->SetCloseWindowCallBack(ClosingCalls(this, &WeaponUiController::CloseGobjWeaponSale));
     item->ShowWindows(true);
   }
 }

@@ -46,6 +46,9 @@ void WeaponUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(WeaponUiController, TryTimeUpCallBack));
   table.Add(ZORV_MESSAGE(WeaponUiController, ShowWeaponMutiPleInfoTips));
   table.Add(ZORV_MESSAGE(WeaponUiController, ShowTotalMutiPleDetail));
+  table.Add(ZORV_MESSAGE(WeaponUiController, CloseObjDORUDIDI));
+  table.Add(ZORV_MESSAGE(WeaponUiController, CloseObjPika));
+  table.Add(ZORV_MESSAGE(WeaponUiController, CloseGobjWeaponSale));
 }
 
 void WeaponUIManager::Messages(engine::MessageTable& table) {
