@@ -10,6 +10,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
@@ -74,6 +75,26 @@ class HomeSceneWiringTest : public engine::EngineTest {
   engine::GameObject* home_ = nullptr;
   std::vector<std::uint64_t> observers_;
 };
+
+// Every button of the home page, shown or not, names a handler its target has: a misspelt click
+// name or a target without the component would make a press do nothing.
+TEST_F(HomeSceneWiringTest, EveryHomeButtonsTargetHandlesItsClick) {
+  const engine::GameObject* root = engine::GameObject::Find("UIRoot_Home");
+  ASSERT_NE(root, nullptr);
+  const std::vector<MyButton*> buttons = root->GetComponentsInChildren<MyButton>(true);
+  EXPECT_GT(buttons.size(), 40u);
+  for (const MyButton* button : buttons) {
+    const std::string name = button->gameObject()->name();
+    ASSERT_TRUE(button->target) << name << " has no target";
+    const engine::MessageName click(button->onClickName);
+    bool handled = false;
+    for (int i = 0; i < button->target->componentCount() && !handled; ++i) {
+      const engine::MessageTable* table = button->target->GetComponentAtIndex(i)->messageTable();
+      handled = table != nullptr && table->Find(click) != nullptr;
+    }
+    EXPECT_TRUE(handled) << name << ": " << button->target->name() << " has no " << button->onClickName;
+  }
+}
 
 TEST_F(HomeSceneWiringTest, EveryHomeHintPressReachesItsClick) {
   struct Hint {
