@@ -25,6 +25,8 @@
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/model/MgrCombineSkin.h"
+#include "visuals/model/ZorvModeCompounder.h"
 
 namespace {
 
@@ -205,6 +207,36 @@ TEST_F(HomeSceneWiringTest, ADragOverTheHeroineTurnsHerModelAndTheJokerWearsASki
   EXPECT_TRUE(skins->m_render);
   monster->gameObject()->SetActive(true);
   EXPECT_GE(skins->lastIndex, 0);
+}
+
+// The stage's holder wakes with the preload and the model compounder builds her on its model
+// node (child 0 of child 3); a page that hides her and goes home shows her again, and a rebuild
+// for a changed character takes the home's own framework.
+TEST_F(HomeSceneWiringTest, TheHolderCarriesTheBuiltHeroineThroughAPageAndBack) {
+  const engine::GameObject* stage = engine::GameObject::Find("Momo/Player");
+  ASSERT_NE(stage, nullptr);
+  ASSERT_NE(UiPlayer::sharedPlayer(), nullptr);
+  EXPECT_EQ(UiPlayer::sharedPlayer()->gameObject(), stage);
+  engine::Transform* anchor = stage->transform()->GetChild(3);
+  ASSERT_EQ(anchor->childCount(), 1);
+  engine::Transform* node = anchor->GetChild(0);
+  const auto builtModel = [node] {
+    return node->childCount() == 1 && node->GetChild(0)->gameObject()->name() == "CharacterFramework0" &&
+           node->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>() != nullptr;
+  };
+  EXPECT_TRUE(builtModel()) << "no heroine was built on the stage";
+
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  center->PostNotification(nullptr, Names::ZORV_HIDE_PLAYER_MODEL);
+  EXPECT_FALSE(anchor->gameObject()->activeSelf());
+  center->PostNotification(nullptr, Names::ZORV_HOME_UI_SHOW);
+  center->PostNotification(nullptr, Names::ZORV_HOME_PLAYER_REFRESH);
+  EXPECT_TRUE(anchor->gameObject()->activeInHierarchy()) << "the way back left her hidden";
+  EXPECT_TRUE(builtModel());
+
+  ZorvModeCompounder::sharedModeCompounder()->lastCharacterId = -1;
+  center->PostNotification(nullptr, Names::ZORV_HOME_PLAYER_REFRESH);
+  EXPECT_TRUE(builtModel()) << "the home framework template is missing";
 }
 
 TEST_F(HomeSceneWiringTest, TheThunderWatchesTheHomePagesManager) {
