@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "server/account/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"
@@ -35,6 +38,9 @@ using Names = ZorVNotificationConstant;
 class HomeSceneWiringTest : public engine::EngineTest {
  protected:
   void SetUp() override {
+    // The launch's channel sign-in installs the simulated device before the home opens; the
+    // real-name entry asks it on every showing.
+    previousPlugin_ = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
     engine::SceneFiles::Use();
     ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
     Step();
@@ -58,6 +64,7 @@ class HomeSceneWiringTest : public engine::EngineTest {
   }
   void TearDown() override {
     for (std::uint64_t id : observers_) NotificationCenter::DefaultCenter()->RemoveObserver(id);
+    engine::PluginBridge::Use(previousPlugin_);
   }
 
   // Press: the button at `path` sends its click, as a finished touch on it would.
@@ -76,6 +83,7 @@ class HomeSceneWiringTest : public engine::EngineTest {
  private:
   engine::GameObject* home_ = nullptr;
   std::vector<std::uint64_t> observers_;
+  std::shared_ptr<engine::PluginBridge::Plugin> previousPlugin_;
 };
 
 // Every button of the home page, shown or not, names a handler its target has: a misspelt click
