@@ -1,12 +1,14 @@
 // NewbieGuideService: the game's INewbieGuideService (core/services/): which numbered guides count
-// as done, in the least form the road needs so far: flags kept in memory for the life of the
-// service, and the guides' steps as the locator hands them over. Keeping the flags in the save
-// store, and walking the steps, come with the guide subsystem.
+// as done, and which guide is under way at which step. The current guide and step live in the
+// save store ("KG_INDEX", "KG_STEP", written unflushed, so they reach disk with the next flush);
+// a fresh install starts at guide 0 when the factory's introduction switch is on, else at -1 (no
+// guide). The done flags are still kept in memory for the life of the service, and the steps are
+// kept as the locator hands them over; walking them comes with the guide overlay.
 //
 // Example:
 //   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
-//   if (!guides->IsGuideOccured(0)) ShowIntroduction();
-//   guides->BanGuideOccurrence(10012);                      // done, never shown
+//   if (!guides->IsGuideOccured(8)) guides->SetGuideIndex(8);   // the fever guide, at its step 0
+//   if (guides->GetGuideIndex() == -1) PlayFreely();
 #pragma once
 
 #include <string>
@@ -19,6 +21,9 @@
 
 class NewbieGuideService : public INewbieGuideService {
  public:
+  static constexpr std::string_view kIndexKey = "KG_INDEX";
+  static constexpr std::string_view kStepKey = "KG_STEP";
+
   bool IsGuideOccured(int guideIndex) override { return occurred.count(guideIndex) != 0; }
   void BanGuideOccurrence(int guideIndex) override { occurred.insert(guideIndex); }
   void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
@@ -27,7 +32,26 @@ class NewbieGuideService : public INewbieGuideService {
     ignoreInputs = std::move(ignoredInputs);
   }
 
+  // GetGuideIndex: the stored current guide; with none stored, the start (0 with the introduction
+  // switch on, else -1) is stored and answered.
+  int GetGuideIndex() override;
+  // SetGuideIndex: makes guide `index` (-1: none) current at its step 0.
+  void SetGuideIndex(int index) override;
+  // GetGuideStep: the stored current step, 0 when never stored.
+  int GetGuideStep() const;
+  // SetGuideStep: stores the step and starts its conversation over (-1 when it has none).
+  void SetGuideStep(int step);
+  int GetConversationIndex() const { return conversationIndex; }
+  // GetIsFormGuide: whether this process has been at guide 0 (a run started from the first guide).
+  bool GetIsFormGuide() const { return isStartFormGuide; }
+
   std::unordered_set<int> occurred;
   std::vector<std::vector<NewbieGuideStepData>> guideDatas;
   std::vector<std::string> ignoreInputs;
+
+ private:
+  const NewbieGuideStepData* StepOf(int guide, int step) const;
+
+  bool isStartFormGuide = false;
+  int conversationIndex = -1;
 };

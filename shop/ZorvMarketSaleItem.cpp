@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/WidgetTween.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -20,13 +21,14 @@ void ZorvMarketSaleItem::DescribeFields(engine::Fields<ZorvMarketSaleItem>& fiel
       .Add("GobjClickBth", &ZorvMarketSaleItem::GobjClickBth)
       .Add("GobjGotBth", &ZorvMarketSaleItem::GobjGotBth)
       .Add("GobjWindows", &ZorvMarketSaleItem::GobjWindows)
-      .Add("GobjPartical", &ZorvMarketSaleItem::GobjPartical);
+      .Add("GobjPartical", &ZorvMarketSaleItem::GobjPartical)
+      .Add("TanTanTan", &ZorvMarketSaleItem::TanTanTan);
 }
 
 void ZorvMarketSaleItem::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvMarketSaleItem, BuyItem));
   table.Add(ZORV_MESSAGE(ZorvMarketSaleItem, ClickBth2));
-  table.Add(ZORV_MESSAGE(ZorvMarketSaleItem, CloseWindows));
+  table.Add(ZORV_MESSAGE(ZorvMarketSaleItem, CloseTempConfirmBuyWindows));
   table.Add(ZORV_MESSAGE(ZorvMarketSaleItem, Show_SuitWindow));
 }
 
@@ -42,7 +44,7 @@ std::string ZorvMarketSaleItem::ProductOf(const ZorvMarketSaleData& pack) {
 }
 
 void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWindow, std::function<void()> _paysuccess,
-                                       std::function<void()> _payfail, bool /*isTanTan*/, bool /*isSale*/) {
+                                       std::function<void()> _payfail, bool isTanTan, bool /*isSale*/) {
   state_ = std::make_shared<PurchaseState>();
   self_ = this;
   state_->SaleID = pack.SaleID;
@@ -61,6 +63,19 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   bool owned = pack.costType != "free" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(pack.SaleID);
   SetActive(GobjClickBth, !owned);
   SetActive(GobjGotBth, owned);
+  PopUp(isTanTan);
+}
+
+void ZorvMarketSaleItem::PopUp(bool isTanTan) {
+  if (!TanTanTan) return;
+  // The template's tween may have run already (a banner set up again): a pop-up starts it over,
+  // anything else shows the pack at its full size.
+  if (isTanTan) {
+    TanTanTan->Restart(TanTanTan->duration);
+  } else {
+    TanTanTan->Sample(1.0f);
+    TanTanTan->SetEnabled(false);
+  }
 }
 
 void ZorvMarketSaleItem::SetPatLayer(bool _isMarket, bool /*_isSale*/) {
@@ -80,9 +95,10 @@ void ZorvMarketSaleItem::ClickBth2() {
   if (Bth2FuncTion) Bth2FuncTion();
 }
 
-void ZorvMarketSaleItem::CloseWindows() {
+void ZorvMarketSaleItem::CloseTempConfirmBuyWindows() {
   if (CloseWindowCallBack) CloseWindowCallBack();
   if (state_->isWindow) engine::Object::Destroy(gameObject());
+  else SetActive(GobjWindows, false);
 }
 
 void ZorvMarketSaleItem::Granted(const std::shared_ptr<PurchaseState>& state) {

@@ -4,6 +4,8 @@
 // reward page, which grants them; the opener's success runs when that page closes, once per
 // fill. A short balance opens the coin or gem sale pop-up instead; a failed payment runs the
 // opener's failure once. As with the weapon banner, the purchase state outlives the display.
+// A pack opened as a pop-up (`isTanTan`) grows in with the template's scale tween (`TanTanTan`);
+// otherwise it shows at its full size at once.
 //
 // Example:
 //   cell->IniteSaleItem(*pack, false, [this] { Refresh(); }, nullptr, true, false);
@@ -21,6 +23,7 @@
 
 namespace engine {
 class GameObject;
+class WidgetTweenScale;
 }  // namespace engine
 struct ZorvMarketSaleData;
 
@@ -55,7 +58,8 @@ class ZorvMarketSaleItem : public engine::ComponentOf<ZorvMarketSaleItem, ItemBa
   // Button handlers.
   void BuyItem();
   void ClickBth2();
-  void CloseWindows();
+  // CloseTempConfirmBuyWindows: runs the close callback; a window is destroyed, a banner hides its body.
+  void CloseTempConfirmBuyWindows();
 
   const PurchaseState& state() const { return *state_; }
 
@@ -63,10 +67,12 @@ class ZorvMarketSaleItem : public engine::ComponentOf<ZorvMarketSaleItem, ItemBa
   engine::Ref<engine::GameObject> GobjGotBth;
   engine::Ref<engine::GameObject> GobjWindows;
   engine::Ref<engine::GameObject> GobjPartical;
+  engine::Ref<engine::WidgetTweenScale> TanTanTan;
   std::function<void()> Bth2FuncTion;
   std::function<void()> CloseWindowCallBack;
 
  private:
+  void PopUp(bool isTanTan);
   static void Granted(const std::shared_ptr<PurchaseState>& state);
   std::shared_ptr<PurchaseState> state_ = std::make_shared<PurchaseState>();
   engine::Ref<ZorvMarketSaleItem> self_;

@@ -34,9 +34,10 @@ class INewbieGuideService {
   virtual bool IsGuideOccured(int guideIndex) = 0;
   // BanGuideOccurrence: the guide counts as done from now on.
   virtual void BanGuideOccurrence(int guideIndex) = 0;
-  // GetGuideIndex: the current guide step, 0 when none is under way.
+  // GetGuideIndex: the guide under way, -1 when none (the game's service starts a fresh install at
+  // guide 0); this neutral default answers 0.
   virtual int GetGuideIndex() { return 0; }
-  // SetGuideIndex: the current guide step; -1 ends the guides under way.
+  // SetGuideIndex: makes the guide current at its first step; -1 ends the guide under way.
   virtual void SetGuideIndex(int /*index*/) {}
   // SetFreeCoinGuidePlayTime: the free-coin guide's play time: while guide 10200 has not occurred
   // and guide 10201 has, guide 10204 counts as occurred.
