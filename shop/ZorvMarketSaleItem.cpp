@@ -67,15 +67,7 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
 }
 
 void ZorvMarketSaleItem::PopUp(bool isTanTan) {
-  if (!TanTanTan) return;
-  // The template's tween may have run already (a banner set up again): a pop-up starts it over,
-  // anything else shows the pack at its full size.
-  if (isTanTan) {
-    TanTanTan->Restart(TanTanTan->duration);
-  } else {
-    TanTanTan->Sample(1.0f);
-    TanTanTan->SetEnabled(false);
-  }
+  if (TanTanTan) TanTanTan->RestartOrSettle(isTanTan);
 }
 
 void ZorvMarketSaleItem::SetPatLayer(bool _isMarket, bool /*_isSale*/) {

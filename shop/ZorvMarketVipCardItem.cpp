@@ -46,15 +46,7 @@ void ZorvMarketVipCardItem::IniteSaleItem(const ZorvMarketVipSaleData& data, boo
   SetActive(GobjHidePanel, isInHome);
   SetItemBuyBtn();
   if (isInHome) ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
-  if (!TanTanTan) return;
-  // The template's tween may have run already (a banner set up again): a pop-up starts it over,
-  // anything else shows the window at its full size.
-  if (isTanTan) {
-    TanTanTan->Restart(TanTanTan->duration);
-  } else {
-    TanTanTan->Sample(1.0f);
-    TanTanTan->SetEnabled(false);
-  }
+  if (TanTanTan) TanTanTan->RestartOrSettle(isTanTan);
 }
 
 void ZorvMarketVipCardItem::SetItemBuyBtn() {

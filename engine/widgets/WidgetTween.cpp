@@ -63,6 +63,15 @@ void WidgetTween::Restart(float newDuration) {
   SetEnabled(true);
 }
 
+void WidgetTween::RestartOrSettle(bool restart) {
+  if (restart) {
+    Restart(duration);
+    return;
+  }
+  Sample(1.0f);
+  SetEnabled(false);
+}
+
 void WidgetTween::Update() {
   float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (delayLeft_ < 0.0f) delayLeft_ = delay;

@@ -64,6 +64,9 @@ class WidgetTween : public ComponentOf<WidgetTween> {
   void Update() override;
   // Restart: from the start, forward, over `newDuration` (0 or less: at the end at once).
   void Restart(float newDuration);
+  // RestartOrSettle: a tween that may have run already (a window set up again) starts over when
+  // `restart`, and otherwise stands at its end, stopped.
+  void RestartOrSettle(bool restart);
 
  protected:
   // Apply: sets the property for an eased progress (which may overshoot 0..1).
