@@ -6,10 +6,12 @@
 #if defined(ZORV_HAS_GPU)
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/gpu/GpuModule.h"
+#include "engine/platform/PluginBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
@@ -21,6 +23,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"
+#include "server/account/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
 #include "testing/ScenePicture.h"
@@ -64,11 +67,15 @@ class HomeScenePictureTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     if (!engine::gpu::GpuModule::StartOffscreen(kHomeShotWidth, kHomeShotHeight)) GTEST_SKIP() << "no offscreen OpenGL here";
+    // As after the launch's channel sign-in: the real-name entry's marker comes from its answer.
+    previousPlugin_ = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
   }
   void TearDown() override {
+    engine::PluginBridge::Use(previousPlugin_);
     engine::gpu::GpuModule::Stop();
     engine::Screen::Reset();
   }
+  std::shared_ptr<engine::PluginBridge::Plugin> previousPlugin_;
   // Arrive: the home scene through its preload, then a second for the cover to open.
   bool Arrive() {
     engine::SceneFiles::Use();

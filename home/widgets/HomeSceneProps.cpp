@@ -39,7 +39,9 @@ void UiPlayer::CheckRedPoint() { NotificationCenter::Post(this, Names::ZORV_CHEC
 // ---- PlayRoation ----
 
 void PlayRoation::DescribeFields(engine::Fields<PlayRoation>& fields) {
-  fields.Add("speed", &PlayRoation::speed).Add("rotate_Lerp", &PlayRoation::rotate_Lerp);
+  // target: a drag surface with no model of its own (the home page's, over the stage's heroine)
+  // names the model it turns; a stage holding its model turns its first child.
+  fields.Add("target", &PlayRoation::target).Add("speed", &PlayRoation::speed).Add("rotate_Lerp", &PlayRoation::rotate_Lerp);
 }
 
 void PlayRoation::Messages(engine::MessageTable& table) {

@@ -1,5 +1,8 @@
 #include "server/user/ZorvRealNameWindows.h"
 
+#include <memory>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "core/NotificationCenter.h"
@@ -10,6 +13,7 @@
 #include "core/tables/ZorvReward.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Scene.h"
@@ -344,16 +348,27 @@ void ZorvRealNameWindows::RefreshGobjRealNameTips() {
 
 void ZorvRealNameWindows::ShowGetRealNameInfoFail(std::string message) {
   lastToast = "获取认证失败,请重试\n原因:" + message;
+  ++toasts;
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(lastToast);
 }
 
 void ZorvRealNameWindows::xiaomiCheck() {
+  // Without a device plug-in there is no store channel to ask: that is no answer, not a failed
+  // one, so the player is not told that verification failed and the marker waits hidden.
+  if (engine::PluginBridge::plugin() == nullptr) {
+    engine::Log::Info("real name: no store channel on this device; the Xiaomi real-name query is not asked", this);
+    return;
+  }
+  // One answer per query: the handler of the event that did not fire stays registered, and it
+  // must not act on a later query's answer (a failure would toast once per earlier showing).
   engine::Ref<ZorvRealNameWindows> self(this);
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self] {
-    if (self) self->RefreshGobjRealNameTips();
+  auto answered = std::make_shared<bool>(false);
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self, answered] {
+    if (!self || std::exchange(*answered, true)) return;
+    self->RefreshGobjRealNameTips();
   });
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self](const std::string& message) {
-    if (!self) return;
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self, answered](const std::string& message) {
+    if (!self || std::exchange(*answered, true)) return;
     self->ShowGetRealNameInfoFail(message);
     self->RefreshGobjRealNameTips();
   });

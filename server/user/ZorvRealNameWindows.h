@@ -9,7 +9,8 @@
 // - ZorvRealNameWindows: the real-name entry with its tips marker, shown while the reward is
 //   unpaid and no newer application is out.
 // The channel's answers come from its bridge (the simulated device answers the Xiaomi, Oppo and
-// vivo queries with an adult code; 407 and 408 mean verified). The publisher's account
+// vivo queries with an adult code; 407 and 408 mean verified). On a device with no plug-in the
+// entry asks nothing: no channel is no answer, and its marker stays hidden. The publisher's account
 // verification never answers here: its actions wait on ByteDanceSDKManager's events.
 //
 // Example:
@@ -109,7 +110,9 @@ class ZorvRealNameWindows : public engine::ComponentOf<ZorvRealNameWindows, View
   static void Messages(engine::MessageTable& table);
 
   engine::Ref<engine::GameObject> GobjRealNameTips;
+  // lastToast, toasts: the last "could not get the verification" toast and how many were shown.
   std::string lastToast;
+  int toasts = 0;
 
   void Call4Init() override;
   void Call4Show() override;

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -191,6 +193,45 @@ TEST_F(RealNameTest, TheMinorsNoticesShowTheirTextsAndTheTopUpNoticeHandsBackAnE
   ZorvFanchengmiWindow::ShowLimintChongzhi([&](std::string text) { told = text; });
   window->RealNameCallBack();
   EXPECT_EQ(told, "");
+}
+
+// The entry asks the Xiaomi channel on each showing. With no device plug-in there is no channel:
+// no toast and the marker waits hidden; a channel's failure toasts once per showing, however
+// often the entry was shown and answered before.
+TEST_F(RealNameTest, TheEntryTellsOfAFailedQueryOnlyWhenAChannelAnsweredOne) {
+  struct Failing : engine::PluginBridge::Plugin {
+    std::string Answer(std::string_view) override { return R"({"code":"fail","msg":"busy"})"; }
+  };
+  const auto simulated = std::make_shared<SimulatedChannelDevice>();
+  const auto failing = std::make_shared<Failing>();
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<engine::PluginBridge::Plugin>> showings;  // the plug-in at each showing
+    int toasts;
+    bool marker;
+  };
+  const Case cases[] = {
+      {"no plug-in", {nullptr, nullptr, nullptr}, 0, false},
+      {"a verified answer", {simulated}, 0, true},
+      {"a failed answer", {failing}, 1, true},
+      {"answers, then a failure", {simulated, simulated, simulated, failing}, 1, true},
+  };
+  for (const Case& c : cases) {
+    XiaoMiSDKManager::ResetForTesting();
+    engine::PluginBridge::Use(nullptr);
+    auto* entry = engine::GameObject::Create("RealNameEntry")->AddComponent<ZorvRealNameWindows>();
+    entry->GobjRealNameTips = engine::GameObject::Create("Marker");
+    entry->GobjRealNameTips->SetActive(false);
+    for (const auto& plugin : c.showings) {
+      engine::PluginBridge::Use(plugin);
+      entry->Call4Show();
+    }
+    EXPECT_EQ(entry->toasts, c.toasts) << c.name;
+    if (c.toasts > 0) {
+      EXPECT_EQ(entry->lastToast, "获取认证失败,请重试\n原因:busy") << c.name;
+    }
+    EXPECT_EQ(entry->GobjRealNameTips->activeSelf(), c.marker) << c.name;
+  }
 }
 
 }  // namespace

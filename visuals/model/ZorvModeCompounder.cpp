@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "player/Player.h"
 #include "visuals/model/ExRender.h"
 #include "visuals/model/MgrCombineSkin.h"
@@ -390,9 +391,10 @@ void ZorvModeCompounder::ChangeCharacter(int chanaracterId, engine::Transform* n
   }
   lastCharacterId = chanaracterId;
   const std::string name = std::string(kTemplatePrefix) + std::to_string(chanaracterId);
-  engine::GameObject* model = ObjectPool::DefaultObjectPool()->GetObjectFromPool(isFromUi ? name + "_Home" : name);
+  const std::string templateName = isFromUi ? name + "_Home" : name;
+  engine::GameObject* model = ObjectPool::DefaultObjectPool()->GetObjectFromPool(templateName);
   if (model == nullptr) {
-    engine::Log::Error("model compounder: no model template " + name, this);
+    engine::Log::Error("model compounder: no model template " + templateName, this);
     return;
   }
   playingRole = model;
@@ -449,7 +451,9 @@ void ZorvModeCompounder::VwInResultPage(engine::Transform* trsf, int id, engine:
 
 engine::GameObject* ZorvModeCompounder::Holder() const {
   if (Player* heroine = Player::sharedPlayer()) return heroine->gameObject();
-  return engine::GameObject::Find("UiPlayer");
+  // The home holder is whichever object carries the shared UiPlayer, whatever its name.
+  UiPlayer* home = UiPlayer::sharedPlayer();
+  return home != nullptr ? home->gameObject() : nullptr;
 }
 
 ModelNodeAttrs* ZorvModeCompounder::LastNodes() const { return playingRole ? playingRole->GetComponent<ModelNodeAttrs>() : nullptr; }

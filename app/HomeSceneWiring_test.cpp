@@ -1,0 +1,261 @@
+// The home scene's presses as the scene file wires them: each button found where the home page
+// places it, pressed, and its operation seen to run (a notification posted or a window asked for).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/platform/PluginBridge.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/widgets/EventListener.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "home/widgets/HomeModeButtons.h"
+#include "engine/render/Renderer.h"
+#include "home/widgets/HomeSceneProps.h"
+#include "home/widgets/HomeWidgetNeighbours.h"
+#include "server/account/SimulatedChannelDevice.h"
+#include "server/scenes/ZorvUiPreLoader.h"
+#include "server/user/ZorvRealNameWindows.h"
+#include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/model/MgrCombineSkin.h"
+#include "visuals/model/ZorvModeCompounder.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+
+class HomeSceneWiringTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    // The launch's channel sign-in installs the simulated device before the home opens; the
+    // real-name entry asks it on every showing.
+    previousPlugin_ = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+    engine::SceneFiles::Use();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+    Step();
+    const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
+    const ZorvUiPreLoader* preloader = scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr;
+    for (int frame = 0; preloader != nullptr && !preloader->done && frame < 600; ++frame) Step();
+    ASSERT_TRUE(preloader != nullptr && preloader->done);
+    Step(10);
+    home_ = engine::GameObject::Find("UIRoot_Home/HomeUi");
+    ASSERT_NE(home_, nullptr);
+    ShowContainer();
+  }
+  // ShowContainer: the page's container up again (a first visit keeps it down behind the guide; a
+  // later visit, or the way back from a page, shows it).
+  void ShowContainer() {
+    home_->SetActive(true);
+    engine::Transform* container = home_->transform()->Find("HomeUIManager/container");
+    ASSERT_NE(container, nullptr);
+    container->gameObject()->SetActive(true);
+    Step();
+  }
+  void TearDown() override {
+    for (std::uint64_t id : observers_) NotificationCenter::DefaultCenter()->RemoveObserver(id);
+    engine::PluginBridge::Use(previousPlugin_);
+  }
+
+  // Press: the button at `path` sends its click, as a finished touch on it would.
+  static bool Press(const std::string& path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    MyButton* button = object != nullptr ? object->GetComponent<MyButton>() : nullptr;
+    if (button == nullptr || !button->target) return false;
+    button->SendMessage();
+    return true;
+  }
+  void Watch(std::string_view name) {
+    observers_.push_back(NotificationCenter::DefaultCenter()->AddObserver(name, [this, name] { posted.emplace_back(name); }));
+  }
+  std::vector<std::string> posted;
+
+ private:
+  engine::GameObject* home_ = nullptr;
+  std::vector<std::uint64_t> observers_;
+  std::shared_ptr<engine::PluginBridge::Plugin> previousPlugin_;
+};
+
+// Every button of the home page, shown or not, names a handler its target has: a misspelt click
+// name or a target without the component would make a press do nothing.
+TEST_F(HomeSceneWiringTest, EveryHomeButtonsTargetHandlesItsClick) {
+  const engine::GameObject* root = engine::GameObject::Find("UIRoot_Home");
+  ASSERT_NE(root, nullptr);
+  const std::vector<MyButton*> buttons = root->GetComponentsInChildren<MyButton>(true);
+  EXPECT_GT(buttons.size(), 40u);
+  for (const MyButton* button : buttons) {
+    const std::string name = button->gameObject()->name();
+    ASSERT_TRUE(button->target) << name << " has no target";
+    const engine::MessageName click(button->onClickName);
+    bool handled = false;
+    for (int i = 0; i < button->target->componentCount() && !handled; ++i) {
+      const engine::MessageTable* table = button->target->GetComponentAtIndex(i)->messageTable();
+      handled = table != nullptr && table->Find(click) != nullptr;
+    }
+    EXPECT_TRUE(handled) << name << ": " << button->target->name() << " has no " << button->onClickName;
+  }
+}
+
+TEST_F(HomeSceneWiringTest, EveryHomeHintPressReachesItsClick) {
+  struct Hint {
+    const char* name;
+    std::string_view effect;  // the notification posted, or the window or link asked for
+  };
+  const Hint hints[] = {
+      {"StartGame", Names::ZORV_CHOOSEGAME_BTH},
+      {"UpgradeWeapon", Names::SHOW_WEAPON_MANAGER},
+      {"BuyWeapon", Names::SHOW_WEAPON_MANAGER},
+      {"Skin", Names::HOME_TO_PLAYER_BUTTON_CLICKE},
+      {"FreeCoin", Names::ZORV_FREECOIN_CLICKBTH2VIEW},
+      {"LevelGift", Names::ZORV_LVGIFT_CLICKBTH2VIEW},
+      {"FreeChest", Names::ZORV_FREECHEST_HOMETIPS_TO_MARKET},
+      {"EventReward", Names::ZORV_HOME_TO_EVENT},
+      {"NewEvent", Names::ZORV_HOME_TO_EVENT},
+      {"EquipmentScoreUp", Names::SHOW_EQUIPMENT_MANAGER},
+      {"WeaponScoreUp", Names::SHOW_WEAPON_MANAGER},
+      {"XinShou", "ShowGuideTipsPopup"},
+      {"Shop", Names::ZORV_HOME_TO_MARKET},
+      {"LevelMode", Names::ZORV_HOME_TO_LEVELMODE},
+      {"FollowUs", "OpenURL"},
+      {"SignUp", Names::ZORV_SETTING_UI_GoToSignUp},
+      {"FixName", "ShowNewGiveName"},
+  };
+  for (const Hint& hint : hints) Watch(hint.effect);
+  const engine::GameObject* tips = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager/container/HomeTips");
+  ASSERT_NE(tips, nullptr);
+  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
+  for (const Hint& hint : hints) {
+    ShowContainer();
+    posted.clear();
+    around.opened.clear();
+    // The selection shows one hint at a time; each is shown here as the selection would.
+    engine::Transform* shown = tips->transform()->Find(hint.name);
+    ASSERT_NE(shown, nullptr) << hint.name;
+    shown->gameObject()->SetActive(true);
+    ASSERT_TRUE(Press(std::string("UIRoot_Home/HomeUi/HomeUIManager/container/HomeTips/") + hint.name)) << hint.name << " has no button";
+    const bool openedIt = std::any_of(around.opened.begin(), around.opened.end(),
+                                      [&](const std::string& what) { return what.starts_with(hint.effect); });
+    EXPECT_TRUE(openedIt || std::find(posted.begin(), posted.end(), hint.effect) != posted.end())
+        << hint.name << " did not reach " << hint.effect;
+  }
+}
+
+TEST_F(HomeSceneWiringTest, TheLeftPanelWaitsForItsFunctionAndItsShopButtonAsksForLevelTwo) {
+  const engine::GameObject* left = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager/container/LeftPanel");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(left->GetComponent<HomePageLeftPanel>(), nullptr);
+  EXPECT_FALSE(left->transform()->GetChild(0)->gameObject()->activeSelf()) << "a fresh player has no left panel";
+
+  left->transform()->GetChild(0)->gameObject()->SetActive(true);
+  Step();
+  const std::string shop = "UIRoot_Home/HomeUi/HomeUIManager/container/LeftPanel/Panel/RimeShop";
+  engine::GameObject* button = engine::GameObject::Find(shop);
+  ASSERT_NE(button, nullptr);
+  const auto* rime = button->GetComponent<HomePageRimeShopButton>();
+  ASSERT_NE(rime, nullptr);
+  ASSERT_TRUE(rime->rimeShopIcon && rime->rimeShopLabel && rime->rimeSeparator);
+  EXPECT_EQ(rime->rimeShopIcon->color().r, 107.0f / 255.0f) << "the shop button is not grey at level 1";
+
+  HomeWidgetNeighbours::Shared().opened.clear();
+  ASSERT_TRUE(Press(shop));
+  const auto& opened = HomeWidgetNeighbours::Shared().opened;
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "ShowSimplePopup UNLOCK AT GIRL Lv.2"), opened.end());
+}
+
+TEST_F(HomeSceneWiringTest, TheRealNameEntryOpensTheVerificationWindow) {
+  const std::string entry = "UIRoot_Home/HomeUi/HomeUIManager/container/RealNameEntry";
+  const engine::GameObject* object = engine::GameObject::Find(entry);
+  ASSERT_NE(object, nullptr);
+  const auto* marker = object->GetComponent<ZorvRealNameWindows>();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(marker->GobjRealNameTips);
+  EXPECT_TRUE(marker->GobjRealNameTips->activeSelf()) << "an unverified account shows no red point";
+
+  ASSERT_TRUE(Press(entry));
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(popups, nullptr);
+  ASSERT_TRUE(popups->RealNameTipsWindows);
+  ASSERT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows);
+  EXPECT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows->activeSelf()) << "the press opened no verification window";
+}
+
+TEST_F(HomeSceneWiringTest, ADragOverTheHeroineTurnsHerModelAndTheJokerWearsASkin) {
+  engine::GameObject* surface = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeHeroine");
+  ASSERT_NE(surface, nullptr);
+  const auto* stage = surface->GetComponent<PlayRoation>();
+  ASSERT_NE(stage, nullptr);
+  const engine::GameObject* model = engine::GameObject::Find("Momo/Player/Model");
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(stage->target.Get(), model->transform());
+
+  // The toolkit's drag step, as a finger moving 40 units right over her.
+  engine::EventListener* listener = engine::EventListener::Get(surface);
+  ASSERT_TRUE(listener->onDrag);
+  listener->onDrag(surface, engine::Vector2{40, 0});
+  EXPECT_NEAR(PlayRoation::Yaw0To360(model->transform()->localEulerAngles()), 340.0f, 0.01f) << "half a degree a unit, leftwards";
+
+  // The joker waits hidden in her place and wears one of its skins when the hub shows it.
+  engine::GameObject* holder = engine::GameObject::Find("Momo/Joker");
+  ASSERT_NE(holder, nullptr);
+  engine::Transform* monster = holder->transform()->Find("Monster");
+  ASSERT_NE(monster, nullptr);
+  EXPECT_FALSE(monster->gameObject()->activeSelf()) << "the joker stands over the heroine";
+  const auto* skins = monster->gameObject()->GetComponent<ZorvHomeJokerController>();
+  ASSERT_NE(skins, nullptr);
+  EXPECT_TRUE(skins->m_render);
+  monster->gameObject()->SetActive(true);
+  EXPECT_GE(skins->lastIndex, 0);
+}
+
+// The stage's holder wakes with the preload and the model compounder builds her on its model
+// node (child 0 of child 3); a page that hides her and goes home shows her again, and a rebuild
+// for a changed character takes the home's own framework.
+TEST_F(HomeSceneWiringTest, TheHolderCarriesTheBuiltHeroineThroughAPageAndBack) {
+  const engine::GameObject* stage = engine::GameObject::Find("Momo/Player");
+  ASSERT_NE(stage, nullptr);
+  ASSERT_NE(UiPlayer::sharedPlayer(), nullptr);
+  EXPECT_EQ(UiPlayer::sharedPlayer()->gameObject(), stage);
+  engine::Transform* anchor = stage->transform()->GetChild(3);
+  ASSERT_EQ(anchor->childCount(), 1);
+  engine::Transform* node = anchor->GetChild(0);
+  const auto builtModel = [node] {
+    return node->childCount() == 1 && node->GetChild(0)->gameObject()->name() == "CharacterFramework0" &&
+           node->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>() != nullptr;
+  };
+  EXPECT_TRUE(builtModel()) << "no heroine was built on the stage";
+
+  NotificationCenter* center = NotificationCenter::DefaultCenter();
+  center->PostNotification(nullptr, Names::ZORV_HIDE_PLAYER_MODEL);
+  EXPECT_FALSE(anchor->gameObject()->activeSelf());
+  center->PostNotification(nullptr, Names::ZORV_HOME_UI_SHOW);
+  center->PostNotification(nullptr, Names::ZORV_HOME_PLAYER_REFRESH);
+  EXPECT_TRUE(anchor->gameObject()->activeInHierarchy()) << "the way back left her hidden";
+  EXPECT_TRUE(builtModel());
+
+  ZorvModeCompounder::sharedModeCompounder()->lastCharacterId = -1;
+  center->PostNotification(nullptr, Names::ZORV_HOME_PLAYER_REFRESH);
+  EXPECT_TRUE(builtModel()) << "the home framework template is missing";
+}
+
+TEST_F(HomeSceneWiringTest, TheThunderWatchesTheHomePagesManager) {
+  const engine::GameObject* props = engine::GameObject::Find("Momo/Props");
+  ASSERT_NE(props, nullptr);
+  const auto* thunder = props->GetComponent<FlashTVRI>();
+  ASSERT_NE(thunder, nullptr);
+  const engine::GameObject* manager = engine::GameObject::Find("UIRoot_Home/HomeUi/HomeUIManager");
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(thunder->home.Get(), manager) << "the thunder found no home page to watch";
+  EXPECT_EQ(manager->transform()->GetChild(0)->gameObject()->name(), "container");
+}
+
+}  // namespace
