@@ -1,5 +1,7 @@
 #include "app/WindowedGame.h"
 
+#include <string>
+
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
@@ -9,14 +11,8 @@
 #include "engine/window/GameWindow.h"
 #endif
 
-namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-}
-
 bool WindowedGame::StartAtTheLaunchScene() {
-  // The scenes a run of the game passes through come from their files; a stage of the main job
-  // before may have left a hand-made one registered under the same name only for SC_Game, which
-  // the run starter loads by name as well.
+  // Every scene the game passes through (launch, home, run) is built from its scene file.
   engine::SceneFiles::Use();
   if (!engine::SceneManager::LoadScene(kLaunchScene)) {
     engine::Log::Error(std::string("zorv: the launch scene ") + kLaunchScene + " did not load; nothing to play");
@@ -27,12 +23,12 @@ bool WindowedGame::StartAtTheLaunchScene() {
 
 bool WindowedGame::PlayFrame([[maybe_unused]] engine::window::GameWindow& window) {
 #if defined(ZORV_HAS_GPU)
+  constexpr float kFrameSeconds = 1.0f / 60.0f;
   if (!window.BeginFrame() || engine::Loop::quitRequested()) return false;
   engine::Loop::Step(kFrameSeconds);
   window.EndFrame();
   return true;
 #else
-  (void)kFrameSeconds;
   return false;
 #endif
 }

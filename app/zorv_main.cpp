@@ -6,8 +6,9 @@
 // recorded input of the first level map and print what the heroine made of it (with
 // --record-input, first record a new one into the given file). With --screenshot FILE, only the
 // recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
-// --window the player plays the first level map in a window instead (recorded with
-// --record-input, then replayed headless). Information lines go to "zorv.log" in the data
+// --window the player plays the whole game in a window instead, from the launch scene through
+// home and the runs until the window closes (with --record-input FILE as well: only the first
+// level map, recorded into FILE, then replayed headless). Information lines go to "zorv.log" in the data
 // directory (to the terminal as well with --verbose); warnings and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
@@ -28,6 +29,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/WindowedGame.h"
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -478,14 +480,21 @@ void KeepInformationInTheLog(bool alsoOnTerminal) {
   if (!alsoOnTerminal) engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 }
 
-// PlayInWindow: the heroine on the first level map in a window, steered by the player until the
-// window closes, with the sounds on the sound device; recorded into `recordInput` when given and
-// then replayed headless, frame for frame. False when no window could be opened.
-bool PlayInWindow(const std::string& recordInput) {
 #ifdef ZORV_HAS_GPU
-  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
-  if (game == nullptr) return false;
-  if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
+// PlayTheGameInWindow: the whole game from the launch scene until the window closes.
+bool PlayTheGameInWindow(engine::window::GameWindow& game) {
+  if (!WindowedGame::StartAtTheLaunchScene()) return false;
+  long long frames = 0;
+  while (WindowedGame::PlayFrame(game)) ++frames;
+  std::printf("zorv: played the game in the window: %lld frames, closed in scene %s\n", frames,
+              engine::SceneManager::GetActiveScene().name().c_str());
+  return true;
+}
+
+// RecordFirstLevelInWindow: the heroine on the first level map, steered by the player until the
+// window closes or the run ends; recorded into `recordInput` and then replayed headless, frame
+// for frame, once the window and the sound device are closed.
+void RecordFirstLevelInWindow(std::unique_ptr<engine::window::GameWindow> game, const std::string& recordInput) {
   // A replay must see the screen the run was recorded on: swipe lengths are in its pixels.
   const int width = engine::Screen::width();
   const int height = engine::Screen::height();
@@ -495,16 +504,36 @@ bool PlayInWindow(const std::string& recordInput) {
   game.reset();
   engine::AudioSystem::Shared().SetBackend(nullptr);
   if (played) std::printf("zorv: played in the window: %s\n", RecordedRun::Describe(*played).c_str());
-  if (played && !recordInput.empty()) {
+  if (played) {
     engine::Screen::SetResolution(width, height);
     engine::Screen::SetDpi(dpi);
     if (const std::optional<RecordedRunSummary> replayed = RecordedRun::Play(recordInput)) {
       std::printf("zorv: replayed headless: %s\n", RecordedRun::Describe(*replayed).c_str());
     }
   }
+}
+#endif
+
+// PlayInWindow: a window until it closes, with the sounds on the sound device: the whole game
+// from the launch scene, or with `recordInput` the first level map recorded into it (see
+// RecordFirstLevelInWindow). False when no window could be opened; `ran` says whether the game
+// could be played in it.
+bool PlayInWindow(const std::string& recordInput, bool& ran) {
+#ifdef ZORV_HAS_GPU
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
+  if (game == nullptr) return false;
+  if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
+  if (!recordInput.empty()) {
+    RecordFirstLevelInWindow(std::move(game), recordInput);
+    return true;
+  }
+  ran = PlayTheGameInWindow(*game);
+  game.reset();
+  engine::AudioSystem::Shared().SetBackend(nullptr);
   return true;
 #else
   (void)recordInput;
+  (void)ran;
   engine::Log::Warning("zorv: this build has no window module (its packages were missing); playing headless");
   return false;
 #endif
@@ -687,9 +716,11 @@ int main(int argc, char** argv) {
   engine::Resources::AddCommandLineOption(app);
   std::string recordInput;
   app.add_option("--record-input", recordInput,
-                 "record a new input file for the first level map first (with --window: the window's play)");
+                 "record a new input file for the first level map first (with --window: the first level map "
+                 "played in the window)");
   bool window = false;
-  app.add_flag("--window", window, "play the first level map in a window");
+  app.add_flag("--window", window,
+               "play the whole game in a window, from the launch scene until the window closes");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;
@@ -732,7 +763,7 @@ int main(int argc, char** argv) {
   (void)StartGameServer();
 
   bool ran = true;
-  if (window && PlayInWindow(recordInput)) {
+  if (window && PlayInWindow(recordInput, ran)) {
     // The window's play was the job; what it changed is kept below as after any other.
   } else if (!screenshot.empty()) {
     ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);

@@ -171,6 +171,25 @@ void Window::OnFocus(bool focused) {
   Loop::SetApplicationPaused(!focused);
 }
 
+void Window::PushMouseButton(Vector2 screenPoint, bool down) {
+  // Screen pixels back to desktop points, bottom-left origin back to top-left.
+  int pointsWidth = 0;
+  int pointsHeight = 0;
+  SDL_GetWindowSize(window_, &pointsWidth, &pointsHeight);
+  const float sx = drawable_.width > 0 ? static_cast<float>(pointsWidth) / static_cast<float>(drawable_.width) : 1.0f;
+  const float sy = drawable_.height > 0 ? static_cast<float>(pointsHeight) / static_cast<float>(drawable_.height) : 1.0f;
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.timestamp = SDL_GetTicks();
+  event.button.windowID = SDL_GetWindowID(window_);
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<int>(std::lround(screenPoint.x * sx));
+  event.button.y = static_cast<int>(std::lround((static_cast<float>(drawable_.height) - screenPoint.y) * sy));
+  if (SDL_PushEvent(&event) < 0) Log::Warning("Window: a mouse button could not be queued (" + SdlError() + ")");
+}
+
 void Window::PumpEvents() {
   if (!queue_->polled) queue_->events.clear();
   queue_->polled = false;

@@ -68,6 +68,11 @@ class Window {
   // loop runs at engine::Time::targetFrameRate.
   void Present();
 
+  // PushMouseButton: a left-button press (`down`) or release at `screenPoint`, in the engine's
+  // screen pixels from the bottom left, put into the desktop's event queue: the next PumpEvents
+  // reads it as the desktop's own. For tools and tests that drive the game through its window.
+  void PushMouseButton(Vector2 screenPoint, bool down);
+
   int drawableWidth() const { return drawable_.width; }
   int drawableHeight() const { return drawable_.height; }
   // scale: drawable pixels per logical pixel.

@@ -130,6 +130,27 @@ TEST_F(WindowTest, KeysAndTheMouseReachInput) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// A press the game pushes at a screen point comes back from the desktop as the touch there.
+TEST_F(WindowTest, APushedMouseButtonComesBackAsTheTouchAtThatScreenPoint) {
+  const Vector2 at{static_cast<float>(window->drawableWidth()) * 0.25f, static_cast<float>(window->drawableHeight()) * 0.75f};
+  window->PushMouseButton(at, true);
+  window->PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  // Within a desktop point of it (points are whole numbers).
+  int pointsWide = 0;
+  SDL_GetWindowSize(window->handle(), &pointsWide, nullptr);
+  const float point = static_cast<float>(window->drawableWidth()) / static_cast<float>(std::max(pointsWide, 1));
+  EXPECT_NEAR(Input::GetTouch(0).position.x, at.x, point);
+  EXPECT_NEAR(Input::GetTouch(0).position.y, at.y, point);
+  window->PushMouseButton(at, false);
+  window->PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
 TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-window-test.input";
   ASSERT_TRUE(Input::StartRecording(file));

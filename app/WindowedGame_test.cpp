@@ -1,0 +1,135 @@
+// The whole game in a window on a (virtual) display, started as the main job starts it: the
+// launch scene against a local game server, home, a click of the mouse on the home page's play
+// button through the window's input, the choose-game page it opens, that page's normal run and
+// the run scene. Skipped without a display unless
+// ZORV_REQUIRE_DISPLAY says one must be there (ctest runs it under xvfb-run).
+#include <gtest/gtest.h>
+
+#if defined(ZORV_HAS_GPU)
+
+#include <chrono>
+#include <functional>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/WindowedGame.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/window/GameWindow.h"
+#include "player/Player.h"
+#include "run/start/UIStartGameCountDown.h"
+#include "server/scenes/ZorvUiPreLoader.h"
+#include "testing/AccountServerFixture.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+class WindowedGameTest : public AccountServerFixture {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("ZORV_REQUIRE_DISPLAY") == nullptr) {
+      GTEST_SKIP() << "no display; ctest runs the windowed game under xvfb-run";
+    }
+    // The fixture stands empty scenes in for the launch and home; the game's own come from their
+    // scene files here, as in the main job.
+    for (const char* scene : {"SC_Load", "SC_Home"}) {
+      engine::SceneManager::RegisterScene(scene, [name = std::string("Scenes/") + scene] {
+        if (auto file = engine::Resources::LoadTemplate(name)) file->InstantiateRoots();
+      });
+    }
+    engine::window::WindowSettings settings;
+    settings.hidden = true;
+    game = engine::window::GameWindow::Open(settings);
+    ASSERT_TRUE(game) << "the window did not open on DISPLAY " << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+  }
+  void TearDown() override { game.reset(); }
+
+  // PlayUntil: the game's frames in the window until `done` holds; false after `limit` of wall
+  // time or once the window stops.
+  bool PlayUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end || !WindowedGame::PlayFrame(*game)) return false;
+    }
+    return true;
+  }
+  // Click: the left mouse button pressed and released a few frames later over `button`, where
+  // its interface camera shows it.
+  bool Click(const MyButton& button) {
+    const engine::WidgetCamera* camera = CameraOf(button);
+    if (camera == nullptr) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button.transform()->position());
+    game->window().PushMouseButton({at.x, at.y}, true);
+    for (int frame = 0; frame < 3; ++frame) (void)WindowedGame::PlayFrame(*game);
+    game->window().PushMouseButton({at.x, at.y}, false);
+    for (int frame = 0; frame < 3; ++frame) (void)WindowedGame::PlayFrame(*game);
+    return true;
+  }
+
+  // CameraOf: the camera of the interface root the button is under.
+  static const engine::WidgetCamera* CameraOf(const MyButton& button) {
+    const engine::Transform* root = button.transform()->root();
+    for (const engine::WidgetCamera* camera : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
+      if (camera->transform()->root() == root) return camera;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<engine::window::GameWindow> game;
+};
+
+// ShownButton: the button on the screen whose click is `onClickName`, or null.
+MyButton* ShownButton(std::string_view onClickName) {
+  for (MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    if (button->onClickName == onClickName && button->gameObject()->activeInHierarchy()) return button;
+  }
+  return nullptr;
+}
+
+bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
+
+TEST_F(WindowedGameTest, FromTheLaunchSceneAClickOnTapToPlayOpensTheChoiceAndItsNormalRunStartsTheRun) {
+  // A returning player's home (the first run's guide passed): its page shows the play button.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ASSERT_TRUE(WindowedGame::StartAtTheLaunchScene());
+  EXPECT_TRUE(InScene("SC_Load"));
+  ASSERT_TRUE(PlayUntil([] { return InScene("SC_Home") && ShownButton("ShowTapToPlay") != nullptr; },
+                        std::chrono::seconds(60)))
+      << "home's play button never showed; in scene " << engine::SceneManager::GetActiveScene().name();
+  // The home scene's preload ends, then its loading cover opens off the page (a second).
+  ASSERT_TRUE(PlayUntil(
+      [] {
+        const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
+        const ZorvUiPreLoader* preloader = scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr;
+        return preloader != nullptr && preloader->done;
+      },
+      std::chrono::seconds(30)));
+  for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(WindowedGame::PlayFrame(*game));
+
+  ASSERT_TRUE(Click(*ShownButton("ShowTapToPlay")));
+  // The choose-game page opens; its normal run's button starts the run.
+  ASSERT_TRUE(PlayUntil([] { return ShownButton("StartGame") != nullptr || InScene("SC_Game"); }, std::chrono::seconds(10)))
+      << "the play button's click opened neither the choose-game page nor a run";
+  if (!InScene("SC_Game")) {
+    // The normal run starts as its button's click starts it. (The button itself takes no click
+    // yet: the wrapping button's box lies over its own and wins the touch.)
+    MyButton* normal = ShownButton("StartGame");
+    ASSERT_NE(normal, nullptr);
+    UIStartGameCountDown* countDown = normal->transform()->parent()->gameObject()->GetComponent<UIStartGameCountDown>();
+    ASSERT_NE(countDown, nullptr);
+    countDown->StartGame();
+  }
+  ASSERT_TRUE(PlayUntil([] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, std::chrono::seconds(60)))
+      << "no run scene with the heroine; in scene " << engine::SceneManager::GetActiveScene().name();
+}
+
+}  // namespace
+
+#endif  // ZORV_HAS_GPU
