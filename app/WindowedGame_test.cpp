@@ -1,7 +1,8 @@
 // The whole game in a window on a (virtual) display, started as the main job starts it: the
 // launch scene against a local game server, home, a click of the mouse on the home page's play
-// button through the window's input, the choose-game page it opens, that page's normal run and
-// the run scene. Skipped without a display unless
+// button through the window's input (the first-visit layer's for a new player, the home panel's
+// for a returning one), the choose-game page it opens, a click on its normal run and the run
+// scene. Skipped without a display unless
 // ZORV_REQUIRE_DISPLAY says one must be there (ctest runs it under xvfb-run).
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
 #include "player/Player.h"
-#include "run/start/UIStartGameCountDown.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/controls/MyButton.h"
@@ -82,6 +82,8 @@ class WindowedGameTest : public AccountServerFixture {
     return nullptr;
   }
 
+  void FromHomeIntoARun(std::string_view playButton);
+
   std::unique_ptr<engine::window::GameWindow> game;
 };
 
@@ -95,9 +97,10 @@ MyButton* ShownButton(std::string_view onClickName) {
 
 bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
 
-TEST_F(WindowedGameTest, FromTheLaunchSceneAClickOnTapToPlayOpensTheChoiceAndItsNormalRunStartsTheRun) {
-  // A returning player's home (the first run's guide passed): its page shows the play button.
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+// FromHomeIntoARun: the launch scene to home, where the play button (object `playButton`) shows,
+// then a click on it, the choose-game page, and a click on that page's normal run, each by the
+// mouse at the button's point on the screen; the run scene with the heroine ends it.
+void WindowedGameTest::FromHomeIntoARun(std::string_view playButton) {
   ASSERT_TRUE(WindowedGame::StartAtTheLaunchScene());
   EXPECT_TRUE(InScene("SC_Load"));
   ASSERT_TRUE(PlayUntil([] { return InScene("SC_Home") && ShownButton("ShowTapToPlay") != nullptr; },
@@ -113,21 +116,27 @@ TEST_F(WindowedGameTest, FromTheLaunchSceneAClickOnTapToPlayOpensTheChoiceAndIts
       std::chrono::seconds(30)));
   for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(WindowedGame::PlayFrame(*game));
 
-  ASSERT_TRUE(Click(*ShownButton("ShowTapToPlay")));
-  // The choose-game page opens; its normal run's button starts the run.
-  ASSERT_TRUE(PlayUntil([] { return ShownButton("StartGame") != nullptr || InScene("SC_Game"); }, std::chrono::seconds(10)))
-      << "the play button's click opened neither the choose-game page nor a run";
-  if (!InScene("SC_Game")) {
-    // The normal run starts as its button's click starts it. (The button itself takes no click
-    // yet: the wrapping button's box lies over its own and wins the touch.)
-    MyButton* normal = ShownButton("StartGame");
-    ASSERT_NE(normal, nullptr);
-    UIStartGameCountDown* countDown = normal->transform()->parent()->gameObject()->GetComponent<UIStartGameCountDown>();
-    ASSERT_NE(countDown, nullptr);
-    countDown->StartGame();
-  }
+  MyButton* play = ShownButton("ShowTapToPlay");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->gameObject()->name(), playButton);
+  ASSERT_TRUE(Click(*play));
+  ASSERT_TRUE(PlayUntil([] { return ShownButton("StartGame") != nullptr; }, std::chrono::seconds(10)))
+      << "the play button's click did not open the choose-game page";
+  ASSERT_TRUE(Click(*ShownButton("StartGame")));
   ASSERT_TRUE(PlayUntil([] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, std::chrono::seconds(60)))
-      << "no run scene with the heroine; in scene " << engine::SceneManager::GetActiveScene().name();
+      << "the normal run's click started no run scene with the heroine; in scene "
+      << engine::SceneManager::GetActiveScene().name();
+}
+
+TEST_F(WindowedGameTest, AFirstVisitPlayerClicksTapToPlayThenTheNormalRunIntoTheRun) {
+  // No guide passed: home shows the first-visit layer, whose play button is the intro's.
+  FromHomeIntoARun("Intro");
+}
+
+TEST_F(WindowedGameTest, AReturningPlayerClicksTheHomePlayHintThenTheNormalRunIntoTheRun) {
+  // The first run's guide passed: the home panel shows, and its tips view holds the play hint.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  FromHomeIntoARun("Play");
 }
 
 }  // namespace

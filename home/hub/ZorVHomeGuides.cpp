@@ -141,6 +141,11 @@ void ZorVHomeUiController::ShowGuideTapToPlay() {
 
 void ZorVHomeUiController::HideGobjGuideTapToPlay() { Show(GobjGuide_TapToPlay, false); }
 
+void ZorVHomeUiController::ShowTapToPlay() {
+  if (HomeTips) HomeTips->ShowTapToPlay();
+  else NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHOOSEGAME_BTH);
+}
+
 void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
   HomeNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteHomeTips", 0);

@@ -124,6 +124,7 @@ void ZorVHomeUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToMarketClothSalePage));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, HomeToMarketWeaponSalePage));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, HideGobjGuideTapToPlay));
+  table.Add(ZORV_MESSAGE(ZorVHomeUiController, ShowTapToPlay));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, CheckShowGuideTapToPlay));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, RefreshNickName));
   table.Add(ZORV_MESSAGE(ZorVHomeUiController, ZorvHomeCheckDorudIdiShow));

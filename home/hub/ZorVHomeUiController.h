@@ -220,6 +220,9 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   void CheckShowGuideTapToPlay();
   void ShowGuideTapToPlay();
   void HideGobjGuideTapToPlay();
+  // The first-visit layer's play button: the tips view is hidden then, so its click comes here and
+  // opens the run choice as the tips view's own play hint does.
+  void ShowTapToPlay();
   void CheckTips();
   void ShowTryCloth();
 
