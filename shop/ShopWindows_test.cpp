@@ -18,6 +18,7 @@
 #include "shop/BuyCoinPanel.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/ShopPurchaseFixture.h"
 #include "shop/ZorvBillingService.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
@@ -38,29 +39,17 @@ class TwoCoinUnits : public ShopNeighbours {
   int GetCanFreeCoin() override { return 2; }
 };
 
-class ShopWindowsTest : public engine::EngineTest {
+class ShopWindowsTest : public ShopPurchaseFixture {
  protected:
-  ShopWindowsTest() {
-    engine::testing::UseSaveIn(folder);
-    ZorvServiceFactory::DestoryServiceFactory();
-    MyButton::SetIsFreeze(false);
-    RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
-    page = chestPlayingUIManager::Shared();
-    Step();
-  }
   ~ShopWindowsTest() override {
-    RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
     MyButton::SetIsFreeze(false);
     ShopNeighbours::Use(nullptr);
-    (void)PlayerPrefs::WaitForPendingWrites();
   }
   void CloseRewardPage() {
     engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
     ASSERT_EQ(page->pageUI(), nullptr);
   }
 
-  engine::testing::TempFolder folder;
-  chestPlayingUIManager* page = nullptr;
 };
 
 TEST_F(ShopWindowsTest, TheMarketsWindowDressesTheModelByThePacksRewardsWithoutACountdown) {

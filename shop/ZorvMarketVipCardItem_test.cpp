@@ -16,6 +16,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/MarketTabPages.h"
+#include "shop/ShopPurchaseFixture.h"
 #include "testing/EngineTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"
@@ -27,20 +28,8 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-class VipCardItemTest : public engine::EngineTest {
+class VipCardItemTest : public ShopPurchaseFixture {
  protected:
-  VipCardItemTest() {
-    engine::testing::UseSaveIn(folder);
-    ZorvServiceFactory::DestoryServiceFactory();
-    MyButton::SetIsFreeze(false);
-    RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
-    page = chestPlayingUIManager::Shared();
-    Step();
-  }
-  ~VipCardItemTest() override {
-    RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
-    (void)PlayerPrefs::WaitForPendingWrites();
-  }
   static const ZorvMarketVipSaleData& Row() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
   }
@@ -54,8 +43,6 @@ class VipCardItemTest : public engine::EngineTest {
     ASSERT_EQ(page->pageUI(), nullptr);
   }
 
-  engine::testing::TempFolder folder;
-  chestPlayingUIManager* page = nullptr;
 };
 
 TEST_F(VipCardItemTest, AWindowShowsTheHeldCardAndClosesItselfAfterAPurchaseWhateverItsOutcome) {
