@@ -1,0 +1,55 @@
+#include "core/NotConnected.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/log/Log.h"
+
+namespace {
+
+// The game runs on one thread; the stand-ins are asked from the main loop only.
+std::vector<NotConnectedAnswer>& Answers() {
+  static std::vector<NotConnectedAnswer> answers;
+  return answers;
+}
+
+}  // namespace
+
+std::string_view AwaitedName(Awaited subsystem) {
+  static constexpr std::array kNames = {
+#define AWAITED_SUBSYSTEM(id, text) std::string_view(text),
+#include "core/AwaitedSubsystems.inc"
+#undef AWAITED_SUBSYSTEM
+  };
+  const auto index = static_cast<std::size_t>(subsystem);
+  return index < kNames.size() ? kNames[index] : std::string_view("an unknown subsystem");
+}
+
+const std::vector<Awaited>& AllAwaited() {
+  static const std::vector<Awaited> all = {
+#define AWAITED_SUBSYSTEM(id, text) Awaited::id,
+#include "core/AwaitedSubsystems.inc"
+#undef AWAITED_SUBSYSTEM
+  };
+  return all;
+}
+
+void RecordNotConnected(std::string_view seam, std::string_view method, Awaited waitsFor) {
+  auto& answers = Answers();
+  const auto found = std::find_if(answers.begin(), answers.end(), [&](const NotConnectedAnswer& a) {
+    return a.seam == seam && a.method == method;
+  });
+  if (found != answers.end()) {
+    ++found->calls;
+    return;
+  }
+  answers.push_back({std::string(seam), std::string(method), waitsFor, 1});
+  std::string line = "not connected: ";
+  line.append(seam).append("::").append(method).append(" answers as a game without ");
+  line.append(AwaitedName(waitsFor));
+  engine::Log::Info(line);
+}
+
+std::vector<NotConnectedAnswer> NotConnectedAnswers() { return Answers(); }
+
+void ResetNotConnectedAnswers() { Answers().clear(); }
