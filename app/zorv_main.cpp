@@ -17,6 +17,7 @@
 // that cannot be written at the end, makes the exit code 1.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -47,6 +48,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -457,14 +459,14 @@ bool ReportWeaponsAndRewards() {
   RunNeighbours::Shared().UseCurrentCount(UIStaminaControl::RunCost());
   std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
               UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
-  (void)PlayerPrefs::WaitForPendingWrites();
+  // A stage whose save did not reach the disk did not run as it says.
+  ran = PlayerPrefs::WaitForPendingWrites() && ran;
   PlayerPrefs::SetFilePaths(std::nullopt);
   engine::DateTime::SetClock({});
   ran = PlayerPrefs::SetSerializedInput(kept) && ran;
   weapons->InitData();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
+  (void)engine::CheckedFile::Delete(aside);
+  (void)engine::CheckedFile::Delete(aside.string() + "-secure");
   return ran;
 }
 
@@ -711,6 +713,9 @@ bool RunSettingsAsAFreshPlayer() {
 }
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) the kernel would end the game by SIGXFSZ without a word;
+  // ignored, the write fails with EFBIG, which the save's writer reports and the exit code shows.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
