@@ -89,6 +89,7 @@
 #include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "engine/net/ChannelKey.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
@@ -611,9 +612,12 @@ class ScratchGameServer {
         scratch_(std::filesystem::path(engine::Application::temporaryCachePath()) / name) {
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
+    std::filesystem::create_directories(scratch_, ignored);
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(":memory:");
     options.sntpPort = -1;
+    // The simulated device signs with the key of the data directory it is about to use.
+    options.channelKey = engine::InstallationChannelKey(scratch_);
     server_ = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     std::string error;
     started_ = server_->Start(&error);
