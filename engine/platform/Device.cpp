@@ -123,7 +123,11 @@ const std::string& Device::uniqueIdentifier() {
 }
 
 std::optional<std::string> Device::keptUniqueIdentifier() {
-  const std::filesystem::path file = std::filesystem::path(Application::chosenPersistentDataPath()) / kFileName;
+  return keptUniqueIdentifierIn(Application::chosenPersistentDataPath());
+}
+
+std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kFileName;
   if (!Files::Exists(file)) return std::nullopt;
   std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
   if (!IsIdentifier(*id)) id.reset();

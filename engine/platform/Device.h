@@ -14,6 +14,7 @@
 //   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class Device {
   // keptUniqueIdentifier: the identifier this installation already keeps, read without making
   // one, a folder or a file (for tools that only look); nullopt when there is none yet.
   static std::optional<std::string> keptUniqueIdentifier();
+  // keptUniqueIdentifierIn: the same, kept in the data directory `folder` (a tool looking at a
+  // file of another installation); nullopt when the folder keeps none or a malformed one.
+  static std::optional<std::string> keptUniqueIdentifierIn(const std::filesystem::path& folder);
 
   static const DeviceFacts& facts();
   static void SetFacts(DeviceFacts facts);
