@@ -8,7 +8,8 @@
 // recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
 // --window the player plays the whole game in a window instead, from the launch scene through
 // home and the runs until the window closes (with --record-input FILE as well: only the first
-// level map, recorded into FILE, then replayed headless). Information lines go to "zorv.log" in the data
+// level map, recorded into FILE, then replayed headless); --headless says the default out loud
+// and refuses --window. Information lines go to "zorv.log" in the data
 // directory (to the terminal as well with --verbose); warnings and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
@@ -602,8 +603,9 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   }
 }
 
-// ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
-// in-memory store, which the addresses name while it lives. Afterwards the data directory, the
+// ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so
+// main jobs side by side never share one) and a game server of its own with an in-memory store,
+// which the addresses name while it lives. Afterwards the data directory, the
 // save store, the addresses and the services are back as they were, so later stages run as before.
 class ScratchGameServer {
  public:
@@ -728,8 +730,13 @@ int main(int argc, char** argv) {
                  "record a new input file for the first level map first (with --window: the first level map "
                  "played in the window)");
   bool window = false;
-  app.add_flag("--window", window,
-               "play the whole game in a window, from the launch scene until the window closes");
+  CLI::Option* windowFlag = app.add_flag(
+      "--window", window, "play the whole game in a window, from the launch scene until the window closes");
+  // The program is headless unless told otherwise; the flag lets ./run.sh, which opens the
+  // window where there is a display, be told to run the main job.
+  bool headless = false;
+  app.add_flag("--headless", headless, "run the headless main job and print its summary (the default here)")
+      ->excludes(windowFlag);
   bool verbose = false;
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;

@@ -25,7 +25,7 @@ fail() {
 run() {
   local data=$1
   shift
-  "$zorv" --data-dir "$data" --resources "$resources" "$@" >"$work/out" 2>"$work/err"
+  "$zorv" --headless --data-dir "$data" --resources "$resources" "$@" >"$work/out" 2>"$work/err"
   rc=$?
 }
 
@@ -42,17 +42,17 @@ save=$(save_file "$data")
 if [ -z "$save" ]; then
   fail "a first run left no save in $data"
 else
-  # A secure save is enciphered with a key from the device identifier the game keeps beside it.
-  device=()
-  case $(basename "$save") in
-    Advanced*) device=(--device-id "$(awk -F'\t' '$2 == "deviceUniqueIdentifier" { print $3 }' "$data/device.prefs")") ;;
-  esac
-  { "$save_tool" dump "${device[@]}" "$save" 2>/dev/null
+  # A secure save is enciphered with a key from the device identifier the game keeps beside it:
+  # zorv-save takes it from there, whatever the default data directory holds.
+  elsewhere() { env -u ZORV_DATA_DIR HOME="$work/elsewhere" XDG_DATA_HOME= "$@"; }
+  elsewhere "$save_tool" dump "$save" >/dev/null 2>"$work/err" ||
+    fail "zorv-save could not read the game's own $(basename "$save"): $(cat "$work/err")"
+  { elsewhere "$save_tool" dump "$save" 2>/dev/null
     echo '{"key":"kept_by_the_player","kind":"text","value":"still here"}'; } >"$work/lines"
-  "$save_tool" write "${device[@]}" "$save" <"$work/lines" || fail "zorv-save write failed"
+  elsewhere "$save_tool" write "$save" <"$work/lines" || fail "zorv-save write failed"
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run over a good save ended with exit code $rc"
-  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
     fail "an entry written into the save is gone after a run"
 
   # The settings and the device file lost: their second copies name the same save and key.
@@ -60,7 +60,7 @@ else
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run without its settings ended with exit code $rc"
   [ "$(save_file "$data")" = "$save" ] || fail "a run without its settings took another save: $(save_file "$data")"
-  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q kept_by_the_player ||
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q kept_by_the_player ||
     fail "a run without its settings lost the player's save"
 
   # A damaged save is set aside byte for byte and its previous generation read; a second damage
@@ -70,7 +70,7 @@ else
   [ "$rc" -eq 0 ] || fail "a run over a damaged save ended with exit code $rc"
   grep -q 'cannot be read.*read the previous generation' "$work/err" || fail "a damaged save gave no error line naming both"
   cmp -s "$work/first-damage" "$save.unreadable" || fail "the damaged save was not kept byte for byte"
-  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q kept_by_the_player ||
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q kept_by_the_player ||
     fail "the run over a damaged save did not read its previous generation"
   printf '{"cut": ' >"$work/second-damage"
   cp "$work/second-damage" "$save"

@@ -187,6 +187,14 @@ std::optional<std::string> Device::keptUniqueIdentifier() {
   return id ? id : SecondCopy(true);
 }
 
+std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kFileName;
+  if (!Files::Exists(file) && !CheckedFile::Exists(file)) return std::nullopt;
+  std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
+  if (id && !IsIdentifier(*id)) id.reset();
+  return id;
+}
+
 void Device::Reset() { TheState() = State{}; }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 //   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ class Device {
   static std::vector<std::string> knownIdentifiers();
   // KeepIdentifier: `id` (of the identifier's shape) becomes the identifier, in both copies.
   static void KeepIdentifier(const std::string& id);
+  // keptUniqueIdentifierIn: the same, kept in the data directory `folder` (a tool looking at a
+  // file of another installation); nullopt when the folder keeps none or a malformed one.
+  static std::optional<std::string> keptUniqueIdentifierIn(const std::filesystem::path& folder);
 
   static const DeviceFacts& facts();
   static void SetFacts(DeviceFacts facts);
