@@ -83,16 +83,17 @@ class LevelNeighbours {
   // GetFunctionLevelMapName: the level map that introduces a function ("" when none does).
   virtual std::string GetFunctionLevelMapName(std::string_view functionId);
   virtual void RemovePreloadLevel(std::string_view functionId);
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
+  // GetisDarkMode, GetisGoldCityMode: the level-mode progress's flags.
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
   // NewStartedEventRun: an event run is on and the newly started event has that id.
-  virtual bool NewStartedEventRun(int /*eventId*/) { return false; }
+  virtual bool NewStartedEventRun(int eventId);
   virtual bool IsGuideOccured(int guideIndex);
   virtual void SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete);
 
   // ---- the heroine and missiles ----
   // TransferToXiang: the heroine moves onto her alley road.
-  virtual void TransferToXiang() {}
+  virtual void TransferToXiang();
   // MissleBomb: a missile that hit a side obstacle explodes.
   virtual void MissleBomb(engine::GameObject* missile);
 };
