@@ -5,10 +5,10 @@
 // transfer, missiles.
 //
 // The components reach those subsystems only through this seam. The base class answers from
-// what exists (the heroine's run state, with her blood and combo, and fever manager, the task,
-// newbie-guide and statistics services, the function-level table) and, for the rest, as a game
-// without them would: no shield, no dark mode, no event, no effect. As each subsystem arrives
-// its calls are wired in here; tests put in a fake with `Use`.
+// what exists (the heroine's run state, with her blood and combo, her alley move and fever
+// manager, the tools, the task, newbie-guide and statistics services, the level-mode progress,
+// the function-level table) and, for the live events still to come, through NotConnected: no
+// event. Tests put in a fake with `Use`.
 //
 // Example:
 //   class Recorder : public LevelNeighbours {
