@@ -27,7 +27,7 @@ dict_of() {
   case "$1" in
     save_text) echo fuzz/dict/save_text.dict ;;
     settings) echo fuzz/dict/settings.dict ;;
-    object_template|string_table|save_file|save_record|faults_file|server_replies) echo fuzz/dict/json.dict ;;
+    object_template|string_table|save_file|save_record|save_lines|credential_store|faults_file|server_replies) echo fuzz/dict/json.dict ;;
     http_request) echo fuzz/dict/http.dict ;;
   esac
 }
