@@ -69,11 +69,17 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   if (state.Holds(userId, request)) {
     account = state.store.FindAccount(userId);
   } else if (!thirdId.empty() && state.ProvesChannel(thirdId, request)) {
-    account = state.store.FindAccountByThirdId(thirdId);
-    if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
-    if (!account) return ServerReply::StoreFailure();
-    secret = state.IssueSecret(account->id);
-    if (secret.empty()) return ServerReply::StoreFailure();
+    // Looking for the external id's account and making it when there is none are one step: two
+    // sign-ins of one id at once (also through two servers) must not make two accounts.
+    const ServerReply found = state.InOneWrite([&] {
+      account = state.store.FindAccountByThirdId(thirdId);
+      if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
+      if (!account) return ServerReply::StoreFailure();
+      secret = state.IssueSecret(account->id);
+      if (secret.empty()) return ServerReply::StoreFailure();
+      return ServerReply::Text("1");
+    });
+    if (found.status != 200) return found;
   }
   // An id without its secret opens nothing: the caller becomes a new guest.
   if (!account) {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <sstream>
 
+#include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
@@ -179,6 +180,43 @@ TEST(SqliteServerStoreTest, TwoServersOnOneStoreGiveEveryParallelSignUpItsOwnAcc
   for (std::thread& thread : threads) thread.join();
   EXPECT_TRUE(failures.empty()) << failures.size() << " failed, the first: " << failures.front();
   EXPECT_EQ(ids.size(), static_cast<std::size_t>(kThreads * kSignUpsEach));
+}
+
+// The first sign-in of an external id makes its account: sixteen at once, through two servers on
+// one store, make one.
+TEST(SqliteServerStoreTest, FirstSignInsOfOneExternalIdAtOnceMakeOneAccount) {
+  engine::testing::TempFolder folder;
+  constexpr const char* kKey = "a-channel-key-of-this-test";
+  std::vector<std::unique_ptr<LocalGameServer>> servers;
+  for (int i = 0; i < 2; ++i) {
+    LocalGameServer::Options options;
+    options.store = SqliteServerStore::Open(folder.Path() / "server.sqlite");
+    ASSERT_TRUE(options.store);
+    options.sntpPort = -1;
+    options.passwordIterations = 1000;
+    options.channelKey = kKey;
+    servers.push_back(std::make_unique<LocalGameServer>(std::move(options)));
+    ASSERT_TRUE(servers.back()->Start());
+  }
+  const std::string form = "cmd=2&user_id=-1&uuid=d1&user=" + engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"third_id":"chn_9"})"));
+  const std::string proof = "X-Zorv-Channel-Proof: " + zorv_server::ChannelProof(kKey, "chn_9") + "\r\n";
+  std::mutex mutex;
+  std::multiset<std::string> ids;
+  std::vector<std::thread> signIns;
+  for (int i = 0; i < 16; ++i) {
+    signIns.emplace_back([&, i] {
+      const engine::Json login =
+          engine::ParseJson(engine::testing::BodyOf(engine::testing::PostForm(servers[i % 2]->Ports().http, "/Zorv/gateSv", form, proof))).value;
+      const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+      const std::string id = user ? engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("") : "";
+      std::lock_guard lock(mutex);
+      ids.insert(id);
+    });
+  }
+  for (std::thread& signIn : signIns) signIn.join();
+  EXPECT_EQ(ids.size(), 16u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 1u) << "one external id, " << ids.size() << " sign-ins";
+  EXPECT_EQ(ids.count(""), 0u);
 }
 
 // Several processes opening one fresh data directory at once all get a store that serves.
