@@ -30,6 +30,7 @@ class OutfitRedPointSources : public NoRedPointSources {
 class SkinTableOwnership : public SkinOwnership {
  public:
   std::optional<bool> SkinIsGet(std::string_view skinId) override;
+  std::optional<std::string> SkinIcon(std::string_view skinId) override;
 };
 
 // OutfitRewardNeighbours: the reward grant's seam with the outfit parts (character 0), hair,

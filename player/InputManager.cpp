@@ -12,7 +12,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "guide/NewbieGuideService.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 

@@ -12,7 +12,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "rewards/UnlockFunctionService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 

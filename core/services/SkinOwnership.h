@@ -1,5 +1,5 @@
-// SkinOwnership: whether the player has obtained a skin, for the core services that must ask
-// (the statistics store). The skin table lives with the outfits; the composition root installs
+// SkinOwnership: whether the player has obtained a skin and what its icon is, for the core
+// services and the interface kit that must ask (the statistics store, the reward popup). The skin table lives with the outfits; the composition root installs
 // its answer. Until then nothing is installed and callers treat every skin as unknown.
 //
 // Example:
@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class SkinOwnership {
@@ -15,6 +16,8 @@ class SkinOwnership {
   virtual ~SkinOwnership() = default;
   // SkinIsGet: none when the skin table lacks the id.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId) = 0;
+  // SkinIcon: the skin's icon name in the skin atlas; none when the skin table lacks the id.
+  virtual std::optional<std::string> SkinIcon(std::string_view /*skinId*/) { return std::nullopt; }
 
   static SkinOwnership* Installed() { return Slot().get(); }
   // Install: null removes the answer. Returns what was installed before.

@@ -20,6 +20,7 @@
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/scenes/MgrLoadScene.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/ParticleActiveManager.h"
 
@@ -74,7 +75,7 @@ int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::S
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
 void RunNeighbours::showBuyStrengthPage() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
 }
 
 void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
