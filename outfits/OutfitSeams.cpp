@@ -71,6 +71,19 @@ std::optional<std::string> SkinTableOwnership::SkinIcon(std::string_view skinId)
   return skin->skinIconStr;
 }
 
+namespace {
+std::optional<SkinTextures> TexturesOf(const LocDBSkin* skin) {
+  if (skin == nullptr) return std::nullopt;
+  return SkinTextures{skin->textrueID, skin->EyesTextrueID, skin->MouthTextrueID};
+}
+}  // namespace
+
+std::optional<SkinTextures> SkinTableOwnership::Skin(std::string_view skinId) {
+  return TexturesOf(DBSkinOpt::instance().getLocDBSkinByKey(skinId));
+}
+
+std::optional<SkinTextures> SkinTableOwnership::DefaultSkin() { return TexturesOf(DBSkinOpt::instance().getDefSkin("")); }
+
 void OutfitRewardNeighbours::SaveCharactersData() {
   ++saves;
   Factory()->GetZorvRoleService()->SaveCharactersData();
