@@ -1,6 +1,8 @@
 #include "startup/ServiceComposition.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/HeroineState.h"
@@ -8,6 +10,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -34,6 +37,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
@@ -68,6 +72,13 @@ class GirlPowerStamina : public StaminaService {
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+  }
+};
+
+class RevealChestPage : public ChestPage {
+ public:
+  void ShowChests(const std::vector<std::string>& chestIds) override {
+    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
   }
 };
 
@@ -138,6 +149,7 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
+  ChestPage::Install(std::make_unique<RevealChestPage>());
   InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
