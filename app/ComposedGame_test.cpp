@@ -19,6 +19,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/platform/PluginBridge.h"
@@ -41,6 +42,7 @@
 #include "run/RebirthManager.h"
 #include "run/start/RunNeighbours.h"
 #include "visuals/camera/CameraManager.h"
+#include "visuals/model/OutfitNeighbours.h"
 #include "visuals/camera/FollowCameraValues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/account/SimulatedChannelDevice.h"
@@ -258,6 +260,21 @@ TEST_F(RunSceneSeamsTest, MonstersReadTheGuideTheRolesLifeStealAndTheFeverCamera
   heroine->feverModeManager->isPlayInCameraAnimation = true;
   EXPECT_TRUE(MonsterNeighbours::Shared().IsPlayInCameraAnimation());
   heroine->feverModeManager->isPlayInCameraAnimation = false;
+}
+
+// The special event is the gateway's: with the developer switch on, a player past the event's
+// unlock sees it in the run, its monsters and its blades.
+TEST_F(RunSceneSeamsTest, TheSpecialEventIsTheGatewaysAnswerInTheRunItsMonstersAndItsOutfits) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_FALSE(RunNeighbours::Shared().isSpecialEventTime());
+  factory->GetNewbieGuideService()->BanGuideOccurrence(12);
+  factory->GetGameStatisticsService()->SetMaxTravel(100000);
+  factory->testEventPartical = true;
+  EXPECT_TRUE(RunNeighbours::Shared().isSpecialEventTime());
+  EXPECT_TRUE(MonsterNeighbours::Shared().IsSpecialEventTime());
+  EXPECT_TRUE(OutfitNeighbours::Shared().IsSpecialEventTime());
+  factory->testEventPartical = false;
+  EXPECT_FALSE(RunNeighbours::Shared().isSpecialEventTime());
 }
 
 TEST_F(RunSceneSeamsTest, AnAlleyTriggerMovesTheHeroineOntoItsRoad) {
