@@ -1,15 +1,15 @@
 // HudNeighbours: what the battle HUD asks of subsystems that are built elsewhere or later: the
 // revive dialog and the result page at a run's end, the save-point tallies' loot records and
-// difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
-// screen class, the fever colour, the level length, the weapon icon and the death statistics.
+// difficulty, the pause and resume pages, the run's mode and the device's screen class, the fever
+// colour, the level length and the death statistics.
 //
 // The base class answers from the pages and services that exist (the revive dialog under the HUD
-// root, fever mode and the heroine's effects, the guide service, the gateway's screen class) and
-// otherwise as a game without those pages would: the result road marks the heroine as on her
-// result page, the loot records are read from the tallies as they stand, the pre-run tool page
-// closes at once (the playing display shows), and no device has a screen recorder. The run's
-// mode comes from the run start's neighbours. Tests install a fake with `Use` and put back what
-// they found.
+// root, the tallies' loot records, fever mode and the heroine's effects, the guide service, the
+// gateway's screen class); the run's mode comes from the run start's neighbours. For what has not
+// landed (adverts, the device's screen recorder, the live event and its ranking, the device
+// class's camera zoom) it answers through NotConnected as a game without them would: no advert
+// finishes, nothing records, no event, a zoom of 1. Tests install a fake with `Use` and put back
+// what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
