@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneFiles.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeWidgetsReport.h"
@@ -47,6 +50,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/account/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
+#include "testing/AccountServerFixture.h"
 #include "testing/EngineTest.h"
 #include "weapons/page/WeaponPageReport.h"
 
@@ -116,6 +120,22 @@ std::vector<std::string> StandInsBySubsystem(const std::vector<NotConnectedAnswe
   return lines;
 }
 
+// ExpectOnlyAwaitedStandIns: every stand-in that answered waits for a subsystem on the list and
+// none stands in for a built service; the list of them goes to the test's log.
+void ExpectOnlyAwaitedStandIns(std::string_view stages) {
+  const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
+  const std::vector<Awaited>& awaited = AllAwaited();
+  for (const NotConnectedAnswer& answer : answers) {
+    EXPECT_NE(std::find(awaited.begin(), awaited.end(), answer.waitsFor), awaited.end())
+        << answer.seam << "::" << answer.method << " waits for a subsystem that is not on the list";
+    EXPECT_FALSE(AwaitedName(answer.waitsFor).empty()) << answer.seam << "::" << answer.method;
+    EXPECT_EQ(AnswersFromServices().count({answer.seam, answer.method}), 0u)
+        << answer.seam << "::" << answer.method << " stands in for a service that is built";
+  }
+  std::printf("stand-ins met by %.*s, by the subsystem they wait for:\n", static_cast<int>(stages.size()), stages.data());
+  for (const std::string& line : StandInsBySubsystem(answers)) std::printf("  %s\n", line.c_str());
+}
+
 class ComposedGameTest : public engine::EngineTest {
  protected:
   // The launch's channel sign-in installs the simulated device before the home opens.
@@ -158,18 +178,33 @@ TEST_F(ComposedGameTest, TheRunAndTheHomeMeetStandInsOnlyForSubsystemsStillToCom
   EXPECT_TRUE(ReportWeaponPage());
   EXPECT_TRUE(ReportRolePage());
 
-  const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
-  const std::vector<Awaited>& awaited = AllAwaited();
-  for (const NotConnectedAnswer& answer : answers) {
-    EXPECT_NE(std::find(awaited.begin(), awaited.end(), answer.waitsFor), awaited.end())
-        << answer.seam << "::" << answer.method << " waits for a subsystem that is not on the list";
-    EXPECT_FALSE(AwaitedName(answer.waitsFor).empty()) << answer.seam << "::" << answer.method;
-    EXPECT_EQ(AnswersFromServices().count({answer.seam, answer.method}), 0u)
-        << answer.seam << "::" << answer.method << " stands in for a service that is built";
+  ExpectOnlyAwaitedStandIns("the recorded run and the home stages");
+}
+
+// A first start as the launch scene runs it, against a game server of its own: the region check,
+// the log-in with all user information, the home scene's preload and the hub's arrival.
+class LaunchedGameTest : public AccountServerFixture {
+ protected:
+  LaunchedGameTest() {
+    for (const char* scene : {"SC_Load", "SC_Home"}) {
+      engine::SceneManager::RegisterScene(scene, [name = std::string("Scenes/") + scene] {
+        if (auto file = engine::Resources::LoadTemplate(name)) file->InstantiateRoots();
+      });
+    }
   }
-  // The list the note on what remains is made from.
-  std::printf("stand-ins met by the recorded run and the home stages, by the subsystem they wait for:\n");
-  for (const std::string& line : StandInsBySubsystem(answers)) std::printf("  %s\n", line.c_str());
+};
+
+TEST_F(LaunchedGameTest, AFreshPlayersLaunchAndHomeMeetStandInsOnlyForSubsystemsStillToCome) {
+  ResetNotConnectedAnswers();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Load"));
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }, std::chrono::seconds(20)))
+      << "the launch did not reach the home scene";
+  const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
+  const ZorvUiPreLoader* preloader = scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr;
+  ASSERT_NE(preloader, nullptr);
+  ASSERT_TRUE(StepUntil([preloader] { return preloader->done; }, std::chrono::seconds(20)));
+  Step(10);
+  ExpectOnlyAwaitedStandIns("a fresh player's launch and home");
 }
 
 // The settlement shows the coins the run pays (the doubling and the role's bonus included), and
