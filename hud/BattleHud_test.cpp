@@ -12,10 +12,13 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/LevelManager.h"
+#include "core/services/WeaponService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
@@ -30,6 +33,7 @@
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -170,6 +174,61 @@ TEST_F(BattleHudTest, TheTrophyColumnRaisesTheDifficultyByOnePerSavePoint) {
   EXPECT_FALSE(column->cellGems->gameObject()->activeSelf());
 }
 
+TEST_F(BattleHudTest, EveryFedCellOfTheTrophyColumnShowsItsOwnLoot) {
+  TemporarySavePointDataManager* tallies = Run()->temporarySavePointDataManager.Get();
+  ASSERT_NE(tallies, nullptr);
+  tallies->finalTrophyData.diamondCount = 3;
+  tallies->finalTrophyData.trophyTreasureChest = {"b001", "b002"};
+  tallies->finalTrophyData.HushiChestCount = 4;
+  tallies->finalTrophyData.ChristmasChestCount = 5;
+  for (std::string_view name : {Names::ZORV_REFRESH_TROPHY_UI_DIAMOND, Names::ZORV_REFRESH_TROPHY_UI_TROPHY_TREASURE_CHEST,
+                                Names::ZORV_REFRESH_TROPHY_UI_HUSHI_CHEST, Names::ZORV_REFRESH_TROPHY_UI_Christmas_CHEST}) {
+    Post(name);
+  }
+  VwParts4BattleTrophy* column = hud->partBattleTrophy.Get();
+  const struct {
+    VwCells4Reward* cell;
+    const char* shown;
+  } cells[] = {{column->cellGems.Get(), "3"}, {column->cellChest.Get(), "2"}, {column->cellHushiChest.Get(), "4"},
+               {column->cellChristmasChest.Get(), "5"}};
+  for (const auto& c : cells) {
+    ASSERT_NE(c.cell, nullptr);
+    EXPECT_TRUE(c.cell->gameObject()->activeSelf()) << c.shown;
+    EXPECT_EQ(c.cell->labVal->text(), c.shown);
+  }
+}
+
+TEST_F(BattleHudTest, AHurtCoversTheDisplayAndAShieldedHitShowsTheShieldsEffectInstead) {
+  ParticleActiveManager* effects = heroine->particleActiveManager.Get();
+  ASSERT_NE(effects, nullptr);
+  Run()->SpeciShield = 0;
+  Post(Names::UI_SHOW_HURT_COVER);
+  EXPECT_TRUE(effects->HoldsEffect(effects->getHurtCover));
+  EXPECT_FALSE(effects->HoldsEffect(effects->SheildHurt));
+  Run()->SpeciShield = 1;
+  Post(Names::UI_SHOW_HURT_COVER);
+  EXPECT_TRUE(effects->HoldsEffect(effects->SheildHurt));
+}
+
+TEST_F(BattleHudTest, TheWeaponAttackPartShowsTheEquippedWeaponsQualityFrame) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const Weapon* equipped = weapons->GetDefaultWeapon();
+  ASSERT_NE(equipped, nullptr);
+  Post(Names::ZORV_REFRESH_ATK_SHOW);
+  EXPECT_EQ(hud->partWeaponAttack->sprIcon->spriteName(), weapons->GetWeaponQualitySpringName(*equipped));
+}
+
+TEST_F(BattleHudTest, ThePreRunToolPageLeavesThePlayingDisplayToItsOwnClose) {
+  int playing = 0;
+  const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(Names::ZORV_PLAYING_UI_SHOW, [&] { ++playing; });
+  // A returning player without the tools unlocked: the page closes at once, and shows the
+  // playing display once.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  Post(Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  EXPECT_EQ(playing, 1);
+  NotificationCenter::DefaultCenter()->RemoveObserver(id);
+}
+
 TEST_F(BattleHudTest, TheMultiplierShowsThePercentAboveOneRoundedHalfToEven) {
   const struct {
     float multiple;
@@ -236,10 +295,8 @@ TEST_F(BattleHudTest, TheHeartsBarIsTheOneOfTheMaximumBlood) {
 struct EndOfRun : HudNeighbours {
   void GoToResultPage() override { ++results; }
   void OpenReviveDialog() override { ++revives; }
-  std::string GuideLevelName(std::string_view key) override { return key == "K_G_HM" ? guideLevel : std::string(); }
   int results = 0;
   int revives = 0;
-  std::string guideLevel;
 };
 
 TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResultAndOtherDeathsToTheReviveDialog) {
@@ -270,13 +327,16 @@ TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResult
   Seconds(0.7f);
   EXPECT_EQ(recorder->revives, 2);
 
-  heroine->RealCurrectLevelName = "guide_huge_monster";
-  recorder->guideLevel = heroine->RealCurrectLevelName;
+  // The guide levels are the unlock functions' own, as the function table names them.
+  const std::string hugeMonsterGuide =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName("K_G_HM");
+  ASSERT_FALSE(hugeMonsterGuide.empty());
+  heroine->RealCurrectLevelName = hugeMonsterGuide;
   die();
   Seconds(0.4f);
   EXPECT_EQ(recorder->results, 2) << "a guide level goes to the result";
 
-  recorder->guideLevel.clear();
+  heroine->RealCurrectLevelName = "lv_not_a_guide";
   Run()->MaxRebirthTimes = 0;
   die();
   Seconds(0.4f);
