@@ -10,11 +10,17 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/date/TimeSpan.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/VwPart4DoubleRewardInBattle.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "player/Player.h"
+#include "run/SavePointTrigger.h"
 #include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
@@ -61,6 +67,37 @@ TEST_F(LevelBannerTest, ItReadsTheLevelOrTheChallengeStageAndHidesAfterFiveSecon
   EXPECT_TRUE(banner->isVisibled());
   Step(60 + 2);
   EXPECT_FALSE(banner->isVisibled()) << "5 s of game time";
+}
+
+// A save point takes the pause button away; the level banner's clip gives it back a second later,
+// and it pauses and resumes the run with the count-down.
+TEST_F(LevelBannerTest, ThePauseButtonComesBackWithTheEndOfASavePointsBannerAndStillPauses) {
+  ASSERT_NE(banner, nullptr);
+  VwParts4BattlePauseBtn* button = dynamic_cast<VwParts4BattlePauseBtn*>(hud->partPauseBtn.Get());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisibled()) << "shown once the run has started";
+  engine::GameObject* body = engine::GameObject::Find("PlayerNoumenon");
+  ASSERT_NE(body, nullptr);
+  engine::GameObject* savePoint = engine::GameObject::Create("SavePoint");
+  savePoint->AddComponent<SavePointTrigger>()->OnTriggerEnter(body->GetComponent<engine::Collider>());
+  EXPECT_TRUE(banner->isVisibled());
+  EXPECT_FALSE(button->isVisibled()) << "hidden by the save point";
+  Step(60 + 2);
+  EXPECT_TRUE(banner->isVisibled());
+  ASSERT_TRUE(button->isVisibled()) << "back a second into the banner";
+  Step(4 * 60);
+  EXPECT_FALSE(banner->isVisibled());
+  EXPECT_TRUE(button->isVisibled()) << "and it stays when the banner goes";
+
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  button->Call4OnClick();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "paused";
+  heroine->ResumeGame();
+  Step(50);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(heroine->isControl) << "the count-down gives the run back";
+  EXPECT_TRUE(button->isVisibled());
 }
 
 // The panel as its layout sets it, on its own.

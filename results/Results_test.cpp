@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Application.h"
@@ -33,6 +36,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetCamera.h"
 #include "hud/HudNeighbours.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
@@ -546,6 +550,72 @@ TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   settlement->PayFail();
   EXPECT_EQ(run->paid().coins, tallies->DoubleReward() * 30);
 }
+
+// TapOn: the left mouse button pressed and released over `object`, where the camera of its
+// interface root shows it, as a player's click.
+void TapOn(const engine::GameObject* object, const std::function<void(int)>& step) {
+  const engine::WidgetCamera* camera = nullptr;
+  for (const engine::WidgetCamera* each : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
+    if (each->transform()->root() == object->transform()->root()) camera = each;
+  }
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 at = camera->WorldToScreenPoint(object->transform()->position());
+  engine::Input::Inject(engine::InputEvent::MouseDown(0, {at.x, at.y}));
+  step(2);
+  engine::Input::Inject(engine::InputEvent::MouseUp(0, {at.x, at.y}));
+  step(2);
+}
+
+// A player's tap on "TAP TO CONTINUE" ends the settlement and the result page goes on, on the
+// first run (no triple reward, no tips) as on the later ones.
+struct SettlementCase {
+  const char* name;
+  int bestTravel;
+  bool weaponGuideDone;
+  bool tripleWithoutAdvert;
+  int multiplier;
+};
+
+class SettlementTapTest : public ResultsTest, public ::testing::WithParamInterface<SettlementCase> {};
+
+TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPageGoesOn) {
+  const SettlementCase& c = GetParam();
+  ASSERT_NE(heroine, nullptr);
+  Factory()->GetGameStatisticsService()->SetMaxTravel(c.bestTravel);
+  if (c.weaponGuideDone) Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
+  store->role.IsGameOver3timeRewardNoAD = c.tripleWithoutAdvert;
+  tallies->finalTrophyData.coinCount = 30;
+  heroine->ingamedatamanager->SetcurrentScore(300);
+  heroine->GoToReultPage();
+  VwDialogs4SettleMent* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  for (int frame = 0; frame < 60 * 5 && !settlement->entranceDone(); ++frame) Step(1);
+  ASSERT_TRUE(settlement->entranceDone());
+  const engine::Transform* hint = settlement->transform()->Find("TaptoContinuLab");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(hint->gameObject()->activeInHierarchy()) << "the hint shows once the items are lined up";
+
+  TapOn(hint->gameObject(), [this](int frames) { Step(frames); });
+  EXPECT_EQ(run->paid().coins, c.multiplier * tallies->DoubleReward() * 30) << "the tap granted the run's items";
+  ResultPage* page = ResultPage::instance();
+  ASSERT_NE(page, nullptr);
+  for (int frame = 0; frame < 60 * 20 && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
+    auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
+    if (multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
+      multiplier->ComfirmClicle();
+    }
+    Step(1);
+  }
+  EXPECT_TRUE(page->buttonsShown() || page->unlockScreenWaits()) << "the result page went on";
+  EXPECT_FALSE(settlement->gameObject()->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SettlementTapTest,
+    ::testing::Values(SettlementCase{"firstRun", 0, false, false, 1}, SettlementCase{"returningRun", 10, true, false, 1},
+                      SettlementCase{"returningRunBeforeTheWeaponGuide", 10, false, false, 1},
+                      SettlementCase{"tripleWithoutAdvert", 10, true, true, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
   ASSERT_NE(heroine, nullptr);
