@@ -26,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -319,14 +318,12 @@ class GuidesOfAFreshInstall {
  public:
   GuidesOfAFreshInstall() {
     for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
-      if (IsGuideKey(entry.key)) kept_.push_back(entry);
+      if (NewbieGuideService::IsStoredKey(entry.key)) kept_.push_back(entry);
     }
-    for (const Quillon::PrefsEntry& entry : kept_) Quillon::PlayerPrefs::DeleteKey(entry.key);
+    NewbieGuideService::ForgetStoredState();
   }
   ~GuidesOfAFreshInstall() {
-    for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
-      if (IsGuideKey(entry.key)) Quillon::PlayerPrefs::DeleteKey(entry.key);
-    }
+    NewbieGuideService::ForgetStoredState();
     for (const Quillon::PrefsEntry& entry : kept_) Quillon::PlayerPrefs::SetValue(entry.key, entry.value, false);
     if (!kept_.empty() && !Quillon::PlayerPrefs::Flush()) engine::Log::Error("zorv: the player's guide state could not be put back");
   }
@@ -334,9 +331,6 @@ class GuidesOfAFreshInstall {
   GuidesOfAFreshInstall& operator=(const GuidesOfAFreshInstall&) = delete;
 
  private:
-  static bool IsGuideKey(std::string_view key) {
-    return key.starts_with(GMKeys::KG_I_()) || key == NewbieGuideService::kIndexKey || key == NewbieGuideService::kStepKey;
-  }
   std::vector<Quillon::PrefsEntry> kept_;
 };
 

@@ -8,6 +8,16 @@ std::string NewbieGuideService::OccurredKey(int guideIndex) {
   return std::string(GMKeys::KG_I_()) + std::to_string(guideIndex);
 }
 
+bool NewbieGuideService::IsStoredKey(std::string_view key) {
+  return key.starts_with(GMKeys::KG_I_()) || key == kIndexKey || key == kStepKey;
+}
+
+void NewbieGuideService::ForgetStoredState() {
+  for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
+    if (IsStoredKey(entry.key)) Quillon::PlayerPrefs::DeleteKey(entry.key);
+  }
+}
+
 bool NewbieGuideService::IsGuideOccured(int guideIndex) {
   const std::string key = OccurredKey(guideIndex);
   if (!Quillon::PlayerPrefs::HasKey(key)) {

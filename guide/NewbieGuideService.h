@@ -26,6 +26,11 @@ class NewbieGuideService : public INewbieGuideService {
 
   // OccurredKey: the save-store key of guide `guideIndex`'s done flag.
   static std::string OccurredKey(int guideIndex);
+  // IsStoredKey: whether `key` is one of the guides' save-store entries (a done flag, the current
+  // guide or step).
+  static bool IsStoredKey(std::string_view key);
+  // ForgetStoredState: deletes those entries (unflushed): the guides stand as on a fresh install.
+  static void ForgetStoredState();
   // IsGuideOccured: the stored flag; a missing one is stored first (unflushed) as false, except
   // that guide 0 starts done when the factory's introduction switch is off.
   bool IsGuideOccured(int guideIndex) override;

@@ -62,6 +62,8 @@ TEST_F(LevelBannerTest, ItReadsTheLevelOrTheChallengeStageAndHidesAfterFiveSecon
     banner->DoHide();
   }
   EXPECT_EQ(banner->gobjBG->spriteName(), "ingame_guoguan_tishi");
+  // The road's next save point would show the banner anew.
+  for (SavePointTrigger* savePoint : engine::Object::FindObjectsOfType<SavePointTrigger>()) savePoint->gameObject()->SetActive(false);
   banner->DoShow();
   Step(4 * 60);
   EXPECT_TRUE(banner->isVisibled());
@@ -70,8 +72,9 @@ TEST_F(LevelBannerTest, ItReadsTheLevelOrTheChallengeStageAndHidesAfterFiveSecon
 }
 
 // A save point takes the pause button away; the level banner's clip gives it back a second later,
-// and it pauses and resumes the run with the count-down.
-TEST_F(LevelBannerTest, ThePauseButtonComesBackWithTheEndOfASavePointsBannerAndStillPauses) {
+// it pauses and resumes the run with the count-down, and a save point passed while the banner
+// still shows starts the banner over with the new level, so the button comes back again.
+TEST_F(LevelBannerTest, ThePauseButtonComesBackASecondIntoEachSavePointsBannerAndStillPauses) {
   ASSERT_NE(banner, nullptr);
   VwParts4BattlePauseBtn* button = dynamic_cast<VwParts4BattlePauseBtn*>(hud->partPauseBtn.Get());
   ASSERT_NE(button, nullptr);
@@ -80,14 +83,12 @@ TEST_F(LevelBannerTest, ThePauseButtonComesBackWithTheEndOfASavePointsBannerAndS
   ASSERT_NE(body, nullptr);
   engine::GameObject* savePoint = engine::GameObject::Create("SavePoint");
   savePoint->AddComponent<SavePointTrigger>()->OnTriggerEnter(body->GetComponent<engine::Collider>());
+  const int level = HudNeighbours::Current().DifficultLevelForShow();
   EXPECT_TRUE(banner->isVisibled());
   EXPECT_FALSE(button->isVisibled()) << "hidden by the save point";
   Step(60 + 2);
   EXPECT_TRUE(banner->isVisibled());
   ASSERT_TRUE(button->isVisibled()) << "back a second into the banner";
-  Step(4 * 60);
-  EXPECT_FALSE(banner->isVisibled());
-  EXPECT_TRUE(button->isVisibled()) << "and it stays when the banner goes";
 
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
@@ -98,6 +99,17 @@ TEST_F(LevelBannerTest, ThePauseButtonComesBackWithTheEndOfASavePointsBannerAndS
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(heroine->isControl) << "the count-down gives the run back";
   EXPECT_TRUE(button->isVisibled());
+
+  // The road's own save point comes while the banner still shows.
+  for (int frame = 0; frame < 10 * 60 && button->isVisibled(); ++frame) Step(1);
+  ASSERT_FALSE(button->isVisibled()) << "the road's save point";
+  ASSERT_TRUE(banner->isVisibled());
+  EXPECT_EQ(banner->labCurrentLevel->text(), std::to_string(level + 1)) << "the banner reads the new level";
+  Step(60 + 2);
+  EXPECT_TRUE(button->isVisibled()) << "back a second into the banner shown again";
+  Step(4 * 60);
+  EXPECT_FALSE(banner->isVisibled());
+  EXPECT_TRUE(button->isVisibled()) << "and it stays when the banner goes";
 }
 
 // The panel as its layout sets it, on its own.

@@ -197,16 +197,16 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
 
 // LoseTheRoad: the road ended with nothing queued after it. Said once per loss, not every frame
 // the mover stands there; the heroine does not stand over the void: she dies there as at an
-// obstacle, and the run goes on to its revive offer or its settlement.
+// obstacle, and the run goes on to its revive offer or its settlement. While a blow cannot kill
+// her (enlarged and invincible, in fever) she is tried again on each later advance.
 void RoadFollower::LoseTheRoad() {
-  if (roadLost_) return;
-  roadLost_ = true;
-  if (!IsHeroinesRoad()) {
-    engine::Log::Error(kPathNull);
-    return;
+  const bool heroines = IsHeroinesRoad();
+  if (!roadLost_) {
+    roadLost_ = true;
+    engine::Log::Error(heroines ? std::string(kPathNull) + " the heroine's road ends with no road after it; she dies there"
+                                : std::string(kPathNull));
   }
-  Player* heroine = Player::sharedPlayer();
-  engine::Log::Error(std::string(kPathNull) + " the heroine's road ends with no road after it; she dies there");
+  Player* heroine = heroines ? Player::sharedPlayer() : nullptr;
   if (heroine != nullptr && heroine->alive) heroine->Die(nullptr, false);
 }
 

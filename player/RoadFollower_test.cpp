@@ -149,7 +149,13 @@ TEST_F(RoadFollowerTest, TheHeroineAtTheEndOfHerLastRoadDiesThereAndItIsSaidOnce
   follower->setCurrentProportion(0.5f);
   heroine->basicMovement->StartMove(24.0f, false);
   log.Clear();
-  for (int frame = 0; frame < 5 * 60 && heroine->alive; ++frame) Step(1);
+  // Enlarged and invincible a blow does not kill her; she is tried again once it wears off.
+  heroine->enlargeInvincible = true;
+  Step(3 * 60);
+  EXPECT_TRUE(heroine->alive);
+  EXPECT_EQ(follower->pathScript(), nullptr) << "she stands at the end of her road";
+  heroine->enlargeInvincible = false;
+  for (int frame = 0; frame < 60 && heroine->alive; ++frame) Step(1);
   EXPECT_FALSE(heroine->alive);
   EXPECT_TRUE(heroine->crashDie) << "the ordinary death, with its revive decision";
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);

@@ -588,6 +588,7 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
   store->role.IsGameOver3timeRewardNoAD = c.tripleWithoutAdvert;
   tallies->finalTrophyData.coinCount = 30;
   heroine->ingamedatamanager->SetcurrentScore(300);
+  const int coinsBefore = User()->GetCoinCount();
   heroine->GoToReultPage();
   VwDialogs4SettleMent* settlement = Settlement();
   ASSERT_NE(settlement, nullptr);
@@ -598,7 +599,7 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
   ASSERT_TRUE(hint->gameObject()->activeInHierarchy()) << "the hint shows once the items are lined up";
 
   TapOn(hint->gameObject(), [this](int frames) { Step(frames); });
-  EXPECT_EQ(run->paid().coins, c.multiplier * tallies->DoubleReward() * 30) << "the tap granted the run's items";
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, c.multiplier * tallies->DoubleReward() * 30) << "the tap granted the run's items";
   ResultPage* page = ResultPage::instance();
   ASSERT_NE(page, nullptr);
   for (int frame = 0; frame < 60 * 20 && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
