@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <set>
 #include <vector>
 
@@ -569,7 +570,8 @@ void TapOn(const engine::GameObject* object, const std::function<void(int)>& ste
 }
 
 // A player's tap on "TAP TO CONTINUE" ends the settlement and the result page goes on, on the
-// first run (no triple reward, no tips) as on the later ones.
+// first run (no triple reward, no tips) as on the later ones; taps on the result page's own
+// controls then take the run home.
 struct SettlementCase {
   const char* name;
   int bestTravel;
@@ -602,15 +604,41 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
   EXPECT_EQ(User()->GetCoinCount() - coinsBefore, c.multiplier * tallies->DoubleReward() * 30) << "the tap granted the run's items";
   ResultPage* page = ResultPage::instance();
   ASSERT_NE(page, nullptr);
+  int confirmed = 0;
   for (int frame = 0; frame < 60 * 20 && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
+    // A level-up's multiplier gain waits for the player's tap on its "OK".
     auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
     if (multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
-      multiplier->ComfirmClicle();
+      const engine::Transform* confirm = multiplier->transform()->Find("Body/Confirm");
+      ASSERT_NE(confirm, nullptr);
+      ASSERT_LT(confirmed++, 3) << "the multiplier panel's OK does not take the tap";
+      TapOn(confirm->gameObject(), [this](int frames) { Step(frames); });
     }
     Step(1);
   }
-  EXPECT_TRUE(page->buttonsShown() || page->unlockScreenWaits()) << "the result page went on";
+  ASSERT_TRUE(page->buttonsShown() || page->unlockScreenWaits()) << "the result page went on";
   EXPECT_FALSE(settlement->gameObject()->activeInHierarchy());
+  // The player's taps: the unlock screen's close when it waits, then the exit, which takes the
+  // run home.
+  const auto shownButton = [page](std::string_view handler) {
+    const MyButton* found = nullptr;
+    for (const MyButton* button : page->page()->GetComponentsInChildren<MyButton>()) {
+      if (button->onClickName == handler && button->gameObject()->activeInHierarchy()) found = button;
+    }
+    return found;
+  };
+  if (page->unlockScreenWaits()) {
+    const MyButton* close = shownButton("CloseUnlockScreen");
+    ASSERT_NE(close, nullptr);
+    TapOn(close->gameObject(), [this](int frames) { Step(frames); });
+    for (int frame = 0; frame < 60 * 10 && !page->buttonsShown(); ++frame) Step(1);
+  }
+  ASSERT_TRUE(page->buttonsShown());
+  const MyButton* exit = shownButton("ShowGameOverRank");
+  ASSERT_NE(exit, nullptr);
+  TapOn(exit->gameObject(), [this](int frames) { Step(frames); });
+  Seconds(0.6f);
+  EXPECT_EQ(run->homeScenes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
