@@ -2,8 +2,10 @@
 // interface root, the heroine started on the first level map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -13,6 +15,8 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/LevelManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
@@ -282,6 +286,28 @@ TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResult
   Seconds(0.4f);
   EXPECT_EQ(recorder->results, 3) << "the revives are used up";
   EXPECT_EQ(recorder->revives, 2);
+}
+
+// With no road built past the one she is on, the heroine does not stand over the void at its
+// end: she dies there, it is said once, and the root offers a returning player the revive.
+TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOfferedTheRevive) {
+  auto* recorder = new EndOfRun;
+  HudNeighbours::Use(std::unique_ptr<HudNeighbours>(recorder));
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  for (engine::Collider* trigger : engine::Object::FindObjectsOfType<engine::Collider>()) {
+    if (trigger->gameObject()->name() == "RoadTrigger") trigger->gameObject()->SetActive(false);
+  }
+  log.Clear();
+  for (int frame = 0; frame < 60 * 60 && recorder->revives + recorder->results == 0; ++frame) Step(1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no road after it")) << "she died where her road ended";
+  EXPECT_FALSE(heroine->alive);
+  EXPECT_EQ(recorder->revives, 1);
+  EXPECT_EQ(recorder->results, 0);
+  const std::vector<engine::LogLine> lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
+              return line.text.find("pathscript is null") != std::string::npos;
+            }),
+            1) << "said once";
 }
 
 }  // namespace
