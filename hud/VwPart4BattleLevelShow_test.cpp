@@ -24,6 +24,7 @@
 #include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
+#include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -90,11 +91,18 @@ TEST_F(LevelBannerTest, ThePauseButtonComesBackASecondIntoEachSavePointsBannerAn
   EXPECT_TRUE(banner->isVisibled());
   ASSERT_TRUE(button->isVisibled()) << "back a second into the banner";
 
+  // The player's taps: the pause button, then the pause dialog's "Resume".
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
-  button->Call4OnClick();
+  const auto step = [this](int frames) { Step(frames); };
+  engine::testing::TapOn(button->gameObject(), step);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "paused";
-  heroine->ResumeGame();
+  const MyButton* resume = nullptr;
+  for (const MyButton* each : engine::Object::FindObjectsOfType<MyButton>()) {
+    if (each->onClickName == "Resume" && each->gameObject()->activeInHierarchy()) resume = each;
+  }
+  ASSERT_NE(resume, nullptr) << "the pause dialog offers its resume";
+  engine::testing::TapOn(resume->gameObject(), step);
   Step(50);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(heroine->isControl) << "the count-down gives the run back";

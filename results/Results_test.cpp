@@ -25,8 +25,6 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Application.h"
@@ -37,7 +35,6 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/WidgetCamera.h"
 #include "hud/HudNeighbours.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
@@ -64,6 +61,7 @@
 #include "server/net/GameGate.h"
 #include "shop/ZorvBillingService.h"
 #include "testing/EngineTest.h"
+#include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -554,20 +552,7 @@ TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   EXPECT_EQ(User()->GetCoinCount() - coinsBefore, tallies->DoubleReward() * 30);
 }
 
-// TapOn: the left mouse button pressed and released over `object`, where the camera of its
-// interface root shows it, as a player's click.
-void TapOn(const engine::GameObject* object, const std::function<void(int)>& step) {
-  const engine::WidgetCamera* camera = nullptr;
-  for (const engine::WidgetCamera* each : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
-    if (each->transform()->root() == object->transform()->root()) camera = each;
-  }
-  ASSERT_NE(camera, nullptr);
-  const engine::Vector3 at = camera->WorldToScreenPoint(object->transform()->position());
-  engine::Input::Inject(engine::InputEvent::MouseDown(0, {at.x, at.y}));
-  step(2);
-  engine::Input::Inject(engine::InputEvent::MouseUp(0, {at.x, at.y}));
-  step(2);
-}
+using engine::testing::TapOn;
 
 // A player's tap on "TAP TO CONTINUE" ends the settlement and the result page goes on, on the
 // first run (no triple reward, no tips) as on the later ones; taps on the result page's own
