@@ -31,6 +31,8 @@
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
 #include "player/Player.h"
+#include "level/road/Path.h"
+#include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -308,6 +310,27 @@ TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOffer
               return line.text.find("pathscript is null") != std::string::npos;
             }),
             1) << "said once";
+}
+
+// The first run, with a jump every half second: her road follower, not her body in the air, meets
+// the pipe section's builders, so she runs through the pipe and back onto the sea road.
+TEST_F(BattleHudTest, AFirstRunJumpingThroughThePipeSectionStaysOnItsRoads) {
+  std::vector<std::string> roads;
+  const auto passedThePipe = [&roads] {
+    const auto pipe = std::find(roads.begin(), roads.end(), "pipecurveright");
+    return pipe != roads.end() && std::find(pipe, roads.end(), "road-seaaaa") != roads.end();
+  };
+  for (int frame = 0; frame < 60 * 120 && heroine->alive && !passedThePipe(); ++frame) {
+    if (frame % 30 == 0) heroine->UserInput(2);
+    Step(1);
+    const Path* path = heroine->roadFollower->pathScript();
+    const std::string name = path != nullptr && path->roadObject() != nullptr ? path->roadObject()->name() : "none";
+    if (roads.empty() || roads.back() != name) roads.push_back(name);
+  }
+  std::string seen;
+  for (const std::string& road : roads) seen += road + " ";
+  EXPECT_TRUE(passedThePipe()) << seen;
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no road after it")) << seen;
 }
 
 }  // namespace
