@@ -2,8 +2,10 @@
 // interface root, the heroine started on the first level map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -15,6 +17,8 @@
 #include "core/services/WeaponService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
@@ -30,6 +34,8 @@
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
 #include "player/Player.h"
+#include "level/road/Path.h"
+#include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -342,6 +348,49 @@ TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResult
   Seconds(0.4f);
   EXPECT_EQ(recorder->results, 3) << "the revives are used up";
   EXPECT_EQ(recorder->revives, 2);
+}
+
+// With no road built past the one she is on, the heroine does not stand over the void at its
+// end: she dies there, it is said once, and the root offers a returning player the revive.
+TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOfferedTheRevive) {
+  auto* recorder = new EndOfRun;
+  HudNeighbours::Use(std::unique_ptr<HudNeighbours>(recorder));
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  for (engine::Collider* trigger : engine::Object::FindObjectsOfType<engine::Collider>()) {
+    if (trigger->gameObject()->name() == "RoadTrigger") trigger->gameObject()->SetActive(false);
+  }
+  log.Clear();
+  for (int frame = 0; frame < 60 * 60 && recorder->revives + recorder->results == 0; ++frame) Step(1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no road after it")) << "she died where her road ended";
+  EXPECT_FALSE(heroine->alive);
+  EXPECT_EQ(recorder->revives, 1);
+  EXPECT_EQ(recorder->results, 0);
+  const std::vector<engine::LogLine> lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
+              return line.text.find("pathscript is null") != std::string::npos;
+            }),
+            1) << "said once";
+}
+
+// The first run, with a jump every half second: her road follower, not her body in the air, meets
+// the pipe section's builders, so she runs through the pipe and back onto the sea road.
+TEST_F(BattleHudTest, AFirstRunJumpingThroughThePipeSectionStaysOnItsRoads) {
+  std::vector<std::string> roads;
+  const auto passedThePipe = [&roads] {
+    const auto pipe = std::find(roads.begin(), roads.end(), "pipecurveright");
+    return pipe != roads.end() && std::find(pipe, roads.end(), "road-seaaaa") != roads.end();
+  };
+  for (int frame = 0; frame < 60 * 120 && heroine->alive && !passedThePipe(); ++frame) {
+    if (frame % 30 == 0) heroine->UserInput(2);
+    Step(1);
+    const Path* path = heroine->roadFollower->pathScript();
+    const std::string name = path != nullptr && path->roadObject() != nullptr ? path->roadObject()->name() : "none";
+    if (roads.empty() || roads.back() != name) roads.push_back(name);
+  }
+  std::string seen;
+  for (const std::string& road : roads) seen += road + " ";
+  EXPECT_TRUE(passedThePipe()) << seen;
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no road after it")) << seen;
 }
 
 }  // namespace

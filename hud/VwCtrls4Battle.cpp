@@ -358,6 +358,9 @@ void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* notification) {
 void VwCtrls4Battle::ZorvLevelShow() {
   HudNeighbours& neighbours = HudNeighbours::Current();
   if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevel() > 1 && isFinishedBattleGuid()) {
+    // A banner still up from the save point before is shown anew: it reads the new level, waits
+    // its full time again, and its clip gives back the pause button this save point hid.
+    if (partBattleleLevelShow && partBattleleLevelShow->isVisibled()) Hide(partBattleleLevelShow.Get());
     Show(partBattleleLevelShow.Get());
   }
 }

@@ -15,6 +15,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "guide/NewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -351,7 +352,12 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
   // this process, so the main job and the tests play it alike. A next run in the same world only
   // loads the scene again, as a player's second run does.
-  if (start == RunStart::kFreshWorld) engine::World::Reset();
+  // The guides' done flags live in the save store, which outlives the world: a fresh world starts
+  // with none done, as it did when they lived with the guide service.
+  if (start == RunStart::kFreshWorld) {
+    engine::World::Reset();
+    NewbieGuideService::ForgetStoredState();
+  }
   // The save store opens (and a new one names its file) before the run starts; nothing it does
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
