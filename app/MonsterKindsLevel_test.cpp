@@ -1,7 +1,10 @@
 // A level whose patterns place every monster kind ("lv_monster_1"), played in the run scene from
-// its start to past its end: each kind is laid and steps through its own rules without an error.
+// its start to past its end: each kind is laid and steps through its own rules without an error,
+// the summoner meets the walls the level places on its way, and the camera rig plays its start
+// clip.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -12,11 +15,15 @@
 #include "core/services/LevelManager.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
+#include "monsters/MagicMonster.h"
 #include "monsters/Monster.h"
+#include "monsters/MonsterLifeBar.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
@@ -65,8 +72,18 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
   LevelManager* levels = factory->GetLevelManager();
   ASSERT_EQ(levels->GetCurrentLevel(), "lv_monster_1");
 
+  // The start placed the camera rig and plays its start clip on it.
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const auto* startClip = camera->transform()->parent()->gameObject()->GetComponent<engine::Animation>();
+  ASSERT_NE(startClip, nullptr);
+  EXPECT_NE(startClip->GetClip("StartCamera"), nullptr);
+  EXPECT_TRUE(startClip->isPlaying());
+
   std::set<std::string> kinds;
   std::set<std::pair<std::string, MonsterState>> states;
+  std::map<const Monster*, int> waitingPlaces;
+  bool stoppedTwice = false, blueBar = false;
   bool left = false;
   for (int frame = 0; frame < 60 * 60 && !left; ++frame) {
     Step();
@@ -74,6 +91,14 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
       if (monster->transform()->position().y <= -1000.0f) continue;  // asleep in the pool
       kinds.insert(std::string(monster->MonsterTypeName()));
       states.insert({std::string(monster->MonsterTypeName()), monster->mosterState});
+      if (const auto* magic = dynamic_cast<const MagicMonster*>(monster)) {
+        // The stop wall counts a waiting place on top of the one the stop itself counts.
+        if (auto at = waitingPlaces.find(monster); at != waitingPlaces.end() && magic->resetIdleCount - at->second == 2) {
+          stoppedTwice = true;
+        }
+        waitingPlaces[monster] = magic->resetIdleCount;
+        blueBar |= monster->GetComponentInChildren<MagicLifeBar>() != nullptr;
+      }
     }
     left = levels->GetCurrentLevel() != "lv_monster_1" && levels->GetLastLevel() != "lv_monster_1" && frame > 600;
   }
@@ -85,6 +110,8 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
   // Whichever variant the summoner drew, it summoned at its first waiting place.
   EXPECT_TRUE(states.contains({"MagicMonster", MonsterState::IDLECALLUP}) ||
               states.contains({"MagicMonster", MonsterState::RUNCALLUP}));
+  EXPECT_TRUE(stoppedTwice) << "the summoner never met the stop wall";
+  EXPECT_TRUE(blueBar) << "the summoner wears no magic life bar";
   EXPECT_FALSE(heroine->isInResult);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }

@@ -107,6 +107,37 @@ TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
+// While she is invincible the turner on her root node looks ahead and takes her past a deadly
+// obstacle in her lane by itself: a roll, a jump or a lane change (this one, 2 high, she jumps).
+TEST_F(RunSceneTest, InvincibleSheGetsPastAnObstacleInHerLaneByHerself) {
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(5 * 60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  InGameDataManager* run = heroine->ingamedatamanager;
+  const int turnsBefore = run->automaticTurnCount;
+  heroine->InvincibleStart(5.0f, false);
+  auto loaded = engine::Resources::LoadTemplate("PrimitiveObjects/Obstacle_1");
+  ASSERT_TRUE(loaded) << loaded.error();
+  engine::GameObject* block = loaded->Instantiate();
+  const engine::Transform* carrier = heroine->transform()->parent();
+  block->transform()->SetPositionAndRotation(
+      carrier->position() + carrier->right() * heroine->transform()->localPosition().x + carrier->forward() * 14.0f,
+      carrier->rotation());
+  const float lane = heroine->transform()->localPosition().x;
+  bool jumped = false, rolled = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    jumped |= heroine->basicMovement->isJumping;
+    rolled |= heroine->basicMovement->isRoll;
+  }
+  EXPECT_TRUE(heroine->alive) << "she ran into the deadly obstacle";
+  EXPECT_TRUE(jumped || rolled || run->automaticTurnCount > turnsBefore ||
+              std::abs(heroine->transform()->localPosition().x - lane) > 1.0f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 // A run whose every revive is taken goes on through its deaths: each landing, also one on the
 // next road past its start, keeps the road chain and the patterns on it coming.
 TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {

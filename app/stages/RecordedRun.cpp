@@ -35,6 +35,7 @@
 #include "level/triggers/HazardTriggers.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/Monster.h"
+#include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
@@ -456,6 +457,10 @@ void PlayResultPage(RecordedRunSummary& summary) {
     if (page != nullptr && page->buttonsShown()) break;
     // The unlock screen waits for its confirm (or skip), as a player would tap it.
     if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
+    // A role that levels up shows the score multiplier it gained, and waits for the confirm.
+    if (auto* gain = engine::Object::FindObjectOfType<ScoreMultiplierPanel>()) {
+      if (gain->gameObject()->activeInHierarchy() && !gain->Counting()) gain->ComfirmClicle();
+    }
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
       if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) {
         summary.settlementCoins = SettlementCoins(*settlement);
