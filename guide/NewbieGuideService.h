@@ -26,6 +26,7 @@ class NewbieGuideService : public INewbieGuideService {
 
   bool IsGuideOccured(int guideIndex) override { return occurred.count(guideIndex) != 0; }
   void BanGuideOccurrence(int guideIndex) override { occurred.insert(guideIndex); }
+  void DeletGuidePrefsKey(int guideIndex) override { occurred.erase(guideIndex); }
   void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
                        std::vector<std::string> ignoredInputs) override {
     guideDatas = std::move(guides);

@@ -7,15 +7,19 @@
 #include "core/services/LevelManager.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/VwDialogs4ToolActivePage.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "run/SavePointTrigger.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
@@ -65,8 +69,35 @@ bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
   const TrophyData& record = fever ? tallies->currentFeverTrophyData : tallies->finalTrophyData;
   loot = {};
   loot.coins = record.coinCount;
+  loot.gems = record.diamondCount;
+  loot.chests = static_cast<int>(record.trophyTreasureChest.size());
   loot.eventCoins = record.YuRenCount;
+  loot.nurseChests = record.HushiChestCount;
+  loot.christmasChests = record.ChristmasChestCount;
   return true;
+}
+
+int HudNeighbours::SavePointLine() { return SavePointTrigger::thirdAudioRandoNumber; }
+
+std::string HudNeighbours::GuideLevelName(std::string_view key) {
+  UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
+  return functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string();
+}
+
+void HudNeighbours::ShowHurtCover(bool shieldHit) {
+  Player* heroine = Player::sharedPlayer();
+  auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>();
+  if (heroine == nullptr || !heroine->particleActiveManager || hud == nullptr) return;
+  if (shieldHit)
+    heroine->particleActiveManager->CreateGetShieldHurtParticle(hud->transform());
+  else
+    heroine->particleActiveManager->CreateHurtCoverParticle(hud->transform());
+}
+
+std::string HudNeighbours::WeaponQualitySprite() {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const Weapon* weapon = weapons != nullptr ? weapons->GetDefaultWeapon() : nullptr;
+  return weapon != nullptr ? weapons->GetWeaponQualitySpringName(*weapon) : std::string();
 }
 
 void HudNeighbours::LiftDifficultLevel() {
@@ -111,6 +142,8 @@ int HudNeighbours::AttackValue() {
 }
 
 void HudNeighbours::ShowPreRunToolPage() {
+  // The HUD's own tool page runs the offer and posts the playing display when it closes.
+  if (engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>() != nullptr) return;
   if (Player* heroine = Player::sharedPlayer()) heroine->isInPreGameToolPage = false;
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
 }

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "engine/math/Color.h"
 
 class TemporarySavePointDataManager;
@@ -55,12 +56,14 @@ class HudNeighbours {
   // ReportStatistic: one analytics event with a number (the death and guide reports), into the
   // game's analytics sink.
   virtual void ReportStatistic(std::string_view event, int value);
-  // GuideLevelName: the level-map name of the guide level of function code `key` ("K_G_HM", the
-  // huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty when there is none.
-  virtual std::string GuideLevelName(std::string_view /*key*/) { return {}; }
+  // GuideLevelName: the function-unlock service's level-map name of the guide level of function
+  // code `key` ("K_G_HM", the huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty
+  // when there is none.
+  virtual std::string GuideLevelName(std::string_view key);
 
   // ---- save-point tallies ----
   // Loot: the tallies' current fever record (fever) or final record; false when there is none.
+  // Chests count the record's chest list; nurse chests are the record's nurse chests.
   virtual bool Loot(bool fever, HudLoot& loot);
   virtual void LiftDifficultLevel();
   virtual bool IsGoingToResultPage();
@@ -72,13 +75,15 @@ class HudNeighbours {
   virtual bool CanShowNewRecord();
   virtual int AttackValue();
   // SavePointLine: the number of the cheer-up line the last save point played, 0 for none.
-  virtual int SavePointLine() { return 0; }
+  virtual int SavePointLine();
 
   // ---- pages of other subsystems ----
-  // ShowPreRunToolPage: the pre-run tool page; without one it closes at once, as its close
-  // button would (the playing display shows).
+  // ShowPreRunToolPage: the HUD's pre-run tool page runs the offer; without one in the scene the
+  // offer closes at once, as its close button would (the playing display shows).
   virtual void ShowPreRunToolPage();
-  virtual void ShowHurtCover(bool /*shieldHit*/) {}
+  // ShowHurtCover: the heroine's particles show the hurt cover (or, on a shield hit, the
+  // shield-hit effect) under the HUD root; nothing without a heroine or a HUD root.
+  virtual void ShowHurtCover(bool shieldHit);
   // ResumeGame: the heroine's resume (which asks for the resume count-down); without a heroine
   // only the count-down is asked for.
   virtual void ResumeGame();
@@ -87,22 +92,34 @@ class HudNeighbours {
   // ---- adverts ----
   // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
   // manager (this build) no advert finishes and nothing is called back.
-  virtual void ShowAd(std::function<void()> /*success*/) {}
+  virtual void ShowAd(std::function<void()> /*success*/) { NotConnected("HudNeighbours", "ShowAd", Awaited::Adverts); }
   virtual float ADwaitTime() { return 0.5f; }
 
   // ---- screen recording (the device's recorder) ----
   // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
   // start now; IsRecording: one runs. Without a recorder (this build) all three are false.
-  virtual bool SupportREC() { return false; }
-  virtual bool CanStartRecording() { return false; }
-  virtual bool IsRecording() { return false; }
-  virtual void StartRecording() {}
-  virtual void PauseScreenRecording() {}
+  virtual bool SupportREC() {
+    return NotConnected<bool>("HudNeighbours", "SupportREC", Awaited::ScreenRecorder, false);
+  }
+  virtual bool CanStartRecording() {
+    return NotConnected<bool>("HudNeighbours", "CanStartRecording", Awaited::ScreenRecorder, false);
+  }
+  virtual bool IsRecording() {
+    return NotConnected<bool>("HudNeighbours", "IsRecording", Awaited::ScreenRecorder, false);
+  }
+  virtual void StartRecording() { NotConnected("HudNeighbours", "StartRecording", Awaited::ScreenRecorder); }
+  virtual void PauseScreenRecording() {
+    NotConnected("HudNeighbours", "PauseScreenRecording", Awaited::ScreenRecorder);
+  }
   // StopScreenRecording: ends a running recording, which can then be previewed
   // (CanPreviewRecording); DiscardScreenRecording drops it. Nothing records here.
-  virtual void StopScreenRecording() {}
-  virtual void DiscardScreenRecording() {}
-  virtual bool CanPreviewRecording() { return false; }
+  virtual void StopScreenRecording() { NotConnected("HudNeighbours", "StopScreenRecording", Awaited::ScreenRecorder); }
+  virtual void DiscardScreenRecording() {
+    NotConnected("HudNeighbours", "DiscardScreenRecording", Awaited::ScreenRecorder);
+  }
+  virtual bool CanPreviewRecording() {
+    return NotConnected<bool>("HudNeighbours", "CanPreviewRecording", Awaited::ScreenRecorder, false);
+  }
   // SetGuideIndex: the newbie guide's current step (-1: none will follow), on the guide service.
   virtual void SetGuideIndex(int index);
 
@@ -119,7 +136,7 @@ class HudNeighbours {
   // TallScreen: the gateway's screen class is one of the tall screens (iPX, Samsun).
   virtual bool TallScreen();
   // CameraSuoFang: the camera zoom of the device class.
-  virtual float CameraSuoFang() { return 1.0f; }
+  virtual float CameraSuoFang() { return NotConnected<float>("HudNeighbours", "CameraSuoFang", Awaited::Layout, 1.0f); }
   // ---- fever ----
   // FeverBlood: the heroine's fever blood (of 5; full without a heroine or fever mode);
   // CanNextFever: fever mode allows a new fever; Createfeverjinru, Recyclefeverjinru: the
@@ -145,7 +162,9 @@ class HudNeighbours {
     int resultHistoryAmount = 0;     // the player's result history amount
   };
   // NewStartEvent: the event of this run; none without an event service (this build).
-  virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
+  virtual std::optional<HudEvent> NewStartEvent() {
+    return NotConnected("HudNeighbours", "NewStartEvent", Awaited::LiveEvents, std::optional<HudEvent>());
+  }
   // HasNetwork: the device reaches a network.
   virtual bool HasNetwork();
   // RankTypeTotal: the run's total of the event's rank measure (the task service); TaskIconByType:
@@ -161,13 +180,18 @@ class HudNeighbours {
     int result = 0;
     std::string pic_string;
   };
-  virtual std::optional<std::vector<RankEntry>> EventRanking() { return std::nullopt; }
+  virtual std::optional<std::vector<RankEntry>> EventRanking() {
+    return NotConnected("HudNeighbours", "EventRanking", Awaited::Rankings, std::optional<std::vector<RankEntry>>());
+  }
   // StoreRankIcon: writes the icon shown for the entry at `index` back into the held ranking (an
   // entry without one takes the default icon); nothing is held without a ranking.
-  virtual void StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {}
+  virtual void StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {
+    NotConnected("HudNeighbours", "StoreRankIcon", Awaited::Rankings);
+  }
   virtual int EventScore();
-  // WeaponQualitySprite: the quality sprite of the equipped default weapon.
-  virtual std::string WeaponQualitySprite() { return {}; }
+  // WeaponQualitySprite: the weapon service's quality sprite of the equipped weapon ("" without
+  // one).
+  virtual std::string WeaponQualitySprite();
 
   // Current: the installed neighbours (the base answers until something is installed).
   static HudNeighbours& Current();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -185,11 +187,11 @@ void UiBuyStrengthWindowManager::ShowPage() {
   Play("SFX_Window_Inform");
   Play("SFX_F_GetChest");
   strengthPageShown = true;
-  payingVariant = RewardNeighbours::Device().canPay;
+  payingVariant = Store::Shared().CanPay();
 }
 
 std::string UiBuyStrengthWindowManager::BuyCostStr() const {
-  return RewardNeighbours::Device().GetLocalizedPrice(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
+  return Store::Shared().GetLocalizedPriceString(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
 }
 
 void UiBuyStrengthWindowManager::RefreshStrengthPage() {
@@ -211,7 +213,8 @@ void UiBuyStrengthWindowManager::BuyStrength() {
   neighbours.LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "0", "1"});
   neighbours.LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"1", "0"});
   // Unlimited stamina itself comes with the store's subscription handling of the purchase.
-  RewardNeighbours::Device().Buy(kGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Store::Shared().Purchase(
+      kGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
 void UiBuyStrengthWindowManager::PaySuccess() {
@@ -232,9 +235,9 @@ void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
 
 engine::Routine UiBuyStrengthWindowManager::test001() {
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
-  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); });
+  Adverts::Shared().ShowRewardedAd([this] { WatchSuccess(); });
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {

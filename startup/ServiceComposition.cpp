@@ -8,6 +8,9 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/meta/MetaTables.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
@@ -29,6 +32,7 @@
 #include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/FreeCoins.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
@@ -38,6 +42,7 @@
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -118,12 +123,14 @@ void ComposeGameServices() {
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   InstallOutfitSeams();
+  Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
+  Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return VwParts4BattleEnegy::fevertimes; });
+  StatisticsNeighbours::UseChannelAccount(
+      {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopLinks(
-      {[](std::string_view product) {
-         return static_cast<int>(ZorvBillingService::SharedZorvBillingService().GetPriceNumber(product));
-       },
+      {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
 }

@@ -3,6 +3,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -30,7 +31,16 @@ EquipmentService* Outfits() { return ZorvServiceFactory::SharedZorvServiceFactor
 HairService* Hairs() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService(); }
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 
+StatisticsNeighbours::ChannelAccount& Channel() {
+  static StatisticsNeighbours::ChannelAccount account;
+  return account;
+}
+
 }  // namespace
+
+void StatisticsNeighbours::UseChannelAccount(ChannelAccount account) { Channel() = std::move(account); }
+bool StatisticsNeighbours::GetisRealNameVerifie() { return Channel().realNameVerified && Channel().realNameVerified(); }
+bool StatisticsNeighbours::GetisAdult() { return Channel().adult && Channel().adult(); }
 
 float StatisticsNeighbours::GetAllEquipmentMultiple() { return Outfits()->GetAllEquipmentMultiple(); }
 
@@ -174,4 +184,12 @@ int StatisticsNeighbours::getOwnWeaponmaxlevel() {
 ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
   const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
   return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};
+}
+
+bool StatisticsNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool StatisticsNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+
+bool StatisticsNeighbours::IsSpecialLevelModel() {
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  return role != nullptr && role->IsSpecialLevelModel();
 }

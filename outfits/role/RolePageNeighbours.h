@@ -2,9 +2,10 @@
 // are not in this tree yet: the footer's selected tab, the analytics A/B values, photo mode, the
 // role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
 // interface's unlock particle and the push service's rating ask.
-// The base answers as a game without them: the footer tab, the A/B values and the rating ask are
-// only recorded, photo mode logs that it is not here, the model has
-// no animator, and no panel object carries the try-on component (so a try-on does nothing).
+// The base answers from what exists (the footer, the analytics facade's A/B values, the model's
+// animation switcher, the try-on panel, the store, the interface's particles) and, through
+// NotConnected, as a game without the rest: analytics, photo mode, the rating ask and the
+// challenge pages are only recorded.
 // Every call is recorded in `calls` (tests and the main job read it).
 //
 // Example:

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/tables/ZorvReward.h"
+#include "outfits/DBSkinOpt.h"
+#include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "home/settings/SettingUIManager.h"
@@ -47,9 +55,52 @@ void AccountNeighbours::ResetGuideAfterLogOut() {
 }
 
 void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) {
-  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
-  for (const auto& [code, count] : rewards) grant->CollectRewardPure(code, count);
-  if (onClose) onClose();
+  if (rewards.empty()) {
+    if (onClose) onClose();
+    return;
+  }
+  std::vector<ZorvReward> list;
+  for (const auto& [code, count] : rewards) list.push_back({code, count});
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&list);
+  page->SetCloseChestPlayingUICallBack(onClose);
+  page->ShowRewardPage(std::move(onClose), GetRewardWay::Normal);
+}
+
+namespace {
+constexpr std::string_view kSeam = "AccountNeighbours";
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+}  // namespace
+
+bool AccountNeighbours::GameCenterPresent() {
+  return NotConnected(kSeam, "GameCenterPresent", Awaited::ChannelSdks, false);
+}
+std::string AccountNeighbours::ChannelOpenId() {
+  return NotConnected(kSeam, "ChannelOpenId", Awaited::ChannelSdks, std::string());
+}
+
+bool AccountNeighbours::IsUnlockEvent() {
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  if (functions == nullptr || !functions->GetFunctionIsOpen("s011")) return false;
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  return events == nullptr || !events->GetDownLoadingEventListStatus();
+}
+
+std::vector<std::string> AccountNeighbours::DefaultIcons() {
+  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetAllMorenUserIcon();
+}
+
+void AccountNeighbours::ClearSkinData() { DBSkinOpt::DoClear(); }
+void AccountNeighbours::DropEventService() { NotConnected(kSeam, "DropEventService", Awaited::LiveEvents); }
+void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
+void AccountNeighbours::DestroyTaskService() { NotConnected(kSeam, "DestroyTaskService", Awaited::Tasks); }
+
+void AccountNeighbours::ResetGuideIndex() {
+  if (INewbieGuideService* guides = Factory()->GetNewbieGuideService()) guides->SetGuideIndex(-1);
+}
+
+void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
+  NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);
 }
 
 namespace {
