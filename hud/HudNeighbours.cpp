@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"

@@ -89,12 +89,6 @@ class HudNeighbours {
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
-  // ---- adverts ----
-  // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
-  // manager (this build) no advert finishes and nothing is called back.
-  virtual void ShowAd(std::function<void()> /*success*/) { NotConnected("HudNeighbours", "ShowAd", Awaited::Adverts); }
-  virtual float ADwaitTime() { return 0.5f; }
-
   // ---- screen recording (the device's recorder) ----
   // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
   // start now; IsRecording: one runs. Without a recorder (this build) all three are false.

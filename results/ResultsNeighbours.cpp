@@ -10,8 +10,6 @@
 #include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
-#include "core/services/UnlockFunctionService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
@@ -66,11 +64,6 @@ std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view
 
 void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
   Store::Shared().Purchase(product, std::move(success), std::move(failure), source);
-}
-
-void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
-  NotConnected("ResultsNeighbours", "ShowAd", Awaited::Adverts);
-  if (failure) failure("");
 }
 
 void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
@@ -222,17 +215,6 @@ int ResultsNeighbours::LastModeLevel(bool dark) {
   return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
 }
 
-bool ResultsNeighbours::UserHaveYueKa() {
-  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
-  return user != nullptr && user->GetUserHaveVipCard();
-}
-
-void ResultsNeighbours::SetFunctionOpenStatus(std::string_view functionId) {
-  if (UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()) {
-    functions->SetFunctionOpenStatus(functionId);
-  }
-}
-
 namespace {
 // OutfitWay: the outfit service's unlock kind of the result page's.
 ::GetAway OutfitWay(ResultsNeighbours::GetAway way) {
@@ -271,12 +253,6 @@ std::vector<std::string> ResultsNeighbours::HairsUnlockedBetween(int before, int
     if (hair != nullptr && before < hair->unlockLevel && hair->unlockLevel <= now) ids.push_back(hair->hairId);
   }
   return ids;
-}
-
-void ResultsNeighbours::SetEquipmentPartToOwn(std::string_view partId) {
-  if (EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService()) {
-    outfits->SetEquipmentPartToOwn(partId, 0);
-  }
 }
 
 void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {

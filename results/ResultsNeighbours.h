@@ -78,11 +78,6 @@ class ResultsNeighbours {
   virtual void LaunchPay(int /*number*/) { NotConnected("ResultsNeighbours", "LaunchPay", Awaited::Payments); }
   // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
-  // ShowAd: a rewarded advert; the least form answers as one that did not finish.
-  virtual void ShowAd(Callback success, Callback failure);
-  virtual float ADwaitTime() { return 0.5f; }
-  // UserHaveYueKa: the user record holds the monthly card.
-  virtual bool UserHaveYueKa();
   // MarketSaleDiamonds: the market's diamond packs in list order.
   virtual std::vector<DiamondPack> MarketSaleDiamonds();
 
@@ -100,8 +95,6 @@ class ResultsNeighbours {
   // The pending experience the role service keeps in the save store.
   virtual void SetNeedAddExp(int exp);
   virtual void ReduceNeedAddExp(int exp);
-  // SetFunctionOpenStatus: the function-unlock service opens `functionId`.
-  virtual void SetFunctionOpenStatus(std::string_view functionId);
   virtual void AddNeedOpenChest(std::string_view chestId);
   virtual void ClearNeedOpenChest();
   // LevelTableTop: the level table's highest level.
@@ -120,10 +113,9 @@ class ResultsNeighbours {
   // PartsUnlockedBy: the ids of character 0's outfit parts not really owned (none, or on trial
   // only) that `way` unlocks at `value`, cheapest first (the equipment service's);
   // HairsUnlockedBetween: the hair service's hairs whose unlock level lies in (before, now], in
-  // its list order. SetEquipmentPartToOwn: the equipment service owns the part for character 0.
+  // its list order.
   virtual std::vector<std::string> PartsUnlockedBy(GetAway way, int value);
   virtual std::vector<std::string> HairsUnlockedBetween(int before, int now);
-  virtual void SetEquipmentPartToOwn(std::string_view partId);
   // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
   // `closed`.
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);

@@ -14,14 +14,17 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 
@@ -70,7 +73,7 @@ TEST_F(ComposedResultsTest, TheSeamAnswersFromTheOutfitServicesAndOwnsWhatItIsTo
   EXPECT_EQ(std::find(below.begin(), below.end(), partId), below.end()) << "a value below the price unlocks nothing";
   std::vector<std::string> at = results.PartsUnlockedBy(ResultsNeighbours::GetAway::SCORE, part->price);
   ASSERT_NE(std::find(at.begin(), at.end(), partId), at.end());
-  results.SetEquipmentPartToOwn(partId);
+  Factory()->GetEquipmentService()->SetEquipmentPartToOwn(partId, 0);
   EXPECT_TRUE(Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(partId, 0)->IsReallyOwned());
   at = results.PartsUnlockedBy(ResultsNeighbours::GetAway::SCORE, part->price);
   EXPECT_EQ(std::find(at.begin(), at.end(), partId), at.end()) << "an owned part is not unlocked again";
@@ -80,8 +83,14 @@ TEST_F(ComposedResultsTest, TheSeamAnswersFromTheOutfitServicesAndOwnsWhatItIsTo
   const std::vector<std::string> hairs = results.HairsUnlockedBetween(hair->unlockLevel - 1, hair->unlockLevel);
   EXPECT_NE(std::find(hairs.begin(), hairs.end(), hair->hairId), hairs.end());
   EXPECT_TRUE(results.HairsUnlockedBetween(hair->unlockLevel, hair->unlockLevel).empty());
+}
 
-  EXPECT_EQ(results.UserHaveYueKa(), Factory()->GetZorvUserInfoService()->GetUserHaveVipCard());
+TEST_F(ComposedResultsTest, TheMonthlyCardInTheUserRecordRevivesWithoutAnAdvert) {
+  auto* revive = engine::GameObject::Create("revive")->AddComponent<VwDialogs4BattleRebrith>();
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetUserHaveVipCard(false);
+  EXPECT_FALSE(revive->IsINNoADsRebirth());
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetUserHaveVipCard(true);
+  EXPECT_TRUE(revive->IsINNoADsRebirth());
 }
 
 TEST_F(ComposedResultsTest, TheUnlockViewAfterARunHoldsThePartsAndHairsItsTotalsUnlocked) {

@@ -14,6 +14,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/PlayerPrefs.h"
+#include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
@@ -37,8 +40,8 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
 #include "engine/time/Time.h"
-#include "pickups/VwCells4PreUseBuff.h"
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "player/Player.h"
@@ -520,6 +523,7 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   run->gemBonus = 20.0f;
   tallies->finalTrophyData.coinCount = 120;
   tallies->finalTrophyData.diamondCount = 4;
+  const int coinsBefore = User()->GetCoinCount(), diamondsBefore = User()->GetDiamondCount();
   auto* settlement = Settlement();
   ASSERT_NE(settlement, nullptr);
   NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
@@ -533,18 +537,19 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   settlement->NomarlGameOver();
   settlement->NomarlGameOver();
   const int doubled = tallies->DoubleReward();
-  EXPECT_EQ(run->paid().coins, doubled * (120 + 60)) << "paid once, with the coin bonus";
-  EXPECT_EQ(run->paid().diamonds, doubled * (4 + 1));
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, doubled * (120 + 60)) << "paid into the purse once, with the coin bonus";
+  EXPECT_EQ(User()->GetDiamondCount() - diamondsBefore, doubled * (4 + 1));
 }
 
 TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   tallies->finalTrophyData.coinCount = 30;
+  const int coinsBefore = User()->GetCoinCount();
   auto* settlement = Settlement();
   ASSERT_NE(settlement, nullptr);
   NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
   Seconds(1.0f);
   settlement->PayFail();
-  EXPECT_EQ(run->paid().coins, tallies->DoubleReward() * 30);
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, tallies->DoubleReward() * 30);
 }
 
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
@@ -595,12 +600,16 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;
   role.exp = 0;
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s001", 0, false);
+  ASSERT_FALSE(functions->GetFunctionIsOpen("s001"));
   // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.
   ResultPage* page = ResultOf(15000);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(role.level, 4);
   EXPECT_EQ(role.exp, 100);
+  EXPECT_TRUE(functions->GetFunctionIsOpen("s001")) << "level 3's row opens its function in the unlock service";
   EXPECT_EQ(ResultExpPanel::CountSeconds(0), 0.0f) << "no division by zero";
   EXPECT_FLOAT_EQ(ResultExpPanel::CountSeconds(5), 0.6f);
   auto* panel = page->page()->transform()->GetChild(3)->gameObject()->GetComponent<ResultExpPanel>();

@@ -4,11 +4,19 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/Market_Data.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/FreeCoinNeighbours.h"
+#include "rewards/GiftCodes.h"
 #include "rewards/RewardNeighbours.h"
+#include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/Stamina.h"
 #include "testing/EngineTest.h"
 
@@ -59,6 +67,40 @@ TEST_F(ComposedGrantTest, TheStaminaWindowCountsTheDaysLoggedIn) {
   auto* window = engine::GameObject::Create("stamina window")->AddComponent<UiBuyStrengthWindowManager>();
   window->RefreshCishu();
   EXPECT_EQ(window->LabLogInTimes, std::to_string(days));
+}
+
+TEST_F(ComposedGrantTest, TheRevealPageAndTheGiftCodesReadTheirRowsFromTheServices) {
+  RevealNeighbours& reveal = RevealNeighbours::Shared();
+  const std::vector<Hair*> hairs = Factory()->GetHairService()->GetAllHair();
+  ASSERT_FALSE(hairs.empty());
+  const Hair& hair = *hairs.back();
+  EXPECT_EQ(reveal.HairModelName(hair.hairId), hair.hairModelName);
+  EXPECT_EQ(reveal.HairUnlockLevel(hair.hairId), std::optional<int>(hair.unlockLevel));
+  EXPECT_EQ(reveal.HairModelName("no-such-hair"), "no-such-hair");
+  EXPECT_EQ(reveal.HairUnlockLevel("no-such-hair"), std::nullopt);
+
+  const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter("e10_0", 0);
+  ASSERT_NE(part, nullptr);
+  const std::optional<EquipmentUnlockWay> way = reveal.EquipmentUnlock("e10_0");
+  ASSERT_TRUE(way.has_value());
+  EXPECT_EQ(way->price, part->price);
+  EXPECT_FALSE(reveal.EquipmentUnlock("no-such-part").has_value());
+  EXPECT_EQ(reveal.GetDefaultCharacterID(), Factory()->GetZorvPlayerService()->GetDefaultCharacterID());
+
+  const Market_Data* market = Factory()->MarketData();
+  ASSERT_NE(market, nullptr);
+  EXPECT_EQ(reveal.HolidayMarketType(), Market_Data::HolidayMarketTypeName(market->CurMarketType));
+  const HolidayMarketNames names = GiftCodeNeighbours::Shared().MarketNames();
+  EXPECT_EQ(names.NormalChestName, market->NormalChestName);
+  EXPECT_EQ(names.RmbChestName, market->RmbChestName);
+}
+
+TEST_F(ComposedGrantTest, TheFreeCoinPageGivesItsGuideBackToTheGuideService) {
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+  guides->BanGuideOccurrence(27);
+  ASSERT_TRUE(guides->IsGuideOccured(27));
+  FreeCoinNeighbours::Shared().DeletGuidePrefsKey(27);
+  EXPECT_FALSE(guides->IsGuideOccured(27)) << "the guide shows again";
 }
 
 }  // namespace

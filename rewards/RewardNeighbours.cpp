@@ -7,14 +7,13 @@
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
-#include "core/services/ZorvToolService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/UserICON.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "outfits/DBSkinOpt.h"
-#include "server/time/Tarnclock.h"
+#include "outfits/OutfitLinks.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -114,20 +113,11 @@ namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
-void RewardNeighbours::AddPregameToolCountWithToolId(std::string_view toolId, int count) {
-  if (ZorvToolService* tools = Factory()->GetToolService()) tools->AddPregameToolCountWithToolId(toolId, count);
-}
-
 int RewardNeighbours::UserIconReturnGoldFish(std::string_view iconId) {
   const UserICON* icon = Factory()->GetZorvGameDataService()->GetUserICONFromSprName(iconId);
   return icon != nullptr ? icon->returnGoldFish : 0;
 }
 
-void RewardNeighbours::SetIsChangeGender(bool value) {
-  Factory()->GetGameStatisticsService()->SetIsChangeGender(value);
-}
-void RewardNeighbours::addLanMaWeiGaiLv(int count) { Factory()->GetGameStatisticsService()->addLanMaWeiGaiLv(count); }
-int RewardNeighbours::TotalLoginDays() { return Factory()->GetGameStatisticsService()->GetLogInTotalDays(); }
 
 namespace {
 EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
@@ -144,10 +134,6 @@ const Hair* KnownHair(std::string_view hairId) {
   return hair != nullptr && hair->hairId == hairId ? hair : nullptr;
 }
 
-std::int64_t NowTicks() {
-  Tarnclock* clock = Tarnclock::Instance();
-  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
-}
 }  // namespace
 
 void RewardNeighbours::SaveCharactersData() {
@@ -166,7 +152,7 @@ void RewardNeighbours::SetRoleFlag(std::string_view flag) {
 
 bool RewardNeighbours::IsFreePower() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
-  return role != nullptr && role->IsFreePower(NowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
+  return role != nullptr && role->IsFreePower(OutfitLinks::Shared().UnbiasedNowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
 }
 
 bool RewardNeighbours::GetEquipmentPartIsOwned(std::string_view partId) {

@@ -77,8 +77,6 @@ class RewardNeighbours {
   // Analytics: one event into the recording sink.
   virtual void LogEvent(std::string_view name, std::vector<std::string> args);
 
-  // AddPregameToolCountWithToolId: the tool service's stock of the tool `toolId` ("t001"...).
-  virtual void AddPregameToolCountWithToolId(std::string_view toolId, int count);
   // Role records: the role service's default character (its test flags and stamina rule).
   virtual void SaveCharactersData();
   virtual void SetRoleFlag(std::string_view flag);
@@ -122,10 +120,6 @@ class RewardNeighbours {
     gotFirstSBox = got;
     NotConnected("RewardNeighbours", "SetGotFirstSBox", Awaited::BlindBox);
   }
-  // Player statistics and the task service: the statistics store's gender-change flag, its chance
-  // counter and its days logged in.
-  virtual void SetIsChangeGender(bool value);
-  virtual void addLanMaWeiGaiLv(int count);
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   virtual void SetTaskIsGetReward(std::string_view /*taskId*/, bool /*value*/) {
@@ -135,7 +129,6 @@ class RewardNeighbours {
     feverLevel = value;
     NotConnected("RewardNeighbours", "SetIsFeverLevel", Awaited::Tasks);
   }
-  virtual int TotalLoginDays();
   // Popups of the hub: pay failed, check network.
   // ShowPayFailPopup: the popup hub's payment-failed toast.
   virtual void ShowPayFailPopup();

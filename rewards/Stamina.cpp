@@ -16,6 +16,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "rewards/RewardNeighbours.h"
@@ -202,7 +203,7 @@ void UiBuyStrengthWindowManager::RefreshStrengthPage() {
 }
 
 void UiBuyStrengthWindowManager::RefreshCishu() {
-  const int days = RewardNeighbours::Shared().TotalLoginDays();
+  const int days = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays();
   SliNOPayLogInTimes = GetFreePowerMaxTimes > 0 ? static_cast<float>(days) / static_cast<float>(GetFreePowerMaxTimes) : 1.0f;
   LabLogInTimes = std::to_string(days);
   LabLogInMaxFreePowerShown = days >= GetFreePowerMaxTimes;
@@ -242,7 +243,8 @@ engine::Routine UiBuyStrengthWindowManager::test001() {
 
 void UiBuyStrengthWindowManager::WatchSuccess() {
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  const bool unlimited = neighbours.TotalLoginDays() >= GetFreePowerMaxTimes;
+  const bool unlimited =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays() >= GetFreePowerMaxTimes;
   if (!unlimited) {
     neighbours.LogEvent("WatchAD_FreeTili", {"1"});
     UIStaminaControl::AddCurrentCountFormBuy();

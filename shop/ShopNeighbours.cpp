@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "home/widgets/HomeSceneProps.h"
+#include "visuals/model/UiPlayer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Atlas.h"
 #include "rewards/FreeCoins.h"

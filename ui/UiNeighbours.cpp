@@ -1,5 +1,7 @@
 #include "ui/UiNeighbours.h"
 
+#include <utility>
+
 namespace {
 std::unique_ptr<UiNeighbours>& Installed() {
   static std::unique_ptr<UiNeighbours> installed;
@@ -18,3 +20,14 @@ std::unique_ptr<UiNeighbours> UiNeighbours::Use(std::unique_ptr<UiNeighbours> ne
   Installed() = std::move(neighbours);
   return before;
 }
+
+namespace {
+std::function<bool()>& HomePlayerCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+}  // namespace
+
+bool UiNeighbours::HomePlayerExists() { return HomePlayerCheck() && HomePlayerCheck()(); }
+
+void UiNeighbours::SetHomePlayerCheck(std::function<bool()> check) { HomePlayerCheck() = std::move(check); }

@@ -14,12 +14,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZorvUserInfoService {
  public:
   virtual ~ZorvUserInfoService() = default;
   // GetUserIconIsOwn: whether the player owns the user icon (default icons always).
   virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  // GetAllMorenUserIcon: the icon table's default icons, in its order.
+  virtual const std::vector<std::string>& GetAllMorenUserIcon() = 0;
   // GetUserHaveVipCard: the player holds the monthly VIP card.
   virtual bool GetUserHaveVipCard() = 0;
   virtual int GetCoinCount() = 0;
@@ -60,6 +63,9 @@ class ZorvUserInfoService {
   virtual void SetisNotUpScroee(bool _isShow) = 0;
   virtual int GetYuRenCoinCount() = 0;
   virtual void AddYuRenCoinCount(int delta, bool isPlayAudio) = 0;
+  // AddNurseChestCount: the nurse chests the player holds; a gain also advances the nurse measures.
+  virtual void AddNurseChestCount(int count) = 0;
+  virtual int GetNurseChestCount() = 0;
   virtual void SetCanGetYuRenChestTimes(int num) = 0;
   virtual int GetCanGetYuRenChestTimes() = 0;
   virtual int GetHuanHuaCardCount() = 0;

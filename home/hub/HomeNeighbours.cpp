@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "analytics/SDKTouTiaoTongJi.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/RoleService.h"
@@ -44,7 +43,6 @@ namespace {
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 }  // namespace
 
-void HomeNeighbours::IniteABTest() { SDKTouTiaoTongJi::IniteABTest(); }
 
 int HomeNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;

@@ -6,7 +6,7 @@
 //
 // The hub reaches them only through this seam. The base class answers from the services that
 // exist (the role service's level, last-run chests and gift level, the equipment service's
-// unlocked parts, the analytics facade's A/B switches) and, through NotConnected, as a game
+// unlocked parts) and, through NotConnected, as a game
 // without the rest would: no message, no sign-in due, no event mode or challenge-mode return,
 // and reports that go nowhere. The popup hub's windows are asked of the scene's hub. The reward,
 // chest and unlock pages are the reward-reveal page's (chestPlayingUIManager), which grants each
@@ -48,8 +48,6 @@ class HomeNeighbours {
   virtual void FlurryStatisticsGame(std::string_view /*event*/, int /*value*/ = 0) {
     NotConnected("HomeNeighbours", "FlurryStatisticsGame", Awaited::Analytics);
   }
-  // IniteABTest: the analytics facade's A/B switches, set to this edition's values.
-  virtual void IniteABTest();
 
   // ---- the default character (roles and outfits) ----
   // DefaultCharacterLevel: the role service's default character's level (1 without one).
@@ -65,7 +63,6 @@ class HomeNeighbours {
   virtual bool SubscriptionLapsed(std::string_view /*purchasableId*/) {
     return NotConnected<bool>("HomeNeighbours", "SubscriptionLapsed", Awaited::Payments, false);
   }
-  virtual bool RedPoint(int /*which*/) { return false; }
 
   // ---- reward, chest and unlock pages ----
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards);

@@ -7,22 +7,29 @@
 #include <limits>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
+#include "ui/UiNeighbours.h"
+#include "ui/controls/MyButton.h"
 
 using Quillon::PlayerPrefs;
 
@@ -82,6 +89,36 @@ TEST_F(ComposedHomeTest, TheHubShowsTheRolesLevelAndTakesInTheLastRunsChestsAndU
   const auto& unlocked = hub->ALLUnClockEquipRewardList;
   EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), ZorvReward{partId, 1}), unlocked.end()) << partId;
   EXPECT_EQ(hub->entryPopup, "unlock view") << "the unlock view comes before the chests";
+}
+
+TEST_F(ComposedHomeTest, TheHomeSetsTheABSwitchesCountsItsClicksAndItsButtonsClickWithASound) {
+  engine::NullAudioBackend& played = engine::AudioSystem::Shared().UseNullBackend();
+  ASSERT_EQ(Factory()->testSuitSalePrice, "price_low");
+  EXPECT_FALSE(UiNeighbours::Current().HomePlayerExists()) << "no home scene yet";
+  ZorVHomeUiController* hub = Arrive();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(Factory()->testSuitSalePrice, "price_high") << "the home's start ran the A/B set-up";
+  EXPECT_TRUE(UiNeighbours::Current().HomePlayerExists());
+
+  MyButton* button = nullptr;
+  for (MyButton* each : hub->gameObject()->GetComponentsInChildren<MyButton>(true)) {
+    if (each->gameObject()->activeInHierarchy()) {
+      button = each;
+      break;
+    }
+  }
+  ASSERT_NE(button, nullptr);
+  const std::size_t before = played.Count(engine::AudioEventKind::Play, "SFX_Banner");
+  engine::TouchRouter::SetSelectedObject(button->gameObject());
+  button->BeginTouch();
+  button->EndTouch({}, true);
+  EXPECT_EQ(played.Count(engine::AudioEventKind::Play, "SFX_Banner"), before + 1) << "a home button clicks with its sound";
+
+  // The footer's and the shortcuts' clicks are counted in the save under their keys.
+  const int clicks = FlurryStatisticsGame::GetSumTime("K_F_CFPWBTH");
+  HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
+  HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
+  EXPECT_EQ(PlayerPrefs::GetInt("K_F_CFPWBTH", 0), clicks + 2);
 }
 
 }  // namespace

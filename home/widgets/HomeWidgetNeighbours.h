@@ -40,9 +40,8 @@ class HomeWidgetNeighbours {
   virtual void Log(std::string_view /*event*/, int /*value*/ = 0) {
     NotConnected("HomeWidgetNeighbours", "Log", Awaited::Analytics);
   }
-  virtual void SumTime(std::string_view /*key*/) {
-    NotConnected("HomeWidgetNeighbours", "SumTime", Awaited::Analytics);
-  }
+  // SumTime: one more click under the storage key `key` (the facade's counter in the save store).
+  virtual void SumTime(std::string_view key);
 
   // ---- daily tasks: today's PingGan and QuWei tasks ----
   struct DailyTask {

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "analytics/SDKTouTiaoTongJi.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
-#include "core/services/Store.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
@@ -28,10 +27,6 @@ void RolePageNeighbours::Use(std::unique_ptr<RolePageNeighbours> neighbours) {
 void RolePageNeighbours::SelectFooterButton(int index) {
   calls.push_back("SelectFooterButton " + std::to_string(index));
   ZorvFooterPageManager::SetDeafaultBtn(index);
-}
-void RolePageNeighbours::IniteABTest() {
-  calls.emplace_back("IniteABTest");
-  SDKTouTiaoTongJi::IniteABTest();
 }
 
 void RolePageNeighbours::ShowArPage(engine::GameObject* /*arUi*/) {
@@ -80,7 +75,7 @@ void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, 
 
 void RolePageNeighbours::SumTime(std::string_view key) {
   calls.push_back("SumTime " + std::string(key));
-  NotConnected("RolePageNeighbours", "SumTime", Awaited::Analytics);
+  FlurryStatisticsGame::SumTime(key);
 }
 
 void RolePageNeighbours::CanShowGrade() {

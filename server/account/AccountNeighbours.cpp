@@ -7,10 +7,8 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
-#include "outfits/DBSkinOpt.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "home/settings/SettingUIManager.h"
@@ -48,8 +46,8 @@ void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*
 }
 
 void AccountNeighbours::ResetGuideAfterLogOut() {
-  ResetGuideIndex();
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->SetGuideIndex(-1);
     guides->BanGuideOccurrence(1);
   }
 }
@@ -86,18 +84,9 @@ bool AccountNeighbours::IsUnlockEvent() {
   return events == nullptr || !events->GetDownLoadingEventListStatus();
 }
 
-std::vector<std::string> AccountNeighbours::DefaultIcons() {
-  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetAllMorenUserIcon();
-}
-
-void AccountNeighbours::ClearSkinData() { DBSkinOpt::DoClear(); }
 void AccountNeighbours::DropEventService() { NotConnected(kSeam, "DropEventService", Awaited::LiveEvents); }
 void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
 void AccountNeighbours::DestroyTaskService() { NotConnected(kSeam, "DestroyTaskService", Awaited::Tasks); }
-
-void AccountNeighbours::ResetGuideIndex() {
-  if (INewbieGuideService* guides = Factory()->GetNewbieGuideService()) guides->SetGuideIndex(-1);
-}
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
   NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);

@@ -4,12 +4,11 @@
 // pass, the task service, the swipe setting, the function unlocks and the analytics steps.
 //
 // The base answers from the services that exist: the device id of this machine, the function
-// unlocks and the event service for the event data, the user record's default icons, the skin
-// table's cache, the newbie guide's index and the reward-reveal page. What waits for a subsystem
-// answers through NotConnected: no game-centre account and no channel open id (the channel SDKs),
-// mail and event lists kept as received (mails(), events()), nothing to drop or refresh, and the
-// analytics steps kept in a short list that tests read. Tests install a fake with AccountNeighbours::Use and put back
-// what they found.
+// unlocks and the event service for the event data, and the reward-reveal page. What waits for a
+// subsystem answers through NotConnected: no game-centre account and no channel open id (the
+// channel SDKs), mail and event lists kept as received (mails(), events()), nothing
+// to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
+// a fake with AccountNeighbours::Use and put back what they found.
 //
 // Example:
 //   struct Signed : AccountNeighbours { bool GameCenterPresent() override { return true; } };
@@ -43,8 +42,6 @@ class AccountNeighbours {
   // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
   // its event list.
   virtual bool IsUnlockEvent();
-  // DefaultIcons: the user record's default icons (the icon table's).
-  virtual std::vector<std::string> DefaultIcons();
   // The message and event services: the lists as received (JSON texts).
   virtual void ResetAllMsg(std::string mailJson) {
     mails_ = std::move(mailJson);
@@ -61,18 +58,16 @@ class AccountNeighbours {
   const std::string& mails() const { return mails_; }
   const std::string& events() const { return events_; }
   const std::string& joinedEvents() const { return joined_; }
-  // What a wipe and a restore reset around the save store: skin cache, event service, battle
-  // pass, task service, and the swipe setting applied again after a login.
-  // ClearSkinData: the skin table drops its cached data.
-  virtual void ClearSkinData();
+  // What a wipe and a restore reset around the save store (the skin cache and the guide index are
+  // the callers' own): event service, battle pass, task service, and the swipe setting applied
+  // again after a login.
   virtual void DropEventService();
   virtual void RefreshBattlePass();
   virtual void DestroyTaskService();
   // ApplySwipeSetting: the stored swipe distance handed to the touch input.
   virtual void ApplySwipeSetting();
-  // ResetGuideIndex: the newbie guide's current index back to -1 (a wipe); ResetGuideAfterLogOut:
-  // also marks guide 1 as occurred.
-  virtual void ResetGuideIndex();
+  // ResetGuideAfterLogOut: the newbie guide's current index back to -1 and guide 1 marked as
+  // occurred.
   virtual void ResetGuideAfterLogOut();
   // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
   // the shown nickname and icon, the account information view and the log-out confirmation.

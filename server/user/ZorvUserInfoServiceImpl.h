@@ -257,7 +257,7 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void SetUserIconisNew(std::string_view id, bool value);
   bool GetAllUserIconHaveNew();
   void SetAllUserIconNotNew();
-  const std::vector<std::string>& GetAllMorenUserIcon();
+  const std::vector<std::string>& GetAllMorenUserIcon() override;
   const std::vector<std::string>& GetAllNeedBuyUserIcon();
   int GetUserIconIsOwnCount();
   bool GetEntryChangeUseIcon();
@@ -279,9 +279,9 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void AddNurseEventSpecilKeyCount(std::string_view Key, int count);
   // AddNurseChestCount, AddNurseSaleChestCount: a gain advances the daily task, the task tree and
   // the battle pass; every call (a loss too) posts "RefreshHuShiChestCount".
-  void AddNurseChestCount(int count);
+  void AddNurseChestCount(int count) override;
   void AddNurseSaleChestCount(int Count);
-  int GetNurseChestCount();
+  int GetNurseChestCount() override;
   int GetNurseSaleChestCount();
   int GetNurseLanYaoCount();
   int GetNurseHongYaoCount();

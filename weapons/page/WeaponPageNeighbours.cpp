@@ -5,13 +5,10 @@
 
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
-#include "core/services/LeastFormServices.h"
 #include "core/services/Market_Data.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "home/widgets/ZorvFooterPageManager.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
 #include "server/net/GameGate.h"
@@ -42,24 +39,9 @@ std::unique_ptr<WeaponPageNeighbours> WeaponPageNeighbours::Use(std::unique_ptr<
   return before;
 }
 
-void WeaponPageNeighbours::SetDeafaultBtn(int index) { ZorvFooterPageManager::SetDeafaultBtn(index); }
-
 void WeaponPageNeighbours::SetAnimationControllerToWeaponPage(engine::GameObject* hand) {
   auto* switcher = hand != nullptr ? hand->GetComponentInChildren<SwitchAnimationPlayerInUI>(true) : nullptr;
   if (switcher != nullptr) switcher->SetAnimationControllerToWeaponPage();
-}
-
-bool WeaponPageNeighbours::GetDarkModeLevelisCompelet(int level) {
-  return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
-}
-
-bool WeaponPageNeighbours::GetGoldCityModeLevelisCompelet(int level) {
-  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
-}
-
-int WeaponPageNeighbours::GetLianxuSigninDays(int weaponId) {
-  ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
-  return signIn != nullptr ? signIn->GetLianxuSigninDays(weaponId) : 0;
 }
 
 ResolutionType WeaponPageNeighbours::GetResolutionType() { return GameGate::sharedInstance()->GetResolutionType(); }

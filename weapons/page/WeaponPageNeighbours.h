@@ -41,8 +41,6 @@ class WeaponPageNeighbours {
 
   virtual ResolutionType GetResolutionType();
   virtual bool CanPay();
-  // SetDeafaultBtn: the home footer's selected button (1 is the weapon page's).
-  virtual void SetDeafaultBtn(int index);
   // SetAnimationControllerToWeaponPage: the hand model's animation switcher (on it or below it)
   // plays the weapon page's animation set; a hand without one stays as it is.
   virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);
@@ -50,9 +48,6 @@ class WeaponPageNeighbours {
   virtual void LogEvent(std::string_view /*name*/, std::vector<std::string> /*values*/) {
     NotConnected("WeaponPageNeighbours", "LogEvent", Awaited::Analytics);
   }
-  // GetDarkModeLevelisCompelet, GetGoldCityModeLevelisCompelet: the level-mode progress service's.
-  virtual bool GetDarkModeLevelisCompelet(int level);
-  virtual bool GetGoldCityModeLevelisCompelet(int level);
   // Summer shop and holiday market: whether it can still sell, and whether its entrance hides.
   virtual bool SummerCanBuySaleAndWatchAD() {
     return NotConnected<bool>("WeaponPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
@@ -64,8 +59,6 @@ class WeaponPageNeighbours {
   virtual bool HolidayNeedHideEntrance();
   // GetUserHaveVipCard: the user holds the monthly card.
   virtual bool GetUserHaveVipCard();
-  // GetLianxuSigninDays: the sign-in service's consecutive trial days of a weapon.
-  virtual int GetLianxuSigninDays(int weaponId);
   // WeaponSalePrice: the localized store price of the weapon sale of that price band.
   virtual std::string WeaponSalePrice(int price);
   // GetItemIcon: the icon sprite of an item code.

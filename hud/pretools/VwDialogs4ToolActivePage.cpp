@@ -1,4 +1,4 @@
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "level/triggers/ViewTriggers.h"
 #include "pickups/ToolManager.h"
-#include "pickups/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
