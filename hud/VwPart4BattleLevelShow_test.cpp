@@ -15,6 +15,7 @@
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/VwPart4DoubleRewardInBattle.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
@@ -82,7 +83,10 @@ class DoubleRewardTest : public engine::EngineTest {
     panel->labBtnTimeW = child("Time")->AddComponent<engine::Label>();
     Statistics()->SetDoubleRewardGOTTime(0);
   }
-  ~DoubleRewardTest() override { engine::DateTime::SetClock({}); }
+  ~DoubleRewardTest() override {
+    engine::DateTime::SetClock({});
+    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  }
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
@@ -122,7 +126,9 @@ TEST_F(DoubleRewardTest, AWatchedAdvertStartsThirtyMinutesThatCountDownAndEndOnT
   EXPECT_EQ(panel->labBtnTimeW->text(), "01:01") << "the label keeps its last value";
 }
 
-TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndAnUnfinishedAdvertChangesNothing) {
+TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndOnlyAFinishedAdvertStartsTheDoubling) {
+  SimulatedStoreDevice& adverts = RewardNeighbours::Device();
+  adverts.advert = SimulatedStoreDevice::Outcome::Refuse;
   panel->DoShow();
   panel->ClickBtnWacth();
   EXPECT_TRUE(MyButton::isFreeze());
@@ -131,6 +137,14 @@ TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndAnUnfinish
   EXPECT_FALSE(panel->isRunning);
   EXPECT_TRUE(panel->GobjNomalGetit->activeSelf()) << "no advert finished";
   EXPECT_EQ(Statistics()->GetDoubleRewardGOTTime(), 0);
+
+  // The game's adverts (the simulated device) watched to the end: the doubling runs.
+  adverts.advert = SimulatedStoreDevice::Outcome::Succeed;
+  panel->ClickBtnWacth();
+  Step(31);
+  EXPECT_TRUE(panel->isRunning);
+  EXPECT_TRUE(panel->GobComfirmWindows->activeSelf());
+  EXPECT_EQ(Statistics()->GetDoubleRewardGOTTime(), now.AddSeconds(VwPart4DoubleRewardInBattle::limitTimeSecond).ticks());
   EXPECT_EQ(VwPart4DoubleRewardInBattle::TimeText(29 * 60 + 59), "29:59");
 }
 
