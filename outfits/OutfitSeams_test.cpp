@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/ZorvRewardService.h"
@@ -57,18 +56,6 @@ TEST_F(OutfitSeamsTest, TheRedPointsReadNewOwnedPartsNewHairsAndReadySkins) {
   DBSkinOpt::DoClear();
   data->RefreshskinRedPoint(false);
   EXPECT_FALSE(data->GetRedPoint(RED_POINT::SKIN));
-}
-
-TEST_F(OutfitSeamsTest, TheWeaponRedPointReadsANewOwnedWeaponOfTheWeaponService) {
-  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  WeaponService* weapons = Factory()->GetWeaponService();
-  for (const Weapon* weapon : weapons->GetSortedAllWeapons()) weapons->SetWeaponIsNotNew(weapon->locUniqueId, false);
-  data->RefreshWeaponPoint(false);
-  EXPECT_FALSE(data->GetRedPoint(RED_POINT::WEAPON));
-  weapons->SetWeaponToOwn(16);
-  weapons->SetWeaponIsNotNew(16, true);
-  data->RefreshWeaponPoint(false);
-  EXPECT_TRUE(data->GetRedPoint(RED_POINT::WEAPON)) << "weapon 16 is owned and new";
 }
 
 }  // namespace

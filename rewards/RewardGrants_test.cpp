@@ -10,7 +10,9 @@
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvRewardService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
@@ -101,6 +103,18 @@ TEST_F(ComposedGrantTest, TheFreeCoinPageGivesItsGuideBackToTheGuideService) {
   ASSERT_TRUE(guides->IsGuideOccured(27));
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(27);
   EXPECT_FALSE(guides->IsGuideOccured(27)) << "the guide shows again";
+}
+
+TEST_F(ComposedGrantTest, AGrantedWeaponLightsTheWeaponRedPoint) {
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  WeaponService* weapons = Factory()->GetWeaponService();
+  for (const Weapon* weapon : weapons->GetSortedAllWeapons()) weapons->SetWeaponIsNotNew(weapon->locUniqueId, false);
+  data->RefreshWeaponPoint(false);
+  EXPECT_FALSE(data->GetRedPoint(RED_POINT::WEAPON));
+  Grant("W016", 1);
+  weapons->SetWeaponIsNotNew(16, true);
+  data->RefreshWeaponPoint(false);
+  EXPECT_TRUE(data->GetRedPoint(RED_POINT::WEAPON)) << "weapon 16 is owned and new";
 }
 
 }  // namespace

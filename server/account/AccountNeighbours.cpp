@@ -61,8 +61,10 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
   for (const auto& [code, count] : rewards) list.push_back({code, count});
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   page->SetZorvduplicateRewardlist(&list);
-  page->SetCloseChestPlayingUICallBack(onClose);
-  page->ShowRewardPage(std::move(onClose), GetRewardWay::Normal);
+  // Once, when the whole page closes: the per-reward callback would run it again at the first
+  // Continue.
+  page->SetCloseChestPlayingUICallBack(std::move(onClose));
+  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
 }
 
 namespace {
