@@ -14,7 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "home/settings/SettingsNeighbours.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/account/AccountNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
@@ -164,6 +166,20 @@ TEST_F(ShopWindowsTest, APaidPackWithToolsRaisesTheToolStockInTheSave) {
   ZorvServiceFactory::DestoryServiceFactory();
   Step();
   EXPECT_EQ(ShopFactory()->GetToolService()->GetPregameToolCountFormId("t001"), t001 + 3);
+}
+
+TEST_F(ShopWindowsTest, TheSettingsAndSignUpRewardPagesGrantAndCallTheirCloseActionOnce) {
+  const int coins = ShopFactory()->GetZorvUserInfoService()->GetCoinCount();
+  int closes = 0;
+  SettingsNeighbours settings;
+  settings.ShowRewardPage({{"q000", 10}, {"q000", 20}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 1) << "once, when the page closes, not again at a Continue";
+  AccountNeighbours account;
+  account.ShowRewardPage({{"q000", 5}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(ShopFactory()->GetZorvUserInfoService()->GetCoinCount(), coins + 35);
 }
 
 TEST(BuyCoinPanelTextTest, TheDescriptionFollowsTheLanguage) {

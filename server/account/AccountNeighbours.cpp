@@ -7,8 +7,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
-#include "rewards/reveal/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopRewards.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "home/settings/SettingUIManager.h"
@@ -59,12 +58,7 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
   }
   std::vector<ZorvReward> list;
   for (const auto& [code, count] : rewards) list.push_back({code, count});
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&list);
-  // Once, when the whole page closes: the per-reward callback would run it again at the first
-  // Continue.
-  page->SetCloseChestPlayingUICallBack(std::move(onClose));
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  ShopRewards::ShowOnRewardPage(&list, std::move(onClose));
 }
 
 namespace {
