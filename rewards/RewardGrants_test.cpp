@@ -19,6 +19,7 @@
 #include "rewards/GiftCodes.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/RevealNeighbours.h"
+#include "shop/ShopNeighbours.h"
 #include "rewards/Stamina.h"
 #include "testing/EngineTest.h"
 
@@ -103,6 +104,11 @@ TEST_F(ComposedGrantTest, TheFreeCoinPageGivesItsGuideBackToTheGuideService) {
   ASSERT_TRUE(guides->IsGuideOccured(27));
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(27);
   EXPECT_FALSE(guides->IsGuideOccured(27)) << "the guide shows again";
+
+  // Short of diamonds: the shop's diamond sale opens for what is missing.
+  ShopNeighbours::Shared().opened.clear();
+  FreeCoinNeighbours::Shared().OpenDiamondSale(50, nullptr);
+  EXPECT_EQ(ShopNeighbours::Shared().opened, std::vector<std::string>{"CurrencyShortfall q001 50"});
 }
 
 TEST_F(ComposedGrantTest, AGrantedWeaponLightsTheWeaponRedPoint) {

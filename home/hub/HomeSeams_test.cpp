@@ -27,9 +27,11 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
+#include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/UiNeighbours.h"
 #include "ui/controls/MyButton.h"
+#include "visuals/model/UiPlayer.h"
 
 using Quillon::PlayerPrefs;
 
@@ -99,6 +101,9 @@ TEST_F(ComposedHomeTest, TheHomeSetsTheABSwitchesCountsItsClicksAndItsButtonsCli
   ASSERT_NE(hub, nullptr);
   EXPECT_EQ(Factory()->testSuitSalePrice, "price_high") << "the home's start ran the A/B set-up";
   EXPECT_TRUE(UiNeighbours::Current().HomePlayerExists());
+  ASSERT_NE(UiPlayer::sharedPlayer(), nullptr);
+  EXPECT_EQ(ShopNeighbours::Shared().HomePlayerModel(), UiPlayer::sharedPlayer()->transform()->GetChild(3)->gameObject())
+      << "the shop finds the heroine's model on the home stage";
 
   MyButton* button = nullptr;
   for (MyButton* each : hub->gameObject()->GetComponentsInChildren<MyButton>(true)) {
