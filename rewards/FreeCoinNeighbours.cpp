@@ -6,6 +6,7 @@
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
 #include "shop/ShopNeighbours.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -38,7 +39,7 @@ void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {
 
 void FreeCoinNeighbours::ShowLastFCPop() {
   ++lastCoinPops;
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLastFCPop();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLastFreeCoins);
 }
 
 void FreeCoinNeighbours::ShowSpinner(bool on) {
@@ -82,7 +83,7 @@ void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rew
 void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> close) {
   ++bonusWindows;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowRichIconBuyWindowsInfoForCoin(std::move(back), std::move(close), false);
+    hub->Open(pages::kRichIconForCoin, {std::move(back), std::move(close), false});
   } else if (close) {
     close();
   }

@@ -16,13 +16,14 @@
 #include "core/tables/meta/MetaTables.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "home/OperrateService.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "level/data/LevelMapConfigurationImpl.h"
 #include "level/data/LevelMapSelectorImpl.h"
-#include "monsters/MagicMonsterInfoService.h"
-#include "monsters/ThiefMonsterInfoService.h"
+#include "monsters/MagicMonsterInfoServiceImpl.h"
+#include "monsters/ThiefMonsterInfoServiceImpl.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
 #include "outfits/OutfitSeams.h"
@@ -36,12 +37,12 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
-#include "rewards/UnlockFunctionService.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "server/account/XiaoMiSDKManager.h"
@@ -49,7 +50,7 @@
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
-#include "server/user/IUserService.h"
+#include "server/user/UserServiceImpl.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "server/user/ZorvUserService.h"
 #include "shop/SeasonMarketData.h"
@@ -57,9 +58,10 @@
 #include "tasks/TaskService.h"
 #include "ui/UiNeighbours.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/UiPlayer.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ class GirlPowerStamina : public StaminaService {
   int GetCurrentCount() override { return UIStaminaControl::GetCurrentCount(); }
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
   }
 };
 
@@ -150,8 +152,8 @@ void ComposeGameServices() {
   Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
-  UiNeighbours::SetHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopLinks(

@@ -7,7 +7,16 @@ std::unique_ptr<UiNeighbours>& Installed() {
   static std::unique_ptr<UiNeighbours> installed;
   return installed;
 }
+
+std::function<bool()>& HomePlayerCheck() {
+  static std::function<bool()> check;
+  return check;
+}
 }  // namespace
+
+bool UiNeighbours::HomePlayerExists() { return HomePlayerCheck() && HomePlayerCheck()(); }
+
+void UiNeighbours::UseHomePlayerCheck(std::function<bool()> check) { HomePlayerCheck() = std::move(check); }
 
 UiNeighbours& UiNeighbours::Current() {
   static UiNeighbours neutral;
@@ -20,14 +29,3 @@ std::unique_ptr<UiNeighbours> UiNeighbours::Use(std::unique_ptr<UiNeighbours> ne
   Installed() = std::move(neighbours);
   return before;
 }
-
-namespace {
-std::function<bool()>& HomePlayerCheck() {
-  static std::function<bool()> check;
-  return check;
-}
-}  // namespace
-
-bool UiNeighbours::HomePlayerExists() { return HomePlayerCheck() && HomePlayerCheck()(); }
-
-void UiNeighbours::SetHomePlayerCheck(std::function<bool()> check) { HomePlayerCheck() = std::move(check); }

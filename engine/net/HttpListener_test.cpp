@@ -156,6 +156,38 @@ TEST(HttpListenerTest, SlowSendersNeitherStarveOthersNorStayForever) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1400ms) << "the line's limit, not the head's";
 }
 
+// Bodies being read at once share one budget: a body beyond what is left is refused before any
+// of it is read, and the share comes back when the request holding it is done.
+TEST(HttpListenerTest, BodiesReadAtOnceStayWithinTheirBudget) {
+  engine::HttpLimits limits = Echo::SmallLimits();
+  limits.maxBodyBytes = 1000;
+  limits.maxBodyBytesInFlight = 1500;
+  limits.bodyTimeout = 10s;
+  Echo echo(limits);
+  const std::string head = "POST /x HTTP/1.1\r\nContent-Length: 1000\r\n\r\n";
+  RawConnection first(echo.Port());
+  ASSERT_TRUE(first.Send(head + std::string(500, 'a')));
+  // The first body's share is taken once its head is read.
+  int status = 0;
+  for (int attempt = 0; attempt < 50 && status != 503; ++attempt) {
+    status = StatusOf(Exchange(echo.Port(), head, 5s));
+    if (status != 503) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(status, 503);
+  EXPECT_EQ(StatusOf(Exchange(echo.Port(), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n", 5s)), 503)
+      << "a chunk is counted too";
+  ASSERT_TRUE(first.Send(std::string(500, 'a')));
+  EXPECT_EQ(StatusOf(first.Reply(5s)), 200);
+  // The share comes back just after the reply is written.
+  status = 0;
+  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+    status = StatusOf(Exchange(echo.Port(), head + std::string(1000, 'b'), 5s));
+    if (status != 200) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(status, 200) << "the share came back";
+  EXPECT_EQ(echo.handled, 2);
+}
+
 TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {
   engine::HttpLimits limits = Echo::SmallLimits();
   limits.maxConnectionsPerAddress = 4;

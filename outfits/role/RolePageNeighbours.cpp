@@ -4,10 +4,11 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
+#include "core/services/Store.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
-#include "core/services/Store.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
@@ -65,7 +66,7 @@ void RolePageNeighbours::ShowUnlockParticle(engine::Transform* node, float secon
 
 void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success) {
   calls.emplace_back("ShowQuenbyMarketWindow");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowQuenbyMarketWindow(std::move(close), std::move(success));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(close), std::move(success)});
 }
 
 void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
