@@ -11,9 +11,14 @@
 #include "core/services/WeaponService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "hud/HudNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
+#include "player/Player.h"
 #include "run/SavePointTrigger.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -60,6 +65,19 @@ TEST_F(ComposedHudTest, TheSeamAnswersFromTheServicesAndTheRunsTallies) {
   EXPECT_EQ(loot.gems, 4) << "the run's diamonds reach the HUD";
   EXPECT_EQ(loot.chests, 2);
   EXPECT_EQ(loot.nurseChests, 1);
+
+  // A hit shows the hurt cover under the HUD, a shield hit the shield's effect.
+  Player* heroine = Player::sharedPlayer();
+  auto* root = engine::Object::FindObjectOfType<VwCtrls4Battle>();
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(heroine->particleActiveManager);
+  hud.ShowHurtCover(false);
+  ASSERT_TRUE(heroine->particleActiveManager->getHurtCover);
+  EXPECT_EQ(heroine->particleActiveManager->getHurtCover->transform()->parent(), root->transform());
+  hud.ShowHurtCover(true);
+  ASSERT_TRUE(heroine->particleActiveManager->SheildHurt);
+  EXPECT_EQ(heroine->particleActiveManager->SheildHurt->transform()->parent(), root->transform());
 }
 
 }  // namespace
