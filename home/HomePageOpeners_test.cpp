@@ -8,7 +8,7 @@
 #include "home/settings/SettingZorvGenderPage.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "testing/WidgetTest.h"
+#include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -16,22 +16,7 @@
 namespace {
 
 // The hub as the game builds it, with the openers the home and server folders registered.
-class HomePagesTest : public engine::WidgetTest {
- protected:
-  HomePagesTest() {
-    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
-  int Warnings(const std::string& fragment) const {
-    int found = 0;
-    for (const engine::LogLine& line : log.lines()) {
-      found += line.level == engine::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
-    }
-    return found;
-  }
-  ZorvCommonPopup* hub = nullptr;
-};
+class HomePagesTest : public PopupHubTest {};
 
 TEST_F(HomePagesTest, TheGenderAndRatingPagesAreBuiltUnderTheHubWithTheirControllers) {
   ASSERT_NE(hub, nullptr);
@@ -48,7 +33,7 @@ TEST_F(HomePagesTest, TheGenderAndRatingPagesAreBuiltUnderTheHubWithTheirControl
   engine::Transform* rating = hub->transform()->Find("HAOPING");
   ASSERT_NE(rating, nullptr);
   EXPECT_NE(rating->gameObject()->GetComponent<GoogleHaoPingWindow>(), nullptr);
-  EXPECT_EQ(Warnings("ShowHaoPingWindows"), 0) << "its template is in this build";
+  EXPECT_EQ(Lines(engine::LogLevel::Warning, "ShowHaoPingWindows"), 0) << "its template is in this build";
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "cannot be built"));
 }
 

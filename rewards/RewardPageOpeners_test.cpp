@@ -12,7 +12,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameGate.h"
-#include "testing/WidgetTest.h"
+#include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -21,15 +21,7 @@
 namespace {
 
 // The hub as the game builds it, with the openers the reward folder registered.
-class RewardPagesTest : public engine::WidgetTest {
- protected:
-  RewardPagesTest() {
-    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
-  ZorvCommonPopup* hub = nullptr;
-};
+class RewardPagesTest : public PopupHubTest {};
 
 TEST_F(RewardPagesTest, ClosingTheRewardPopupHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {
   ASSERT_NE(hub, nullptr);

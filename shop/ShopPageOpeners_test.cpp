@@ -11,7 +11,7 @@
 #include "shop/ZorvRichSpecialWindows.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "testing/RewardPageKit.h"
-#include "testing/WidgetTest.h"
+#include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -19,15 +19,7 @@
 namespace {
 
 // The hub as the game builds it, with the openers the shop registered.
-class ShopPagesTest : public engine::WidgetTest {
- protected:
-  ShopPagesTest() {
-    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
-  ZorvCommonPopup* hub = nullptr;
-};
+class ShopPagesTest : public PopupHubTest {};
 
 TEST_F(ShopPagesTest, TheHolidayMarketOpensTheQuenbyPackUnderTheHub) {
   ASSERT_NE(hub, nullptr);

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "testing/WidgetTest.h"
+#include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -21,23 +21,7 @@
 
 namespace {
 
-class PopupOpenerTest : public engine::WidgetTest {
- protected:
-  PopupOpenerTest() {
-    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
-
-  // Lines: the log lines of `level` that contain `fragment`.
-  int Lines(engine::LogLevel level, const std::string& fragment) const {
-    int found = 0;
-    for (const engine::LogLine& line : log.lines()) found += line.level == level && line.text.find(fragment) != std::string::npos;
-    return found;
-  }
-
-  ZorvCommonPopup* hub = nullptr;
-};
+class PopupOpenerTest : public PopupHubTest {};
 
 TEST_F(PopupOpenerTest, TheGotCurrencyPanelShowsTheCountAndItsConfirmRunsTheCallbackOnce) {
   ASSERT_NE(hub, nullptr);
