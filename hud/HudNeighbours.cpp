@@ -1,5 +1,6 @@
 #include "hud/HudNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -7,19 +8,15 @@
 #include "core/services/LevelManager.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
-#include "core/services/UnlockFunctionService.h"
-#include "core/services/WeaponService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "pickups/FeverModeManager.h"
-#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "run/SavePointTrigger.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "server/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
@@ -77,29 +74,6 @@ bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
   return true;
 }
 
-int HudNeighbours::SavePointLine() { return SavePointTrigger::thirdAudioRandoNumber; }
-
-std::string HudNeighbours::GuideLevelName(std::string_view key) {
-  UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
-  return functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string();
-}
-
-void HudNeighbours::ShowHurtCover(bool shieldHit) {
-  Player* heroine = Player::sharedPlayer();
-  auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>();
-  if (heroine == nullptr || !heroine->particleActiveManager || hud == nullptr) return;
-  if (shieldHit)
-    heroine->particleActiveManager->CreateGetShieldHurtParticle(hud->transform());
-  else
-    heroine->particleActiveManager->CreateHurtCoverParticle(hud->transform());
-}
-
-std::string HudNeighbours::WeaponQualitySprite() {
-  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
-  const Weapon* weapon = weapons != nullptr ? weapons->GetDefaultWeapon() : nullptr;
-  return weapon != nullptr ? weapons->GetWeaponQualitySpringName(*weapon) : std::string();
-}
-
 void HudNeighbours::LiftDifficultLevel() {
   if (TemporarySavePointDataManager* tallies = Tallies()) tallies->LiftDifficultLevel();
 }
@@ -139,13 +113,6 @@ int HudNeighbours::AttackValue() {
   // Not const: the attack value is worked out on its first read.
   TemporarySavePointDataManager* tallies = Tallies();
   return tallies != nullptr ? tallies->jiaosegongji() : 0;
-}
-
-void HudNeighbours::ShowPreRunToolPage() {
-  // The HUD's own tool page runs the offer and posts the playing display when it closes.
-  if (engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>() != nullptr) return;
-  if (Player* heroine = Player::sharedPlayer()) heroine->isInPreGameToolPage = false;
-  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
 }
 
 void HudNeighbours::ResumeGame() {
@@ -241,4 +208,34 @@ engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; 
 
 bool HudNeighbours::HasNetwork() {
   return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+// ---- what waits for subsystems still to come ----------------------------------------------
+
+namespace {
+constexpr std::string_view kSeam = "HudNeighbours";
+}  // namespace
+
+
+bool HudNeighbours::SupportREC() { return NotConnected(kSeam, "SupportREC", Awaited::ScreenRecorder, false); }
+bool HudNeighbours::CanStartRecording() { return NotConnected(kSeam, "CanStartRecording", Awaited::ScreenRecorder, false); }
+bool HudNeighbours::IsRecording() { return NotConnected(kSeam, "IsRecording", Awaited::ScreenRecorder, false); }
+void HudNeighbours::StartRecording() { NotConnected(kSeam, "StartRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::PauseScreenRecording() { NotConnected(kSeam, "PauseScreenRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::StopScreenRecording() { NotConnected(kSeam, "StopScreenRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::DiscardScreenRecording() { NotConnected(kSeam, "DiscardScreenRecording", Awaited::ScreenRecorder); }
+bool HudNeighbours::CanPreviewRecording() { return NotConnected(kSeam, "CanPreviewRecording", Awaited::ScreenRecorder, false); }
+
+float HudNeighbours::CameraSuoFang() { return NotConnected(kSeam, "CameraSuoFang", Awaited::Layout, 1.0f); }
+
+std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
+  return NotConnected(kSeam, "NewStartEvent", Awaited::LiveEvents, std::optional<HudEvent>{});
+}
+
+std::optional<std::vector<HudNeighbours::RankEntry>> HudNeighbours::EventRanking() {
+  return NotConnected(kSeam, "EventRanking", Awaited::Rankings, std::optional<std::vector<RankEntry>>{});
+}
+
+void HudNeighbours::StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {
+  NotConnected(kSeam, "StoreRankIcon", Awaited::Rankings);
 }

@@ -1,6 +1,8 @@
 #include "startup/ServiceComposition.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/HeroineState.h"
@@ -11,6 +13,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/Store.h"
 #include "core/statistics/StatisticsNeighbours.h"
+#include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -39,6 +42,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "rewards/ZorvRewardServiceImpl.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
@@ -77,6 +81,13 @@ class GirlPowerStamina : public StaminaService {
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
+  }
+};
+
+class RevealChestPage : public ChestPage {
+ public:
+  void ShowChests(const std::vector<std::string>& chestIds) override {
+    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
   }
 };
 
@@ -147,6 +158,7 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
+  ChestPage::Install(std::make_unique<RevealChestPage>());
   InstallOutfitSeams();
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
   Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });

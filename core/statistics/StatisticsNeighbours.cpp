@@ -1,5 +1,6 @@
 #include "core/statistics/StatisticsNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
@@ -192,4 +193,28 @@ bool StatisticsNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsS
 bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
   return role != nullptr && role->IsSpecialLevelModel();
+}
+
+// ---- what waits for subsystems still to come ----------------------------------------------
+
+namespace {
+constexpr std::string_view kSeam = "StatisticsNeighbours";
+}  // namespace
+
+bool StatisticsNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
+int StatisticsNeighbours::GetAddtionMode() { return NotConnected(kSeam, "GetAddtionMode", Awaited::LiveEvents, 0); }
+int StatisticsNeighbours::GetAddtionSum() { return NotConnected(kSeam, "GetAddtionSum", Awaited::LiveEvents, 0); }
+
+void StatisticsNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
+  NotConnected(kSeam, "AddTaskSchedule", Awaited::Tasks);
+}
+void StatisticsNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
+  NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
+}
+
+int StatisticsNeighbours::GetNewSignInTotalDays() { return NotConnected(kSeam, "GetNewSignInTotalDays", Awaited::SignIn, 0); }
+
+void StatisticsNeighbours::LogAdjustEvent(std::string_view /*token*/) { NotConnected(kSeam, "LogAdjustEvent", Awaited::Analytics); }
+void StatisticsNeighbours::LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
+  NotConnected(kSeam, "LogStatisticsEvent", Awaited::Analytics);
 }

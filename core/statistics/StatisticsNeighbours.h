@@ -49,28 +49,19 @@ class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;
 
-  // The current run: an event run, and the event's score addition (mode, percent).
-  virtual bool GetEventModeStatus() {
-    return NotConnected<bool>("StatisticsNeighbours", "GetEventModeStatus", Awaited::LiveEvents, false);
-  }
-  virtual int GetAddtionMode() {
-    return NotConnected<int>("StatisticsNeighbours", "GetAddtionMode", Awaited::LiveEvents, 0);
-  }
-  virtual int GetAddtionSum() {
-    return NotConnected<int>("StatisticsNeighbours", "GetAddtionSum", Awaited::LiveEvents, 0);
-  }
-  // The current run's challenge mode.
+  // The current run: an event run, and the event's score addition (mode, percent); no event
+  // runs until the live events land.
+  virtual bool GetEventModeStatus();
+  virtual int GetAddtionMode();
+  virtual int GetAddtionSum();
+  // The current run's challenge mode: the level-mode progress's answer.
   virtual bool GetisDarkMode();
   virtual bool GetisGoldCityMode();
 
   // Progress reports: the task service's KPI, the task tree and the battle pass.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
-    NotConnected("StatisticsNeighbours", "AddTaskSchedule", Awaited::Tasks);
-  }
-  virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
-    NotConnected("StatisticsNeighbours", "AddBattlePassMissionJinDu", Awaited::BattlePass);
-  }
+  virtual void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum);
+  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
   virtual float GetAllWeaponAddition();
@@ -88,9 +79,7 @@ class StatisticsNeighbours {
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
   // GetNewSignInTotalDays: days signed in under the new sign-in mode.
-  virtual int GetNewSignInTotalDays() {
-    return NotConnected<int>("StatisticsNeighbours", "GetNewSignInTotalDays", Awaited::SignIn, 0);
-  }
+  virtual int GetNewSignInTotalDays();
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
   virtual int getOwnWeaponmaxlevel();
@@ -150,10 +139,6 @@ class StatisticsNeighbours {
 
   // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
   // with its value.
-  virtual void LogAdjustEvent(std::string_view /*token*/) {
-    NotConnected("StatisticsNeighbours", "LogAdjustEvent", Awaited::Analytics);
-  }
-  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
-    NotConnected("StatisticsNeighbours", "LogStatisticsEvent", Awaited::Analytics);
-  }
+  virtual void LogAdjustEvent(std::string_view token);
+  virtual void LogStatisticsEvent(std::string_view name, int value);
 };
