@@ -16,6 +16,7 @@
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/SDKGameCenter.h"
 #include "server/account/SimulatedChannelDevice.h"
+#include "server/account/XiaoMiSDKManager.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFact
 bool AccountNeighbours::GameCenterPresent() {
   return NotConnected(kSeam, "GameCenterPresent", Awaited::ChannelSdks, false);
 }
-std::string AccountNeighbours::ChannelOpenId() {
-  return NotConnected(kSeam, "ChannelOpenId", Awaited::ChannelSdks, std::string());
-}
+std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
 
 bool AccountNeighbours::IsUnlockEvent() {
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();

@@ -3,10 +3,10 @@
 // and open id), the mail and event services, the skins, the newbie guide's index, the battle
 // pass, the task service, the swipe setting, the function unlocks and the analytics steps.
 //
-// The base answers from the services that exist: the device id of this machine, the function
-// unlocks and the event service for the event data, and the reward-reveal page. What waits for a
-// subsystem answers through NotConnected: no game-centre account and no channel open id (the
-// channel SDKs), mail and event lists kept as received (mails(), events()), nothing
+// The base answers from the services that exist: the device id of this machine, the channel
+// bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
+// event service for the event data, and the reward-reveal page. What waits for a subsystem answers
+// through NotConnected: no game-centre account (the channel SDKs), mail and event lists kept as received (mails(), events()), nothing
 // to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
 // a fake with AccountNeighbours::Use and put back what they found.
 //
