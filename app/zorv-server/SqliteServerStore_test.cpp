@@ -26,6 +26,9 @@ namespace {
 using zorv_server::LocalGameServer;
 using zorv_server::SqliteServerStore;
 
+// NowMsText: the `time_ms` of an upload to a server that follows the machine's clock.
+std::string NowMsText() { return std::to_string(zorv_server::ServerClock().NowMs()); }
+
 // StoreServer: a server on a store file, posting through the engine's web requests.
 struct StoreServer {
   explicit StoreServer(const std::filesystem::path& file) {
@@ -70,7 +73,7 @@ TEST(SqliteServerStoreTest, AnAccountOutlivesARestartAndNoSecretIsKeptInTheClear
     ASSERT_EQ(first.Post("/Zorv/servlet/UpdateUserInfoServlet", {{"user", account}}, secret), "1");
     const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=42"})");
     ASSERT_EQ(first.Post("/Zorv/servlet/UpdateUserDataServlet",
-                         {{"userId", id}, {"uuid", "d1"}, {"time_ms", "5"}, {"userData", save}}, secret),
+                         {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}}, secret),
               "1");
     ASSERT_EQ(first.Post("/Zorv/gateSv", {{"cmd", "12"}, {"user_id", id}, {"cdkey_no", "ZORVSTART"}}, secret),
               R"({"status":"1","payload":{"cdkey_content":"q000,100;t001,2"}})");
@@ -165,7 +168,7 @@ TEST(SqliteServerStoreTest, TwoServersOnOneStoreGiveEveryParallelSignUpItsOwnAcc
         const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"mark=)" + std::to_string(mark) + R"("})");
         const std::string stored = engine::testing::BodyOf(engine::testing::PostForm(
             port, "/Zorv/servlet/UpdateUserDataServlet",
-            "userId=" + id + "&uuid=d" + std::to_string(mark) + "&time_ms=5&userData=" + engine::WebForm::UrlEncode(save), bearer));
+            "userId=" + id + "&uuid=d" + std::to_string(mark) + "&time_ms=" + NowMsText() + "&userData=" + engine::WebForm::UrlEncode(save), bearer));
         const std::string read =
             engine::testing::BodyOf(engine::testing::PostForm(otherPort, "/Zorv/gateSv", "cmd=4&user_id=" + id, bearer));
         const std::string data = engine::JsonString(engine::ParseJson(read).value, "user_data").value_or("");
@@ -332,7 +335,7 @@ TEST(SqliteServerStoreTest, ADiskDownToTheSavesReserveTakesNothingThatGrowsTheSt
   const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
   ASSERT_TRUE(user);
   const std::string id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
-  const std::string upload = "userId=" + id + "&uuid=d1&time_ms=5&userData=" +
+  const std::string upload = "userId=" + id + "&uuid=d1&time_ms=" + NowMsText() + "&userData=" +
                              engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=5"})"));
 
   store.SetDiskReserve(std::numeric_limits<std::uint64_t>::max());
