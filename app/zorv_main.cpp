@@ -161,6 +161,7 @@ zorv_server::GameServerChoice StartGameServer() {
   if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
     ServerSettings::Values where = ServerSettings::Get();
     where.useCloud = false;
+    where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
@@ -638,6 +639,7 @@ class ScratchGameServer {
     before_ = ServerSettings::Get();
     ServerSettings::Values where = before_;
     where.useCloud = false;
+    where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     ServerSettings::Use(where);

@@ -45,6 +45,7 @@ TEST(GameServerChoiceTest, TheSettingNamesEmbeddedAnotherServerOrNone) {
     const GameServerChoice choice = ChooseGameServer(row.setting);
     EXPECT_EQ(choice.mode, row.mode) << row.setting;
     EXPECT_EQ(choice.baseUrl, row.baseUrl) << row.setting;
+    EXPECT_EQ(choice.https, std::string(row.setting).starts_with("https://")) << row.setting;
     // A value that names nothing playable says so; the others are quiet.
     const bool bad = row.mode == GameServerChoice::Mode::Offline && std::string(row.setting) != "none";
     EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "playing offline"), bad) << row.setting;
