@@ -119,6 +119,48 @@ TEST(SqliteServerStoreTest, SeedsOnceAndRefusesAStoreOfANewerSchema) {
   EXPECT_FALSE(SqliteServerStore::Open(folder.Path() / "no-such-folder" / "x.sqlite", &error));
 }
 
+// A store kept before copies took the server's time may hold a stamp from a clock far ahead;
+// opening it brings that stamp back to now, so the account's next real upload is taken.
+TEST(SqliteServerStoreTest, AnOlderStoresFarAheadCopyTimeBlocksNoLaterUpload) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  std::string id;
+  std::string secret;
+  const auto upload = [&](StoreServer& server, const std::string& data) {
+    const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":")" + data + R"("})");
+    return server.Post("/Zorv/servlet/UpdateUserDataServlet",
+                       {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}}, secret);
+  };
+  {
+    StoreServer first(file);
+    const engine::Json login = engine::ParseJson(first.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}, {"uuid", "d1"}})).value;
+    secret = engine::JsonString(login, "secret").value_or("");
+    const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+    id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
+    ASSERT_EQ(upload(first, "coins=1"), "1");
+  }
+  // The store as the version before kept it: no device stamp, the copy's time a year ahead.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  const std::string yearAhead = std::to_string(zorv_server::ServerClock().NowMs() + 365LL * 24 * 3600 * 1000);
+  const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN data_client_ms",
+                                              "UPDATE accounts SET data_time_ms = " + yearAhead,
+                                              "UPDATE device_sync SET time_ms = " + yearAhead,
+                                              "UPDATE schema_version SET version = 2"};
+  for (const std::string& sql : olderForm) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+  StoreServer second(file);
+  std::optional<zorv_server::ServerAccount> kept;
+  second.server->WithStore([&](zorv_server::ServerStore& store) { kept = store.FindAccount(id); });
+  ASSERT_TRUE(kept);
+  EXPECT_LE(kept->dataTimeMs, zorv_server::ServerClock().NowMs());
+  EXPECT_EQ(kept->dataClientMs, kept->dataTimeMs);
+  EXPECT_EQ(upload(second, "coins=2"), "1");
+  EXPECT_NE(second.Post("/Zorv/gateSv", {{"cmd", "4"}, {"user_id", id}}, secret).find("coins=2"), std::string::npos);
+}
+
 TEST(SqliteServerStoreTest, TextsFromRequestsNeverChangeTheSql) {
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
   zorv_server::ServerAccount account;
