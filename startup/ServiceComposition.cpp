@@ -1,6 +1,8 @@
 #include "startup/ServiceComposition.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/HeroineState.h"
@@ -8,6 +10,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -35,6 +38,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "rewards/ZorvRewardServiceImpl.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
@@ -71,6 +75,13 @@ class GirlPowerStamina : public StaminaService {
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
+  }
+};
+
+class RevealChestPage : public ChestPage {
+ public:
+  void ShowChests(const std::vector<std::string>& chestIds) override {
+    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
   }
 };
 
@@ -141,6 +152,7 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
+  ChestPage::Install(std::make_unique<RevealChestPage>());
   InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
