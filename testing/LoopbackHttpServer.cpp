@@ -6,9 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// The https form of the test server needs the library's TLS half; this is the only file that
-// includes the library, so every use of it agrees.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
+// The library's package turns its TLS half on (CPPHTTPLIB_OPENSSL_SUPPORT), which the https
+// form of the test server uses.
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
