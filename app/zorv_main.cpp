@@ -162,6 +162,7 @@ zorv_server::GameServerChoice StartGameServer() {
   if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
     ServerSettings::Values where = ServerSettings::Get();
     where.useCloud = false;
+    where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
@@ -663,6 +664,7 @@ class ScratchGameServer {
     before_ = ServerSettings::Get();
     ServerSettings::Values where = before_;
     where.useCloud = false;
+    where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     ServerSettings::Use(where);
