@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
@@ -57,8 +58,8 @@ struct RunMode {
   bool dark = false, goldCity = false, event = false;
 };
 // kRebirthAdReports: the watched-advert revive, which the revive and settlement dialogs report.
-inline constexpr ModeReports kRebirthAdReports{"WatchAD_Rebirth_FromDarkMode", "WatchAD_Rebirth_FromGoldCityMode",
-                                               "WatchAD_Rebirth_FromEvent", "WatchAD_Rebirth_FromNormal"};
+inline constexpr ModeReports kRebirthAdReports{AnalyticsEvent::WatchAD_Rebirth_FromDarkMode, AnalyticsEvent::WatchAD_Rebirth_FromGoldCityMode,
+                                               AnalyticsEvent::WatchAD_Rebirth_FromEvent, AnalyticsEvent::WatchAD_Rebirth_FromNormal};
 
 class ResultsNeighbours {
  public:

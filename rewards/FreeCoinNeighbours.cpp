@@ -1,6 +1,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
@@ -27,7 +28,7 @@ void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
 void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBought) {
   lastSaleMissing = missing;
   saleBought = onBought;
-  ShopNeighbours::Shared().ShowCurrencyShortfall("q001", missing, std::move(onBought));
+  ShopNeighbours::Shared().ShowCurrencyShortfall(RewardCode::DIAMONDS, missing, std::move(onBought));
 }
 
 void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {

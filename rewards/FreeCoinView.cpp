@@ -2,6 +2,7 @@
 // claims, the guided first claim and the offers.
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/services/Store.h"
 #include "core/NotificationCenter.h"
@@ -257,7 +258,7 @@ void VwParts4FreeCoins::ShowReadyClaim() {
   const bool card = IsNoADs();
   Show(gobjSingleBtn, !card);
   Show(gobjVwBtnWatch, card);
-  if (!card && IsInFreeCoinPage) Log("TouTiaoRewardAButtonShow", {"mult_rw", "free_coin"});
+  if (!card && IsInFreeCoinPage) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
 }
 
 void VwParts4FreeCoins::UpdateTimeStr() {
@@ -371,8 +372,8 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
   StartRoutine("DelayTweenFreecoin", DelayTweenFreecoin());
   Play("SFX_Window_Inform");
   Play("SFX_GetBag");
-  Log("FreeCoin_Click_Btn", {"0"});
-  Log("Guide_UpgradeWeaponNextDO_Step", {"ClickFreecoin"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
+  Log(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
   SetAction(gobjCancelButton, "ClickCloseView");
 }
 
@@ -468,7 +469,7 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
     Show(gobdaojishi, false);
     Show(gobjGuideGetbotton, true);
     Show(gobjViewYingdao, true);
-    Log("Guide_CompleteFreeCoin", {"0"});
+    Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
   } else {
     IsInFreeCoinPage = true;
     if (CangetFreecoin) {
@@ -504,7 +505,7 @@ void VwParts4FreeCoins::ClickBtnWacth() {
   } else {
     ClickNomalGetIT();
   }
-  Log("FreeCoin_Click_Btn", {"1"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
 }
 
 void VwParts4FreeCoins::ClickCloseView() {
@@ -554,7 +555,7 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   // Not counted as a claim: the day's six come after it.
   GiveFreeCoin(freecoin, nullptr);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
-  Log("Guide_CompleteFreeCoin", {"1"});
+  Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(10204);
   Show(gobjGuideGetbotton, false);
   Show(gobjViewYingdao, false);
@@ -589,8 +590,8 @@ void VwParts4FreeCoins::BuyTripleCard() {
 
 void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  Log("BuyNoAds_On_FreecoinWindow", {"0"});
-  Log("FreeCoin_Click_Btn", {"2"});
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
   Store::Shared().Purchase(
       kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
@@ -599,7 +600,7 @@ void VwParts4FreeCoins::PaySuccess() {
   Show(BuyTripleCardBtn, false);
   Show(BuyNoADButton, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal);
-  Log("BuyNoAds_On_FreecoinWindow", {"1"});
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void VwParts4FreeCoins::BuyNoADSucc() {

@@ -1,5 +1,6 @@
 #include "rewards/LevelGift.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -91,7 +92,7 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
 void ZorvLevelGiftWindow::ClickBtnWacth() {
   WatchSuccess();
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "0", "1"});
 }
 
 void ZorvLevelGiftWindow::WatchSuccess() {
@@ -128,7 +129,7 @@ void ZorvLevelGiftWindow::ClickCloseView() {
 
 void ZorvLevelGiftWindow::CheckWeaponGuide() {
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideLevelGift);
-  RewardNeighbours::Shared().LogEvent("Guide_CompleteLvGift", {"1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteLvGift, {"1"});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECK_WEAPON_GUIDE);
 }
 
@@ -192,7 +193,7 @@ void VwParts4LvlGive::LVGiftClickBtn2View() {
   Replay("SFX_Window_Inform");
   Replay("SFX_GetBag");
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "1", "0"});
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLevelGift, {[this] { GetRewardCallBack(); }});
 }
 

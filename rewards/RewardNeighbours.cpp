@@ -13,7 +13,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "outfits/DBSkinOpt.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -152,7 +152,7 @@ void RewardNeighbours::SetRoleFlag(std::string_view flag) {
 
 bool RewardNeighbours::IsFreePower() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
-  return role != nullptr && role->IsFreePower(OutfitLinks::Shared().UnbiasedNowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
+  return role != nullptr && role->IsFreePower(OutfitServiceNeighbours::Shared().UnbiasedNowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
 }
 
 bool RewardNeighbours::GetEquipmentPartIsOwned(std::string_view partId) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/services/Adverts.h"
 #include "core/services/Store.h"
 #include "core/AudioService.h"
@@ -280,8 +281,8 @@ void UiBuyStrengthWindowManager::RefreshCishu() {
 
 void UiBuyStrengthWindowManager::BuyStrength() {
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  neighbours.LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "0", "1"});
-  neighbours.LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"1", "0"});
+  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "0", "1"});
+  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"1", "0"});
   // Unlimited stamina itself comes with the store's subscription handling of the purchase.
   Store::Shared().Purchase(
       kGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
@@ -291,14 +292,14 @@ void UiBuyStrengthWindowManager::PaySuccess() {
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
   ShowOfferPage(false);
   ShowStrengthOkPage(true);
-  RewardNeighbours::Shared().LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"0", "1"});
 }
 
 void UiBuyStrengthWindowManager::PayFail() { RewardNeighbours::Shared().ShowPayFailPopup(); }
 
 void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_FreeTili", {"0"});
-  RewardNeighbours::Shared().LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
   StopRoutine("test001");
   StartRoutine("test001", test001());
 }
@@ -315,11 +316,11 @@ void UiBuyStrengthWindowManager::WatchSuccess() {
   const bool unlimited =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays() >= GetFreePowerMaxTimes;
   if (!unlimited) {
-    neighbours.LogEvent("WatchAD_FreeTili", {"1"});
+    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"1"});
     UIStaminaControl::AddCurrentCountFormBuy();
     RefreshCishu();
   } else {
-    neighbours.LogEvent("WatchAD_FreePower", {"1"});
+    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreePower, {"1"});
     neighbours.SetRoleFlag("freepower");
     neighbours.SaveCharactersData();
   }

@@ -1,5 +1,6 @@
 #include "rewards/WatchAdGifts.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -211,12 +212,12 @@ void ZorvWatchADGetYRCoin::RefreshBth() {
   const bool available = Time()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
   Show(GobjWatchADbth, available);
   Show(GobjGotbth, !available);
-  if (available) Log("TouTiaoRewardAButtonShow", {"unlock_item", "yr_coin"});
+  if (available) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
 }
 
 void ZorvWatchADGetYRCoin::ClickWatchADBth() {
-  Log("WatchAD_GetYRGift", {"0"});
-  Log("TouTiaoRewardAButtonClick", {"unlock_item", "yr_coin"});
+  Log(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
+  Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -229,8 +230,8 @@ engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
 void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
   Show(GobjWatchADbth, false);
   Show(GobjGotbth, true);
-  Log("WatchAD_GetYRGift", {"1", std::to_string(WatchADGetCoinCount)});
-  Log("Attribution_YRCoin_AfterAd", {});
+  Log(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
+  Log(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
   if (SuccessWatchCallBack) SuccessWatchCallBack();
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -96,7 +97,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   }
   sourceIndexCode = _sourceIndexCode;
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  ZorvMarketCoinData* row = data->GetNeedMarketCoinData(needNumP, "q000");
+  ZorvMarketCoinData* row = data->GetNeedMarketCoinData(needNumP, RewardCode::COINS);
   if (row == nullptr) {
     // No coin pack at all: nothing can be offered, so the caller hears the panel closed.
     engine::Log::Warning("buy-coins panel: no coin pack to offer", this);
@@ -161,7 +162,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
 }
 
 void BuyCoinPanel::PaySuccess(const std::string& /*payType*/) {
-  if (marketCoinData_ && marketCoinData_->costType == "q001") BuyCoinComfirm_Diamand();
+  if (marketCoinData_ && marketCoinData_->costType == RewardCode::DIAMONDS) BuyCoinComfirm_Diamand();
   else FuncBuyStatuse();
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
@@ -113,7 +115,7 @@ void CurrencySaleBanner::BuyItem() {
   Pack bought = *pack;
   bool gem = gems;
   engine::Ref<CurrencySaleBanner> self(this);
-  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? "q001" : "q000", bought.count}});
+  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? RewardCode::DIAMONDS : RewardCode::COINS, bought.count}});
   Store::Shared().Purchase(
       bought.product,
       [self, bought, gem, rewards](const std::string&) {
@@ -205,7 +207,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
   int count = Whole(row.count);
-  if (row.RewarkType == "q000") count *= ShopNeighbours::Shared().GetCanFreeCoin();
+  if (row.RewarkType == RewardCode::COINS) count *= ShopNeighbours::Shared().GetCanFreeCoin();
   engine::Ref<CurrencySalePopupBase> self(this);
   bar->SetOnclick(std::to_string(count), row.realmoneytype, [self](const std::string& getCount, const std::string& product) {
     if (self) self->Onclick(getCount, product);
@@ -229,7 +231,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
 
 void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
   GetCurrencyCount = Whole(Getcount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
   Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
@@ -288,9 +290,9 @@ void PopupCoinSale::ShowSpecialSale() {
 
 void PopupCoinSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent("Coin_Get_Way_BUYRMBSAL", {std::to_string(GetCurrencyCount)});
-  GrantThroughRewardPage("q000", GetCurrencyCount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {std::to_string(GetCurrencyCount)});
+  GrantThroughRewardPage(RewardCode::COINS, GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
 }
 
 // ---- PopupDiamondsSale ------------------------------------------------------------------------------
@@ -354,7 +356,7 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
 }
 
 void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<PopupDiamondsSale> self(this);
   Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
@@ -368,16 +370,16 @@ void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
   Factory()->GetTimeService()->SetLastDateTime(kDailyDayKey);
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetCanGetDailyDiamondTimes(user->GetCanGetDailyDiamondTimes() - 1);
-  GrantThroughRewardPage("q001", count);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + daily->costType, {"0", "1"});
-  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(count), "1"});
+  GrantThroughRewardPage(RewardCode::DIAMONDS, count);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + daily->costType, {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(count), "1"});
   gameObject()->SetActive(false);
 }
 
 void PopupDiamondsSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(GetCurrencyCount), "1"});
-  GrantThroughRewardPage("q001", GetCurrencyCount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(GetCurrencyCount), "1"});
+  GrantThroughRewardPage(RewardCode::DIAMONDS, GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
   gameObject()->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include "shop/ShopNeighbours.h"
 
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
@@ -80,7 +81,7 @@ void ShopNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> Ret
 
 void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall, std::function<void()> onBought) {
   opened.push_back("CurrencyShortfall " + costType + " " + std::to_string(shortfall));
-  bool gems = costType == "q001";
+  bool gems = costType == RewardCode::DIAMONDS;
   auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
   if (!made) {
     engine::Log::Error("ShopNeighbours: no currency sale pop-up for " + costType);

@@ -192,8 +192,8 @@ TEST(BuyCoinPanelTextTest, TheDescriptionFollowsTheLanguage) {
 
 TEST_F(ShopWindowsTest, ThePayPopupOffersTheFirstCoveringPackAndReportsCloseAndPurchaseOnce) {
   ShopNeighbours::Use(std::make_unique<TwoCoinUnits>());
-  MetaTables::LiveShopLinks kept = MetaTables::UseLiveShopLinks({});
-  MetaTables::UseLiveShopLinks({kept.GetProductPrice, [] { return 2; }});
+  MetaTables::LiveShopNeighbours kept = MetaTables::UseLiveShopNeighbours({});
+  MetaTables::UseLiveShopNeighbours({kept.GetProductPrice, [] { return 2; }});
   struct Case { int need; const char* icon; int coins; };
   for (Case c : {Case{240, "Icon_Coin_3", 240}, Case{241, "Icon_Coin_4", 800}, Case{5000, "Icon_Coin_4", 800}}) {
     std::vector<bool> results;
@@ -228,7 +228,7 @@ TEST_F(ShopWindowsTest, ThePayPopupOffersTheFirstCoveringPackAndReportsCloseAndP
   CloseRewardPage();
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_EQ(user->GetCoinCount(), coins + 240);
-  MetaTables::UseLiveShopLinks(std::move(kept));
+  MetaTables::UseLiveShopNeighbours(std::move(kept));
 }
 
 TEST_F(ShopWindowsTest, TheHomeOffersSortByTheStorePrice) {

@@ -1,6 +1,8 @@
 #include "shop/VwPart4Sale.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
@@ -55,7 +57,7 @@ void VwPart4Sale::Hide(const engine::Ref<engine::GameObject>& object) {
 }
 
 void VwPart4Sale::LogPlace(int a, int b, int c, int d) {
-  RewardNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail",
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail,
                                       {moneytype, std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
 }
 
@@ -276,7 +278,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
         if (self) self->PayFail(payType);
       },
       kSourceCode);
-  RewardNeighbours::Shared().LogEvent("HomeBuySaleGift_Click_Bth", {moneytype, "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "1", "0"});
 }
 
 void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
@@ -296,7 +298,7 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
   } else {
     ShowUnlockReward();
   }
-  RewardNeighbours::Shared().LogEvent("HomeBuySaleGift_Click_Bth", {moneytype, "0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
   LogPlace(3, 0, 0, 1);
   moneytype.clear();
   if (icongameObject) {
@@ -319,10 +321,10 @@ void VwPart4Sale::ShowUnlockReward() {
 
 void VwPart4Sale::UpdataSaleGethuobiFlurry(const std::string& _rewardType, int _rewardCount) {
   const std::string count = std::to_string(_rewardCount);
-  if (_rewardType == "q000") RewardNeighbours::Shared().LogEvent("Coin_Get_Way_BUYRMBSAL", {count});
-  else if (_rewardType == "q001") RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_BUYRMBSAL", {count});
+  if (_rewardType == RewardCode::COINS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
+  else if (_rewardType == RewardCode::DIAMONDS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
   else if (!_rewardType.empty() && (_rewardType[0] == 't' || _rewardType[0] == 'T')) {
-    RewardNeighbours::Shared().LogEvent("Tool_Get_Way_RMBSale", {_rewardType, count});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Tool_Get_Way_RMBSale, {_rewardType, count});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "shop/VwPart4TryClothFunc.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -224,7 +225,7 @@ void VwPart4TryClothFunc::WatchSuccess() {
   const std::string id = PushID();
   GameStatisticsService* stats = Stats();
   stats->SetTryClothIsPush(id, true);
-  RewardNeighbours::Shared().LogEvent("WatchAD_TryCloth_" + GetRealName(id), {"1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_TryCloth_ + GetRealName(id), {"1"});
   stats->SetTryedID(id, true);
   const ZorvTryClothData* offer = Offer();
   if (offer == nullptr) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
@@ -57,7 +58,7 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   state_->_paysuccess = std::move(_paysuccess);
   state_->_payfail = std::move(_payfail);
   state_->isWindow = isWindow;
-  bool realMoney = pack.costType != "q000" && pack.costType != "q001" && pack.costType != "free";
+  bool realMoney = pack.costType != RewardCode::COINS && pack.costType != RewardCode::DIAMONDS && pack.costType != "free";
   SetButtonText(realMoney ? Store::Shared().GetLocalizedPriceString(state_->product, pack.price)
                           : pack.costType == "free" ? std::string("FREE") : pack.price);
   bool owned = pack.costType != "free" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(pack.SaleID);
@@ -106,8 +107,8 @@ void ZorvMarketSaleItem::BuyItem() {
     return;
   }
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (state->costType == "q000" || state->costType == "q001") {
-    bool coins = state->costType == "q000";
+  if (state->costType == RewardCode::COINS || state->costType == RewardCode::DIAMONDS) {
+    bool coins = state->costType == RewardCode::COINS;
     int held = coins ? user->GetCoinCount() : user->GetDiamondCount();
     if (held < state->price) {
       ShopNeighbours::Shared().ShowCurrencyShortfall(state->costType, state->price - held);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
@@ -159,9 +160,9 @@ void ZorvMarketWeaponSaleItem::BuyItem() {
 void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseState>& state, const std::string&) {
   ShopRewards::ShowOnRewardPage(&state->TempRewardList, [state] { SuccessBuyItemCallBack(state); });
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetisBuySaleWeapon(true);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + state->ItemPurchaseID, {"0", "success"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + state->ItemPurchaseID, {"0", "success"});
   if (state->iSWindwosMode && state->banner) state->banner->CloseTempConfirmBuyWindows();
-  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent("Sale_Buy_Local", {state->SaleID, "0"});
+  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
 }
 
 void ZorvMarketWeaponSaleItem::SuccessBuyItemCallBack(const std::shared_ptr<PurchaseState>& state) {

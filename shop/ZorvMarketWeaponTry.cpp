@@ -1,5 +1,6 @@
 #include "shop/ZorvMarketWeaponTry.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -129,7 +130,7 @@ void ZorvMarketWeaponTry::WatchSuccess() {
     RewardType = "Wt" + SaleWeaponID.substr(1);
   } else {
     RewardType = SaleWeaponID;
-    RewardNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(number), "weapontry"});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(number), "weapontry"});
   }
   GetReward("");
   WatchSuceesUpFlurry();
@@ -247,7 +248,7 @@ void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
 }
 
 void ZorvMarketWeaponTryPanel::WatchSuceesUpFlurry() {
-  RewardNeighbours::Shared().LogEvent("WeaponTry_Day", {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Day, {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
 }
 
-void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent("WeaponTry_Pay", {SaleWeaponID}); }
+void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Pay, {SaleWeaponID}); }

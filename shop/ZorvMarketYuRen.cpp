@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
@@ -257,7 +258,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
     Show(GobjYeQianChestFree, NeedShowFree());
   } else {
     user->AddYuRenCoinCount(-YurenBoxFeiyong, false);
-    RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_OpenYRChest", {std::to_string(YurenBoxFeiyong)});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(YurenBoxFeiyong)});
     RefreshYuRenBi();
   }
   const std::string chest = GetYuRenChestID();
@@ -272,7 +273,7 @@ void ZorvMarketYuRen::Open10YuRenChest() {
     return;
   }
   user->AddYuRenCoinCount(-Open10TimsPrice(), false);
-  RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_OpenYRChest", {std::to_string(Open10TimsPrice())});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(Open10TimsPrice())});
   RefreshYuRenBi();
   std::vector<std::string> chests;
   for (int i = 0; i < Open10TimsCount; ++i) {
@@ -399,7 +400,7 @@ void ZorvMarketYRSaleItem::SucceeBuyYurenGift(const std::string& /*msg*/) {
   if (!TempYuRenData) return;
   shown_ = std::make_shared<std::vector<ZorvReward>>(TempYuRenData->YuRenSaleRewardlist);
   for (const ZorvReward& reward : *shown_) {
-    if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent("YRCoin_Get_Way_YRSale", {std::to_string(reward.rewardCount)});
+    if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Get_Way_YRSale, {std::to_string(reward.rewardCount)});
   }
   ShopRewards::ShowOnRewardPage(shown_.get(), [callback = callFunc, kept = shown_] {
     if (callback) callback();

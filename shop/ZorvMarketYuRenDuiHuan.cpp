@@ -1,5 +1,6 @@
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
@@ -159,10 +160,10 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
   RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(*shown_), false);
   user->AddYuRenCoinCount(-record->price, false);
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("YuRen exchange: the payment could not be saved", this);
-  RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_DuiHuanItem", {std::to_string(record->price)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_DuiHuanItem, {std::to_string(record->price)});
   for (const ZorvReward& reward : *shown_) {
     if (!reward.rewardType.empty() && (reward.rewardType[0] == 'w' || reward.rewardType[0] == 'W')) {
-      RewardNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {reward.rewardType.substr(1), "yr_duihuan"});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {reward.rewardType.substr(1), "yr_duihuan"});
     }
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
@@ -194,7 +195,7 @@ void ZorvMarketYuRenDuiHuan::RefreshYRADGetYRB() {
 void ZorvMarketYuRenDuiHuan::RefreshYRFootPage() { Show(GobjDuiHuanFootPageFree, false); }
 
 void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_GetYRGift", {"false", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"false", "0"});
   StopRoutine("WatchADGetYRCoin");
   StartRoutine("WatchADGetYRCoin", WatchADGetYRCoin());
 }
@@ -218,7 +219,7 @@ void ZorvMarketYuRenDuiHuan::GrantDailyGift() {
 }
 
 void ZorvMarketYuRenDuiHuan::WatchADSuccessYR() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_GetYRGift", {"true", std::to_string(WatchADGetCoinCount)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"true", std::to_string(WatchADGetCoinCount)});
   GrantDailyGift();
   RefreshYRADGetYRB();
   RefreshYRFootPage();

@@ -29,7 +29,7 @@
 #include "monsters/ThiefMonsterInfoServiceImpl.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
-#include "outfits/OutfitSeams.h"
+#include "outfits/OutfitNeighbourAnswers.h"
 #include "outfits/ZorvCharacterServiceImpl.h"
 #include "outfits/ZorvRoleServiceImpl.h"
 #include "pickups/FeverModeManager.h"
@@ -159,7 +159,7 @@ void ComposeGameServices() {
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
   ChestPage::Install(std::make_unique<RevealChestPage>());
-  InstallOutfitSeams();
+  InstallOutfitNeighbourAnswers();
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
   Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
@@ -168,7 +168,7 @@ void ComposeGameServices() {
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
-  MetaTables::UseLiveShopLinks(
+  MetaTables::UseLiveShopNeighbours(
       {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
 }

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsText.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -517,8 +519,8 @@ engine::Routine ZorvHttpClien::WaitToShowUserInfo() {
 
 void ZorvHttpClien::GetRwSetByteFlurry(const std::vector<std::pair<std::string, int>>& rewards) {
   for (const auto& [code, count] : rewards) {
-    const bool currency = (code.starts_with("q") || code == "yurenbi") && code != "q000";
-    if (currency && code == "q001") AccountNeighbours::Get().ReportCurrencyGet("Diamond_Get_Way_SettingSignUp", count);
+    const bool currency = (code.starts_with("q") || code == "yurenbi") && code != RewardCode::COINS;
+    if (currency && code == RewardCode::DIAMONDS) AccountNeighbours::Get().ReportCurrencyGet(AnalyticsEvent::Diamond_Get_Way_SettingSignUp, count);
   }
 }
 

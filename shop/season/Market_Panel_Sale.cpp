@@ -1,5 +1,6 @@
 #include "shop/season/Market_Panel_Sale.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
@@ -182,7 +183,7 @@ void Market_Panel_Sale::SetVessraBuyBthPrice() {
 
 void Market_Panel_Sale::ClickWatchAD() {
   if (!CanWatchADGetGoldIce()) return;
-  RewardNeighbours::Shared().LogEvent("TouTiaoRewardADButtonclick", {"unlock_item", "summer_ice"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "summer_ice"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -212,7 +213,7 @@ void Market_Panel_Sale::WatchADSucc() {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, [self] {
     if (self) self->WatchADSuccessCallBack();
   }, GetRewardWay::Normal);
-  RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
@@ -237,9 +238,9 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   for (const ZorvReward& reward : *shown_) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);
     if (reward.rewardType.starts_with("SC")) {
-      RewardNeighbours::Shared().LogEvent("HolidayShopChest_Get_Way_BuySale", {std::to_string(reward.rewardCount)});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Get_Way_BuySale, {std::to_string(reward.rewardCount)});
     } else {
-      RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {reward.rewardType, std::to_string(reward.rewardCount), way});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {reward.rewardType, std::to_string(reward.rewardCount), way});
     }
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();

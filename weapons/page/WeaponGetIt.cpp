@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
@@ -85,7 +87,7 @@ std::string GetItToastText(GetItToast toast, int value, std::string_view costtyp
 
 namespace {
 
-constexpr std::string_view kCoins = "q000";
+constexpr std::string_view kCoins = RewardCode::COINS;
 
 INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
@@ -347,7 +349,7 @@ void WeaponUiController::ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, boo
   const int coins = user->GetCoinCount();
   if (coins >= price) {
     user->AddCoinCount(-price);
-    WeaponPageNeighbours::Shared().LogEvent("Coin_Use_Way_BuyWeapon", {std::to_string(price)});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_BuyWeapon, {std::to_string(price)});
     GetWayType = isGuideBuyWeaponForFreePrice ? "guide" : "coin";
     costEnough = true;
     return;
@@ -412,13 +414,13 @@ void WeaponUiController::GrantGotWeapon() {
     WeaponPageNeighbours::Shared().SetCanShowGrade();
     WeaponPageNeighbours::Shared().CheckCanSendGradePopups();
   }
-  if (!getWayType.empty()) WeaponPageNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(shownId), getWayType});
+  if (!getWayType.empty()) WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(shownId), getWayType});
 }
 
 void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   const std::string id = std::to_string(currentWeaponId);
-  around.LogEvent("Weapon_Click_Buy", {id, "coin"});
+  around.LogEvent(AnalyticsEvent::Weapon_Click_Buy, {id, "coin"});
   if (isGuideBuyWeapon) {
     if (INewbieGuideService* guides = Guides()) guides->BanGuideOccurrence(10201);
     // The guide has ended: a later purchase in this visit must not end it again.
@@ -429,8 +431,8 @@ void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
       if (auto* scroll = scrollViewClose->GetComponent<engine::ScrollView>()) scroll->SetEnabled(true);
     }
     SetActive(openButton.Get(), true);
-    around.LogEvent("Guide_BuyWeapChoseWeapon", {id});
-    around.LogEvent("Guide_CompleteBuyWeapon", {"3"});
+    around.LogEvent(AnalyticsEvent::Guide_BuyWeapChoseWeapon, {id});
+    around.LogEvent(AnalyticsEvent::Guide_CompleteBuyWeapon, {"3"});
     isNeedShowGuideClose = true;
   }
   if (!GuideOccurred(10202) && way.price == Weapons()->GetUpgradeInfo(1).enhanceCurrencyCost) {
@@ -443,8 +445,8 @@ void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
 
 void WeaponUiController::ClickBtnWacth() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
-  around.LogEvent("WatchAD_GetWeapon", {"0"});
-  around.LogEvent("TouTiaoRewardADButtonclick", {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeapon, {"0"});
+  around.LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
   StopRoutine("WatchADGetWeapon");
   StartRoutine("WatchADGetWeapon", WatchADGetWeapon());
 }
@@ -471,8 +473,8 @@ engine::Routine WeaponUiController::WatchADGetWeapon() {
 void WeaponUiController::WatchSuccess() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   const std::string id = std::to_string(currentWeaponId);
-  around.LogEvent("WatchAD_GetWeapon", {"1"});
-  around.LogEvent("WatchAD_GetWeaponDetail", {id});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeapon, {"1"});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeaponDetail, {id});
   const WeaponGetWay* way = GetWay();
   if (way == nullptr) return;
   GameStatisticsService* statistics = Statistics();

@@ -2,6 +2,7 @@
 // got, drawn from its get-way row (the current display for "buy" rows, the older one otherwise).
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/LeastFormServices.h"
@@ -53,7 +54,7 @@ void WeaponButtonController::WatchProgress(const WeaponGetWay& way) {
   if (m_slideCost) m_slideCost->SetValue(Ratio(watched, way.price));
   SetText(m_labCost.Get(), std::to_string(watched) + "/" + std::to_string(way.price));
   SetActive(gobjWhatch.Get(), true);
-  WeaponPageNeighbours::Shared().LogEvent("TouTiaoRewardAButtonShow", {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
 }
 
 void WeaponButtonController::Done() {

@@ -3,6 +3,7 @@
 // when stronger, and the gain sequence plays.
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -132,7 +133,7 @@ void WeaponUiController::ShowDoRudIdi() {
     ArmWeaponBannerClose(ObjDORUDIDI.Get(), this, &WeaponUiController::CloseObjDORUDIDI);
   }
   SetActive(ObjDORUDIDI.Get(), true);
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
 }
 
 void WeaponUiController::ShowPika() {
@@ -167,13 +168,13 @@ bool StillUnowned(int weaponId) {
 void WeaponUiController::BuyDorudidiSuccessCallBack() {
   WatchADGetWeaponAndCatchIT();
   if (StillUnowned(DorudIdiID)) ShowDoRudIdi();
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
 }
 
 void WeaponUiController::BuyPiKaSuccessCallBack() {
   WatchADGetWeaponAndCatchIT();
   if (StillUnowned(PikaID)) ShowPika();
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
 }
 
 // ---- Sale, outfit and month-card banners ----
@@ -275,7 +276,7 @@ void WeaponUiController::ShowRealNameWindow() {
 
 void WeaponUiController::SuccessBuyWeaponSaleCB() {
   WatchADGetWeaponAndCatchIT();
-  WeaponPageNeighbours::Shared().LogEvent("Sale_Buy_Local", {SaleID, "2"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {SaleID, "2"});
 }
 
 void WeaponUiController::ShowOffer(std::string_view offer, int weaponId) {
@@ -337,6 +338,6 @@ void WeaponUiController::WatchADGetWeaponAndCatchIT() {
     std::string type = "watch_ad";
     if (way != nullptr && way->costtype == "ShiMing") type = "shiming";
     else if (way != nullptr && way->way == "Meiyuan") type = "rmb";
-    WeaponPageNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(shownId), type});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(shownId), type});
   }
 }

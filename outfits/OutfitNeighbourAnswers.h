@@ -1,9 +1,9 @@
 // OutfitSeams: the answers the outfit services give to the core seams that cannot name them:
 // the role screens' red points (hair, outfit parts, skins and the login days that light a skin)
-// and skin ownership for the statistics store. InstallOutfitSeams is run by the composition root.
+// and skin ownership for the statistics store. InstallOutfitNeighbourAnswers is run by the composition root.
 //
 // Example:
-//   InstallOutfitSeams();
+//   InstallOutfitNeighbourAnswers();
 //   bool newHair = IRedPointSources::Current().AnyNewHair();
 #pragma once
 
@@ -34,4 +34,4 @@ class SkinTableOwnership : public SkinOwnership {
   std::optional<SkinTextures> DefaultSkin() override;
 };
 
-void InstallOutfitSeams();
+void InstallOutfitNeighbourAnswers();

@@ -1,4 +1,4 @@
-#include "outfits/OutfitSeams.h"
+#include "outfits/OutfitNeighbourAnswers.h"
 
 #include <memory>
 
@@ -78,7 +78,7 @@ std::optional<SkinTextures> SkinTableOwnership::Skin(std::string_view skinId) {
 
 std::optional<SkinTextures> SkinTableOwnership::DefaultSkin() { return TexturesOf(DBSkinOpt::instance().getDefSkin("")); }
 
-void InstallOutfitSeams() {
+void InstallOutfitNeighbourAnswers() {
   IRedPointSources::Install(std::make_unique<OutfitRedPointSources>());
   SkinOwnership::Install(std::make_unique<SkinTableOwnership>());
 }
