@@ -18,6 +18,7 @@
 // that cannot be written at the end, makes the exit code 1.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -48,6 +49,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -73,9 +75,9 @@
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
-#include "pickups/fever/FeverRun.h"
-#include "run/RecordedRun.h"
-#include "run/StandInRunner.h"
+#include "app/stages/FeverRun.h"
+#include "app/stages/RecordedRun.h"
+#include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
@@ -88,6 +90,7 @@
 #include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "engine/net/ChannelKey.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
@@ -458,14 +461,14 @@ bool ReportWeaponsAndRewards() {
   RunNeighbours::Shared().UseCurrentCount(UIStaminaControl::RunCost());
   std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
               UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
-  (void)PlayerPrefs::WaitForPendingWrites();
+  // A stage whose save did not reach the disk did not run as it says.
+  ran = PlayerPrefs::WaitForPendingWrites() && ran;
   PlayerPrefs::SetFilePaths(std::nullopt);
   engine::DateTime::SetClock({});
   ran = PlayerPrefs::SetSerializedInput(kept) && ran;
   weapons->InitData();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
+  (void)engine::CheckedFile::Delete(aside);
+  (void)engine::CheckedFile::Delete(aside.string() + "-secure");
   return ran;
 }
 
@@ -609,9 +612,14 @@ class ScratchGameServer {
   explicit ScratchGameServer(const std::string& name)
       : dataDir_(engine::Application::chosenPersistentDataPath()),
         scratch_(std::filesystem::path(engine::Application::temporaryCachePath()) / name) {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+    std::filesystem::create_directories(scratch_, ignored);
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(":memory:");
     options.sntpPort = -1;
+    // The simulated device signs with the key of the data directory it is about to use.
+    options.channelKey = engine::InstallationChannelKey(scratch_);
     server_ = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     std::string error;
     started_ = server_->Start(&error);
@@ -711,6 +719,9 @@ bool RunSettingsAsAFreshPlayer() {
 }
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) the kernel would end the game by SIGXFSZ without a word;
+  // ignored, the write fails with EFBIG, which the save's writer reports and the exit code shows.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);

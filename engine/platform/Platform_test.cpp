@@ -187,10 +187,21 @@ TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   ASSERT_TRUE(stored.Save());
   Device::Reset();
   LogCapture capture(true);
-  const std::string replaced = Device::uniqueIdentifier();
+  EXPECT_EQ(Device::uniqueIdentifier(), id) << "its second copy is taken";
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not-an-id"));
+  Device::Reset();
+  EXPECT_EQ(Prefs(dir_.Path() / Device::kFileName).GetString("deviceUniqueIdentifier"), id) << "and made again";
+
+  // Only with both copies lost is the device a new one.
+  ASSERT_TRUE(Files::Delete(dir_.Path() / Device::kCopyFileName));
+  stored.SetString("deviceUniqueIdentifier", "not-an-id");
+  ASSERT_TRUE(stored.Save());
+  Device::Reset();
+  const std::string replaced = Device::uniqueIdentifier();
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 32u);
+  Device::Reset();
+  EXPECT_EQ(Device::knownIdentifiers(), std::vector<std::string>{replaced});
 
   testing::TempFolder other;
   Application::SetPersistentDataPath(other.Path().string());
