@@ -301,6 +301,14 @@ bool RunHeroineWithoutInput() {
   return true;
 }
 
+// ReportUserRecordAtTheEnd: the user record the save keeps for the next start, after the stages that
+// pay into it (the recorded run's payout stays; the fresh-player stages play on scratch saves).
+void ReportUserRecordAtTheEnd() {
+  ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  std::printf("zorv: user record at the end: %d coins, %d gems, %d stamina\n", user->GetCoinCount(),
+              user->GetDiamondCount(), user->GetStrengthCount());
+}
+
 // ReportUserRecord: the user record as the save holds it at start, and the device's screen class.
 void ReportUserRecord() {
   ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
@@ -803,6 +811,7 @@ int main(int argc, char** argv) {
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
+    ReportUserRecordAtTheEnd();
   }
 
   zorv_server::StopGameServerForGame();
