@@ -1,5 +1,6 @@
 #include "pickups/CoinsAndEnergy.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/RandomStreams.h"
@@ -77,7 +78,7 @@ void CoinTrriger::OnTriggerEnter(engine::Collider* other) {
   if (const InGameDataManager* run = heroine->ingamedatamanager.Get(); run != nullptr && run->temporarySavePointDataManager) {
     run->temporarySavePointDataManager->GainCoin(amount);
   }
-  RunNeighbours::Shared().FlurryStatisticsGame("Coin_Get_Way_GamePickDarKMode", std::to_string(amount));
+  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
   if (heroine->particleActiveManager) heroine->particleActiveManager->CreateGetCoinParticle(0.15f);
 }
 
