@@ -60,6 +60,7 @@
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "hud/VwCtrls4Battle.h"
+#include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "monsters/MonsterRunTally.h"
@@ -561,6 +562,9 @@ bool PlayInWindow(const std::string& recordInput, bool& ran) {
 #ifdef ZORV_HAS_GPU
   std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
   if (game == nullptr) return false;
+  // The window passes every letter on for the text fields; only a developer build's runs take
+  // "f", "z" and "x" as the fever, screenshot and revive keys.
+  InputManager::developerKeys = engine::window::kDeveloperBuild;
   if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
   if (!recordInput.empty()) {
     RecordFirstLevelInWindow(std::move(game), recordInput);
@@ -675,10 +679,12 @@ class ScratchGameServer {
     // reads them again.
     std::string defaultHost;
     (void)GameLanguageIP::InitData(defaultHost);
-    // The player's own store comes back as it is now, written or not.
+    // The player's own store comes back as it is now, written or not; the fresh player starts
+    // from an empty one, whatever reads it before the launch loads the scratch folder's.
     playersStore_ = Quillon::PlayerPrefs::GetSerializedOutput();
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     engine::Application::SetPersistentDataPath(scratch_.string());
+    if (!Quillon::PlayerPrefs::SetSerializedInput("")) engine::Log::Error("zorv: the fresh player's store could not be emptied");
   }
   ~ScratchGameServer() {
     if (!started_) return;

@@ -15,6 +15,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -56,7 +57,7 @@ class FortyRows : public SeasonMarketData {
 Market_Data* StartMarket(bool fortyRows) {
   bench::StartGameWorld();
   engine::Screen::SetResolution(640, 1136);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zorv-bench-chest-batches";
+  const std::filesystem::path folder = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-chest-batches";
   std::filesystem::create_directories(folder);
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(folder / "prefs").string(), (folder / "prefs-secure").string()});
   (void)PlayerPrefs::SetSerializedInput("");

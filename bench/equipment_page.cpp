@@ -23,6 +23,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/TableKey.h"
+#include "engine/platform/Application.h"
 #include "engine/date/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -61,7 +62,7 @@ EquipmentUiController* Prepare() {
   bench::StartGameWorld();
   using Quillon::PlayerPrefs;
   PlayerPrefs::ResetForTesting();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-bench-equipment-page";
+  const std::filesystem::path file = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-equipment-page";
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{file.string(), file.string() + "-secure"});
   std::string sets = "header\n";
   char row[256];

@@ -10,6 +10,7 @@
 
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
+#include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
@@ -42,7 +43,7 @@ class ScratchSave {
   }
 
  private:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "zorv_bench_launch";
+  std::filesystem::path dir_ = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv_bench_launch";
 };
 
 // LoginReply: what the gateway answers a returning player, with `events` events and `mails` mails.

@@ -11,6 +11,7 @@
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/ServerState.h"
 #include "app/zorv-server/SqliteServerStore.h"
+#include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/net/WebForm.h"
@@ -86,7 +87,7 @@ void BM_LoginRoundTrips_MemoryStore(benchmark::State& state) { LoginRoundTrips(s
 BENCHMARK(BM_LoginRoundTrips_MemoryStore)->Arg(1)->Arg(8)->UseRealTime();
 
 void BM_LoginRoundTrips_FileStore(benchmark::State& state) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-bench-server.sqlite";
+  const std::filesystem::path file = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-server.sqlite";
   std::filesystem::remove(file);
   LoginRoundTrips(state, file.string());
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "bench/AllocationCounter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
@@ -90,7 +91,7 @@ void Prepare() {
   RegisterAllComponents();
   using Quillon::PlayerPrefs;
   PlayerPrefs::ResetForTesting();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-bench-outfits";
+  const std::filesystem::path file = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-outfits";
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{file.string(), file.string() + "-secure"});
   PutTables();
   StoreState();

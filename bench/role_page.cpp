@@ -24,6 +24,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/AssetBundelPool.h"
 #include "core/tables/TableKey.h"
+#include "engine/platform/Application.h"
 #include "engine/date/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -85,7 +86,7 @@ RoleUiController* Prepare() {
   bench::StartGameWorld();
   using Quillon::PlayerPrefs;
   PlayerPrefs::ResetForTesting();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-bench-role-page";
+  const std::filesystem::path file = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-role-page";
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{file.string(), file.string() + "-secure"});
   PutTables();
   DBSkinOpt::DoClear();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/Application.h"
 #include "core/PlayerPrefs.h"
 
 namespace {
@@ -36,7 +37,7 @@ void FillLongPlayedSave() {
 enum class Measure { MainThread, ToDurable };
 
 void FlushSave(benchmark::State& state, bool jsonForm, bool secure, Measure measure) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorv_bench_save_store";
+  const std::filesystem::path dir = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv_bench_save_store";
   std::filesystem::create_directories(dir);
   PlayerPrefs::ResetForTesting();
   PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(dir / "PlayerPrefs1005").string(),

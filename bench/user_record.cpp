@@ -11,6 +11,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
+#include "engine/platform/Application.h"
 #include "engine/date/DateTime.h"
 #include "server/time/TimeService.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -43,7 +44,7 @@ class LongPlayedSave {
   }
 
  private:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "zorv_bench_user_record";
+  std::filesystem::path dir_ = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv_bench_user_record";
 };
 
 enum class Measure { MainThread, ToDurable };

@@ -95,13 +95,13 @@ void InputManager::Update() {
   if (heroine == nullptr || IsInTestShouGan) return;
   userInput = GetUserInput();
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  if (engine::Input::GetKeyDown("f")) {
+  if (developerKeys && engine::Input::GetKeyDown("f")) {
     userInput = 11;
     centre->PostNotification(this, ZorVNotificationConstant::STARTEFEVER);
-  } else if (engine::Input::GetKeyDown("z")) {
+  } else if (developerKeys && engine::Input::GetKeyDown("z")) {
     userInput = 12;
     centre->PostNotification(this, ZorVNotificationConstant::ZORV_START_SCREENSHOT);
-  } else if (engine::Input::GetKeyDown("x")) {
+  } else if (developerKeys && engine::Input::GetKeyDown("x")) {
     userInput = 13;
     centre->PostNotification(this, ZorVNotificationConstant::ZORV_GM_RESUSEGAME);
   }

@@ -48,12 +48,15 @@ class InputManager : public engine::ComponentOf<InputManager> {
   inline static bool userInputDetected = false;
   // contralTipsTimeScale: the slow-down of a guide control tip, which a swipe ends.
   inline static float contralTipsTimeScale = 0.3f;
+  // developerKeys: the fever, screenshot and revive keys ("f", "z", "x") act. The windowed game
+  // turns them off outside developer builds: there those letters are only the player's to type.
+  inline static bool developerKeys = true;
 
   // userInput: this frame's code.
   int userInput = -1;
 
-  // Update: this frame's swipe to the heroine, when she takes input; the developer keys post
-  // their notifications in any case.
+  // Update: this frame's swipe to the heroine, when she takes input; the developer keys, while
+  // they act, post their notifications in any case.
   void Update() override;
   // LateUpdate: a swipe ends a guide tip's slow-down.
   void LateUpdate() override;

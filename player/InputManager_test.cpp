@@ -171,6 +171,14 @@ TEST_F(InputToHeroineTest, DeveloperKeysPostEvenWithoutControlAndNeverReachTheHe
   EXPECT_EQ(input->userInput, 11);
   EXPECT_EQ(fevers, 1);
   EXPECT_EQ(heroine->lastUserInput, -1);
+
+  // Turned off (the windowed game outside developer builds), the letters do nothing in a run.
+  InputManager::developerKeys = false;
+  Frame({InputEvent::KeyUp("f")});
+  Frame({InputEvent::KeyDown("f")});
+  InputManager::developerKeys = true;
+  EXPECT_EQ(input->userInput, -1);
+  EXPECT_EQ(fevers, 1);
 }
 
 TEST_F(InputToHeroineTest, SwipeEndsAGuideTipsSlowDown) {

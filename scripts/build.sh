@@ -12,6 +12,14 @@ build_dir=${ZORV_BUILD_DIR:-build}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+# One build at a time in a folder: ./run.sh started beside ./test.sh waits for its build instead of
+# running a second ninja over the same outputs.
+mkdir -p "$build_dir"
+exec 9>"$build_dir/.build.lock"
+if ! flock -n 9; then
+  echo "build: another build is running in $build_dir; waiting for it" >&2
+  flock 9
+fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi

@@ -2,8 +2,9 @@
 # same-figures.sh ZORV RESOURCES: runs the main job once in each of three brand-new data
 # directories, and fails, printing the difference, unless all three print the same figures; then
 # runs it again in the first one, and fails unless that start reads the user record the first run
-# left (a run's payout stays in the save). Wall times and frame rates are left out: they are the
-# machine's, not the game's.
+# left (a run's payout stays in the save) and every other line is the first run's: the stages on
+# saves of their own, a fresh player's included, take nothing from the player's. Wall times and
+# frame rates are left out: they are the machine's, not the game's.
 # same-figures.sh --at-once ZORV RESOURCES: runs three main jobs at the same time, each in a
 # data directory of its own, and fails unless each ends well, says no error, prints the recorded
 # run as the checked-in input/FirstLevel.expected has it, and all three print the same figures:
@@ -67,6 +68,11 @@ else
   found=$(sed -nE 's/^zorv: user record at start: ([^;]*);.*/\1/p' "$work/again.txt")
   if [ -z "$left" ] || [ "$left" != "$found" ]; then
     echo "same-figures: the first run left \"${left:-nothing}\" in the save, the next start read \"${found:-nothing}\"" >&2
+    status=1
+  fi
+  if ! diff -u --label first --label again <(grep -v '^zorv: user record at ' "$first") \
+    <(grep -v '^zorv: user record at ' "$work/again.txt"); then
+    echo "same-figures: the run in the used data directory printed other figures than the first, besides its user record" >&2
     status=1
   fi
 fi

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -131,8 +132,8 @@ TEST(AudioClip, DamagedFilesFailWithTheirReason) {
 
 TEST(AudioClip, LoadsAFileNamedAfterItsStem) {
   LogCapture log(true);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zorv_audio_clip_test";
-  std::filesystem::create_directories(dir);
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   const Bytes bytes = Wav({});
   std::ofstream(dir / "BGM_Zorv.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                               static_cast<std::streamsize>(bytes.size()));
@@ -141,7 +142,6 @@ TEST(AudioClip, LoadsAFileNamedAfterItsStem) {
   EXPECT_EQ(clip->name(), "BGM_Zorv");
   EXPECT_FALSE(AudioClip::LoadWavFile(dir / "missing.wav"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/widgets/TextLayout.h"
+#include "testing/TempFolder.h"
 
 namespace engine::gpu {
 namespace {
@@ -39,11 +40,11 @@ TEST(Fonts, LabelsMeasureWithTheInstalledFacesAndFallBackWithout) {
 }
 
 TEST(Fonts, AMissingOrDamagedFileIsLoggedAndAnUncoveredCodePointIsABox) {
-  const std::filesystem::path damaged = std::filesystem::temp_directory_path() / "zorv-damaged-font.ttf";
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path damaged = folder.Path() / "zorv-damaged-font.ttf";
   { std::FILE* f = std::fopen(damaged.c_str(), "wb"); std::fputs("not a font", f); std::fclose(f); }
   LogCapture log(true);
   Fonts fonts({"/nonexistent/font.ttf", damaged, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-  std::filesystem::remove(damaged);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nonexistent/font.ttf is missing"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
   EXPECT_EQ(fonts.faceCount(), 1);

@@ -52,6 +52,14 @@ LoadResult<const Image> Image::DecodePng(std::span<const std::uint8_t> data, std
   int width = 0;
   int height = 0;
   int channels = 0;
+  // The header's size, before the decoder sets memory aside for it.
+  if (!stbi_info_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels)) {
+    return LoadResult<const Image>::Fail(where + "not a readable PNG (" + stbi_failure_reason() + ")");
+  }
+  if (static_cast<long long>(width) * height > kMostPixels) {
+    return LoadResult<const Image>::Fail(where + "too large (" + std::to_string(width) + " x " + std::to_string(height) +
+                                         " pixels; at most " + std::to_string(kMostPixels) + ")");
+  }
   stbi_uc* pixels = stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &channels, 4);
   if (pixels == nullptr) {
     return LoadResult<const Image>::Fail(where + "not a readable PNG (" + stbi_failure_reason() + ")");

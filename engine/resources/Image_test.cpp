@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "testing/TinyPng.h"
 
 namespace engine {
@@ -21,6 +24,17 @@ TEST(Image, EveryTruncationIsAnErrorNamingTheSource) {
     EXPECT_FALSE(image) << "cut to " << length << " bytes";
     EXPECT_NE(image.error().find("image \"cut\""), std::string::npos) << image.error();
   }
+}
+
+TEST(Image, APictureLargerThanTheLimitIsRefusedBeforeItsPixelsAreMade) {
+  // A header of 4,194,304 x 64 pixels at 16 bits a channel over a few hundred bytes: the decoder
+  // would ask for more memory than the machine has.
+  auto huge = testing::kTinyPng;
+  const std::uint8_t header[] = {0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x10};
+  std::copy(std::begin(header), std::end(header), huge.begin() + 16);
+  auto image = Image::DecodePng(huge, "huge");
+  ASSERT_FALSE(image);
+  EXPECT_NE(image.error().find("image \"huge\": too large (4194304 x 64 pixels"), std::string::npos) << image.error();
 }
 
 TEST(Image, RejectsDamagedData) {

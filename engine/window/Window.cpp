@@ -129,8 +129,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   Log::Info("Window: " + std::to_string(width) + " x " + std::to_string(height) + " on SDL's \"" + driver + "\" driver");
   if (!settings.vsync) SDL_GL_SetSwapInterval(0);
 
-  window->events_ = std::make_unique<WindowEvents>(WindowEvents::Size{width, height}, WindowEvents::Size{width, height},
-                                                   settings.developerKeys);
+  window->events_ = std::make_unique<WindowEvents>(WindowEvents::Size{width, height}, WindowEvents::Size{width, height});
   window->queue_ = std::make_shared<InputQueue>();
   Input::SetBackend(std::make_unique<WindowInput>(window->queue_));
   KeepInputAcrossWorldResets();

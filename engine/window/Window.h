@@ -43,7 +43,6 @@ struct WindowSettings {
   int logicalWidth = Screen::kDefaultWidth;
   int logicalHeight = Screen::kDefaultHeight;
   bool vsync = true;
-  bool developerKeys = kDeveloperBuild;
   // hidden: opened without showing (tests under a virtual display).
   bool hidden = false;
 };

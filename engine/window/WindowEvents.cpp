@@ -23,8 +23,6 @@ int MouseButtonOf(std::uint8_t sdlButton) {
 
 }  // namespace
 
-bool IsDeveloperKey(std::string_view key) { return key == "f" || key == "z" || key == "x"; }
-
 std::optional<std::string_view> KeyNameOfScancode(int scancode) {
   static constexpr std::array<std::string_view, 26> kLetters = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
                                                                  "j", "k", "l", "m", "n", "o", "p", "q", "r",
@@ -45,8 +43,7 @@ std::optional<std::string_view> KeyNameOfScancode(int scancode) {
   }
 }
 
-WindowEvents::WindowEvents(Size windowSize, Size drawableSize, bool developerKeys)
-    : window_(windowSize), drawable_(drawableSize), developerKeys_(developerKeys) {}
+WindowEvents::WindowEvents(Size windowSize, Size drawableSize) : window_(windowSize), drawable_(drawableSize) {}
 
 void WindowEvents::SetSizes(Size windowSize, Size drawableSize) {
   window_ = windowSize;
@@ -82,7 +79,7 @@ void WindowEvents::Translate(const SDL_Event& event, std::vector<InputEvent>& ou
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return;  // held keys repeat; the engine wants one press
       const std::optional<std::string_view> key = KeyNameOfScancode(event.key.keysym.scancode);
-      if (!key || (IsDeveloperKey(*key) && !developerKeys_)) return;
+      if (!key) return;
       out.push_back(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
       return;
     }

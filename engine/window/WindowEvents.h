@@ -5,12 +5,12 @@
 // phone); the right and middle buttons are mouse buttons 1 and 2, and a move without a button
 // moves the mouse only. Real touches (a touch screen, a touch pad that reports fingers) are
 // touches 1 and up in the order their fingers came down. Positions are screen pixels from the
-// bottom left, in the window's drawable size, whatever its scale on the desktop. Keys map to the
-// engine's key names; the developer keys (fever, screenshot, revive: "f", "z", "x") are passed
-// only when `developerKeys` is on, which developer builds default to.
+// bottom left, in the window's drawable size, whatever its scale on the desktop. Every key the
+// engine names is passed on, letters included, since a text field types them; which of them the
+// game acts on is the game's to say.
 //
 // Example:
-//   engine::window::WindowEvents events({1080, 1920}, {540, 960}, /*developerKeys=*/false);
+//   engine::window::WindowEvents events({1080, 1920}, {540, 960});
 //   std::vector<engine::InputEvent> out;
 //   events.Translate(sdlEvent, out);                       // zero, one or more events
 #pragma once
@@ -35,8 +35,6 @@ inline constexpr bool kDeveloperBuild = false;
 inline constexpr bool kDeveloperBuild = true;
 #endif
 
-// IsDeveloperKey: a key only developer builds pass on.
-bool IsDeveloperKey(std::string_view key);
 // KeyNameOfScancode: the engine's name of an SDL scancode, or nothing for keys the game has no
 // name for.
 std::optional<std::string_view> KeyNameOfScancode(int scancode);
@@ -50,7 +48,7 @@ class WindowEvents {
 
   // windowSize: the window in desktop points (what mouse events count in); drawableSize: its
   // pixels (the engine's screen).
-  WindowEvents(Size windowSize, Size drawableSize, bool developerKeys);
+  WindowEvents(Size windowSize, Size drawableSize);
 
   void SetSizes(Size windowSize, Size drawableSize);
   // Translate: appends what `event` means to the engine (nothing for events it does not read).
@@ -65,7 +63,6 @@ class WindowEvents {
 
   Size window_;
   Size drawable_;
-  bool developerKeys_;
   bool mouseTouchDown_ = false;
   std::map<std::int64_t, int> fingers_;  // SDL finger id -> engine finger
   std::set<int> usedFingers_;

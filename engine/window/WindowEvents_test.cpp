@@ -42,29 +42,26 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return e;
 }
 
-TEST(WindowEvents, KeysBecomeEngineKeysAndDeveloperKeysNeedADeveloperBuild) {
-  for (const bool developer : {false, true}) {
-    WindowEvents events({540, 960}, {540, 960}, developer);
-    std::vector<InputEvent> out;
-    for (SDL_Scancode code : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
-                              SDL_SCANCODE_F, SDL_SCANCODE_A, SDL_SCANCODE_0, SDL_SCANCODE_F1}) {
-      events.Translate(Key(SDL_KEYDOWN, code), out);
-    }
-    events.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 1), out);  // auto-repeat
-    events.Translate(Key(SDL_KEYUP, SDL_SCANCODE_LEFT), out);
-    std::vector<InputEvent> expected = {InputEvent::KeyDown("left"), InputEvent::KeyDown("right"),
-                                        InputEvent::KeyDown("up"), InputEvent::KeyDown("down")};
-    if (developer) expected.push_back(InputEvent::KeyDown("f"));
-    expected.push_back(InputEvent::KeyDown("a"));
-    expected.push_back(InputEvent::KeyDown("0"));
-    expected.push_back(InputEvent::KeyUp("left"));
-    EXPECT_EQ(out, expected) << "developer keys " << developer;
+TEST(WindowEvents, KeysBecomeEngineKeysLettersIncluded) {
+  // Every letter a text field types reaches the engine, in every build: "f", "z" and "x" too.
+  WindowEvents events({540, 960}, {540, 960});
+  std::vector<InputEvent> out;
+  for (SDL_Scancode code : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_F,
+                            SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_A, SDL_SCANCODE_0, SDL_SCANCODE_F1}) {
+    events.Translate(Key(SDL_KEYDOWN, code), out);
   }
+  events.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 1), out);  // auto-repeat
+  events.Translate(Key(SDL_KEYUP, SDL_SCANCODE_LEFT), out);
+  const std::vector<InputEvent> expected = {
+      InputEvent::KeyDown("left"), InputEvent::KeyDown("right"), InputEvent::KeyDown("up"), InputEvent::KeyDown("down"),
+      InputEvent::KeyDown("f"),    InputEvent::KeyDown("z"),     InputEvent::KeyDown("x"),  InputEvent::KeyDown("a"),
+      InputEvent::KeyDown("0"),    InputEvent::KeyUp("left")};
+  EXPECT_EQ(out, expected);
 }
 
 TEST(WindowEvents, TheMouseIsTouchZeroInDrawablePixelsFromTheBottomLeft) {
   // A window of 540 x 960 points drawn at 1080 x 1920 pixels (a high-density desktop).
-  WindowEvents events({540, 960}, {1080, 1920}, false);
+  WindowEvents events({540, 960}, {1080, 1920});
   std::vector<InputEvent> out;
   events.Translate(Motion(10, 20), out);
   events.Translate(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 900), out);
@@ -79,7 +76,7 @@ TEST(WindowEvents, TheMouseIsTouchZeroInDrawablePixelsFromTheBottomLeft) {
 }
 
 TEST(WindowEvents, FingersAreTouchesFromOneUpAndLosingFocusCancelsThem) {
-  WindowEvents events({500, 1000}, {500, 1000}, false);
+  WindowEvents events({500, 1000}, {500, 1000});
   std::vector<InputEvent> out;
   events.Translate(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), out);
   events.Translate(Finger(SDL_FINGERDOWN, 78, 0.1f, 0.5f), out);

@@ -24,6 +24,7 @@
 #include "engine/window/GameWindow.h"
 #include "engine/time/Loop.h"
 #include "testing/EngineTest.h"
+#include "testing/TempFolder.h"
 
 namespace engine::window {
 namespace {
@@ -152,7 +153,8 @@ TEST_F(WindowTest, APushedMouseButtonComesBackAsTheTouchAtThatScreenPoint) {
 }
 
 TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorv-window-test.input";
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "zorv-window-test.input";
   ASSERT_TRUE(Input::StartRecording(file));
   std::vector<std::pair<Vector2, TouchPhase>> live;
   std::vector<bool> upPressed;
@@ -181,7 +183,6 @@ TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {
   }
   EXPECT_NE(std::find(upPressed.begin(), upPressed.end(), true), upPressed.end());
   Input::StopReplay();
-  std::filesystem::remove(file);
 }
 
 TEST_F(WindowTest, FocusPausesTheApplicationAndClosingQuits) {
