@@ -1,0 +1,180 @@
+#include "app/ScriptedPlayer.h"
+
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "app/WindowedGame.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/window/GameWindow.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// kPressFrames: how long the button is held, and how long the game is given after the release.
+constexpr int kPressFrames = 3;
+// kShownButtonsListed: the buttons a failure names at most.
+constexpr std::size_t kShownButtonsListed = 12;
+
+int FramesOf(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+// EndsWithPath: whether the object's path from its root ends in `path`'s names.
+bool EndsWithPath(const engine::Transform& object, std::string_view path) {
+  const engine::Transform* at = &object;
+  while (!path.empty()) {
+    if (at == nullptr) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (at->gameObject()->name() != name) return false;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    at = at->parent();
+  }
+  return true;
+}
+
+bool IsWithin(const engine::Transform* inner, const engine::Transform* outer) {
+  for (; inner != nullptr; inner = inner->parent()) {
+    if (inner == outer) return true;
+  }
+  return false;
+}
+
+const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
+  const engine::Transform* root = widget.transform()->root();
+  for (const engine::WidgetCamera* camera : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
+    if (camera->transform()->root() == root) return camera;
+  }
+  return nullptr;
+}
+
+std::string PathOf(const engine::Transform& object) {
+  std::string path = object.gameObject()->name();
+  for (const engine::Transform* at = object.parent(); at != nullptr && at->parent() != nullptr; at = at->parent()) {
+    path = at->gameObject()->name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(engine::window::GameWindow& game, std::filesystem::path shots)
+    : game_(game), shots_(std::move(shots)) {}
+
+bool ScriptedPlayer::Play(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    if (!WindowedGame::PlayFrame(game_)) return false;
+  }
+  return true;
+}
+
+bool ScriptedPlayer::Until(std::string_view what, const std::function<bool()>& done, float seconds) {
+  const int frames = FramesOf(seconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (done()) return true;
+    if (!WindowedGame::PlayFrame(game_)) return Fail(std::string(what) + ": the game stopped playing");
+  }
+  if (done()) return true;
+  return Fail(std::string(what) + ": not after " + std::to_string(static_cast<int>(seconds)) + " s of game time");
+}
+
+engine::GameObject* ScriptedPlayer::Shown(std::string_view path) {
+  for (engine::Transform* object : engine::Object::FindObjectsOfType<engine::Transform>()) {
+    if (EndsWithPath(*object, path) && object->gameObject()->activeInHierarchy()) return object->gameObject();
+  }
+  return nullptr;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject& widget) {
+  const engine::WidgetCamera* camera = CameraOf(widget);
+  if (camera == nullptr) return std::nullopt;
+  // The middle of what takes the touch: the collider's box, else the widget's own point.
+  engine::Vector3 middle = widget.transform()->position();
+  if (const auto* box = widget.GetComponent<engine::BoxCollider>()) middle = widget.transform()->TransformPoint(box->center());
+  const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
+  const engine::Vector2 point{onScreen.x, onScreen.y};
+  const engine::GameObject* hit = engine::TouchRouter::Raycast(point);
+  if (hit == nullptr || !IsWithin(hit->transform(), widget.transform())) return std::nullopt;
+  return point;
+}
+
+engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds) {
+  engine::GameObject* found = nullptr;
+  const bool shown = Until("waiting for \"" + std::string(path) + "\" to be shown where a press reaches it", [&] {
+    found = Shown(path);
+    return found != nullptr && PointOf(*found).has_value();
+  }, seconds);
+  return shown ? found : nullptr;
+}
+
+bool ScriptedPlayer::Press(std::string_view path, float seconds) {
+  engine::GameObject* widget = WaitFor(path, seconds);
+  if (widget == nullptr) return false;
+  const engine::Vector2 at = *PointOf(*widget);
+  game_.window().PushMouseButton(at, true);
+  if (!Play(kPressFrames)) return Fail("pressing \"" + std::string(path) + "\": the game stopped playing");
+  game_.window().PushMouseButton(at, false);
+  if (!Play(kPressFrames)) return Fail("releasing \"" + std::string(path) + "\": the game stopped playing");
+  return true;
+}
+
+bool ScriptedPlayer::Key(std::string_view key) {
+  if (!game_.window().PushKey(key, true)) return Fail("no key is named \"" + std::string(key) + "\"");
+  if (!Play(2)) return Fail("pressing the key \"" + std::string(key) + "\": the game stopped playing");
+  (void)game_.window().PushKey(key, false);
+  return Play(1) || Fail("releasing the key \"" + std::string(key) + "\": the game stopped playing");
+}
+
+bool ScriptedPlayer::Close() {
+  game_.window().PushClose();
+  // The frame that reads the close is the last; the game is not stepped after it.
+  for (int frame = 0; frame < 3; ++frame) {
+    if (!WindowedGame::PlayFrame(game_)) return true;
+  }
+  return Fail("closing the window: the game went on playing");
+}
+
+std::optional<std::string> ScriptedPlayer::LabelOf(std::string_view path) {
+  const engine::GameObject* widget = Shown(path);
+  const engine::Label* label = widget != nullptr ? widget->GetComponentInChildren<engine::Label>() : nullptr;
+  if (label == nullptr) return std::nullopt;
+  return label->text();
+}
+
+std::string ScriptedPlayer::Screen() {
+  std::string screen = "scene " + engine::SceneManager::GetActiveScene().name() + ", buttons a press reaches:";
+  std::vector<std::string> buttons;
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    if (!PointOf(*button->gameObject())) continue;
+    if (buttons.size() == kShownButtonsListed) {
+      buttons.emplace_back("...");
+      break;
+    }
+    buttons.push_back(PathOf(*button->transform()));
+  }
+  if (buttons.empty()) return screen + " none";
+  for (const std::string& button : buttons) screen += " " + button;
+  return screen;
+}
+
+bool ScriptedPlayer::Fail(std::string_view what) {
+  std::string failure = std::string(what) + "; stuck on " + Screen();
+  std::error_code ec;
+  std::filesystem::create_directories(shots_, ec);
+  const std::filesystem::path shot = shots_ / ("scripted-player-" + std::to_string(++shotCount_) + ".png");
+  engine::ScreenCapture::CaptureScreenshot(shot.string());
+  // The end of a frame writes the picture; a closed window draws none.
+  if (WindowedGame::PlayFrame(game_)) failure += "; screenshot " + shot.string();
+  if (!failure_.empty()) failure_ += "\n";
+  failure_ += failure;
+  return false;
+}
