@@ -166,14 +166,19 @@ std::string ScriptedPlayer::Screen() {
   return screen;
 }
 
-bool ScriptedPlayer::Fail(std::string_view what) {
-  std::string failure = std::string(what) + "; stuck on " + Screen();
+std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {
   std::error_code ec;
   std::filesystem::create_directories(shots_, ec);
-  const std::filesystem::path shot = shots_ / ("scripted-player-" + std::to_string(++shotCount_) + ".png");
+  const std::filesystem::path shot = shots_ / (std::string(name) + ".png");
   engine::ScreenCapture::CaptureScreenshot(shot.string());
-  // The end of a frame writes the picture; a closed window draws none.
-  if (WindowedGame::PlayFrame(game_)) failure += "; screenshot " + shot.string();
+  // A closed window draws no frame to take the picture of.
+  if (!WindowedGame::PlayFrame(game_)) return std::nullopt;
+  return shot;
+}
+
+bool ScriptedPlayer::Fail(std::string_view what) {
+  std::string failure = std::string(what) + "; stuck on " + Screen();
+  if (const auto shot = Shot("failure-" + std::to_string(++failures_))) failure += "; screenshot " + shot->string();
   if (!failure_.empty()) failure_ += "\n";
   failure_ += failure;
   return false;

@@ -63,6 +63,10 @@ class ScriptedPlayer {
   // Screen: what the game shows: its scene and the buttons a press would reach now.
   static std::string Screen();
 
+  // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
+  // it); its path, or nothing once the window has closed.
+  std::optional<std::filesystem::path> Shot(std::string_view name);
+
   // Fail: records a failure of the script's own (a wrong number on the screen, say) with the
   // screen and a screenshot, as a time-out does; always false.
   bool Fail(std::string_view what);
@@ -75,5 +79,5 @@ class ScriptedPlayer {
   engine::window::GameWindow& game_;
   std::filesystem::path shots_;
   std::string failure_;
-  int shotCount_ = 0;
+  int failures_ = 0;
 };

@@ -117,11 +117,18 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Until("arriving home", [] { return InScene("SC_Home"); }, kSceneSeconds) &&
            player->WaitFor(playButton, kSceneSeconds) != nullptr;
   }
-  // IntoARun: home's play button, the normal run's card, the run scene with the heroine.
-  bool IntoARun(std::string_view playButton) {
-    return player->Press(playButton) && player->Press(kNormalRunCard) &&
+  // IntoARun: home's play button, the normal run's card, the run scene with the heroine; a
+  // picture of the choose-game page and of the run's start, named after `start`.
+  bool IntoARun(std::string_view playButton, std::string_view start) {
+    return player->Press(playButton) && player->WaitFor(kNormalRunCard) != nullptr &&
+           Picture(start, "choose-game") && player->Press(kNormalRunCard) &&
            player->Until("the run scene starting with the heroine",
-                         [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds);
+                         [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds) &&
+           player->Play(180) && Picture(start, "run");
+  }
+  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures.
+  bool Picture(std::string_view start, std::string_view screen) {
+    return player->Shot(std::string(start) + "-" + std::string(screen)).has_value();
   }
   // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
   // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
@@ -148,14 +155,15 @@ class ScriptedPlayerStart : public ::testing::Test {
     return done ? shown : std::nullopt;
   }
   // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
-  // the settlement's tap, then the result page with its buttons.
-  bool DieThenSettle() {
+  // the settlement's tap, then the result page with its buttons; pictures of both.
+  bool DieThenSettle(std::string_view start) {
     const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
-    return player->Press(kSettlementTap, kSceneSeconds) && player->WaitFor(kResultNext, kSceneSeconds) != nullptr;
+    return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
+           player->Press(kSettlementTap) && player->WaitFor(kResultNext, kSceneSeconds) != nullptr &&
+           Picture(start, "result");
   }
-
 
   // What home shows, read off its labels.
   std::map<std::string, std::string> HomeFigures() {
@@ -178,12 +186,14 @@ class ScriptedPlayerStart : public ::testing::Test {
 
 TEST_F(ScriptedPlayerStart, First) {
   PLAY(Home(kFirstVisitPlay));
+  PLAY(Picture("first", "home"));
   const long long coinsBefore = User()->GetCoinCount();
-  PLAY(IntoARun(kFirstVisitPlay));
+  PLAY(IntoARun(kFirstVisitPlay, "first"));
   // The tutorial run: steered until she dies; a first run offers no revive.
-  PLAY(DieThenSettle());
+  PLAY(DieThenSettle("first"));
   PLAY(player->Press(kResultNext));
   PLAY(Home(kReturningPlay));
+  PLAY(Picture("first", "home-after-the-run"));
   // The run paid coins; home shows the balance the save holds.
   const long long coins = User()->GetCoinCount();
   EXPECT_GT(coins, coinsBefore) << "the tutorial run paid no coins";
@@ -200,22 +210,24 @@ TEST_F(ScriptedPlayerStart, Second) {
   EXPECT_EQ(User()->GetCoinCount(), keptCoins) << "the save lost the first run's coins";
   EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), keptCoins);
 
-  PLAY(IntoARun(kReturningPlay));
+  PLAY(IntoARun(kReturningPlay, "second"));
   PLAY(SteerUntil({kReviveByDiamonds}));
+  PLAY(Picture("second", "revive"));
   PLAY(player->Press(kReviveByDiamonds));
   // Revived: she runs again; a pause and its resume (the count-down) in the middle of it.
   PLAY(player->Until("the revived run going on", [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; }, 10.0f));
   PLAY(player->Play(120));
   PLAY(player->Press(kPause));
   PLAY(player->WaitFor(kResume, 5.0f) != nullptr);
+  PLAY(Picture("second", "pause"));
   PLAY(player->Until("the pause holding the run", [] { return engine::Time::timeScale() == 0.0f; }, 2.0f));
   PLAY(player->Press(kResume));
   PLAY(player->Until("the run going on after the count-down", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f));
   // Death again: the revive dialog may ask once more; she gives up.
-  PLAY(DieThenSettle());
+  PLAY(DieThenSettle("second"));
   PLAY(player->Press(kResultRetry));
   PLAY(player->Until("the retried run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
-  PLAY(DieThenSettle());
+  PLAY(DieThenSettle("second-retried"));
   PLAY(player->Press(kResultNext));
   PLAY(Home(kReturningPlay));
 
@@ -227,6 +239,7 @@ TEST_F(ScriptedPlayerStart, Second) {
 
 TEST_F(ScriptedPlayerStart, Third) {
   PLAY(Home(kReturningPlay));
+  PLAY(Picture("third", "home"));
   std::ifstream kept(FiguresFile());
   ASSERT_TRUE(kept) << "the second start wrote no figures";
   std::stringstream expected;
