@@ -1,12 +1,5 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 
-#include "core/ZorvServiceFactory.h"
+#include "core/ABTest.h"
 
-void SDKTouTiaoTongJi::IniteABTest() {
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  factory->GuideModel = 1;
-  factory->isTestLaterFever = false;
-  factory->testSuitSalePrice = "price_high";
-  factory->testWeaponSalePrice = "fire_30";
-  factory->testNeedHaveFeverGuideLevel = "0";
-}
+void SDKTouTiaoTongJi::IniteABTest() { ::IniteABTest(); }

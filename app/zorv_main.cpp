@@ -8,7 +8,8 @@
 // recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
 // --window the player plays the whole game in a window instead, from the launch scene through
 // home and the runs until the window closes (with --record-input FILE as well: only the first
-// level map, recorded into FILE, then replayed headless). Information lines go to "zorv.log" in the data
+// level map, recorded into FILE, then replayed headless); --headless says the default out loud
+// and refuses --window. Information lines go to "zorv.log" in the data
 // directory (to the terminal as well with --verbose); warnings and errors show on the terminal.
 //
 // Before anything runs, the data directory and the resources are checked (exit code 2 when one
@@ -17,6 +18,7 @@
 // that cannot be written at the end, makes the exit code 1.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -48,6 +50,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -73,9 +76,9 @@
 #include "rewards/ZorvRewardService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
-#include "pickups/fever/FeverRun.h"
-#include "run/RecordedRun.h"
-#include "run/StandInRunner.h"
+#include "app/stages/FeverRun.h"
+#include "app/stages/RecordedRun.h"
+#include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
@@ -88,6 +91,7 @@
 #include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "engine/net/ChannelKey.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
@@ -433,14 +437,14 @@ bool ReportWeaponsAndRewards() {
   RunNeighbours::Shared().UseCurrentCount(UIStaminaControl::RunCost());
   std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
               UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
-  (void)PlayerPrefs::WaitForPendingWrites();
+  // A stage whose save did not reach the disk did not run as it says.
+  ran = PlayerPrefs::WaitForPendingWrites() && ran;
   PlayerPrefs::SetFilePaths(std::nullopt);
   engine::DateTime::SetClock({});
   ran = PlayerPrefs::SetSerializedInput(kept) && ran;
   weapons->InitData();
-  std::error_code ignored;
-  std::filesystem::remove(aside, ignored);
-  std::filesystem::remove(aside.string() + "-secure", ignored);
+  (void)engine::CheckedFile::Delete(aside);
+  (void)engine::CheckedFile::Delete(aside.string() + "-secure");
   return ran;
 }
 
@@ -577,8 +581,9 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   }
 }
 
-// ScratchGameServer: a scratch data directory under `name` and a game server of its own with an
-// in-memory store, which the addresses name while it lives. Afterwards the data directory, the
+// ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so
+// main jobs side by side never share one) and a game server of its own with an in-memory store,
+// which the addresses name while it lives. Afterwards the data directory, the
 // save store, the addresses and the services are back as they were, so later stages run as before.
 class ScratchGameServer {
  public:
@@ -587,9 +592,12 @@ class ScratchGameServer {
         scratch_(std::filesystem::path(engine::Application::temporaryCachePath()) / name) {
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
+    std::filesystem::create_directories(scratch_, ignored);
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(":memory:");
     options.sntpPort = -1;
+    // The simulated device signs with the key of the data directory it is about to use.
+    options.channelKey = engine::InstallationChannelKey(scratch_);
     server_ = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     std::string error;
     started_ = server_->Start(&error);
@@ -689,6 +697,9 @@ bool RunSettingsAsAFreshPlayer() {
 }
 
 int main(int argc, char** argv) {
+  // Past a file size limit (ulimit -f) the kernel would end the game by SIGXFSZ without a word;
+  // ignored, the write fails with EFBIG, which the save's writer reports and the exit code shows.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Zorv: the runner game, headless unless --window"};
   engine::Application::AddCommandLineOption(app);
   engine::Resources::AddCommandLineOption(app);
@@ -697,8 +708,13 @@ int main(int argc, char** argv) {
                  "record a new input file for the first level map first (with --window: the first level map "
                  "played in the window)");
   bool window = false;
-  app.add_flag("--window", window,
-               "play the whole game in a window, from the launch scene until the window closes");
+  CLI::Option* windowFlag = app.add_flag(
+      "--window", window, "play the whole game in a window, from the launch scene until the window closes");
+  // The program is headless unless told otherwise; the flag lets ./run.sh, which opens the
+  // window where there is a display, be told to run the main job.
+  bool headless = false;
+  app.add_flag("--headless", headless, "run the headless main job and print its summary (the default here)")
+      ->excludes(windowFlag);
   bool verbose = false;
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;

@@ -6,7 +6,8 @@
 //
 // A file whose name starts with "AdvancedPlayerPrefs" is taken as a secure file (--secure and
 // --plain say otherwise). A secure file opens only with the device identifier and key prefix it
-// was written with: --device-id and --key-prefix give them for a file from another device.
+// was written with: the identifier is taken from the device.prefs beside the file, else from
+// the data directory's; --device-id and --key-prefix give them for a file from another device.
 // Both commands go through the save store itself, so what they read and write is exactly what
 // the game reads and writes. dump only reads: it leaves even an unreadable file where it is and
 // makes nothing in the data directory. dump also reads the settings file (settings.prefs).
@@ -48,13 +49,18 @@ bool IsSecure(const Options& options) {
 }
 
 // ApplyKey: the key a secure file is read or written with. Without --device-id it is the device
-// identifier this installation keeps; none is made, since a file keyed by a new one could be
-// opened by no game. False (said on standard error) when there is no identifier to take.
+// identifier kept beside the file (the file lies in a game's data directory), else the one this
+// installation keeps; none is made, since a file keyed by a new one could be opened by no game.
+// False (said on standard error) when there is no identifier to take.
 bool ApplyKey(const Options& options, bool secure) {
   if (secure && !options.deviceId) {
-    const std::optional<std::string> kept = engine::Device::keptUniqueIdentifier();
+    std::error_code ec;
+    const fs::path beside = fs::absolute(options.file, ec).parent_path();
+    std::optional<std::string> kept = engine::Device::keptUniqueIdentifierIn(beside);
+    if (!kept) kept = engine::Device::keptUniqueIdentifier();
     if (!kept) {
-      std::cerr << "zorv-save: this installation keeps no device identifier ("
+      std::cerr << "zorv-save: no device identifier is kept beside the file ("
+                << (beside / engine::Device::kFileName).string() << ") or by this installation ("
                 << (fs::path(engine::Application::chosenPersistentDataPath()) / engine::Device::kFileName).string()
                 << "); give the one the file was written with: --device-id\n";
       return false;

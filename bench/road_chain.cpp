@@ -13,7 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
-#include "run/StandInRunner.h"
+#include "app/stages/StandInRunner.h"
 
 namespace {
 

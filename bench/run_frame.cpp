@@ -54,11 +54,11 @@
 #include "monsters/Monster.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/PickupRunTally.h"
-#include "pickups/fever/FeverRun.h"
+#include "app/stages/FeverRun.h"
 #include "pickups/ToolManager.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "player/RoadFollower.h"
-#include "run/RecordedRun.h"
+#include "app/stages/RecordedRun.h"
 #include "run/start/RunNeighbours.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/crypto/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/text/StringMap.h"
@@ -121,20 +122,29 @@ std::string FourCharacters(std::string_view text) {
   return four;
 }
 
-engine::Bytes SecureKey() {
-  const std::string deviceId = S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier());
+engine::Bytes SecureKeyFor(std::string_view deviceId) {
   const std::string text = FourCharacters(S().secureKeyPrefix) + FourCharacters(deviceId);
   return engine::Bytes(text.begin(), text.end());
 }
 
-std::optional<std::string> Decrypt(std::string_view text, std::string& error) {
+engine::Bytes SecureKey() {
+  return SecureKeyFor(S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier()));
+}
+
+// KeyIdentifiers: the identifiers a secure file may have been written under: the one given for
+// the key, else every copy this device keeps (they differ only when one was changed).
+std::vector<std::string> KeyIdentifiers() {
+  if (S().secureKeyDeviceId) return {*S().secureKeyDeviceId};
+  return engine::Device::knownIdentifiers();
+}
+
+std::optional<std::string> Decrypt(std::string_view text, const engine::Bytes& key, std::string& error) {
   if (text.empty()) return std::string();
   const std::optional<engine::Bytes> cipherText = engine::Base64::Decode(text);
   if (!cipherText) {
     error = "the secure file is not Base64";
     return std::nullopt;
   }
-  const engine::Bytes key = SecureKey();
   engine::CipherResult opened = engine::Cipher::DecryptDesCbc(key, key, *cipherText);
   if (!opened) {
     error = "the secure file does not decipher on this device (" + opened.error + ")";
@@ -177,33 +187,73 @@ void Apply(PlayerPrefsText::ParseResult& parsed) {
   for (PrefsEntry& entry : parsed.entries) S().tbPlayer.Set(entry.key, std::move(entry.value));
 }
 
-// MoveAside: keeps an unreadable save under a name that says so, never replacing an earlier one.
-// False when it could not be moved: the caller must then not write over it.
-bool MoveAside(const std::string& path, const std::string& why) {
-  if (!S().setAsideUnreadable) {
-    engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + ")");
-    return false;
-  }
-  std::string error;
-  const std::optional<std::filesystem::path> aside = engine::Files::MoveAside(path, ".unreadable", &error);
-  engine::Log::Error("PlayerPrefs: the save \"" + path + "\" cannot be read (" + why + "); " +
-                     (aside ? "kept as \"" + aside->string() + "\""
-                            : "it could not be moved aside (" + error + "), so nothing is saved over it") +
-                     "; starting with an empty save");
-  return aside.has_value();
+// FileText: a save file's bytes as the table's text before deciphering: a leading byte-order
+// mark dropped, and the outer Base64 undone unless the text holds "{" (unwrapped JSON).
+std::string FileText(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text = engine::Utf8::Sanitize(bytes);
+  if (!text.empty() && text.find('{') == std::string::npos) text = Base64Ex::Decode(text);
+  return text;
 }
 
-// ReadFileText: the save's text, or nothing (with `error` set) when the file cannot be read.
-std::optional<std::string> ReadFileText(const std::string& path, std::string& error) {
-  if (!S().readFault.empty()) {
-    error = S().readFault;
-    return std::nullopt;
+void DropLineEnd(std::string& text) {
+  if (!text.empty() && text.back() == '\n') {
+    text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
   }
-  std::optional<std::string> text = engine::Files::ReadAllText(path, &error);
-  if (!text) return std::nullopt;
-  std::string_view view = *text;
-  if (view.starts_with(kByteOrderMark)) view.remove_prefix(kByteOrderMark.size());
-  return engine::Utf8::Sanitize(view);
+}
+
+// Decoded: the table a save generation holds; `empty` for an empty save, `error` when it
+// cannot serve.
+struct Decoded {
+  PlayerPrefsText::ParseResult parsed;
+  bool empty = false;
+  std::string error;
+};
+
+// Decode: a generation that passed its digest (or has none), deciphered when secure with each
+// identifier the file may have been written under, and parsed. A secure file that opens only
+// under a second copy of the identifier makes that copy the device's identifier again.
+Decoded Decode(const engine::CheckedFile::Generation& generation, bool secure) {
+  Decoded out;
+  if (generation.verdict == engine::CheckedFile::Verdict::Damaged) {
+    out.error = generation.problem;
+    return out;
+  }
+  if (!S().readFault.empty()) {
+    out.error = S().readFault;
+    return out;
+  }
+  const std::string text = FileText(generation.content);
+  const std::vector<std::string> identifiers = secure ? KeyIdentifiers() : std::vector<std::string>{""};
+  for (std::size_t i = 0; i < identifiers.size(); ++i) {
+    std::string plain = text;
+    if (secure) {
+      std::optional<std::string> opened = Decrypt(text, SecureKeyFor(identifiers[i]), out.error);
+      if (!opened) continue;
+      plain = std::move(*opened);
+    }
+    DropLineEnd(plain);
+    if (plain.empty()) {
+      out.empty = true;
+      out.error.clear();
+      return out;
+    }
+    PlayerPrefsText::ParseResult parsed = PlayerPrefsText::Parse(plain);
+    if (!parsed) {
+      out.error = parsed.error;
+      continue;
+    }
+    if (i > 0) {
+      engine::Log::Warning("PlayerPrefs: the secure save opens under the device identifier's second copy; "
+                           "that copy is kept as the identifier");
+      engine::Device::KeepIdentifier(identifiers[i]);
+    }
+    out.parsed = std::move(parsed);
+    out.error.clear();
+    return out;
+  }
+  return out;
 }
 
 }  // namespace
@@ -414,43 +464,43 @@ PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   const FilePaths paths = CurrentPaths();
   s.loading = false;
 
-  std::string path;
-  bool secure = false;
-  if (!paths.secure.empty() && engine::Files::Exists(paths.secure)) {
-    s.wasEncrypted = true;
-    path = paths.secure;
-    secure = true;
-  } else if (!paths.plain.empty() && engine::Files::Exists(paths.plain)) {
-    path = paths.plain;
-  }
-  // SetAside: the file at `path` is unreadable; keep it and start empty.
-  auto setAside = [&s, &path](const std::string& why) {
-    if (!MoveAside(path, why)) s.heldBack = true;
-    return LoadResult::Unreadable;
-  };
-  std::string text;
-  if (!path.empty()) {
-    std::string readError;
-    std::optional<std::string> read = ReadFileText(path, readError);
-    if (!read) return setAside(readError);
-    text = std::move(*read);
-    if (!text.empty() && text.find('{') == std::string::npos) text = Base64Ex::Decode(text);
-    if (secure) {
+  // The secure file, its previous generation, then the plain file and its previous one: the
+  // first that reads is the save. Each one before it that does not read is set aside.
+  std::string damage;
+  for (const bool secure : {true, false}) {
+    const std::string& path = secure ? paths.secure : paths.plain;
+    if (path.empty()) continue;
+    for (const engine::CheckedFile::Generation& generation : engine::CheckedFile::Read(path)) {
+      if (secure) s.wasEncrypted = true;
+      Decoded decoded = Decode(generation, secure);
+      if (decoded.error.empty()) {
+        if (!damage.empty()) {
+          engine::Log::Error(damage + "; read the previous generation \"" + generation.path.string() + "\" instead");
+          MarkChanged();  // the good generation becomes the save again at the next flush
+        }
+        if (decoded.empty) return LoadResult::NoSave;
+        Apply(decoded.parsed);
+        return LoadResult::Loaded;
+      }
+      damage += (damage.empty() ? "PlayerPrefs: " : "; ") + std::string("the save \"") + generation.path.string() +
+                "\" cannot be read (" + decoded.error + ")";
+      if (!s.setAsideUnreadable) {
+        s.heldBack = true;
+        continue;
+      }
       std::string error;
-      std::optional<std::string> plain = Decrypt(text, error);
-      if (!plain) return setAside(error);
-      text = std::move(*plain);
+      const std::optional<std::filesystem::path> aside = engine::Files::MoveAside(generation.path, ".unreadable", &error);
+      if (aside) {
+        damage += "; kept as \"" + aside->string() + "\"";
+      } else {
+        damage += "; it could not be moved aside (" + error + "), so nothing is saved over it";
+        s.heldBack = true;
+      }
     }
   }
-  if (!text.empty() && text.back() == '\n') {
-    text.pop_back();
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-  }
-  if (text.empty()) return LoadResult::NoSave;
-  PlayerPrefsText::ParseResult parsed = PlayerPrefsText::Parse(text);
-  if (!parsed) return setAside(parsed.error);
-  Apply(parsed);
-  return LoadResult::Loaded;
+  if (damage.empty()) return LoadResult::NoSave;
+  engine::Log::Error(damage + "; starting with an empty save");
+  return LoadResult::Unreadable;
 }
 
 void PlayerPrefs::EnableEncryption(bool enabled) { S().securityModeEnabled = enabled; }

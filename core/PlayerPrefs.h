@@ -8,9 +8,17 @@
 // the loaded save used, to the plain file (Base64 of the text) or, once encryption is on, to the
 // secure file (the text DES-enciphered with a key bound to this device); after a flush only one
 // of the two exists. A flush only serializes on the main thread; a writer thread enciphers and
-// encodes the text, writes a sibling file and renames it over the old one, so a crash leaves the
-// previous save or the new one. Reading the file back waits for it (WaitForPendingWrites). A save that cannot be read is moved aside as
-// "<file>.unreadable" and the store starts empty rather than overwriting it. Main thread only.
+// encodes the text and puts it in place through engine::CheckedFile: written beside the old
+// file and renamed over it, so a crash leaves the previous save or the new one, with the
+// generation it replaced kept as "<file>.previous" and the digests of both in "<file>.digest".
+// Reading the file back waits for it (WaitForPendingWrites). A load checks the digest before it
+// parses: a save that fails it, or cannot be deciphered or parsed, is moved aside as
+// "<file>.unreadable" (numbered after the first) and the previous generation is read instead,
+// with one error line naming both; only when no generation reads does the store start empty
+// rather than overwrite anything. A zero-length file that no digest vouches for is damaged. A
+// save written before digests were kept loads as it is; its first write adds the digest. A
+// secure file is tried under each copy of the device identifier (engine::Device keeps two), and
+// the copy that opens it is kept. Main thread only.
 //
 // Example:
 //   Quillon::PlayerPrefs::ReloadFromDisk(true);                      // once, at start-up
@@ -79,10 +87,12 @@ class PlayerPrefs {
   static void StopFlush();
 
   enum class LoadResult { Loaded, NoSave, Unreadable };
-  // ReloadFromDisk: replaces the table with the save on disk (the secure file when there is one,
-  // else the plain file). `isSerialize` is the form (true = JSON) used when the file is missing,
-  // empty or unreadable, and the one DeleteAll returns to; a readable save sets the form it is
-  // in. An unreadable save is moved aside, logged as an error, and the table starts empty.
+  // ReloadFromDisk: replaces the table with the save on disk: the first of the secure file, its
+  // previous generation, the plain file and its previous generation that reads. `isSerialize`
+  // is the form (true = JSON) used when there is no save, it is empty or none reads, and the one
+  // DeleteAll returns to; a readable save sets the form it is in. Each file before it that does
+  // not read is moved aside and logged (one error line); a previous generation read counts as
+  // changed, so the next flush makes it the save again. Unreadable when no generation reads.
   [[nodiscard]] static LoadResult ReloadFromDisk(bool isSerialize);
 
   // EnableEncryption: from now on flushes write the secure file (and delete the plain one).

@@ -9,6 +9,7 @@
 #include "core/PlayerPrefsWriter.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "testing/TempFolder.h"
 #include "testing/WriteSteps.h"
@@ -33,8 +34,8 @@ class PlayerPrefsCrashTest : public ::testing::Test {
   }
   // WriteOld: the old save, plain, alone on the disk.
   void WriteOld() {
-    fs::remove(Plain());
-    fs::remove(Secure());
+    ASSERT_TRUE(engine::CheckedFile::Delete(Plain()));
+    ASSERT_TRUE(engine::CheckedFile::Delete(Secure()));
     (void)Start();
     PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
     PlayerPrefs::SetString("K_UINFO", "old", false);
@@ -99,7 +100,7 @@ TEST_F(PlayerPrefsCrashTest, AFailureOrACrashAtEveryStepOfAFlushLeavesTheOldSave
   }
 }
 
-TEST_F(PlayerPrefsCrashTest, AHalfWrittenSaveIsSetAsideAndTheStoreStartsEmpty) {
+TEST_F(PlayerPrefsCrashTest, AHalfWrittenSaveIsSetAsideAndTheGenerationBeforeItRead) {
   for (bool secure : {false, true}) {
     SCOPED_TRACE(secure ? "secure" : "plain");
     engine::LogCapture quiet(true);
@@ -108,9 +109,10 @@ TEST_F(PlayerPrefsCrashTest, AHalfWrittenSaveIsSetAsideAndTheStoreStartsEmpty) {
     const fs::path file = secure ? Secure() : Plain();
     const std::string whole = *engine::Files::ReadAllText(file);
     ASSERT_TRUE(engine::Files::WriteAllText(file, whole.substr(0, whole.size() / 2)));
-    EXPECT_EQ(Start(), PlayerPrefs::LoadResult::Unreadable);
+    EXPECT_EQ(Start(), PlayerPrefs::LoadResult::Loaded);
     EXPECT_TRUE(AnythingSetAside());
-    EXPECT_FALSE(PlayerPrefs::HasKey("K_TOT_COIN"));
+    EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
+    EXPECT_EQ(PlayerPrefs::GetString("K_UINFO", ""), "old");
     for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path())) fs::remove(entry.path());
   }
 }

@@ -1,9 +1,9 @@
 #include "core/PlayerPrefsLines.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
-#include "core/PlayerPrefs.h"
 #include "engine/json/Json.h"
 
 namespace Quillon {
@@ -15,6 +15,16 @@ float FloatOfBits(std::uint32_t bits) {
   float number = 0.0f;
   std::memcpy(&number, &bits, sizeof number);
   return number;
+}
+
+bool FitsSingle(double value) {
+  return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+std::uint32_t BitsOfFloat(float number) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  return bits;
 }
 
 }  // namespace
@@ -43,62 +53,67 @@ std::string PlayerPrefsLines::DumpLine(const PrefsEntry& entry) {
   return engine::WriteJsonAscii(line);
 }
 
-bool PlayerPrefsLines::WriteLine(std::string_view line, std::string& error) {
+std::optional<PrefsEntry> PlayerPrefsLines::ReadLine(std::string_view line, std::string& error) {
   engine::JsonParseResult parsed = engine::ParseJsonObject(line);
   if (!parsed) {
     error = "not a JSON object: " + parsed.error;
-    return false;
+    return std::nullopt;
   }
   const std::optional<std::string> key = engine::JsonString(parsed.value, "key");
   const std::optional<std::string> kind = engine::JsonString(parsed.value, "kind");
   if (!key || !kind) {
     error = "a line needs the texts \"key\" and \"kind\"";
-    return false;
+    return std::nullopt;
   }
   const engine::Json& object = parsed.value;
-  auto wrong = [&error, &kind](const char* wanted) {
+  auto wrong = [&error, &kind](const char* wanted) -> std::optional<PrefsEntry> {
     error = "kind \"" + *kind + "\" needs " + wanted + " as its value";
-    return false;
+    return std::nullopt;
   };
+  // Each kind is stored as its setter stores it (ints and floats as the Base64 of their bits).
+  PrefsValue stored;
   if (*kind == "int") {
     const std::optional<std::int32_t> value = engine::JsonInt32(object, "value");
     if (!value) return wrong("a 32-bit integer");
-    PlayerPrefs::SetInt(*key, *value, false);
+    stored = PlayerPrefsText::EncodeBits32(static_cast<std::uint32_t>(*value));
   } else if (*kind == "float") {
     const std::optional<double> value = engine::JsonDouble(object, "value");
-    if (!value) return wrong("a number");
-    PlayerPrefs::SetFloat(*key, static_cast<float>(*value), false);
+    if (!value || !FitsSingle(*value)) return wrong("a number within the single-precision range");
+    stored = PlayerPrefsText::EncodeBits32(BitsOfFloat(static_cast<float>(*value)));
   } else if (*kind == "text") {
     const std::optional<std::string> value = engine::JsonString(object, "value");
     if (!value) return wrong("a text");
-    PlayerPrefs::SetString(*key, *value, false);
+    stored = *value;
   } else if (*kind == "long") {
     const std::optional<std::int64_t> value = engine::JsonInt64(object, "value");
     if (!value) return wrong("an integer");
-    PlayerPrefs::SetLong(*key, *value, false);
+    stored = *value;
   } else if (*kind == "bool") {
     const std::optional<bool> value = engine::JsonBool(object, "value");
     if (!value) return wrong("true or false");
-    PlayerPrefs::SetBool(*key, *value, false);
+    stored = *value;
   } else if (*kind == "int32") {
     const std::optional<std::int32_t> value = engine::JsonInt32(object, "value");
     if (!value) return wrong("a 32-bit integer");
-    PlayerPrefs::SetValue(*key, *value, false);
+    stored = *value;
   } else if (*kind == "single" || *kind == "double") {
     const std::optional<double> value = engine::JsonDouble(object, "value");
-    if (!value) return wrong("a number");
+    // A value the dump could not show again (beyond the range, written as null) is refused.
+    if (!value || !std::isfinite(*value) || (*kind == "single" && !FitsSingle(*value))) {
+      return wrong(*kind == "single" ? "a number within the single-precision range" : "a finite number");
+    }
     if (*kind == "single") {
-      PlayerPrefs::SetValue(*key, static_cast<float>(*value), false);
+      stored = static_cast<float>(*value);
     } else {
-      PlayerPrefs::SetValue(*key, *value, false);
+      stored = *value;
     }
   } else if (*kind == "none") {
-    PlayerPrefs::SetValue(*key, std::monostate{}, false);
+    stored = std::monostate{};
   } else {
     error = "unknown kind \"" + *kind + "\"";
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return PrefsEntry{*key, std::move(stored)};
 }
 
 }  // namespace Quillon

@@ -15,9 +15,12 @@
 //   if (!Quillon::PlayerPrefsLines::WriteLine(R"({"key":"K_TOT_COIN","kind":"int","value":9})", error)) ...
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsText.h"
 
 namespace Quillon {
@@ -25,9 +28,15 @@ namespace Quillon {
 class PlayerPrefsLines {
  public:
   static std::string DumpLine(const PrefsEntry& entry);
-  // WriteLine: stores the line's entry in PlayerPrefs without flushing; false with `error` set
-  // when the line is not such an object or its value does not fit its kind.
-  [[nodiscard]] static bool WriteLine(std::string_view line, std::string& error);
+  // ReadLine: the line's entry as the store keeps it (an "int" as its setter stores it); nothing,
+  // with `error` set, when the line is not such an object or its value does not fit its kind.
+  static std::optional<PrefsEntry> ReadLine(std::string_view line, std::string& error);
+  // WriteLine: stores the line's entry in PlayerPrefs without flushing; false as ReadLine.
+  [[nodiscard]] static bool WriteLine(std::string_view line, std::string& error) {
+    std::optional<PrefsEntry> entry = ReadLine(line, error);
+    if (entry) PlayerPrefs::SetValue(entry->key, std::move(entry->value), false);
+    return entry.has_value();
+  }
 };
 
 }  // namespace Quillon

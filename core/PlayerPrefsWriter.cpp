@@ -6,6 +6,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 
 namespace Quillon {
@@ -107,9 +108,13 @@ PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
   std::string error;
   const std::optional<std::string> content = FileContent(job.text, job.secureKey, error);
   if (!content) return fail(error);
-  if (!engine::Files::WriteAtomically(job.target, *content, &error)) return fail("\"" + job.target + "\": " + error);
+  if (!engine::CheckedFile::Write(job.target, *content, &error)) return fail("\"" + job.target + "\": " + error);
   if (job.interrupt && !job.interrupt(PlayerPrefs::FlushStep::TargetReplaced)) return Outcome::Written;
-  if (!job.other.empty() && !engine::Files::Delete(job.other, &error)) {
+  if (job.other.empty()) return Outcome::Written;
+  // The other form's files go once this one has a previous generation of its own; until then
+  // the other's last content stays as its previous generation, the last good copy to fall back to.
+  const bool replaced = engine::Files::Exists(engine::CheckedFile::PreviousPath(job.target));
+  if (!(replaced ? engine::CheckedFile::Delete(job.other, &error) : engine::CheckedFile::Retire(job.other, &error))) {
     // The new save is in place; the stale one only matters if it is the secure file, which a
     // load prefers, and then the next flush tries again.
     engine::Log::Warning("PlayerPrefs: could not delete \"" + job.other + "\": " + error);

@@ -153,12 +153,14 @@ TEST_F(PlayerPrefsTest, SecureFileIsBoundToTheDevice) {
   EXPECT_TRUE(PlayerPrefs::WasReadPlayerPrefsFileEncrypted());
   EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 500);
 
-  // Another device: the file is kept aside, not overwritten by the next flush.
+  // Another device: the file is kept aside, not overwritten by the next flush, and the plain
+  // save it replaced, its last good generation, is read.
   engine::LogCapture log(true);
   PlayerPrefs::SetSecureKeyDeviceId("77aa0000");
-  EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Unreadable);
+  EXPECT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("K_TOT_COIN"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "read the previous generation"));
+  EXPECT_EQ(PlayerPrefs::GetString("KW_7"), "/////w==") << "an entry only the plain save held";
   EXPECT_EQ(Read(secure_.string() + ".unreadable"), kSecureFile);
 
   // An identifier shorter than the 4 characters the key takes is padded.

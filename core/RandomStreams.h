@@ -56,9 +56,12 @@ class RandomStreams {
   // kOutfitPage: the outfit page's draws (which of the set voices speaks).
   static constexpr engine::RandomStreamName kOutfitPage{"outfit page"};
 
+  // kRunState: the run state's draws (the shield a hurt character may get).
+  static constexpr engine::RandomStreamName kRunState{"run state"};
+
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState};
 };
 
 static_assert(

@@ -1,11 +1,11 @@
 #include "core/StageSave.h"
 
-#include <system_error>
 #include <utility>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 
 using Quillon::PlayerPrefs;
 
@@ -30,13 +30,13 @@ bool StageSave::Finish() {
   if (finished_) return true;
   finished_ = true;
   bool ok = PlayerPrefs::Flush();
-  (void)PlayerPrefs::WaitForPendingWrites();
+  // A stage whose save did not reach the disk did not run as it says.
+  ok = PlayerPrefs::WaitForPendingWrites() && ok;
   PlayerPrefs::SetFilePaths(std::nullopt);
   engine::DateTime::SetClock({});
   ok = PlayerPrefs::SetSerializedInput(kept_) && ok;
   FreshServices();
-  std::error_code ignored;
-  std::filesystem::remove(aside_, ignored);
-  std::filesystem::remove(aside_.string() + "-secure", ignored);
+  (void)engine::CheckedFile::Delete(aside_);
+  (void)engine::CheckedFile::Delete(aside_.string() + "-secure");
   return ok;
 }

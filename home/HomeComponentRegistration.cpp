@@ -18,7 +18,7 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::RegisterAll<ChooseGame, ZorVHomeUiController, ZorvHomeUiRightBtn, VwPart4HomeTips,
                                          GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
-                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, UiPlayer, PlayRoation,
+                                         ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, PlayRoation,
                                          ZorvHomeJokerController, FlashTVRI, PropertyControler>();
 #ifdef ZORV_DEVELOPER_TOOLS
   RegisterDevToolsComponents();

@@ -2,6 +2,8 @@
 
 #include "engine/templates/Fields.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "hud/VwPart4BattleLevelShow.h"
 #include "hud/VwPart4DoubleRewardInBattle.h"
 #include "hud/VwParts4BattleBuffes.h"
@@ -22,6 +24,8 @@
 void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
     VwCtrls4Battle,
+    VwCells4PreUseBuff,
+    VwDialogs4ToolActivePage,
     ZorvGameScencUISwitch,
     VwPart4Rec,
     HideTexiaoOutOfUIScoreView,

@@ -1,13 +1,18 @@
 #include "monsters/MonsterNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvToolService.h"
+#include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
+#include "player/Player.h"
 #include "run/start/RunNeighbours.h"
 
 namespace {
@@ -60,3 +65,21 @@ float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_M
 bool MonsterNeighbours::InAttackAccure() { return Tools() != nullptr && Tools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return Tools() != nullptr && Tools()->inDoubleCoin; }
 bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
+
+int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->GetGuideIndex(); }
+
+// The mode flags are the level-mode progress's, the one the run's start reads.
+bool MonsterNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool MonsterNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+int MonsterNeighbours::LevelModeMonsterBlood() { return NotConnected("MonsterNeighbours", "LevelModeMonsterBlood", Awaited::LevelModes, 1); }
+
+bool MonsterNeighbours::IsPlayInCameraAnimation() {
+  const Player* heroine = Player::sharedPlayer();
+  const FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
+  return fever != nullptr && fever->isPlayInCameraAnimation;
+}
+
+int MonsterNeighbours::LifeStealChance() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? role->XiXueOneBloodGailv : 0;
+}

@@ -1,8 +1,8 @@
 // MonsterNeighbours: the one seam through which the monsters ask the subsystems around them:
 // the newbie guide, the statistics, the level modes, the tools and the fever's camera flight.
-// Each answer comes from the real service where it exists (the tools from the tool manager and
-// the tool service); the level-mode answers are those of a game without that subsystem (no dark
-// or gold-city run) until it lands.
+// Each answer comes from the real service where it exists (the guide service, the tools from the
+// tool manager and the tool service, the role's life steal, the fever's camera flight); the
+// level-mode answers wait for that subsystem (no dark or gold-city run).
 // Tests put in their own with Use.
 //
 // Example:
@@ -24,15 +24,15 @@ class MonsterNeighbours {
 
   virtual bool IsGuideOccured(int guideIndex);
   // GuideIndex: the running guide's number, -1 for none.
-  virtual int GuideIndex() { return -1; }
+  virtual int GuideIndex();
   virtual int GetMaxTravel();
   virtual void AddPlayerDieByHMTimes(int times);
   // MonsterParameterOf: the "MonsterParameter" row of an origin name, or null.
   virtual const MonsterParameter* MonsterParameterOf(std::string_view name);
-  virtual bool IsDarkMode() { return false; }
-  virtual bool IsGoldCityMode() { return false; }
+  virtual bool IsDarkMode();
+  virtual bool IsGoldCityMode();
   // LevelModeMonsterBlood: the current dark-mode or gold-city level's monster blood.
-  virtual int LevelModeMonsterBlood() { return 1; }
+  virtual int LevelModeMonsterBlood();
   // InShield: the shield tool is up; ShieldRange: its reach.
   virtual bool InShield();
   virtual float ShieldRange();
@@ -42,7 +42,8 @@ class MonsterNeighbours {
   virtual bool InDoubleCoin();
   // IsSpecialEventTime: the event whose currency replaces kill coins runs.
   virtual bool IsSpecialEventTime();
-  virtual bool IsPlayInCameraAnimation() { return false; }
+  // IsPlayInCameraAnimation: the heroine's fever entry flies the camera.
+  virtual bool IsPlayInCameraAnimation();
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.
-  virtual int LifeStealChance() { return 0; }
+  virtual int LifeStealChance();
 };

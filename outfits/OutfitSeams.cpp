@@ -65,6 +65,19 @@ std::optional<bool> SkinTableOwnership::SkinIsGet(std::string_view skinId) {
   return table.checkIsGet(*skin);
 }
 
+namespace {
+std::optional<SkinTextures> TexturesOf(const LocDBSkin* skin) {
+  if (skin == nullptr) return std::nullopt;
+  return SkinTextures{skin->textrueID, skin->EyesTextrueID, skin->MouthTextrueID};
+}
+}  // namespace
+
+std::optional<SkinTextures> SkinTableOwnership::Skin(std::string_view skinId) {
+  return TexturesOf(DBSkinOpt::instance().getLocDBSkinByKey(skinId));
+}
+
+std::optional<SkinTextures> SkinTableOwnership::DefaultSkin() { return TexturesOf(DBSkinOpt::instance().getDefSkin("")); }
+
 void OutfitRewardNeighbours::SaveCharactersData() {
   ++saves;
   Factory()->GetZorvRoleService()->SaveCharactersData();

@@ -30,6 +30,8 @@ class OutfitRedPointSources : public NoRedPointSources {
 class SkinTableOwnership : public SkinOwnership {
  public:
   std::optional<bool> SkinIsGet(std::string_view skinId) override;
+  std::optional<SkinTextures> Skin(std::string_view skinId) override;
+  std::optional<SkinTextures> DefaultSkin() override;
 };
 
 // OutfitRewardNeighbours: the reward grant's seam with the outfit parts (character 0), hair,

@@ -283,6 +283,11 @@ int ZorvRoleServiceImpl::GetMaxLevel() {
   return best;
 }
 
+bool ZorvRoleServiceImpl::DefaultCharacterHasInfinitePower() {
+  const RoleDetailData* role = GetDefaultCharacter();
+  return role != nullptr && role->isInfinitePower(OutfitLinks::Shared().UnbiasedNowTicks());
+}
+
 float ZorvRoleServiceImpl::GetAllRoleScoreMuliter() {
   float sum = 0.0f;
   for (const RoleDetailData& role : characterList) {

@@ -34,6 +34,7 @@ class ZorvRoleServiceImpl : public RoleService {
   void BuyCharacter(std::string_view characterId) override;
   void SetDefaultCharacter(std::string_view characterId) override;
   RoleDetailData* GetDefaultCharacter() override { return GetCharacter(defaultCharacterId); }
+  bool DefaultCharacterHasInfinitePower() override;
   int SetCharacterExp(std::string_view characterId, int exp, bool reduceLeft) override;
   void CharacterUpGrade(std::string_view characterId) override;
   bool GetIsCanNextLevel(std::string_view characterId) override;

@@ -144,9 +144,10 @@ class FeverModeManager : public engine::ComponentOf<FeverModeManager> {
   bool GetCanBornAtRebirthPoint();
   void SetPlayerPositionToRelivePoint();
 
+  // fevertimes: the run's count of ended fevers; the battle HUD's energy bar resets it at a run's
+  // start and raises it as the fever display hides ("ZorvFerverUiHide").
+  inline static int fevertimes = 0;
   // SharedCount: the fever count other parts read (the fever level service, the audio service).
-  // SharedCount: the run's count of ended fevers; the battle HUD's energy bar keeps it, raising
-  // it as the fever display hides ("ZorvFerverUiHide").
   static int SharedCount();
 
  private:

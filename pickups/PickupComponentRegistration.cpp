@@ -8,8 +8,6 @@
 #include "pickups/PreGameToolLock.h"
 #include "pickups/SuijiBuffItem.h"
 #include "pickups/ToolPickups.h"
-#include "pickups/VwCells4PreUseBuff.h"
-#include "pickups/VwDialogs4ToolActivePage.h"
 #include "pickups/ZorvCheckPointCoinGift.h"
 #include "pickups/ZorvGetBuffPopup.h"
 #include "pickups/fever/FeverRoadParts.h"
@@ -58,8 +56,6 @@ void RegisterPickupComponents() {
     ToolManager,
     TrophyTreasureChestManager,
     VwDialogs4FeverSettleMent,
-    VwCells4PreUseBuff,
-    VwDialogs4ToolActivePage,
     ZorvCheckPointCoinGift,
     ZorvDoubleEnergy,
     ZorvElectricKnife,

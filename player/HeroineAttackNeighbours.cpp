@@ -2,6 +2,7 @@
 
 #include "monsters/Monster.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "pickups/fever/FeverStorageInput.h"
 #include "pickups/fever/FeverTimeScaleManager.h"
 #include "player/Player.h"
@@ -32,6 +33,16 @@ HeroineAttackNeighbours& HeroineAttackNeighbours::Shared() { return *Current(); 
 
 void HeroineAttackNeighbours::Use(std::unique_ptr<HeroineAttackNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<HeroineAttackNeighbours>();
+}
+
+bool HeroineAttackNeighbours::ElectricKnifeRuns() {
+  const ToolManager* tools = ToolManager::existing();
+  return tools != nullptr && tools->inElectricKnief;
+}
+
+void HeroineAttackNeighbours::CreateLigthing(Monster& monster) {
+  const ToolManager* tools = ToolManager::existing();
+  if (tools != nullptr && tools->zorvElectricKnief) tools->zorvElectricKnief->CreateLigthing(&monster);
 }
 
 void HeroineAttackNeighbours::ImpactHitSomething() {

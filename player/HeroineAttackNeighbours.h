@@ -1,7 +1,7 @@
 // HeroineAttackNeighbours: what the heroine's blows ask of the tools, the fever and the effects:
-// the fever swipe store and time scale, the blows' trails and the fever camera's offset answer for
-// real; the electric knife is not running until the tools bring it. A test puts in another with
-// Use.
+// the electric knife of the tool manager, the fever swipe store and time scale, the blows' trails
+// and the fever camera's offset, each answered by the part that has it. A test puts in another
+// with Use.
 //
 // Example:
 //   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
@@ -22,8 +22,9 @@ class HeroineAttackNeighbours {
 
   // ElectricKnifeRuns, CreateLigthing: the electric knife tool; its lightning strikes only while
   // it runs.
-  virtual bool ElectricKnifeRuns() { return false; }
-  virtual void CreateLigthing(Monster& /*monster*/) {}
+  // Both are the tool manager's (no tool manager: no knife).
+  virtual bool ElectricKnifeRuns();
+  virtual void CreateLigthing(Monster& monster);
   // The fever swipe store and time scale after an impact: some monster was hit (the store
   // performs its held swipes after its delay, time turns slow), or none was (at once, time
   // back to normal).

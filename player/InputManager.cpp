@@ -11,8 +11,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
-#include "guide/NewbieGuideService.h"
-#include "home/GameDataLocal.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/GameDataLocal.h"
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 

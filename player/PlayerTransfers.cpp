@@ -22,6 +22,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/FollowCamera.h"
 
@@ -118,6 +119,9 @@ void Player::TransmitToFever() {
     movement->ResetLocalYDuring();
   }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FERVER_UI_SHOW);
+  if (InGameDataManager* run = ingamedatamanager.Get(); run != nullptr && run->temporarySavePointDataManager) {
+    run->temporarySavePointDataManager->EnterFeverChangeUI();
+  }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FERVER_UI_BLOOD_REFRESH);
   isAttackMontser = false;
   AOTIsAttacke = false;

@@ -10,7 +10,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "level/SpecialRoadPath.h"
 #include "monsters/FlyMonster.h"
 #include "monsters/Monster.h"

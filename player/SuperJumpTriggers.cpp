@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "level/triggers/TriggerContact.h"
 #include "monsters/Monster.h"
 #include "player/BasicMovement.h"

@@ -37,8 +37,8 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
 #include "engine/time/Time.h"
-#include "pickups/VwCells4PreUseBuff.h"
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "player/Player.h"
@@ -520,6 +520,7 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   run->gemBonus = 20.0f;
   tallies->finalTrophyData.coinCount = 120;
   tallies->finalTrophyData.diamondCount = 4;
+  const int coinsBefore = User()->GetCoinCount(), diamondsBefore = User()->GetDiamondCount();
   auto* settlement = Settlement();
   ASSERT_NE(settlement, nullptr);
   NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
@@ -533,18 +534,19 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   settlement->NomarlGameOver();
   settlement->NomarlGameOver();
   const int doubled = tallies->DoubleReward();
-  EXPECT_EQ(run->paid().coins, doubled * (120 + 60)) << "paid once, with the coin bonus";
-  EXPECT_EQ(run->paid().diamonds, doubled * (4 + 1));
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, doubled * (120 + 60)) << "paid into the purse once, with the coin bonus";
+  EXPECT_EQ(User()->GetDiamondCount() - diamondsBefore, doubled * (4 + 1));
 }
 
 TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   tallies->finalTrophyData.coinCount = 30;
+  const int coinsBefore = User()->GetCoinCount();
   auto* settlement = Settlement();
   ASSERT_NE(settlement, nullptr);
   NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
   Seconds(1.0f);
   settlement->PayFail();
-  EXPECT_EQ(run->paid().coins, tallies->DoubleReward() * 30);
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, tallies->DoubleReward() * 30);
 }
 
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {

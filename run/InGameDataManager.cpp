@@ -9,10 +9,12 @@
 #include "core/RandomStreams.h"
 #include "core/ServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/RoleService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
@@ -198,6 +200,31 @@ engine::Routine InGameDataManager::startWuDiPlayer() {
   co_await engine::WaitForSeconds(1.0f);
   // The heroine may be gone with her scene by now; the routine then ends with this component.
   if (Player* heroine = playerScript()) heroine->SetiswudiforMonster(false);
+  CheckNeedAddHuDunBuff();
+}
+
+int InGameDataManager::HurtShieldThreshold(int percent) {
+  // Kept in a volatile float, so that no wider precision or folding skips the rounding the chance
+  // has always had.
+  volatile float fraction = static_cast<float>(percent) / 100.0f;
+  return static_cast<int>(fraction * 100.0f);
+}
+
+void InGameDataManager::CheckNeedAddHuDunBuff() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  const int percent = role != nullptr ? role->InjuredGetShield : 0;
+  const int r = engine::Random::Range(RandomStreams::kRunState, 0, 100);
+  if (r < 1 || r > HurtShieldThreshold(percent) || RebirthManager::isRebirthing) return;
+  ZorvAudioService::getAudioService()->PlaytAudio("SFX_IngameTool_Get", 1.0f);
+  if (ToolManager* tools = ToolManager::sharedToolManager(); tools->zorvShield) tools->zorvShield->OnShield(true, 3.0f);
+  Player* heroine = playerScript();
+  if (heroine != nullptr && heroine->particleActiveManager) {
+    heroine->particleActiveManager->PickUpTool(heroine->particleActiveManager->Anchor());
+  }
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
+    tasks->OnKPIChanged("TARGET_TYPE_PICK_TOOL_ANY", 1);
+    tasks->OnKPIChanged("TARGET_TYPE_PICK_SHAIED_TOOL", 1);
+  }
 }
 
 void InGameDataManager::SubBloodToDeath(bool isTimeUp) {

@@ -55,6 +55,9 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
  public:
   ZORV_COMPONENT(InGameDataManager);
   static void Messages(engine::MessageTable& table);
+  // HurtShieldThreshold: the highest draw (of 0 to 99) that gives a hurt character her shield: the
+  // percent through a fraction in single precision and back (53 gives 52, 59 gives 58).
+  static int HurtShieldThreshold(int percent);
 
   // ---- data model (per run) ----
   bool isAlive = false;
@@ -336,6 +339,9 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
 
   engine::Routine ChangeCanAttack();
   engine::Routine startWuDiPlayer();
+  // CheckNeedAddHuDunBuff: the current character's chance (its `InjuredGetShield` percent) of a
+  // 3 s shield once the second of invulnerability after a hit is over; never while she is revived.
+  void CheckNeedAddHuDunBuff();
   engine::Routine DelayCreateAddBloodParticle(bool isShield, int bloodCount);
   engine::Routine DelayCreateAddShieldParticle();
   engine::Routine DelayUIRefresh();

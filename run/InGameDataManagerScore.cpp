@@ -8,11 +8,11 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/math/Mathf.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "rewards/UnlockFunctionService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 

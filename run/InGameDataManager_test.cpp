@@ -12,11 +12,12 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
-#include "rewards/UnlockFunctionService.h"
 #include "run/ExPub4Cfg.h"
 #include "run/LevelManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -126,6 +127,29 @@ TEST_F(RunStateTest, HitsWithinATenthOfASecondCountOnceAndEachRestartsTheInvulne
   EXPECT_TRUE(heroine->iswudiforMonster());
   Step(12);
   EXPECT_FALSE(heroine->iswudiforMonster());
+}
+
+// The current character's hurt-shield chance, read from the role service when her second of
+// invulnerability ends: 100 gives the 3 s shield on nearly every draw, 0 never.
+TEST_F(RunStateTest, AHurtCharacterWithTheShieldChanceGetsTheShieldWhenHerInvulnerabilityEnds) {
+  for (const auto& [percent, threshold] : {std::pair{0, 0}, std::pair{53, 52}, std::pair{59, 58}, std::pair{100, 100}}) {
+    EXPECT_EQ(InGameDataManager::HurtShieldThreshold(percent), threshold) << percent;
+  }
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  const ToolManager* tools = ToolManager::sharedToolManager();
+  for (const auto& [percent, shielded] : {std::pair{0, false}, std::pair{100, true}}) {
+    role->InjuredGetShield = percent;
+    run->blood = run->maxBlood;
+    run->subBlood(true, -1);
+    Step(55);
+    EXPECT_FALSE(tools->inShield) << "not before the second is over";
+    Step(10);
+    EXPECT_EQ(tools->inShield, shielded) << percent;
+    ToolManager::sharedToolManager()->KillAllTool();
+    Step(2);
+  }
+  role->InjuredGetShield = 0;
 }
 
 TEST_F(RunStateTest, LastBloodKillsAndKeepsTheBloodFromBeforeTheLastOutrightKill) {
@@ -331,7 +355,7 @@ TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
   if (!c.s004) {
     composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
     ZorvServiceCreators notSetUp = *composed;
-    notSetUp.functionOpenService = MakeServiceCreator<UnlockFunctionImpl, UnlockFunctionService>();
+    notSetUp.functionOpenService.load = nullptr;
     ZorvServiceFactory::SetServiceCreators(notSetUp);
     ZorvServiceFactory::DestoryServiceFactory();
     // The open flags live in the save store: forget the one the composed service stored.

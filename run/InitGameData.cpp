@@ -1,6 +1,6 @@
 #include "run/InitGameData.h"
 
-#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/ABTest.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -76,7 +76,7 @@ void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   // The run plays with the edition's A/B switches, whatever a test build set before.
-  SDKTouTiaoTongJi::IniteABTest();
+  IniteABTest();
   FadeMusic(kMenuMusic, 1.0f, 0.0f).SetTarget(this).OnComplete([self = engine::Ref<InitGameData>(this)] {
     if (self) self->TweenUiMusicComplete();
   });

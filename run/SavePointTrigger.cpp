@@ -50,8 +50,7 @@ void PlayVoiceLine(int n) {
 
 // VoiceNumber: a fresh voice-line number beside the HUD's two, kept in `third`.
 int VoiceNumber(int& third) {
-  RunNeighbours& hud = RunNeighbours::Shared();
-  third = CheckPointVoice::getNum(hud.FirstAudioRandoNumber(), hud.SecondAudioRandoNumber(), third);
+  third = CheckPointVoice::getNum(CheckPointVoice::FirstAudioRandoNumber, CheckPointVoice::SecondAudioRandoNumber, third);
   return third;
 }
 

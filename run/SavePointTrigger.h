@@ -37,6 +37,10 @@ struct Stats {
 
 // CheckPointVoice: the voice-line draw both triggers share.
 struct CheckPointVoice {
+  // FirstAudioRandoNumber, SecondAudioRandoNumber: the numbers of the two checkpoint voice lines
+  // the battle HUD's progress part played last (0 before any), which a save point's line avoids.
+  inline static int FirstAudioRandoNumber = 0;
+  inline static int SecondAudioRandoNumber = 0;
   // getNum: 1 to 20, never one of the three numbers of the last voice lines.
   static int getNum(int first, int second, int third);
   // KillMonsterAtCheckPoint: what a monster's side volume reaching a checkpoint does.

@@ -14,6 +14,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/Market_Data.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -240,7 +242,8 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   const float gb = neighbours.AddZhanChangGemBuff();
   const int c = F.coinCount;
   const int coins = BeiShu * D * (c + static_cast<int>(cb / 100.0f * static_cast<float>(c)));
-  neighbours.AddCoinCount(coins);
+  ZorvUserInfoService* purse = Factory()->GetZorvUserInfoService();
+  purse->AddCoinCount(coins);
   neighbours.FlurryStatisticsGame("Coin_Get_Way_FromGame", std::to_string(coins));
   const int d = F.diamondCount;
   int bonus = 0;
@@ -248,11 +251,11 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
     bonus = static_cast<int>(gb / 100.0f * static_cast<float>(d));
     if (bonus == 0) bonus = 1;
   }
-  neighbours.AddDiamondCount(BeiShu * (d + bonus) * D);
-  neighbours.AddYuRenCoinCount(BeiShu * F.YuRenCount);
+  purse->AddDiamondCount(BeiShu * (d + bonus) * D, false);
+  purse->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
   neighbours.FlurryStatisticsGame("YRCoin_Get_Way_InGame", std::to_string(BeiShu * F.YuRenCount));
-  neighbours.AddNurseChestCount(BeiShu * F.HushiChestCount);
-  neighbours.AddMarketChestCount(BeiShu * F.ChristmasChestCount);
+  purse->AddNurseChestCount(BeiShu * F.HushiChestCount);
+  if (Market_Data* market = Factory()->MarketData()) market->AddMarketChestCount(BeiShu * F.ChristmasChestCount);
   if (F.HushiChestCount != 0) neighbours.FlurryStatisticsGame("HuShiChest_Get_Way_KillMonster", std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {
     neighbours.FlurryStatisticsGame("HolidayShopChest_Get_Way_KillMonster", std::to_string(BeiShu * F.ChristmasChestCount));

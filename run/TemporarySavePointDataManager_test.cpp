@@ -10,12 +10,14 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "level/special/SpecialRoadYRecorder.h"
 #include "player/Player.h"
 #include "run/CheckPointBags.h"
@@ -28,18 +30,14 @@
 
 namespace {
 
-// Purse: the character's bonuses and the energy part's fever count as a test sets them.
+// Purse: the energy part's fever count as a test sets it.
 class Purse : public RunNeighbours {
  public:
-  float AddZhanChangCoinBuff() override { return coinBuff; }
-  float AddZhanChangGemBuff() override { return gemBuff; }
   int fevertimes() override { return fevers; }
   // Stands in for the battle HUD's trophy column, which lifts the level on the display.
   void DisplaySavePointUIEffect() override {
     if (Player* heroine = Player::sharedPlayer()) heroine->ingamedatamanager->temporarySavePointDataManager->LiftDifficultLevel();
   }
-  float coinBuff = 0.0f;
-  float gemBuff = 0.0f;
   int fevers = 0;
 };
 
@@ -125,10 +123,14 @@ TEST_F(TalliesTest, PayoutAppliesTheMultiplierTheBonusesAndTheDoubleRewardPeriod
                        {1, true, 15.0f, 0.0f, 10, 0, 0, 0, 22, 0, 0, 0},
                        {2, false, 15.0f, 50.0f, 10, 3, 4, 1, 22, 8, 8, 2},
                        {3, true, 0.0f, 100.0f, 7, 2, 5, 2, 42, 24, 15, 6}}) {
-    RunNeighbours::Use(std::make_unique<Purse>());
-    auto* fresh = static_cast<Purse*>(&RunNeighbours::Shared());
-    fresh->coinBuff = c.coinBuff;
-    fresh->gemBuff = c.gemBuff;
+    // The bonuses are the current character's; the payout lands in the user's purse in the save.
+    RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+    ASSERT_NE(role, nullptr);
+    role->AddZhanChangCoinBuff = static_cast<int>(c.coinBuff);
+    role->AddZhanChangGemBuff = static_cast<int>(c.gemBuff);
+    ZorvUserInfoService* purse = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+    const int coinsBefore = purse->GetCoinCount(), diamondsBefore = purse->GetDiamondCount();
+    const int yuRenBefore = purse->GetYuRenCoinCount(), chestsBefore = purse->GetNurseChestCount();
     tallies->TempISDoubelReward = !c.doubleRunning;
     tallies->ResetFinalTrophyData();
     tallies->finalTrophyData.coinCount = c.coins;
@@ -137,12 +139,13 @@ TEST_F(TalliesTest, PayoutAppliesTheMultiplierTheBonusesAndTheDoubleRewardPeriod
     tallies->finalTrophyData.HushiChestCount = c.chests;
     tallies->FromPassCheckPointCoin = 5;
     tallies->SaveFinalTrophy(c.beiShu);
-    const RunNeighbours::Paid& paid = fresh->paid();
-    EXPECT_EQ(paid.coins, c.paidCoins) << c.beiShu << " x " << c.coins;
-    EXPECT_EQ(paid.diamonds, c.paidDiamonds) << c.beiShu << " x " << c.diamonds;
-    EXPECT_EQ(paid.yuRen, c.paidYuRen) << "event coins take the multiplier only";
-    EXPECT_EQ(paid.nurseChests, c.paidChests);
+    EXPECT_EQ(purse->GetCoinCount() - coinsBefore, c.paidCoins) << c.beiShu << " x " << c.coins;
+    EXPECT_EQ(purse->GetDiamondCount() - diamondsBefore, c.paidDiamonds) << c.beiShu << " x " << c.diamonds;
+    EXPECT_EQ(purse->GetYuRenCoinCount() - yuRenBefore, c.paidYuRen) << "event coins take the multiplier only";
+    EXPECT_EQ(purse->GetNurseChestCount() - chestsBefore, c.paidChests);
     EXPECT_EQ(tallies->FromPassCheckPointCoin, 0) << "the sources are reported and cleared";
+    role->AddZhanChangCoinBuff = 0;
+    role->AddZhanChangGemBuff = 0;
   }
 }
 

@@ -6,9 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZORV_BUILD_DIR:-build}
-# The compiler cache keys on paths below the checkout, so two checkouts share their compiles;
-# precompiled headers are cached too once their time stamps are left out of the key.
+# The compiler cache keys on paths below the checkout and leaves the build folder out of the key,
+# so two checkouts share their compiles (an object's recorded build folder may then be the other
+# checkout's, which only a debugger reads); precompiled headers are cached too once their time
+# stamps are left out of the key.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 configure=()
 if [ "${ZORV_PLAYER_BUILD:-0}" = 1 ]; then

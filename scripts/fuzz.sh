@@ -27,7 +27,7 @@ dict_of() {
   case "$1" in
     save_text) echo fuzz/dict/save_text.dict ;;
     settings) echo fuzz/dict/settings.dict ;;
-    object_template|string_table|save_file|save_record) echo fuzz/dict/json.dict ;;
+    object_template|string_table|save_file|save_record|save_lines|credential_store|faults_file|server_replies) echo fuzz/dict/json.dict ;;
   esac
 }
 # run_one: one target for its budget; new finds go to a scratch corpus, the checked-in seeds

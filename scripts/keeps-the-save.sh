@@ -2,8 +2,10 @@
 # keeps-the-save.sh ZORV ZORV_SAVE RESOURCES: runs the main job against data directories in the
 # states a player's machine can be in and fails, saying which, unless
 #   - an entry written into the save is still there after a run;
-#   - a damaged save is set aside byte for byte, the run starts empty, and a second damage keeps
-#     both copies;
+#   - a damaged save is set aside byte for byte, the run reads its previous generation, and a
+#     second damage keeps both copies; an empty save is damaged too;
+#   - a save whose settings and device files are lost is still the player's;
+#   - a file size limit (ulimit -f) ends the run with an error line and exit code 1;
 #   - a kept save-file suffix that is no plain name never puts a file outside the data directory;
 #   - a bad data directory, resource folder or table key gives its message and exit code.
 set -uo pipefail
@@ -23,7 +25,7 @@ fail() {
 run() {
   local data=$1
   shift
-  "$zorv" --data-dir "$data" --resources "$resources" "$@" >"$work/out" 2>"$work/err"
+  "$zorv" --headless --data-dir "$data" --resources "$resources" "$@" >"$work/out" 2>"$work/err"
   rc=$?
 }
 
@@ -40,33 +42,55 @@ save=$(save_file "$data")
 if [ -z "$save" ]; then
   fail "a first run left no save in $data"
 else
-  # A secure save is enciphered with a key from the device identifier the game keeps beside it.
-  device=()
-  case $(basename "$save") in
-    Advanced*) device=(--device-id "$(awk -F'\t' '$2 == "deviceUniqueIdentifier" { print $3 }' "$data/device.prefs")") ;;
-  esac
-  { "$save_tool" dump "${device[@]}" "$save" 2>/dev/null
+  # A secure save is enciphered with a key from the device identifier the game keeps beside it:
+  # zorv-save takes it from there, whatever the default data directory holds.
+  elsewhere() { env -u ZORV_DATA_DIR HOME="$work/elsewhere" XDG_DATA_HOME= "$@"; }
+  elsewhere "$save_tool" dump "$save" >/dev/null 2>"$work/err" ||
+    fail "zorv-save could not read the game's own $(basename "$save"): $(cat "$work/err")"
+  { elsewhere "$save_tool" dump "$save" 2>/dev/null
     echo '{"key":"kept_by_the_player","kind":"text","value":"still here"}'; } >"$work/lines"
-  "$save_tool" write "${device[@]}" "$save" <"$work/lines" || fail "zorv-save write failed"
+  elsewhere "$save_tool" write "$save" <"$work/lines" || fail "zorv-save write failed"
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run over a good save ended with exit code $rc"
-  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q '"kept_by_the_player".*"still here"' ||
     fail "an entry written into the save is gone after a run"
 
-  # A damaged save is set aside byte for byte and the run starts empty; a second damage keeps both.
+  # The settings and the device file lost: their second copies name the same save and key.
+  rm -f "$data"/settings.prefs* "$data"/device.prefs*
+  run "$data"
+  [ "$rc" -eq 0 ] || fail "a run without its settings ended with exit code $rc"
+  [ "$(save_file "$data")" = "$save" ] || fail "a run without its settings took another save: $(save_file "$data")"
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q kept_by_the_player ||
+    fail "a run without its settings lost the player's save"
+
+  # A damaged save is set aside byte for byte and its previous generation read; a second damage
+  # keeps both.
   cp "$work/first-damage" "$save"
   run "$data"
   [ "$rc" -eq 0 ] || fail "a run over a damaged save ended with exit code $rc"
-  grep -q 'cannot be read' "$work/err" || fail "a damaged save gave no error line"
+  grep -q 'cannot be read.*read the previous generation' "$work/err" || fail "a damaged save gave no error line naming both"
   cmp -s "$work/first-damage" "$save.unreadable" || fail "the damaged save was not kept byte for byte"
-  "$save_tool" dump "${device[@]}" "$save" 2>/dev/null | grep -q kept_by_the_player &&
-    fail "the run over a damaged save did not start empty"
+  elsewhere "$save_tool" dump "$save" 2>/dev/null | grep -q kept_by_the_player ||
+    fail "the run over a damaged save did not read its previous generation"
   printf '{"cut": ' >"$work/second-damage"
   cp "$work/second-damage" "$save"
   run "$data"
   cmp -s "$work/first-damage" "$save.unreadable" || fail "a second damage replaced the first copy"
   cmp -s "$work/second-damage" "$save.unreadable.2" || fail "a second damage was not kept as .unreadable.2"
+  : >"$save"
+  run "$data"
+  grep -q 'cannot be read' "$work/err" || fail "an empty save gave no error line"
+  [ -f "$save.unreadable.3" ] || fail "an empty save was not set aside"
 fi
+
+# A file size limit below the save's size: the write fails and says so; the game does not die by
+# SIGXFSZ (exit code 153).
+data=$work/limited
+mkdir -p "$data"
+(ulimit -f 4; exec "$zorv" --data-dir "$data" --resources "$resources" >"$work/out" 2>"$work/err")
+rc=$?
+[ "$rc" -eq 1 ] || fail "a run under a file size limit ended with exit code $rc, not 1"
+grep -q 'File too large' "$work/err" || fail "a run under a file size limit gave no error line"
 
 # zorv-save dump only looks: a damaged save stays as it is, beside no new file, and no data
 # directory or device file is made for a secure one.

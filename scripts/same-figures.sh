@@ -2,28 +2,71 @@
 # same-figures.sh ZORV RESOURCES: runs the main job twice in one data directory and once in each
 # of two brand-new ones, and fails, printing the difference, unless all four print the same
 # figures. Wall times and frame rates are left out: they are the machine's, not the game's.
+# same-figures.sh --at-once ZORV RESOURCES: runs three main jobs at the same time, each in a
+# data directory of its own, and fails unless each ends well, says no error, prints the recorded
+# run as the checked-in input/FirstLevel.expected has it, and all three print the same figures:
+# game processes side by side share no folder.
 set -euo pipefail
+at_once=false
+if [ "${1:-}" = --at-once ]; then
+  at_once=true
+  shift
+fi
 zorv=$1
 resources=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-figures() {  # figures DATA_DIR OUT
-  "$zorv" --data-dir "$1" --resources "$resources" |
-    sed -E -e 's/ in [0-9.]+ ms wall time//' -e 's/, [0-9.]+ simulated frames\/s//' >"$2"
+figures() {  # figures DATA_DIR OUT: the figures into OUT, what the job said on standard error into OUT.err
+  local rc=0
+  "$zorv" --headless --data-dir "$1" --resources "$resources" 2>"$2.err" |
+    sed -E -e 's/ in [0-9.]+ ms wall time//' -e 's/, [0-9.]+ simulated frames\/s//' >"$2" || rc=$?
+  cat "$2.err" >&2
+  return "$rc"
 }
 
-mkdir "$work/used" "$work/fresh1" "$work/fresh2"
-figures "$work/used" "$work/first.txt"
-figures "$work/used" "$work/again.txt"
-figures "$work/fresh1" "$work/fresh1.txt"
-figures "$work/fresh2" "$work/fresh2.txt"
 status=0
-for run in again fresh1 fresh2; do
-  if ! diff -u "$work/first.txt" "$work/$run.txt"; then
+if $at_once; then
+  runs=(one two three)
+  pids=()
+  for run in "${runs[@]}"; do
+    mkdir "$work/$run"
+    figures "$work/$run" "$work/$run.txt" &
+    pids+=($!)
+  done
+  expected=$(cat "$resources/input/FirstLevel.expected")
+  for i in "${!runs[@]}"; do
+    run=${runs[$i]}
+    if ! wait "${pids[$i]}"; then
+      echo "same-figures: the main job '$run' failed" >&2
+      status=1
+    fi
+    if grep -q '^\[error\]' "$work/$run.txt.err"; then
+      echo "same-figures: the main job '$run' said:" >&2
+      grep '^\[error\]' "$work/$run.txt.err" >&2
+      status=1
+    fi
+    if ! grep -qxF "zorv: $expected" "$work/$run.txt"; then
+      echo "same-figures: the main job '$run' did not play the recorded run as input/FirstLevel.expected says" >&2
+      status=1
+    fi
+  done
+  compared=(two three)
+  first=$work/one.txt
+else
+  mkdir "$work/used" "$work/fresh1" "$work/fresh2"
+  figures "$work/used" "$work/first.txt"
+  figures "$work/used" "$work/again.txt"
+  figures "$work/fresh1" "$work/fresh1.txt"
+  figures "$work/fresh2" "$work/fresh2.txt"
+  compared=(again fresh1 fresh2)
+  first=$work/first.txt
+fi
+for run in "${compared[@]}"; do
+  if ! diff -u "$first" "$work/$run.txt"; then
     echo "same-figures: the $run run printed other figures than the first" >&2
     status=1
   fi
 done
-[ "$status" -ne 0 ] || cat "$work/first.txt"
+[ "$status" -ne 0 ] || cat "$first"
 exit "$status"

@@ -8,6 +8,8 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/SceneLoader.h"
+#include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
@@ -29,16 +31,17 @@
 #include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/FreeCoins.h"
+#include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionService.h"
 #include "rewards/ZorvRewardService.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
-#include "hud/parts/VwParts4BattleEnegy.h"
 #include "results/result/ResultPage.h"
 #include "run/LevelManager.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
+#include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "server/user/IUserService.h"
@@ -48,9 +51,25 @@
 #include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/WeaponService.h"
 
 namespace {
+
+class MgrLoadSceneLoader : public SceneLoader {
+ public:
+  void GoGameScene() override { MgrLoadScene::instance()->GoGameScene(); }
+  void GoHomeScene() override { MgrLoadScene::instance()->GoHomeScene(); }
+};
+
+class GirlPowerStamina : public StaminaService {
+ public:
+  int GetCurrentCount() override { return UIStaminaControl::GetCurrentCount(); }
+  void UseCount(int count) override { UIStaminaControl::UseCount(count); }
+  void ShowBuyPage() override {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+  }
+};
 
 ZorvServiceCreators ZorvCreators() {
   ZorvServiceCreators c;
@@ -117,10 +136,12 @@ void ComposeGameServices() {
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
+  SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
+  StaminaService::Install(std::make_unique<GirlPowerStamina>());
   InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
-  SceneHeroineState::UseFeverTimes([] { return VwParts4BattleEnegy::fevertimes; });
+  SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   MetaTables::UseLiveShopLinks(
       {[](std::string_view product) {
          return static_cast<int>(ZorvBillingService::SharedZorvBillingService().GetPriceNumber(product));

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/zorv-server/LocalGameServer.h"
+#include "engine/net/ChannelKey.h"
+#include "engine/platform/Application.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "engine/net/WebRequests.h"
 #include "engine/platform/Application.h"
@@ -27,6 +29,8 @@ class AccountServerFixture : public ServerClientFixture {
     options.store = zorv_server::SqliteServerStore::Open(":memory:");
     options.passwordIterations = 1000;
     options.sntpPort = -1;
+    // The simulated device signs with the installation's key; the server takes the same one.
+    options.channelKey = engine::InstallationChannelKey(engine::Application::persistentDataPath());
     local = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     std::string error;
     EXPECT_TRUE(local->Start(&error)) << error;

@@ -34,6 +34,8 @@ class LocalServerFixture : public ::testing::Test {
   using FieldList = std::vector<std::pair<std::string, std::string>>;
 
  protected:
+  // kChannelKey: the key this server checks external ids' proofs by.
+  static constexpr const char* kChannelKey = "test-channel-key";
   struct Reply {
     long status = 0;
     std::string error;
@@ -48,6 +50,7 @@ class LocalServerFixture : public ::testing::Test {
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(":memory:");
     options.passwordIterations = 1000;
+    options.channelKey = kChannelKey;
     server_ = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;

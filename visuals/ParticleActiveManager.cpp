@@ -15,7 +15,8 @@
 #include "pickups/ToolManager.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
-#include "server/net/GameGate.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ void ParticleActiveManager::CreateMonsterDieFrontParticle(float /*time*/, engine
   const GameParticalInfo* row =
       ZorvGameDataServiceImpl::SharedGameDataService()->GetGameParticalInfoFromGobjName("monsterDieFront");
   if (row == nullptr) return;
-  const bool special = GameGate::sharedInstance()->isSpecialEventTime();
+  const bool special = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration()->isSpecialEventTime();
   const std::string* name = &row->NormalParticaName;
   if (rongjie) {
     name = &row->FeverParticaName;

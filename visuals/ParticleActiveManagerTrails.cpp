@@ -17,7 +17,7 @@
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
-#include "server/net/GameGate.h"
+#include "core/services/GateConfiguration.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 
 namespace {
@@ -81,7 +81,7 @@ bool ParticleActiveManager::WriteDaoGuangBasePath(bool inFever, bool specialEven
 bool ParticleActiveManager::CurrentTrailBase() {
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   const Weapon* weapon = weapons != nullptr ? weapons->GetDefaultWeapon() : nullptr;
-  const bool event = GameGate::sharedInstance()->isSpecialEventTime();
+  const bool event = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration()->isSpecialEventTime();
   return WriteDaoGuangBasePath(HeroineFever(), event, weapon != nullptr ? weapon->huodongDaoGuang : std::string_view{},
                                weapon != nullptr ? weapon->Daoguang : std::string_view{},
                                weapon != nullptr ? weapon->attackEffectType : std::string_view{"0"}, trailPath_);

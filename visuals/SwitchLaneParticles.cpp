@@ -105,7 +105,7 @@ void SwitchLaneParticleTurner::Messages(engine::MessageTable& table) {
 void SwitchLaneParticleTurner::Awake() {
   ObserveSwitches(this);
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  centre->AddObserver(this, NotificationConstant::INGAME_ON_SWIMUP_RISE);
+  // "onSwimupRise" is not observed: the jump handler is onSwimup, so the rise would reach nothing.
   centre->AddObserver(this, NotificationConstant::INGAME_ON_START_BLINK);
   centre->AddObserver(this, NotificationConstant::INGAME_ON_END_BLINK);
   skinnedRenderer = GetComponentInChildren<engine::SkinnedMeshRenderer>(true);

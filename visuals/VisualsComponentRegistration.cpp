@@ -14,6 +14,7 @@
 #include "visuals/model/CharacterPlacement.h"
 #include "visuals/model/FacialExpression.h"
 #include "visuals/model/MgrCombineSkin.h"
+#include "visuals/model/UiPlayer.h"
 #include "visuals/model/ZorvModeCompounder.h"
 #include "visuals/model/ZorvSingleModel.h"
 #include "visuals/post/PostEffectFever.h"
@@ -27,6 +28,7 @@
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
     CameraManager,
+    UiPlayer,
     GameBackGround,
     GamePlaneColor,
     PostEffectFever,

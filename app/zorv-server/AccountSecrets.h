@@ -21,8 +21,6 @@
 namespace zorv_server {
 
 inline constexpr int kDefaultPasswordIterations = 600000;
-// The simulated device's channel key; a setting (ZORV_CHANNEL_KEY, see LocalGameServer) with this default.
-inline constexpr std::string_view kDefaultChannelKey = "zorv-simulated-device-channel-key";
 
 // NewSecret: 32 random bytes as 64 lower-case hex digits.
 std::string NewSecret();

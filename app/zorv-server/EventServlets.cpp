@@ -27,6 +27,14 @@ bool IsOpen(const ServerState& state, const ServerEvent& event) {
   return start && end && *start < now && now < *end;
 }
 
+// CountMember: an optional count: 0 when absent or null, nothing when it holds anything but an
+// integer within 32 bits (a number too long for 64 bits is refused, never read as 0).
+std::optional<int> CountMember(const engine::Json& object, std::string_view name) {
+  const engine::Json* member = engine::JsonMember(object, name);
+  if (!member || member->is_null()) return 0;
+  return engine::JsonInt32(object, name);
+}
+
 ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = ParsePayloadObject(request.form.Get("EventResult"));
   if (!sent) return Success(false);
@@ -35,8 +43,11 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   const std::optional<std::int32_t> eventId = engine::JsonInt32(*sent, "event_id");
   const std::optional<std::int64_t> score = engine::JsonInt64(*sent, "result");
   const std::optional<ServerEvent> event = eventId ? state.store.FindEvent(*eventId) : std::nullopt;
-  const int progress = engine::JsonInt32(*sent, "progress").value_or(0);
-  const int rewarded = engine::JsonInt32(*sent, "progress_rwded").value_or(0);
+  const std::optional<int> progressSent = CountMember(*sent, "progress");
+  const std::optional<int> rewardedSent = CountMember(*sent, "progress_rwded");
+  if (!progressSent || !rewardedSent) return Success(false);
+  const int progress = *progressSent;
+  const int rewarded = *rewardedSent;
   const std::string exts = MemberText(*sent, "exts");
   const std::string nickName = MemberText(*sent, "nick_name");
   const std::string picString = MemberText(*sent, "pic_string");
@@ -55,23 +66,23 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   result.nickName = nickName;
   result.picString = picString;
   ++result.upscoreTimes;
-  state.store.SaveEventResult(result);
+  if (state.store.SaveEventResult(result) == 0) return ServerReply::StoreFailure();
   return Success(true);
 }
 
 ServerReply EventResultCheck(ServerState& state, const ServerRequest& request) {
   const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
   if (!account) return Fails();
-  const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"));
-  return Success(eventId && state.store.FindEventResult(static_cast<int>(*eventId), account->id).has_value());
+  const std::optional<std::int32_t> eventId = ParseInt32(request.form.Get("event_id"));
+  return Success(eventId && state.store.FindEventResult(*eventId, account->id).has_value());
 }
 
 ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
   const std::optional<ServerAccount> account = state.HeldAccount(request.form.Get("user_id"), request);
   if (!account) return Fails();
   std::vector<engine::Json> ranking;
-  if (const std::optional<std::int64_t> eventId = ParseInteger(request.form.Get("event_id"))) {
-    for (const ServerEventResult& result : state.store.EventRanking(static_cast<int>(*eventId), kEventRankingSize)) {
+  if (const std::optional<std::int32_t> eventId = ParseInt32(request.form.Get("event_id"))) {
+    for (const ServerEventResult& result : state.store.EventRanking(*eventId, kEventRankingSize)) {
       ranking.push_back(WireEventResult(result, false));
     }
   }
@@ -129,8 +140,10 @@ ServerReply UpdateScore(ServerState& state, const ServerRequest& request) {
   if (!score || *score < 0 || *score > state.settings.maxEventScore || exts.size() > kMaxProfileBytes) return Fails();
   const std::int64_t week = ServerClock::WeekStartMs(state.clock.NowMs());
   const std::optional<HomeScore> kept = state.store.FindHomeScore(week, account->id);
-  state.store.SaveHomeScore(week, HomeScore{account->id, account->nickName, account->picString,
-                                            std::max<std::int64_t>(*score, kept ? kept->highestScore : -1), exts});
+  if (!state.store.SaveHomeScore(week, HomeScore{account->id, account->nickName, account->picString,
+                                                 std::max<std::int64_t>(*score, kept ? kept->highestScore : -1), exts})) {
+    return ServerReply::StoreFailure();
+  }
   engine::Json reply = engine::Json::object();
   reply["update_score_result"] = HomeRanking(state, *account);
   return ServerReply::Json(reply);

@@ -1,7 +1,11 @@
 #include "app/zorv-server/FaultSwitches.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -181,6 +185,9 @@ bool FaultSwitches::IsBlacklisted(const std::string& accountId) const {
 
 namespace {
 
+// kMaxDelayMs: the longest delay a file may ask for (ten minutes).
+constexpr std::int64_t kMaxDelayMs = 600000;
+
 std::optional<FaultChange> ChangeNamed(const std::string& name) {
   if (name == "remove") return FaultChange::RemoveMember;
   if (name == "isSync1") return FaultChange::IsSyncNumber;
@@ -191,8 +198,47 @@ std::optional<FaultChange> ChangeNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// UnknownMember: the first member of `object` not in `known`; a misspelt member would otherwise
+// be left out and the switch would reach further than the file says.
+std::optional<std::string> UnknownMember(const nlohmann::json& object, std::initializer_list<std::string_view> known) {
+  for (const auto& [name, value] : object.items()) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) return name;
+  }
+  return std::nullopt;
+}
+
 // FaultFrom: one switch of a faults file; nothing with `error` set when it is not understood.
 std::optional<Fault> FaultFrom(const nlohmann::json& item, std::string* error) {
+  if (const std::optional<std::string> unknown = UnknownMember(
+          item, {"path", "cmd", "times", "delay_ms", "hold", "hangup", "status", "body", "change", "member"})) {
+    *error = "unknown member \"" + *unknown + "\" in fault: " + item.dump();
+    return std::nullopt;
+  }
+  int kinds = 0;
+  for (const char* kind : {"delay_ms", "hold", "hangup", "status", "body", "change"}) kinds += item.contains(kind) ? 1 : 0;
+  if (kinds > 1) {
+    *error = "a fault takes one of delay_ms, hold, hangup, status, body, change: " + item.dump();
+    return std::nullopt;
+  }
+  if (item.contains("member") && !item.contains("change")) {
+    *error = "\"member\" belongs to a \"change\": " + item.dump();
+    return std::nullopt;
+  }
+  if (item.contains("delay_ms") && !(item["delay_ms"].is_number_integer() && item["delay_ms"].get<std::int64_t>() >= 0 &&
+                                     item["delay_ms"].get<std::int64_t>() <= kMaxDelayMs)) {
+    *error = "\"delay_ms\" must be a whole number from 0 to " + std::to_string(kMaxDelayMs) + ": " + item.dump();
+    return std::nullopt;
+  }
+  if (item.contains("status") && !(item["status"].is_number_integer() && item["status"].get<std::int64_t>() >= 100 &&
+                                   item["status"].get<std::int64_t>() <= 599)) {
+    *error = "\"status\" must be an HTTP status (100 to 599): " + item.dump();
+    return std::nullopt;
+  }
+  if (item.contains("times") && !(item["times"].is_number_integer() && item["times"].get<std::int64_t>() >= 1 &&
+                                  item["times"].get<std::int64_t>() <= std::numeric_limits<int>::max())) {
+    *error = "\"times\" must be a whole number of at least 1: " + item.dump();
+    return std::nullopt;
+  }
   const std::string path = item.value("path", "");
   if (path.empty() || path.front() != '/') {
     *error = "a fault needs a \"path\" beginning with \"/\": " + item.dump();
@@ -233,10 +279,29 @@ bool FaultSwitches::LoadFile(const std::filesystem::path& file, std::string* err
   }
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    *error = "the faults file [" + file.string() + "] is no JSON object";
+  if (!LoadText(text.str(), error)) {
+    *error = "the faults file [" + file.string() + "]: " + *error;
     return false;
+  }
+  return true;
+}
+
+bool FaultSwitches::LoadText(std::string_view text, std::string* error) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    *error = "no JSON object";
+    return false;
+  }
+  if (const std::optional<std::string> unknown =
+          UnknownMember(root, {"faults", "notice", "version", "forbiddenRegion", "blacklist"})) {
+    *error = "unknown member \"" + *unknown + "\"";
+    return false;
+  }
+  for (const char* list : {"faults", "blacklist"}) {
+    if (root.contains(list) && !root[list].is_array()) {
+      *error = std::string("\"") + list + "\" must be a list";
+      return false;
+    }
   }
   // A member of the wrong kind makes the library throw; that is a bad file, never a crash.
   try {
@@ -263,7 +328,7 @@ bool FaultSwitches::LoadFile(const std::filesystem::path& file, std::string* err
     if (forbidden) SetForbiddenRegion(true);
     for (const std::string& id : blacklist) Blacklist(id);
   } catch (const nlohmann::json::exception& bad) {
-    *error = "the faults file [" + file.string() + "] has a member of the wrong kind: " + bad.what();
+    *error = std::string("a member of the wrong kind: ") + bad.what();
     return false;
   }
   return true;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorv_server {
@@ -77,7 +78,11 @@ class FaultSwitches {
 
   // LoadFile: adds the switches of a JSON file (see PROTOCOL.md); false with `error` set when
   // the file cannot be read or a switch is not understood (nothing is added then).
+  // A member the format does not name, two kinds in one switch, or a number out of its range
+  // make a switch not understood.
   bool LoadFile(const std::filesystem::path& file, std::string* error);
+  // LoadText: the same for the file's text.
+  bool LoadText(std::string_view text, std::string* error);
 
  private:
   mutable std::mutex mutex_;

@@ -7,6 +7,7 @@
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "engine/log/Log.h"
+#include "engine/net/ChannelKey.h"
 
 namespace zorv_server {
 namespace {
@@ -61,6 +62,9 @@ GameServerChoice StartGameServerForGame(const std::filesystem::path& dataDir) {
   if (store) {
     LocalGameServer::Options options;
     options.store = std::move(store);
+    // The simulated device signs with the same key, kept in the same data directory.
+    options.channelKey = engine::InstallationChannelKey(dataDir, &error);
+    if (options.channelKey.empty()) engine::Log::Error("zorv: " + error + "; channel sign-ins are not taken");
     auto server = std::make_unique<LocalGameServer>(std::move(options));
     if (server->Start(&error)) {
       choice.httpPort = server->Ports().http;

@@ -7,6 +7,8 @@
 namespace zorv_server {
 namespace {
 
+constexpr std::size_t kMaxNameBytes = 256;
+
 ServerReply Forbidden() { return ServerReply::Text("forbidden", 403); }
 
 engine::Json SvInfo(const ServerState& state, const std::string& chnid) {
@@ -33,23 +35,18 @@ void AddClock(const ServerState& state, engine::Json& reply) {
   reply["config"] = engine::Json::object();
 }
 
-// GuestName: a user name for a new account, so that the game treats its copy as a real account.
-std::string GuestName(ServerStore& store, const engine::Json& record, const std::string& id) {
-  const std::string asked = MemberText(record, "userName");
-  if (IsValidCredential(asked) && !store.FindAccountByUserName(asked)) return asked;
-  return "Guest" + id;
-}
-
+// NewAccount: the new account's id, "" when the store could not keep it. Its user name is the
+// record's when valid and free, else "Guest" + id (so that the game treats its copy as a real
+// account); the store decides which in the same step that makes the account.
 std::string NewAccount(ServerState& state, const engine::Json& record, const std::string& thirdId) {
   ServerAccount account;
   account.nickName = MemberText(record, "nickName");
   account.picString = MemberText(record, "picString");
   account.thirdId = thirdId;
-  const std::string id = state.store.CreateAccount(account);
-  account.id = id;
-  account.userName = GuestName(state.store, record, id);
-  state.store.UpdateAccount(account);
-  return id;
+  if (const std::string asked = MemberText(record, "userName"); IsValidCredential(asked) && asked.size() <= kMaxNameBytes) {
+    account.userName = asked;
+  }
+  return state.store.CreateAccount(account);
 }
 
 // Login: commands 2 (all user information) and 13 (server information only).
@@ -74,12 +71,16 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   } else if (!thirdId.empty() && state.ProvesChannel(thirdId, request)) {
     account = state.store.FindAccountByThirdId(thirdId);
     if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
+    if (!account) return ServerReply::StoreFailure();
     secret = state.IssueSecret(account->id);
+    if (secret.empty()) return ServerReply::StoreFailure();
   }
   // An id without its secret opens nothing: the caller becomes a new guest.
   if (!account) {
     account = state.store.FindAccount(NewAccount(state, record, ""));
+    if (!account) return ServerReply::StoreFailure();
     secret = state.IssueSecret(account->id);
+    if (secret.empty()) return ServerReply::StoreFailure();
   }
   if (state.faults.IsBlacklisted(account->id)) return ServerReply::Code("in_black");
 
@@ -88,7 +89,9 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
     const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
     isSync = !seen || *seen < account->dataTimeMs;
   }
-  if (account->dataTimeMs > 0 && !uuid.empty()) state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs);
+  if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
+    return ServerReply::StoreFailure();
+  }
 
   reply["sv_info"] = SvInfo(state, chnid);
   reply["isSync"] = isSync;
@@ -118,10 +121,12 @@ ServerReply Bind(ServerState& state, const ServerRequest& request) {
   if (account->thirdId.empty()) account->thirdId = thirdId;
   else if (account->thirdId01.empty()) account->thirdId01 = thirdId;
   else return ServerReply::Text("0");
-  state.store.UpdateAccount(*account);
+  if (!state.store.UpdateAccount(*account)) return ServerReply::StoreFailure();
+  const std::string secret = state.IssueSecret(account->id);
+  if (secret.empty()) return ServerReply::StoreFailure();
   // The reply must stay exactly "1"; the new secret travels in a header.
   ServerReply reply = ServerReply::Text("1");
-  reply.headers.emplace_back("X-Zorv-Account-Secret", state.IssueSecret(account->id));
+  reply.headers.emplace_back("X-Zorv-Account-Secret", secret);
   return reply;
 }
 
@@ -164,7 +169,9 @@ ServerReply HandleGateway(ServerState& state, const ServerRequest& request) {
   if (cmd == "3" || cmd == "5") {
     if (!HeldAccount(state, request)) return Forbidden();
     const std::string name = cmd == "3" ? "status" : "ads";
-    state.store.AddStatistic("gate" + cmd, request.form.Get("user_id"), name, request.form.Get(name));
+    if (!state.store.AddStatistic("gate" + cmd, request.form.Get("user_id"), name, request.form.Get(name))) {
+      return ServerReply::StoreFailure();
+    }
     return ServerReply::Text("1");
   }
   if (cmd == "4") {

@@ -7,18 +7,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <httplib.h>
-
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/ServerState.h"
 #include "engine/log/Log.h"
-#include "engine/net/HangUp.h"
+#include "engine/net/ChannelKey.h"
+#include "engine/net/HttpListener.h"
 
 #ifndef ZORV_SERVER_SEED_DIR
 #define ZORV_SERVER_SEED_DIR ""
@@ -26,14 +32,6 @@
 
 namespace zorv_server {
 namespace {
-
-// The simulated device's channel key: a setting, so a deployment can give its own.
-constexpr const char* kChannelKeySetting = "ZORV_CHANNEL_KEY";
-
-std::string ChannelKeyFromSettings() {
-  const char* value = std::getenv(kChannelKeySetting);
-  return value && *value ? std::string(value) : std::string(kDefaultChannelKey);
-}
 
 // The journal keeps the last kJournalEntries requests and the first kJournalValueBytes of a field
 // (a cloud save is hundreds of kilobytes, and the embedded server runs as long as the game).
@@ -91,6 +89,143 @@ void ApplyChange(ServerReply& reply, const Fault& fault) {
 
 enum class Route { Gateway, Servlet, EventServlet, Download, RegionCheck, Statistics, NotFound };
 
+// Routed: a request's route and, for downloads, its folder and file name.
+struct Routed {
+  explicit Routed(Route route, std::string folder = {}, std::string name = {})
+      : route(route), folder(std::move(folder)), name(std::move(name)) {}
+  Route route;
+  std::string folder;
+  std::string name;
+};
+
+bool IsServletName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+Routed RouteOf(const engine::HttpServerRequest& request) {
+  const std::string_view path = request.path;
+  const bool get = request.method == "GET";
+  const bool post = request.method == "POST";
+  constexpr std::string_view kServlet = "/Zorv/servlet/";
+  constexpr std::string_view kEventServlet = "/Zorv/EventServlet/";
+  constexpr std::string_view kDownloads = "/www_zorv/Android/";
+  constexpr std::string_view kImages = "/image/";
+  if (post && path == "/Zorv/gateSv") return Routed(Route::Gateway);
+  if (post && path.starts_with(kServlet) && IsServletName(path.substr(kServlet.size()))) return Routed(Route::Servlet);
+  if (post && path.starts_with(kEventServlet) && IsServletName(path.substr(kEventServlet.size()))) {
+    return Routed(Route::EventServlet);
+  }
+  if (get && path.starts_with(kDownloads)) {
+    const std::string_view rest = path.substr(kDownloads.size());
+    const std::size_t slash = rest.find('/');
+    const std::string_view folder = rest.substr(0, slash);
+    if (slash != std::string_view::npos && slash + 1 < rest.size() &&
+        (folder == "text" || folder == "bundle" || folder == "image")) {
+      return Routed(Route::Download, std::string(folder), std::string(rest.substr(slash + 1)));
+    }
+  }
+  if (get && path.starts_with(kImages) && path.size() > kImages.size()) {
+    return Routed(Route::Download, "image", std::string(path.substr(kImages.size())));
+  }
+  if ((get || post) && path == "/region/check") return Routed(Route::RegionCheck);
+  if (post && path == "/statistics") return Routed(Route::Statistics);
+  return Routed(Route::NotFound);
+}
+
+// WorkerPool: a few threads for password digests, so that a flood of log-ins keeps at most this
+// many cores busy and never holds the request lock while it waits.
+class WorkerPool {
+ public:
+  explicit WorkerPool(int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  ~WorkerPool() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // Run: `job` on a pool thread; returns when it is done.
+  void Run(const std::function<void()>& job) {
+    std::packaged_task<void()> task(job);
+    std::future<void> done = task.get_future();
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    done.get();
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::packaged_task<void()> task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<void()>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// kPasswordWorkers: the threads password digests share (each takes a core for a fraction of a
+// second at 600 000 rounds).
+constexpr int kPasswordWorkers = 2;
+
+// tHeldStateLock: the state lock the request on this thread holds, so that password work can
+// let go of it while it runs.
+thread_local std::unique_lock<std::mutex>* tHeldStateLock = nullptr;
+
+// RateLimiter: a bucket of requests per client address, refilled at a steady rate.
+class RateLimiter {
+ public:
+  RateLimiter(double burst, double perSecond) : burst_(burst), perSecond_(perSecond) {}
+
+  bool Take(const std::string& address) {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
+    if (buckets_.size() > kMaxAddresses) buckets_.clear();
+    auto [found, fresh] = buckets_.try_emplace(address, Bucket{burst_, now});
+    Bucket& bucket = found->second;
+    if (!fresh) {
+      const double seconds = std::chrono::duration<double>(now - bucket.at).count();
+      bucket.tokens = std::min(burst_, bucket.tokens + seconds * perSecond_);
+      bucket.at = now;
+    }
+    if (bucket.tokens < 1.0) return false;
+    bucket.tokens -= 1.0;
+    return true;
+  }
+
+ private:
+  // kMaxAddresses: past this many clients the buckets start again full, rather than grow.
+  static constexpr std::size_t kMaxAddresses = 100000;
+  struct Bucket {
+    double tokens;
+    std::chrono::steady_clock::time_point at;
+  };
+  const double burst_;
+  const double perSecond_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Bucket> buckets_;
+};
+
 }  // namespace
 
 struct LocalGameServer::Impl {
@@ -99,10 +234,13 @@ struct LocalGameServer::Impl {
   ServerClock clock;
   FaultSwitches faults;
   std::unique_ptr<ServerState> state;
+  // stateMutex: held while a gateway or servlet handler runs (they read and then write the
+  // store); downloads, the region check and statistics need none. Password work lets go of it.
   std::mutex stateMutex;
+  WorkerPool passwordWorkers{kPasswordWorkers};
+  RateLimiter anonymousRequests;
 
-  httplib::Server http;
-  std::thread httpThread;
+  std::unique_ptr<engine::HttpListener> http;
   int httpPort = 0;
   int sntpSocket = -1;
   int sntpPort = 0;
@@ -112,60 +250,89 @@ struct LocalGameServer::Impl {
   mutable std::mutex journalMutex;
   std::vector<JournalEntry> journal;
 
-  explicit Impl(Options given) : options(std::move(given)), store(std::move(options.store)) {}
+  explicit Impl(Options given)
+      : options(std::move(given)),
+        store(std::move(options.store)),
+        anonymousRequests(options.anonymousBurst, options.anonymousPerSecond) {}
 
-  void Serve(Route route, const httplib::Request& request, const std::string& body, httplib::Response& response) {
+  // RunOffLock: `job` on a password worker, with the request's state lock let go meanwhile.
+  void RunOffLock(const std::function<void()>& job) {
+    std::unique_lock<std::mutex>* held = tHeldStateLock;
+    if (held) held->unlock();
+    passwordWorkers.Run(job);
+    if (held) held->lock();
+  }
+
+  // HoldsAnySecret: the request shows a secret some account holds; the others are rate-limited.
+  bool HoldsAnySecret(const ServerRequest& asked) const {
+    return !asked.bearer.empty() && store->KnowsSecretHash(HashSecret(asked.bearer));
+  }
+
+  engine::HttpServerReply Serve(const engine::HttpServerRequest& request) {
+    const Routed routed = RouteOf(request);
     ServerRequest asked;
     asked.path = request.path;
     asked.name = request.path.substr(request.path.rfind('/') + 1);
-    if (request.method == "POST") asked.form = Fields::Decode(body);
-    const std::string authorization = request.get_header_value("Authorization");
+    if (request.method == "POST") asked.form = Fields::Decode(request.body);
+    const std::string authorization = request.Header("Authorization");
     if (authorization.starts_with("Bearer ")) asked.bearer = authorization.substr(7);
-    asked.channelProof = request.get_header_value("X-Zorv-Channel-Proof");
+    asked.channelProof = request.Header("X-Zorv-Channel-Proof");
 
     JournalEntry entry{request.method, request.path, asked.form.Get("cmd"), {}, !asked.bearer.empty(), 0};
     for (const auto& [name, value] : asked.form.list) entry.fields.emplace_back(name, Redacted(name, value));
 
-    const std::vector<Fault> hits = faults.Take(request.path, entry.cmd);
     std::optional<ServerReply> reply;
+    if (request.method == "POST" && !HoldsAnySecret(asked) && !anonymousRequests.Take(request.remoteAddress)) {
+      reply = ServerReply::Text("too many requests without an account secret", 429);
+    }
+    const std::vector<Fault> hits = reply ? std::vector<Fault>() : faults.Take(request.path, entry.cmd);
     for (const Fault& fault : hits) {
-      if (fault.kind == FaultKind::Delay && !faults.WaitFor(fault.delay)) return;
-      if (fault.kind == FaultKind::Hold && !faults.WaitWhileHeld()) return;
-      if (fault.kind == FaultKind::HangUp) {
-        Keep(std::move(entry));
-        engine::HangUpConnection(httpPort, request.remote_port);
-        return;
-      }
+      if (fault.kind == FaultKind::Delay && !faults.WaitFor(fault.delay)) return Hung(std::move(entry));
+      if (fault.kind == FaultKind::Hold && !faults.WaitWhileHeld()) return Hung(std::move(entry));
+      if (fault.kind == FaultKind::HangUp) return Hung(std::move(entry));
       if (!reply && fault.kind == FaultKind::Status) reply = ServerReply::Text("", fault.status);
       if (!reply && fault.kind == FaultKind::Body) reply = ServerReply::Text(fault.body);
     }
-    if (!reply) reply = Answer(route, request, asked);
+    if (!reply) reply = Answer(routed, asked);
     for (const Fault& fault : hits) {
       if (fault.kind == FaultKind::Change) ApplyChange(*reply, fault);
     }
     entry.status = reply->status;
     Keep(std::move(entry));
+    engine::HttpServerReply response;
     response.status = reply->status;
-    for (const auto& [name, value] : reply->headers) response.set_header(name, value);
-    response.set_content(reply->body, reply->contentType.c_str());
+    response.body = std::move(reply->body);
+    response.contentType = std::move(reply->contentType);
+    response.headers = std::move(reply->headers);
+    return response;
   }
 
-  ServerReply Answer(Route route, const httplib::Request& request, const ServerRequest& asked) {
-    std::lock_guard lock(stateMutex);
-    switch (route) {
-      case Route::Gateway: return HandleGateway(*state, asked);
-      case Route::Servlet: return HandleServlet(*state, asked);
-      case Route::EventServlet: return HandleEventServlet(*state, asked);
-      case Route::Download: {
-        const bool image = request.matches.size() == 2;
-        return HandleDownload(*state, image ? std::string("image") : request.matches[1].str(),
-                              request.matches[image ? 1 : 2].str());
-      }
+  // Hung: a request answered by closing its connection; kept in the journal with status 0.
+  engine::HttpServerReply Hung(JournalEntry entry) {
+    Keep(std::move(entry));
+    engine::HttpServerReply hangUp;
+    hangUp.hangUp = true;
+    return hangUp;
+  }
+
+  ServerReply Answer(const Routed& routed, const ServerRequest& asked) {
+    switch (routed.route) {
+      case Route::Download: return HandleDownload(*state, routed.folder, routed.name);
       case Route::RegionCheck: return HandleRegionCheck(*state);
       case Route::Statistics: return HandleStatistics(*state, asked);
-      case Route::NotFound: break;
+      case Route::NotFound: return ServerReply::Text("not found", 404);
+      case Route::Gateway:
+      case Route::Servlet:
+      case Route::EventServlet: break;
     }
-    return ServerReply::Text("not found", 404);
+    std::unique_lock lock(stateMutex);
+    tHeldStateLock = &lock;
+    struct Forget {
+      ~Forget() { tHeldStateLock = nullptr; }
+    } forget;
+    if (routed.route == Route::Gateway) return HandleGateway(*state, asked);
+    if (routed.route == Route::Servlet) return HandleServlet(*state, asked);
+    return HandleEventServlet(*state, asked);
   }
 
   void Keep(JournalEntry entry) {
@@ -174,47 +341,14 @@ struct LocalGameServer::Impl {
     journal.push_back(std::move(entry));
   }
 
-  // Map: POST bodies are read here, not by the library, which refuses a form body above 8 kB
-  // (a cloud save is far larger).
-  void Map(const char* pattern, Route route, bool get, bool post) {
-    if (get) {
-      http.Get(pattern, [this, route](const httplib::Request& request, httplib::Response& response) {
-        Serve(route, request, {}, response);
-      });
-    }
-    if (post) {
-      http.Post(pattern, [this, route](const httplib::Request& request, httplib::Response& response,
-                                       const httplib::ContentReader& reader) {
-        std::string body;
-        reader([&body](const char* data, std::size_t size) {
-          body.append(data, size);
-          return true;
-        });
-        Serve(route, request, body, response);
-      });
-    }
-  }
-
   bool StartHttp(std::string* error) {
-    Map("/Zorv/gateSv", Route::Gateway, false, true);
-    Map(R"(/Zorv/servlet/([A-Za-z0-9]+))", Route::Servlet, false, true);
-    Map(R"(/Zorv/EventServlet/([A-Za-z0-9]+))", Route::EventServlet, false, true);
-    Map(R"(/www_zorv/Android/(text|bundle|image)/(.+))", Route::Download, true, false);
-    Map(R"(/image/(.+))", Route::Download, true, false);
-    Map("/region/check", Route::RegionCheck, true, true);
-    Map("/statistics", Route::Statistics, false, true);
-    Map(R"(/.*)", Route::NotFound, true, true);
-    // Base64 and the form encoding make a copy up to four times its size on the wire.
-    http.set_payload_max_length(options.maxUploadBytes * 4 + 64 * 1024);
-    const int port = options.httpPort == 0 ? http.bind_to_any_port("127.0.0.1")
-                                           : (http.bind_to_port("127.0.0.1", options.httpPort) ? options.httpPort : -1);
-    if (port <= 0) {
-      if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(options.httpPort);
-      return false;
-    }
-    httpPort = port;
-    httpThread = std::thread([this] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::yield();
+    engine::HttpLimits limits = options.httpLimits;
+    // Base64 and the form encoding make a save copy up to four times its size on the wire.
+    limits.maxBodyBytes = options.maxUploadBytes * 4 + 64 * 1024;
+    http = std::make_unique<engine::HttpListener>(
+        limits, [this](const engine::HttpServerRequest& request) { return Serve(request); });
+    if (!http->Bind("127.0.0.1", options.httpPort, error)) return false;
+    httpPort = http->Port();
     return true;
   }
 
@@ -291,7 +425,11 @@ bool LocalGameServer::Start(std::string* error) {
   ServerSettings settings;
   settings.passwordIterations =
       impl.options.passwordIterations > 0 ? impl.options.passwordIterations : kDefaultPasswordIterations;
-  settings.channelKey = impl.options.channelKey.empty() ? ChannelKeyFromSettings() : impl.options.channelKey;
+  settings.channelKey = impl.options.channelKey.empty() ? engine::ChannelKeySetting() : impl.options.channelKey;
+  if (settings.channelKey.empty()) {
+    engine::Log::Warning(std::string("zorv-server: no channel key (the setting ") + engine::kChannelKeySetting +
+                         "); external ids are not taken");
+  }
   settings.maxUploadBytes = impl.options.maxUploadBytes;
   settings.maxEventScore = impl.options.maxEventScore;
   impl.faults.Restart();
@@ -301,7 +439,9 @@ bool LocalGameServer::Start(std::string* error) {
     return false;
   }
   settings.httpPort = impl.httpPort;
-  impl.state = std::make_unique<ServerState>(*impl.store, impl.clock, impl.faults, std::move(settings));
+  impl.state = std::make_unique<ServerState>(*impl.store, impl.clock, impl.faults, std::move(settings),
+                                             [&impl](const std::function<void()>& job) { impl.RunOffLock(job); });
+  impl.http->Start();
   if (!impl.StartSntp(error)) {
     Stop();
     return false;
@@ -313,8 +453,7 @@ void LocalGameServer::Stop() {
   Impl& impl = *impl_;
   if (!impl.running.exchange(false)) return;
   impl.faults.Stop();
-  impl.http.stop();
-  if (impl.httpThread.joinable()) impl.httpThread.join();
+  if (impl.http) impl.http->Stop();
   if (impl.sntpThread.joinable()) impl.sntpThread.join();
   if (impl.sntpSocket >= 0) ::close(impl.sntpSocket);
   impl.sntpSocket = -1;

@@ -1,6 +1,6 @@
 // LocalGameServer: the game's servers on loopback, for the embedded default and for tests.
 //
-// One HTTP listener on 127.0.0.1 answers every path the game calls (the gateway, the servlets,
+// One HTTP listener on 127.0.0.1 (bounded in what it reads, engine/net/HttpListener.h) answers every path the game calls (the gateway, the servlets,
 // the event servlets, the downloads, the region check and the statistics log) and a UDP
 // responder answers time queries in the SNTP layout. State lives in a ServerStore; an empty store
 // is filled from the seed folder first. The server's threads never touch game objects: they read
@@ -28,6 +28,7 @@
 #include "app/zorv-server/FaultSwitches.h"
 #include "app/zorv-server/ServerClock.h"
 #include "app/zorv-server/ServerStore.h"
+#include "engine/net/HttpListener.h"
 
 namespace zorv_server {
 
@@ -60,9 +61,17 @@ class LocalGameServer {
     std::filesystem::path seedDir;
     bool seed = true;
     int passwordIterations = 0;  // 0: kDefaultPasswordIterations
-    // channelKey: empty for the setting ZORV_CHANNEL_KEY or its default.
+    // channelKey: the key external ids are proved by; empty for the setting ZORV_CHANNEL_KEY
+    // (without either, no external id is taken). The game gives its installation's key.
     std::string channelKey;
+    // maxUploadBytes: the largest save copy taken; the largest body read is made from it.
     std::size_t maxUploadBytes = 4 * 1024 * 1024;
+    // httpLimits: what one request and one client may cost while it is read.
+    engine::HttpLimits httpLimits;
+    // anonymousBurst, anonymousPerSecond: POST requests one address may send without a secret
+    // any account holds (sign-ups, statistics rows): a burst, then a steady rate.
+    double anonymousBurst = 200;
+    double anonymousPerSecond = 5;
     std::int64_t maxEventScore = 100000000;
   };
 

@@ -10,12 +10,17 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/ServerState.h"
+#include "app/zorv-server/SqliteServerStore.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
+#include "engine/net/WebForm.h"
 #include "testing/LocalServerFixture.h"
+#include "testing/RawHttp.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -249,8 +254,13 @@ TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
               "0")
         << pair;
   }
-  // An external id opens its account only with the simulated device's proof.
-  const std::string proof = zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, "chn_77");
+  // An external id opens its account only with the simulated device's proof, under this server's
+  // key: the key once built into every copy proves nothing.
+  const std::string proof = zorv_server::ChannelProof(kChannelKey, "chn_77");
+  EXPECT_EQ(Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret,
+                 zorv_server::ChannelProof("zorv-simulated-device-channel-key", "chn_77"))
+                .body,
+            "0");
   EXPECT_EQ(Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret).body, "0");
   const Reply bound = Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret, proof);
   EXPECT_EQ(bound.body, "1");
@@ -293,6 +303,15 @@ TEST_F(LocalGameServerTest, EventResultsNeedAnOpenEventAndAScoreInRange) {
                                      OpenEventResult(guest.id, 100000001), std::string("not json")}) {
     EXPECT_EQ(save(refused), R"({"isSucesse":"false"})") << refused;
   }
+  // Numbers beyond their range are refused, never read as 0 or cut to fit.
+  std::string tooLong = OpenEventResult(guest.id, 10);
+  tooLong.replace(tooLong.find("\"progress\":4"), 12, "\"progress\":123456789012345678901234567890");
+  EXPECT_EQ(save(tooLong), R"({"isSucesse":"false"})") << tooLong;
+  EXPECT_EQ(Post("/Zorv/EventServlet/GetEventResult", {{"event_id", "1001"}, {"user_id", guest.id}}, guest.secret).body,
+            R"({"isSucesse":"true"})");
+  EXPECT_EQ(Post("/Zorv/EventServlet/GetEventResult", {{"event_id", "4294968297"}, {"user_id", guest.id}}, guest.secret).body,
+            R"({"isSucesse":"false"})")
+      << "2^32 + 1001 is no event";
   const engine::Json ranking = Parsed(
       Post("/Zorv/EventServlet/GetUserEventRankServlet", {{"event_id", "1001"}, {"user_id", guest.id}}, guest.secret).body);
   EXPECT_EQ(engine::JsonInt32(ranking, "index"), 100);
@@ -448,10 +467,145 @@ TEST_F(FaultSwitchTest, AFaultsFileSwitchesTheSameFaults) {
   EXPECT_EQ(Post(kGate, {{"cmd", "0"}}).body, "2026-01-01 08:00:00");
   EXPECT_NE(Login("-1", {}).body.find("\"isSync\":1,"), std::string::npos);
   for (const char* bad : {R"({"faults":[{"path":"gateSv","status":1}]})", R"({"faults":[{"path":"/x","change":"melt"}]})",
-                          R"({"faults":[{"path":"/x","status":"five"}]})", "[1,2]", "{"}) {
+                          R"({"faults":[{"path":"/x","status":"five"}]})", "[1,2]", "{",
+                          // A misspelt member would make a switch reach further than the file says.
+                          R"({"faults":[{"path":"/x","cmnd":"2","status":502}]})", R"({"fault":[]})",
+                          R"({"faults":[{"path":"/x","status":502,"hold":true}]})",
+                          R"({"faults":[{"path":"/x","status":502,"member":"user"}]})",
+                          R"({"faults":[{"path":"/x","delay_ms":-5}]})", R"({"faults":[{"path":"/x","status":99999}]})",
+                          R"({"faults":[{"path":"/x","status":502,"times":0}]})", R"({"faults":{"a":{"path":"/x"}}})",
+                          R"({"blacklist":"100001"})"}) {
     EXPECT_FALSE(Server().Faults().LoadFile(folder.Write("bad.json", bad), &error)) << bad;
     EXPECT_FALSE(error.empty());
   }
+}
+
+// A server of its own for the tests below, with the limits and password rounds they need.
+struct OwnServer {
+  explicit OwnServer(zorv_server::LocalGameServer::Options options) {
+    if (!options.store) options.store = zorv_server::SqliteServerStore::Open(":memory:");
+    options.sntpPort = -1;
+    server = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
+    std::string error;
+    EXPECT_TRUE(server->Start(&error)) << error;
+  }
+  int Port() const { return server->Ports().http; }
+  std::string Post(const std::string& path, const std::string& form, const std::string& secret = {}) const {
+    return engine::testing::PostForm(Port(), path, form, secret.empty() ? "" : "Authorization: Bearer " + secret + "\r\n");
+  }
+  struct Account {
+    std::string id;
+    std::string secret;
+  };
+  // SignUp: a new guest; with a name, that name and password are set on it.
+  Account SignUp(const std::string& userName = {}, const std::string& password = {}) const {
+    const std::string signUp = engine::testing::BodyOf(Post(kGate, "cmd=2&user_id=-1&uuid=d1"));
+    Account account{MemberText(UserOf(signUp), "id"), engine::JsonString(Parsed(signUp), "secret").value_or("")};
+    EXPECT_FALSE(account.secret.empty()) << signUp;
+    if (userName.empty()) return account;
+    const std::string record = R"("id":")" + account.id + R"(","userName":")" + userName + R"(","passWord":")" + password + R"(")";
+    EXPECT_EQ(engine::testing::BodyOf(Post("/Zorv/servlet/UpdateUserInfoServlet",
+                                           "user=" + engine::WebForm::UrlEncode(Record(record)), account.secret)),
+              "1");
+    return account;
+  }
+  std::unique_ptr<zorv_server::LocalGameServer> server;
+};
+
+std::string LogInForm(const std::string& userName, const std::string& password) {
+  return "user=" + engine::WebForm::UrlEncode(Record(R"("userName":")" + userName + R"(","passWord":")" + password + R"(")"));
+}
+
+TEST(LocalGameServerLimitsTest, ClientsWithoutASecretAreRateLimitedAndStatisticsRowsStaySmall) {
+  zorv_server::LocalGameServer::Options options;
+  options.anonymousBurst = 5;
+  options.anonymousPerSecond = 0.01;
+  options.passwordIterations = 1000;
+  OwnServer own(std::move(options));
+  const auto [id, secret] = own.SignUp();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(engine::testing::StatusOf(own.Post("/statistics", "cmd=log&name=n&val=1")), 200);
+  EXPECT_EQ(engine::testing::StatusOf(own.Post("/statistics", "cmd=log&name=" + std::string(200, 'n') + "&val=1")), 400);
+  EXPECT_EQ(engine::testing::StatusOf(own.Post(kGate, "cmd=2&user_id=-1")), 429) << "the burst is spent";
+  EXPECT_EQ(engine::testing::StatusOf(own.Post("/statistics", "cmd=log&name=n&val=1", "f00d")), 429)
+      << "a secret nobody holds counts as none";
+  // A player with a secret is not held up by the limit.
+  EXPECT_EQ(engine::testing::BodyOf(own.Post(kGate, "cmd=3&user_id=" + id + "&status=1", secret)), "1");
+  EXPECT_EQ(engine::testing::StatusOf(own.Post("/statistics", "cmd=log&name=n&val=" + std::string(5000, 'v'), secret)), 400);
+  int rows = 0;
+  own.server->WithStore([&rows](zorv_server::ServerStore& store) { rows = store.StatisticCount("log"); });
+  EXPECT_EQ(rows, 3);
+}
+
+TEST(LocalGameServerLimitsTest, AnUploadWhoseBodyNeverFullyArrivedIsNotStored) {
+  zorv_server::LocalGameServer::Options options;
+  options.passwordIterations = 1000;
+  OwnServer own(std::move(options));
+  const auto [id, secret] = own.SignUp();
+  const std::string form = "userId=" + id + "&uuid=d1&time_ms=5&userData=" + engine::WebForm::UrlEncode(SaveRecord(id, "coins=5000"));
+  engine::testing::RawConnection raw(own.Port());
+  ASSERT_TRUE(raw.Send("POST /Zorv/servlet/UpdateUserDataServlet HTTP/1.1\r\nAuthorization: Bearer " + secret +
+                       "\r\nContent-Length: " + std::to_string(form.size() + 40) + "\r\n\r\n" + form));
+  raw.CloseWrite();
+  EXPECT_EQ(raw.Reply(std::chrono::seconds(5)), "");
+  const std::string user = engine::testing::BodyOf(own.Post(kGate, "cmd=4&user_id=" + id, secret));
+  EXPECT_EQ(user.find("coins=5000"), std::string::npos) << user;
+  for (const zorv_server::JournalEntry& entry : own.server->Journal()) {
+    EXPECT_NE(entry.path, "/Zorv/servlet/UpdateUserDataServlet") << "the cut-off request reached a handler";
+  }
+}
+
+// Password digests run beside the request lock: while eight clients try wrong passwords (each
+// digest takes a core for a good part of a second), other requests are answered as they come.
+TEST(LocalGameServerLimitsTest, APasswordFloodHoldsUpNoOtherRequest) {
+  zorv_server::LocalGameServer::Options options;
+  options.passwordIterations = zorv_server::kDefaultPasswordIterations;
+  options.anonymousBurst = 1000;
+  OwnServer own(std::move(options));
+  own.SignUp("floodee01", "rightpass1");
+  const auto timed = [&](const std::string& path, const std::string& form) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string reply = own.Post(path, form);
+    return std::pair(std::chrono::steady_clock::now() - start, reply);
+  };
+  // One wrong password, and one for a name nobody has: both take a full digest.
+  const auto [wrong, wrongReply] = timed("/Zorv/servlet/SelectUserIdServlet", LogInForm("floodee01", "wrongpass1"));
+  const auto [missing, missingReply] = timed("/Zorv/servlet/SelectUserIdServlet", LogInForm("nobody0001", "wrongpass1"));
+  EXPECT_NE(engine::testing::BodyOf(wrongReply).find(R"("id":"-1")"), std::string::npos);
+  EXPECT_EQ(engine::testing::BodyOf(wrongReply), engine::testing::BodyOf(missingReply));
+  EXPECT_GT(missing, wrong / 2) << "a missing name answers in the time of a wrong password";
+
+  std::atomic<int> floodDone = 0;
+  std::vector<std::thread> flood;
+  for (int client = 0; client < 8; ++client) {
+    flood.emplace_back([&, client] {
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        own.Post("/Zorv/servlet/SelectUserIdServlet", LogInForm("flood" + std::to_string(client) + "name", "wrongpass1"));
+      }
+      ++floodDone;
+    });
+  }
+  std::this_thread::sleep_for(wrong / 4);
+  // Ten gateway requests one after the other, all while the flood has digests queued.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(engine::testing::StatusOf(own.Post(kGate, "cmd=1&chnid=x")), 200);
+  const auto tenRequests = std::chrono::steady_clock::now() - start;
+  const int doneMeanwhile = floodDone;
+  for (std::thread& thread : flood) thread.join();
+  EXPECT_LT(doneMeanwhile, 8) << "the flood was still running";
+  EXPECT_LT(tenRequests, wrong) << "ten unrelated requests took longer than one password digest";
+}
+
+TEST(LocalGameServerLimitsTest, TenWrongPasswordsLockTheNameForAWhile) {
+  zorv_server::LocalGameServer::Options options;
+  options.passwordIterations = 1000;
+  OwnServer own(std::move(options));
+  own.SignUp("lockee001", "rightpass1");
+  const auto logIn = [&](const std::string& password) {
+    return engine::testing::BodyOf(own.Post("/Zorv/servlet/SelectUserIdServlet", LogInForm("lockee001", password)));
+  };
+  EXPECT_NE(logIn("rightpass1").find("\"secret\""), std::string::npos);
+  for (int i = 0; i < zorv_server::ServerState::kMaxFailedLogins; ++i) logIn("wrongpass" + std::to_string(i));
+  EXPECT_EQ(logIn("rightpass1").find("\"secret\""), std::string::npos) << "the name is locked after ten failures";
 }
 
 }  // namespace

@@ -88,8 +88,9 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
     result.nickName = nick;
     result.picString = pic;
     result.upscoreTimes = 1;
-    if (eventId != 0) store.SaveEventResult(result);
-    store.SaveHomeScore(week, HomeScore{userId, nick, pic, best - step * i, ""});
+    // A row the store could not keep is logged by the store; the ranking is only shorter.
+    if (eventId != 0) static_cast<void>(store.SaveEventResult(result));
+    static_cast<void>(store.SaveHomeScore(week, HomeScore{userId, nick, pic, best - step * i, ""}));
   }
 }
 

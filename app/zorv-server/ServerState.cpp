@@ -1,6 +1,7 @@
 #include "app/zorv-server/ServerState.h"
 
 #include <charconv>
+#include <limits>
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "engine/crypto/Base64.h"
@@ -49,6 +50,8 @@ ServerReply ServerReply::Bytes(std::string bytes, std::string contentType) {
   return reply;
 }
 
+ServerReply ServerReply::StoreFailure() { return Text("the server's store could not keep the change", 503); }
+
 bool ServerState::Holds(const std::string& accountId, const ServerRequest& request) const {
   return IsRealId(accountId) && !request.bearer.empty() && store.HasSecretHash(accountId, HashSecret(request.bearer));
 }
@@ -60,12 +63,55 @@ std::optional<ServerAccount> ServerState::HeldAccount(const std::string& account
 
 std::string ServerState::IssueSecret(const std::string& accountId) {
   std::string secret = NewSecret();
-  store.AddSecretHash(accountId, HashSecret(secret));
+  if (!store.AddSecretHash(accountId, HashSecret(secret))) return {};
   return secret;
 }
 
+void ServerState::RunOffLock(const std::function<void()>& job) {
+  if (runOffLock_) {
+    runOffLock_(job);
+  } else {
+    job();
+  }
+}
+
+bool ServerState::CheckLogIn(const std::string& userName, const std::optional<PasswordHash>& kept,
+                             std::string_view password) {
+  const auto now = std::chrono::steady_clock::now();
+  {
+    std::lock_guard lock(failuresMutex_);
+    // The table forgets everything rather than grow without end under a flood of names.
+    if (failures_.size() > 100000) failures_.clear();
+    const auto found = failures_.find(userName);
+    if (found != failures_.end() && now - found->second.since > kFailedLoginWindow) failures_.erase(found);
+    else if (found != failures_.end() && found->second.count >= kMaxFailedLogins) return false;
+  }
+  // Without an account the digest is worked out all the same, against a salt of its own.
+  const PasswordHash against =
+      kept && kept->iterations > 0 ? *kept : PasswordHash{std::string(32, '0'), std::string(), settings.passwordIterations};
+  bool good = false;
+  RunOffLock([&] { good = CheckPassword(password, against); });
+  good = good && kept.has_value();
+  std::lock_guard lock(failuresMutex_);
+  if (good) {
+    failures_.erase(userName);
+  } else {
+    Failures& failures = failures_[userName];
+    if (failures.count == 0) failures.since = now;
+    ++failures.count;
+  }
+  return good;
+}
+
+PasswordHash ServerState::NewPasswordHash(std::string_view password) {
+  PasswordHash hash;
+  RunOffLock([&] { hash = HashPassword(password, settings.passwordIterations); });
+  return hash;
+}
+
 bool ServerState::ProvesChannel(const std::string& externalId, const ServerRequest& request) const {
-  return CheckChannelProof(settings.channelKey, externalId, request.channelProof);
+  // Without a key no proof counts.
+  return !settings.channelKey.empty() && CheckChannelProof(settings.channelKey, externalId, request.channelProof);
 }
 
 engine::Json ServerState::WireUser(const ServerAccount& account, bool withData) {
@@ -105,9 +151,11 @@ std::string DecodePayload(std::string_view text) {
 std::optional<engine::Json> ParsePayloadObject(std::string_view text) {
   if (text.empty()) return std::nullopt;
   const std::optional<engine::Bytes> bytes = engine::Base64::Decode(text);
+  // A number beyond 64 bits from a client is refused, never read as 0.
+  constexpr engine::JsonIntegers kStrict = engine::JsonIntegers::RefuseOutOfRange;
   engine::JsonParseResult parsed =
-      bytes ? engine::ParseJsonObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
-            : engine::ParseJsonObject(text);
+      bytes ? engine::ParseJsonObject(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), kStrict)
+            : engine::ParseJsonObject(text, kStrict);
   if (!parsed) return std::nullopt;
   return std::move(parsed.value);
 }
@@ -116,6 +164,7 @@ std::string MemberText(const engine::Json& object, std::string_view name) {
   const engine::Json* member = engine::JsonMember(object, name);
   if (!member) return {};
   if (member->is_string()) return member->get<std::string>();
+  if (member->is_number_unsigned()) return std::to_string(member->get<std::uint64_t>());
   if (member->is_number_integer()) return std::to_string(member->get<std::int64_t>());
   if (member->is_boolean()) return member->get<bool>() ? "true" : "false";
   return member->dump();
@@ -126,6 +175,14 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+  const std::optional<std::int64_t> value = ParseInteger(text);
+  if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(*value);
 }
 
 bool IsRealId(std::string_view id) { return !id.empty() && id != "-1"; }
@@ -248,7 +305,13 @@ ServerReply HandleStatistics(ServerState& state, const ServerRequest& request) {
   if (request.form.Get("cmd") != "log" || request.form.Get("name").empty()) {
     return ServerReply::Text("a statistics line needs cmd \"log\" and a name", 400);
   }
-  state.store.AddStatistic("log", "", request.form.Get("name"), request.form.Get("val"));
+  // Rows are kept, so each is small: the store must never fill the disk the save needs.
+  if (request.form.Get("name").size() > kMaxStatisticNameBytes || request.form.Get("val").size() > kMaxStatisticValueBytes) {
+    return ServerReply::Text("a statistics line is too long", 400);
+  }
+  if (!state.store.AddStatistic("log", "", request.form.Get("name"), request.form.Get("val"))) {
+    return ServerReply::StoreFailure();
+  }
   return ServerReply::Text("1");
 }
 

@@ -1,16 +1,21 @@
 // ServerState: what every request handler of the local game server works with, and the shapes
 // of a request and a reply as the handlers see them. Internal to the server library.
 //
-// Handlers run on the listener's threads, one at a time (LocalGameServer holds the state's lock
-// around each), and never touch game objects. Replies are built as JSON by the library, never by
+// Gateway and servlet handlers run on the listener's threads one at a time (LocalGameServer holds
+// the state's lock around each) but for password digests, which run on a few workers of their
+// own with the lock let go (RunOffLock); handlers never touch game objects. Replies are built as JSON by the library, never by
 // pasting texts together.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +56,8 @@ struct ServerReply {
   static ServerReply Json(const engine::Json& value);
   static ServerReply Code(std::string_view code);
   static ServerReply Bytes(std::string bytes, std::string contentType);
+  // StoreFailure: a write the store did not keep (its file locked too long, the disk full).
+  static ServerReply StoreFailure();
 };
 
 struct ServerSettings {
@@ -64,15 +71,31 @@ struct ServerSettings {
 
 class ServerState {
  public:
-  ServerState(ServerStore& store, ServerClock& clock, FaultSwitches& faults, ServerSettings settings)
-      : store(store), clock(clock), faults(faults), settings(std::move(settings)) {}
+  // OffLock: runs a job away from the request lock and returns when it is done.
+  using OffLock = std::function<void(const std::function<void()>& job)>;
+  // kMaxFailedLogins: wrong passwords for one user name within kFailedLoginWindow, after which
+  // that name is refused without a digest until the window has passed.
+  static constexpr int kMaxFailedLogins = 10;
+  static constexpr std::chrono::minutes kFailedLoginWindow{15};
+
+  ServerState(ServerStore& store, ServerClock& clock, FaultSwitches& faults, ServerSettings settings,
+              OffLock runOffLock = {})
+      : store(store), clock(clock), faults(faults), settings(std::move(settings)), runOffLock_(std::move(runOffLock)) {}
+
+  // CheckLogIn: whether `password` is the password kept for `userName`'s account; one full
+  // digest whether or not the name or its password exists, so a missing name answers in the time
+  // of a wrong password. Failures count against the name (kMaxFailedLogins).
+  bool CheckLogIn(const std::string& userName, const std::optional<PasswordHash>& kept, std::string_view password);
+  // NewPasswordHash: the digest to keep for a new password, made away from the request lock.
+  PasswordHash NewPasswordHash(std::string_view password);
 
   // Holds: the request carries a secret of this account.
   bool Holds(const std::string& accountId, const ServerRequest& request) const;
   // HeldAccount: the account `accountId` names, when the request holds its secret and the
   // account is not black-listed.
   std::optional<ServerAccount> HeldAccount(const std::string& accountId, const ServerRequest& request);
-  // IssueSecret: a new secret of the account (the store keeps its digest only).
+  // IssueSecret: a new secret of the account (the store keeps its digest only); empty when the
+  // store could not keep it.
   std::string IssueSecret(const std::string& accountId);
   // ProvesChannel: the request carries the simulated device's proof for this external id.
   bool ProvesChannel(const std::string& externalId, const ServerRequest& request) const;
@@ -91,19 +114,32 @@ class ServerState {
   const ServerSettings settings;
 
  private:
+  void RunOffLock(const std::function<void()>& job);
+
+  OffLock runOffLock_;
   std::optional<std::uint64_t> eventsRevision_;
   std::string eventListText_;
+  struct Failures {
+    int count = 0;
+    std::chrono::steady_clock::time_point since;
+  };
+  std::mutex failuresMutex_;
+  std::unordered_map<std::string, Failures> failures_;
 };
 
 // Payload texts: JSON nested in a form field or a reply member travels as Base64 of its UTF-8.
 std::string EncodePayload(std::string_view text);
 // DecodePayload: the decoded text, or the text itself when it is not Base64.
 std::string DecodePayload(std::string_view text);
-// ParsePayloadObject: a form field's JSON object, Base64 or plain; nothing when it is neither.
+// ParsePayloadObject: a form field's JSON object, Base64 or plain; nothing when it is neither or
+// holds an integer beyond 64 bits.
 std::optional<engine::Json> ParsePayloadObject(std::string_view text);
 // Text: a member as text (strings as they are, numbers in decimal), empty when absent or null.
 std::string MemberText(const engine::Json& object, std::string_view name);
+// ParseInteger: a decimal integer; nothing for any other text or one beyond 64 bits.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
+// ParseInt32: the same, within 32 bits.
+std::optional<std::int32_t> ParseInt32(std::string_view text);
 // IsRealId: neither empty nor "-1".
 bool IsRealId(std::string_view id);
 
@@ -113,6 +149,10 @@ ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request)
 // HandleDownload: a file of one of the three download folders; 404 for anything else.
 ServerReply HandleDownload(ServerState& state, std::string_view folder, std::string_view name);
 ServerReply HandleRegionCheck(ServerState& state);
+// HandleStatistics: one kept row, its name at most kMaxStatisticNameBytes and its value at most
+// kMaxStatisticValueBytes.
+inline constexpr std::size_t kMaxStatisticNameBytes = 128;
+inline constexpr std::size_t kMaxStatisticValueBytes = 4096;
 ServerReply HandleStatistics(ServerState& state, const ServerRequest& request);
 
 // Pieces shared by the gateway and the servlets.

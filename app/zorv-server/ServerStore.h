@@ -3,7 +3,8 @@
 // The server reaches its state only through this interface, so a store can be swapped without
 // touching a request handler: SqliteServerStore keeps it in a file or in memory, and a real
 // deployment could put a shared database behind the same calls. Every call is one short
-// transaction; the server serialises calls, so a store need not be thread-safe itself. Texts are
+// transaction (a read and the write that depends on it in the same one); the server calls from
+// many threads, so a store is thread-safe itself. A write says whether it was kept. Texts are
 // kept as given (UTF-8); nothing here interprets JSON except where a comment says so.
 //
 // Example:
@@ -93,25 +94,28 @@ class ServerStore {
   virtual bool IsEmpty() = 0;
   virtual void MarkSeeded() = 0;
 
-  // Accounts. CreateAccount gives the new account's id (ignoring account.id).
-  virtual std::string CreateAccount(const ServerAccount& account) = 0;
+  // Accounts. CreateAccount gives the new account's id (ignoring account.id), or "" when the
+  // account could not be written; an empty or taken user name becomes "Guest" + id.
+  [[nodiscard]] virtual std::string CreateAccount(const ServerAccount& account) = 0;
   virtual std::optional<ServerAccount> FindAccount(const std::string& id) = 0;
   virtual std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) = 0;
   virtual std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) = 0;
   // FindAccountByNickName: the first account other than `exceptId` with this nickname.
   virtual std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName,
                                                              const std::string& exceptId) = 0;
-  virtual void UpdateAccount(const ServerAccount& account) = 0;
+  [[nodiscard]] virtual bool UpdateAccount(const ServerAccount& account) = 0;
 
   // Secrets are kept as digests; a match names the account that holds the secret.
-  virtual void AddSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
+  [[nodiscard]] virtual bool AddSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
+  // KnowsSecretHash: some account holds this secret.
+  virtual bool KnowsSecretHash(const std::string& secretHash) = 0;
   virtual bool HasSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
-  virtual void SetPasswordHash(const std::string& accountId, const PasswordHash& hash) = 0;
+  [[nodiscard]] virtual bool SetPasswordHash(const std::string& accountId, const PasswordHash& hash) = 0;
   virtual std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) = 0;
 
   // Per device: the time stamp of the account's copy that device last wrote or received.
   virtual std::optional<std::int64_t> DeviceSyncTime(const std::string& accountId, const std::string& uuid) = 0;
-  virtual void SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) = 0;
+  [[nodiscard]] virtual bool SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) = 0;
 
   // Gift codes: the content of a code, and who redeemed it.
   virtual void AddGiftCode(const std::string& code, const std::string& content) = 0;
@@ -125,14 +129,14 @@ class ServerStore {
   virtual std::vector<ServerEvent> Events() = 0;
   virtual std::optional<ServerEvent> FindEvent(int eventId) = 0;
   virtual std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) = 0;
-  // SaveEventResult: inserts or replaces the (event, user) result; gives its id.
+  // SaveEventResult: inserts or replaces the (event, user) result; gives its id, 0 when not written.
   virtual int SaveEventResult(const ServerEventResult& result) = 0;
   // EventRanking: the best `limit` results of an event, best first (ties: earlier first).
   virtual std::vector<ServerEventResult> EventRanking(int eventId, int limit) = 0;
   virtual std::vector<ServerEventResult> JoinedResults(const std::string& userId) = 0;
 
   // Home ranking of one week (weekKey: the week's first millisecond on the server clock).
-  virtual void SaveHomeScore(std::int64_t weekKey, const HomeScore& score) = 0;
+  [[nodiscard]] virtual bool SaveHomeScore(std::int64_t weekKey, const HomeScore& score) = 0;
   virtual std::vector<HomeScore> HomeRanking(std::int64_t weekKey, int limit) = 0;
   virtual std::optional<HomeScore> FindHomeScore(std::int64_t weekKey, const std::string& userId) = 0;
   // HomeRank: 1-based place of the user in the week, 0 when the user has no score.
@@ -141,10 +145,10 @@ class ServerStore {
   virtual void AddMail(const ServerMail& mail) = 0;
   virtual std::vector<ServerMail> Mails() = 0;
 
-  virtual void AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+  [[nodiscard]] virtual bool AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
                             const std::string& value) = 0;
   virtual int StatisticCount(const std::string& source) = 0;
-  virtual void AddFeedback(const std::string& userId, const std::string& content) = 0;
+  [[nodiscard]] virtual bool AddFeedback(const std::string& userId, const std::string& content) = 0;
 
   // Downloads: files by folder ("text", "bundle", "image") and exact name.
   virtual void PutFile(const std::string& folder, const std::string& name, const std::string& bytes) = 0;

@@ -48,16 +48,20 @@ ServerReply SelectUserId(ServerState& state, const ServerRequest& request) {
   } else {
     const std::string userName = MemberText(record, "userName");
     const std::string passWord = MemberText(record, "passWord");
-    if (IsValidCredential(userName) && IsValidCredential(passWord)) {
+    if (IsValidCredential(userName) && IsValidCredential(passWord) && userName.size() <= kMaxNameBytes &&
+        passWord.size() <= kMaxNameBytes) {
       account = state.store.FindAccountByUserName(userName);
       const std::optional<PasswordHash> kept = account ? state.store.FindPasswordHash(account->id) : std::nullopt;
-      if (!kept || !CheckPassword(passWord, *kept)) account.reset();
+      if (!state.CheckLogIn(userName, kept, passWord)) account.reset();
+      // The account may have changed while the digest was worked out.
+      if (account) account = state.store.FindAccount(account->id);
     }
   }
   if (!account || state.faults.IsBlacklisted(account->id)) return ServerReply::Json(NoSuchUser());
   engine::Json reply = engine::Json::object();
   reply["user"] = ServerState::WireUser(*account, true);
   reply["secret"] = state.IssueSecret(account->id);
+  if (reply["secret"].get_ref<const std::string&>().empty()) return ServerReply::StoreFailure();
   return ServerReply::Json(reply);
 }
 
@@ -78,11 +82,21 @@ ServerReply UpdateUserNameAndPassword(ServerState& state, const ServerRequest& r
       passWord.size() > kMaxNameBytes) {
     return ServerReply::Text("0");
   }
+  if (const std::optional<ServerAccount> owner = state.store.FindAccountByUserName(userName);
+      owner && owner->id != held->account.id) {
+    return ServerReply::Text("0");
+  }
+  const PasswordHash hash = state.NewPasswordHash(passWord);
+  // The digest was made away from the request lock: the name is looked at again, and the account
+  // read afresh, before both are written.
   const std::optional<ServerAccount> owner = state.store.FindAccountByUserName(userName);
-  if (owner && owner->id != held->account.id) return ServerReply::Text("0");
+  std::optional<ServerAccount> account = state.store.FindAccount(held->account.id);
+  if ((owner && owner->id != held->account.id) || !account) return ServerReply::Text("0");
+  held->account = std::move(*account);
   held->account.userName = userName;
-  state.store.UpdateAccount(held->account);
-  state.store.SetPasswordHash(held->account.id, HashPassword(passWord, state.settings.passwordIterations));
+  if (!state.store.UpdateAccount(held->account) || !state.store.SetPasswordHash(held->account.id, hash)) {
+    return ServerReply::StoreFailure();
+  }
   return ServerReply::Text("1");
 }
 
@@ -95,7 +109,7 @@ ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
   if (!nickName.empty() && state.store.FindAccountByNickName(nickName, held->account.id)) return ServerReply::Text("2");
   if (!nickName.empty()) held->account.nickName = nickName;
   if (!picString.empty()) held->account.picString = picString;
-  state.store.UpdateAccount(held->account);
+  if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
   return ServerReply::Text("1");
 }
 
@@ -132,10 +146,13 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
   if (!held) return ServerReply::Code("false");
   std::optional<std::string> data = SavedData(state, request, held->account.id);
   if (!data) return ServerReply::Code("false");
+  const std::string* sentTime = request.form.Find("time_ms");
+  const std::optional<std::int64_t> timeMs = sentTime ? ParseInteger(*sentTime) : state.clock.NowMs();
+  if (!timeMs) return ServerReply::Code("false");
   held->account.userData = std::move(*data);
-  held->account.dataTimeMs = ParseInteger(request.form.Get("time_ms")).value_or(state.clock.NowMs());
+  held->account.dataTimeMs = *timeMs;
   held->account.dataUuid.clear();
-  state.store.UpdateAccount(held->account);
+  if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
   return ServerReply::Text("1");
 }
 
@@ -157,8 +174,9 @@ ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
   account.userData = std::move(*data);
   account.dataTimeMs = *timeMs;
   account.dataUuid = uuid;
-  state.store.UpdateAccount(account);
-  state.store.SetDeviceSyncTime(account.id, uuid, *timeMs);
+  if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, *timeMs)) {
+    return ServerReply::StoreFailure();
+  }
   return ServerReply::Text("1");
 }
 
@@ -187,7 +205,7 @@ ServerReply GameCommand(ServerState& state, const ServerRequest& request) {
     if (!held) return Fails();
     const std::string content = request.form.Get("content");
     if (content.empty() || content.size() > kMaxFeedbackBytes) return ServerReply::Text("0");
-    state.store.AddFeedback(held->id, content);
+    if (!state.store.AddFeedback(held->id, content)) return ServerReply::StoreFailure();
     return ServerReply::Text("1");
   }
   return ServerReply::Text("unknown cmd " + cmd, 400);

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +17,10 @@ namespace zorv_server {
 // compiling the SQL each time cost more than running it.
 class SqliteServerStore::Statement {
  public:
-  Statement(SqliteServerStore& store, std::string_view sql) : db_(store.db_), statement_(store.Prepared(sql)) {}
+  // A statement holds the store's lock while it lives: the prepared statements are shared by
+  // every thread that asks the store.
+  Statement(SqliteServerStore& store, std::string_view sql)
+      : lock_(store.mutex_), db_(store.db_), statement_(store.Prepared(sql)) {}
   ~Statement() {
     if (!statement_) return;
     sqlite3_reset(statement_);
@@ -66,9 +72,48 @@ class SqliteServerStore::Statement {
   int Int(int column) const { return sqlite3_column_int(statement_, column); }
 
  private:
+  std::unique_lock<std::recursive_mutex> lock_;
   sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
   int index_ = 0;
+};
+
+// Transaction: a write transaction taken at its start (BEGIN IMMEDIATE), so that a read and the
+// write that depends on it cannot interleave with another server's on the same file; rolled back
+// unless committed. It holds the store's lock while it lives.
+class SqliteServerStore::Transaction {
+ public:
+  explicit Transaction(SqliteServerStore& store) : lock_(store.mutex_), db_(store.db_) {
+    open_ = Exec("BEGIN IMMEDIATE");
+  }
+  ~Transaction() {
+    if (open_) Exec("ROLLBACK");
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  bool IsOpen() const { return open_; }
+  // Commit: whether the transaction's writes are now in the store.
+  [[nodiscard]] bool Commit() {
+    if (!open_ || !Exec("COMMIT")) return false;
+    open_ = false;
+    return true;
+  }
+
+ private:
+  bool Exec(const char* sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+      engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
+    }
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+  }
+
+  std::unique_lock<std::recursive_mutex> lock_;
+  sqlite3* db_;
+  bool open_ = false;
 };
 
 namespace {
@@ -112,9 +157,19 @@ CREATE TABLE statistics (
 CREATE TABLE feedback (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, content TEXT NOT NULL);
 CREATE TABLE files (folder TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NULL, PRIMARY KEY (folder, name));
 )sql",
+    // Version 2: a secret is looked up without its account (a request's rate limit asks whether it holds any).
+    "CREATE INDEX secrets_by_hash ON secrets (secret_hash);",
 };
 constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
 static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);
+
+// ParseStoredInteger: a decimal integer in a text column, nothing when it is not one.
+std::optional<std::int64_t> ParseStoredInteger(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 // Account ids start high enough to look like the game server's and never collide with "-1" or "0".
 constexpr std::int64_t kFirstAccountId = 100001;
@@ -174,10 +229,11 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     return nullptr;
   }
   std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(db));
+  // Another server or game may hold the file's write lock for a moment: wait for it rather than fail.
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // A crash loses at most the last transactions, never the file; reads do not wait for writes.
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                nullptr);
-  sqlite3_busy_timeout(db, 5000);
   if (!store->Migrate(error)) return nullptr;
   return store;
 }
@@ -205,7 +261,18 @@ sqlite3_stmt* SqliteServerStore::Prepared(std::string_view sql) {
 std::uint64_t SqliteServerStore::EventsRevision() { return eventsRevision_; }
 
 bool SqliteServerStore::Migrate(std::string* error) {
-  sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", nullptr, nullptr, nullptr);
+  // One transaction from the version check to the last step: two processes opening one fresh
+  // store would otherwise both see version 0 and the second would fail creating the tables.
+  Transaction transaction(*this);
+  if (!transaction.IsOpen()) {
+    if (error) *error = std::string("cannot lock the store: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)", nullptr, nullptr,
+                   nullptr) != SQLITE_OK) {
+    if (error) *error = std::string("cannot read the schema version: ") + sqlite3_errmsg(db_);
+    return false;
+  }
   int version = 0;
   {
     Statement read(*this, "SELECT version FROM schema_version");
@@ -216,19 +283,26 @@ bool SqliteServerStore::Migrate(std::string* error) {
                         std::to_string(kSchemaVersion);
     return false;
   }
+  const int found = version;
   for (; version < kSchemaVersion; ++version) {
     char* message = nullptr;
-    const std::string script = "BEGIN;" + std::string(kMigrations[version]) + "COMMIT;";
-    if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    if (sqlite3_exec(db_, std::string(kMigrations[version]).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
       if (error) *error = "schema step to version " + std::to_string(version + 1) + " failed: " + (message ? message : "");
       sqlite3_free(message);
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       return false;
     }
-    Statement clear(*this, "DELETE FROM schema_version");
-    clear.Run();
-    Statement write(*this, "INSERT INTO schema_version (version) VALUES (?)");
-    write.Bind(version + 1).Run();
+  }
+  if (found != version) {
+    const bool written = Statement(*this, "DELETE FROM schema_version").Run() &&
+                         Statement(*this, "INSERT INTO schema_version (version) VALUES (?)").Bind(version).Run();
+    if (!written) {
+      if (error) *error = std::string("cannot write the schema version: ") + sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  if (!transaction.Commit()) {
+    if (error) *error = std::string("cannot commit the schema: ") + sqlite3_errmsg(db_);
+    return false;
   }
   return true;
 }
@@ -245,19 +319,37 @@ void SqliteServerStore::MarkSeeded() {
 }
 
 std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
+  // The counter's read, its step and the new row are one transaction: two servers on one store
+  // must never hand out one id twice, and an id is given only for a row that was written.
+  Transaction transaction(*this);
+  if (!transaction.IsOpen()) return {};
   std::int64_t next = kFirstAccountId;
   {
     Statement last(*this, "SELECT value FROM meta WHERE name = 'next_account_id'");
-    if (last.Row()) next = std::stoll(last.Text(0));
+    if (last.Row()) {
+      const std::optional<std::int64_t> kept = ParseStoredInteger(last.Text(0));
+      if (!kept || *kept < kFirstAccountId) {
+        engine::Log::Error("zorv-server store: the account counter reads [" + last.Text(0) + "]; no account made");
+        return {};
+      }
+      next = *kept;
+    }
   }
   const std::string id = std::to_string(next);
-  Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
-      .Bind(std::to_string(next + 1))
-      .Run();
+  std::string userName = account.userName;
+  if (userName.empty() || Statement(*this, "SELECT 1 FROM accounts WHERE user_name = ?").Bind(userName).Row()) {
+    userName = "Guest" + id;
+  }
+  if (!Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
+           .Bind(std::to_string(next + 1))
+           .Run()) {
+    return {};
+  }
   Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  insert.Bind(id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
-  insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid).Run();
-  return id;
+  insert.Bind(id).Bind(userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
+  insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
+  if (!insert.Run()) return {};
+  return transaction.Commit() ? id : std::string();
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
@@ -286,17 +378,21 @@ std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std:
   return AccountFrom(find);
 }
 
-void SqliteServerStore::UpdateAccount(const ServerAccount& account) {
+bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
   Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
                    "user_data = ?, data_time_ms = ?, data_uuid = ? WHERE id = ?");
   update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   update.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
-  update.Bind(account.id).Run();
+  return update.Bind(account.id).Run();
 }
 
-void SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
-  Statement(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
+bool SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
+  return Statement(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
+}
+
+bool SqliteServerStore::KnowsSecretHash(const std::string& secretHash) {
+  return Statement(*this, "SELECT 1 FROM secrets WHERE secret_hash = ? LIMIT 1").Bind(secretHash).Row();
 }
 
 bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
@@ -304,8 +400,8 @@ bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::s
   return find.Bind(accountId).Bind(secretHash).Row();
 }
 
-void SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
-  Statement(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
+bool SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
+  return Statement(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
       .Bind(accountId)
       .Bind(hash.saltHex)
       .Bind(hash.hashHex)
@@ -325,8 +421,8 @@ std::optional<std::int64_t> SqliteServerStore::DeviceSyncTime(const std::string&
   return find.Int64(0);
 }
 
-void SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) {
-  Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
+bool SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) {
+  return Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
       .Bind(accountId)
       .Bind(uuid)
       .Bind(timeMs)
@@ -350,7 +446,7 @@ bool SqliteServerStore::Redeem(const std::string& accountId, const std::string& 
 }
 
 void SqliteServerStore::PutEvent(const ServerEvent& event) {
-  ++eventsRevision_;
+  eventsRevision_.fetch_add(1);
   Statement(*this, "INSERT OR REPLACE INTO events (id, json, start_time, end_time) VALUES (?, ?, ?, ?)")
       .Bind(event.id)
       .Bind(event.json)
@@ -409,14 +505,14 @@ std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::strin
   return joined;
 }
 
-void SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& score) {
+bool SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& score) {
   Statement save(*this,
                  "INSERT INTO home_scores (week_key, user_id, nick_name, pic_string, highest_score, exts, seq) "
                  "VALUES (?, ?, ?, ?, ?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM home_scores)) "
                  "ON CONFLICT (week_key, user_id) DO UPDATE SET nick_name = excluded.nick_name, "
                  "pic_string = excluded.pic_string, highest_score = excluded.highest_score, exts = excluded.exts");
   save.Bind(weekKey).Bind(score.userId).Bind(score.nickName).Bind(score.picString).Bind(score.highestScore);
-  save.Bind(score.exts).Run();
+  return save.Bind(score.exts).Run();
 }
 
 std::vector<HomeScore> SqliteServerStore::HomeRanking(std::int64_t weekKey, int limit) {
@@ -475,9 +571,9 @@ std::vector<ServerMail> SqliteServerStore::Mails() {
   return mails;
 }
 
-void SqliteServerStore::AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+bool SqliteServerStore::AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
                                      const std::string& value) {
-  Statement(*this, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
+  return Statement(*this, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
       .Bind(source)
       .Bind(userId)
       .Bind(name)
@@ -490,8 +586,8 @@ int SqliteServerStore::StatisticCount(const std::string& source) {
   return count.Bind(source).Row() ? count.Int(0) : 0;
 }
 
-void SqliteServerStore::AddFeedback(const std::string& userId, const std::string& content) {
-  Statement(*this, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
+bool SqliteServerStore::AddFeedback(const std::string& userId, const std::string& content) {
+  return Statement(*this, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
 }
 
 void SqliteServerStore::PutFile(const std::string& folder, const std::string& name, const std::string& bytes) {

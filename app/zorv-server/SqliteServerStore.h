@@ -10,8 +10,10 @@
 //   if (!store) Fail(error);
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@ namespace zorv_server {
 
 class SqliteServerStore final : public ServerStore {
  public:
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
+  // kBusyTimeoutMs: how long a call waits for another connection's write lock before it fails.
+  static constexpr int kBusyTimeoutMs = 10000;
 
   // Open: the store at `path` (":memory:" keeps it in memory), or nothing with `error` set.
   static std::unique_ptr<SqliteServerStore> Open(const std::filesystem::path& path, std::string* error = nullptr);
@@ -41,13 +45,14 @@ class SqliteServerStore final : public ServerStore {
   std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) override;
   std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) override;
   std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName, const std::string& exceptId) override;
-  void UpdateAccount(const ServerAccount& account) override;
-  void AddSecretHash(const std::string& accountId, const std::string& secretHash) override;
+  bool UpdateAccount(const ServerAccount& account) override;
+  bool AddSecretHash(const std::string& accountId, const std::string& secretHash) override;
+  bool KnowsSecretHash(const std::string& secretHash) override;
   bool HasSecretHash(const std::string& accountId, const std::string& secretHash) override;
-  void SetPasswordHash(const std::string& accountId, const PasswordHash& hash) override;
+  bool SetPasswordHash(const std::string& accountId, const PasswordHash& hash) override;
   std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) override;
   std::optional<std::int64_t> DeviceSyncTime(const std::string& accountId, const std::string& uuid) override;
-  void SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) override;
+  bool SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) override;
   void AddGiftCode(const std::string& code, const std::string& content) override;
   std::optional<std::string> FindGiftCode(const std::string& code) override;
   bool Redeem(const std::string& accountId, const std::string& code) override;
@@ -59,28 +64,32 @@ class SqliteServerStore final : public ServerStore {
   int SaveEventResult(const ServerEventResult& result) override;
   std::vector<ServerEventResult> EventRanking(int eventId, int limit) override;
   std::vector<ServerEventResult> JoinedResults(const std::string& userId) override;
-  void SaveHomeScore(std::int64_t weekKey, const HomeScore& score) override;
+  bool SaveHomeScore(std::int64_t weekKey, const HomeScore& score) override;
   std::vector<HomeScore> HomeRanking(std::int64_t weekKey, int limit) override;
   std::optional<HomeScore> FindHomeScore(std::int64_t weekKey, const std::string& userId) override;
   int HomeRank(std::int64_t weekKey, const std::string& userId) override;
   void AddMail(const ServerMail& mail) override;
   std::vector<ServerMail> Mails() override;
-  void AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
+  bool AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
                     const std::string& value) override;
   int StatisticCount(const std::string& source) override;
-  void AddFeedback(const std::string& userId, const std::string& content) override;
+  bool AddFeedback(const std::string& userId, const std::string& content) override;
   void PutFile(const std::string& folder, const std::string& name, const std::string& bytes) override;
   std::optional<std::string> FindFile(const std::string& folder, const std::string& name) override;
 
  private:
   class Statement;
+  class Transaction;
   explicit SqliteServerStore(sqlite3* db);
   bool Migrate(std::string* error);
   sqlite3_stmt* Prepared(std::string_view sql);
 
   sqlite3* db_ = nullptr;
+  // mutex_: held by each statement and transaction while it lives; the server calls the store
+  // from many threads.
+  std::recursive_mutex mutex_;
   std::unordered_map<std::string, sqlite3_stmt*> prepared_;
-  std::uint64_t eventsRevision_ = 0;
+  std::atomic<std::uint64_t> eventsRevision_ = 0;
 };
 
 }  // namespace zorv_server

@@ -5,7 +5,8 @@
 //
 // It prints its ports on one line ("zorv-server: http 127.0.0.1:<port>, sntp 127.0.0.1:<port>")
 // and answers until SIGTERM or SIGINT, then stops cleanly (exit code 0). A store, seed folder or
-// faults file that cannot serve is a bad set-up: a clear line and exit code 2.
+// faults file that cannot serve is a bad set-up: a clear line and exit code 2. External ids are
+// proved by the key of the setting ZORV_CHANNEL_KEY; without it none is taken.
 #include <signal.h>
 
 #include <cstdio>

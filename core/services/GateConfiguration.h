@@ -1,5 +1,5 @@
 // GateConfiguration: the remote configuration the login reply delivers, as the services of core/
-// read it. The game's is the gateway (GameGate, server/net/).
+// and the run read it. The game's is the gateway (GameGate, server/net/).
 //
 // Example:
 //   GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
@@ -17,4 +17,10 @@ class GateConfiguration {
   // ConfiguredDate: the configuration's date-time under `key`; none when the configuration
   // lacks the key; the smallest date-time when its value is no date.
   virtual std::optional<engine::DateTime> ConfiguredDate(std::string_view key) = 0;
+  // isSpecialEventTime: the special event runs, whose currency replaces kill coins and whose
+  // checkpoint buffs come back at each save point.
+  virtual bool isSpecialEventTime() const = 0;
+  // _OpenLvjing: the run's colour filter is on (the player's stored switch, else the device's
+  // default).
+  virtual bool _OpenLvjing() const = 0;
 };

@@ -103,6 +103,9 @@ class RoleService {
   virtual void BuyCharacter(std::string_view characterId) = 0;
   virtual void SetDefaultCharacter(std::string_view characterId) = 0;
   virtual RoleDetailData* GetDefaultCharacter() = 0;
+  // DefaultCharacterHasInfinitePower: the current character's unlimited stamina holds now, on the
+  // unbiased clock (false without a current character).
+  virtual bool DefaultCharacterHasInfinitePower() = 0;
   // SetCharacterExp: -1 when no level-up is due, else the experience left for the next level.
   virtual int SetCharacterExp(std::string_view characterId, int exp, bool reduceLeft) = 0;
   virtual void CharacterUpGrade(std::string_view characterId) = 0;

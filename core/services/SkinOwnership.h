@@ -1,6 +1,7 @@
-// SkinOwnership: whether the player has obtained a skin, for the core services that must ask
-// (the statistics store). The skin table lives with the outfits; the composition root installs
-// its answer. Until then nothing is installed and callers treat every skin as unknown.
+// SkinOwnership: the skin table as the folders below the outfits ask it: whether the player has
+// obtained a skin (the statistics store) and a skin's textures (the model builders). The skin
+// table lives with the outfits; the composition root installs its answer. Until then nothing is
+// installed and callers treat every skin as unknown.
 //
 // Example:
 //   if (SkinOwnership* skins = SkinOwnership::Installed()) owned = skins->SkinIsGet("k002").value_or(false);
@@ -8,13 +9,25 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+
+// SkinTextures: a skin row's body, eyebrow and mouth textures.
+struct SkinTextures {
+  std::string textrueID;
+  std::string EyesTextrueID;
+  std::string MouthTextrueID;
+};
 
 class SkinOwnership {
  public:
   virtual ~SkinOwnership() = default;
   // SkinIsGet: none when the skin table lacks the id.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId) = 0;
+  // Skin: that skin's textures; DefaultSkin: the current character's worn skin ("" asks the
+  // table's default). None when the table lacks the skin.
+  virtual std::optional<SkinTextures> Skin(std::string_view skinId) = 0;
+  virtual std::optional<SkinTextures> DefaultSkin() = 0;
 
   static SkinOwnership* Installed() { return Slot().get(); }
   // Install: null removes the answer. Returns what was installed before.

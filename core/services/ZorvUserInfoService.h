@@ -60,6 +60,9 @@ class ZorvUserInfoService {
   virtual void SetisNotUpScroee(bool _isShow) = 0;
   virtual int GetYuRenCoinCount() = 0;
   virtual void AddYuRenCoinCount(int delta, bool isPlayAudio) = 0;
+  // AddNurseChestCount: the nurse chests the player holds; a gain also advances the nurse measures.
+  virtual void AddNurseChestCount(int count) = 0;
+  virtual int GetNurseChestCount() = 0;
   virtual void SetCanGetYuRenChestTimes(int num) = 0;
   virtual int GetCanGetYuRenChestTimes() = 0;
   virtual int GetHuanHuaCardCount() = 0;

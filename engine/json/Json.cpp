@@ -19,7 +19,7 @@ class Builder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  explicit Builder(Json& root) : root_(root) {}
+  Builder(Json& root, JsonIntegers integers) : root_(root), integers_(integers) {}
 
   bool null() { return Put(Json(nullptr)); }
   bool boolean(bool value) { return Put(Json(value)); }
@@ -53,6 +53,10 @@ class Builder {
 
  private:
   bool OutOfRange(const std::string& raw) {
+    if (integers_ == JsonIntegers::RefuseOutOfRange) {
+      error_ = "JSON integer out of range: " + raw.substr(0, 64);
+      return false;
+    }
     Log::Warning("JSON integer out of range, read as 0: " + raw);
     return Put(Json(0));
   }
@@ -90,6 +94,7 @@ class Builder {
   }
 
   Json& root_;
+  JsonIntegers integers_;
   std::vector<Json*> open_;
   std::string key_;
   std::string error_;
@@ -119,9 +124,9 @@ JsonKind JsonKindOf(const Json& value) {
   }
 }
 
-JsonParseResult ParseJson(std::string_view text) {
+JsonParseResult ParseJson(std::string_view text, JsonIntegers integers) {
   JsonParseResult result;
-  Builder builder(result.value);
+  Builder builder(result.value, integers);
   bool ok = false;
   try {
     ok = Json::sax_parse(text.data(), text.data() + text.size(), &builder);
@@ -138,8 +143,8 @@ JsonParseResult ParseJson(std::string_view text) {
   return result;
 }
 
-JsonParseResult ParseJsonObject(std::string_view text) {
-  JsonParseResult result = ParseJson(text);
+JsonParseResult ParseJsonObject(std::string_view text, JsonIntegers integers) {
+  JsonParseResult result = ParseJson(text, integers);
   if (result && !result.value.is_object()) {
     result.value = Json();
     result.error = "JSON top level is not an object";

@@ -40,11 +40,15 @@ struct [[nodiscard]] JsonParseResult {
   explicit operator bool() const { return ok(); }
 };
 
+// JsonIntegers: what an integer beyond 64 bits becomes: 0 with a warning line (the game's own
+// files), or a refused text (input from outside, where 0 would be taken as a real value).
+enum class JsonIntegers { ReadOutOfRangeAsZero, RefuseOutOfRange };
+
 // ParseJson: any JSON text (a leading byte-order mark is allowed). Nesting deeper than
 // `kMaxJsonDepth` is refused. A repeated member name keeps its first place and its last value.
-JsonParseResult ParseJson(std::string_view text);
+JsonParseResult ParseJson(std::string_view text, JsonIntegers integers = JsonIntegers::ReadOutOfRangeAsZero);
 // ParseJsonObject: as ParseJson, and the top level must be an object.
-JsonParseResult ParseJsonObject(std::string_view text);
+JsonParseResult ParseJsonObject(std::string_view text, JsonIntegers integers = JsonIntegers::ReadOutOfRangeAsZero);
 inline constexpr int kMaxJsonDepth = 512;
 
 // WriteJsonAscii: compact text (no blanks or line breaks), ASCII only. Ill-formed UTF-8 inside

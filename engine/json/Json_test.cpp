@@ -46,6 +46,13 @@ TEST(JsonReader, KeepsNumberKindsApart) {
   EXPECT_EQ(JsonInt32(parsed.value, "huge"), 0);
   EXPECT_EQ(JsonInt32(parsed.value, "big"), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+  // Input from outside asks for them to be refused, since 0 would pass for a real value.
+  for (const char* text : {R"({"a":[1,{"huge":123456789012345678901234}]})", R"({"big":18446744073709551615})"}) {
+    const JsonParseResult strict = ParseJsonObject(text, JsonIntegers::RefuseOutOfRange);
+    EXPECT_FALSE(strict) << text;
+    EXPECT_NE(strict.error.find("out of range"), std::string::npos) << strict.error;
+  }
+  EXPECT_TRUE(ParseJsonObject(R"({"max64":9223372036854775807,"d":1e300})", JsonIntegers::RefuseOutOfRange));
   EXPECT_EQ(JsonInt64(parsed.value, "max64"), INT64_MAX);
   // A double read back keeps its decimal point, so it is a double again after a round trip.
   EXPECT_EQ(WriteJsonAscii(*JsonMember(parsed.value, "d")), "1.0");

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -47,6 +48,18 @@ const char* NonEmptyEnv(const char* name) {
   return value && *value ? value : nullptr;
 }
 
+// The process's scratch folder and the process that made it.
+struct TemporaryFolder {
+  pid_t owner = 0;
+  std::string path;
+};
+
+// TheTemporaryFolder: never freed, since the exit handler reads it after static destructors ran.
+TemporaryFolder& TheTemporaryFolder() {
+  static auto* folder = new TemporaryFolder;
+  return *folder;
+}
+
 std::string ExecutableDirectory() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -62,8 +75,10 @@ std::string Application::defaultPersistentDataPath() {
     return WithoutTrailingSlash(xdg) + "/zorv";
   }
   if (const char* home = NonEmptyEnv("HOME")) return WithoutTrailingSlash(home) + "/.local/share/zorv";
-  // No home at all (a bare service account): better a per-user scratch place than nothing.
-  return temporaryCachePath() + "/data";
+  // No home at all (a bare service account): better a per-user place in the temporary folder
+  // than nothing. Per user, not per process: the next run must find the save again.
+  std::error_code ec;
+  return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid())) / "data").string();
 }
 
 std::string Application::chosenPersistentDataPath() {
@@ -105,8 +120,27 @@ const std::string& Application::dataPath() {
 void Application::SetDataPath(std::string path) { TheState().dataPath = WithoutTrailingSlash(std::move(path)); }
 
 std::string Application::temporaryCachePath() {
+  TemporaryFolder& folder = TheTemporaryFolder();
+  if (folder.owner == ::getpid()) return folder.path;
+  // Made once per process (a forked child makes its own) under a name no other process holds,
+  // and removed when the process ends: game processes side by side (tests, a second run) never
+  // see or remove each other's.
   std::error_code ec;
-  return (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()))).string();
+  std::string path =
+      (std::filesystem::temp_directory_path(ec) / ("zorv-" + std::to_string(::getuid()) + "-XXXXXX")).string();
+  if (::mkdtemp(path.data()) == nullptr) {
+    Log::Error("Temporary folder [" + path + "] cannot be made: " + std::generic_category().message(errno));
+  }
+  const bool first = folder.owner == 0;
+  folder = TemporaryFolder{::getpid(), std::move(path)};
+  if (first) {
+    std::atexit([] {
+      const TemporaryFolder& made = TheTemporaryFolder();
+      std::error_code ignored;
+      if (made.owner == ::getpid()) std::filesystem::remove_all(made.path, ignored);
+    });
+  }
+  return folder.path;
 }
 
 void Application::AddCommandLineOption(CLI::App& app) {

@@ -42,7 +42,10 @@ class Application {
   // dataPath: the read-only application data (the directory of the running program by default).
   static const std::string& dataPath();
   static void SetDataPath(std::string path);
-  // temporaryCachePath: scratch space that may vanish between runs.
+  // temporaryCachePath: this process's scratch folder, made fresh under a unique name in the
+  // system's temporary folder on first use (a forked child gets its own) and removed with
+  // everything in it when the process exits. A crashed process leaves its folder behind; no
+  // other process touches it.
   static std::string temporaryCachePath();
 
   // AddCommandLineOption: registers "--data-dir PATH" on the app's command line; the folder

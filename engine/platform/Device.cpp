@@ -12,9 +12,11 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "engine/prefs/Prefs.h"
 
@@ -28,6 +30,7 @@ struct State {
   std::optional<DeviceFacts> facts;
   std::string identifier;
   int identifierGeneration = -1;
+  std::vector<std::string> others;  // a second copy that differs from the identifier
 };
 
 State& TheState() {
@@ -102,31 +105,93 @@ const DeviceFacts& Device::facts() {
 
 void Device::SetFacts(DeviceFacts facts) { TheState().facts = std::move(facts); }
 
+namespace {
+
+std::filesystem::path InData(std::string_view name, bool chosen) {
+  return std::filesystem::path(chosen ? Application::chosenPersistentDataPath() : Application::persistentDataPath()) / name;
+}
+
+// SecondCopy: the identifier kept in "device.id", when it has the identifier's shape.
+std::optional<std::string> SecondCopy(bool chosen) {
+  std::optional<std::string> id = Files::ReadAllText(InData(Device::kCopyFileName, chosen));
+  if (id) *id = Trimmed(std::move(*id));
+  if (id && !IsIdentifier(*id)) id.reset();
+  return id;
+}
+
+void KeepSecondCopy(const std::string& id) {
+  std::string error;
+  if (!Files::WriteAtomically(InData(Device::kCopyFileName, false), id + "\n", &error)) {
+    Log::Error("Device identifier: its copy [" + InData(Device::kCopyFileName, false).string() + "] cannot be saved: " + error);
+  }
+}
+
+}  // namespace
+
 const std::string& Device::uniqueIdentifier() {
   State& state = TheState();
   if (state.identifierGeneration == Application::persistentDataGeneration() && !state.identifier.empty()) {
     return state.identifier;
   }
-  Prefs store(std::filesystem::path(Application::persistentDataPath()) / kFileName);
+  Prefs store(InData(kFileName, false));
   std::string id = store.GetString(kIdentifierKey);
+  const std::optional<std::string> copy = SecondCopy(false);
+  state.others.clear();
   if (!IsIdentifier(id)) {
     if (store.HasKey(kIdentifierKey)) {
-      Log::Warning("Device identifier [" + id + "] in [" + store.filePath().string() + "] is malformed; a new one is made");
+      Log::Warning("Device identifier [" + id + "] in [" + store.filePath().string() + "] is malformed; " +
+                   (copy ? "its copy in [" + InData(kCopyFileName, false).string() + "] is taken" : "a new one is made"));
+    } else if (copy) {
+      Log::Warning("Device identifier: [" + store.filePath().string() + "] holds none; its copy in [" +
+                   InData(kCopyFileName, false).string() + "] is taken");
     }
-    id = NewIdentifier();
+    id = copy.value_or(NewIdentifier());
     store.SetString(kIdentifierKey, id);
     (void)store.Save();  // logged on failure; the identifier still holds for this run
+  }
+  if (!copy) {
+    KeepSecondCopy(id);
+  } else if (*copy != id) {
+    // One of the two was changed and nothing here tells which: the enciphered save decides
+    // (PlayerPrefs tries both and keeps the one that opens it).
+    state.others.push_back(*copy);
   }
   state.identifier = std::move(id);
   state.identifierGeneration = Application::persistentDataGeneration();
   return state.identifier;
 }
 
+std::vector<std::string> Device::knownIdentifiers() {
+  std::vector<std::string> known{uniqueIdentifier()};
+  for (const std::string& other : TheState().others) known.push_back(other);
+  return known;
+}
+
+void Device::KeepIdentifier(const std::string& id) {
+  if (!IsIdentifier(id)) return;
+  State& state = TheState();
+  (void)uniqueIdentifier();
+  Prefs store(InData(kFileName, false));
+  store.SetString(kIdentifierKey, id);
+  (void)store.Save();
+  KeepSecondCopy(id);
+  state.identifier = id;
+  state.others.clear();
+}
+
 std::optional<std::string> Device::keptUniqueIdentifier() {
-  const std::filesystem::path file = std::filesystem::path(Application::chosenPersistentDataPath()) / kFileName;
-  if (!Files::Exists(file)) return std::nullopt;
+  const std::filesystem::path file = InData(kFileName, true);
+  std::optional<std::string> id;
+  if (Files::Exists(file) || CheckedFile::Exists(file)) id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
+  if (id && !IsIdentifier(*id)) id.reset();
+  return id ? id : SecondCopy(true);
+}
+
+std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / kFileName;
+  if (!Files::Exists(file) && !CheckedFile::Exists(file)) return std::nullopt;
   std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
-  if (!IsIdentifier(*id)) id.reset();
+  if (id && !IsIdentifier(*id)) id.reset();
   return id;
 }
 

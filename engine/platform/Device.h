@@ -4,8 +4,11 @@
 // The facts are read from the machine on first use (/proc, /sys) and can be replaced as a
 // whole, so tests and runs can pose as another device. The identifier is made once per
 // installation and kept in its own small store ("device.prefs" in the persistent data
-// directory), apart from the settings store: wiping the settings must not change who the
-// device is, since the game derives its save-file key from it. Main thread only.
+// directory, with a second copy in "device.id"), apart from the settings store: wiping the
+// settings must not change who the device is, since the game derives its save-file key from it.
+// When one copy is lost or malformed the other is taken and the lost one made again; when both
+// read but differ, both are known (knownIdentifiers) and the enciphered save decides which one
+// is kept (KeepIdentifier). Main thread only.
 //
 // Example:
 //   const std::string id = engine::Device::uniqueIdentifier();       // 32 hex digits, stable
@@ -14,9 +17,11 @@
 //   engine::DeviceFacts phone = facts; phone.model = "iPhone10,3"; engine::Device::SetFacts(phone);
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +38,7 @@ struct DeviceFacts {
 class Device {
  public:
   static constexpr std::string_view kFileName = "device.prefs";
+  static constexpr std::string_view kCopyFileName = "device.id";
 
   // uniqueIdentifier: 32 lower-case hex digits, made from random bits on the first call of an
   // installation and stored at once. A stored value of another shape is logged and replaced.
@@ -40,6 +46,13 @@ class Device {
   // keptUniqueIdentifier: the identifier this installation already keeps, read without making
   // one, a folder or a file (for tools that only look); nullopt when there is none yet.
   static std::optional<std::string> keptUniqueIdentifier();
+  // knownIdentifiers: uniqueIdentifier first, then a second copy that differs from it.
+  static std::vector<std::string> knownIdentifiers();
+  // KeepIdentifier: `id` (of the identifier's shape) becomes the identifier, in both copies.
+  static void KeepIdentifier(const std::string& id);
+  // keptUniqueIdentifierIn: the same, kept in the data directory `folder` (a tool looking at a
+  // file of another installation); nullopt when the folder keeps none or a malformed one.
+  static std::optional<std::string> keptUniqueIdentifierIn(const std::filesystem::path& folder);
 
   static const DeviceFacts& facts();
   static void SetFacts(DeviceFacts facts);

@@ -126,17 +126,21 @@ bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view 
   if (path.has_parent_path() && !CreateDirectory(path.parent_path(), error)) return false;
   std::filesystem::path temporary = path;
   temporary += ".tmp";
-  if (!WriteWhole(temporary, content.data(), content.size(), true, error)) {
+  if (!WriteSynced(temporary, content, error) || !RenameSynced(temporary, path, error)) {
     ::unlink(temporary.c_str());
     return false;
   }
-  if (!Step(WriteStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    FailErrno(error);
-    ::unlink(temporary.c_str());
-    return false;
-  }
+  return true;
+}
+
+bool Files::WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
+  return WriteWhole(path, content.data(), content.size(), true, error);
+}
+
+bool Files::RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+  if (!Step(WriteStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) return FailErrno(error);
   // The rename itself only survives a power cut once the directory entry is on the disk.
-  const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+  const std::filesystem::path directory = to.has_parent_path() ? to.parent_path() : ".";
   // A failure here is not reported: the new content is already in place for every reader.
   if (!Step(WriteStep::DirectorySync)) return true;
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -43,6 +43,14 @@ class Files {
   // missing parent directories.
   [[nodiscard]] static bool WriteAtomically(const std::filesystem::path& path, std::string_view content,
                                             std::string* error = nullptr);
+  // WriteSynced / RenameSynced: the two halves of WriteAtomically, for a writer that puts other
+  // files in place between them (engine/platform/CheckedFile). WriteSynced creates or replaces
+  // the file and flushes it to the disk; RenameSynced renames `from` over `to` and flushes the
+  // directory entry. Neither creates directories or removes a file it failed on.
+  [[nodiscard]] static bool WriteSynced(const std::filesystem::path& path, std::string_view content,
+                                        std::string* error = nullptr);
+  [[nodiscard]] static bool RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to,
+                                         std::string* error = nullptr);
 
   // Exists: a regular file (not a directory) at the path; any error gives false.
   static bool Exists(const std::filesystem::path& path);

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -117,6 +119,44 @@ TEST_F(PlatformTest, SettingThenFlagOverrideTheDataDirectoryWhichIsCreated) {
   EXPECT_TRUE(Files::DirectoryExists(fromFlag));
 }
 
+// Two processes side by side each get a scratch folder of their own, and each takes only its own
+// away when it exits: neither removes what the other (or this one) is working in.
+TEST_F(PlatformTest, TemporaryFolderIsEachProcesssOwnAndGoesWithIt) {
+  const std::string mine = Application::temporaryCachePath();
+  EXPECT_EQ(Application::temporaryCachePath(), mine);
+  ASSERT_TRUE(Files::DirectoryExists(mine));
+  ASSERT_TRUE(Files::WriteAllText(mine + "/kept", "mine"));
+  auto childFolder = [] {
+    int ends[2];
+    if (::pipe(ends) != 0) return std::string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ends[0]);
+      const std::string folder = Application::temporaryCachePath();
+      (void)Files::WriteAllText(folder + "/work", "child");
+      (void)!::write(ends[1], folder.data(), folder.size());
+      ::close(ends[1]);
+      std::exit(0);  // the exit handlers run, as at a program's end
+    }
+    ::close(ends[1]);
+    std::string folder;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) folder.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return folder;
+  };
+  const std::string first = childFolder();
+  const std::string second = childFolder();
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, mine);
+  EXPECT_FALSE(Files::DirectoryExists(first)) << "an exited process left its folder";
+  EXPECT_FALSE(Files::DirectoryExists(second)) << "an exited process left its folder";
+  EXPECT_EQ(Files::ReadAllText(mine + "/kept"), "mine");
+}
+
 TEST_F(PlatformTest, ScreenKeepsPhoneDefaultsAndRefusesNonsense) {
   EXPECT_EQ(Screen::width(), 1080);
   EXPECT_EQ(Screen::height(), 1920);
@@ -147,10 +187,21 @@ TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   ASSERT_TRUE(stored.Save());
   Device::Reset();
   LogCapture capture(true);
-  const std::string replaced = Device::uniqueIdentifier();
+  EXPECT_EQ(Device::uniqueIdentifier(), id) << "its second copy is taken";
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not-an-id"));
+  Device::Reset();
+  EXPECT_EQ(Prefs(dir_.Path() / Device::kFileName).GetString("deviceUniqueIdentifier"), id) << "and made again";
+
+  // Only with both copies lost is the device a new one.
+  ASSERT_TRUE(Files::Delete(dir_.Path() / Device::kCopyFileName));
+  stored.SetString("deviceUniqueIdentifier", "not-an-id");
+  ASSERT_TRUE(stored.Save());
+  Device::Reset();
+  const std::string replaced = Device::uniqueIdentifier();
   EXPECT_NE(replaced, id);
   EXPECT_EQ(replaced.size(), 32u);
+  Device::Reset();
+  EXPECT_EQ(Device::knownIdentifiers(), std::vector<std::string>{replaced});
 
   testing::TempFolder other;
   Application::SetPersistentDataPath(other.Path().string());

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -82,18 +83,10 @@ Prefs& Prefs::Shared() {
   return *shared;
 }
 
-void Prefs::Load() {
-  values_.clear();
-  changed_ = false;
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // a first start
-  std::string error;
-  const std::optional<std::string> content = Files::ReadAllText(file_, &error);
-  if (!content) {
-    Log::Error("Settings store [" + file_.string() + "] cannot be read: " + error);
-    return;
-  }
-  std::string_view rest = *content;
+namespace {
+
+// ParseLines: the entries of a file's text into `values`; the number of lines that do not read.
+int ParseLines(std::string_view rest, std::map<std::string, Prefs::Value, std::less<>>& values) {
   int badLines = 0;
   bool headerSeen = false;
   while (!rest.empty()) {
@@ -118,7 +111,7 @@ void Prefs::Load() {
     }
     const std::optional<std::string> key = Unescape(line.substr(2, tab2 - 2));
     const std::string_view valueText = line.substr(tab2 + 1);
-    std::optional<Value> value;
+    std::optional<Prefs::Value> value;
     switch (line[0]) {
       case 'i': if (auto v = ParseNumber<int>(valueText)) value = *v; break;
       case 'f': if (auto v = ParseNumber<float>(valueText)) value = *v; break;
@@ -129,23 +122,49 @@ void Prefs::Load() {
       ++badLines;
       continue;
     }
-    values_.insert_or_assign(*key, std::move(*value));
+    values.insert_or_assign(*key, std::move(*value));
   }
   if (!headerSeen) ++badLines;
-  if (badLines == 0) return;
+  return badLines;
+}
 
-  const std::string damage = "Settings store [" + file_.string() + "] is damaged (" + std::to_string(badLines) +
-                             " unreadable lines); kept " + std::to_string(values_.size()) + " entries";
-  if (onDamage_ == OnDamage::LeaveInPlace) {
-    Log::Error(damage);
-    return;
+}  // namespace
+
+void Prefs::Load() {
+  values_.clear();
+  changed_ = false;
+  // The file, then its previous generation: the first that is whole is the store. One that is
+  // damaged is set aside; when none is whole, the entries of the first that still read cleanly
+  // are kept.
+  std::string damage;
+  std::optional<std::map<std::string, Value, std::less<>>> fallback;
+  bool whole = false;
+  for (const CheckedFile::Generation& generation : CheckedFile::Read(file_)) {
+    std::string why = generation.problem;
+    std::map<std::string, Value, std::less<>> read;
+    const int badLines = generation.content.empty() ? 0 : ParseLines(generation.content, read);
+    if (generation.verdict != CheckedFile::Verdict::Damaged && badLines == 0) {
+      values_ = std::move(read);
+      whole = true;
+      if (!damage.empty()) damage += "; read the previous generation [" + generation.path.string() + "]";
+      break;
+    }
+    if (why.empty()) why = std::to_string(badLines) + " unreadable lines";
+    if (!fallback && !generation.content.empty()) fallback = std::move(read);
+    damage += (damage.empty() ? "" : "; ") + std::string("Settings store [") + generation.path.string() +
+              "] is damaged (" + why + ")";
+    if (onDamage_ == OnDamage::SetAside) {
+      std::string error;
+      const std::optional<std::filesystem::path> aside = Files::MoveAside(generation.path, ".damaged", &error);
+      damage += aside ? " and set the file aside as [" + aside->string() + "]" : " and could not set the file aside: " + error;
+    }
   }
-  error.clear();
-  const std::optional<std::filesystem::path> aside = Files::MoveAside(file_, ".damaged", &error);
-  Log::Error(damage + " and " +
-             (aside ? "set the file aside as [" + aside->string() + "]" : "could not set the file aside: " + error));
+  if (damage.empty()) return;
+  if (!whole && fallback) values_ = std::move(*fallback);
+  if (!whole) damage += "; kept " + std::to_string(values_.size()) + " entries";
+  Log::Error(damage);
   // The clean store replaces the damaged file at the next save, shutdown included.
-  changed_ = true;
+  if (onDamage_ == OnDamage::SetAside) changed_ = true;
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
@@ -216,7 +235,7 @@ bool Prefs::Save() {
     content += '\n';
   }
   std::string error;
-  if (!Files::WriteAtomically(file_, content, &error)) {
+  if (!CheckedFile::Write(file_, content, &error)) {
     Log::Error("Settings store [" + file_.string() + "] cannot be saved: " + error);
     return false;
   }

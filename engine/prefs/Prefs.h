@@ -2,10 +2,13 @@
 //
 // It is not the game's save store: it holds device-local choices (language, swipe distance,
 // game mode, developer switches) that survive a log-out and a save wipe. Values live in memory;
-// Save() writes the whole store to one file, atomically (a temporary file renamed over the
-// old one), so a crash leaves the old or the new store and never half of one. A damaged file
-// is logged, moved aside as "<file>.damaged" (".damaged.2", ... after that: an earlier copy is
-// never replaced) and the entries that still read cleanly are kept.
+// Save() writes the whole store to one file through engine::CheckedFile (a temporary file
+// renamed over the old one, the replaced generation kept as "<file>.previous", the digests of
+// both in "<file>.digest"), so a crash leaves the old or the new store and never half of one. A
+// file that fails its digest or has lines that do not read is logged and moved aside as
+// "<file>.damaged" (".damaged.2", ... after that: an earlier copy is never replaced), and the
+// previous generation is read instead; when no generation is whole, the entries of the damaged
+// file that still read cleanly are kept.
 //
 // Prefs::Shared() is the store of the application, kept as "settings.prefs" in the
 // persistent data directory; tests build their own on a temporary file. Main thread only.

@@ -100,6 +100,39 @@ TEST_F(PrefsTest, DamagedFileIsLoggedSetAsideAndTheReadableEntriesKept) {
   }
 }
 
+TEST_F(PrefsTest, EveryFlippedByteIsSeenAndThePreviousGenerationIsRead) {
+  {
+    Prefs prefs(File());
+    prefs.SetString("ZORV_USER_PLAYERPREFS_OPEN_KEY", "-1734021");
+    prefs.SetInt("GAME_MODE_KEY", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("GAME_MODE_KEY", 2);
+    ASSERT_TRUE(prefs.Save());
+  }
+  const std::filesystem::path previous = File().string() + ".previous";
+  const std::filesystem::path digest = File().string() + ".digest";
+  const std::string good = *Files::ReadAllText(File());
+  const std::string kept = *Files::ReadAllText(previous);
+  const std::string digests = *Files::ReadAllText(digest);
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    SCOPED_TRACE(::testing::Message() << "byte " << at);
+    std::string damaged = good;
+    damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at % 8)));
+    ASSERT_TRUE(Files::WriteAllText(File(), damaged));
+    ASSERT_TRUE(Files::WriteAllText(previous, kept));
+    ASSERT_TRUE(Files::WriteAllText(digest, digests));
+    LogCapture capture(true);
+    Prefs prefs(File());
+    EXPECT_EQ(prefs.GetString("ZORV_USER_PLAYERPREFS_OPEN_KEY"), "-1734021");
+    EXPECT_EQ(prefs.GetInt("GAME_MODE_KEY"), 1);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[" + File().string() + "] is damaged"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "read the previous generation [" + previous.string() + "]"));
+    EXPECT_EQ(Files::ReadAllText(File().string() + ".damaged"), damaged);
+    ASSERT_TRUE(Files::Delete(File().string() + ".damaged"));
+  }
+}
+
 TEST_F(PrefsTest, EveryDamagedCopyIsKeptAndALookingToolLeavesTheFileInPlace) {
   const std::string first = "first damage";
   const std::string second = "second damage";

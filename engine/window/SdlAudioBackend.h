@@ -3,7 +3,9 @@
 // The backend opens the default output device (48 kHz float stereo, or what the device offers)
 // and mixes on SDL's audio thread with an AudioMixer; the engine's events reach the mixer under
 // the device lock, so a voice is never read while it changes. Without a device Open gives
-// nothing (logged) and the null backend stays in place.
+// nothing (logged) and the null backend stays in place. The sound library's own complaints
+// (ALSA's raw lines on a machine without a sound card) never reach the terminal: they are said
+// once, in the warning of the open (or of the close, for those that came while playing).
 //
 // Example:
 //   if (auto device = engine::window::SdlAudioBackend::Open()) {

@@ -22,19 +22,6 @@
 
 using Names = ZorVNotificationConstant;
 
-namespace {
-engine::Ref<UiPlayer>& SharedHolder() {
-  static engine::Ref<UiPlayer> holder;
-  return holder;
-}
-}  // namespace
-
-// ---- UiPlayer ----
-
-void UiPlayer::DescribeFields(engine::Fields<UiPlayer>& /*fields*/) {}
-UiPlayer* UiPlayer::sharedPlayer() { return SharedHolder().Get(); }
-void UiPlayer::Awake() { SharedHolder() = engine::Ref<UiPlayer>(this); }
-void UiPlayer::CheckRedPoint() { NotificationCenter::Post(this, Names::ZORV_CHECK_HAVE_REDPOINT); }
 
 // ---- PlayRoation ----
 

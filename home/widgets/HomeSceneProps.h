@@ -1,7 +1,5 @@
-// The home scene's small set pieces:
-// - UiPlayer: the holder of the home character model; the last one to wake is the shared one,
-//   which the user info service's pulse, the touch buttons and the model compounder look for.
-//   CheckRedPoint posts "CheckHaveRedPoint" for the hub and the footer bar.
+// The home scene's small set pieces (the model's holder UiPlayer is the model builders', in
+// visuals/model/UiPlayer.h):
 // - PlayRoation: the model stage turned by horizontal drags (0.5 degree per unit) while the model
 //   idles, coasting at 80 % a frame after release and turning back the shorter way to the nearest
 //   whole turn 2 s after the last drag (the drag-to-turn of Rotation_ObjectDisplay, plus the idle
@@ -25,6 +23,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "ui/views/ModelViewWidgets.h"
+#include "visuals/model/UiPlayer.h"
 
 namespace engine {
 class Animator;
@@ -33,16 +32,6 @@ class Material;
 class MessageTable;
 class Renderer;
 }  // namespace engine
-
-class UiPlayer : public engine::ComponentOf<UiPlayer> {
- public:
-  ZORV_COMPONENT(UiPlayer);
-  static void DescribeFields(engine::Fields<UiPlayer>& fields);
-  // sharedPlayer: the holder that woke last, or null once it is gone.
-  static UiPlayer* sharedPlayer();
-  void Awake() override;
-  void CheckRedPoint();
-};
 
 class PlayRoation : public engine::ComponentOf<PlayRoation, Rotation_ObjectDisplay> {
  public:

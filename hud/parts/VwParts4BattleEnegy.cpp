@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "hud/HudNeighbours.h"
+#include "pickups/FeverModeManager.h"
 #include "player/BasicMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
@@ -109,7 +110,7 @@ void VwParts4BattleEnegy::Call4Init() {
                                 Names::ZORV_FERVER_UI_LOOSE_BLOOD}) {
     centre->AddObserver(this, name);
   }
-  fevertimes = 0;
+  FeverModeManager::fevertimes = 0;
   maxEnergy = -1.0f;
   signType = 0.0f;
   updateEnergy(0.0f, true);
@@ -131,7 +132,7 @@ void VwParts4BattleEnegy::updateEnergy(float nowEnergy, bool isInit) {
   if (maxEnergy == -1.0f) maxEnergy = run->maxEnergy;
   if (HudNeighbours::Current().IsGoingToResultPage()) return;
   if (nowEnergy == 0.0f) {
-    maxEnergy = BarSize(fevertimes, run->maxEnergy);
+    maxEnergy = BarSize(FeverModeManager::fevertimes, run->maxEnergy);
     run->maxEnergy = maxEnergy;
   }
   const float ratio = maxEnergy > 0.0f ? nowEnergy / maxEnergy : 1.0f;
@@ -245,7 +246,7 @@ void VwParts4BattleEnegy::ZorvFerverUiShow() {
 }
 
 void VwParts4BattleEnegy::ZorvFerverUiHide() {
-  ++fevertimes;
+  ++FeverModeManager::fevertimes;
   isInFever = false;
   if (labVal) labVal->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   canfever = true;

@@ -46,8 +46,6 @@ class VwParts4BattleEnegy : public engine::ComponentOf<VwParts4BattleEnegy, View
   static void Messages(engine::MessageTable& table);
 
   static constexpr float kFullFeverBlood = 5.0f;
-  // fevertimes: fevers finished in this run, shared by every energy bar.
-  inline static int fevertimes = 0;
   // BarSize: the energy of a full bar after `fevers` fevers (`first` for the run's first).
   static float BarSize(int fevers, float first) { return fevers == 0 ? first : fevers == 1 ? 200.0f : 300.0f; }
 

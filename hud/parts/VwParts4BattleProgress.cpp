@@ -19,6 +19,7 @@
 #include "hud/VwCtrls4Battle.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/SavePointTrigger.h"
 #include "ui/controls/WidgetSetters.h"
 
 using Names = ZorVNotificationConstant;
@@ -165,7 +166,7 @@ int VwParts4BattleProgress::getNum() const {
   int number = 0;
   do {
     number = engine::Random::Range(RandomStreams::kHud, 1, 21);
-  } while (number == FirstAudioRandoNumber || number == SecondAudioRandoNumber || number == thirdAudioRandoNumber);
+  } while (number == CheckPointVoice::FirstAudioRandoNumber || number == CheckPointVoice::SecondAudioRandoNumber || number == thirdAudioRandoNumber);
   return number;
 }
 
@@ -191,11 +192,11 @@ void VwParts4BattleProgress::RefreshCheckPointProcessBar() {
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   if (run == nullptr || run->getBlood() <= 0) return;
   if (playBBvodiotime == 0 && processPercent > 0.3f && processPercent < 0.4f) {
-    PlayLine(FirstAudioRandoNumber);
+    PlayLine(CheckPointVoice::FirstAudioRandoNumber);
     return;
   }
   if (playBBvodiotime == 1 && processPercent > 0.6f && processPercent < 0.7f) {
-    PlayLine(SecondAudioRandoNumber);
+    PlayLine(CheckPointVoice::SecondAudioRandoNumber);
     return;
   }
   if (processPercent > 0.9f && processPercent < 1.0f) playBBvodiotime = 0;

@@ -63,8 +63,6 @@ class VwParts4BattleProgress : public engine::ComponentOf<VwParts4BattleProgress
 
   inline static float processPercent = 0.0f;
   inline static engine::Color JinduColor = startColor;
-  inline static int FirstAudioRandoNumber = 0;
-  inline static int SecondAudioRandoNumber = 0;
   float flashProcessPercent = 0.0f;
   float flashFeverProcessPercent = 0.0f;
   float lastTotalDistance = 0.0f;

@@ -1,6 +1,8 @@
 #include "level/data/LevelMapNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/WeaponService.h"
@@ -39,4 +41,26 @@ std::string LevelMapNeighbours::LoadBuiltInText(std::string_view name) {
 
 int LevelMapNeighbours::getOwnWeaponmaxlevel() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getOwnWeaponmaxlevel();
+}
+
+namespace {
+constexpr std::string_view kSeam = "LevelMapNeighbours";
+}  // namespace
+
+bool LevelMapNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
+bool LevelMapNeighbours::GetNewStartEventStatus() { return NotConnected(kSeam, "GetNewStartEventStatus", Awaited::LiveEvents, false); }
+void LevelMapNeighbours::SetNewStartEventStatus(bool /*isNew*/) { NotConnected(kSeam, "SetNewStartEventStatus", Awaited::LiveEvents); }
+std::optional<LevelMapNeighbours::NewStartEvent> LevelMapNeighbours::GetNewStartEvent() {
+  return NotConnected(kSeam, "GetNewStartEvent", Awaited::LiveEvents, std::optional<NewStartEvent>{});
+}
+std::optional<int> LevelMapNeighbours::GetMainTasks() {
+  return NotConnected(kSeam, "GetMainTasks", Awaited::Tasks, std::optional<int>{});
+}
+bool LevelMapNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool LevelMapNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+std::optional<float> LevelMapNeighbours::DarkModeLevelSpeed() {
+  return NotConnected(kSeam, "DarkModeLevelSpeed", Awaited::LevelModes, std::optional<float>{});
+}
+std::optional<float> LevelMapNeighbours::GoldCityLevelSpeed() {
+  return NotConnected(kSeam, "GoldCityLevelSpeed", Awaited::LevelModes, std::optional<float>{});
 }

@@ -4,9 +4,9 @@
 //
 // The two services reach those services only through this seam. The base class answers from the
 // services that exist (the statistics store, the level speeds, the table loader, the level
-// manager's start group, the game-mode service) and, for the rest, as a game without them
-// would: no event, no main task, no dark-mode or gold-city run, no owned weapon. As each service
-// arrives its answers are wired in here; tests hand in a fake.
+// manager's start group, the game-mode service, the level-mode progress, the weapon service)
+// and, for the subsystems still to come, through NotConnected, as a game without them would: no
+// event, no main task, no mode level's speed. Tests hand in a fake.
 //
 // Example:
 //   class PushMapRun : public LevelMapNeighbours {
@@ -34,14 +34,14 @@ class LevelMapNeighbours {
   virtual ~LevelMapNeighbours() = default;
 
   // The event service: event mode, the newly-started status and the newly started event's record.
-  virtual bool GetEventModeStatus() { return false; }
-  virtual bool GetNewStartEventStatus() { return false; }
-  virtual void SetNewStartEventStatus(bool /*isNew*/) {}
-  virtual std::optional<NewStartEvent> GetNewStartEvent() { return std::nullopt; }
+  virtual bool GetEventModeStatus();
+  virtual bool GetNewStartEventStatus();
+  virtual void SetNewStartEventStatus(bool isNew);
+  virtual std::optional<NewStartEvent> GetNewStartEvent();
 
   // The game-mode service's current mode and the task service's current main task id.
   virtual int GetCurrentGameMode();
-  virtual std::optional<int> GetMainTasks() { return std::nullopt; }
+  virtual std::optional<int> GetMainTasks();
 
   // The statistics store.
   virtual int GetMaxTravel();
@@ -52,10 +52,10 @@ class LevelMapNeighbours {
   virtual const std::map<int, float>& GetLevelSpeed();
 
   // The level-mode statistics service and the current record of its mode.
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
-  virtual std::optional<float> DarkModeLevelSpeed() { return std::nullopt; }
-  virtual std::optional<float> GoldCityLevelSpeed() { return std::nullopt; }
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
+  virtual std::optional<float> DarkModeLevelSpeed();
+  virtual std::optional<float> GoldCityLevelSpeed();
   // The weapon service: the highest level among the owned weapons.
   virtual int getOwnWeaponmaxlevel();
 

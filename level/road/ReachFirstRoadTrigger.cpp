@@ -2,7 +2,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "engine/physics/BoxCollider.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 
 void ReachFirstRoadTrigger::OnEnable() {
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(true);

@@ -6,7 +6,7 @@
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
 

@@ -9,7 +9,7 @@
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
-#include "guide/NewbieGuideService.h"
+#include "core/services/INewbieGuideService.h"
 #include "player/Player.h"
 #include "run/LevelManager.h"
 #include "testing/EngineTest.h"

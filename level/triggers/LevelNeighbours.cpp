@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
-#include "guide/NewbieGuideService.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/fever/FeverRoadParts.h"
@@ -142,3 +144,15 @@ void LevelNeighbours::EndTunnelSideGame() {
 }
 
 void LevelNeighbours::ResetSceneColor() { MgrSceneColor::instance()->IntIndex(); }
+
+bool LevelNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+
+bool LevelNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+
+bool LevelNeighbours::NewStartedEventRun(int /*eventId*/) {
+  return NotConnected("LevelNeighbours", "NewStartedEventRun", Awaited::LiveEvents, false);
+}
+
+void LevelNeighbours::TransferToXiang() {
+  if (Player* heroine = Player::sharedPlayer()) heroine->TransferToXiang();
+}

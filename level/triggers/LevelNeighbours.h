@@ -5,10 +5,10 @@
 // transfer, missiles.
 //
 // The components reach those subsystems only through this seam. The base class answers from
-// what exists (the heroine's run state, with her blood and combo, and fever manager, the task,
-// newbie-guide and statistics services, the function-level table) and, for the rest, as a game
-// without them would: no shield, no dark mode, no event, no effect. As each subsystem arrives
-// its calls are wired in here; tests put in a fake with `Use`.
+// what exists (the heroine's run state, with her blood and combo, her alley move and fever
+// manager, the tools, the task, newbie-guide and statistics services, the level-mode progress,
+// the function-level table) and, for the live events still to come, through NotConnected: no
+// event. Tests put in a fake with `Use`.
 //
 // Example:
 //   class Recorder : public LevelNeighbours {
@@ -83,16 +83,17 @@ class LevelNeighbours {
   // GetFunctionLevelMapName: the level map that introduces a function ("" when none does).
   virtual std::string GetFunctionLevelMapName(std::string_view functionId);
   virtual void RemovePreloadLevel(std::string_view functionId);
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
+  // GetisDarkMode, GetisGoldCityMode: the level-mode progress's flags.
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
   // NewStartedEventRun: an event run is on and the newly started event has that id.
-  virtual bool NewStartedEventRun(int /*eventId*/) { return false; }
+  virtual bool NewStartedEventRun(int eventId);
   virtual bool IsGuideOccured(int guideIndex);
   virtual void SetComleteFlyMonsterAndFYZBPlayOneTimes(bool complete);
 
   // ---- the heroine and missiles ----
   // TransferToXiang: the heroine moves onto her alley road.
-  virtual void TransferToXiang() {}
+  virtual void TransferToXiang();
   // MissleBomb: a missile that hit a side obstacle explodes.
   virtual void MissleBomb(engine::GameObject* missile);
 };

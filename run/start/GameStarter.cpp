@@ -1,6 +1,6 @@
 #include "run/start/GameStarter.h"
 
-#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/ABTest.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/SharedObject.h"
@@ -90,7 +90,7 @@ void GameStarter::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
   if (Occured(10202)) neighbours.SetNeedQingQiuIntlAD();
-  SDKTouTiaoTongJi::IniteABTest();
+  IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
   neighbours.FlurryStatisticsGame("Func_Home_Click_Btn_Times");

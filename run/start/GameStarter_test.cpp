@@ -4,24 +4,25 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/services/StaminaService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/RewardNeighbours.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
-#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -179,26 +180,72 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
   }
 }
 
-// The game's own run seam (no recorder): a paid start short of stamina opens the popup hub's
-// buy-stamina page, which logs its not-enough-stamina click.
-TEST_F(GameStarterTest, AStartShortOfStaminaOpensThePopupHubsBuyStaminaPage) {
-  struct ShortOfStamina : RunNeighbours {
+// The game's own run seam (no recorder): a paid start short of stamina asks the stamina service
+// for its buy page, which the game's service opens in the popup hub.
+TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
+  class ShortOfStamina : public StaminaService {
+   public:
+    explicit ShortOfStamina(std::unique_ptr<StaminaService> game) : game_(std::move(game)) {}
     int GetCurrentCount() override { return 0; }
-    int DefaultCharacterLevel() override { return 60; }
+    void UseCount(int /*count*/) override { ++charges; }
+    void ShowBuyPage() override {
+      ++pages;
+      game_->ShowBuyPage();
+    }
+    std::unique_ptr<StaminaService> Game() { return std::move(game_); }
+    int charges = 0;
+    int pages = 0;
+
+   private:
+    std::unique_ptr<StaminaService> game_;
   };
-  RunNeighbours::Use(std::make_unique<ShortOfStamina>());
+  RunNeighbours::Use(nullptr);
   seen = nullptr;
   Statistics()->SetMaxTravel(10);
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  const int level = std::exchange(role->level, 60);
+  auto installed = std::make_unique<ShortOfStamina>(StaminaService::Install(nullptr));
+  ShortOfStamina* stamina = installed.get();
+  StaminaService::Install(std::move(installed));
   ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
   Step();
-  ASSERT_NE(ZorvCommonPopup::zorvCommonPopupInstance(), nullptr);
-  RewardNeighbours::Recorded().clear();
   auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
   start->StartGame();
-  ASSERT_EQ(RewardNeighbours::Recorded().size(), 1u);
-  EXPECT_EQ(RewardNeighbours::Recorded().back().name, "Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times");
-  EXPECT_EQ(RewardNeighbours::Recorded().back().args, (std::vector<std::string>{"1", "0", "0"}));
+  EXPECT_EQ(stamina->pages, 1);
+  EXPECT_EQ(stamina->charges, 0);
   EXPECT_FALSE(MyButton::isFreeze()) << "no start waits";
+  StaminaService::Install(stamina->Game());
+  role->level = level;
+}
+
+// The game's own run seam on the real role service and stamina: the current character's level
+// decides, so from level 52 on a start is paid from the stamina in the save, and below it is free.
+TEST_F(GameStarterTest, TheCurrentCharactersLevelDecidesWhetherAStartSpendsTheStaminaInTheSave) {
+  struct SceneStaysPut : RunNeighbours {
+    void GoGameScene() override {}
+  };
+  RunNeighbours::Use(std::make_unique<SceneStaysPut>());
+  seen = nullptr;
+  Statistics()->SetMaxTravel(10);
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  const int before = role->level;
+  const int use = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().useCount;
+  for (const auto& [level, spent] : {std::pair{52, use}, std::pair{51, 0}, std::pair{60, use}}) {
+    SCOPED_TRACE(level);
+    role->level = level;
+    StaminaService& stamina = StaminaService::Shared();
+    if (stamina.GetCurrentCount() < use) stamina.UseCount(-use);
+    const int held = stamina.GetCurrentCount();
+    auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
+    start->StartGame();
+    Step(40);
+    EXPECT_EQ(held - stamina.GetCurrentCount(), spent);
+    engine::Object::Destroy(start->gameObject());
+    Step();
+  }
+  role->level = before;
 }
 
 TEST_F(GameStarterTest, APaidStartCutShortLiftsTheButtonFreeze) {

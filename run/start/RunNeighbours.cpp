@@ -1,27 +1,27 @@
 #include "run/start/RunNeighbours.h"
 
-#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/GateConfiguration.h"
+#include "core/services/RoleService.h"
+#include "core/services/SceneLoader.h"
+#include "core/services/StaminaService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
-#include "hud/parts/VwParts4BattleEnegy.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
-#include "rewards/Stamina.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "server/scenes/MgrLoadScene.h"
-#include "ui/popups/ZorvCommonPopup.h"
+#include "ui/controls/MyButton.h"
 #include "visuals/ParticleActiveManager.h"
+#include "visuals/camera/CameraManager.h"
+#include "visuals/camera/FollowCameraValues.h"
 
 namespace {
 
@@ -30,8 +30,16 @@ std::unique_ptr<RunNeighbours>& Current() {
   return current;
 }
 
-
 TemporarySavePointDataManager* Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+const RoleDetailData* DefaultRole() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
+
+CameraManager* HeroineCamera() {
+  const Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->cameraManager.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -51,20 +59,72 @@ int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   return total;
 }
 
-int RunNeighbours::GetCurrentCount() { return UIStaminaControl::GetCurrentCount(); }
+int RunNeighbours::GetCurrentCount() { return StaminaService::Shared().GetCurrentCount(); }
 
-void RunNeighbours::UseCurrentCount(int count) { UIStaminaControl::UseCount(count); }
+void RunNeighbours::UseCurrentCount(int count) { StaminaService::Shared().UseCount(count); }
+
+int RunNeighbours::DefaultCharacterLevel() {
+  const RoleDetailData* role = DefaultRole();
+  return role != nullptr ? role->level : 1;
+}
+
+bool RunNeighbours::isInfinitePower() { return Factory()->GetZorvRoleService()->DefaultCharacterHasInfinitePower(); }
+
+float RunNeighbours::AddZhanChangCoinBuff() {
+  const RoleDetailData* role = DefaultRole();
+  return role != nullptr ? static_cast<float>(role->AddZhanChangCoinBuff) : 0.0f;
+}
+
+float RunNeighbours::AddZhanChangGemBuff() {
+  const RoleDetailData* role = DefaultRole();
+  return role != nullptr ? static_cast<float>(role->AddZhanChangGemBuff) : 0.0f;
+}
+
+int RunNeighbours::DefaultWeaponStartLevel() {
+  const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
+  return weapon != nullptr ? weapon->startlevel : 1;
+}
+
+void RunNeighbours::RemovePreloadLevel(std::string_view functionId) {
+  Factory()->GetFunctionOpenService()->RemovePreloadLevel(functionId);
+}
+
+bool RunNeighbours::isSpecialEventTime() {
+  const GateConfiguration* gate = Factory()->GetGateConfiguration();
+  return gate != nullptr && gate->isSpecialEventTime();
+}
+
+void RunNeighbours::FreezeAllButtons(bool freeze) { MyButton::SetIsFreeze(freeze); }
+
+bool RunNeighbours::ButtonsFrozen() const { return MyButton::isFreeze(); }
+
+void RunNeighbours::SetFollowCamera(bool follow) {
+  Player* heroine = Player::sharedPlayer();
+  if (heroine == nullptr) return;
+  if (CameraManager* camera = HeroineCamera(); camera != nullptr && camera->followCamera != nullptr) {
+    camera->followCamera->shouldFollowCamera = follow;
+  }
+  heroine->SetPlayerCamerashouldFollowCamera(follow);
+}
+
+void RunNeighbours::CameraMoveZ(bool move) {
+  if (CameraManager* camera = HeroineCamera()) camera->CameraMoveZ(move);
+}
+
+void RunNeighbours::SetNotUsedDelayPosition() {
+  if (CameraManager* camera = HeroineCamera()) camera->SetNotUsedDelayPosition();
+}
 
 std::string RunNeighbours::GetNextNeedLoadLevel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
+  return Factory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
 }
 
 void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
+  Factory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
 }
 
 int RunNeighbours::DefaultWeaponLevel() {
-  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+  const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   return weapon ? weapon->level : 1;
 }
 
@@ -73,13 +133,11 @@ bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService:
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
-void RunNeighbours::showBuyStrengthPage() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
-}
+void RunNeighbours::showBuyStrengthPage() { StaminaService::Shared().ShowBuyPage(); }
 
-void RunNeighbours::GoGameScene() { MgrLoadScene::instance()->GoGameScene(); }
+void RunNeighbours::GoGameScene() { SceneLoader::Shared().GoGameScene(); }
 
-void RunNeighbours::GoHomeScene() { MgrLoadScene::instance()->GoHomeScene(); }
+void RunNeighbours::GoHomeScene() { SceneLoader::Shared().GoHomeScene(); }
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
@@ -95,7 +153,7 @@ void RunNeighbours::ZorvRebirthPageShow() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   const InGameDataManager* run = heroine->ingamedatamanager.Get();
-  const int revives = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetRebirthTimeInThisRound();
+  const int revives = Factory()->GetGameStatisticsService()->GetRebirthTimeInThisRound();
   if (heroine->isGuide() || (run != nullptr && revives >= run->MaxRebirthTimes)) {
     heroine->GoToReultPage();
   } else {
@@ -110,14 +168,14 @@ void RunNeighbours::OpenRevivePage() {
 void RunNeighbours::PayRevive() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || heroine->rebirthManager == nullptr) return;
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RebirthInThisRound();
+  Factory()->GetGameStatisticsService()->RebirthInThisRound();
   heroine->rebirthManager->Reberth(true);
 }
 
 void RunNeighbours::DisplaySavePointUIEffect() {}
 
-int RunNeighbours::fevertimes() { return VwParts4BattleEnegy::fevertimes; }
-void RunNeighbours::AddFevertime() { ++VwParts4BattleEnegy::fevertimes; }
+int RunNeighbours::fevertimes() { return FeverModeManager::fevertimes; }
+void RunNeighbours::AddFevertime() { ++FeverModeManager::fevertimes; }
 
 namespace {
 std::function<bool()>& ResultPageIsUp() {
@@ -155,3 +213,56 @@ void RunNeighbours::Recyclefeverjinru() {
   Player* heroine = Player::sharedPlayer();
   if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Recyclefeverjinru();
 }
+
+// ---- what waits for subsystems still to come ----------------------------------------------
+
+namespace {
+constexpr std::string_view kSeam = "RunNeighbours";
+}  // namespace
+
+bool RunNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
+int RunNeighbours::GetNewStartEventId() { return NotConnected(kSeam, "GetNewStartEventId", Awaited::LiveEvents, 0); }
+std::optional<int> RunNeighbours::EventStartGroupIndex(int /*eventId*/) {
+  return NotConnected(kSeam, "EventStartGroupIndex", Awaited::LiveEvents, std::optional<int>{});
+}
+bool RunNeighbours::CheckHaveNewEvent() { return NotConnected(kSeam, "CheckHaveNewEvent", Awaited::LiveEvents, false); }
+int RunNeighbours::EventAttackLimit() { return NotConnected(kSeam, "EventAttackLimit", Awaited::LiveEvents, 0); }
+
+bool RunNeighbours::GetDarkModeLevelisCompelet(int level) {
+  return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
+}
+bool RunNeighbours::GetGoldCityModeLevelisCompelet(int level) {
+  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
+}
+void RunNeighbours::SetDarkModeLevelStartTimes(int /*level*/) { NotConnected(kSeam, "SetDarkModeLevelStartTimes", Awaited::LevelModes); }
+void RunNeighbours::SetGoldCityModeLevelStartTimes(int /*level*/) {
+  NotConnected(kSeam, "SetGoldCityModeLevelStartTimes", Awaited::LevelModes);
+}
+bool RunNeighbours::NeedShowDarkModeGuide() { return NotConnected(kSeam, "NeedShowDarkModeGuide", Awaited::LevelModes, false); }
+
+void RunNeighbours::FlurryStatisticsGame(std::string_view /*event*/, std::string_view /*detail*/) {
+  NotConnected(kSeam, "FlurryStatisticsGame", Awaited::Analytics);
+}
+
+void RunNeighbours::CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*tiaojian*/) {
+  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::Tasks);
+}
+void RunNeighbours::CheckChangeDailyTaskJindu(std::string_view /*typeName*/, int /*amount*/, std::string_view /*tiaojian*/) {
+  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::Tasks);
+}
+void RunNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
+  NotConnected(kSeam, "AddTaskSchedule", Awaited::Tasks);
+}
+void RunNeighbours::ResetDisposableTasks() { NotConnected(kSeam, "ResetDisposableTasks", Awaited::Tasks); }
+void RunNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
+  NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
+}
+
+bool RunNeighbours::IsSpecialLevelModel() {
+  const RoleDetailData* role = DefaultRole();
+  return role != nullptr && role->IsSpecialLevelModel();
+}
+
+void RunNeighbours::SetNeedQingQiuIntlAD() { NotConnected(kSeam, "SetNeedQingQiuIntlAD", Awaited::Adverts); }
+void RunNeighbours::ShowPartyInvitePage(int /*guideType*/) { NotConnected(kSeam, "ShowPartyInvitePage", Awaited::GuideOverlay); }
+void RunNeighbours::ContinueRec() { NotConnected(kSeam, "ContinueRec", Awaited::ScreenRecorder); }

@@ -8,14 +8,17 @@
 // its settlement, the tools, the freezable buttons, the follow camera, the user's purse and the
 // default character's bonuses.
 //
-// These callers reach those subsystems only through this seam. The base class answers from what
-// exists (the save store for the facade's running sums, the configuration data's stamina record,
-// the engine's scene manager) and, for the rest, as a game without them would: no event, no
-// dark-mode or gold-city run, a full stamina allowance, a character of level 1, no queued level,
-// and reports that go nowhere. For the run's end: the HUD's revive dialog is refused at once (the
-// run goes to its result), its trophy part still raises the difficulty at each save point, the
-// result page saves the run's tallies and settles them with multiplier 1, the tools are the tool manager's, the buttons keep a freeze flag and the purse keeps what was paid in. As each
-// subsystem arrives its calls are wired in here; tests put in a fake with `Use`.
+// These callers reach those subsystems only through this seam. The base class answers from the
+// services that exist (the role service's current character, the weapon service, the unlock-
+// function service, the gateway, the level-mode progress, the stamina service and the scene
+// loader of core/services/, the buttons' freeze, the heroine's camera, the tool manager, the save
+// store for the facade's running sums) and, for the subsystems still to come (live events, the
+// level modes' records, analytics, tasks, the battle pass, adverts, the guide's invitation page,
+// the screen recorder), through NotConnected, as a game without them would: no event, no queued
+// mode level, reports that go nowhere. For the run's end: the HUD's revive dialog is refused at
+// once (the run goes to its result), its trophy part still raises the difficulty at each save
+// point, the result page saves the run's tallies and settles them with multiplier 1 into the
+// user's purse. Tests put in a fake with `Use`.
 //
 // Example:
 //   class EventRun : public RunNeighbours {
@@ -60,11 +63,11 @@ class RunNeighbours {
   static void Use(std::unique_ptr<RunNeighbours> neighbours);
 
   // ---- live events ----
-  virtual bool GetEventModeStatus() { return false; }
-  virtual int GetNewStartEventId() { return 0; }
+  virtual bool GetEventModeStatus();
+  virtual int GetNewStartEventId();
   // EventStartGroupIndex: the `startGroupIndex` of the event's record; none without a record.
-  virtual std::optional<int> EventStartGroupIndex(int /*eventId*/) { return std::nullopt; }
-  virtual bool CheckHaveNewEvent() { return false; }
+  virtual std::optional<int> EventStartGroupIndex(int eventId);
+  virtual bool CheckHaveNewEvent();
 
   // ---- dark mode and gold city ----
   // The four answers come from the level-mode progress, the one the data service reads the
@@ -74,15 +77,15 @@ class RunNeighbours {
   virtual int GetDarkModeIndex();
   virtual int GetGoldCityModeIndex();
   // GetDarkModeLevelisCompelet, GetGoldCityModeLevelisCompelet: that numbered level of the mode
-  // was completed before (no level-mode progress: none was).
-  virtual bool GetDarkModeLevelisCompelet(int /*level*/) { return false; }
-  virtual bool GetGoldCityModeLevelisCompelet(int /*level*/) { return false; }
-  virtual void SetDarkModeLevelStartTimes(int /*level*/) {}
-  virtual void SetGoldCityModeLevelStartTimes(int /*level*/) {}
+  // was completed before (the level-mode progress's answer).
+  virtual bool GetDarkModeLevelisCompelet(int level);
+  virtual bool GetGoldCityModeLevelisCompelet(int level);
+  virtual void SetDarkModeLevelStartTimes(int level);
+  virtual void SetGoldCityModeLevelStartTimes(int level);
 
   // ---- the analytics facade ----
   // FlurryStatisticsGame: one statistics event by its facade name, with its text argument.
-  virtual void FlurryStatisticsGame(std::string_view /*event*/, std::string_view /*detail*/ = {}) {}
+  virtual void FlurryStatisticsGame(std::string_view event, std::string_view detail = {});
   // Sum: adds `sum` to the int the save store keeps under `key` (0 when absent), stores the
   // total (flushed) and returns it. AddToSum does the same without the flush: the total goes to
   // disk with the save store's next flush (for sums that grow every few seconds of a run).
@@ -93,19 +96,23 @@ class RunNeighbours {
   inline static bool isSecondTimePlayGame = false;
 
   // ---- tasks, task tree, battle pass, daily tasks ----
-  virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*tiaojian*/) {}
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {}
-  virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
-  virtual void ResetDisposableTasks() {}
+  virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian);
+  virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
+  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
+  virtual void ResetDisposableTasks();
 
   // ---- stamina and the chosen character ----
   // GetCurrentCount: the stamina the player holds (regenerating on the server clock);
   // UseCurrentCount takes `count` from it.
   virtual int GetCurrentCount();
   virtual void UseCurrentCount(int count);
-  virtual int DefaultCharacterLevel() { return 1; }
-  virtual bool isInfinitePower() { return false; }
-  virtual bool IsSpecialLevelModel() { return false; }
+  // DefaultCharacterLevel: the current character's level (1 without one); isInfinitePower: its
+  // unlimited stamina holds. Both from the role service.
+  virtual int DefaultCharacterLevel();
+  virtual bool isInfinitePower();
+  // IsSpecialLevelModel: the current character's special-level model (which its record never
+  // reports).
+  virtual bool IsSpecialLevelModel();
 
   // ---- unlocked functions ----
   // GetNextNeedLoadLevel: the level an unlocked function asks to play next; "" when none.
@@ -115,18 +122,19 @@ class RunNeighbours {
   // ---- weapons, adverts ----
   // DefaultWeaponLevel: the equipped weapon's level, the heroine's attack.
   virtual int DefaultWeaponLevel();
-  virtual void SetNeedQingQiuIntlAD() {}
+  virtual void SetNeedQingQiuIntlAD();
 
   // ---- popups and scenes ----
   // showBuyStrengthPage: the popup hub's buy-stamina page.
   virtual void showBuyStrengthPage();
-  virtual void ShowPartyInvitePage(int /*guideType*/) {}
+  virtual void ShowPartyInvitePage(int guideType);
   // GoGameScene, GoHomeScene: the scene loader loads the run or the home scene.
   virtual void GoGameScene();
   virtual void GoHomeScene();
 
   // ---- the home screen's buttons ----
-  virtual bool NeedShowDarkModeGuide() { return false; }
+  virtual bool NeedShowDarkModeGuide();
+  // StartUnlcokItem: the unlock-progress bars when the page holds none of its own: nothing runs.
   virtual void StartUnlcokItem() {}
 
   // The daily measures of a run's end (ZorvDailyTaskType).
@@ -150,9 +158,6 @@ class RunNeighbours {
   virtual int fevertimes();
   // AddFevertime: one more ended fever, counted where the energy bar, hidden, cannot count it.
   virtual void AddFevertime();
-  // FirstAudioRandoNumber, SecondAudioRandoNumber: the progress part's two voice-line numbers.
-  virtual int FirstAudioRandoNumber() { return 0; }
-  virtual int SecondAudioRandoNumber() { return 0; }
 
   // ---- the revive dialog and the result page ----
   // PayRevive: the revive dialog's revive: one more revive this round, then the paid revive.
@@ -180,46 +185,42 @@ class RunNeighbours {
   virtual void KillAllTool();
 
   // ---- buttons and camera ----
-  // FreezeAllButtons: every freezable button (the revive and the death freeze them all).
-  virtual void FreezeAllButtons(bool freeze) { buttonsFrozen_ = freeze; }
-  bool ButtonsFrozen() const { return buttonsFrozen_; }
-  virtual void SetFollowCamera(bool /*follow*/) {}
-  virtual void CameraMoveZ(bool /*move*/) {}
-  virtual void SetNotUsedDelayPosition() {}
+  // FreezeAllButtons: every touch button ignores touches (the revive and the death freeze them
+  // all) until unfrozen; ButtonsFrozen reads the buttons' freeze.
+  virtual void FreezeAllButtons(bool freeze);
+  bool ButtonsFrozen() const;
+  // SetFollowCamera: the heroine's follow camera follows her (or stops), and she mirrors the flag;
+  // CameraMoveZ: the camera's own forward move; SetNotUsedDelayPosition: the follow camera stops
+  // using its delayed position. Without a heroine or her camera they do nothing.
+  virtual void SetFollowCamera(bool follow);
+  virtual void CameraMoveZ(bool move);
+  virtual void SetNotUsedDelayPosition();
   // Recyclefeverjinru: the heroine's fever-entry effect back to its pool; ContinueRec: the screen
   // recorder goes on after a pause.
   virtual void Recyclefeverjinru();
-  virtual void ContinueRec() {}
+  virtual void ContinueRec();
 
-  // ---- the purse, the character, the weapon ----
-  virtual void AddCoinCount(int count) { paid_.coins += count; }
-  virtual void AddDiamondCount(int count) { paid_.diamonds += count; }
-  virtual void AddYuRenCoinCount(int count) { paid_.yuRen += count; }
-  virtual void AddNurseChestCount(int count) { paid_.nurseChests += count; }
-  virtual void AddMarketChestCount(int count) { paid_.holidayChests += count; }
-  struct Paid {
-    int coins = 0, diamonds = 0, yuRen = 0, nurseChests = 0, holidayChests = 0;
-  };
-  const Paid& paid() const { return paid_; }
-  // AddZhanChangCoinBuff, AddZhanChangGemBuff: the default character's coin and gem bonus, percent.
-  virtual float AddZhanChangCoinBuff() { return 0.0f; }
-  virtual float AddZhanChangGemBuff() { return 0.0f; }
-  // DefaultWeaponStartLevel: the start level of the weapon the heroine uses.
-  virtual int DefaultWeaponStartLevel() { return 1; }
+  // ---- the character, the weapon ----
+  // (The payout goes straight to the user's purse and the holiday market: the save-point tallies'
+  // SaveFinalTrophy.)
+  // AddZhanChangCoinBuff, AddZhanChangGemBuff: the default character's coin and gem bonus, percent
+  // (0 without a current character).
+  virtual float AddZhanChangCoinBuff();
+  virtual float AddZhanChangGemBuff();
+  // DefaultWeaponStartLevel: the start level of the weapon the heroine uses (1 without one).
+  virtual int DefaultWeaponStartLevel();
   // EventAttackLimit: the attack limit of the event that started last (none: 0 or less).
-  virtual int EventAttackLimit() { return 0; }
+  virtual int EventAttackLimit();
 
   // ---- tasks, unlocks, events ----
   // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end whose
   // numbers the daily tasks give when they arrive.
-  virtual void CheckChangeDailyTaskJindu(std::string_view /*typeName*/, int /*amount*/, std::string_view /*tiaojian*/) {}
-  virtual void RemovePreloadLevel(std::string_view /*functionId*/) {}
-  // isSpecialEventTime: the special event's checkpoint buffs are on.
-  virtual bool isSpecialEventTime() { return false; }
+  virtual void CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian);
+  // RemovePreloadLevel: the unlock-function service drops that function's queued level.
+  virtual void RemovePreloadLevel(std::string_view functionId);
+  // isSpecialEventTime: the special event's checkpoint buffs are on (the gateway's answer).
+  virtual bool isSpecialEventTime();
 
  private:
   static int StoreSum(std::string_view key, int sum, bool flush);
-
-  bool buttonsFrozen_ = false;
-  Paid paid_;
 };

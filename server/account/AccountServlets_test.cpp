@@ -20,6 +20,8 @@
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/net/GameGate.h"
+#include "engine/net/ChannelKey.h"
+#include "engine/platform/Application.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -182,7 +184,7 @@ struct UnprovenDevice : SettingsRecorder {
 TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRunsThePageCallbackOnce) {
   SignIn();
   EXPECT_EQ(AccountNeighbours::Get().ChannelProof("engine_editor77"),
-            zorv_server::ChannelProof(zorv_server::kDefaultChannelKey, "engine_editor77"))
+            zorv_server::ChannelProof(engine::InstallationChannelKey(engine::Application::persistentDataPath()), "engine_editor77"))
       << "the simulated device signs as the local server expects";
   AccountNeighbours::Use(std::make_unique<UnprovenDevice>());
   GameGate* gate = GameGate::sharedInstance();

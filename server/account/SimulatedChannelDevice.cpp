@@ -8,14 +8,17 @@
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/net/ChannelKey.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 
 namespace {
 
 std::string ChannelKey() {
-  const char* value = std::getenv(std::string(SimulatedChannelDevice::kChannelKeySetting).c_str());
-  return value != nullptr && *value != '\0' ? std::string(value) : std::string(SimulatedChannelDevice::kDefaultChannelKey);
+  std::string error;
+  std::string key = engine::InstallationChannelKey(engine::Application::persistentDataPath(), &error);
+  if (key.empty()) engine::Log::Error("SimulatedChannelDevice: " + error + "; channel sign-ins are not proved");
+  return key;
 }
 
 std::string Session() {
@@ -30,6 +33,7 @@ std::string Session() {
 
 std::string SimulatedChannelDevice::Proof(std::string_view externalId) {
   const std::string key = ChannelKey();
+  if (key.empty()) return {};
   return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(externalId)));
 }
 

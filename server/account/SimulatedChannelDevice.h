@@ -4,8 +4,8 @@
 // channels "<channel>_realname" or "<channel>_real": a verified adult) and the role report
 // ("xiaomi_subroledata"). Offline, the log-in fails as the channel's would.
 //
-// It also signs the ids of its accounts (Proof: HMAC-SHA256 under the channel key, the setting
-// ZORV_CHANNEL_KEY, whose default the local game server shares), which the game server asks for
+// It also signs the ids of its accounts (Proof: HMAC-SHA256 under the installation's channel key,
+// engine/net/ChannelKey.h, which the embedded game server shares), which the game server asks for
 // before it counts an external id.
 //
 // Example:
@@ -19,13 +19,12 @@
 
 class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
  public:
-  static constexpr std::string_view kChannelKeySetting = "ZORV_CHANNEL_KEY";
-  static constexpr std::string_view kDefaultChannelKey = "zorv-simulated-device-channel-key";
   // kAdultCode: the channel's code of a verified adult.
   static constexpr int kAdultCode = 408;
 
   std::string Answer(std::string_view command) override;
-  // Proof: lower-case hex of the channel's signature of `externalId`.
+  // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing
+  // takes) when the installation has no channel key.
   static std::string Proof(std::string_view externalId);
   // InstallUnlessPresent: this device as the plug-in, unless one is installed.
   static void InstallUnlessPresent();

@@ -24,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/ServerReplies.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/SecretKeyFactory.h"
@@ -48,22 +49,6 @@ void NetworkProblem() {
 }
 void Popup(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
-}
-
-std::string Decoded(const nlohmann::json& value) {
-  return SecretKeyFactory::DESDeCode(value.is_string() ? value.get<std::string>() : value.dump());
-}
-std::string TextOf(const nlohmann::json& object, const char* name) {
-  const auto found = object.find(name);
-  if (found == object.end() || found->is_null()) return {};
-  return found->is_string() ? found->get<std::string>() : found->dump();
-}
-long long ParseLong(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<long long>();
-  const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-  long long out = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && end == text.data() + text.size() ? out : 0;
 }
 
 // CopyAside: the save files as they are, under a numbered name, before a server copy replaces them.
@@ -162,24 +147,18 @@ bool ZorvHttpClien::KeepReplySecret(std::string_view secret, std::string_view se
 }
 
 void ZorvHttpClien::ApplyClockAndConfig(const nlohmann::json& reply) {
+  const server_replies::LoginClock read = server_replies::ReadClock(reply);
   ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
-  const nlohmann::json& zth = reply.at("sv_zth");
-  if (!zth.is_number_integer()) throw std::runtime_error("sv_zth is no integer");
-  clock->SetSvTime(reply.at("sv_time").get<std::string>(), zth.get<int>());
-  clock->SetRefreshRankTime(ParseLong(reply.at("next_normal")), false);
-  GameGate::sharedInstance()->SetSvCfg(reply.contains("config") ? std::optional<std::string>(reply["config"].dump())
-                                                                : std::nullopt);
+  clock->SetSvTime(read.svTime, read.svZth);
+  clock->SetRefreshRankTime(read.nextNormal, false);
+  GameGate::sharedInstance()->SetSvCfg(read.config);
 }
 
-nlohmann::json ZorvHttpClien::ServerAccount(const nlohmann::json& reply) {
-  nlohmann::json server = nlohmann::json::parse(Decoded(reply.at("user")));
-  if (!server.is_object()) throw std::runtime_error("user is no JSON object");
-  return server;
-}
+nlohmann::json ZorvHttpClien::ServerAccount(const nlohmann::json& reply) { return server_replies::ReadServerAccount(reply); }
 
 void ZorvHttpClien::MergeAccount(const nlohmann::json& reply, const nlohmann::json& server, ZorvUser& user) {
-  const std::string serverId = TextOf(server, "id");
-  KeepReplySecret(TextOf(reply, "secret"), serverId, TextOf(server, "user_data"), user);
+  const std::string serverId = server_replies::TextOf(server, "id");
+  KeepReplySecret(server_replies::TextOf(reply, "secret"), serverId, server_replies::TextOf(server, "user_data"), user);
   if (!ZorvUser::IsKnownId(user.id)) {
     user.id = serverId;
     UserInfo()->SetZorvUserId(serverId);
@@ -187,18 +166,19 @@ void ZorvHttpClien::MergeAccount(const nlohmann::json& reply, const nlohmann::js
   }
   for (const auto& [member, slot] : {std::pair{"nick_name", &ZorvUser::nickName}, std::pair{"third_id", &ZorvUser::third_id},
                                      std::pair{"third_id_01", &ZorvUser::third_id_01}}) {
-    const std::string value = TextOf(server, member);
+    const std::string value = server_replies::TextOf(server, member);
     if (!value.empty()) user.*slot = value;
   }
   user.Save();
 }
 
 void ZorvHttpClien::ApplyLists(const nlohmann::json& reply, bool isUnlockEvent) {
+  server_replies::LoginLists lists = server_replies::ReadLists(reply, isUnlockEvent);
   AccountNeighbours& around = AccountNeighbours::Get();
-  around.ResetAllMsg(Decoded(reply.at("emails")));
-  if (!isUnlockEvent) return;
-  around.SetAllEventList(Decoded(reply.at("allEvt")));
-  around.SetUserJoinedEvtResults(Decoded(reply.at("joinedEvt")));
+  around.ResetAllMsg(std::move(lists.emails));
+  if (!lists.allEvents) return;
+  around.SetAllEventList(std::move(*lists.allEvents));
+  around.SetUserJoinedEvtResults(std::move(*lists.joinedEvents));
 }
 
 void ZorvHttpClien::_GameSvInfoJson(const std::string& reply, ZorvUser user, Action onSuccess, Action onFail) {
@@ -372,17 +352,6 @@ void ZorvHttpClien::OnUploadReply(const std::string& text, bool ok, bool isShowT
   if (isShowTip) Popup("Setting_SavedataSuccess_Tips");
 }
 
-ZorvHttpClien::ServletReply ZorvHttpClien::ServletReply::Read(bool ok, const std::string& raw) {
-  if (!ok) return {Kind::Failed, {}, {}};
-  if (raw.find("code") == std::string::npos) {
-    std::string decoded = SecretKeyFactory::DESDeCode(raw);
-    return {Kind::Text, decoded, decoded};
-  }
-  const nlohmann::json json = nlohmann::json::parse(raw, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return {Kind::Unreadable, {}, {}};
-  return {Kind::Code, TextOf(json, "code"), raw};
-}
-
 // ---- account servlets ----
 
 void ZorvHttpClien::PostServlet(std::string_view path, std::vector<std::pair<std::string, std::string>> fields,
@@ -436,18 +405,18 @@ void ZorvHttpClien::OnLoginReply(const ZorvUser& sent, const ServletReply& reply
     json = nlohmann::json::parse(reply.text, nullptr, false);
     if (!json.is_discarded() && json.is_object() && json.contains("user") && json["user"].is_object()) {
       account = json["user"];
-      id = TextOf(account, "id");
+      id = server_replies::TextOf(account, "id");
     }
   }
   ID = id;
   if (ZorvUser::IsKnownId(id)) {
-    GAMESAVE = TextOf(account, "user_data");
+    GAMESAVE = server_replies::TextOf(account, "user_data");
     User_Name = sent.userName.value_or("");
     Pass_Word = sent.passWord.value_or("");
     if (sent.third_id && !sent.third_id->empty()) thirdID = sent.third_id;
     if (sent.third_id_01 && !sent.third_id_01->empty()) thirdID1 = sent.third_id_01;
     // The new account's secret waits with its copy; the upload below still goes to this one.
-    const std::string secret = TextOf(json, "secret");
+    const std::string secret = server_replies::TextOf(json, "secret");
     if (!secret.empty()) pendingSecret_ = secret;
     SaveUserData(false);
     around.CheckLogIn();
@@ -626,15 +595,15 @@ void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
     engine::Log::Error("ZorvHttpClien: the server account is unreadable; the local store stays");
     return;
   }
-  const std::string serverId = TextOf(server, "id");
+  const std::string serverId = server_replies::TextOf(server, "id");
   const std::string localId = UserInfo()->GetZorvUserId();
   if (!isSync && (serverId.empty() || serverId == localId)) return;
   // Nothing is wiped before the copy is known to be usable.
-  if (TextOf(server, "user_name").empty()) {
+  if (server_replies::TextOf(server, "user_name").empty()) {
     engine::Log::Warning("ZorvHttpClien: the server account has no user name; the local store stays");
     return;
   }
-  const std::string copy = TextOf(server, "user_data");
+  const std::string copy = server_replies::TextOf(server, "user_data");
   if (copy.empty()) {
     // A new account has no copy yet: nothing to take, and nothing wrong.
     engine::Log::Info("ZorvHttpClien: the server copy of the save is empty; the local store stays");

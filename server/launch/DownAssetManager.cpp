@@ -247,7 +247,7 @@ void DownAssetManager::_PreDownLoad() {
 }
 
 bool DownAssetManager::IsNewerVersion(std::string_view server, std::string_view app) {
-  return !server.empty() && server > app;
+  return !server.empty() && TrackedBundleVersion::IsOlder(app, server);
 }
 
 void DownAssetManager::CheckGameVersion() {

@@ -22,6 +22,7 @@
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/PreGameDownAsset.h"
 #include "server/net/GameGate.h"
+#include "server/net/TrackedBundleVersion.h"
 #include "testing/AccountServerFixture.h"
 
 namespace {
@@ -94,22 +95,26 @@ TEST_F(LaunchSequenceTest, AMaintenanceNoticeShowsAndARetryThatStillMeetsItSaysS
   ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowSimplePop"); }));
 }
 
-TEST_F(LaunchSequenceTest, ANewerVersionShowsTheNewPackagePageAndTheVersionIsComparedAsText) {
-  local->Faults().SetVersion("1.2");
+TEST_F(LaunchSequenceTest, ANewerVersionShowsTheNewPackagePageAndVersionsCompareNumberByNumber) {
+  local->Faults().SetVersion("1.100");
   engine::Ref<DownAssetManager> launch(StartLaunch());
   ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowDownNewPackage"); }, std::chrono::seconds(10)));
   Step(30);
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 0);
-  EXPECT_EQ(ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + "TAVOVersion.txt"), "1.2");
+  EXPECT_EQ(ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + "TAVOVersion.txt"), "1.100");
   EXPECT_EQ(launch->gameObject()->GetComponent<DownLoadTxtFile>(), nullptr) << "the downloader is gone";
-  EXPECT_TRUE(DownAssetManager::IsNewerVersion("1.2", "1.19"));
-  EXPECT_FALSE(DownAssetManager::IsNewerVersion("1.100", "1.19"));
+  // The launch check and the gateway's new-app check agree on every pair.
+  for (const auto& [server, app] : {std::pair{"1.100", "1.19"}, {"1.2", "1.19"}, {"1.19", "1.19"}, {"2", "1.19"}}) {
+    EXPECT_EQ(DownAssetManager::IsNewerVersion(server, app), TrackedBundleVersion::IsOlder(app, server)) << server;
+  }
+  EXPECT_TRUE(DownAssetManager::IsNewerVersion("1.100", "1.19"));
+  EXPECT_FALSE(DownAssetManager::IsNewerVersion("1.2", "1.19"));
   EXPECT_FALSE(DownAssetManager::IsNewerVersion("", "1.19"));
 }
 
 TEST_F(LaunchSequenceTest, AFailedVersionDownloadSkipsTheCheckAndASavedOlderTextIsNotReadInItsPlace) {
   // A newer text saved by an earlier start must not count when this start's download fails.
-  local->Faults().SetVersion("1.2");
+  local->Faults().SetVersion("1.100");
   engine::Ref<DownAssetManager> first(StartLaunch());
   ASSERT_TRUE(StepUntil([] { return ScreenShowed("ShowDownNewPackage"); }, std::chrono::seconds(10)));
   local->Faults().Add(Fault::Status("/www_zorv/Android/text/TAVOVersion.txt", 503));

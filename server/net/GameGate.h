@@ -158,13 +158,13 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
 
   bool isUnlockHuodong() const;
   bool isYuRenShanChangShowTime() const;
-  bool isSpecialEventTime() const;
+  bool isSpecialEventTime() const override;
   // isNewApp: "app_ver" announces a version newer than this build's bundle, number by number.
   bool isNewApp() const;
   // GetSvCfg: the ad bridge's configuration text, parsed; it hands none in this build.
   std::optional<std::map<std::string, std::string>> GetSvCfg() const { return std::nullopt; }
 
-  bool _OpenLvjing() const;
+  bool _OpenLvjing() const override;
   bool IsOpenBloom() const;
   void SetResolution();
   ResolutionType GetResolutionType();

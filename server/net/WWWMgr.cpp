@@ -1,5 +1,8 @@
 #include "server/net/WWWMgr.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <memory>
 #include <utility>
 
@@ -51,14 +54,38 @@ void WWWMgr::StartWwwPost(std::string url, engine::WebForm form, Callback callSu
 }
 
 bool WWWMgr::IsSendable(std::string_view url) {
-  constexpr std::string_view kHttp = "http://";
-  if (!url.starts_with(kHttp)) return true;
-  std::string_view host = url.substr(kHttp.size());
-  host = host.substr(0, host.find_first_of("/?#"));
-  if (host.starts_with("[")) return host.starts_with("[::1]");
-  host = host.substr(0, host.find(':'));
-  const bool numeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
-  return host == "localhost" || (numeric && host.starts_with("127."));
+  const std::size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, schemeEnd));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string_view authority = url.substr(schemeEnd + 3);
+  // The host ends where the path, query or fragment starts; a backslash counts as a slash, as
+  // some URL readers take it.
+  authority = authority.substr(0, authority.find_first_of("/?#\\"));
+  if (authority.empty()) return false;
+  if (scheme == "https") return true;
+  if (scheme != "http") return false;
+  // Anything before an "@" is a user name, not the host: "http://127.0.0.1:1@other-host/" goes
+  // to other-host. No loopback address needs one.
+  if (authority.find('@') != std::string_view::npos) return false;
+  std::string_view host = authority;
+  std::string_view port;
+  if (host.starts_with("[")) {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    port = host.substr(close + 1);
+    host = host.substr(0, close + 1);
+    if (!port.empty() && !port.starts_with(":")) return false;
+    port = port.empty() ? port : port.substr(1);
+  } else if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+    port = host.substr(colon + 1);
+    host = host.substr(0, colon);
+  }
+  if (port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  std::string lowered(host);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  const bool numeric = !lowered.empty() && lowered.find_first_not_of("0123456789.") == std::string::npos;
+  return lowered == "localhost" || lowered == "[::1]" || (numeric && lowered.starts_with("127."));
 }
 
 void WWWMgr::Dispatch(std::string url, std::optional<engine::WebForm> form, Callback callSuccess, Callback callFails,

@@ -241,11 +241,16 @@ TEST(SecretKeyFactory, CarriesTextAsBase64AndGivesBackWhatIsNotItsForm) {
 
 TEST(WWWMgrAddressTest, PlainHttpIsSentOnlyToLoopback) {
   for (const char* url : {"http://127.0.0.1:8080/Zorv/gateSv", "http://localhost/x", "http://[::1]:80/x",
-                          "https://gate.example.org/Zorv/gateSv"}) {
+                          "https://gate.example.org/Zorv/gateSv", "HTTP://LocalHost:80/x", "http://127.0.0.1?x=1"}) {
     EXPECT_TRUE(WWWMgr::IsSendable(url)) << url;
   }
+  // The host is what the URL's authority names: not a user name before "@", not text after a
+  // backslash, and no scheme but http and https is sent.
   for (const char* url : {"http://gate.example.org/Zorv/gateSv", "http://10.0.0.2:8080/x", "http://127.example.org/x",
-                          "http://localhost.example.org/x"}) {
+                          "http://localhost.example.org/x", "http://127.0.0.1:1@other-host/",
+                          "http://127.0.0.1@other-host:80/x", "http://localhost:80@10.0.0.2/", "http://[::1]@other/",
+                          "http://[::1].other/", "http://127.0.0.1:80x/", "ftp://127.0.0.1/x", "127.0.0.1/x",
+                          "HTTP://gate.example.org/x", "http:///x"}) {
     EXPECT_FALSE(WWWMgr::IsSendable(url)) << url;
   }
 }

@@ -1,6 +1,8 @@
 #include "server/scenes/PreloadNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Market_Data.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -56,3 +58,19 @@ bool PreloadNeighbours::NurseChestGlows() {
   GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   return stats->getISUnlockHushiEvent() && !stats->getIsCompleteHuShiEvent();
 }
+
+PreloadNeighbours::HolidayMarket PreloadNeighbours::RunningHolidayMarket() {
+  Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  if (market == nullptr || market->IsShopTimeOut() || !market->IsUnlockShop()) return HolidayMarket::None;
+  switch (market->CurMarketType) {
+    case Market_Data::HolidayMarketType::Christmas: return HolidayMarket::Christmas;
+    case Market_Data::HolidayMarketType::Halloween: return HolidayMarket::Halloween;
+    default: return HolidayMarket::Other;
+  }
+}
+
+std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {
+  return NotConnected("PreloadNeighbours", "EventRankTrophyIds", Awaited::LiveEvents, std::vector<std::string>{});
+}
+
+bool PreloadNeighbours::SummerChestGlows() { return NotConnected("PreloadNeighbours", "SummerChestGlows", Awaited::SeasonalShops, false); }

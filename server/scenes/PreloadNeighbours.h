@@ -5,9 +5,9 @@
 //
 // The base class answers from what exists (the run seam's modes, the weapon service, the guide
 // service, the gateway's special-event time, the user record's sound switch, the configuration
-// data's level modes, the statistics store's nurse event) and, for the live events and themed
-// shops that have not landed, as a game without them would: no summer shop, no holiday market,
-// an event without rank rewards. Tests put in a fake with `Use`.
+// data's level modes, the statistics store's nurse event, the holiday market's data) and, for the
+// live events and the summer shop that have not landed, as a game without them would: no summer
+// shop, an event without rank rewards. Tests put in a fake with `Use`.
 //
 // Example:
 //   class DarkRun : public PreloadNeighbours { bool GetisDarkMode() override { return true; } };
@@ -42,11 +42,13 @@ class PreloadNeighbours {
   // SortedAllWeapons: every weapon in the weapon page's order.
   virtual std::vector<const Weapon*> SortedAllWeapons();
   // EventRankTrophyIds: the `trophy_id` of each rank reward of the event started now.
-  virtual std::vector<std::string> EventRankTrophyIds() { return {}; }
+  virtual std::vector<std::string> EventRankTrophyIds();
   // ModeLevelObjects: the `FudaoNames` of the current dark-mode or gold-city level record.
   virtual std::vector<std::string> DarkModeLevelObjects();
   virtual std::vector<std::string> GoldCityLevelObjects();
   virtual bool NurseChestGlows();
-  virtual bool SummerChestGlows() { return false; }
-  virtual HolidayMarket RunningHolidayMarket() { return HolidayMarket::None; }
+  virtual bool SummerChestGlows();
+  // RunningHolidayMarket: the holiday market's type while its time is not over and it is
+  // unlocked (the market data's answer); None otherwise.
+  virtual HolidayMarket RunningHolidayMarket();
 };

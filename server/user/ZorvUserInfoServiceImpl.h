@@ -279,9 +279,9 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void AddNurseEventSpecilKeyCount(std::string_view Key, int count);
   // AddNurseChestCount, AddNurseSaleChestCount: a gain advances the daily task, the task tree and
   // the battle pass; every call (a loss too) posts "RefreshHuShiChestCount".
-  void AddNurseChestCount(int count);
+  void AddNurseChestCount(int count) override;
   void AddNurseSaleChestCount(int Count);
-  int GetNurseChestCount();
+  int GetNurseChestCount() override;
   int GetNurseSaleChestCount();
   int GetNurseLanYaoCount();
   int GetNurseHongYaoCount();

@@ -1,5 +1,6 @@
 #include "testing/game/GameTestSetup.h"
 
+#include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
@@ -9,6 +10,9 @@
 void SetUpGameForTests() {
   RegisterAllComponents();
   ComposeGameServices();
+  // The name checks are compiled out of the game's optimised build; every test program runs
+  // with them, so a name no table holds or no component handles is reported where it is made.
+  NotificationCenter::SetNameChecks(true);
   // The unbiased clock's time-server query stays on this machine: a loopback port nobody
   // serves answers at once, so no test waits on, or reaches, a public time server.
   ServerSettings::Values settings = ServerSettings::Get();

@@ -2,12 +2,14 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/resources/Resources.h"
-#include "outfits/DBSkinOpt.h"
+#include "core/services/SkinOwnership.h"
 
 namespace {
 
@@ -20,9 +22,11 @@ ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFact
 EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
 HairService* Hairs() { return Factory()->GetHairService(); }
 
-SkinRecord RecordOf(const LocDBSkin* skin) {
-  return skin != nullptr ? SkinRecord{skin->textrueID, skin->EyesTextrueID, skin->MouthTextrueID} : SkinRecord{};
+SkinRecord RecordOf(const std::optional<SkinTextures>& skin) {
+  return skin ? SkinRecord{skin->textrueID, skin->EyesTextrueID, skin->MouthTextrueID} : SkinRecord{};
 }
+
+SkinOwnership* Skins() { return SkinOwnership::Installed(); }
 
 }  // namespace
 
@@ -72,14 +76,16 @@ void OutfitNeighbours::SetRoleHair(std::string_view hairId) {
 }
 
 SkinRecord OutfitNeighbours::WornSkin() {
-  SkinRecord worn = RecordOf(DBSkinOpt::instance().getDefSkin(""));
+  SkinRecord worn = RecordOf(Skins() != nullptr ? Skins()->DefaultSkin() : std::nullopt);
   RoleService* roles = Factory()->GetZorvRoleService();
   worn.EyesTextrueID = roles->GetDefaultCharacterCurEyeTexcture();
   worn.MouthTextrueID = roles->GetDefaultCharacterCurMouthTexcture();
   return worn;
 }
 
-SkinRecord OutfitNeighbours::Skin(std::string_view skinId) { return RecordOf(DBSkinOpt::instance().getLocDBSkinByKey(skinId)); }
+SkinRecord OutfitNeighbours::Skin(std::string_view skinId) {
+  return RecordOf(Skins() != nullptr ? Skins()->Skin(skinId) : std::nullopt);
+}
 
 RoleBuffs& OutfitNeighbours::CurrentRole() {
   RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
@@ -94,10 +100,61 @@ void OutfitNeighbours::ClearPartTrial(std::string_view partId) { Outfits()->SetE
 
 void OutfitNeighbours::ClearHairTrial(std::string_view hairId) { Hairs()->SetHairIsTry(false, hairId); }
 
-std::optional<WeaponRecord> OutfitNeighbours::Weapon(int weaponId) {
-  WeaponRecord weapon;
-  weapon.id = weaponId;
-  return weapon;
+namespace {
+
+WeaponService* Weapons() { return Factory()->GetWeaponService(); }
+
+WeaponBuffType BuffTypeOf(NewBuffType type) {
+  switch (type) {
+    case NewBuffType::AddFreeCoin: return WeaponBuffType::AddFreeCoin;
+    case NewBuffType::AddZhanChangGem: return WeaponBuffType::AddZhanChangGem;
+    case NewBuffType::AddZhanChangCoin: return WeaponBuffType::AddZhanChangCoin;
+    case NewBuffType::AddATK: return WeaponBuffType::AddATK;
+    case NewBuffType::PreBuffAddATKNoAD: return WeaponBuffType::PreBuffAddATKNoAD;
+    case NewBuffType::XiXue: return WeaponBuffType::XiXue;
+    case NewBuffType::AddGetNurseBoxGailv: return WeaponBuffType::AddGetNurseBoxGailv;
+    case NewBuffType::NOTYPE: return WeaponBuffType::NOTYPE;
+    case NewBuffType::AddMaxEventTicks: return WeaponBuffType::AddMaxEventTicks;
+    case NewBuffType::IsGameOver3timeRewardNoAD: return WeaponBuffType::IsGameOver3timeRewardNoAD;
+    case NewBuffType::InjuredGetShield: return WeaponBuffType::InjuredGetShield;
+    case NewBuffType::SummerBoxGailvMultiplier: return WeaponBuffType::SummerBoxGailvMultiplier;
+    case NewBuffType::ChristmasBoxGailvMultiplier: return WeaponBuffType::ChristmasBoxGailvMultiplier;
+    case NewBuffType::NoStatusBuff: return WeaponBuffType::NoStatusBuff;
+  }
+  return WeaponBuffType::NOTYPE;
+}
+
+std::optional<WeaponRecord> RecordOf(const ::Weapon* weapon) {
+  if (weapon == nullptr) return std::nullopt;
+  WeaponRecord record;
+  record.id = weapon->locUniqueId;
+  record.localID = weapon->localID;
+  record.TuoWei = weapon->TuoWei;
+  record.Daoguang = weapon->Daoguang;
+  record.quality = weapon->quality;
+  record.level = weapon->level;
+  record.own = weapon->isOwned;
+  record.onTrial = weapon->isTry;
+  record.buffType = BuffTypeOf(weapon->WeaponBuffType);
+  record.BuffAddCount = weapon->BuffAddCount;
+  return record;
+}
+
+}  // namespace
+
+std::optional<WeaponRecord> OutfitNeighbours::Weapon(int weaponId) { return RecordOf(Weapons()->GetWeaponByWeaponId(weaponId)); }
+
+std::optional<WeaponRecord> OutfitNeighbours::DefaultWeapon() { return RecordOf(Weapons()->GetDefaultWeapon()); }
+
+void OutfitNeighbours::SetDefaultWeapon(int weaponId) { Weapons()->SetDefaultWeaponAndIsNotNew(weaponId); }
+
+std::optional<WeaponRecord> OutfitNeighbours::HighestOwnedWeapon() { return RecordOf(Weapons()->GetOwnMaxLevelWeapon()); }
+
+void OutfitNeighbours::ClearWeaponTrial(int weaponId) { Weapons()->SetWeaponIsTryOrNot(weaponId, false); }
+
+bool OutfitNeighbours::IsSpecialEventTime() {
+  const GateConfiguration* gate = Factory()->GetGateConfiguration();
+  return gate != nullptr && gate->isSpecialEventTime();
 }
 
 void OutfitNeighbours::SetDefaultPart(int characterId, int slot, std::string_view partId) {

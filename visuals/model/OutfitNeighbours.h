@@ -1,8 +1,7 @@
 // OutfitNeighbours: what the model compounder asks of the outfit, weapon, role and skin
 // services: records of parts, hair and weapons, the player's default outfit, trials and the
-// current role's bonuses. Parts, hair, skins, the role and trial ends come from their services;
-// the weapon answers stay neutral (weapon 0, owned, no trial) until the weapon seam is wired. A
-// test puts in its own with Use.
+// current role's bonuses. Parts, hair, skins, weapons, the role and trial ends come from their
+// services; a weapon the weapon service does not know is none. A test puts in its own with Use.
 //
 // Example:
 //   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
@@ -75,18 +74,20 @@ class OutfitNeighbours {
   virtual SkinRecord WornSkin();
   // Skin: the skin record of a skin id ("k000").
   virtual SkinRecord Skin(std::string_view skinId);
-  virtual std::optional<WeaponRecord> DefaultWeapon() { return WeaponRecord{}; }
-  virtual void SetDefaultWeapon(int weaponId) { (void)weaponId; }
-  virtual std::optional<WeaponRecord> HighestOwnedWeapon() { return WeaponRecord{}; }
+  // DefaultWeapon: the equipped weapon; HighestOwnedWeapon: the owned weapon of the highest level.
+  virtual std::optional<WeaponRecord> DefaultWeapon();
+  virtual void SetDefaultWeapon(int weaponId);
+  virtual std::optional<WeaponRecord> HighestOwnedWeapon();
   virtual RoleBuffs& CurrentRole();
   // ---- trials ----
   virtual bool IsTryTimeOver(std::string_view itemId);
   virtual void ClearPartTrial(std::string_view partId);
   virtual void ClearHairTrial(std::string_view hairId);
-  virtual void ClearWeaponTrial(int weaponId) { (void)weaponId; }
+  virtual void ClearWeaponTrial(int weaponId);
   // ---- the rest of the game ----
   virtual bool IsGuideOccured(int guideIndex);
-  virtual bool IsSpecialEventTime() { return false; }
+  // IsSpecialEventTime: the special event runs (the gateway's answer), whose trail the run shows.
+  virtual bool IsSpecialEventTime();
   // PartSourceExists: a part source's resource is there.
   virtual bool PartSourceExists(std::string_view name);
 

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "home/widgets/HomeSceneProps.h"
+#include "visuals/model/UiPlayer.h"
 #include "player/Player.h"
 #include "visuals/model/ExRender.h"
 #include "visuals/model/MgrCombineSkin.h"
@@ -449,12 +449,7 @@ void ZorvModeCompounder::VwInResultPage(engine::Transform* trsf, int id, engine:
   if (ModelNodeAttrs* nodes = LastNodes(); nodes != nullptr && nodes->trsfRootShadow) nodes->trsfRootShadow->gameObject()->SetActive(false);
 }
 
-engine::GameObject* ZorvModeCompounder::Holder() const {
-  if (Player* heroine = Player::sharedPlayer()) return heroine->gameObject();
-  // The home holder is whichever object carries the shared UiPlayer, whatever its name.
-  UiPlayer* home = UiPlayer::sharedPlayer();
-  return home != nullptr ? home->gameObject() : nullptr;
-}
+engine::GameObject* ZorvModeCompounder::Holder() const { return ModelHolder(); }
 
 ModelNodeAttrs* ZorvModeCompounder::LastNodes() const { return playingRole ? playingRole->GetComponent<ModelNodeAttrs>() : nullptr; }
 

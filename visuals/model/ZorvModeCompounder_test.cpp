@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -90,11 +94,29 @@ TEST_F(CompounderTest, TheHeroineIsBuiltFromHerPartsOnTheTemplatesOwnBones) {
   EXPECT_TRUE(ModelRoot()->GetChild(5)->gameObject()->activeSelf());  // the hair shows the face
   engine::Transform* holder = ModelRoot()->GetChild(ModelRoot()->childCount() - 1)->GetChild(0)->GetChild(0);
   ASSERT_EQ(holder->childCount(), 1);
-  EXPECT_EQ(holder->GetChild(0)->gameObject()->name(), "W000");
+  // Before the first guide the weapon service equips its starting weapon.
+  char weapon[8];
+  std::snprintf(weapon, sizeof weapon, "W%03d", ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeaponId());
+  EXPECT_EQ(holder->GetChild(0)->gameObject()->name(), weapon);
 
   // A second build on the node replaces the first model.
   compounder->ChangeCharacter(0, node, false);
   EXPECT_EQ(node->childCount(), 1);
+}
+
+// The weapon comes from the weapon service: the heroine carries the equipped one, not weapon 0.
+TEST_F(CompounderTest, TheHeroineCarriesTheEquippedWeapon) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const int before = weapons->GetDefaultWeaponId();
+  weapons->SetWeaponToOwn(16);
+  weapons->SetDefaultWeaponAndIsNotNew(16);
+  compounder->ChangeCharacter(0, node, false);
+  engine::Transform* holder = ModelRoot()->GetChild(ModelRoot()->childCount() - 1)->GetChild(0)->GetChild(0);
+  ASSERT_EQ(holder->childCount(), 1);
+  EXPECT_EQ(holder->GetChild(0)->gameObject()->name(), "W016");
+  weapons->SetDefaultWeaponAndIsNotNew(before);
+  weapons->SetWeaponNotToOwn(16);
 }
 
 TEST_F(CompounderTest, MissingPartsAndBonesAreLoggedAndTheRestIsBuilt) {

@@ -17,7 +17,7 @@
 #include "engine/scene/Message.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "home/widgets/HomeSceneProps.h"
+#include "visuals/model/UiPlayer.h"
 #include "player/Player.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/OutfitNeighbours.h"
@@ -107,12 +107,7 @@ void ZorvSingleModel::InitData() {
 
 bool ZorvSingleModel::HasModel() const { return static_cast<bool>(m_monModel); }
 
-engine::GameObject* ZorvSingleModel::HeroineObject() {
-  if (Player* heroine = Player::sharedPlayer()) return heroine->gameObject();
-  // The home holder is whichever object carries the shared UiPlayer, whatever its name.
-  UiPlayer* home = UiPlayer::sharedPlayer();
-  return home != nullptr ? home->gameObject() : nullptr;
-}
+engine::GameObject* ZorvSingleModel::HeroineObject() { return ModelHolder(); }
 
 // ---- showing -------------------------------------------------------------------------------
 

@@ -15,7 +15,8 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "server/net/GameGate.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int DifficultLevel() {
 
 }  // namespace
 
-bool PostEffectNormal::NeedShowLvJING() { return GameGate::sharedInstance()->_OpenLvjing(); }
+bool PostEffectNormal::NeedShowLvJING() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration()->_OpenLvjing(); }
 
 void PostEffectNormal::DescribeFields(engine::Fields<PostEffectNormal>& fields) {
   fields.Add("m_timeDuaKillMon", &PostEffectNormal::m_timeDuaKillMon).Add("m_timePlayerDie", &PostEffectNormal::m_timePlayerDie);

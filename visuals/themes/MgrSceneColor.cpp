@@ -1,16 +1,22 @@
 #include "visuals/themes/MgrSceneColor.h"
 
 
+#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "level/triggers/ViewTriggers.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "run/start/RunNeighbours.h"
 #include "ui/views/ViewBase.h"
 
 namespace {
@@ -63,9 +69,29 @@ MgrSceneColor* MgrSceneColor::instance() {
 
 MgrSceneColor::ThemeRun MgrSceneColor::Facts() const {
   if (runFacts) return runFacts();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   ThemeRun run;
-  run.guide0Occurred = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0);
-  if (Player* heroine = Player::sharedPlayer()) run.levelName = heroine->RealCurrectLevelName;
+  run.darkMode = modes.GetisDarkMode();
+  run.goldCity = modes.GetisGoldCityMode();
+  run.testGoldCity = factory->isTestGoldCity;
+  run.testLevelColor = factory->testLeverlColor() == "1";
+  if (run.darkMode || run.goldCity) {
+    run.levelModeTextureIndex = NotConnected("MgrSceneColor", "levelModeTextureIndex", Awaited::LevelModes, 0);
+  }
+  RunNeighbours& around = RunNeighbours::Shared();
+  if (around.GetEventModeStatus()) run.eventId = around.GetNewStartEventId();
+  run.guide0Occurred = factory->GetNewbieGuideService()->IsGuideOccured(0);
+  UnlockFunctionService* functions = factory->GetFunctionOpenService();
+  run.flyMonsterGuideLevel = functions->GetFunctionLevelMapName(ChangeSceneColorTrigger::UNLOCK_FLYMONSTER_AND_FYZB_GUIDE);
+  run.hugeMonsterGuideLevel = functions->GetFunctionLevelMapName(ChangeSceneColorTrigger::UNLOCK_HUGEMONSTER_GUIDE);
+  if (Player* heroine = Player::sharedPlayer()) {
+    run.levelName = heroine->RealCurrectLevelName;
+    const InGameDataManager* state = heroine->ingamedatamanager.Get();
+    if (state != nullptr && state->temporarySavePointDataManager) {
+      run.saveDifficulty = state->temporarySavePointDataManager->GetDifficultLevel();
+    }
+  }
   return run;
 }
 

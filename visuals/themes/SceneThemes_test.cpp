@@ -6,6 +6,8 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
 #include "visuals/themes/MgrSceneColor.h"
@@ -144,6 +147,22 @@ TEST_F(SceneThemeTest, SavePointsFillTheBloodInNormalRunsPastTheFirstDifficultyA
     SavePoint();
     EXPECT_EQ(state->blood == state->maxBlood, c.filled) << c.what;
   }
+}
+
+// The game's own facts: the run's save-point tallies give the difficulty and the guide service
+// the returning player, so her blood is full again at a save point of a normal run.
+TEST_F(SceneThemeTest, ASavePointFillsAReturningPlayersBloodFromTheRunsOwnFacts) {
+  themes->runFacts = nullptr;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  engine::testing::MoverScene scene;
+  Player* heroine = scene.MakeHeroine();
+  InGameDataManager* state = heroine->ingamedatamanager.Get();
+  ASSERT_NE(state, nullptr);
+  ASSERT_NE(state->temporarySavePointDataManager, nullptr);
+  ASSERT_GE(state->temporarySavePointDataManager->GetDifficultLevel(), 1);
+  state->blood = 1;
+  SavePoint();
+  EXPECT_EQ(state->blood, state->maxBlood);
 }
 
 // Road pieces share one material; a monster listens only to its own kind.

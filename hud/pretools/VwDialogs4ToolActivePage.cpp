@@ -1,4 +1,4 @@
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "level/triggers/ViewTriggers.h"
 #include "pickups/ToolManager.h"
-#include "pickups/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"

@@ -1,4 +1,4 @@
-#include "run/RecordedRun.h"
+#include "app/stages/RecordedRun.h"
 
 #include <gtest/gtest.h>
 

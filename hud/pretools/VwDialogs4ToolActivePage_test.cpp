@@ -1,4 +1,4 @@
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "pickups/ToolManager.h"
-#include "pickups/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"

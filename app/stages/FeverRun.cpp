@@ -1,4 +1,4 @@
-#include "pickups/fever/FeverRun.h"
+#include "app/stages/FeverRun.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/PilotThumb.h"
-#include "run/RecordedRun.h"
+#include "app/stages/RecordedRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "run/StandInRunner.h"
+#include "app/stages/StandInRunner.h"
 
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"

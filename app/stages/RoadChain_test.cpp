@@ -20,7 +20,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/LevelManager.h"
-#include "run/StandInRunner.h"
+#include "app/stages/StandInRunner.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"
 

@@ -1,4 +1,4 @@
-#include "pickups/VwCells4PreUseBuff.h"
+#include "hud/pretools/VwCells4PreUseBuff.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "pickups/VwDialogs4ToolActivePage.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/OutfitNeighbours.h"

@@ -1,4 +1,4 @@
-#include "pickups/fever/FeverRun.h"
+#include "app/stages/FeverRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "run/RecordedRun.h"
+#include "app/stages/RecordedRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +103,7 @@ class RunTally : public engine::ComponentOf<RunTally> {
 };
 
 // ReplayRun: the run's seam as the replay's player meets it: it counts the save points on their
-// display, from the scene's start on; the purse keeps what the settlement pays out.
+// display, from the scene's start on.
 class ReplayRun : public RunNeighbours {
  public:
   explicit ReplayRun(int& savePoints) : savePoints_(savePoints) {}
@@ -323,11 +323,21 @@ void AlignPhysicsSteps() {
   if (behind > 1e-9 && step - behind > 1e-9) engine::Loop::Step(static_cast<float>(step - behind));
 }
 
+// Purse: the user's balances, so that the payout is what the run added to them in the save.
+struct Purse {
+  int coins = 0, diamonds = 0, eventCoins = 0;
+  static Purse Now() {
+    ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+    return {user->GetCoinCount(), user->GetDiamondCount(), user->GetYuRenCoinCount()};
+  }
+};
+
 struct StartedRun {
   engine::Ref<Player> heroine;
   engine::Ref<RunTally> tally;
   float startDistance = 0.0f;
   int startSpeedChanges = 0;
+  Purse purse;
 };
 
 std::optional<StartedRun> StartRun(RunStart start) {
@@ -386,7 +396,7 @@ std::optional<StartedRun> StartRun(RunStart start) {
     return std::nullopt;
   }
   StartedRun run{heroine, engine::GameObject::Create("RunTally")->AddComponent<RunTally>(), heroine->totalDist,
-                 heroine->roadFollower->levelSpeedChanges};
+                 heroine->roadFollower->levelSpeedChanges, Purse::Now()};
   return run;
 }
 
@@ -426,7 +436,7 @@ void PlayResultPage(RecordedRunSummary& summary) {
 std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   RecordedRunSummary result;
   if (run.heroine && run.heroine->isInResult) PlayResultPage(result);
-  const RunNeighbours::Paid paid = RunNeighbours::Shared().paid();
+  const Purse after = Purse::Now();
   RunNeighbours::Use(nullptr);
   ResultsNeighbours::Use(nullptr);
   VwDialogs4BattleRebrith::onOpened = nullptr;
@@ -454,9 +464,9 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   summary.superJumps = state.superJumpCount;
   summary.automaticTurns = state.automaticTurnCount;
   summary.levelsPassed = run.heroine->ingamedatamanager->temporarySavePointDataManager->GetDifficultLevel() - 1;
-  summary.payout = paid.coins;
-  summary.paidDiamonds = paid.diamonds;
-  summary.paidEventCoins = paid.yuRen;
+  summary.payout = after.coins - run.purse.coins;
+  summary.paidDiamonds = after.diamonds - run.purse.diamonds;
+  summary.paidEventCoins = after.eventCoins - run.purse.eventCoins;
   summary.resultScore = result.resultScore;
   summary.experience = result.experience;
   summary.roleLevel = result.roleLevel;

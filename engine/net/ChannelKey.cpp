@@ -1,0 +1,93 @@
+#include "engine/net/ChannelKey.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/crypto/Digest.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+
+// ReadKey: the key in `file`: hex digits only, at least a full key's worth.
+std::string ReadKey(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
+  std::string_view key = text;
+  while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.remove_suffix(1);
+  if (!in && !in.eof()) {
+    if (error) *error = "cannot read the channel key [" + file.string() + "]";
+    return {};
+  }
+  if (key.size() < kKeyBytes * 2 || key.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
+    if (error) *error = "the channel key [" + file.string() + "] is damaged; delete it to make a new one";
+    return {};
+  }
+  return std::string(key);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ChannelKeySetting() {
+  const char* value = std::getenv(kChannelKeySetting);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string InstallationChannelKey(const std::filesystem::path& dataDir, std::string* error) {
+  std::string setting = ChannelKeySetting();
+  if (!setting.empty()) return setting;
+  const std::filesystem::path file = dataDir / kChannelKeyFile;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return ReadKey(file, error);
+  std::array<unsigned char, kKeyBytes> bytes{};
+  std::array<unsigned char, 8> scratchName{};
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1 ||
+      RAND_bytes(scratchName.data(), static_cast<int>(scratchName.size())) != 1) {
+    if (error) *error = "no random bytes for a channel key";
+    return {};
+  }
+  const std::string key = Digest::Hex(ByteView(bytes.data(), bytes.size()));
+  // Written whole under a name of its own, then linked into place: a reader never sees half a
+  // key, and when two processes make one at once the first link wins and the other reads it.
+  const std::filesystem::path scratch =
+      dataDir / (std::string(kChannelKeyFile) + "." + std::to_string(::getpid()) + "." +
+                 Digest::Hex(ByteView(scratchName.data(), scratchName.size())) + ".new");
+  const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) {
+    if (error) *error = "cannot write the channel key in [" + dataDir.string() + "]: " + std::system_category().message(errno);
+    return {};
+  }
+  const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, key + "\n") && ::fsync(fd) == 0;
+  ::close(fd);
+  const bool linked = written && ::link(scratch.c_str(), file.c_str()) == 0;
+  const int linkError = errno;
+  std::filesystem::remove(scratch, ec);
+  if (linked) return key;
+  if (written && linkError == EEXIST) return ReadKey(file, error);
+  if (error) *error = "cannot keep the channel key in [" + dataDir.string() + "]";
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// CheckedFile: a file kept with its digest and its previous generation beside it, so that damage
+// in any byte is seen before the file is parsed and the last good copy can be read instead.
+//
+// Beside "<file>" lie "<file>.previous" (the content the last write replaced) and
+// "<file>.digest" (the SHA-256 of both, with a check of its own). The file's format is not
+// touched: a reader that knows nothing of the two still reads "<file>". Write puts the new
+// content in place as Files::WriteAtomically does, in this order: the new content synced beside
+// the file, the old one linked as the previous generation, the digests of the new and the old
+// written atomically, the new content renamed over the file. A crash at any moment leaves a file
+// and a previous generation that the digests vouch for. A file written before digests were kept
+// has no "<file>.digest": it reads as Unchecked, and the first Write adds the digests. Like
+// Files, nothing here logs: the caller words its lines.
+//
+// Example:
+//   if (!engine::CheckedFile::Write(path, content, &error)) engine::Log::Error("not saved: " + error);
+//   for (const engine::CheckedFile::Generation& g : engine::CheckedFile::Read(path)) {
+//     if (g.verdict == engine::CheckedFile::Verdict::Damaged) continue;   // set it aside, try the next
+//     ...parse g.content; stop at the first that reads...
+//   }
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class CheckedFile {
+ public:
+  static constexpr std::string_view kPreviousTag = ".previous";
+  static constexpr std::string_view kDigestTag = ".digest";
+
+  // Verdict: Good, the digests vouch for the content; Unchecked, there are no (readable) digests
+  // to check it by (an older file); Damaged, the content differs from what was written, is empty
+  // with nothing to vouch for it, or could not be read.
+  enum class Verdict { Good, Unchecked, Damaged };
+  struct Generation {
+    std::filesystem::path path;
+    bool previous = false;  // the previous generation, not the file itself
+    std::string content;
+    Verdict verdict = Verdict::Damaged;
+    std::string problem;    // why it is Damaged
+  };
+
+  // Read: the file, then its previous generation, each one that exists, read and checked.
+  static std::vector<Generation> Read(const std::filesystem::path& path);
+  // Exists: the file or its previous generation exists.
+  static bool Exists(const std::filesystem::path& path);
+
+  // Write: `content` in place of the file, the replaced content kept as the previous generation
+  // when the digests vouch for it (or there are none yet and it is not empty). Creates missing
+  // parent directories. False (with `error`) when the new content is not in place.
+  [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view content,
+                                  std::string* error = nullptr);
+  // Retire: the file becomes its own previous generation (still vouched for), for a file that
+  // another one replaces but whose last content may still be needed.
+  [[nodiscard]] static bool Retire(const std::filesystem::path& path, std::string* error = nullptr);
+  // Delete: the file, its previous generation and its digests. Missing ones are no error.
+  [[nodiscard]] static bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
+
+  static std::filesystem::path PreviousPath(const std::filesystem::path& path);
+  static std::filesystem::path DigestPath(const std::filesystem::path& path);
+};
+
+}  // namespace engine

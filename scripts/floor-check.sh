@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The include floors of docs/ARCHITECTURE.md, checked by grep: prints every include line that
+# reaches above its folder's floor and fails when there is one. Run from anywhere.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+# floor NAME "FOLDERS" "ALLOWED PREFIXES": the include lines of FOLDERS that name no allowed folder.
+status=0
+floor() {
+  local name=$1 folders=$2 allowed=$3 pattern="" prefix lines
+  for prefix in $allowed; do pattern="$pattern\|\"$prefix/"; done
+  # shellcheck disable=SC2086
+  lines=$(grep -rn '#include "' $folders 2>/dev/null | grep -v "${pattern#\\|}")
+  if [ -n "$lines" ]; then
+    echo "floor-check: $name reach above their floor:"
+    echo "$lines"
+    status=1
+  fi
+}
+
+engine="engine testing"
+core="$engine core"
+# The page kit and the small services: what every floor above may use.
+lower="ui analytics tasks guide photo"
+runs="level player monsters pickups run visuals"
+
+floor "engine/" "engine" "$engine"
+floor "core/" "core" "$core"
+for folder in $lower; do floor "$folder/" "$folder" "$core $folder"; done
+floor "the run's folders ($runs)" "$runs" "$core $lower $runs"
+[ $status -eq 0 ] && echo "floor-check: every folder includes only its floor and those below"
+exit $status
