@@ -1,5 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
@@ -55,6 +58,36 @@ const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
     if (camera->transform()->root() == root) return camera;
   }
   return nullptr;
+}
+
+// kTextSlack: how far, in screen pixels, two texts' boxes may meet before they count as one over
+// the other (the glyphs' own margins).
+constexpr float kTextSlack = 2.0f;
+
+struct ScreenBox {
+  float left, bottom, right, top;
+};
+
+// PrintedBox: where on the screen a label's letters are: its printed size placed in its box as the
+// drawer places it (by the pivot), seen through its widget camera.
+std::optional<ScreenBox> PrintedBox(const engine::Label& label, const engine::WidgetCamera& camera) {
+  const engine::Vector2 printed = label.printedSize();
+  if (printed.x <= 0.0f || printed.y <= 0.0f) return std::nullopt;
+  const std::array<engine::Vector3, 4> box = label.localCorners();  // bottom left, top left, top right, bottom right
+  const engine::Vector2 pivot = label.pivotOffset();
+  const float width = box[2].x - box[0].x;
+  const float height = box[2].y - box[0].y;
+  const float left = box[0].x + pivot.x * (width - printed.x);
+  const float bottom = box[0].y + pivot.y * (height - printed.y);
+  const engine::Vector3 a = camera.WorldToScreenPoint(label.transform()->TransformPoint({left, bottom, 0.0f}));
+  const engine::Vector3 b =
+      camera.WorldToScreenPoint(label.transform()->TransformPoint({left + printed.x, bottom + printed.y, 0.0f}));
+  return ScreenBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+  return std::min(a.right, b.right) - std::max(a.left, b.left) > kTextSlack &&
+         std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > kTextSlack;
 }
 
 std::string PathOf(const engine::Transform& object) {
@@ -164,6 +197,33 @@ std::string ScriptedPlayer::Screen() {
   if (buttons.empty()) return screen + " none";
   for (const std::string& button : buttons) screen += " " + button;
   return screen;
+}
+
+std::vector<std::string> ScriptedPlayer::TextOverText() {
+  struct Shown {
+    const engine::Label* label;
+    ScreenBox box;
+  };
+  std::vector<Shown> texts;
+  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
+    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->panel() == nullptr) continue;
+    if (label->text().empty() || label->finalAlpha() < 0.05f) continue;
+    const engine::WidgetCamera* camera = CameraOf(*label->gameObject());
+    if (camera == nullptr) continue;
+    if (const std::optional<ScreenBox> box = PrintedBox(*label, *camera)) texts.push_back({label, *box});
+  }
+  std::vector<std::string> overlaps;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Shown& a = texts[i];
+      const Shown& b = texts[j];
+      if (a.label->panel() != b.label->panel() || a.label->text() == b.label->text()) continue;
+      if (!Overlap(a.box, b.box)) continue;
+      overlaps.push_back("\"" + a.label->text() + "\" (" + PathOf(*a.label->transform()) + ") over \"" + b.label->text() +
+                         "\" (" + PathOf(*b.label->transform()) + ")");
+    }
+  }
+  return overlaps;
 }
 
 std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -62,6 +63,10 @@ class ScriptedPlayer {
   static std::optional<std::string> LabelOf(std::string_view path);
   // Screen: what the game shows: its scene and the buttons a press would reach now.
   static std::string Screen();
+  // TextOverText: the pairs of shown texts of one panel whose printed letters lie over each other
+  // on the screen ("TUTORIAL" over "+100"), each as one line naming both; empty when every text
+  // reads. A text drawn twice (a shadow under its label) is no such pair.
+  static std::vector<std::string> TextOverText();
 
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
   // it); its path, or nothing once the window has closed.

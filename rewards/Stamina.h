@@ -24,7 +24,12 @@
 #include "core/tables/meta/SmallTables.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+
+namespace engine {
+class Label;
+}
 
 class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
  public:
@@ -56,7 +61,8 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
   void RefreshStaminaCount();
   void RefreshStaminaCount2();
 
-  // What the widget shows.
+  // What the widget shows; on the screen, the count is its first child's label and the countdown
+  // its fifth child's (either may be missing).
   bool shown = true;
   std::string strengthCount;
   std::string strengthSeconds;
@@ -64,6 +70,12 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
 
  private:
   engine::Routine PluseTime();
+  void FindLabels();
+  // ShowTexts: the count and the countdown into their labels.
+  void ShowTexts();
+
+  engine::Ref<engine::Label> countLabel_;
+  engine::Ref<engine::Label> secondsLabel_;
 };
 
 class UiBuyStrengthWindowManager : public engine::ComponentOf<UiBuyStrengthWindowManager> {
