@@ -19,6 +19,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
+#include "server/scenes/SwitchSceneLoadingCover.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -140,11 +141,18 @@ std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject&
   return point;
 }
 
+bool ScriptedPlayer::Covered() {
+  for (const SwitchSceneLoadingCover* cover : engine::Object::FindObjectsOfType<SwitchSceneLoadingCover>()) {
+    if (cover->switchScenePanel != nullptr && cover->switchScenePanel->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
 engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds) {
   engine::GameObject* found = nullptr;
   const bool shown = Until("waiting for \"" + std::string(path) + "\" to be shown where a press reaches it", [&] {
     found = Shown(path);
-    return found != nullptr && PointOf(*found).has_value();
+    return found != nullptr && !Covered() && PointOf(*found).has_value();
   }, seconds);
   return shown ? found : nullptr;
 }

@@ -47,7 +47,8 @@ class ScriptedPlayer {
   // Until: frames until `done` holds; false (failure() set, naming `what`) after `seconds` of
   // game time or once the window has closed.
   bool Until(std::string_view what, const std::function<bool()>& done, float seconds = kWait);
-  // WaitFor: frames until the widget `path` is shown where a press reaches it; null on time-out.
+  // WaitFor: frames until the widget `path` is shown where a press reaches it and no loading cover
+  // hides the screen; null on time-out.
   engine::GameObject* WaitFor(std::string_view path, float seconds = kWait);
   // Press: WaitFor, then the left mouse button pressed and released at the widget's place.
   bool Press(std::string_view path, float seconds = kWait);
@@ -56,6 +57,8 @@ class ScriptedPlayer {
   // Close: the window's close button pressed; true once the game has stopped playing.
   bool Close();
 
+  // Covered: a scene's loading cover is over the screen (closed, or sliding open or shut).
+  static bool Covered();
   // Shown: the shown widget `path` (a press may not reach it), or null.
   static engine::GameObject* Shown(std::string_view path);
   // LabelOf: the text of the label on the shown widget `path` (or on its first child that has

@@ -54,6 +54,7 @@ constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
 constexpr std::string_view kReviveGiveUp = "RebirthParent/RebirthButton/GiveUp";
 constexpr std::string_view kPause = "BattleHud/Pausebotton";
+constexpr std::string_view kTutorialTitle = "BattleHud/TUTORIAL";
 constexpr std::string_view kResume = "RebirthParent/PauseButton/Resume";
 constexpr std::string_view kHomeCoins = "HomeUi/CoinsIcon/Label";
 constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
@@ -126,9 +127,14 @@ class ScriptedPlayerStart : public ::testing::Test {
                          [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds) &&
            player->Play(180) && Picture(start, "run");
   }
-  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures.
+  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures; every text on
+  // it must read (none printed over another), or the start fails while it plays on.
   bool Picture(std::string_view start, std::string_view screen) {
-    return player->Shot(std::string(start) + "-" + std::string(screen)).has_value();
+    const std::string name = std::string(start) + "-" + std::string(screen);
+    std::string overlaps;
+    for (const std::string& overlap : ScriptedPlayer::TextOverText()) overlaps += "\n  " + overlap;
+    EXPECT_TRUE(overlaps.empty()) << name << ": texts printed over each other:" << overlaps;
+    return player->Shot(name).has_value();
   }
   // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
   // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
@@ -189,6 +195,7 @@ TEST_F(ScriptedPlayerStart, First) {
   PLAY(Picture("first", "home"));
   const long long coinsBefore = User()->GetCoinCount();
   PLAY(IntoARun(kFirstVisitPlay, "first"));
+  EXPECT_NE(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the first run is no tutorial";
   // The tutorial run: steered until she dies; a first run offers no revive.
   PLAY(DieThenSettle("first"));
   PLAY(player->Press(kResultNext));
@@ -211,6 +218,8 @@ TEST_F(ScriptedPlayerStart, Second) {
   EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), keptCoins);
 
   PLAY(IntoARun(kReturningPlay, "second"));
+  EXPECT_EQ(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the second run is the tutorial again";
+  EXPECT_LT(Guides()->GetGuideIndex(), 0) << "a guide is under way in the second run";
   PLAY(SteerUntil({kReviveByDiamonds}));
   PLAY(Picture("second", "revive"));
   PLAY(player->Press(kReviveByDiamonds));
