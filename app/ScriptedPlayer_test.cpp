@@ -48,7 +48,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFirstVisitPlay = "GobjGuideHome/Intro";  // "Tap to play!"
 constexpr std::string_view kReturningPlay = "HomeUIManager/container/Play";
 constexpr std::string_view kNormalRunCard = "NormalButton/Play";
-constexpr std::string_view kSettlementTap = "SettlementUI/HideBG";
+// The settlement continues by a tap on its "TAP TO CONTINUE" hint, which takes the whole screen.
+constexpr std::string_view kSettlementTap = "SettlementUI/TaptoContinuLab";
 constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
