@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -232,6 +233,19 @@ std::vector<std::string> ScriptedPlayer::TextOverText() {
     }
   }
   return overlaps;
+}
+
+std::vector<std::string> ScriptedPlayer::RawKeys() {
+  const auto looksLikeKey = [](std::string_view text) {
+    if (text.size() < 3 || text.find('_') == std::string_view::npos || text.front() == '_' || text.back() == '_') return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  };
+  std::vector<std::string> keys;
+  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
+    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->finalAlpha() < 0.05f) continue;
+    if (looksLikeKey(label->text())) keys.push_back("\"" + label->text() + "\" (" + PathOf(*label->transform()) + ")");
+  }
+  return keys;
 }
 
 std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {

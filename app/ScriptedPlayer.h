@@ -70,6 +70,9 @@ class ScriptedPlayer {
   // on the screen ("TUTORIAL" over "+100"), each as one line naming both; empty when every text
   // reads. A text drawn twice (a shadow under its label) is no such pair.
   static std::vector<std::string> TextOverText();
+  // RawKeys: the shown texts that read as a language key rather than its text ("LoadingTips_0":
+  // letters and digits joined by underscores, no space), each with its label's path.
+  static std::vector<std::string> RawKeys();
 
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
   // it); its path, or nothing once the window has closed.

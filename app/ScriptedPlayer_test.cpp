@@ -50,6 +50,9 @@ constexpr std::string_view kReturningPlay = "HomeUIManager/container/Play";
 constexpr std::string_view kNormalRunCard = "NormalButton/Play";
 // The settlement continues by a tap on its "TAP TO CONTINUE" hint, which takes the whole screen.
 constexpr std::string_view kSettlementTap = "SettlementUI/TaptoContinuLab";
+constexpr std::string_view kMultiplierOk = "ScoreMultiplierPanel/Body/Confirm";
+constexpr std::string_view kUnlockOk = "UnlockScreen/Buttons/Confirm";
+constexpr std::string_view kUnlockSkip = "UnlockScreen/Buttons/Skip";
 constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
@@ -129,23 +132,32 @@ class ScriptedPlayerStart : public ::testing::Test {
            player->Play(180) && Picture(start, "run");
   }
   // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures; every text on
-  // it must read (none printed over another), or the start fails while it plays on.
+  // it must read (none printed over another, no raw language key), or the start fails while it
+  // plays on.
   bool Picture(std::string_view start, std::string_view screen) {
     const std::string name = std::string(start) + "-" + std::string(screen);
     std::string overlaps;
     for (const std::string& overlap : ScriptedPlayer::TextOverText()) overlaps += "\n  " + overlap;
     EXPECT_TRUE(overlaps.empty()) << name << ": texts printed over each other:" << overlaps;
+    std::string keys;
+    for (const std::string& key : ScriptedPlayer::RawKeys()) keys += "\n  " + key;
+    EXPECT_TRUE(keys.empty()) << name << ": language keys shown as they are:" << keys;
     return player->Shot(name).has_value();
   }
   // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
   // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
   std::optional<std::string_view> SteerUntil(std::initializer_list<std::string_view> paths, float seconds = kRunSeconds) {
+    return UntilOneOf(paths, seconds, true);
+  }
+  // UntilOneOf: frames (steered or not) until one of the widgets `paths` is shown where a press
+  // reaches it; that one, or nothing.
+  std::optional<std::string_view> UntilOneOf(std::initializer_list<std::string_view> paths, float seconds, bool steer) {
     static constexpr std::string_view kMoves[] = {"left", "up", "right", "down", "right", "up", "left", "down"};
     const int steerFrames = static_cast<int>(kSteerSeconds * 60.0f);
     int frame = 0;
     std::size_t move = 0;
     std::optional<std::string_view> shown;
-    std::string what = "steering the heroine until one shows of";
+    std::string what = steer ? "steering the heroine until one shows of" : "waiting until one shows of";
     for (std::string_view path : paths) what += " \"" + std::string(path) + "\"";
     const bool done = player->Until(what, [&] {
       for (std::string_view path : paths) {
@@ -154,7 +166,7 @@ class ScriptedPlayerStart : public ::testing::Test {
           return true;
         }
       }
-      if (++frame % steerFrames == 0 && Player::sharedPlayer() != nullptr) {
+      if (steer && ++frame % steerFrames == 0 && Player::sharedPlayer() != nullptr) {
         (void)player->Key(kMoves[move++ % std::size(kMoves)]);
       }
       return false;
@@ -168,8 +180,23 @@ class ScriptedPlayerStart : public ::testing::Test {
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
-           player->Press(kSettlementTap) && player->WaitFor(kResultNext, kSceneSeconds) != nullptr &&
-           Picture(start, "result");
+           player->Press(kSettlementTap) && ThroughTheResultPage(start);
+  }
+  // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
+  // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
+  // show. Pictures of each.
+  bool ThroughTheResultPage(std::string_view start) {
+    constexpr int kMostTaps = 8;
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+      const std::optional<std::string_view> shown =
+          UntilOneOf({kResultNext, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
+      if (!shown) return false;
+      if (*shown == kResultNext) return Picture(start, "result");
+      if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
+        return false;
+      }
+    }
+    return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
   }
 
   // What home shows, read off its labels.
