@@ -184,9 +184,10 @@ TEST_F(HomeSceneWiringTest, TheRealNameEntryOpensTheVerificationWindow) {
   ASSERT_TRUE(Press(entry));
   ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
   ASSERT_NE(popups, nullptr);
-  ASSERT_TRUE(popups->RealNameTipsWindows);
-  ASSERT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows);
-  EXPECT_TRUE(popups->RealNameTipsWindows->GobjRealNameWindows->activeSelf()) << "the press opened no verification window";
+  auto* realName = popups->gameObject()->GetComponentInChildren<ZorvRealNameTipsWindows>(true);
+  ASSERT_NE(realName, nullptr);
+  ASSERT_TRUE(realName->GobjRealNameWindows);
+  EXPECT_TRUE(realName->GobjRealNameWindows->activeSelf()) << "the press opened no verification window";
 }
 
 TEST_F(HomeSceneWiringTest, ADragOverTheHeroineTurnsHerModelAndTheJokerWearsASkin) {

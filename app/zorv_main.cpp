@@ -38,6 +38,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
+#include "guide/NewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/cipher/StreamHelper.h"
@@ -72,8 +73,8 @@
 #include "core/services/RoleService.h"
 #include "rewards/FreeCoinsReport.h"
 #include "rewards/Stamina.h"
-#include "rewards/UnlockFunctionService.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "app/stages/FeverRun.h"
@@ -277,6 +278,14 @@ bool RunHeroineWithoutInput() {
   return true;
 }
 
+// ReportUserRecordAtTheEnd: the user record the save keeps for the next start, after the stages that
+// pay into it (the recorded run's payout stays; the fresh-player stages play on scratch saves).
+void ReportUserRecordAtTheEnd() {
+  ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  std::printf("zorv: user record at the end: %d coins, %d gems, %d stamina\n", user->GetCoinCount(),
+              user->GetDiamondCount(), user->GetStrengthCount());
+}
+
 // ReportUserRecord: the user record as the save holds it at start, and the device's screen class.
 void ReportUserRecord() {
   ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
@@ -284,6 +293,30 @@ void ReportUserRecord() {
               user->GetDiamondCount(), user->GetStrengthCount(),
               std::string(ResolutionTypeName(GameGate::sharedInstance()->GetResolutionType())).c_str());
 }
+
+// GuidesOfAFreshInstall: while it lives the save store holds no guide state, so the runs of the
+// main job play as on a fresh install whatever the player has finished (and a second job in a data
+// directory prints what the first printed); at its end the player's own guide state is put back,
+// and what the runs marked as done (the recorded run is a returning player's) goes with them.
+class GuidesOfAFreshInstall {
+ public:
+  GuidesOfAFreshInstall() {
+    for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
+      if (NewbieGuideService::IsStoredKey(entry.key)) kept_.push_back(entry);
+    }
+    NewbieGuideService::ForgetStoredState();
+  }
+  ~GuidesOfAFreshInstall() {
+    NewbieGuideService::ForgetStoredState();
+    for (const Quillon::PrefsEntry& entry : kept_) Quillon::PlayerPrefs::SetValue(entry.key, entry.value, false);
+    if (!kept_.empty() && !Quillon::PlayerPrefs::Flush()) engine::Log::Error("zorv: the player's guide state could not be put back");
+  }
+  GuidesOfAFreshInstall(const GuidesOfAFreshInstall&) = delete;
+  GuidesOfAFreshInstall& operator=(const GuidesOfAFreshInstall&) = delete;
+
+ private:
+  std::vector<Quillon::PrefsEntry> kept_;
+};
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
@@ -760,7 +793,10 @@ int main(int argc, char** argv) {
   if (window && PlayInWindow(recordInput, ran)) {
     // The window's play was the job; what it changed is kept below as after any other.
   } else if (!screenshot.empty()) {
-    ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+    {
+      const GuidesOfAFreshInstall guides;
+      ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+    }
 #if defined(ZORV_HAS_GPU)
     engine::gpu::GpuModule::Stop();
 #endif
@@ -768,10 +804,13 @@ int main(int argc, char** argv) {
     ReportStartUpTables();
     ReportUserRecord();
     RunEmptyScene();
-    ran = RunStandInRunner();
-    ran = RunHeroineWithoutInput() && ran;
-    ran = PlayRecordedRun(recordInput) && ran;
-    ran = PlayFeverRun() && ran;
+    {
+      const GuidesOfAFreshInstall guides;
+      ran = RunStandInRunner();
+      ran = RunHeroineWithoutInput() && ran;
+      ran = PlayRecordedRun(recordInput) && ran;
+      ran = PlayFeverRun() && ran;
+    }
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
@@ -781,6 +820,7 @@ int main(int argc, char** argv) {
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
+    ReportUserRecordAtTheEnd();
   }
 
   const bool kept = GameStart::KeepWhatChanged();

@@ -18,7 +18,7 @@
 #include "rewards/FreeCoins.h"
 #include "ui/UiPages.h"
 #include "weapons/WeaponNeighbours.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Atlas.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 #include "weapons/page/WeaponUiController.h"
 
 namespace {

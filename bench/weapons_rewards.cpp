@@ -12,11 +12,11 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/resources/Resources.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 #include "weapons/WeaponNeighbours.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 namespace {
 

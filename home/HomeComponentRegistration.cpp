@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "home/ChooseGame.h"
+#include "home/HomePageOpeners.h"
 #ifdef ZORV_DEVELOPER_TOOLS
 #include "home/devtools/DevToolsComponentRegistration.h"
 #endif
@@ -23,4 +24,5 @@ void RegisterHomeComponents() {
 #ifdef ZORV_DEVELOPER_TOOLS
   RegisterDevToolsComponents();
 #endif
+  RegisterHomePageOpeners();
 }

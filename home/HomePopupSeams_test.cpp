@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
@@ -12,9 +13,11 @@
 #include "home/settings/SettingsNeighbours.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "shop/BuyCoinPanel.h"
+#include "shop/ShopPageOpeners.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -39,7 +42,9 @@ class HomeSeamHubTest : public engine::WidgetTest {
   int Said(const std::string& opener) const {
     int found = 0;
     for (const engine::LogLine& line : log.lines()) {
-      found += line.level == engine::LogLevel::Warning && line.text.find(opener + " opens a page") != std::string::npos;
+      // A page not built yet answers as not connected, one whose template is missing with a warning.
+      found += (line.level == engine::LogLevel::Warning && line.text.find(opener + " opens a page") != std::string::npos) ||
+               (line.level == engine::LogLevel::Info && line.text.find("ZorvCommonPopup::" + opener + " answers") != std::string::npos);
     }
     return found;
   }
@@ -57,6 +62,7 @@ struct NoPageCase {
 
 TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   ASSERT_NE(hub, nullptr);
+  ResetNotConnectedAnswers();  // each stand-in says so once again
   const std::vector<NoPageCase> cases = {
       {"ShowDailyCoffee",
        [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
@@ -126,18 +132,18 @@ TEST_F(HomeSeamHubTest, TheSettingsSeamOpensTheHubsPurchaseWindows) {
   int byCoin = 0;
   around.ShowRichIconBuyWindowsInfo(ZorvRichSpecialWindows::kRichIcon, [&] { ++paid; }, [&] { ++failed; }, [&] { ++back; },
                                     [&] { ++byCoin; });
-  ASSERT_TRUE(hub->BuyRichWindows);
-  EXPECT_TRUE(hub->BuyRichWindows->gameObject()->activeSelf());
-  EXPECT_TRUE(hub->BuyRichWindows->GobjHidePanel->activeSelf()) << "away from the home sale";
-  hub->BuyRichWindows->CloseTempConfirmBuyWindows();
+  ASSERT_NE(RichIconWindow(), nullptr);
+  EXPECT_TRUE(RichIconWindow()->gameObject()->activeSelf());
+  EXPECT_TRUE(RichIconWindow()->GobjHidePanel->activeSelf()) << "away from the home sale";
+  RichIconWindow()->CloseTempConfirmBuyWindows();
   EXPECT_EQ(back, 1) << "its back button is the caller's";
   EXPECT_EQ(paid + failed + byCoin, 0);
-  hub->CloseRichWindowNotFun();
+  hub->Open(pages::kCloseRichIcon, {false, false});
 
   around.ShowRichIconBuyWindowsInfo("no-such-icon", nullptr, nullptr, [&] { ++back; }, nullptr);
   EXPECT_EQ(back, 2) << "an icon the table does not hold goes back";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-icon"));
-  EXPECT_FALSE(hub->BuyRichWindows);
+  EXPECT_EQ(RichIconWindow(), nullptr);
 
   int close = 0;
   around.ShowIOSDingYueWindow([&] { ++close; }, [&] { ++paid; }, [&] { ++failed; });

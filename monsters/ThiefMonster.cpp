@@ -20,7 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterLifeBar.h"
-#include "monsters/ThiefMonsterInfoService.h"
+#include "monsters/ThiefMonsterInfoServiceImpl.h"
 #include "pickups/InGameChests.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"

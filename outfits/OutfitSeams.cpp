@@ -65,6 +65,12 @@ std::optional<bool> SkinTableOwnership::SkinIsGet(std::string_view skinId) {
   return table.checkIsGet(*skin);
 }
 
+std::optional<std::string> SkinTableOwnership::SkinIcon(std::string_view skinId) {
+  const LocDBSkin* skin = DBSkinOpt::instance().getLocDBSkinByKey(skinId);
+  if (skin == nullptr) return std::nullopt;
+  return skin->skinIconStr;
+}
+
 namespace {
 std::optional<SkinTextures> TexturesOf(const LocDBSkin* skin) {
   if (skin == nullptr) return std::nullopt;

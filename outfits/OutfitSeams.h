@@ -30,6 +30,7 @@ class OutfitRedPointSources : public NoRedPointSources {
 class SkinTableOwnership : public SkinOwnership {
  public:
   std::optional<bool> SkinIsGet(std::string_view skinId) override;
+  std::optional<std::string> SkinIcon(std::string_view skinId) override;
   std::optional<SkinTextures> Skin(std::string_view skinId) override;
   std::optional<SkinTextures> DefaultSkin() override;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/ZorvGameDataService.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "testing/OutfitFixture.h"
 
 using Quillon::PlayerPrefs;

@@ -26,7 +26,7 @@
 #include "player/SuperJumpManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "visuals/camera/CameraManager.h"

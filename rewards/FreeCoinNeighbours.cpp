@@ -3,6 +3,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -22,7 +23,7 @@ void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
 
 void FreeCoinNeighbours::ShowLastFCPop() {
   ++lastCoinPops;
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLastFCPop();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLastFreeCoins);
 }
 
 void FreeCoinNeighbours::ShowSpinner(bool on) {
@@ -66,7 +67,7 @@ void FreeCoinNeighbours::ShowGiftPackagePopup(const std::vector<ZorvReward>& rew
 void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> close) {
   ++bonusWindows;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowRichIconBuyWindowsInfoForCoin(std::move(back), std::move(close), false);
+    hub->Open(pages::kRichIconForCoin, {std::move(back), std::move(close), false});
   } else if (close) {
     close();
   }

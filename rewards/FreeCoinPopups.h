@@ -17,8 +17,8 @@
 // ("UI/FreecoinTaskItem", "UI/FreecoinTaskTab").
 //
 // Example:
-//   hub->ShowLastFCPop();                 // "4 missed, 1000 worth, 600 to redeem"
-//   hub->GetLastFCPop->GetFreeCoin();     // 600 coins through the reveal page
+//   hub->Open(pages::kLastFreeCoins);    // "4 missed, 1000 worth, 600 to redeem"
+//   pop->GetFreeCoin();                  // 600 coins through the reveal page
 #pragma once
 
 #include <functional>

@@ -30,7 +30,7 @@
 #include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/UnlockFunctionService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/controls/MyButton.h"

@@ -108,7 +108,7 @@ bool ReportFreeCoinsAndGifts() {
   }
   engine::GameObject* giftPage = role != nullptr ? UiPages::Load(VwParts4LvlGive::kTemplate, nullptr) : nullptr;
   VwParts4LvlGive* button = giftPage != nullptr ? giftPage->GetComponent<VwParts4LvlGive>() : nullptr;
-  ZorvLevelGiftWindow* window = hub != nullptr ? hub->m_zorvLevelGiftWindow.Get() : nullptr;
+  ZorvLevelGiftWindow* window = hub != nullptr ? hub->gameObject()->GetComponentInChildren<ZorvLevelGiftWindow>(true) : nullptr;
   if (button != nullptr && window != nullptr) {
     role->level = 12;
     role->lastLvfGift = 0;

@@ -25,6 +25,7 @@
 #include "testing/TableFolder.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
@@ -322,7 +323,7 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   Stats()->SetCanGetLastNotFreeCoin(true);
   ZorvCommonPopup* hub = Hub();
   ASSERT_NE(hub, nullptr);
-  ZorvGetLastFCoinPop* pop = hub->GetLastFCPop.Get();
+  ZorvGetLastFCoinPop* pop = hub->gameObject()->GetComponentInChildren<ZorvGetLastFCoinPop>(true);
   ASSERT_NE(pop, nullptr);
   FreeCoinNeighbours::Shared().ShowLastFCPop();
   EXPECT_TRUE(pop->popShown());
@@ -349,7 +350,7 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
   RewardNeighbours::Recorded().clear();
   const int before = Coins();
-  hub->ShowLastFCPop();
+  hub->Open(pages::kLastFreeCoins);
   pop->GobjSingleGetBtn->transform()->Find("Get")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_EQ(Coins(), before + 660) << "the bonus applies to the redemption";
   EXPECT_FALSE(Stats()->GetCanGetLastNotFreeCoin());
@@ -363,7 +364,7 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
 }
 
 TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
-  ZorvGetLastFCoinPop* pop = Hub()->GetLastFCPop.Get();
+  ZorvGetLastFCoinPop* pop = Hub()->gameObject()->GetComponentInChildren<ZorvGetLastFCoinPop>(true);
   ASSERT_NE(pop, nullptr);
   pop->RefreshPop();
   EXPECT_EQ(Text(pop->LabNotGetTimes), "6");
@@ -373,12 +374,12 @@ TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
 TEST_F(PricedFreeCoinsTest, TheWeaponCoinWindowGrantsOneUpgradeOfTheLevelBelowTheTravelOnce) {
   ZorvCommonPopup* hub = Hub();
   ASSERT_NE(hub, nullptr);
-  ZorvWeaponFreeCoinWindowsController* window = hub->CurWeaponFreeCoin.Get();
+  ZorvWeaponFreeCoinWindowsController* window = hub->gameObject()->GetComponentInChildren<ZorvWeaponFreeCoinWindowsController>(true);
   ASSERT_NE(window, nullptr);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   Stats()->AddPlayOneTimesATMaxTravl(4);
   ASSERT_TRUE(Stats()->GetNeedGiveFreeMoney(4));
-  hub->ShowWeaponFreeCoinWindows(4);
+  hub->Open(pages::kWeaponFreeCoins, {4});
   EXPECT_TRUE(window->windowShown());
   EXPECT_EQ(window->LabInfo->text(), "400") << "the upgrade from level 3";
   const int before = Coins();
@@ -477,7 +478,7 @@ TEST_F(FreeCoinsTest, AfterTheDaysAdTheButtonCountsDownToServerMidnight) {
 }
 
 TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
-  ZorvWatchADGetYRCoin* window = Hub()->WatchADGetYRCoinPop.Get();
+  ZorvWatchADGetYRCoin* window = Hub()->gameObject()->GetComponentInChildren<ZorvWatchADGetYRCoin>(true);
   ASSERT_NE(window, nullptr);
   ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
   EXPECT_EQ(window->LabRewardCoin->text(), "+600");
@@ -539,7 +540,7 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   EXPECT_TRUE(button->labBtnLvl->text().starts_with("[D1FF00FF]Lv.5\n[ffffff]"));
 
   button->gobjBtnGet->GetComponent<MyButton>()->SendMessage();
-  ZorvLevelGiftWindow* window = hub->m_zorvLevelGiftWindow.Get();
+  ZorvLevelGiftWindow* window = hub->gameObject()->GetComponentInChildren<ZorvLevelGiftWindow>(true);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->windowShown());
   EXPECT_EQ(window->labVwLvl->text(), "Lv.5");

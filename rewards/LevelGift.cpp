@@ -17,6 +17,7 @@
 #include "rewards/RewardViewKit.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameLanguageIP.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using rewards_kit::SetText;
@@ -191,7 +192,7 @@ void VwParts4LvlGive::LVGiftClickBtn2View() {
   Replay("SFX_GetBag");
   RoleDetailData* role = Role();
   RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "1", "0"});
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLevelGiftWindow([this] { GetRewardCallBack(); });
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLevelGift, {[this] { GetRewardCallBack(); }});
 }
 
 void VwParts4LvlGive::GetRewardCallBack() {

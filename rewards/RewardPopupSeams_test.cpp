@@ -5,6 +5,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
+#include "shop/ShopPageOpeners.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
@@ -30,11 +31,11 @@ TEST_F(RewardSeamHubTest, TheFreeCoinBonusOpensTheHubsPurchaseAwayFromHomeAndWai
   int back = 0;
   int refreshed = 0;
   FreeCoinNeighbours::Shared().ShowRichIconBuyWindowsInfoForCoin([&] { ++back; }, [&] { ++refreshed; });
-  ASSERT_TRUE(hub->BuyRichWindows);
-  EXPECT_TRUE(hub->BuyRichWindows->gameObject()->activeSelf());
-  EXPECT_TRUE(hub->BuyRichWindows->GobjHidePanel->activeSelf()) << "away from the home sale";
+  ASSERT_NE(RichIconWindow(), nullptr);
+  EXPECT_TRUE(RichIconWindow()->gameObject()->activeSelf());
+  EXPECT_TRUE(RichIconWindow()->GobjHidePanel->activeSelf()) << "away from the home sale";
   EXPECT_EQ(refreshed, 0) << "the page refreshes after a purchase, not before";
-  hub->BuyRichWindows->CloseTempConfirmBuyWindows();
+  RichIconWindow()->CloseTempConfirmBuyWindows();
   EXPECT_EQ(back, 1);
   EXPECT_EQ(refreshed, 0);
   EXPECT_EQ(FreeCoinNeighbours::Shared().bonusWindows, 1);

@@ -7,9 +7,10 @@
 #include "rewards/LevelGift.h"
 #include "rewards/UnlockProgress.h"
 #include "rewards/LevelUpUnLockPopup.h"
+#include "rewards/RewardPageOpeners.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealComponentRegistration.h"
 
 void RegisterRewardsComponents() {
@@ -20,4 +21,5 @@ void RegisterRewardsComponents() {
                                          ZorvLevelGiftWindow, VwParts4LvlGive, ZorvUnlockItem, ZorvUnlockEquipUiManager,
                                          ZorvUnlockEquip>();
   RegisterRevealComponents();
+  RegisterRewardPageOpeners();
 }

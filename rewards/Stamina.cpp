@@ -17,8 +17,11 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
 #include "rewards/RewardNeighbours.h"
 #include "ui/controls/MyButton.h"
 
@@ -202,9 +205,70 @@ void UiBuyStrengthWindowManager::Awake() {
                                      {NotificationConstant::UI_SHOW_STRENGTHOK_PAGE, [this] { ShowStrengthOkPage(false); }}});
   strengthPageShown = false;
   strengthOkPageShown = false;
+  Draw();
 }
 
 void UiBuyStrengthWindowManager::OnDestroy() { Unsubscribe(this); }
+
+void UiBuyStrengthWindowManager::DescribeFields(engine::Fields<UiBuyStrengthWindowManager>& fields) {
+  using W = UiBuyStrengthWindowManager;
+  fields.Add("strengthPage", &W::strengthPage)
+      .Add("strengthOkPage", &W::strengthOkPage)
+      .Add("GobjCanPay", &W::GobjCanPay)
+      .Add("GobjNoPay", &W::GobjNoPay)
+      .Add("ObjShareBth", &W::ObjShareBth)
+      .Add("GobjGetFreePowerTips", &W::GobjGetFreePowerTips)
+      .Add("NOINSTLlAD", &W::NOINSTLlAD)
+      .Add("TiliNow", &W::TiliNowLabel)
+      .Add("OKpagecishu", &W::OKpagecishuLabel)
+      .Add("UnlimitedPayPrice", &W::UnlimitedPayPriceLabel)
+      .Add("LabLogInTimes", &W::LabLogInTimesLabel)
+      .Add("LabLogInMaxFreePower", &W::LabLogInMaxFreePower)
+      .Add("SliNOPayLogInTimes", &W::SliNOPayLogInTimesBar)
+      .Add("GetFreePowerMaxTimes", &W::GetFreePowerMaxTimes);
+}
+
+void UiBuyStrengthWindowManager::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(UiBuyStrengthWindowManager, BuyStrength));
+  table.Add(ZORV_MESSAGE(UiBuyStrengthWindowManager, ClickPowerBtnWacth));
+  table.Add(ZORV_MESSAGE(UiBuyStrengthWindowManager, ClickHideStrengthPage));
+  table.Add(ZORV_MESSAGE(UiBuyStrengthWindowManager, HideStrengthOkPage));
+  table.Add(ZORV_MESSAGE(UiBuyStrengthWindowManager, ShareGetStrength));
+}
+
+void UiBuyStrengthWindowManager::ShowPayingFace(bool canPay) {
+  payingVariant = canPay;
+  Draw();
+}
+
+void UiBuyStrengthWindowManager::ShowOfferPage(bool shown) {
+  strengthPageShown = shown;
+  Draw();
+}
+
+void UiBuyStrengthWindowManager::Draw() {
+  if (strengthPage) strengthPage->SetActive(strengthPageShown);
+  if (strengthOkPage) strengthOkPage->SetActive(strengthOkPageShown);
+  if (GobjCanPay) GobjCanPay->SetActive(payingVariant);
+  if (GobjNoPay) GobjNoPay->SetActive(!payingVariant);
+  // The share option is not offered: the page hides its button whenever it opens.
+  if (ObjShareBth) ObjShareBth->SetActive(false);
+  if (NOINSTLlAD) NOINSTLlAD->SetActive(false);
+  if (GobjGetFreePowerTips) GobjGetFreePowerTips->SetActive(true);
+  const bool freeForever = LabLogInMaxFreePowerShown;
+  if (TiliNowLabel) {
+    TiliNowLabel->SetText(TiliNow);
+    TiliNowLabel->gameObject()->SetActive(!freeForever);
+  }
+  if (LabLogInMaxFreePower) LabLogInMaxFreePower->gameObject()->SetActive(freeForever);
+  if (UnlimitedPayPriceLabel) UnlimitedPayPriceLabel->SetText(UnlimitedPayPrice);
+  if (LabLogInTimesLabel) LabLogInTimesLabel->SetText(LabLogInTimes);
+  if (SliNOPayLogInTimesBar) SliNOPayLogInTimesBar->SetValue(SliNOPayLogInTimes);
+  if (OKpagecishuLabel) {
+    OKpagecishuLabel->SetText(OKpagecishu);
+    if (OKpageFontSize > 0) OKpagecishuLabel->SetFontSize(OKpageFontSize);
+  }
+}
 
 void UiBuyStrengthWindowManager::ShowPage() {
   NotificationCenter::Post(this, ZorVNotificationConstant::BUY_STRENGTH_REFRESHSTRENGTHPAGE);
@@ -212,6 +276,7 @@ void UiBuyStrengthWindowManager::ShowPage() {
   Play("SFX_F_GetChest");
   strengthPageShown = true;
   payingVariant = RewardNeighbours::Device().canPay;
+  Draw();
 }
 
 std::string UiBuyStrengthWindowManager::BuyCostStr() const {
@@ -223,6 +288,7 @@ void UiBuyStrengthWindowManager::RefreshStrengthPage() {
   curStrenthVal = UIStaminaControl::GetCurrentCount();
   TiliNow = Counted(curStrenthVal, " / ", UIStaminaControl::maxStrenthVal());
   UnlimitedPayPrice = BuyCostStr();
+  Draw();
 }
 
 void UiBuyStrengthWindowManager::RefreshCishu() {
@@ -230,6 +296,7 @@ void UiBuyStrengthWindowManager::RefreshCishu() {
   SliNOPayLogInTimes = GetFreePowerMaxTimes > 0 ? static_cast<float>(days) / static_cast<float>(GetFreePowerMaxTimes) : 1.0f;
   LabLogInTimes = std::to_string(days);
   LabLogInMaxFreePowerShown = days >= GetFreePowerMaxTimes;
+  Draw();
 }
 
 void UiBuyStrengthWindowManager::BuyStrength() {
@@ -242,7 +309,7 @@ void UiBuyStrengthWindowManager::BuyStrength() {
 
 void UiBuyStrengthWindowManager::PaySuccess() {
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
-  strengthPageShown = false;
+  ShowOfferPage(false);
   ShowStrengthOkPage(true);
   RewardNeighbours::Shared().LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"0", "1"});
 }
@@ -276,7 +343,7 @@ void UiBuyStrengthWindowManager::WatchSuccess() {
     neighbours.SaveCharactersData();
   }
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
-  strengthPageShown = false;
+  ShowOfferPage(false);
   ShowStrengthOkPage(unlimited);
 }
 
@@ -289,17 +356,19 @@ void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
     OKpageFontSize = 55;
   }
   strengthOkPageShown = true;
+  Draw();
   Play("SFX_Window_Inform");
   Play("SFX_Buy_Succeed");
 }
 
 void UiBuyStrengthWindowManager::HideStrengthOkPage() {
   strengthOkPageShown = false;
+  Draw();
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_EVENT_FOOTER_PAGE_ASSET);
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
 }
 
-void UiBuyStrengthWindowManager::ShareGetStrength() { strengthPageShown = false; }
+void UiBuyStrengthWindowManager::ShareGetStrength() { ShowOfferPage(false); }
 
 // ---- the older label ----
 

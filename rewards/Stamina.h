@@ -28,8 +28,11 @@
 #include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
+class GameObject;
 class Label;
-}
+class MessageTable;
+class ProgressBar;
+}  // namespace engine
 
 class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
  public:
@@ -81,6 +84,7 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
 class UiBuyStrengthWindowManager : public engine::ComponentOf<UiBuyStrengthWindowManager> {
  public:
   ZORV_COMPONENT(UiBuyStrengthWindowManager);
+  static void DescribeFields(engine::Fields<UiBuyStrengthWindowManager>& fields);
   static constexpr const char* kGoods = "Infinite_Power";
   static constexpr int kBuySource = 10001;
 
@@ -98,11 +102,21 @@ class UiBuyStrengthWindowManager : public engine::ComponentOf<UiBuyStrengthWindo
   void ShowStrengthOkPage(bool unlimited);
   void HideStrengthOkPage();
   void ShareGetStrength();
-  void HideStrengthPage() { strengthPageShown = false; }
-  void HideBuyStrengthPage() { strengthPageShown = false; }
-  void ClickHideStrengthPage() { strengthPageShown = false; }
+  void HideStrengthPage() { ShowOfferPage(false); }
+  void HideBuyStrengthPage() { ShowOfferPage(false); }
+  void ClickHideStrengthPage() { ShowOfferPage(false); }
   std::string BuyCostStr() const;
+  // ShowPayingFace: the offer's paying face (unlimited stamina for money) or its non-paying one
+  // (the login-day count), by whether this device can pay.
+  void ShowPayingFace(bool canPay);
+  static void Messages(engine::MessageTable& table);
 
+  // The page's widgets, set in its template (the popup hub's "BuyStrengthPage"); each is drawn
+  // from the state below whenever that changes, and a missing one is skipped.
+  engine::Ref<engine::GameObject> strengthPage, strengthOkPage, GobjCanPay, GobjNoPay, ObjShareBth, GobjGetFreePowerTips,
+      NOINSTLlAD;
+  engine::Ref<engine::Label> TiliNowLabel, OKpagecishuLabel, UnlimitedPayPriceLabel, LabLogInTimesLabel, LabLogInMaxFreePower;
+  engine::Ref<engine::ProgressBar> SliNOPayLogInTimesBar;
   int GetFreePowerMaxTimes = 12;
   int curStrenthVal = 0;
   bool strengthPageShown = false;
@@ -118,6 +132,9 @@ class UiBuyStrengthWindowManager : public engine::ComponentOf<UiBuyStrengthWindo
 
  private:
   engine::Routine test001();
+  void ShowOfferPage(bool shown);
+  // Draw: the widgets show the state.
+  void Draw();
 };
 
 class StrengthController : public engine::ComponentOf<StrengthController> {

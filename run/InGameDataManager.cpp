@@ -22,7 +22,7 @@
 #include "player/Player.h"
 #include "visuals/ParticleActiveManager.h"
 #include "player/ZorvSpeedManager.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 

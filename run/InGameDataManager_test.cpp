@@ -19,7 +19,7 @@
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/ExPub4Cfg.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"

@@ -13,7 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "level/data/LevelMapConfiguration.h"
+#include "level/data/NormalLevelMapConfigurationImpl.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"

@@ -22,7 +22,7 @@
 #include "player/RoadFollower.h"
 #include "run/CheckPointManager.h"
 #include "run/InGameDataManager.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 

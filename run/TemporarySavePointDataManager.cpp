@@ -23,7 +23,7 @@
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/start/RunNeighbours.h"
 
 using Names = ZorVNotificationConstant;

@@ -28,6 +28,7 @@ dict_of() {
     save_text) echo fuzz/dict/save_text.dict ;;
     settings) echo fuzz/dict/settings.dict ;;
     object_template|string_table|save_file|save_record|save_lines|credential_store|faults_file|server_replies) echo fuzz/dict/json.dict ;;
+    http_request) echo fuzz/dict/http.dict ;;
   esac
 }
 # run_one: one target for its budget; new finds go to a scratch corpus, the checked-in seeds

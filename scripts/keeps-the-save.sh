@@ -32,7 +32,8 @@ run() {
 printf 'damaged\001\377 : cut' >"$work/first-damage"
 
 # The game writes the secure form once its services are up, the plain one before.
-save_file() { find "$1" -maxdepth 1 \( -name 'PlayerPrefs1005*' -o -name 'AdvancedPlayerPrefs1005*' \) ! -name '*.unreadable*' | head -n 1; }
+# Its digest, previous generation and set-aside copies lie beside it under longer names.
+save_file() { find "$1" -maxdepth 1 -regextype posix-extended -regex '.*/(Advanced)?PlayerPrefs1005-[0-9]+' | head -n 1; }
 
 # An entry written into the save survives a run.
 data=$work/kept

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# same-figures.sh ZORV RESOURCES: runs the main job twice in one data directory and once in each
-# of two brand-new ones, and fails, printing the difference, unless all four print the same
-# figures. Wall times and frame rates are left out: they are the machine's, not the game's.
+# same-figures.sh ZORV RESOURCES: runs the main job once in each of three brand-new data
+# directories, and fails, printing the difference, unless all three print the same figures; then
+# runs it again in the first one, and fails unless that start reads the user record the first run
+# left (a run's payout stays in the save). Wall times and frame rates are left out: they are the
+# machine's, not the game's.
 # same-figures.sh --at-once ZORV RESOURCES: runs three main jobs at the same time, each in a
 # data directory of its own, and fails unless each ends well, says no error, prints the recorded
 # run as the checked-in input/FirstLevel.expected has it, and all three print the same figures:
@@ -59,8 +61,14 @@ else
   figures "$work/used" "$work/again.txt"
   figures "$work/fresh1" "$work/fresh1.txt"
   figures "$work/fresh2" "$work/fresh2.txt"
-  compared=(again fresh1 fresh2)
+  compared=(fresh1 fresh2)
   first=$work/first.txt
+  left=$(sed -nE 's/^zorv: user record at the end: ([^;]*)$/\1/p' "$first")
+  found=$(sed -nE 's/^zorv: user record at start: ([^;]*);.*/\1/p' "$work/again.txt")
+  if [ -z "$left" ] || [ "$left" != "$found" ]; then
+    echo "same-figures: the first run left \"${left:-nothing}\" in the save, the next start read \"${found:-nothing}\"" >&2
+    status=1
+  fi
 fi
 for run in "${compared[@]}"; do
   if ! diff -u "$first" "$work/$run.txt"; then

@@ -4,6 +4,7 @@
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
+#include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "shop/MarketUiJump.h"
@@ -40,4 +41,5 @@ void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
                                          Market_Panel_Sale_Item>();
+  RegisterShopPageOpeners();
 }

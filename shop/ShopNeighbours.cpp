@@ -14,6 +14,8 @@
 #include "shop/ShopWindows.h"
 #include "shop/ZorvSaleWindowsInHome.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
+#include "ui/popups/PageIds.h"
+#include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -52,25 +54,25 @@ void ShopNeighbours::ShowGiftPackagePopup(const std::vector<Reward>& rewards, co
 void ShopNeighbours::ShowTotalMutiPleDetail(std::function<void()> onClose) {
   opened.push_back("TotalMutiPleDetail");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowTotalMutiPleDetailPage(std::move(onClose));
+    hub->Open(pages::kMultiplierDetail, {std::move(onClose)});
   } else {
     closeActions.push_back(std::move(onClose));
   }
 }
 
 void ShopNeighbours::CloseRichWindowNotFun() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseRichWindowNotFun();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kCloseRichIcon, {false, false});
 }
 
 void ShopNeighbours::CloseRickWindowInHome(bool IsBackHome) {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->CloseRickWindowInHome(IsBackHome);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kCloseRichIcon, {true, IsBackHome});
 }
 
 void ShopNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> ReturnBtnFun, std::function<void()> close,
                                                        bool isSaleInHome) {
   opened.push_back("RichIconBuyWindow a212");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowRichIconBuyWindowsInfoForCoin(std::move(ReturnBtnFun), std::move(close), isSaleInHome);
+    hub->Open(pages::kRichIconForCoin, {std::move(ReturnBtnFun), std::move(close), isSaleInHome});
   }
 }
 
@@ -102,17 +104,15 @@ void ShopNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> 
 }
 
 namespace {
-// HubWindow: the window component of `path`, made under the popup hub (or at the root) once.
+// HubWindow: the window component of `path`, made under the popup hub (or at the root) once; the
+// one builder of each of these windows.
 template <class Window>
 Window* HubWindow(engine::Ref<Window>& slot, std::string_view path) {
   if (slot) return slot.Get();
-  auto made = engine::Resources::LoadTemplate(path);
-  if (!made) {
-    engine::Log::Error("ShopNeighbours: the window " + std::string(path) + " cannot be loaded");
-    return nullptr;
-  }
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  slot = made->Instantiate(hub ? hub->transform() : nullptr)->template GetComponent<Window>();
+  engine::GameObject* made = UiPages::Load(path, hub ? hub->transform() : nullptr);
+  if (made == nullptr) return nullptr;
+  slot = made->template GetComponent<Window>();
   return slot.Get();
 }
 }  // namespace

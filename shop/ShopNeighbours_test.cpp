@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
+#include "shop/ShopPageOpeners.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
@@ -37,7 +38,7 @@ TEST_F(ShopSeamHubTest, TheRichIconWindowOpensInTheHomeSaleAndBothClosesForgetIt
   for (bool backHome : {false, true}) {
     SCOPED_TRACE(backHome);
     shop.ShowRichIconBuyWindowsInfoForCoin(nullptr, nullptr, true);
-    engine::Ref<ZorvRichSpecialWindows> window = hub->BuyRichWindows;
+    engine::Ref<ZorvRichSpecialWindows> window(RichIconWindow());
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->gameObject()->activeSelf());
     EXPECT_FALSE(window->GobjHidePanel->activeSelf()) << "in the home sale nothing is dimmed";
@@ -46,7 +47,7 @@ TEST_F(ShopSeamHubTest, TheRichIconWindowOpensInTheHomeSaleAndBothClosesForgetIt
     } else {
       shop.CloseRichWindowNotFun();
     }
-    EXPECT_FALSE(hub->BuyRichWindows);
+    EXPECT_EQ(RichIconWindow(), nullptr);
     Step();
     EXPECT_FALSE(window) << "the window is gone";
   }

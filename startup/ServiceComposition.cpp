@@ -1,6 +1,8 @@
 #include "startup/ServiceComposition.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/HeroineState.h"
@@ -8,18 +10,20 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "home/OperrateService.h"
+#include "home/widgets/HomeSceneProps.h"
 #include "level/data/BytesLevelDataImpl.h"
 #include "level/data/LevelMapConfigurationImpl.h"
 #include "level/data/LevelMapSelectorImpl.h"
-#include "monsters/MagicMonsterInfoService.h"
-#include "monsters/ThiefMonsterInfoService.h"
+#include "monsters/MagicMonsterInfoServiceImpl.h"
+#include "monsters/ThiefMonsterInfoServiceImpl.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
 #include "outfits/OutfitSeams.h"
@@ -32,27 +36,30 @@
 #include "player/SceneHeroineState.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/Stamina.h"
-#include "rewards/UnlockFunctionService.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
+#include "rewards/ZorvRewardServiceImpl.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
-#include "server/user/IUserService.h"
+#include "server/user/UserServiceImpl.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "server/user/ZorvUserService.h"
 #include "shop/SeasonMarketData.h"
 #include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
+#include "ui/UiNeighbours.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 namespace {
 
@@ -67,7 +74,14 @@ class GirlPowerStamina : public StaminaService {
   int GetCurrentCount() override { return UIStaminaControl::GetCurrentCount(); }
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->showBuyStrengthPage();
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
+  }
+};
+
+class RevealChestPage : public ChestPage {
+ public:
+  void ShowChests(const std::vector<std::string>& chestIds) override {
+    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
   }
 };
 
@@ -138,9 +152,11 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
+  ChestPage::Install(std::make_unique<RevealChestPage>());
   InstallOutfitSeams();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   MetaTables::UseLiveShopLinks(
       {[](std::string_view product) {

@@ -2,7 +2,7 @@
 // which only make, hand out and drop it.
 #pragma once
 
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 struct FakeWeaponService : WeaponServiceImpl {
   void InitData() override {}

@@ -13,6 +13,7 @@
 #include "ui/controls/WidgetFixes.h"
 #include "ui/helpers/ViewHelpers.h"
 #include "ui/popups/ConmonPop.h"
+#include "ui/popups/GetCoinPanel.h"
 #include "ui/popups/PopupCopy.h"
 #include "ui/popups/WindowBase.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -24,7 +25,6 @@
 #include "ui/views/ModelViewWidgets.h"
 #include "ui/views/PageSlot.h"
 #include "ui/views/UIStyleControllerBasicClass.h"
-#include "ui/views/ViewEffect.h"
 #include "ui/views/ZorVUiTween.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 
@@ -32,8 +32,8 @@ void RegisterUiComponents() {
   engine::ComponentRegistry::RegisterAll<
     ImplViewBase,
     ViewBase,
+    GetCoinPanel,
     ViewBtn,
-    ViewEffect,
     UiRenderSort,
     SetRenderQueue,
     SetOtherRenderQueue,

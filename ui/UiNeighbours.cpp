@@ -5,7 +5,16 @@ std::unique_ptr<UiNeighbours>& Installed() {
   static std::unique_ptr<UiNeighbours> installed;
   return installed;
 }
+
+std::function<bool()>& HomePlayerCheck() {
+  static std::function<bool()> check;
+  return check;
+}
 }  // namespace
+
+bool UiNeighbours::HomePlayerExists() { return HomePlayerCheck() && HomePlayerCheck()(); }
+
+void UiNeighbours::UseHomePlayerCheck(std::function<bool()> check) { HomePlayerCheck() = std::move(check); }
 
 UiNeighbours& UiNeighbours::Current() {
   static UiNeighbours neutral;

@@ -1,24 +1,27 @@
-// UiNeighbours: what the interface framework asks of subsystems that are not built yet: whether
-// the home scene's player holder exists (its touch buttons then click with a sound, as in a run),
-// the analytics facade for the guide's button records and the channel login's account choice.
+// UiNeighbours: what the interface framework asks of the game above it: whether the home scene's
+// player holder exists (its touch buttons then click with a sound, as in a run), the analytics
+// facade for the guide's button records and the channel login's account choice.
 //
-// The base class answers as a game without those subsystems would: no home player holder and
-// records that go nowhere. When the home hub and the analytics facade land, their answers are
-// wired in here; tests install a fake with `Use` and put back what they found.
+// The holder lives in the home folder, so the composition root installs the check that finds it
+// (`UseHomePlayerCheck`); before that, and in a tool without the home folder, there is no holder.
+// The records and the account choice answer as a game without those subsystems would; tests
+// install a fake with `Use` and put back what they found.
 //
 // Example:
-//   struct AtHome : UiNeighbours { bool HomePlayerExists() override { return true; } };
-//   auto before = UiNeighbours::Use(std::make_unique<AtHome>());
+//   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });   // start-up
+//   if (UiNeighbours::Current().HomePlayerExists()) PlayClick();
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 class UiNeighbours {
  public:
   virtual ~UiNeighbours() = default;
-  // HomePlayerExists: the home scene's player holder (UiPlayer.sharedPlayer) is alive.
-  virtual bool HomePlayerExists() { return false; }
+  // HomePlayerExists: the home scene's player holder (UiPlayer.sharedPlayer) is alive, by the
+  // installed check; false without one.
+  virtual bool HomePlayerExists();
   // SendAnalyticsEvent: one statistics event with one text parameter.
   virtual void SendAnalyticsEvent(std::string_view /*event*/, std::string_view /*key*/, std::string_view /*value*/) {}
   // UseChannelAccount: the player's answer to the different-account prompt: play on with the
@@ -29,4 +32,6 @@ class UiNeighbours {
   static UiNeighbours& Current();
   // Use: installs `neighbours` (null: the base answers again) and returns what was installed.
   static std::unique_ptr<UiNeighbours> Use(std::unique_ptr<UiNeighbours> neighbours);
+  // UseHomePlayerCheck: how the base finds the home scene's player holder (null: it finds none).
+  static void UseHomePlayerCheck(std::function<bool()> check);
 };

@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleSystemEx.h"
+#include "visuals/ViewEffect.h"
 #include "visuals/SwitchLaneParticles.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/AnimationEventHandler.h"
@@ -27,6 +28,7 @@
 
 void RegisterVisualsComponents() {
   engine::ComponentRegistry::RegisterAll<
+    ViewEffect,
     CameraManager,
     UiPlayer,
     GameBackGround,

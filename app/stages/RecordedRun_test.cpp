@@ -18,7 +18,7 @@
 #include "level/obstacles/ObstacleFlyaway.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"

@@ -19,7 +19,7 @@
 #include "level/road/RoadManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "app/stages/StandInRunner.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"

@@ -25,7 +25,7 @@
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 
 namespace {
 

@@ -56,18 +56,21 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
       picString.size() > kMaxNameBytes) {
     return Success(false);
   }
-  ServerEventResult result = state.store.FindEventResult(*eventId, account->id).value_or(ServerEventResult{});
-  result.eventId = *eventId;
-  result.userId = account->id;
-  result.result = std::max(result.result, *score);
-  result.progress = std::max(result.progress, progress);
-  result.progressRwded = rewarded;
-  result.exts = exts;
-  result.nickName = nickName;
-  result.picString = picString;
-  ++result.upscoreTimes;
-  if (state.store.SaveEventResult(result) == 0) return ServerReply::StoreFailure();
-  return Success(true);
+  // The best score is read and kept in one step: another server's result cannot slip between.
+  return state.InOneWrite([&] {
+    ServerEventResult result = state.store.FindEventResult(*eventId, account->id).value_or(ServerEventResult{});
+    result.eventId = *eventId;
+    result.userId = account->id;
+    result.result = std::max(result.result, *score);
+    result.progress = std::max(result.progress, progress);
+    result.progressRwded = rewarded;
+    result.exts = exts;
+    result.nickName = nickName;
+    result.picString = picString;
+    ++result.upscoreTimes;
+    if (state.store.SaveEventResult(result) == 0) return ServerReply::StoreFailure();
+    return Success(true);
+  });
 }
 
 ServerReply EventResultCheck(ServerState& state, const ServerRequest& request) {
@@ -139,11 +142,15 @@ ServerReply UpdateScore(ServerState& state, const ServerRequest& request) {
   const std::string exts = MemberText(*sent, "exts");
   if (!score || *score < 0 || *score > state.settings.maxEventScore || exts.size() > kMaxProfileBytes) return Fails();
   const std::int64_t week = ServerClock::WeekStartMs(state.clock.NowMs());
-  const std::optional<HomeScore> kept = state.store.FindHomeScore(week, account->id);
-  if (!state.store.SaveHomeScore(week, HomeScore{account->id, account->nickName, account->picString,
-                                                 std::max<std::int64_t>(*score, kept ? kept->highestScore : -1), exts})) {
-    return ServerReply::StoreFailure();
-  }
+  const ServerReply saved = state.InOneWrite([&] {
+    const std::optional<HomeScore> kept = state.store.FindHomeScore(week, account->id);
+    const std::int64_t best = std::max<std::int64_t>(*score, kept ? kept->highestScore : -1);
+    if (!state.store.SaveHomeScore(week, HomeScore{account->id, account->nickName, account->picString, best, exts})) {
+      return ServerReply::StoreFailure();
+    }
+    return ServerReply::Text("1");
+  });
+  if (saved.status != 200) return saved;
   engine::Json reply = engine::Json::object();
   reply["update_score_result"] = HomeRanking(state, *account);
   return ServerReply::Json(reply);

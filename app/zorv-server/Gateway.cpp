@@ -69,11 +69,17 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   if (state.Holds(userId, request)) {
     account = state.store.FindAccount(userId);
   } else if (!thirdId.empty() && state.ProvesChannel(thirdId, request)) {
-    account = state.store.FindAccountByThirdId(thirdId);
-    if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
-    if (!account) return ServerReply::StoreFailure();
-    secret = state.IssueSecret(account->id);
-    if (secret.empty()) return ServerReply::StoreFailure();
+    // Looking for the external id's account and making it when there is none are one step: two
+    // sign-ins of one id at once (also through two servers) must not make two accounts.
+    const ServerReply found = state.InOneWrite([&] {
+      account = state.store.FindAccountByThirdId(thirdId);
+      if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
+      if (!account) return ServerReply::StoreFailure();
+      secret = state.IssueSecret(account->id);
+      if (secret.empty()) return ServerReply::StoreFailure();
+      return ServerReply::Text("1");
+    });
+    if (found.status != 200) return found;
   }
   // An id without its secret opens nothing: the caller becomes a new guest.
   if (!account) {
@@ -85,13 +91,20 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   if (state.faults.IsBlacklisted(account->id)) return ServerReply::Code("in_black");
 
   bool isSync = false;
-  if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
-    const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
-    isSync = !seen || *seen < account->dataTimeMs;
-  }
-  if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
-    return ServerReply::StoreFailure();
-  }
+  // The copy this device is sent, and the record that it has it, are one step with reading it.
+  const ServerReply synced = state.InOneWrite([&] {
+    account = state.store.FindAccount(account->id);
+    if (!account) return ServerReply::StoreFailure();
+    if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
+      const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
+      isSync = !seen || *seen < account->dataTimeMs;
+    }
+    if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
+      return ServerReply::StoreFailure();
+    }
+    return ServerReply::Text("1");
+  });
+  if (synced.status != 200) return synced;
 
   reply["sv_info"] = SvInfo(state, chnid);
   reply["isSync"] = isSync;
@@ -111,7 +124,7 @@ std::optional<ServerAccount> HeldAccount(ServerState& state, const ServerRequest
   return state.HeldAccount(request.form.Get("user_id"), request);
 }
 
-ServerReply Bind(ServerState& state, const ServerRequest& request) {
+ServerReply BindStep(ServerState& state, const ServerRequest& request) {
   std::optional<ServerAccount> account = HeldAccount(state, request);
   if (!account) return Forbidden();
   const std::string thirdId = request.form.Get("third_id");
@@ -128,6 +141,11 @@ ServerReply Bind(ServerState& state, const ServerRequest& request) {
   ServerReply reply = ServerReply::Text("1");
   reply.headers.emplace_back("X-Zorv-Account-Secret", secret);
   return reply;
+}
+
+// Bind: whether the external id is free and the account's slots, read and written in one step.
+ServerReply Bind(ServerState& state, const ServerRequest& request) {
+  return state.InOneWrite([&] { return BindStep(state, request); });
 }
 
 ServerReply GiftCode(ServerState& state, const ServerRequest& request) {

@@ -133,7 +133,7 @@ Routed RouteOf(const engine::HttpServerRequest& request) {
 }
 
 // WorkerPool: a few threads for password digests, so that a flood of log-ins keeps at most this
-// many cores busy and never holds the request lock while it waits.
+// many cores busy while every other request goes on being answered.
 class WorkerPool {
  public:
   explicit WorkerPool(int threads) {
@@ -188,10 +188,6 @@ class WorkerPool {
 // second at 600 000 rounds).
 constexpr int kPasswordWorkers = 2;
 
-// tHeldStateLock: the state lock the request on this thread holds, so that password work can
-// let go of it while it runs.
-thread_local std::unique_lock<std::mutex>* tHeldStateLock = nullptr;
-
 // RateLimiter: a bucket of requests per client address, refilled at a steady rate.
 class RateLimiter {
  public:
@@ -200,12 +196,16 @@ class RateLimiter {
   bool Take(const std::string& address) {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(mutex_);
-    if (buckets_.size() > kMaxAddresses) buckets_.clear();
+    if (buckets_.size() >= kMaxAddresses && !buckets_.contains(address)) {
+      // Buckets that have filled up again are as good as none; the others stay, so clients
+      // cycling through many addresses cannot hand anybody a fresh burst.
+      std::erase_if(buckets_, [&](const auto& entry) { return Refilled(entry.second, now) >= burst_; });
+      if (buckets_.size() >= kMaxAddresses) return false;
+    }
     auto [found, fresh] = buckets_.try_emplace(address, Bucket{burst_, now});
     Bucket& bucket = found->second;
     if (!fresh) {
-      const double seconds = std::chrono::duration<double>(now - bucket.at).count();
-      bucket.tokens = std::min(burst_, bucket.tokens + seconds * perSecond_);
+      bucket.tokens = Refilled(bucket, now);
       bucket.at = now;
     }
     if (bucket.tokens < 1.0) return false;
@@ -214,12 +214,16 @@ class RateLimiter {
   }
 
  private:
-  // kMaxAddresses: past this many clients the buckets start again full, rather than grow.
+  // kMaxAddresses: the clients kept track of at once; beyond them a new address waits.
   static constexpr std::size_t kMaxAddresses = 100000;
   struct Bucket {
     double tokens;
     std::chrono::steady_clock::time_point at;
   };
+  double Refilled(const Bucket& bucket, std::chrono::steady_clock::time_point now) const {
+    const double seconds = std::chrono::duration<double>(now - bucket.at).count();
+    return std::min(burst_, bucket.tokens + seconds * perSecond_);
+  }
   const double burst_;
   const double perSecond_;
   std::mutex mutex_;
@@ -234,9 +238,8 @@ struct LocalGameServer::Impl {
   ServerClock clock;
   FaultSwitches faults;
   std::unique_ptr<ServerState> state;
-  // stateMutex: held while a gateway or servlet handler runs (they read and then write the
-  // store); downloads, the region check and statistics need none. Password work lets go of it.
-  std::mutex stateMutex;
+  // No lock is held around a handler: each read and the write that depends on it are one store
+  // transaction (ServerState::InOneWrite), and password digests wait for a worker, not the store.
   WorkerPool passwordWorkers{kPasswordWorkers};
   RateLimiter anonymousRequests;
 
@@ -255,13 +258,8 @@ struct LocalGameServer::Impl {
         store(std::move(options.store)),
         anonymousRequests(options.anonymousBurst, options.anonymousPerSecond) {}
 
-  // RunOffLock: `job` on a password worker, with the request's state lock let go meanwhile.
-  void RunOffLock(const std::function<void()>& job) {
-    std::unique_lock<std::mutex>* held = tHeldStateLock;
-    if (held) held->unlock();
-    passwordWorkers.Run(job);
-    if (held) held->lock();
-  }
+  // RunOffLock: `job` on a password worker.
+  void RunOffLock(const std::function<void()>& job) { passwordWorkers.Run(job); }
 
   // HoldsAnySecret: the request shows a secret some account holds; the others are rate-limited.
   bool HoldsAnySecret(const ServerRequest& asked) const {
@@ -321,18 +319,11 @@ struct LocalGameServer::Impl {
       case Route::RegionCheck: return HandleRegionCheck(*state);
       case Route::Statistics: return HandleStatistics(*state, asked);
       case Route::NotFound: return ServerReply::Text("not found", 404);
-      case Route::Gateway:
-      case Route::Servlet:
-      case Route::EventServlet: break;
+      case Route::Gateway: return HandleGateway(*state, asked);
+      case Route::Servlet: return HandleServlet(*state, asked);
+      case Route::EventServlet: return HandleEventServlet(*state, asked);
     }
-    std::unique_lock lock(stateMutex);
-    tHeldStateLock = &lock;
-    struct Forget {
-      ~Forget() { tHeldStateLock = nullptr; }
-    } forget;
-    if (routed.route == Route::Gateway) return HandleGateway(*state, asked);
-    if (routed.route == Route::Servlet) return HandleServlet(*state, asked);
-    return HandleEventServlet(*state, asked);
+    return ServerReply::Text("not found", 404);
   }
 
   void Keep(JournalEntry entry) {
@@ -345,6 +336,8 @@ struct LocalGameServer::Impl {
     engine::HttpLimits limits = options.httpLimits;
     // Base64 and the form encoding make a save copy up to four times its size on the wire.
     limits.maxBodyBytes = options.maxUploadBytes * 4 + 64 * 1024;
+    // Four of the largest at once, beyond the game's own one upload at a time.
+    limits.maxBodyBytesInFlight = limits.maxBodyBytes * 4;
     http = std::make_unique<engine::HttpListener>(
         limits, [this](const engine::HttpServerRequest& request) { return Serve(request); });
     if (!http->Bind("127.0.0.1", options.httpPort, error)) return false;
@@ -415,12 +408,18 @@ bool LocalGameServer::Start(std::string* error) {
   }
   // A client that gives up leaves the server writing to a closed socket; that must not end the process.
   ::signal(SIGPIPE, SIG_IGN);
-  if (impl.options.seed && impl.store->IsEmpty()) {
+  if (impl.options.seed) {
     const std::filesystem::path seed = impl.options.seedDir.empty() ? DefaultSeedDir() : impl.options.seedDir;
     std::string seedError;
-    if (!SeedStore(*impl.store, seed, impl.clock, &seedError)) {
-      engine::Log::Warning("zorv-server: the store starts without seed data: " + seedError);
-    }
+    // The look at the store and the seed are one transaction: two servers starting on one fresh
+    // store seed it once.
+    static_cast<void>(impl.store->WriteTransaction([&] {
+      if (!impl.store->IsEmpty()) return false;
+      if (!SeedStore(*impl.store, seed, impl.clock, &seedError)) {
+        engine::Log::Warning("zorv-server: the store starts without seed data: " + seedError);
+      }
+      return true;
+    }));
   }
   ServerSettings settings;
   settings.passwordIterations =
@@ -480,8 +479,12 @@ FaultSwitches& LocalGameServer::Faults() { return impl_->faults; }
 ServerClock& LocalGameServer::Clock() { return impl_->clock; }
 
 void LocalGameServer::WithStore(const std::function<void(ServerStore&)>& use) {
-  std::lock_guard lock(impl_->stateMutex);
-  use(*impl_->store);
+  // One transaction: no request's store work runs between the calls of `use`.
+  ServerStore& store = *impl_->store;
+  static_cast<void>(store.WriteTransaction([&] {
+    use(store);
+    return true;
+  }));
 }
 
 std::filesystem::path LocalGameServer::DefaultSeedDir() { return ZORV_SERVER_SEED_DIR; }

@@ -96,7 +96,7 @@ class LocalGameServer {
   void ClearJournal();
   FaultSwitches& Faults();
   ServerClock& Clock();
-  // WithStore: runs `use` with the store while no request is being answered.
+  // WithStore: runs `use` with the store as one transaction: no request's store work runs meanwhile.
   void WithStore(const std::function<void(ServerStore&)>& use);
 
   // DefaultSeedDir: the seed folder that came with the server's sources.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -554,8 +556,9 @@ TEST(LocalGameServerLimitsTest, AnUploadWhoseBodyNeverFullyArrivedIsNotStored) {
   }
 }
 
-// Password digests run beside the request lock: while eight clients try wrong passwords (each
-// digest takes a core for a good part of a second), other requests are answered as they come.
+// Password digests wait for their own workers and no lock is held around a handler: while eight
+// clients try wrong passwords (each digest takes a core for a good part of a second), other
+// requests are answered as they come.
 TEST(LocalGameServerLimitsTest, APasswordFloodHoldsUpNoOtherRequest) {
   zorv_server::LocalGameServer::Options options;
   options.passwordIterations = zorv_server::kDefaultPasswordIterations;
@@ -585,14 +588,19 @@ TEST(LocalGameServerLimitsTest, APasswordFloodHoldsUpNoOtherRequest) {
     });
   }
   std::this_thread::sleep_for(wrong / 4);
-  // Ten gateway requests one after the other, all while the flood has digests queued.
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(engine::testing::StatusOf(own.Post(kGate, "cmd=1&chnid=x")), 200);
-  const auto tenRequests = std::chrono::steady_clock::now() - start;
+  // Eleven unrelated requests one after the other, all while the flood has digests queued; the
+  // middle time, so that a moment of a busy machine is not taken for a request waiting.
+  std::vector<std::chrono::steady_clock::duration> times;
+  for (int i = 0; i < 11; ++i) {
+    const auto [took, reply] = timed(kGate, "cmd=1&chnid=x");
+    EXPECT_EQ(engine::testing::StatusOf(reply), 200);
+    times.push_back(took);
+  }
   const int doneMeanwhile = floodDone;
   for (std::thread& thread : flood) thread.join();
   EXPECT_LT(doneMeanwhile, 8) << "the flood was still running";
-  EXPECT_LT(tenRequests, wrong) << "ten unrelated requests took longer than one password digest";
+  std::nth_element(times.begin(), times.begin() + 5, times.end());
+  EXPECT_LT(times[5], std::chrono::milliseconds(10)) << "an unrelated request waited for the password digests";
 }
 
 TEST(LocalGameServerLimitsTest, TenWrongPasswordsLockTheNameForAWhile) {

@@ -80,8 +80,14 @@ bool ServerState::CheckLogIn(const std::string& userName, const std::optional<Pa
   const auto now = std::chrono::steady_clock::now();
   {
     std::lock_guard lock(failuresMutex_);
-    // The table forgets everything rather than grow without end under a flood of names.
-    if (failures_.size() > 100000) failures_.clear();
+    // The table must not grow without end under a flood of names: past failures go first, then
+    // names not locked yet; a locked name stays locked.
+    if (failures_.size() >= kMaxFailureNames) {
+      std::erase_if(failures_, [&](const auto& entry) { return now - entry.second.since > kFailedLoginWindow; });
+      if (failures_.size() >= kMaxFailureNames) {
+        std::erase_if(failures_, [](const auto& entry) { return entry.second.count < kMaxFailedLogins; });
+      }
+    }
     const auto found = failures_.find(userName);
     if (found != failures_.end() && now - found->second.since > kFailedLoginWindow) failures_.erase(found);
     else if (found != failures_.end() && found->second.count >= kMaxFailedLogins) return false;
@@ -101,6 +107,16 @@ bool ServerState::CheckLogIn(const std::string& userName, const std::optional<Pa
     ++failures.count;
   }
   return good;
+}
+
+ServerReply ServerState::InOneWrite(const std::function<ServerReply()>& step) {
+  std::optional<ServerReply> reply;
+  const bool kept = store.WriteTransaction([&] {
+    reply = step();
+    return reply->status == 200;
+  });
+  if (!reply || (reply->status == 200 && !kept)) return ServerReply::StoreFailure();
+  return std::move(*reply);
 }
 
 PasswordHash ServerState::NewPasswordHash(std::string_view password) {
@@ -131,7 +147,8 @@ std::int64_t ServerState::NextRefreshMs() const {
   return ServerClock::WeekStartMs(clock.NowMs()) + kWeekMs;
 }
 
-const std::string& ServerState::EventListText() {
+std::string ServerState::EventListText() {
+  std::lock_guard lock(eventsMutex_);
   const std::uint64_t revision = store.EventsRevision();
   if (eventsRevision_ != revision) {
     eventListText_ = engine::WriteJsonAscii(EventList(store));

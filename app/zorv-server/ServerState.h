@@ -71,12 +71,14 @@ struct ServerSettings {
 
 class ServerState {
  public:
-  // OffLock: runs a job away from the request lock and returns when it is done.
+  // OffLock: runs a job on the password workers and returns when it is done.
   using OffLock = std::function<void(const std::function<void()>& job)>;
   // kMaxFailedLogins: wrong passwords for one user name within kFailedLoginWindow, after which
   // that name is refused without a digest until the window has passed.
   static constexpr int kMaxFailedLogins = 10;
   static constexpr std::chrono::minutes kFailedLoginWindow{15};
+  // kMaxFailureNames: the names whose failures are counted at once.
+  static constexpr std::size_t kMaxFailureNames = 100000;
 
   ServerState(ServerStore& store, ServerClock& clock, FaultSwitches& faults, ServerSettings settings,
               OffLock runOffLock = {})
@@ -86,8 +88,12 @@ class ServerState {
   // digest whether or not the name or its password exists, so a missing name answers in the time
   // of a wrong password. Failures count against the name (kMaxFailedLogins).
   bool CheckLogIn(const std::string& userName, const std::optional<PasswordHash>& kept, std::string_view password);
-  // NewPasswordHash: the digest to keep for a new password, made away from the request lock.
+  // NewPasswordHash: the digest to keep for a new password, made on the password workers.
   PasswordHash NewPasswordHash(std::string_view password);
+  // InOneWrite: `step` as one write transaction of the store, so that what it read still holds
+  // when it writes, also against another server on the same store. A step that answers a status
+  // other than 200 is rolled back; one whose writes were not kept answers StoreFailure.
+  ServerReply InOneWrite(const std::function<ServerReply()>& step);
 
   // Holds: the request carries a secret of this account.
   bool Holds(const std::string& accountId, const ServerRequest& request) const;
@@ -106,7 +112,7 @@ class ServerState {
   std::int64_t NextRefreshMs() const;
   // EventListText: the event list's JSON text, kept until the store's events change (every login
   // sends it, and building it was most of a login's work).
-  const std::string& EventListText();
+  std::string EventListText();
 
   ServerStore& store;
   ServerClock& clock;
@@ -117,6 +123,7 @@ class ServerState {
   void RunOffLock(const std::function<void()>& job);
 
   OffLock runOffLock_;
+  std::mutex eventsMutex_;
   std::optional<std::uint64_t> eventsRevision_;
   std::string eventListText_;
   struct Failures {

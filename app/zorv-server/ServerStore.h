@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,15 @@ struct HomeScore {
 class ServerStore {
  public:
   virtual ~ServerStore() = default;
+
+  // WriteTransaction: runs `step` (calls of this store) as one write transaction, so that what it
+  // reads cannot change before it writes, also from another server on the same store; committed
+  // when `step` returns true, else rolled back. False when it was not committed.
+  [[nodiscard]] virtual bool WriteTransaction(const std::function<bool()>& step) = 0;
+  // HasRoomToGrow: a write that makes the store larger (a new account, a cloud save, a kept line)
+  // still leaves the disk the room the game's own save needs. The store checks it itself where
+  // it adds rows; a handler asks before it writes a larger copy into an existing row.
+  [[nodiscard]] virtual bool HasRoomToGrow() = 0;
 
   // IsEmpty: nothing was ever seeded or written (a fresh file or memory store).
   virtual bool IsEmpty() = 0;

@@ -87,20 +87,21 @@ ServerReply UpdateUserNameAndPassword(ServerState& state, const ServerRequest& r
     return ServerReply::Text("0");
   }
   const PasswordHash hash = state.NewPasswordHash(passWord);
-  // The digest was made away from the request lock: the name is looked at again, and the account
-  // read afresh, before both are written.
-  const std::optional<ServerAccount> owner = state.store.FindAccountByUserName(userName);
-  std::optional<ServerAccount> account = state.store.FindAccount(held->account.id);
-  if ((owner && owner->id != held->account.id) || !account) return ServerReply::Text("0");
-  held->account = std::move(*account);
-  held->account.userName = userName;
-  if (!state.store.UpdateAccount(held->account) || !state.store.SetPasswordHash(held->account.id, hash)) {
-    return ServerReply::StoreFailure();
-  }
-  return ServerReply::Text("1");
+  // Other requests ran while the digest was made: the name is looked at again, and the account
+  // read afresh, in the transaction that writes both.
+  return state.InOneWrite([&] {
+    const std::optional<ServerAccount> owner = state.store.FindAccountByUserName(userName);
+    std::optional<ServerAccount> account = state.store.FindAccount(held->account.id);
+    if ((owner && owner->id != held->account.id) || !account) return ServerReply::Text("0");
+    account->userName = userName;
+    if (!state.store.UpdateAccount(*account) || !state.store.SetPasswordHash(account->id, hash)) {
+      return ServerReply::StoreFailure();
+    }
+    return ServerReply::Text("1");
+  });
 }
 
-ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
+ServerReply ChangeUserPic(ServerState& state, const ServerRequest& request) {
   std::optional<HeldRecord> held = Held(state, request, "id", UserRecord(request));
   if (!held) return Fails();
   const std::string nickName = MemberText(held->record, "nickName");
@@ -111,6 +112,10 @@ ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
   if (!picString.empty()) held->account.picString = picString;
   if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
   return ServerReply::Text("1");
+}
+
+ServerReply UpdateUserPic(ServerState& state, const ServerRequest& request) {
+  return state.InOneWrite([&] { return ChangeUserPic(state, request); });
 }
 
 // SaveRecord: the save record of a `userData` field: it must name the account and stay in the cap.
@@ -142,42 +147,51 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> record = ParsePayloadObject(request.form.Get("userData"));
   // This servlet's own failure code is "false".
   if (!record) return ServerReply::Code("false");
-  std::optional<HeldRecord> held = Held(state, request, "userId", *record);
-  if (!held) return ServerReply::Code("false");
-  std::optional<std::string> data = SavedData(state, request, held->account.id);
-  if (!data) return ServerReply::Code("false");
+  // The copy is read before the store is locked; the account is read and written in one step.
+  std::optional<std::string> data = SavedData(state, request, MemberText(*record, "userId"));
   const std::string* sentTime = request.form.Find("time_ms");
   const std::optional<std::int64_t> timeMs = sentTime ? ParseInteger(*sentTime) : state.clock.NowMs();
-  if (!timeMs) return ServerReply::Code("false");
-  held->account.userData = std::move(*data);
-  held->account.dataTimeMs = *timeMs;
-  held->account.dataUuid.clear();
-  if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
-  return ServerReply::Text("1");
+  if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
+  return state.InOneWrite([&] {
+    std::optional<HeldRecord> held = Held(state, request, "userId", *record);
+    if (!held || !data || !timeMs) return ServerReply::Code("false");
+    held->account.userData = std::move(*data);
+    held->account.dataTimeMs = *timeMs;
+    held->account.dataUuid.clear();
+    if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
+    return ServerReply::Text("1");
+  });
 }
 
 // UpdateUserData: the cloud save. A copy written by another device since this one last synced
 // wins (the upload is refused with "sync_uinfo"); an older copy from the same device is refused.
 ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
-  std::optional<ServerAccount> held = state.HeldAccount(request.form.Get("userId"), request);
-  if (!held) return Fails();
-  ServerAccount& account = *held;
+  const std::string userId = request.form.Get("userId");
+  if (!state.Holds(userId, request)) return Fails();
   const std::string uuid = request.form.Get("uuid");
   const std::optional<std::int64_t> timeMs = ParseInteger(request.form.Get("time_ms"));
-  std::optional<std::string> data = SavedData(state, request, account.id);
+  // The copy is read before the store is locked; the checks and the write are one step, so two
+  // devices uploading through two servers cannot both pass the check.
+  std::optional<std::string> data = SavedData(state, request, userId);
   if (!timeMs || !data) return ServerReply::Text("0");
-  if (account.dataTimeMs > 0 && !account.dataUuid.empty() && account.dataUuid != uuid) {
-    const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account.id, uuid);
-    if (!seen || *seen < account.dataTimeMs) return ServerReply::Code("sync_uinfo");
-  }
-  if (account.dataUuid == uuid && *timeMs < account.dataTimeMs) return ServerReply::Text("0");
-  account.userData = std::move(*data);
-  account.dataTimeMs = *timeMs;
-  account.dataUuid = uuid;
-  if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, *timeMs)) {
-    return ServerReply::StoreFailure();
-  }
-  return ServerReply::Text("1");
+  if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
+  return state.InOneWrite([&] {
+    std::optional<ServerAccount> held = state.HeldAccount(userId, request);
+    if (!held) return Fails();
+    ServerAccount& account = *held;
+    if (account.dataTimeMs > 0 && !account.dataUuid.empty() && account.dataUuid != uuid) {
+      const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account.id, uuid);
+      if (!seen || *seen < account.dataTimeMs) return ServerReply::Code("sync_uinfo");
+    }
+    if (account.dataUuid == uuid && *timeMs < account.dataTimeMs) return ServerReply::Text("0");
+    account.userData = std::move(*data);
+    account.dataTimeMs = *timeMs;
+    account.dataUuid = uuid;
+    if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, *timeMs)) {
+      return ServerReply::StoreFailure();
+    }
+    return ServerReply::Text("1");
+  });
 }
 
 ServerReply NowTime(ServerState& state) {

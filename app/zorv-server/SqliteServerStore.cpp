@@ -1,6 +1,7 @@
 #include "app/zorv-server/SqliteServerStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <charconv>
 
@@ -80,30 +81,45 @@ class SqliteServerStore::Statement {
 
 // Transaction: a write transaction taken at its start (BEGIN IMMEDIATE), so that a read and the
 // write that depends on it cannot interleave with another server's on the same file; rolled back
-// unless committed. It holds the store's lock while it lives.
+// unless committed. It holds the store's lock while it lives. One begun inside another joins it:
+// the outer one commits both, and an inner one left uncommitted makes the outer one roll back.
 class SqliteServerStore::Transaction {
  public:
-  explicit Transaction(SqliteServerStore& store) : lock_(store.mutex_), db_(store.db_) {
-    open_ = Exec("BEGIN IMMEDIATE");
+  explicit Transaction(SqliteServerStore& store) : lock_(store.mutex_), store_(store), joined_(store.depth_ > 0) {
+    if (joined_) {
+      open_ = !store_.rollBackOnly_;
+    } else {
+      store_.rollBackOnly_ = false;
+      open_ = Exec("BEGIN IMMEDIATE");
+    }
+    if (open_) ++store_.depth_;
   }
   ~Transaction() {
-    if (open_) Exec("ROLLBACK");
+    if (!open_) return;
+    --store_.depth_;
+    if (joined_) {
+      store_.rollBackOnly_ = true;
+    } else {
+      Exec("ROLLBACK");
+    }
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
   bool IsOpen() const { return open_; }
-  // Commit: whether the transaction's writes are now in the store.
+  // Commit: whether the transaction's writes are now in the store (for a joined one: left to
+  // the outer one).
   [[nodiscard]] bool Commit() {
-    if (!open_ || !Exec("COMMIT")) return false;
+    if (!open_ || (!joined_ && (store_.rollBackOnly_ || !Exec("COMMIT")))) return false;
     open_ = false;
+    --store_.depth_;
     return true;
   }
 
  private:
   bool Exec(const char* sql) {
     char* message = nullptr;
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+    const int rc = sqlite3_exec(store_.db_, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
       engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
     }
@@ -112,7 +128,8 @@ class SqliteServerStore::Transaction {
   }
 
   std::unique_lock<std::recursive_mutex> lock_;
-  sqlite3* db_;
+  SqliteServerStore& store_;
+  const bool joined_;
   bool open_ = false;
 };
 
@@ -228,7 +245,9 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(db));
+  const bool inMemory = name == ":memory:" || name.empty();
+  std::unique_ptr<SqliteServerStore> store(
+      new SqliteServerStore(db, inMemory ? std::filesystem::path() : std::filesystem::absolute(path).parent_path()));
   // Another server or game may hold the file's write lock for a moment: wait for it rather than fail.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // A crash loses at most the last transactions, never the file; reads do not wait for writes.
@@ -238,7 +257,25 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   return store;
 }
 
-SqliteServerStore::SqliteServerStore(sqlite3* db) : db_(db) {}
+SqliteServerStore::SqliteServerStore(sqlite3* db, std::filesystem::path folder) : db_(db), folder_(std::move(folder)) {}
+
+bool SqliteServerStore::HasRoomToGrow() {
+  if (folder_.empty()) return true;
+  struct statvfs disk {};
+  if (::statvfs(folder_.c_str(), &disk) != 0) return true;  // the write itself will tell
+  const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+  if (free > diskReserve_) {
+    toldNoRoom_ = false;
+    return true;
+  }
+  // Said once until there is room again: a client refused over and over must not fill a log.
+  if (!toldNoRoom_.exchange(true)) {
+    engine::Log::Error("zorv-server store: the disk of [" + folder_.string() + "] has " + std::to_string(free) +
+                       " bytes free, no more than the " + std::to_string(diskReserve_.load()) +
+                       " kept for the game's save; writes that grow the store are refused");
+  }
+  return false;
+}
 
 SqliteServerStore::~SqliteServerStore() {
   for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
@@ -321,6 +358,7 @@ void SqliteServerStore::MarkSeeded() {
 std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
   // The counter's read, its step and the new row are one transaction: two servers on one store
   // must never hand out one id twice, and an id is given only for a row that was written.
+  if (!HasRoomToGrow()) return {};
   Transaction transaction(*this);
   if (!transaction.IsOpen()) return {};
   std::int64_t next = kFirstAccountId;
@@ -350,6 +388,12 @@ std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
   if (!insert.Run()) return {};
   return transaction.Commit() ? id : std::string();
+}
+
+bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
+  Transaction transaction(*this);
+  if (!transaction.IsOpen() || !step()) return false;
+  return transaction.Commit();
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
@@ -483,7 +527,8 @@ int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
                  "pic_string = excluded.pic_string, nick_name = excluded.nick_name, upscore_times = excluded.upscore_times");
   save.Bind(result.eventId).Bind(result.userId).Bind(result.groupId).Bind(result.result).Bind(result.progress);
   save.Bind(result.progressRwded).Bind(result.exts).Bind(result.picString).Bind(result.nickName);
-  save.Bind(result.upscoreTimes).Run();
+  // A write that failed must not answer with the id of the row as it was before.
+  if (!save.Bind(result.upscoreTimes).Run()) return 0;
   const std::optional<ServerEventResult> kept = FindEventResult(result.eventId, result.userId);
   return kept ? kept->id : 0;
 }
@@ -571,14 +616,23 @@ std::vector<ServerMail> SqliteServerStore::Mails() {
   return mails;
 }
 
+bool SqliteServerStore::AddKeptLine(std::string_view insert, std::string_view table, std::int64_t keep,
+                                    const std::function<void(Statement&)>& bind) {
+  if (!HasRoomToGrow()) return false;
+  Transaction transaction(*this);
+  if (!transaction.IsOpen()) return false;
+  Statement add(*this, insert);
+  bind(add);
+  if (!add.Run()) return false;
+  const std::int64_t last = sqlite3_last_insert_rowid(db_);
+  if (!Statement(*this, "DELETE FROM " + std::string(table) + " WHERE seq <= ?").Bind(last - keep).Run()) return false;
+  return transaction.Commit();
+}
+
 bool SqliteServerStore::AddStatistic(const std::string& source, const std::string& userId, const std::string& name,
                                      const std::string& value) {
-  return Statement(*this, "INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)")
-      .Bind(source)
-      .Bind(userId)
-      .Bind(name)
-      .Bind(value)
-      .Run();
+  return AddKeptLine("INSERT INTO statistics (source, user_id, name, value) VALUES (?, ?, ?, ?)", "statistics",
+                     kKeptStatistics, [&](Statement& add) { add.Bind(source).Bind(userId).Bind(name).Bind(value); });
 }
 
 int SqliteServerStore::StatisticCount(const std::string& source) {
@@ -587,7 +641,8 @@ int SqliteServerStore::StatisticCount(const std::string& source) {
 }
 
 bool SqliteServerStore::AddFeedback(const std::string& userId, const std::string& content) {
-  return Statement(*this, "INSERT INTO feedback (user_id, content) VALUES (?, ?)").Bind(userId).Bind(content).Run();
+  return AddKeptLine("INSERT INTO feedback (user_id, content) VALUES (?, ?)", "feedback", kKeptFeedback,
+                     [&](Statement& add) { add.Bind(userId).Bind(content); });
 }
 
 void SqliteServerStore::PutFile(const std::string& folder, const std::string& name, const std::string& bytes) {

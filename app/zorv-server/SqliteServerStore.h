@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <cstdint>
@@ -31,6 +32,13 @@ class SqliteServerStore final : public ServerStore {
   static constexpr int kSchemaVersion = 2;
   // kBusyTimeoutMs: how long a call waits for another connection's write lock before it fails.
   static constexpr int kBusyTimeoutMs = 10000;
+  // kKeptStatistics, kKeptFeedback: the newest rows kept of each; older ones are dropped as new
+  // ones come, so any holder of a secret cannot grow the file without end.
+  static constexpr std::int64_t kKeptStatistics = 20000;
+  static constexpr std::int64_t kKeptFeedback = 20000;
+  // kDiskReserveBytes: what a write that grows the store leaves free on its disk at the least;
+  // below it the write is refused (503), so no client can fill the disk the game's save needs.
+  static constexpr std::uint64_t kDiskReserveBytes = 64ULL * 1024 * 1024;
 
   // Open: the store at `path` (":memory:" keeps it in memory), or nothing with `error` set.
   static std::unique_ptr<SqliteServerStore> Open(const std::filesystem::path& path, std::string* error = nullptr);
@@ -38,8 +46,14 @@ class SqliteServerStore final : public ServerStore {
   SqliteServerStore(const SqliteServerStore&) = delete;
   SqliteServerStore& operator=(const SqliteServerStore&) = delete;
 
+  // SetDiskReserve: another reserve than kDiskReserveBytes (tests: one beyond any disk).
+  void SetDiskReserve(std::uint64_t bytes) { diskReserve_ = bytes; }
+
   bool IsEmpty() override;
   void MarkSeeded() override;
+  bool WriteTransaction(const std::function<bool()>& step) override;
+  // HasRoomToGrow: the disk has more than the reserve free (always, for a store in memory).
+  bool HasRoomToGrow() override;
   std::string CreateAccount(const ServerAccount& account) override;
   std::optional<ServerAccount> FindAccount(const std::string& id) override;
   std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) override;
@@ -80,14 +94,26 @@ class SqliteServerStore final : public ServerStore {
  private:
   class Statement;
   class Transaction;
-  explicit SqliteServerStore(sqlite3* db);
+  SqliteServerStore(sqlite3* db, std::filesystem::path folder);
   bool Migrate(std::string* error);
   sqlite3_stmt* Prepared(std::string_view sql);
+  // AddKeptLine: one row by `insert` (its values bound by `bind`) into `table`, whose `seq`
+  // counts rows, and the rows older than the newest `keep` dropped, in one transaction.
+  bool AddKeptLine(std::string_view insert, std::string_view table, std::int64_t keep,
+                   const std::function<void(Statement&)>& bind);
 
   sqlite3* db_ = nullptr;
+  // folder_: the folder of the store's file; empty for a store in memory.
+  const std::filesystem::path folder_;
+  std::atomic<std::uint64_t> diskReserve_ = kDiskReserveBytes;
+  std::atomic<bool> toldNoRoom_ = false;
   // mutex_: held by each statement and transaction while it lives; the server calls the store
   // from many threads.
   std::recursive_mutex mutex_;
+  // depth_, rollBackOnly_: the transactions open on this connection, and whether an inner one
+  // failed (guarded by mutex_).
+  int depth_ = 0;
+  bool rollBackOnly_ = false;
   std::unordered_map<std::string, sqlite3_stmt*> prepared_;
   std::atomic<std::uint64_t> eventsRevision_ = 0;
 };

@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <sstream>
 
+#include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/LocalGameServer.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
@@ -180,6 +182,43 @@ TEST(SqliteServerStoreTest, TwoServersOnOneStoreGiveEveryParallelSignUpItsOwnAcc
   EXPECT_EQ(ids.size(), static_cast<std::size_t>(kThreads * kSignUpsEach));
 }
 
+// The first sign-in of an external id makes its account: sixteen at once, through two servers on
+// one store, make one.
+TEST(SqliteServerStoreTest, FirstSignInsOfOneExternalIdAtOnceMakeOneAccount) {
+  engine::testing::TempFolder folder;
+  constexpr const char* kKey = "a-channel-key-of-this-test";
+  std::vector<std::unique_ptr<LocalGameServer>> servers;
+  for (int i = 0; i < 2; ++i) {
+    LocalGameServer::Options options;
+    options.store = SqliteServerStore::Open(folder.Path() / "server.sqlite");
+    ASSERT_TRUE(options.store);
+    options.sntpPort = -1;
+    options.passwordIterations = 1000;
+    options.channelKey = kKey;
+    servers.push_back(std::make_unique<LocalGameServer>(std::move(options)));
+    ASSERT_TRUE(servers.back()->Start());
+  }
+  const std::string form = "cmd=2&user_id=-1&uuid=d1&user=" + engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"third_id":"chn_9"})"));
+  const std::string proof = "X-Zorv-Channel-Proof: " + zorv_server::ChannelProof(kKey, "chn_9") + "\r\n";
+  std::mutex mutex;
+  std::multiset<std::string> ids;
+  std::vector<std::thread> signIns;
+  for (int i = 0; i < 16; ++i) {
+    signIns.emplace_back([&, i] {
+      const engine::Json login =
+          engine::ParseJson(engine::testing::BodyOf(engine::testing::PostForm(servers[i % 2]->Ports().http, "/Zorv/gateSv", form, proof))).value;
+      const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+      const std::string id = user ? engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("") : "";
+      std::lock_guard lock(mutex);
+      ids.insert(id);
+    });
+  }
+  for (std::thread& signIn : signIns) signIn.join();
+  EXPECT_EQ(ids.size(), 16u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 1u) << "one external id, " << ids.size() << " sign-ins";
+  EXPECT_EQ(ids.count(""), 0u);
+}
+
 // Several processes opening one fresh data directory at once all get a store that serves.
 TEST(SqliteServerStoreTest, StoresOpenedAtOnceOnAFreshFileAllServe) {
   engine::testing::TempFolder folder;
@@ -219,6 +258,91 @@ TEST(SqliteServerStoreTest, AnAccountTheStoreCouldNotWriteIsNeverHandedOut) {
   const std::string reply = server.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}});
   EXPECT_EQ(reply.find("someone else"), std::string::npos) << reply;
   EXPECT_EQ(reply.find("secret"), std::string::npos) << reply;
+}
+
+// A read and the write that depends on it are one step even across two servers: every one of
+// forty event results sent at once through both is counted, and the best is kept.
+TEST(SqliteServerStoreTest, ResultsSentThroughTwoServersAtOnceAreAllCounted) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  StoreServer first(file);
+  StoreServer second(file);
+  const engine::Json login = engine::ParseJson(first.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}})).value;
+  const std::string secret = engine::JsonString(login, "secret").value_or("");
+  const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+  const std::string id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
+  constexpr int kResults = 40;
+  std::atomic<int> saved = 0;
+  std::vector<std::thread> senders;
+  for (int i = 1; i <= kResults; ++i) {
+    senders.emplace_back([&, i] {
+      const std::string result = R"({"id":0,"event_id":1001,"user_id":")" + id + R"(","group_id":0,"result":)" +
+                                 std::to_string(i * 10) + R"(,"progress":1,"progress_rwded":0,"exts":"","pic_string":"a1","nick_name":"n"})";
+      const int port = (i % 2 == 0 ? first : second).server->Ports().http;
+      const std::string reply = engine::testing::BodyOf(engine::testing::PostForm(
+          port, "/Zorv/EventServlet/SaveEventResultServlet",
+          "userData=&checkpoint=1&EventResult=" + engine::WebForm::UrlEncode(result), "Authorization: Bearer " + secret + "\r\n"));
+      if (reply == R"({"isSucesse":"true"})") ++saved;
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  EXPECT_EQ(saved, kResults);
+  std::optional<zorv_server::ServerEventResult> kept;
+  first.server->WithStore([&](zorv_server::ServerStore& store) { kept = store.FindEventResult(1001, id); });
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->result, kResults * 10);
+  EXPECT_EQ(kept->upscoreTimes, kResults) << "a result read before another was written was counted over";
+}
+
+}  // namespace
+
+namespace {
+
+// Statistics rows come from any holder of a secret, as many as it likes: the store keeps the
+// newest and drops the oldest, so the file cannot grow without end.
+TEST(SqliteServerStoreTest, StatisticsKeepOnlyTheNewestRows) {
+  std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
+  ASSERT_TRUE(store);
+  for (std::int64_t i = 0; i < SqliteServerStore::kKeptStatistics + 5; ++i) {
+    ASSERT_TRUE(store->AddStatistic("log", "", "n", std::to_string(i)));
+  }
+  EXPECT_EQ(store->StatisticCount("log"), SqliteServerStore::kKeptStatistics);
+}
+
+// A disk down to the room the game's save needs takes no new account, cloud save or kept line
+// (503: nothing is reported kept), a player with a secret still logs in, and once there is room
+// again the same upload is kept.
+TEST(SqliteServerStoreTest, ADiskDownToTheSavesReserveTakesNothingThatGrowsTheStore) {
+  engine::testing::TempFolder folder;
+  std::unique_ptr<SqliteServerStore> opened = SqliteServerStore::Open(folder.Path() / "server.sqlite");
+  ASSERT_TRUE(opened);
+  SqliteServerStore& store = *opened;
+  LocalGameServer::Options options;
+  options.store = std::move(opened);
+  options.sntpPort = -1;
+  options.passwordIterations = 1000;
+  LocalGameServer server(std::move(options));
+  ASSERT_TRUE(server.Start());
+  const int port = server.Ports().http;
+  using engine::testing::BodyOf;
+  using engine::testing::PostForm;
+  using engine::testing::StatusOf;
+  const engine::Json login = engine::ParseJson(BodyOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=-1&uuid=d1"))).value;
+  const std::string bearer = "Authorization: Bearer " + engine::JsonString(login, "secret").value_or("") + "\r\n";
+  const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+  ASSERT_TRUE(user);
+  const std::string id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
+  const std::string upload = "userId=" + id + "&uuid=d1&time_ms=5&userData=" +
+                             engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=5"})"));
+
+  store.SetDiskReserve(std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=-1&uuid=d2")), 503);
+  EXPECT_EQ(StatusOf(PostForm(port, "/statistics", "cmd=log&name=n&val=1", bearer)), 503);
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/servlet/UpdateUserDataServlet", upload, bearer)), 503);
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=" + id + "&uuid=d1", bearer)), 200);
+  store.SetDiskReserve(0);
+  EXPECT_EQ(BodyOf(PostForm(port, "/Zorv/servlet/UpdateUserDataServlet", upload, bearer)), "1");
+  EXPECT_NE(BodyOf(PostForm(port, "/Zorv/gateSv", "cmd=4&user_id=" + id, bearer)).find("coins=5"), std::string::npos);
 }
 
 }  // namespace

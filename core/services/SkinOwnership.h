@@ -1,7 +1,7 @@
 // SkinOwnership: the skin table as the folders below the outfits ask it: whether the player has
-// obtained a skin (the statistics store) and a skin's textures (the model builders). The skin
-// table lives with the outfits; the composition root installs its answer. Until then nothing is
-// installed and callers treat every skin as unknown.
+// obtained a skin (the statistics store), a skin's icon (the reward popup) and its textures (the
+// model builders). The skin table lives with the outfits; the composition root installs its
+// answer. Until then nothing is installed and callers treat every skin as unknown.
 //
 // Example:
 //   if (SkinOwnership* skins = SkinOwnership::Installed()) owned = skins->SkinIsGet("k002").value_or(false);
@@ -24,6 +24,8 @@ class SkinOwnership {
   virtual ~SkinOwnership() = default;
   // SkinIsGet: none when the skin table lacks the id.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId) = 0;
+  // SkinIcon: the skin's icon name in the skin atlas; none when the skin table lacks the id.
+  virtual std::optional<std::string> SkinIcon(std::string_view /*skinId*/) { return std::nullopt; }
   // Skin: that skin's textures; DefaultSkin: the current character's worn skin ("" asks the
   // table's default). None when the table lacks the skin.
   virtual std::optional<SkinTextures> Skin(std::string_view skinId) = 0;

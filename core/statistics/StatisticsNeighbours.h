@@ -47,18 +47,19 @@ class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;
 
-  // The current run: an event run, and the event's score addition (mode, percent).
-  virtual bool GetEventModeStatus() { return false; }
-  virtual int GetAddtionMode() { return 0; }
-  virtual int GetAddtionSum() { return 0; }
-  // The current run's challenge mode.
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
+  // The current run: an event run, and the event's score addition (mode, percent); no event
+  // runs until the live events land.
+  virtual bool GetEventModeStatus();
+  virtual int GetAddtionMode();
+  virtual int GetAddtionSum();
+  // The current run's challenge mode: the level-mode progress's answer.
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
 
   // Progress reports: the task service's KPI, the task tree and the battle pass.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {}
-  virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
+  virtual void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum);
+  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
   virtual float GetAllWeaponAddition();
@@ -76,7 +77,7 @@ class StatisticsNeighbours {
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
   // GetNewSignInTotalDays: days signed in under the new sign-in mode.
-  virtual int GetNewSignInTotalDays() { return 0; }
+  virtual int GetNewSignInTotalDays();
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
   virtual int getOwnWeaponmaxlevel();
@@ -130,6 +131,6 @@ class StatisticsNeighbours {
 
   // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
   // with its value.
-  virtual void LogAdjustEvent(std::string_view /*token*/) {}
-  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
+  virtual void LogAdjustEvent(std::string_view token);
+  virtual void LogStatisticsEvent(std::string_view name, int value);
 };

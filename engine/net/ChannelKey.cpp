@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -60,7 +61,12 @@ std::string InstallationChannelKey(const std::filesystem::path& dataDir, std::st
   if (!setting.empty()) return setting;
   const std::filesystem::path file = dataDir / kChannelKeyFile;
   std::error_code ec;
-  if (std::filesystem::exists(file, ec)) return ReadKey(file, error);
+  if (std::filesystem::exists(file, ec)) {
+    // A key copied in with open permissions is closed to others before it is used.
+    struct stat mode {};
+    if (::stat(file.c_str(), &mode) == 0 && (mode.st_mode & 077) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    return ReadKey(file, error);
+  }
   std::array<unsigned char, kKeyBytes> bytes{};
   std::array<unsigned char, 8> scratchName{};
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1 ||

@@ -38,6 +38,11 @@ TEST(ChannelKeyTest, AnInstallationMakesOneRandomKeyReadableByTheUserOnly) {
   struct stat status {};
   ASSERT_EQ(::stat((first.Path() / engine::kChannelKeyFile).c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+  // A key file others may read is closed to them when it is next used.
+  ::chmod((first.Path() / engine::kChannelKeyFile).c_str(), 0644);
+  EXPECT_EQ(engine::InstallationChannelKey(first.Path()), key);
+  ASSERT_EQ(::stat((first.Path() / engine::kChannelKeyFile).c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
   ::setenv(engine::kChannelKeySetting, "a-key-of-the-deployment", 1);
   EXPECT_EQ(engine::InstallationChannelKey(first.Path()), "a-key-of-the-deployment");
 }

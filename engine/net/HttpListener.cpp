@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -131,6 +132,43 @@ std::string ReplyBytes(const HttpServerReply& reply, bool keepAlive) {
 
 HttpServerReply Refusal(int status, std::string why) { return HttpServerReply::Text(status, std::move(why) + "\n"); }
 
+// BodyBudget: the body bytes all connections may hold at once. A request takes its share before
+// the bytes are read and gives it back once it is answered.
+class BodyBudget {
+ public:
+  explicit BodyBudget(std::size_t total) : total_(total) {}
+  bool Take(std::size_t bytes) {
+    std::size_t used = used_.load();
+    do {
+      if (bytes > total_ - used) return false;
+    } while (!used_.compare_exchange_weak(used, used + bytes));
+    return true;
+  }
+  void Give(std::size_t bytes) { used_ -= bytes; }
+
+ private:
+  const std::size_t total_;
+  std::atomic<std::size_t> used_ = 0;
+};
+
+// BodyShare: what one request took of the budget, given back when it goes.
+class BodyShare {
+ public:
+  explicit BodyShare(BodyBudget& budget) : budget_(budget) {}
+  ~BodyShare() { budget_.Give(taken_); }
+  BodyShare(const BodyShare&) = delete;
+  BodyShare& operator=(const BodyShare&) = delete;
+  bool Take(std::size_t bytes) {
+    if (!budget_.Take(bytes)) return false;
+    taken_ += bytes;
+    return true;
+  }
+
+ private:
+  BodyBudget& budget_;
+  std::size_t taken_ = 0;
+};
+
 }  // namespace
 
 HttpServerReply HttpServerReply::Text(int status, std::string body) {
@@ -159,8 +197,9 @@ struct HttpListener::Impl {
   std::condition_variable allClosed;
   std::set<int> open;
   std::map<std::string, int> perAddress;
+  BodyBudget bodies;
 
-  Impl(HttpLimits given, Handler h) : limits(given), handler(std::move(h)) {}
+  Impl(HttpLimits given, Handler h) : limits(given), handler(std::move(h)), bodies(given.maxBodyBytesInFlight) {}
 
   void Accept(const std::shared_ptr<Impl>& self) {
     while (!stopping) {
@@ -169,7 +208,11 @@ struct HttpListener::Impl {
       sockaddr_in peer{};
       socklen_t size = sizeof peer;
       const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
-      if (fd < 0) continue;
+      if (fd < 0) {
+        // Out of descriptors or memory: the waiting client stays queued; try again shortly.
+        if (errno != EINTR && errno != EAGAIN && errno != ECONNABORTED) std::this_thread::sleep_for(kWaitSlice);
+        continue;
+      }
       char text[INET_ADDRSTRLEN] = {};
       ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
       const std::string address = text;
@@ -202,8 +245,9 @@ struct HttpListener::Impl {
   }
 
   void Release(int fd, const std::string& address) {
-    ::close(fd);
+    // Closed under the lock, so Stop never shuts down a number another socket has taken since.
     std::lock_guard lock(mutex);
+    ::close(fd);
     open.erase(fd);
     if (--perAddress[address] <= 0) perAddress.erase(address);
     if (open.empty()) allClosed.notify_all();
@@ -385,7 +429,7 @@ Outcome ReadHead(Connection& connection, const HttpLimits& limits) {
 
 // ReadBody: the body of either transfer form, its size checked while it arrives.
 std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits& limits, HttpServerRequest& request,
-                                        bool expectsContinue, bool* clientGone) {
+                                        bool expectsContinue, BodyShare& share, bool* clientGone) {
   std::vector<std::string> lengths;
   std::string encoding;
   for (const auto& [name, value] : request.headers) {
@@ -403,6 +447,8 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
   }
   if (length && *length > limits.maxBodyBytes) return Refusal(413, "the body is too large");
   if (!chunked && (!length || *length == 0)) return std::nullopt;
+  const HttpServerReply busy = Refusal(503, "too many bodies are being read; try again");
+  if (length && !share.Take(static_cast<std::size_t>(*length))) return busy;
   if (expectsContinue && !connection.HasPending() &&
       !connection.Write("HTTP/1.1 100 Continue\r\n\r\n", limits.writeTimeout)) {
     *clientGone = true;
@@ -434,6 +480,7 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
     if (!size) return Refusal(400, "a malformed chunk size");
     if (*size > limits.maxBodyBytes - request.body.size()) return Refusal(413, "the body is too large");
     if (*size == 0) break;
+    if (!share.Take(static_cast<std::size_t>(*size))) return busy;
     if (const Connection::Got got = connection.Bytes(request.body, static_cast<std::size_t>(*size), deadline);
         got != Connection::Got::Ok) {
       return refuse(got);
@@ -463,9 +510,10 @@ void HttpListener::Impl::Serve(int fd, const std::string& address, int remotePor
     }
     Outcome outcome = ReadHead(connection, limits);
     bool clientGone = false;
+    BodyShare share(bodies);
     if (outcome.request) {
       if (std::optional<HttpServerReply> refusal =
-              ReadBody(connection, limits, *outcome.request, outcome.expectsContinue, &clientGone)) {
+              ReadBody(connection, limits, *outcome.request, outcome.expectsContinue, share, &clientGone)) {
         outcome.refusal = std::move(refusal);
       }
     }

@@ -3,8 +3,9 @@
 // Every client is outside input, so the listener decides what a request may cost before it
 // spends it: the request line and each header line have a size and a time to arrive, the head a
 // count of lines, a size and a time, the body (Content-Length or chunked) a size checked while it
-// is read and a time, and one address a number of open connections. A request over a limit gets
-// its status (400, 408, 413, 431, 503) and the connection is closed; a body that ends early is
+// is read and a time, all bodies being read at once a total, and one address a number of open
+// connections. A request over a limit gets its status (400, 408, 413, 431, 503) and the
+// connection is closed; a body that ends early is
 // never handed on. Each connection has a thread of its own while it is open, so a slow client
 // holds up nobody but itself, and the handler runs on it.
 //
@@ -36,6 +37,10 @@ struct HttpLimits {
   std::size_t maxHeadBytes = 32 * 1024;
   // maxBodyBytes: the body as it arrives, for every transfer form.
   std::size_t maxBodyBytes = 1024 * 1024;
+  // maxBodyBytesInFlight: the body bytes all connections together may hold at once; a body
+  // beyond what is left is refused (503) before it is read, so many large bodies at once cannot
+  // take the memory.
+  std::size_t maxBodyBytesInFlight = 4 * 1024 * 1024;
   // lineTimeout: the time one line of the head may take; headTimeout: the whole head.
   std::chrono::milliseconds lineTimeout{5000};
   std::chrono::milliseconds headTimeout{10000};

@@ -156,6 +156,46 @@ TEST(HttpListenerTest, SlowSendersNeitherStarveOthersNorStayForever) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1400ms) << "the line's limit, not the head's";
 }
 
+// Bodies being read at once share one budget: a body beyond what is left is refused before any
+// of it is read, and the share comes back when the request holding it is done.
+TEST(HttpListenerTest, BodiesReadAtOnceStayWithinTheirBudget) {
+  engine::HttpLimits limits = Echo::SmallLimits();
+  limits.maxBodyBytes = 1000;
+  limits.maxBodyBytesInFlight = 1500;
+  limits.bodyTimeout = 10s;
+  Echo echo(limits);
+  const std::string head = "POST /x HTTP/1.1\r\nContent-Length: 1000\r\n\r\n";
+  const std::string whole = head + std::string(1000, 'b');
+  int answered = 0;  // whole requests answered: each is one more handled
+  // A probe read before the first body's head takes the share first and the first is refused;
+  // on a busy machine that can happen, so the scene starts over with a new first body.
+  bool firstHeld = false;
+  for (int round = 0; round < 5 && !firstHeld; ++round) {
+    RawConnection first(echo.Port());
+    ASSERT_TRUE(first.Send(head + std::string(500, 'a')));
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 503; ++attempt) {
+      status = StatusOf(Exchange(echo.Port(), whole, 5s));
+      if (status == 200) ++answered;
+      if (status != 503) std::this_thread::sleep_for(20ms);
+    }
+    if (status != 503) continue;
+    EXPECT_EQ(StatusOf(Exchange(echo.Port(), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n", 5s)), 503)
+        << "a chunk is counted too";
+    ASSERT_TRUE(first.Send(std::string(500, 'a')));
+    firstHeld = StatusOf(first.Reply(5s)) == 200;
+  }
+  ASSERT_TRUE(firstHeld) << "the first body kept its share while the others were refused";
+  // The share comes back just after the reply is written.
+  int status = 0;
+  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
+    status = StatusOf(Exchange(echo.Port(), whole, 5s));
+    if (status != 200) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(status, 200) << "the share came back";
+  EXPECT_EQ(echo.handled, answered + 2);
+}
+
 TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {
   engine::HttpLimits limits = Echo::SmallLimits();
   limits.maxConnectionsPerAddress = 4;

@@ -15,10 +15,10 @@
 #include "server/net/GameGate.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
-#include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -60,7 +60,7 @@ bool HomeNeighbours::CanGetFreeCoin() { return VwParts4FreeCoins::CangetFreecoin
 
 void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
   Open("ShowWeaponFreeCoinWindows " + std::to_string(travel));
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowWeaponFreeCoinWindows(travel);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kWeaponFreeCoins, {travel});
 }
 
 namespace {
@@ -69,12 +69,12 @@ ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 
 void HomeNeighbours::ShowRudiravMarketWindow(std::function<void()> closed) {
   Open("ShowRudiravMarketWindow");
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowRudiravMarketWindow(std::move(closed), nullptr);
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kQuenbyMarket, {std::move(closed), nullptr});
 }
 
 void HomeNeighbours::ShowMissonBoxPage() {
   Open("ShowMissonBoxPage");
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowMissonBoxPage();
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kMissionBox);
 }
 
 void HomeNeighbours::ShowADCoinsTips(int coins) {
@@ -89,12 +89,12 @@ void HomeNeighbours::ShowSimplePopupCheckNetwork() {
 
 void HomeNeighbours::ShowBuDanTips() {
   Open("ShowBuDanTips");
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowBuDanTips();
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kOrderRepairNotice);
 }
 
 void HomeNeighbours::ShowNewGiveName(bool canSignIn) {
   Open(canSignIn ? "ShowNewGiveName 1" : "ShowNewGiveName 0");
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowNewGiveName(canSignIn);
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kNaming, {true, canSignIn});
 }
 
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
@@ -138,7 +138,7 @@ void HomeNeighbours::PlayIdleCamera() {
 
 void HomeNeighbours::ShowSaleWindows() {
   Open("ShowSaleWindows");
-  ShopNeighbours::Shared().ShowSaleWindows();
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kSaleCarousel);
 }
 
 void HomeNeighbours::ShowSimplePopup(const std::string& text) {

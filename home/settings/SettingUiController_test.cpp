@@ -18,7 +18,7 @@
 #include "engine/time/Loop.h"
 #include "core/ui/GameGateFonts.h"
 #include "engine/widgets/Label.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "home/settings/SDKAIHelp.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiToolBtnItem.h"

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -44,7 +45,7 @@ void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pai
 void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {
   opened.push_back("ShowPayPopup " + std::to_string(have) + " " + std::to_string(need) + " " + std::to_string(where));
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowPayPopup(have, need, std::move(done), where);
+    hub->Open(pages::kPayPopup, {have, need, std::move(done), where});
   } else if (done) {
     done(false);
   }
@@ -62,21 +63,19 @@ void SettingsNeighbours::ShowRichIconBuyWindowsInfo(const std::string& iconName,
     return;
   }
   // Away from the home sale: the window dims what stands behind it.
-  hub->ShowRichIconBuyWindowsInfo(
-      *icon, [paid](const std::string&) { if (paid) paid(); }, [failed](const std::string&) { if (failed) failed(); },
-      std::move(back), std::move(byCoin), false);
+  hub->Open(pages::kRichIcon, {*icon, [paid](const std::string&) { if (paid) paid(); }, [failed](const std::string&) { if (failed) failed(); }, std::move(back), std::move(byCoin), false});
 }
 
 void SettingsNeighbours::ShowIOSDingYueWindow(Action close, Action success, Action failed) {
   opened.push_back("ShowIOSDingYueWindow");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowIOSDingYueWindow(true, std::move(close), std::move(success), [failed](std::string) { if (failed) failed(); });
+    hub->Open(pages::kSubscription, {true, std::move(close), std::move(success), [failed](std::string) { if (failed) failed(); }});
   }
 }
 
 void SettingsNeighbours::ShowRudiravMarketWindow(Action close, Action success) {
   opened.push_back("ShowRudiravMarketWindow");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowRudiravMarketWindow(std::move(close), std::move(success));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(close), std::move(success)});
 }
 void SettingsNeighbours::ShowDouYinEventWindow() {
   opened.push_back("ShowDouYinEventWindow");
@@ -84,7 +83,7 @@ void SettingsNeighbours::ShowDouYinEventWindow() {
 }
 void SettingsNeighbours::ShowGuideTipsWindows() {
   opened.push_back("ShowGuideTipsWindows");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGuideTipsPopup();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kGuideTips);
 }
 void SettingsNeighbours::ShowYinSiPopWindowInGame() {
   opened.push_back("ShowYinSiPopWindowInGame");

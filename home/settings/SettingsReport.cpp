@@ -18,7 +18,7 @@
 #include "engine/time/Loop.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "home/settings/LanguageListController.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiController.h"

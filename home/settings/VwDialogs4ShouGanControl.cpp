@@ -14,7 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WidgetTween.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "home/settings/SettingsKit.h"
 #include "player/InputManager.h"
 #include "ui/UiPages.h"

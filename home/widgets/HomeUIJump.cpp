@@ -20,6 +20,7 @@
 #include "run/start/UIStartGameCountDown.h"
 #include "server/net/GameLanguageIP.h"
 #include "tasks/TaskService.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -163,7 +164,7 @@ void HomeUIJump::HomeToMisteryShop() {
 
 void HomeUIJump::ShowTotalMutiPleDetail() {
   HomeWidgetNeighbours::Shared().Open("ShowTotalMutiPleDetailPage");
-  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowTotalMutiPleDetailPage([] {});
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->Open(pages::kMultiplierDetail, {[] {}});
 }
 
 void HomeUIJump::HomeToEvent() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Application.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -22,23 +23,23 @@ void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(w
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
   Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowDailyCoffee(std::move(back), nullptr, std::move(refreshHome), weaponId, inHome);
+    hub->Open(pages::kDailyCoffee, {std::move(back), nullptr, std::move(refreshHome), weaponId, inHome});
   }
 }
 
 void HomeWidgetNeighbours::ShowIOSDingYueWindow(bool isWindow, std::function<void()> close) {
   Open("ShowIOSDingYueWindow");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowIOSDingYueWindow(isWindow, std::move(close), nullptr, nullptr);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kSubscription, {isWindow, std::move(close), nullptr, nullptr});
 }
 
 void HomeWidgetNeighbours::ShowGuideTipsPopup() {
   Open("ShowGuideTipsPopup");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGuideTipsPopup();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kGuideTips);
 }
 
 void HomeWidgetNeighbours::ShowNewGiveName(bool canSignUp) {
   Open(canSignUp ? "ShowNewGiveName 1" : "ShowNewGiveName 0");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNewGiveName(canSignUp);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kNaming, {true, canSignUp});
 }
 
 void HomeWidgetNeighbours::OpenURL(std::string_view address) {

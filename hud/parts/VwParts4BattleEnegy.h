@@ -16,7 +16,7 @@
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/tween/Tween.h"
 #include "ui/views/ViewBase.h"
-#include "ui/views/ViewEffect.h"
+#include "visuals/ViewEffect.h"
 
 namespace engine {
 class AtlasSprite;

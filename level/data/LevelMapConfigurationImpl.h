@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "level/data/LevelMapConfiguration.h"
+#include "level/data/NormalLevelMapConfigurationImpl.h"
 #include "level/data/LevelMapNeighbours.h"
 
 struct PushMapStartData {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "level/data/LevelMapNeighbours.h"
-#include "level/data/LevelMapSelector.h"
+#include "level/data/NormalLevelMapSelectorImpl.h"
 
 class LevelMapSelectorImpl : public LevelMapSelector {
  public:

@@ -16,7 +16,7 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"
 

@@ -5,7 +5,7 @@
 #include "core/RandomStreams.h"
 #include "engine/templates/Fields.h"
 #include "player/Player.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "level/road/RoadConnector.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"
 

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "core/services/INewbieGuideService.h"
 #include "player/Player.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "core/services/INewbieGuideService.h"
 #include "player/Player.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "testing/EngineTest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "level/data/LevelMapNeighbours.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
 

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/ZorvFooterPageManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
@@ -30,7 +31,7 @@ void EquipmentPageLinks::ShowPayPopup(int nowNum, int needNum, std::function<voi
   calls.push_back("ShowPayPopup " + std::to_string(nowNum) + " " + std::to_string(needNum) + " " +
                   std::to_string(sourceIndexCode));
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowPayPopup(nowNum, needNum, std::move(done), sourceIndexCode);
+    hub->Open(pages::kPayPopup, {nowNum, needNum, std::move(done), sourceIndexCode});
   } else if (done) {
     done(false);
   }
@@ -38,7 +39,7 @@ void EquipmentPageLinks::ShowPayPopup(int nowNum, int needNum, std::function<voi
 
 void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> closed, std::function<void()> bought) {
   calls.push_back("ShowQuenbyMarketWindow");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowQuenbyMarketWindow(std::move(closed), std::move(bought));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(closed), std::move(bought)});
 }
 
 void EquipmentPageLinks::ShowDouYinEventWindow() {

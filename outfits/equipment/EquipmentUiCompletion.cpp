@@ -22,6 +22,7 @@
 #include "outfits/equipment/EquipmentUiController.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "server/net/GameGate.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -59,9 +60,9 @@ void EquipmentUiController::ShowMutipletipsCollectEquip() {
 void EquipmentUiController::ShowTotalMutiPleDetailPage() {
   engine::Ref<EquipmentUiController> self = this;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowTotalMutiPleDetailPage([self] {
+    hub->Open(pages::kMultiplierDetail, {[self] {
       if (self) self->SetShowMutiPleDetailPageClickBackBthCallBack();
-    });
+    }});
   }
 }
 
@@ -98,9 +99,9 @@ engine::Routine EquipmentUiController::DelayReTipSmUp() {
     EquipmentNowScoreMultiplier();
     co_return;
   }
-  hub->ShowScoreMultiplierPanel(now - last, [self] {
+  hub->Open(pages::kScoreMultiplier, {now - last, [self] {
     if (self) self->EquipmentNowScoreMultiplier();
-  }, 2);
+  }, 2});
 }
 
 engine::Routine EquipmentUiController::ShowEquipmentManagerANIMATION() {
@@ -122,9 +123,9 @@ engine::Routine EquipmentUiController::ShowNewCollectEquipmentEffect(std::deque<
       if (completeEquipmentAdd != 0.0f) {
         engine::Ref<EquipmentUiController> self = this;
         if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-          hub->ShowScoreMultiplierPanel(completeEquipmentAdd, [self] {
+          hub->Open(pages::kScoreMultiplier, {completeEquipmentAdd, [self] {
             if (self) self->EquipmentNowScoreMultiplier();
-          }, 2);
+          }, 2});
         } else {
           EquipmentNowScoreMultiplier();
         }

@@ -22,6 +22,7 @@
 #include "outfits/equipment/EquipmentPageLinks.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
+#include "outfits/equipment/OutfitPageOpeners.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
 #include "outfits/equipment/threeDtouch.h"
@@ -29,6 +30,7 @@
 #include "testing/OutfitFixture.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -70,7 +72,7 @@ TEST_F(EquipmentWidgetsTest, TheMultiplierPanelCountsToTheRoundedGainWhileEveryB
   };
   for (const Case& c : {Case{0.05f, "+5"}, Case{0.125f, "+12"}, Case{0.135f, "+14"}}) {
     int confirmed = 0;
-    ZorvCommonPopup::zorvCommonPopupInstance()->ShowScoreMultiplierPanel(c.up, [&confirmed] { ++confirmed; }, 2);
+    ZorvCommonPopup::zorvCommonPopupInstance()->Open(pages::kScoreMultiplier, {c.up, [&confirmed] { ++confirmed; }, 2});
     ScoreMultiplierPanel* panel = Panel();
     EXPECT_EQ(LabelText(panel->gameObject(), "Body/Number"), "+0");
     EXPECT_TRUE(MyButton::isFreeze());
@@ -89,7 +91,7 @@ TEST_F(EquipmentWidgetsTest, TheMultiplierPanelCountsToTheRoundedGainWhileEveryB
 }
 
 TEST_F(EquipmentWidgetsTest, APanelPutAwayMidCountReleasesTheFreeze) {
-  ZorvCommonPopup::zorvCommonPopupInstance()->ShowScoreMultiplierPanel(0.3f, {}, 0);
+  ZorvCommonPopup::zorvCommonPopupInstance()->Open(pages::kScoreMultiplier, {0.3f, {}, 0});
   Step(5);
   ASSERT_TRUE(MyButton::isFreeze());
   Panel()->gameObject()->SetActive(false);
@@ -104,7 +106,7 @@ TEST_F(EquipmentWidgetsTest, TheDetailPageShowsEachSourceInWholePercentHalvesToE
   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<WeaponPart>());
   int closed = 0;
   ZorvCommonPopup* popup = ZorvCommonPopup::zorvCommonPopupInstance();
-  popup->ShowTotalMutiPleDetailPage([&closed] { ++closed; });
+  popup->Open(pages::kMultiplierDetail, {[&closed] { ++closed; }});
   engine::GameObject* page = engine::GameObject::Find("MutiPleDetail");
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(LabelText(page, "Weapon/Value"), "+38");
@@ -112,9 +114,9 @@ TEST_F(EquipmentWidgetsTest, TheDetailPageShowsEachSourceInWholePercentHalvesToE
   page->GetComponent<ZorvMutipleDetailPageControl>()->ClosePage();
   EXPECT_FALSE(page->activeSelf());
   EXPECT_EQ(closed, 1);
-  popup->ShowTotalMutiPleDetailPage([&closed] { closed += 10; });
+  popup->Open(pages::kMultiplierDetail, {[&closed] { closed += 10; }});
   EXPECT_EQ(engine::GameObject::Find("MutiPleDetail"), page) << "built once, then re-activated";
-  popup->CloseTotalMutiPleDetailPage();
+  CloseMultiplierDetailPage(*popup);
   EXPECT_EQ(closed, 11) << "the new action runs, once";
   GameStatisticsServiceImpl::SetNeighbours(nullptr);
 }

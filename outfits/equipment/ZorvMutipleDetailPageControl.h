@@ -5,7 +5,7 @@
 // action, which hiding the page runs (it is kept, not cleared).
 //
 // Example:
-//   hub->ShowTotalMutiPleDetailPage([] {});   // the page shows "+38" for a weapon part of 0.375
+//   hub->Open(pages::kMultiplierDetail, {[] {}});   // the page shows "+38" for a weapon part of 0.375
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "shop/ZorvBillingService.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/anim/CharacterAnimators.h"
 
@@ -60,7 +61,7 @@ void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /
 
 void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success) {
   calls.emplace_back("ShowQuenbyMarketWindow");
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowQuenbyMarketWindow(std::move(close), std::move(success));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(close), std::move(success)});
 }
 
 void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {

@@ -28,6 +28,7 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiController.h"
 #include "ui/UiPages.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/ZorvModeCompounder.h"
@@ -253,9 +254,9 @@ void RoleUiManager::ShowMutipleTipsRoleUP() {
 
 void RoleUiManager::ShowTotalMutiPleDetail() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowTotalMutiPleDetailPage([self = engine::Ref<RoleUiManager>(this)] {
+    hub->Open(pages::kMultiplierDetail, {[self = engine::Ref<RoleUiManager>(this)] {
       if (self) self->SetCloseTotalMutiPleDetailAndBth();
-    });
+    }});
   }
 }
 

@@ -31,6 +31,7 @@
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -293,7 +294,7 @@ void RoleUpgradePageInfo::UnlockRewardComfirmClicle(const std::optional<UnlockRe
   const float gain = MultiplierGain();
   engine::Ref<RoleUpgradePageInfo> self = this;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->ShowScoreMultiplierPanel(gain, [self] { if (self) self->RolePageScoreMultiplierUp(); }, 0);
+    hub->Open(pages::kScoreMultiplier, {gain, [self] { if (self) self->RolePageScoreMultiplierUp(); }, 0});
   } else {
     RolePageScoreMultiplierUp();
   }

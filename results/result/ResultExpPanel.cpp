@@ -30,6 +30,7 @@
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "ui/helpers/ViewHelpers.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -293,7 +294,7 @@ void ResultExpPanel::ShowMultiplierPanel() {
     RoleScoreMultiplierAnim();
     return;
   }
-  hub->ShowScoreMultiplierPanel(mupScoreMultiplier, [this] { RoleScoreMultiplierAnim(); }, 0);
+  hub->Open(pages::kScoreMultiplier, {mupScoreMultiplier, [this] { RoleScoreMultiplierAnim(); }, 0});
 }
 
 void ResultExpPanel::RoleScoreMultiplierAnim() {

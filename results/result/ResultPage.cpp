@@ -13,6 +13,7 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvEventService.h"
@@ -539,10 +540,11 @@ void ResultPage::StartShowTravel() {
 std::string_view ResultPage::GuideLevelFunction() {
   const Player* heroine = Player::sharedPlayer();
   const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
-  HudNeighbours& hud = HudNeighbours::Current();
-  // The seam's function codes, as the battle HUD asks them.
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  if (functions == nullptr) return {};
+  // The two guides' function codes, as the battle HUD asks them.
   for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name = hud.GuideLevelName(function);
+    const std::string name = functions->GetFunctionLevelMapName(function);
     if (!name.empty() && name == level) return function;
   }
   return {};

@@ -16,6 +16,7 @@
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "run/start/RunNeighbours.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -61,7 +62,7 @@ void ResultPageDetail::shouldShowShareDetail(bool needshow) {
 }
 
 void ResultPageDetail::ShowTotalMutiPleDetail() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowTotalMutiPleDetailPage(nullptr);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kMultiplierDetail, {nullptr});
 }
 
 void ResultPageDetail::WuJinRetry() {

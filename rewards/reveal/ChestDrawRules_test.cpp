@@ -10,7 +10,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"

@@ -7,5 +7,5 @@
 
 void RegisterRevealComponents() {
   engine::ComponentRegistry::RegisterAll<chestPlayingUIManager, OpenChestPool, UiRewardItem,
-                                         GetCoinPanel, ChestUIJump>();
+                                         ChestUIJump>();
 }

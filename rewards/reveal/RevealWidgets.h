@@ -1,10 +1,9 @@
 // The small reward widgets: the reward cell `UiRewardItem` (a reward as a 3D model or an atlas
-// icon, with a type badge and a count), the get-currency panel `GetCoinPanel` (received coins or
-// diamonds), and `ChestUIJump`, the button relay of the reveal page's template.
+// icon, with a type badge and a count) and `ChestUIJump`, the button relay of the reveal page's
+// template. (The got-currency panel is the popup hub's, ui/popups/GetCoinPanel.h.)
 //
 // Example:
 //   cell->Init({"W016", 1}, /*IsModel=*/true, /*NeedShowCountLab=*/false, nullptr);
-//   panel->ShowGetCoin("q001", 30, [] { Refresh(); });
 #pragma once
 
 #include <functional>
@@ -46,24 +45,6 @@ class UiRewardItem : public ImplViewBase {
   int m_ModelLayer = 5;
   ZorvReward reward;
   engine::Ref<engine::GameObject> model;
-};
-
-using GetCoinCallBack = std::function<void()>;
-
-class GetCoinPanel : public engine::ComponentOf<GetCoinPanel, ImplViewBase> {
- public:
-  ZORV_COMPONENT(GetCoinPanel);
-  void ShowGetCoin(std::string_view currencyType, int currencyCount, GetCoinCallBack callback);
-  // NextClicle: the confirm button.
-  void NextClicle();
-  static void Messages(engine::MessageTable& table);
-
-  engine::Ref<engine::AtlasSprite> icon;
-  engine::Ref<engine::Label> count, des;
-  GetCoinCallBack getCoinCallBack;
-
- protected:
-  void Awake() override;
 };
 
 class ChestUIJump : public engine::ComponentOf<ChestUIJump> {

@@ -14,7 +14,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "testing/EngineTest.h"

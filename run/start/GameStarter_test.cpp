@@ -17,6 +17,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
@@ -208,11 +209,16 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   auto installed = std::make_unique<ShortOfStamina>(StaminaService::Install(nullptr));
   ShortOfStamina* stamina = installed.get();
   StaminaService::Install(std::move(installed));
-  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
+  engine::GameObject* hub = UiPages::Load(UiPages::kCommonPopup, nullptr);
+  ASSERT_NE(hub, nullptr);
   Step();
+  engine::Transform* page = hub->transform()->Find("BuyStrengthPage/Page");
+  ASSERT_NE(page, nullptr) << "the buy page is in the hub's template";
+  EXPECT_FALSE(page->gameObject()->activeInHierarchy());
   auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
   start->StartGame();
   EXPECT_EQ(stamina->pages, 1);
+  EXPECT_TRUE(page->gameObject()->activeInHierarchy()) << "the hub shows it";
   EXPECT_EQ(stamina->charges, 0);
   EXPECT_FALSE(MyButton::isFreeze()) << "no start waits";
   StaminaService::Install(stamina->Game());

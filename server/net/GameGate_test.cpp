@@ -7,7 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "server/net/TrackedBundleVersion.h"
 #include "testing/ServerClientFixture.h"
 

@@ -6,7 +6,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/AppConstant.h"
 #include "engine/crypto/Utf8.h"
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 #include "server/net/ServerSettings.h"
 
 bool GameLanguageIP::InitData(std::string& urlDefHost) {

@@ -74,10 +74,27 @@ void ZorvFanchengmiWindow::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvFanchengmiWindow, ShowRealName));
 }
 
+namespace {
+// HeldByHub: the minors' notice page "UI/FangChenMi", built once under the hub's holder for it and
+// not shown (one of the four notices shows it).
+ZorvFanchengmiWindow* HeldByHub(ZorvCommonPopup& hub) {
+  engine::Ref<engine::GameObject>& held = hub.Held("IniteFangChenmi");
+  if (!held) {
+    engine::Transform* parent = hub.GobjFangChenmiParent ? hub.GobjFangChenmiParent->transform() : hub.transform();
+    engine::GameObject* page = hub.LoadPage("IniteFangChenmi", ZorvFanchengmiWindow::kTemplate, parent, {0.0f, 0.0f, 0.0f});
+    if (page == nullptr) return nullptr;
+    page->SetActive(false);
+    held = page;
+  }
+  ZorvFanchengmiWindow* window = held->GetComponent<ZorvFanchengmiWindow>();
+  return window != nullptr ? window : held->AddComponent<ZorvFanchengmiWindow>();
+}
+}  // namespace
+
 ZorvFanchengmiWindow* ZorvFanchengmiWindow::Window() {
   if (InScene("SC_Load")) return nullptr;
   // The popup hub holds the page when there is one; without it the window is kept here.
-  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) return popups->IniteFangChenmi();
+  if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) return HeldByHub(*popups);
   static engine::Ref<ZorvFanchengmiWindow> window;
   if (!window) {
     engine::GameObject* built = UiPages::Load(kTemplate, PopupHolder());
@@ -189,12 +206,14 @@ void ZorvRealNameTipsWindows::Messages(engine::MessageTable& table) {
 
 ZorvRealNameTipsWindows* ZorvRealNameTipsWindows::ShowRealNameindows(std::function<void()> SucCB, std::function<void()> FailCB) {
   ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
-  ZorvRealNameTipsWindows* window = popups != nullptr ? popups->RealNameTipsWindows.Get() : nullptr;
+  ZorvRealNameTipsWindows* window =
+      popups != nullptr ? popups->gameObject()->GetComponentInChildren<ZorvRealNameTipsWindows>(true) : nullptr;
   if (window == nullptr) {
     engine::Log::Warning("real name: no popup hub holds the real-name tips window; nothing is shown");
     return nullptr;
   }
-  popups->ShowRealNameindows(std::move(SucCB), std::move(FailCB));
+  window->ShowTipsWindows(std::move(SucCB), std::move(FailCB));
+  ZorvCommonPopup::PlayWindowSounds({"SFX_Appearance_Get", "SFX_Weapon_Enhanced"});
   return window;
 }
 

@@ -105,11 +105,11 @@ TEST_F(RealNameTest, TheHubsWindowShowsTheRewardAndItsButtonVerifiesAndPays) {
   Step();
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   ASSERT_NE(hub, nullptr);
-  ASSERT_TRUE(hub->RealNameTipsWindows) << "bound in the hub's template";
+  ASSERT_NE(hub->gameObject()->GetComponentInChildren<ZorvRealNameTipsWindows>(true), nullptr) << "bound in the hub's template";
   ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->SetWeaponToOwn(ZorvRealNameTipsWindows::RewardWeaponID);
   int succeeded = 0;
   ZorvRealNameTipsWindows* shown = ZorvRealNameTipsWindows::ShowRealNameindows([&] { ++succeeded; }, nullptr);
-  ASSERT_EQ(shown, hub->RealNameTipsWindows.Get());
+  ASSERT_EQ(shown, hub->gameObject()->GetComponentInChildren<ZorvRealNameTipsWindows>(true));
   EXPECT_TRUE(shown->GobjRealNameWindows->activeSelf());
   EXPECT_TRUE(shown->GobjRewardCoin->activeSelf());
   EXPECT_FALSE(shown->GobjRewardWeapon->activeSelf());
@@ -193,6 +193,23 @@ TEST_F(RealNameTest, TheMinorsNoticesShowTheirTextsAndTheTopUpNoticeHandsBackAnE
   ZorvFanchengmiWindow::ShowLimintChongzhi([&](std::string text) { told = text; });
   window->RealNameCallBack();
   EXPECT_EQ(told, "");
+}
+
+TEST_F(RealNameTest, WithAHubTheMinorsNoticesShareOnePageItHoldsUntilItClosesItself) {
+  engine::GameObject* ui = engine::GameObject::Create("UIRoot");
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, ui->transform()), nullptr);
+  Step();
+  ZorvFanchengmiWindow* page = ZorvFanchengmiWindow::ShowLimitTime();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->gameObject()->activeSelf());
+  EXPECT_TRUE(page->transform()->IsChildOf(ZorvCommonPopup::zorvCommonPopupInstance()->transform())) << "held by the hub";
+  EXPECT_EQ(ZorvFanchengmiWindow::ShowTimesUp(), page);
+  page->CloseWindows();
+  Step();
+  ZorvFanchengmiWindow* next = ZorvFanchengmiWindow::ShowLeftTimes(5);
+  ASSERT_NE(next, nullptr) << "a closed notice is built again, not a dangling one reused";
+  EXPECT_TRUE(next->gameObject()->activeSelf());
+  EXPECT_NE(next->LabInfo->text().find("5M"), std::string::npos);
 }
 
 // The entry asks the Xiaomi channel on each showing. With no device plug-in there is no channel:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/HeroineState.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/IMyButtonStrategyService.h"
@@ -11,7 +12,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
-#include "player/Player.h"
 #include "ui/UiNeighbours.h"
 #include "ui/controls/ScrollViewContainer.h"
 
@@ -104,7 +104,7 @@ void MyButton::EndTouch(engine::Vector3 /*position*/, bool shouldClick) {
   ButtonUp();
   if (!IsSelected() || !shouldClick) return;
   if (strategy != nullptr && strategy->GuideSpecialCheckisFail(gameObject())) strategy->PostGotoNextGuidStep();
-  if (Player::sharedPlayer() != nullptr || UiNeighbours::Current().HomePlayerExists()) {
+  if (IHeroineState::Current().SceneRun().has_value() || UiNeighbours::Current().HomePlayerExists()) {
     ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Banner", 1.0f);
   }
   SendMessage();

@@ -14,16 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/FreeCoinPopups.h"
-#include "shop/ZorvSaleWindowsInHome.h"
 #include "ui/popups/WindowBase.h"
-#include "rewards/LevelGift.h"
-#include "rewards/WatchAdGifts.h"
-#include "rewards/Stamina.h"
-#ifdef ZORV_DEVELOPER_TOOLS
-#include "home/devtools/DeveloperCameraTools.h"
-#endif
-#include "server/user/ZorvRealNameWindows.h"
 #include "ui/popups/NotificationText.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
@@ -44,32 +35,18 @@ void ZorvCommonPopup::DescribeFields(engine::Fields<ZorvCommonPopup>& fields) {
       .Add("BuyEventTicksPage", &ZorvCommonPopup::BuyEventTicksPage)
       .Add("EventTipsWindows", &ZorvCommonPopup::EventTipsWindows)
       .Add("tishiwindows", &ZorvCommonPopup::tishiwindows)
-      .Add("GetLastFCPop", &ZorvCommonPopup::GetLastFCPop)
-      .Add("CurWeaponFreeCoin", &ZorvCommonPopup::CurWeaponFreeCoin)
-      .Add("m_zorvLevelGiftWindow", &ZorvCommonPopup::m_zorvLevelGiftWindow)
-      .Add("WatchADGetYRCoinPop", &ZorvCommonPopup::WatchADGetYRCoinPop)
       .Add("NoAds", &ZorvCommonPopup::NoAds)
       .Add("DouYinEventWindow", &ZorvCommonPopup::DouYinEventWindow)
       .Add("qqQun", &ZorvCommonPopup::qqQun)
       .Add("UIPopParent", &ZorvCommonPopup::UIPopParent)
       .Add("SaleItemInfoWindow", &ZorvCommonPopup::SaleItemInfoWindow)
       .Add("SaleSpecialeRwInfoWindow", &ZorvCommonPopup::SaleSpecialeRwInfoWindow)
-      .Add("SaleWindowsInHome", &ZorvCommonPopup::SaleWindowsInHome)
-      .Add("BuyStrengthPage", &ZorvCommonPopup::BuyStrengthPage)
-      .Add("BuyStrengthPageCanPay", &ZorvCommonPopup::BuyStrengthPageCanPay)
-      .Add("BuyStrengthPageNoPay", &ZorvCommonPopup::BuyStrengthPageNoPay)
-      .Add("UiBuyStrengthCommondWindow", &ZorvCommonPopup::UiBuyStrengthCommondWindow)
       .Add("LabCoinCount", &ZorvCommonPopup::LabCoinCount)
-      .Add("RealNameTipsWindows", &ZorvCommonPopup::RealNameTipsWindows)
       .Add("GobjFangChenmiParent", &ZorvCommonPopup::GobjFangChenmiParent)
-      .Add("RichWindows", &ZorvCommonPopup::RichWindows)
       .Add("goodsAtlas", &ZorvCommonPopup::goodsAtlas)
       .Add("hairAtlas", &ZorvCommonPopup::hairAtlas)
       .Add("headIconAtlas", &ZorvCommonPopup::headIconAtlas)
       .Add("skinAtlas", &ZorvCommonPopup::skinAtlas);
-#ifdef ZORV_DEVELOPER_TOOLS
-  fields.Add("GMLevelChoose", &ZorvCommonPopup::GMLevelChoose);
-#endif
 }
 
 void ZorvCommonPopup::Messages(engine::MessageTable& table) {
@@ -84,8 +61,8 @@ void ZorvCommonPopup::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ZorvIllustratePopupClose));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoWifi));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseNoadswindow));
+  table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseADCoinsTips));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseDouYinEventWindow));
-  table.Add(ZORV_MESSAGE(ZorvCommonPopup, CloseTotalMutiPleDetailPage));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, HideNotificationPop));
   table.Add(ZORV_MESSAGE(ZorvCommonPopup, ShowFBPop));
 }

@@ -9,21 +9,22 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/SkinOwnership.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "outfits/DBSkinOpt.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "weapons/page/WeaponUiController.h"
+#include "ui/popups/PageIds.h"
+#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -43,6 +44,8 @@ void EmptyHolder(engine::GameObject* slot) {
     if (pool != nullptr) pool->returnObjectToPool(holder->GetChild(i)->gameObject());
   }
 }
+// The layer the slots' models are drawn on, as the weapon page draws its models.
+constexpr std::string_view kModelLayer = "Player";
 // The models of the slots stand in front of the popup; a small slot shows them at 0.65.
 constexpr float kSmallSlotScale = 0.65f;
 
@@ -137,7 +140,7 @@ void ZorvCommonPopup::ShowRewardPopup(const std::vector<Reward>& rewards, std::v
   ShowRewardPage();
 }
 
-void ZorvCommonPopup::ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<void()> callback) {
+void ZorvCommonPopup::ShowSkinRetrivePopUp(std::string_view skinIcon, std::function<void()> callback) {
   SetRewardPopUpTitleAndDesc(false);
   rewardPopCallBack_ = std::move(callback);
   // Nothing is granted and no page follows: the chest and extra lists stay as they were.
@@ -151,7 +154,7 @@ void ZorvCommonPopup::ShowSkinRetrivePopUp(const LocDBSkin& skin, std::function<
     slot->transform()->SetLocalPosition({0.0f, 144.1f, 0.0f});
     EmptyHolder(slot);
     if (engine::AtlasSprite* icon = SpriteOf(slot, 1)) {
-      ShowIcon(icon, skinAtlas, skin.skinIconStr);
+      ShowIcon(icon, skinAtlas, std::string(skinIcon));
       icon->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     if (engine::Label* label = LabelOf(slot, 0)) label->SetText("x1");
@@ -198,8 +201,8 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
       const std::string number = code.substr(1);
       engine::GameObject* model = PooledModel("Weapon/W" + number, holder);
       if (model == nullptr) return;
-      WeaponUiController::ChangeLayersRecursivelyUtility(model, WeaponUiController::kModelLayer);
-      WeaponUiController::changeWeaponBaseColorUtility(nullptr, model, true);
+      model_view::SetLayerRecursively(model, engine::LayerMask::NameToLayer(kModelLayer));
+      model_view::ColourActive(model, true);
       const auto& placements = Factory()->GetZorvGameDataService()->GetWeaponLocate();
       const auto row = placements.find(CodeNumber(number));
       if (row == placements.end()) {
@@ -259,9 +262,10 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
       ShowIcon(icon, headIconAtlas, GoodsIcon(code));
       return;
     case 'k': {
-      const LocDBSkin* skin = DBSkinOpt::instance().getLocDBSkinByKey(code);
-      if (skin == nullptr) engine::Log::Warning("reward popup: no skin " + code);
-      ShowIcon(icon, skinAtlas, skin != nullptr ? skin->skinIconStr : std::string());
+      SkinOwnership* skins = SkinOwnership::Installed();
+      const std::optional<std::string> skin = skins != nullptr ? skins->SkinIcon(code) : std::nullopt;
+      if (!skin) engine::Log::Warning("reward popup: no skin " + code);
+      ShowIcon(icon, skinAtlas, skin.value_or(std::string()));
       return;
     }
     default:
@@ -296,10 +300,8 @@ void ZorvCommonPopup::HideRewardPopup() {
   std::vector<ZorvReward> extras = std::move(changeMisteryShopCurrencyItemList_);
   chestString_.clear();
   changeMisteryShopCurrencyItemList_.clear();
-  if (!extras.empty()) {
-    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, &extras, std::move(callback));
-  } else if (!chests.empty()) {
-    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, nullptr, std::move(callback));
+  if (!extras.empty() || !chests.empty()) {
+    Open(pages::kChestOpening, {std::move(chests), std::move(extras), std::move(callback)});
   } else if (callback) {
     callback();
   }

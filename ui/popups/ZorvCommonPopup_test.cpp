@@ -17,14 +17,10 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TouchRouter.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/WidgetTest.h"
-#include "outfits/DBSkinOpt.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/WindowBase.h"
-#include "shop/ZorvSaleWindowsInHome.h"
-#include "server/account/ZorvGuideChangeName.h"
 #include "ui/popups/ZorvtishiWindows.h"
 
 namespace {
@@ -213,11 +209,8 @@ TEST_F(PopupHubTest, TheSkinRetrievalShowsOneSkinWithoutGrantingIt) {
   ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
   const int coins = user->GetCoinCount();
   hub->ShowRewardPopup({{"q000", 5}, {"q000", 6}}, {}, nullptr);  // a popup shown before
-  LocDBSkin skin;
-  skin.id = "s01";
-  skin.skinIconStr = "Body01";
   int closed = 0;
-  hub->ShowSkinRetrivePopUp(skin, [&closed] { ++closed; });
+  hub->ShowSkinRetrivePopUp("Body01", [&closed] { ++closed; });
   engine::Transform* slots = hub->rewardPopupContainer->transform()->GetChild(2);
   EXPECT_TRUE(slots->GetChild(0)->gameObject()->activeSelf());
   EXPECT_FALSE(slots->GetChild(1)->gameObject()->activeSelf());
@@ -300,31 +293,24 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
   hub->HideRewardPopup();
 }
 
-TEST_F(PopupHubTest, ClosingHandsChestsAndExtraRewardsOnToTheChestPageWhichCallsBack) {
-  int called = 0;
-  hub->ShowRewardPopup({{"q000", 1}, {"b001", 1}}, {}, [&called] { ++called; });
-  hub->HideRewardPopup();
-  chestPlayingUIManager* chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
-  ASSERT_NE(chests, nullptr);
-  EXPECT_NE(chests->pageUI(), nullptr) << "the chest page opened";
-  EXPECT_EQ(chests->m_ChestList, std::vector<std::string>{"b001"});
-  EXPECT_EQ(called, 0) << "the chest page calls back once it has shown everything";
-  EXPECT_TRUE(hub->chestString().empty()) << "handed on once";
-  chests->rewardPopCallBack();
-  EXPECT_EQ(called, 1);
-  engine::Object::Destroy(chests->gameObject());
-  Step();
-
-  hub->ShowRewardPopup(std::vector<Reward>{{"q000", 1}}, std::vector<ZorvReward>{{"t004", 1}}, nullptr);
-  hub->HideRewardPopup();
-  chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
-  ASSERT_NE(chests, nullptr);
-  EXPECT_EQ(chests->lastRevealed, (ZorvReward{"t004", 1})) << "the extra reward is shown on the chest page";
-}
-
 }  // namespace
 
 namespace {
+
+TEST_F(PopupHubTest, TheAdvertCoinsTipGrantsTheCoinsShowsTheirCountAndClosesOnItsButton) {
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->AD_coins_tips) << "the tip is in the hub's template";
+  EXPECT_FALSE(hub->AD_coins_tips->activeSelf()) << "hidden until an advert pays";
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  hub->ShowADCoinsTips(50);
+  EXPECT_EQ(user->GetCoinCount(), coins + 50);
+  EXPECT_TRUE(hub->AD_coins_tips->activeInHierarchy());
+  EXPECT_EQ(hub->LabCoinCount->text(), "50");
+  hub->AD_coins_tips->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(hub->AD_coins_tips->activeSelf());
+  EXPECT_EQ(user->GetCoinCount(), coins + 50) << "closing grants nothing more";
+}
 
 TEST_F(PopupHubTest, TheTemplatesWindowsOpenWithTheirTextsAndTheInformationPagesAreHeld) {
   ASSERT_NE(hub, nullptr);
@@ -362,22 +348,6 @@ TEST_F(PopupHubTest, TheTemplatesWindowsOpenWithTheirTextsAndTheInformationPages
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_EQ(notice->transform()->parent(), hub->UIPopParent->transform());
 
-  hub->ShowChangeGender();
-  engine::GameObject* gender = engine::GameObject::Find("ChangeGender");
-  ASSERT_NE(gender, nullptr);
-  EXPECT_TRUE(gender->activeSelf());
-  gender->SetActive(false);
-  hub->ShowChangeGender();
-  EXPECT_EQ(engine::GameObject::Find("ChangeGender"), gender) << "held and shown again";
-  hub->ShowNewGiveName(false);
-  ASSERT_NE(engine::GameObject::Find("ChangeData"), nullptr);
-  EXPECT_TRUE(engine::GameObject::Find("ChangeData")->GetComponent<ZorvGuideChangeName>()->IsChangeData);
-
-  hub->ShowSaleWindows();
-  ASSERT_TRUE(hub->SaleWindowsInHome);
-  ZorvSaleWindowsInHome* carousel = hub->SaleWindowsInHome.Get();
-  hub->ShowSaleWindows();
-  EXPECT_EQ(hub->SaleWindowsInHome.Get(), carousel);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -171,4 +174,30 @@ void ChestModelRotationController::Update() {
     return;
   }
   transform()->SetLocalRotation(transform()->localRotation() * engine::Quaternion::AngleAxis(speed, {0.0f, 1.0f, 0.0f}));
+}
+
+// ---- a model shown in a panel ----
+
+namespace {
+const engine::Color kSkinnedDark = engine::Color::FromColor32({100, 100, 100, 255});
+const engine::Color kPlainDark = engine::Color::FromColor32({80, 80, 80, 255});
+}  // namespace
+
+void model_view::SetLayerRecursively(engine::GameObject* object, int layer) {
+  if (object == nullptr) return;
+  object->SetLayer(layer);
+  for (engine::Transform* child : object->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+void model_view::ColourActive(engine::GameObject* object, bool white) {
+  if (object == nullptr || !object->activeInHierarchy()) return;
+  if (auto* skin = object->GetComponent<engine::SkinnedMeshRenderer>(); skin != nullptr && skin->enabled()) {
+    const engine::Color want = white ? engine::Color::white() : kSkinnedDark;
+    if (!(skin->material()->color() == want)) skin->material()->SetColor(want);
+  }
+  if (auto* mesh = object->GetComponent<engine::MeshRenderer>(); mesh != nullptr && mesh->enabled()) {
+    engine::Material* material = mesh->material().get();
+    if (material->HasProperty("_Color")) material->SetColor("_Color", white ? engine::Color::white() : kPlainDark);
+  }
+  for (engine::Transform* child : object->transform()->children()) ColourActive(child->gameObject(), white);
 }

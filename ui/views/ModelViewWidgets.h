@@ -3,10 +3,13 @@
 //                                 distorting the picture (a model clipped to a panel area);
 //   Rotation_ObjectDisplay        turns a displayed model by horizontal drags, lets it coast,
 //                                 and turns it back to face front 2 s after the last drag;
-//   ChestModelRotationController  spins a reward model about its vertical axis.
+//   ChestModelRotationController  spins a reward model about its vertical axis;
+// and two functions for a model shown in a panel: its layer and its owned (white) or not owned
+// (dark) colour, each through the whole model.
 //
 // Example:
 //   Scissor::Set4CameraRect("RoleCamera", {0.1f, 0.3f, 0.8f, 0.5f});
+//   model_view::SetLayerRecursively(model, engine::LayerMask::NameToLayer("Player"));
 #pragma once
 
 #include <string_view>
@@ -23,6 +26,14 @@ class Camera;
 class MessageTable;
 class Transform;
 }  // namespace engine
+
+namespace model_view {
+// SetLayerRecursively: `object` and all its descendants on `layer`; null does nothing.
+void SetLayerRecursively(engine::GameObject* object, int layer);
+// ColourActive: the active renderers from `object` down drawn white (an owned model) or dark (one
+// not owned), without building a list (a list's cells are coloured on every scroll).
+void ColourActive(engine::GameObject* object, bool white);
+}  // namespace model_view
 
 class Scissor : public engine::ComponentOf<Scissor> {
  public:

@@ -6,7 +6,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Panel.h"
-#include "visuals/model/ExRender.h"
 
 void UiRenderSort::DescribeFields(engine::Fields<UiRenderSort>& fields) {
   fields.Add("forceRenderQueue", &UiRenderSort::forceRenderQueue)
@@ -69,7 +68,7 @@ void UiRenderSort::ResetRenderQueue() {
       Forget();
       return;
     }
-    if (const auto material = ExRender::GetCurMaterial(renderer, false)) material->SetRenderQueue(queue);
+    if (const auto material = renderer->sharedMaterial()) material->SetRenderQueue(queue);
   }
 }
 

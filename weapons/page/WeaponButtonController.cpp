@@ -15,7 +15,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Widget.h"
 #include "ui/controls/DaoJishiTool.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"
 

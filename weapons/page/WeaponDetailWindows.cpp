@@ -35,23 +35,23 @@ std::string GeneralNumber(float value) {
 }
 
 template <typename Window>
-Window* HubWindow(ZorvCommonPopup& hub, engine::Ref<Window>& held) {
+Window* HubWindow(ZorvCommonPopup& hub) {
+  engine::Ref<engine::GameObject>& held = hub.Held(Window::kTemplate);
   if (!held) {
-    engine::Transform* parent = hub.UIPopParent ? hub.UIPopParent->transform() : hub.transform();
-    engine::GameObject* page = UiPages::Load(Window::kTemplate, parent, kHubWindowPosition);
+    engine::GameObject* page = UiPages::Load(Window::kTemplate, hub.PopParent(), kHubWindowPosition);
     if (page == nullptr) return nullptr;
-    held = page->GetComponent<Window>();
+    held = page;
   }
-  return held.Get();
+  return held->GetComponent<Window>();
 }
 
 }  // namespace
 
 // ---- The popup hub's two weapon windows ----
 
-ZorvWeaponIntroWindow* ZorvCommonPopup::GetWeaponInfoWindow() { return HubWindow(*this, WeaponInfoWindow); }
+ZorvWeaponIntroWindow* ZorvWeaponIntroWindow::OfHub(ZorvCommonPopup& hub) { return HubWindow<ZorvWeaponIntroWindow>(hub); }
 
-ZorvWeaponDetailWindow* ZorvCommonPopup::GetWeaponDetailWindow() { return HubWindow(*this, zorvWeaponDetailWindow); }
+ZorvWeaponDetailWindow* ZorvWeaponDetailWindow::OfHub(ZorvCommonPopup& hub) { return HubWindow<ZorvWeaponDetailWindow>(hub); }
 
 // ---- ZorvWeaponDetailWindow ----
 
@@ -210,7 +210,7 @@ void Button_WeaponDetail::SetIsFreeze(bool freeze) { detailButtonsFrozen = freez
 
 void Button_WeaponDetail::SendMessage() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  ZorvWeaponDetailWindow* window = hub != nullptr ? hub->GetWeaponDetailWindow() : nullptr;
+  ZorvWeaponDetailWindow* window = hub != nullptr ? ZorvWeaponDetailWindow::OfHub(*hub) : nullptr;
   if (window == nullptr) {
     engine::Log::Warning("weapon detail button: no popup hub with a detail window for weapon " + std::to_string(weaponID));
     return;

@@ -12,8 +12,8 @@
 //   with its own freeze shared by all such buttons.
 //
 // Example:
-//   ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponDetailWindow()->Btn_Open(16);
-//   auto* intro = ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponInfoWindow();
+//   ZorvWeaponDetailWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance())->Btn_Open(16);
+//   auto* intro = ZorvWeaponIntroWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance());
 //   intro->SetResetVectorCallBack(before, [page](engine::Vector3 at) { page->ResetVectorCallBack(at); });
 //   intro->ShowWindow(name, description);
 #pragma once
@@ -35,11 +35,16 @@ class Label;
 class WeaponService;
 class ZorvShareContral;
 
+class ZorvCommonPopup;
+
 class ZorvWeaponDetailWindow : public engine::ComponentOf<ZorvWeaponDetailWindow> {
  public:
   ZORV_COMPONENT(ZorvWeaponDetailWindow);
   static void Messages(engine::MessageTable& table);
   static constexpr std::string_view kTemplate = "UI/WeaponDetailWindow";
+  // OfHub: the detail window the popup hub holds, built once under its UIPopParent (else the
+  // hub), hidden; null when the template does not load.
+  static ZorvWeaponDetailWindow* OfHub(ZorvCommonPopup& hub);
   static constexpr engine::Vector3 kNoRowPosition{0.0f, 5.0f, 0.0f};
   static constexpr engine::Vector3 kNoRowAngles{-67.0f, 90.0f, 90.0f};
   static constexpr float kNoRowScale = 80.0f;
@@ -75,6 +80,8 @@ class ZorvWeaponIntroWindow : public engine::ComponentOf<ZorvWeaponIntroWindow, 
   static void DescribeFields(engine::Fields<ZorvWeaponIntroWindow>& fields);
   static void Messages(engine::MessageTable& table);
   static constexpr std::string_view kTemplate = "UI/WeaponIntroWindow";
+  // OfHub: the intro window the popup hub holds, as ZorvWeaponDetailWindow::OfHub.
+  static ZorvWeaponIntroWindow* OfHub(ZorvCommonPopup& hub);
   static constexpr int kShareSource = 4;
 
   void ShowWindow(const std::string& ItemName, const std::string& IntroLab);

@@ -208,7 +208,7 @@ class DetailButtonTest : public engine::WidgetTest {
   }
   ~DetailButtonTest() override { Button_WeaponDetail::SetIsFreeze(false); }
   bool Opened() {
-    ZorvWeaponDetailWindow* window = ZorvCommonPopup::zorvCommonPopupInstance()->zorvWeaponDetailWindow.Get();
+    ZorvWeaponDetailWindow* window = ZorvWeaponDetailWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance());
     return window != nullptr && window->transform()->GetChild(0)->gameObject()->activeSelf();
   }
   Button_WeaponDetail* button = nullptr;
@@ -225,7 +225,7 @@ TEST_F(DetailButtonTest, ATapOpensTheDetailWindowWithinFiftyUnitsOnly) {
   MoveTo({kAt.x + 50, kAt.y});
   Release({kAt.x + 50, kAt.y});
   EXPECT_TRUE(Opened());
-  EXPECT_EQ(ZorvCommonPopup::zorvCommonPopupInstance()->zorvWeaponDetailWindow->model->name(), "Weapon/W001");
+  EXPECT_EQ(ZorvWeaponDetailWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance())->model->name(), "Weapon/W001");
 }
 
 TEST_F(DetailButtonTest, AScrollDragOrTheButtonsOwnFreezeEndsTheTouchWithoutOpening) {

@@ -23,6 +23,7 @@
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/EffectAnimation.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -199,9 +200,9 @@ engine::Routine WeaponUiController::GainSequence(float upScoreMultiplier, float 
     ScoreComfirmButtonClicle();
     co_return;
   }
-  hub->ShowScoreMultiplierPanel(upScoreMultiplier, [self] {
+  hub->Open(pages::kScoreMultiplier, {upScoreMultiplier, [self] {
     if (self) self->ScoreComfirmButtonClicle();
-  }, 1);
+  }, 1});
 }
 
 void WeaponUiController::ScoreComfirmButtonClicle() {

@@ -675,7 +675,7 @@ TEST_F(WeaponEnhanceTest, TheIntroductionAndExplanationButtonsReachThePage) {
   press("ClickIntroBtn");
   EXPECT_EQ(page->weaponModelPoint->transform()->localPosition(), page->layout.WeaponInfoWindowToPosition);
   EXPECT_FALSE(page->weaponHandModel->activeSelf());
-  ZorvWeaponIntroWindow* intro = ZorvCommonPopup::zorvCommonPopupInstance()->GetWeaponInfoWindow();
+  ZorvWeaponIntroWindow* intro = ZorvWeaponIntroWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance());
   ASSERT_NE(intro, nullptr);
   EXPECT_TRUE(intro->gameObject()->activeSelf());
   EXPECT_EQ(intro->LabTitle->text(), weapon_page::Text(weapons()->GetWeaponByWeaponId(page->currentWeaponId)->weaponName));

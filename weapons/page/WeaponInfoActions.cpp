@@ -24,7 +24,7 @@ void WeaponUiController::ClickIntroBtn() {
   weaponModelPoint->transform()->SetLocalPosition(layout.WeaponInfoWindowToPosition);
   Audio()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  ZorvWeaponIntroWindow* window = hub != nullptr ? hub->GetWeaponInfoWindow() : nullptr;
+  ZorvWeaponIntroWindow* window = hub != nullptr ? ZorvWeaponIntroWindow::OfHub(*hub) : nullptr;
   if (window == nullptr) {
     // No window to close later: the model goes back at once.
     engine::Log::Warning("weapon page: no popup hub with an intro window");

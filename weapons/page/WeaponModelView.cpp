@@ -15,32 +15,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponUiController.h"
 
 using namespace weapon_page;
-
-namespace {
-
-const engine::Color kSkinnedDark = engine::Color::FromColor32({100, 100, 100, 255});
-const engine::Color kPlainDark = engine::Color::FromColor32({80, 80, 80, 255});
-
-// ColourActive: the active renderers from `object` down, without building a list (the list's
-// cells are coloured on every scroll).
-void ColourActive(engine::GameObject* object, bool white) {
-  if (!object->activeInHierarchy()) return;
-  if (auto* skin = object->GetComponent<engine::SkinnedMeshRenderer>(); skin != nullptr && skin->enabled()) {
-    const engine::Color want = white ? engine::Color::white() : kSkinnedDark;
-    if (!(skin->material()->color() == want)) skin->material()->SetColor(want);
-  }
-  if (auto* mesh = object->GetComponent<engine::MeshRenderer>(); mesh != nullptr && mesh->enabled()) {
-    engine::Material* material = mesh->material().get();
-    if (material->HasProperty("_Color")) material->SetColor("_Color", white ? engine::Color::white() : kPlainDark);
-  }
-  for (engine::Transform* child : object->transform()->children()) ColourActive(child->gameObject(), white);
-}
-
-}  // namespace
 
 const WeaponLocate& WeaponUiController::PlacementOf(int weaponId) {
   auto found = weaponLocate.find(weaponId);
@@ -102,7 +81,7 @@ void WeaponUiController::changeWeaponBaseColor(const Weapon* currentWeapon, engi
 void WeaponUiController::changeWeaponBaseColorUtility(const Weapon* currentWeapon, engine::GameObject* weaponNew, bool bforce) {
   if (weaponNew == nullptr) return;
   const bool white = currentWeapon == nullptr || bforce || currentWeapon->isOwned || currentWeapon->isTry;
-  ColourActive(weaponNew, white);
+  model_view::ColourActive(weaponNew, white);
 }
 
 void WeaponUiController::ChangeLayersRecursively(engine::GameObject* obj, std::string_view name) {
@@ -125,9 +104,7 @@ void WeaponUiController::ChangeLayersRecursivelyUtility(engine::GameObject* obj,
 }
 
 void WeaponUiController::ChangeLayersRecursivelyUtility(engine::GameObject* obj, int layer) {
-  if (obj == nullptr) return;
-  obj->SetLayer(layer);
-  for (engine::Transform* child : obj->transform()->children()) ChangeLayersRecursivelyUtility(child->gameObject(), layer);
+  model_view::SetLayerRecursively(obj, layer);
 }
 
 void WeaponUiController::restoreWeaponProperty() {

@@ -35,7 +35,7 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 #include "weapons/page/WeaponButtonController.h"
 #include "weapons/page/WeaponListWrapContent.h"
 #include "weapons/page/WeaponPageKit.h"

@@ -12,6 +12,7 @@
 #include "run/ExPub4Cfg.h"
 #include "server/net/GameGate.h"
 #include "shop/ShopWindows.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponUiController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -73,7 +74,7 @@ void WeaponPageNeighbours::OnKPIChanged(std::string_view measure, int amount) {
 }
 
 void WeaponPageNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub->ShowPayPopup(have, need, std::move(done), where);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub->Open(pages::kPayPopup, {have, need, std::move(done), where});
   ShopWindows::ShowPayPopup(nullptr, have, need, std::move(done), where);
 }
 

@@ -19,6 +19,7 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "ui/UiPages.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "weapons/page/WeaponPageKit.h"
@@ -256,20 +257,20 @@ void WeaponUiController::ShowDailyCoffee(int WeaponId) {
     return;
   }
   engine::Ref<WeaponUiController> self = this;
-  hub->ShowDailyCoffee([self] {
+  hub->Open(pages::kDailyCoffee, {[self] {
     if (self) self->SetAndroidBackBthReturnHome();
   }, [self, expanded] {
     if (!self) return;
     if (expanded) self->In3DTouchRefreshCurrntWeaponList();
     else self->RefreshCurrntWeaponList();
-  }, nullptr, WeaponId, false);
+  }, nullptr, WeaponId, false});
 }
 
 void WeaponUiController::ShowRealNameWindow() {
   engine::Ref<WeaponUiController> self = this;
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowRealNameindows([self] {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kRealName, {[self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
-  }, nullptr);
+  }, nullptr});
 }
 
 void WeaponUiController::SuccessBuyWeaponSaleCB() {

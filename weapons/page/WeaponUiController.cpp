@@ -20,9 +20,10 @@
 #include "engine/widgets/EventListener.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "ui/views/ModelViewWidgets.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 #include "weapons/page/WeaponButtonController.h"
 #include "weapons/page/WeaponListWrapContent.h"
 #include "weapons/page/WeaponPageKit.h"
@@ -317,9 +318,9 @@ void WeaponUiController::ShowWeaponMutiPleInfoTips() {
 void WeaponUiController::ShowTotalMutiPleDetail() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   engine::Ref<WeaponUiController> self = this;
-  if (hub != nullptr) hub->ShowTotalMutiPleDetailPage([self] {
+  if (hub != nullptr) hub->Open(pages::kMultiplierDetail, {[self] {
     if (self) self->SetAndroidBackBthReturnHome();
-  });
+  }});
 }
 
 

@@ -1,4 +1,4 @@
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rewards/UnlockFunctionService.h"
+#include "rewards/UnlockFunctionServiceImpl.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "weapons/WeaponNeighbours.h"
-#include "weapons/WeaponService.h"
+#include "weapons/WeaponServiceImpl.h"
 
 using Quillon::PlayerPrefs;
 

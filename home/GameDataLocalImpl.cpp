@@ -1,4 +1,4 @@
-#include "home/GameDataLocal.h"
+#include "home/GameDataLocalImpl.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "level/data/LevelMapSelector.h"
+#include "level/data/NormalLevelMapSelectorImpl.h"
 
 #include "level/data/LevelMapNeighbours.h"
 

@@ -1,4 +1,4 @@
-#include "ui/views/ViewEffect.h"
+#include "visuals/ViewEffect.h"
 
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"

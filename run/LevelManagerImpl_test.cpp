@@ -1,4 +1,4 @@
-#include "run/LevelManager.h"
+#include "run/LevelManagerImpl.h"
 
 #include <gtest/gtest.h>
 

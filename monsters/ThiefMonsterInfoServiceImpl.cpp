@@ -1,4 +1,4 @@
-#include "monsters/ThiefMonsterInfoService.h"
+#include "monsters/ThiefMonsterInfoServiceImpl.h"
 
 #include <charconv>
 #include <utility>

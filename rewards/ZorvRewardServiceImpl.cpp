@@ -1,4 +1,4 @@
-#include "rewards/ZorvRewardService.h"
+#include "rewards/ZorvRewardServiceImpl.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "monsters/MagicMonsterInfoService.h"
+#include "monsters/MagicMonsterInfoServiceImpl.h"
 
 #include <utility>
 
