@@ -11,6 +11,7 @@
 
 #include "app/WindowedGame.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -137,6 +138,11 @@ std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject&
   if (const auto* box = widget.GetComponent<engine::BoxCollider>()) middle = widget.transform()->TransformPoint(box->center());
   const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
   const engine::Vector2 point{onScreen.x, onScreen.y};
+  // A person presses only what is on the window.
+  if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(engine::Screen::width()) ||
+      point.y >= static_cast<float>(engine::Screen::height())) {
+    return std::nullopt;
+  }
   const engine::GameObject* hit = engine::TouchRouter::Raycast(point);
   if (hit == nullptr || !IsWithin(hit->transform(), widget.transform())) return std::nullopt;
   return point;

@@ -84,7 +84,7 @@ class ScriptedPlayer {
   const std::string& failure() const { return failure_; }
 
  private:
-  // PointOf: where on the screen a press reaches `widget`, when one does.
+  // PointOf: where on the window a press reaches `widget`, when one does.
   static std::optional<engine::Vector2> PointOf(const engine::GameObject& widget);
 
   engine::window::GameWindow& game_;

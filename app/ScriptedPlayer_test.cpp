@@ -5,9 +5,10 @@
 //   1. launch to home, "Tap to play!", the normal run's card, the tutorial run steered with the
 //      arrow keys until she dies, the settlement, the result page, home: the run's coins are in the
 //      home balance and in the save;
-//   2. no tutorial: a normal run, death, the revive dialog (revived once), a pause and its resume,
-//      death again, the settlement, the result page, its retry into a new run, its way home; the
-//      window closed by its close button, what home shows written down for the next start;
+//   2. no tutorial: a normal run with a pause and its resume, death, the revive dialog (revived
+//      once), death again, the settlement, the result page, its retry into a new run (when it
+//      offers one), its way home; the window closed by its close button, what home shows written
+//      down for the next start;
 //   3. home shows the same balances, best score and guide state.
 // Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
 #include <gtest/gtest.h>
@@ -248,23 +249,27 @@ TEST_F(ScriptedPlayerStart, Second) {
   PLAY(IntoARun(kReturningPlay, "second"));
   EXPECT_EQ(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the second run is the tutorial again";
   EXPECT_LT(Guides()->GetGuideIndex(), 0) << "a guide is under way in the second run";
-  PLAY(SteerUntil({kReviveByDiamonds}));
-  PLAY(Picture("second", "revive"));
-  PLAY(player->Press(kReviveByDiamonds));
-  // Revived: she runs again; a pause and its resume (the count-down) in the middle of it.
-  PLAY(player->Until("the revived run going on", [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; }, 10.0f));
-  PLAY(player->Play(120));
+  // A pause and its resume (the count-down) early in the run, while she is steered.
+  PLAY(SteerUntil({kPause}, 20.0f));
   PLAY(player->Press(kPause));
   PLAY(player->WaitFor(kResume, 5.0f) != nullptr);
   PLAY(Picture("second", "pause"));
   PLAY(player->Until("the pause holding the run", [] { return engine::Time::timeScale() == 0.0f; }, 2.0f));
   PLAY(player->Press(kResume));
   PLAY(player->Until("the run going on after the count-down", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f));
+  PLAY(SteerUntil({kReviveByDiamonds}));
+  PLAY(Picture("second", "revive"));
+  PLAY(player->Press(kReviveByDiamonds));
+  PLAY(player->Until("the revived run going on", [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; }, 10.0f));
   // Death again: the revive dialog may ask once more; she gives up.
   PLAY(DieThenSettle("second"));
-  PLAY(player->Press(kResultRetry));
-  PLAY(player->Until("the retried run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
-  PLAY(DieThenSettle("second-retried"));
+  // The result page offers its retry only from a best weapon of level 4 on, once the free-coin
+  // guide is done; a player who has it retries, then goes home from the retried run's result.
+  if (ScriptedPlayer::Shown(kResultRetry) != nullptr) {
+    PLAY(player->Press(kResultRetry));
+    PLAY(player->Until("the retried run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
+    PLAY(DieThenSettle("second-retried"));
+  }
   PLAY(player->Press(kResultNext));
   PLAY(Home(kReturningPlay));
 
