@@ -23,6 +23,7 @@ zorv_server::GameServerChoice StartGameServer() {
   if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
     ServerSettings::Values where = ServerSettings::Get();
     where.useCloud = false;
+    where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;

@@ -641,6 +641,7 @@ class ScratchGameServer {
     before_ = ServerSettings::Get();
     ServerSettings::Values where = before_;
     where.useCloud = false;
+    where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     ServerSettings::Use(where);

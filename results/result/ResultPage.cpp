@@ -10,6 +10,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -659,8 +660,8 @@ void ResultPage::CheckAllUnClockEquip() {
 
 namespace {
 void OwnAll(ResultsNeighbours::GetAway way, int value) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  for (const std::string& part : neighbours.PartsUnlockedBy(way, value)) neighbours.SetEquipmentPartToOwn(part);
+  EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService();
+  for (const std::string& part : ResultsNeighbours::Current().PartsUnlockedBy(way, value)) outfits->SetEquipmentPartToOwn(part, 0);
 }
 }  // namespace
 
