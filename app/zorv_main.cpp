@@ -31,6 +31,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameStart.h"
 #include "app/WindowedGame.h"
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/GMKeys.h"
@@ -144,36 +145,10 @@ void RunEmptyScene() {
               engine::Time::timeAsDouble(), wall.count());
 }
 
-// StartUpAsTheLaunchDoes: the first steps of the launch sequence's initialisation, in its order:
-// 60 frames a second, a screen that never sleeps, then the save store's start-up read, once and
-// before any service reads a value, so this run starts from what the last one kept. An unreadable
-// save is set aside (logged) and the run starts from an empty one.
-void StartUpAsTheLaunchDoes() {
-  constexpr int kLaunchFrameRate = 60;
-  engine::Time::SetTargetFrameRate(kLaunchFrameRate);
-  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
-}
-
-// StartGameServer: the game server the setting ZORV_SERVER names (the embedded one by default),
-// started before the launch, and a line that says which, without its ports (they differ per run).
-// The client's host and port settings then name it (offline leaves them as they are).
+// StartGameServer: the game server the setting names (GameStart::StartGameServer) and a line that
+// says which, without its ports (they differ per run).
 zorv_server::GameServerChoice StartGameServer() {
-  const zorv_server::GameServerChoice server =
-      zorv_server::StartGameServerForGame(engine::Application::persistentDataPath());
-  if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
-    ServerSettings::Values where = ServerSettings::Get();
-    where.useCloud = false;
-    where.serverHttps = server.https;
-    where.defaultHost = server.host;
-    where.statisticsHost = server.host;
-    where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
-    if (server.sntpPort > 0) {
-      where.ntpHost = server.host;
-      where.ntpPort = server.sntpPort;
-    }
-    ServerSettings::Use(where);
-  }
+  const zorv_server::GameServerChoice server = GameStart::StartGameServer();
   switch (server.mode) {
     case zorv_server::GameServerChoice::Mode::Embedded:
       std::printf("local game server: embedded on loopback\n");
@@ -560,7 +535,9 @@ void RecordFirstLevelInWindow(std::unique_ptr<engine::window::GameWindow> game, 
 // could be played in it.
 bool PlayInWindow(const std::string& recordInput, bool& ran) {
 #ifdef ZORV_HAS_GPU
-  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open();
+  engine::window::WindowSettings settings;
+  settings.developerKeys = WindowedGame::kDeveloperKeys;
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open(settings);
   if (game == nullptr) return false;
   // The window passes every letter on for the text fields; only a developer build's runs take
   // "f", "z" and "x" as the fever, screenshot and revive keys.
@@ -817,7 +794,7 @@ int main(int argc, char** argv) {
   engine::SceneFiles::Use();
   engine::SceneManager::RegisterScene("Empty", [] {});
   engine::SceneManager::LoadScene("Empty");
-  StartUpAsTheLaunchDoes();
+  GameStart::StartUpAsTheLaunchDoes();
   (void)StartGameServer();
 
   bool ran = true;
@@ -854,14 +831,7 @@ int main(int argc, char** argv) {
     ReportUserRecordAtTheEnd();
   }
 
-  zorv_server::StopGameServerForGame();
-  bool kept = Quillon::PlayerPrefs::Flush();
-  // The writer thread puts the save on disk; the process must not end before it has.
-  kept = Quillon::PlayerPrefs::WaitForPendingWrites() && kept;
-  if (!engine::Prefs::Shared().SaveIfChanged()) {
-    engine::Log::Error("zorv: the settings could not be saved");
-    kept = false;
-  }
+  const bool kept = GameStart::KeepWhatChanged();
   if (!kept) std::fprintf(stderr, "zorv: what this run changed was not saved (see the errors above)\n");
   return ran && kept ? 0 : kStageFailed;
 }

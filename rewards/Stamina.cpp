@@ -22,6 +22,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -139,7 +140,26 @@ void UIStaminaControl::Awake() {
 
 void UIStaminaControl::OnDestroy() { Unsubscribe(this); }
 
+void UIStaminaControl::FindLabels() {
+  auto labelOf = [this](int index) {
+    engine::Transform* self = transform();
+    if (self->childCount() <= index) return engine::Ref<engine::Label>();
+    return engine::Ref<engine::Label>(self->GetChild(index)->gameObject()->GetComponentInChildren<engine::Label>(true));
+  };
+  countLabel_ = labelOf(0);
+  secondsLabel_ = labelOf(4);
+}
+
+void UIStaminaControl::ShowTexts() {
+  if (countLabel_) countLabel_->SetText(strengthCount);
+  if (secondsLabel_) {
+    secondsLabel_->SetText(strengthSeconds);
+    secondsLabel_->gameObject()->SetActive(countdownShown);
+  }
+}
+
 void UIStaminaControl::RefreshStaminaCount() {
+  FindLabels();
   RefreshStaminaCount2();
   if (!isFree() && !isMaxStrenthVal()) {
     StopRoutine("PluseTime");
@@ -155,6 +175,8 @@ void UIStaminaControl::RefreshStaminaCount2() {
     StopRoutine("PluseTime");
     shown = false;
     strengthCount = "FREE";
+    ShowTexts();
+    gameObject()->SetActive(false);
     return;
   }
   shown = true;
@@ -165,11 +187,13 @@ void UIStaminaControl::RefreshStaminaCount2() {
     StopRoutine("PluseTime");
     strengthSeconds.clear();
   }
+  ShowTexts();
 }
 
 engine::Routine UIStaminaControl::PluseTime() {
   while (countdownShown) {
     strengthSeconds = CountdownText(GetDuration());
+    ShowTexts();
     if (strengthSeconds == "00:00" || Counted(GetCurrentCount(), "/", maxStrenthVal()) != strengthCount) {
       RefreshStaminaCount2();
     }

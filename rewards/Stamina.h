@@ -64,7 +64,8 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
   void RefreshStaminaCount();
   void RefreshStaminaCount2();
 
-  // What the widget shows.
+  // What the widget shows; on the screen, the count is its first child's label and the countdown
+  // its fifth child's (either may be missing).
   bool shown = true;
   std::string strengthCount;
   std::string strengthSeconds;
@@ -72,6 +73,12 @@ class UIStaminaControl : public engine::ComponentOf<UIStaminaControl> {
 
  private:
   engine::Routine PluseTime();
+  void FindLabels();
+  // ShowTexts: the count and the countdown into their labels.
+  void ShowTexts();
+
+  engine::Ref<engine::Label> countLabel_;
+  engine::Ref<engine::Label> secondsLabel_;
 };
 
 class UiBuyStrengthWindowManager : public engine::ComponentOf<UiBuyStrengthWindowManager> {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $ZORV_BUILD_DIR): everything, or the targets given
 # ("--target zorv zorv-save"). ZORV_JOBS limits the compile jobs run at once (default: ninja's,
-# one per core and two more).
+# one per core and two more). ZORV_PLAYER_BUILD=1 configures a new folder as the game a player
+# gets: without the tests, the benchmarks and the developer tools (./run.sh builds so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZORV_BUILD_DIR:-build}
@@ -20,8 +21,12 @@ if ! flock -n 9; then
   echo "build: another build is running in $build_dir; waiting for it" >&2
   flock 9
 fi
+configure=()
+if [ "${ZORV_PLAYER_BUILD:-0}" = 1 ]; then
+  configure=(-DZORV_BUILD_TESTS=OFF -DZORV_BUILD_BENCH=OFF -DZORV_DEVELOPER_TOOLS=OFF)
+fi
 if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}"
 fi
 jobs=()
 [ -z "${ZORV_JOBS:-}" ] || jobs=(-j "$ZORV_JOBS")

@@ -189,6 +189,32 @@ void Window::PushMouseButton(Vector2 screenPoint, bool down) {
   if (SDL_PushEvent(&event) < 0) Log::Warning("Window: a mouse button could not be queued (" + SdlError() + ")");
 }
 
+bool Window::PushKey(std::string_view key, bool down) {
+  int scancode = SDL_SCANCODE_UNKNOWN;
+  for (int code = 0; code < SDL_NUM_SCANCODES && scancode == SDL_SCANCODE_UNKNOWN; ++code) {
+    if (KeyNameOfScancode(code) == key) scancode = code;
+  }
+  if (scancode == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.timestamp = SDL_GetTicks();
+  event.key.windowID = SDL_GetWindowID(window_);
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+  event.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+  if (SDL_PushEvent(&event) < 0) Log::Warning("Window: a key could not be queued (" + SdlError() + ")");
+  return true;
+}
+
+void Window::PushClose() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.timestamp = SDL_GetTicks();
+  event.window.windowID = SDL_GetWindowID(window_);
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  if (SDL_PushEvent(&event) < 0) Log::Warning("Window: the close could not be queued (" + SdlError() + ")");
+}
+
 void Window::PumpEvents() {
   if (!queue_->polled) queue_->events.clear();
   queue_->polled = false;

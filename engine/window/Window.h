@@ -27,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -71,6 +72,12 @@ class Window {
   // screen pixels from the bottom left, put into the desktop's event queue: the next PumpEvents
   // reads it as the desktop's own. For tools and tests that drive the game through its window.
   void PushMouseButton(Vector2 screenPoint, bool down);
+  // PushKey: a press (`down`) or release of the key the engine names `key` ("left", "space",
+  // "a"...), put into the desktop's event queue the same way; false for a name no key has.
+  bool PushKey(std::string_view key, bool down);
+  // PushClose: the desktop's close button pressed on the window (the next PumpEvents asks the
+  // loop to quit).
+  void PushClose();
 
   int drawableWidth() const { return drawable_.width; }
   int drawableHeight() const { return drawable_.height; }

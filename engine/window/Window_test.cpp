@@ -152,6 +152,24 @@ TEST_F(WindowTest, APushedMouseButtonComesBackAsTheTouchAtThatScreenPoint) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// Keys and the close button a tool pushes come back from the desktop as a person's would.
+TEST_F(WindowTest, APushedKeyAndClosingComeBackAsTheDesktopsOwn) {
+  ASSERT_TRUE(window->PushKey("up", true));
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown("up"));
+  ASSERT_TRUE(window->PushKey("up", false));
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyUp("up"));
+  EXPECT_FALSE(window->PushKey("no such key", true));
+
+  window->PushClose();
+  window->PumpEvents();
+  EXPECT_TRUE(window->closeRequested());
+  EXPECT_TRUE(Loop::quitRequested());
+}
+
 TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {
   const engine::testing::TempFolder folder;
   const std::filesystem::path file = folder.Path() / "zorv-window-test.input";

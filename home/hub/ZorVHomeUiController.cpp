@@ -5,6 +5,7 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
+#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -422,7 +423,8 @@ void ZorVHomeUiController::ReInit() {
 void ZorVHomeUiController::IniteStory() {
   auto story = engine::Resources::LoadTemplate("UI/StoryplayingUI");
   if (!story) {
-    engine::Log::Warning("home: the story page UI/StoryplayingUI has no template; the story is not shown", this);
+    // The story page belongs to the newbie guide's pages, which have not landed: no story is told.
+    NotConnected("ZorVHomeUiController", "IniteStory", Awaited::GuideOverlay);
     return;
   }
   engine::GameObject* page = story->Instantiate(ARparent ? ARparent->transform() : nullptr);

@@ -109,8 +109,11 @@ void ObstacleManager::SelectNext() {
   LevelManager* levels = HeroineLevels();
   if (levels != nullptr && levelMapDataService == nullptr) levelMapDataService = levels->GetLevelDataService();
   const LevelData* pattern = nullptr;
+  // A split's second branch lays the pattern of the level just passed; a split met before the first
+  // level has passed leaves that branch bare.
+  const bool noLevelPassed = levels == nullptr || levels->GetLastLevel().empty();
   if (onePathOnly) {
-    pattern = levels != nullptr ? levels->GetLastLevelData() : nullptr;
+    pattern = noLevelPassed ? nullptr : levels->GetLastLevelData();
   } else if (patternSelector != nullptr) {
     pattern = patternSelector->getNextPatternObjectData();
   }
@@ -122,7 +125,7 @@ void ObstacleManager::SelectNext() {
   if (order == nullptr) {
     // Nothing to lay: the next road handed over asks again, by then perhaps for another level.
     // Before the run has a level (the first frame of the scene) that is expected, not a gap.
-    if (levels != nullptr && !levels->GetCurrentLevel().empty()) {
+    if (levels != nullptr && !levels->GetCurrentLevel().empty() && !(onePathOnly && noLevelPassed)) {
       engine::Log::Warning("========= the pattern spawner has no pattern to lay =========", this);
     }
     return;

@@ -609,7 +609,8 @@ void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
   }
   const std::string copy = server_replies::TextOf(server, "user_data");
   if (copy.empty()) {
-    engine::Log::Warning("ZorvHttpClien: the server copy of the save is empty; the local store stays");
+    // A new account has no copy yet: nothing to take, and nothing wrong.
+    engine::Log::Info("ZorvHttpClien: the server copy of the save is empty; the local store stays");
     return;
   }
   const Quillon::PlayerPrefsText::ParseResult parsed = Quillon::PlayerPrefsText::Parse(copy);

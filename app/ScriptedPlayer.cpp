@@ -1,0 +1,273 @@
+#include "app/ScriptedPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "app/WindowedGame.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/window/GameWindow.h"
+#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// kPressFrames: how long the button is held, and how long the game is given after the release.
+constexpr int kPressFrames = 3;
+// kShownButtonsListed: the buttons a failure names at most.
+constexpr std::size_t kShownButtonsListed = 12;
+
+int FramesOf(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+// EndsWithPath: whether the object's path from its root ends in `path`'s names.
+bool EndsWithPath(const engine::Transform& object, std::string_view path) {
+  const engine::Transform* at = &object;
+  while (!path.empty()) {
+    if (at == nullptr) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (at->gameObject()->name() != name) return false;
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+    at = at->parent();
+  }
+  return true;
+}
+
+bool IsWithin(const engine::Transform* inner, const engine::Transform* outer) {
+  for (; inner != nullptr; inner = inner->parent()) {
+    if (inner == outer) return true;
+  }
+  return false;
+}
+
+const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
+  const engine::Transform* root = widget.transform()->root();
+  for (const engine::WidgetCamera* camera : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
+    if (camera->transform()->root() == root) return camera;
+  }
+  return nullptr;
+}
+
+// kTextSlack: how far, in screen pixels, two texts' boxes may meet before they count as one over
+// the other (the glyphs' own margins).
+constexpr float kTextSlack = 2.0f;
+
+struct ScreenBox {
+  float left, bottom, right, top;
+};
+
+// PrintedBox: where on the screen a label's letters are: its printed size placed in its box as the
+// drawer places it (by the pivot), seen through its widget camera.
+std::optional<ScreenBox> PrintedBox(const engine::Label& label, const engine::WidgetCamera& camera) {
+  const engine::Vector2 printed = label.printedSize();
+  if (printed.x <= 0.0f || printed.y <= 0.0f) return std::nullopt;
+  const std::array<engine::Vector3, 4> box = label.localCorners();  // bottom left, top left, top right, bottom right
+  const engine::Vector2 pivot = label.pivotOffset();
+  const float width = box[2].x - box[0].x;
+  const float height = box[2].y - box[0].y;
+  const float left = box[0].x + pivot.x * (width - printed.x);
+  const float bottom = box[0].y + pivot.y * (height - printed.y);
+  const engine::Vector3 a = camera.WorldToScreenPoint(label.transform()->TransformPoint({left, bottom, 0.0f}));
+  const engine::Vector3 b =
+      camera.WorldToScreenPoint(label.transform()->TransformPoint({left + printed.x, bottom + printed.y, 0.0f}));
+  return ScreenBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+  return std::min(a.right, b.right) - std::max(a.left, b.left) > kTextSlack &&
+         std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > kTextSlack;
+}
+
+std::string PathOf(const engine::Transform& object) {
+  std::string path = object.gameObject()->name();
+  for (const engine::Transform* at = object.parent(); at != nullptr && at->parent() != nullptr; at = at->parent()) {
+    path = at->gameObject()->name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(engine::window::GameWindow& game, std::filesystem::path shots)
+    : game_(game), shots_(std::move(shots)) {}
+
+bool ScriptedPlayer::Play(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    if (!WindowedGame::PlayFrame(game_)) return false;
+  }
+  return true;
+}
+
+bool ScriptedPlayer::Until(std::string_view what, const std::function<bool()>& done, float seconds) {
+  const int frames = FramesOf(seconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (done()) return true;
+    if (!WindowedGame::PlayFrame(game_)) return Fail(std::string(what) + ": the game stopped playing");
+  }
+  if (done()) return true;
+  return Fail(std::string(what) + ": not after " + std::to_string(static_cast<int>(seconds)) + " s of game time");
+}
+
+engine::GameObject* ScriptedPlayer::Shown(std::string_view path) {
+  for (engine::Transform* object : engine::Object::FindObjectsOfType<engine::Transform>()) {
+    if (EndsWithPath(*object, path) && object->gameObject()->activeInHierarchy()) return object->gameObject();
+  }
+  return nullptr;
+}
+
+std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject& widget) {
+  const engine::WidgetCamera* camera = CameraOf(widget);
+  if (camera == nullptr) return std::nullopt;
+  // The middle of what takes the touch: the collider's box, else the widget's own point.
+  engine::Vector3 middle = widget.transform()->position();
+  if (const auto* box = widget.GetComponent<engine::BoxCollider>()) middle = widget.transform()->TransformPoint(box->center());
+  const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
+  const engine::Vector2 point{onScreen.x, onScreen.y};
+  // A person presses only what is on the window.
+  if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(engine::Screen::width()) ||
+      point.y >= static_cast<float>(engine::Screen::height())) {
+    return std::nullopt;
+  }
+  const engine::GameObject* hit = engine::TouchRouter::Raycast(point);
+  if (hit == nullptr || !IsWithin(hit->transform(), widget.transform())) return std::nullopt;
+  return point;
+}
+
+bool ScriptedPlayer::Covered() {
+  for (const SwitchSceneLoadingCover* cover : engine::Object::FindObjectsOfType<SwitchSceneLoadingCover>()) {
+    if (cover->switchScenePanel != nullptr && cover->switchScenePanel->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds) {
+  engine::GameObject* found = nullptr;
+  const bool shown = Until("waiting for \"" + std::string(path) + "\" to be shown where a press reaches it", [&] {
+    found = Shown(path);
+    return found != nullptr && !Covered() && PointOf(*found).has_value();
+  }, seconds);
+  return shown ? found : nullptr;
+}
+
+bool ScriptedPlayer::Press(std::string_view path, float seconds) {
+  engine::GameObject* widget = WaitFor(path, seconds);
+  if (widget == nullptr) return false;
+  const engine::Vector2 at = *PointOf(*widget);
+  game_.window().PushMouseButton(at, true);
+  if (!Play(kPressFrames)) return Fail("pressing \"" + std::string(path) + "\": the game stopped playing");
+  game_.window().PushMouseButton(at, false);
+  if (!Play(kPressFrames)) return Fail("releasing \"" + std::string(path) + "\": the game stopped playing");
+  return true;
+}
+
+bool ScriptedPlayer::Key(std::string_view key) {
+  if (!game_.window().PushKey(key, true)) return Fail("no key is named \"" + std::string(key) + "\"");
+  if (!Play(2)) return Fail("pressing the key \"" + std::string(key) + "\": the game stopped playing");
+  (void)game_.window().PushKey(key, false);
+  return Play(1) || Fail("releasing the key \"" + std::string(key) + "\": the game stopped playing");
+}
+
+bool ScriptedPlayer::Close() {
+  game_.window().PushClose();
+  // The frame that reads the close is the last; the game is not stepped after it.
+  for (int frame = 0; frame < 3; ++frame) {
+    if (!WindowedGame::PlayFrame(game_)) return true;
+  }
+  return Fail("closing the window: the game went on playing");
+}
+
+std::optional<std::string> ScriptedPlayer::LabelOf(std::string_view path) {
+  const engine::GameObject* widget = Shown(path);
+  const engine::Label* label = widget != nullptr ? widget->GetComponentInChildren<engine::Label>() : nullptr;
+  if (label == nullptr) return std::nullopt;
+  return label->text();
+}
+
+std::string ScriptedPlayer::Screen() {
+  std::string screen = "scene " + engine::SceneManager::GetActiveScene().name() + ", buttons a press reaches:";
+  std::vector<std::string> buttons;
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    if (!PointOf(*button->gameObject())) continue;
+    if (buttons.size() == kShownButtonsListed) {
+      buttons.emplace_back("...");
+      break;
+    }
+    buttons.push_back(PathOf(*button->transform()));
+  }
+  if (buttons.empty()) return screen + " none";
+  for (const std::string& button : buttons) screen += " " + button;
+  return screen;
+}
+
+std::vector<std::string> ScriptedPlayer::TextOverText() {
+  struct Shown {
+    const engine::Label* label;
+    ScreenBox box;
+  };
+  std::vector<Shown> texts;
+  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
+    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->panel() == nullptr) continue;
+    if (label->text().empty() || label->finalAlpha() < 0.05f) continue;
+    const engine::WidgetCamera* camera = CameraOf(*label->gameObject());
+    if (camera == nullptr) continue;
+    if (const std::optional<ScreenBox> box = PrintedBox(*label, *camera)) texts.push_back({label, *box});
+  }
+  std::vector<std::string> overlaps;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Shown& a = texts[i];
+      const Shown& b = texts[j];
+      if (a.label->panel() != b.label->panel() || a.label->text() == b.label->text()) continue;
+      if (!Overlap(a.box, b.box)) continue;
+      overlaps.push_back("\"" + a.label->text() + "\" (" + PathOf(*a.label->transform()) + ") over \"" + b.label->text() +
+                         "\" (" + PathOf(*b.label->transform()) + ")");
+    }
+  }
+  return overlaps;
+}
+
+std::vector<std::string> ScriptedPlayer::RawKeys() {
+  const auto looksLikeKey = [](std::string_view text) {
+    if (text.size() < 3 || text.find('_') == std::string_view::npos || text.front() == '_' || text.back() == '_') return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  };
+  std::vector<std::string> keys;
+  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
+    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->finalAlpha() < 0.05f) continue;
+    if (looksLikeKey(label->text())) keys.push_back("\"" + label->text() + "\" (" + PathOf(*label->transform()) + ")");
+  }
+  return keys;
+}
+
+std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {
+  std::error_code ec;
+  std::filesystem::create_directories(shots_, ec);
+  const std::filesystem::path shot = shots_ / (std::string(name) + ".png");
+  engine::ScreenCapture::CaptureScreenshot(shot.string());
+  // A closed window draws no frame to take the picture of.
+  if (!WindowedGame::PlayFrame(game_)) return std::nullopt;
+  return shot;
+}
+
+bool ScriptedPlayer::Fail(std::string_view what) {
+  std::string failure = std::string(what) + "; stuck on " + Screen();
+  if (const auto shot = Shot("failure-" + std::to_string(++failures_))) failure += "; screenshot " + shot->string();
+  if (!failure_.empty()) failure_ += "\n";
+  failure_ += failure;
+  return false;
+}

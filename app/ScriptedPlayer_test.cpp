@@ -1,0 +1,297 @@
+// A player's way through the game, played in its window by the scripted player (ScriptedPlayer.h)
+// with the mouse and the keys a person uses, over three starts of the game on one fresh data
+// directory. scripts/scripted-player.sh runs each start as a program of its own, in order, as a
+// person starts the game three times:
+//   1. launch to home, "Tap to play!", the normal run's card, the tutorial run steered with the
+//      arrow keys until she dies, the settlement, the result page, home: the run's coins are in the
+//      home balance and in the save;
+//   2. no tutorial: a normal run with a pause and its resume, death, the revive dialog (revived
+//      once), death again, the settlement, the result page, its retry into a new run (when it
+//      offers one), its way home; the window closed by its close button, what home shows written
+//      down for the next start;
+//   3. home shows the same balances, best score and guide state.
+// Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
+#include <gtest/gtest.h>
+
+#if defined(ZORV_HAS_GPU)
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/GameStart.h"
+#include "app/ScriptedPlayer.h"
+#include "app/WindowedGame.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/gpu/Fonts.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/window/GameWindow.h"
+#include "player/Player.h"
+
+namespace scripted_start {
+
+namespace fs = std::filesystem;
+
+// The widgets the way passes, by name.
+constexpr std::string_view kFirstVisitPlay = "GobjGuideHome/Intro";  // "Tap to play!"
+constexpr std::string_view kReturningPlay = "HomeUIManager/container/Play";
+constexpr std::string_view kNormalRunCard = "NormalButton/Play";
+// The settlement continues by a tap on its "TAP TO CONTINUE" hint, which takes the whole screen.
+constexpr std::string_view kSettlementTap = "SettlementUI/TaptoContinuLab";
+constexpr std::string_view kMultiplierOk = "ScoreMultiplierPanel/Body/Confirm";
+constexpr std::string_view kUnlockOk = "UnlockScreen/Buttons/Confirm";
+constexpr std::string_view kUnlockSkip = "UnlockScreen/Buttons/Skip";
+constexpr std::string_view kResultNext = "ResultPagePrefab/16";
+constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
+constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
+constexpr std::string_view kReviveGiveUp = "RebirthParent/RebirthButton/GiveUp";
+constexpr std::string_view kPause = "BattleHud/Pausebotton";
+constexpr std::string_view kTutorialTitle = "BattleHud/TUTORIAL";
+constexpr std::string_view kResume = "RebirthParent/PauseButton/Resume";
+constexpr std::string_view kHomeCoins = "HomeUi/CoinsIcon/Label";
+constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
+constexpr std::string_view kHomeBest = "container/BestScore/Label";
+
+// A run lasts a minute or two of game time; the home scene's preload some seconds.
+constexpr float kRunSeconds = 240.0f;
+constexpr float kSceneSeconds = 90.0f;
+// kSteerSeconds: the time between two of the player's moves.
+constexpr float kSteerSeconds = 0.75f;
+
+ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
+
+// Number: the number a label shows ("1,234" reads 1234), or nothing.
+std::optional<long long> Number(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  std::string digits;
+  for (char c : *text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  if (digits.empty()) return std::nullopt;
+  return std::stoll(digits);
+}
+
+class ScriptedPlayerStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* data = std::getenv("ZORV_SCRIPTED_PLAYER_DATA");
+    if (data == nullptr) GTEST_SKIP() << "scripts/scripted-player.sh plays the starts, each in a program of its own";
+    dataDir = data;
+    const char* shotsDir = std::getenv("ZORV_SCRIPTED_PLAYER_SHOTS");
+    shots = fs::absolute(shotsDir != nullptr ? fs::path(shotsDir) : fs::path("scripted-player"));
+    // The game's start, as the game program makes it.
+    engine::Application::SetPersistentDataPath(dataDir.string());
+    ASSERT_TRUE(engine::Log::OpenFile((dataDir / ("zorv-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log")).string()));
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    Quillon::PlayerPrefs::SetFilePaths(std::nullopt);
+    GameStart::StartUpAsTheLaunchDoes();
+    const zorv_server::GameServerChoice server = GameStart::StartGameServer();
+    ASSERT_EQ(server.mode, zorv_server::GameServerChoice::Mode::Embedded);
+    (void)engine::gpu::Fonts::Install();
+    engine::window::WindowSettings settings;
+    settings.developerKeys = WindowedGame::kDeveloperKeys;
+    game = engine::window::GameWindow::Open(settings);
+    ASSERT_TRUE(game) << "the window did not open on DISPLAY " << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    player = std::make_unique<ScriptedPlayer>(*game, shots);
+    ASSERT_TRUE(WindowedGame::StartAtTheLaunchScene());
+  }
+  void TearDown() override {
+    if (dataDir.empty()) return;
+    player.reset();
+    game.reset();
+    EXPECT_TRUE(GameStart::KeepWhatChanged());
+  }
+
+  // Home: home's play button (the first-visit one or the returning player's) shown where a press
+  // reaches it, with the balances drawn.
+  bool Home(std::string_view playButton) {
+    return player->Until("arriving home", [] { return InScene("SC_Home"); }, kSceneSeconds) &&
+           player->WaitFor(playButton, kSceneSeconds) != nullptr;
+  }
+  // IntoARun: home's play button, the normal run's card, the run scene with the heroine; a
+  // picture of the choose-game page and of the run's start, named after `start`.
+  bool IntoARun(std::string_view playButton, std::string_view start) {
+    return player->Press(playButton) && player->WaitFor(kNormalRunCard) != nullptr &&
+           Picture(start, "choose-game") && player->Press(kNormalRunCard) &&
+           player->Until("the run scene starting with the heroine",
+                         [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds) &&
+           player->Play(180) && Picture(start, "run");
+  }
+  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures; every text on
+  // it must read (none printed over another, no raw language key), or the start fails while it
+  // plays on.
+  bool Picture(std::string_view start, std::string_view screen) {
+    const std::string name = std::string(start) + "-" + std::string(screen);
+    std::string overlaps;
+    for (const std::string& overlap : ScriptedPlayer::TextOverText()) overlaps += "\n  " + overlap;
+    EXPECT_TRUE(overlaps.empty()) << name << ": texts printed over each other:" << overlaps;
+    std::string keys;
+    for (const std::string& key : ScriptedPlayer::RawKeys()) keys += "\n  " + key;
+    EXPECT_TRUE(keys.empty()) << name << ": language keys shown as they are:" << keys;
+    return player->Shot(name).has_value();
+  }
+  // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
+  // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
+  std::optional<std::string_view> SteerUntil(std::initializer_list<std::string_view> paths, float seconds = kRunSeconds) {
+    return UntilOneOf(paths, seconds, true);
+  }
+  // UntilOneOf: frames (steered or not) until one of the widgets `paths` is shown where a press
+  // reaches it; that one, or nothing.
+  std::optional<std::string_view> UntilOneOf(std::initializer_list<std::string_view> paths, float seconds, bool steer) {
+    static constexpr std::string_view kMoves[] = {"left", "up", "right", "down", "right", "up", "left", "down"};
+    const int steerFrames = static_cast<int>(kSteerSeconds * 60.0f);
+    int frame = 0;
+    std::size_t move = 0;
+    std::optional<std::string_view> shown;
+    std::string what = steer ? "steering the heroine until one shows of" : "waiting until one shows of";
+    for (std::string_view path : paths) what += " \"" + std::string(path) + "\"";
+    const bool done = player->Until(what, [&] {
+      for (std::string_view path : paths) {
+        if (ScriptedPlayer::Shown(path) != nullptr && player->WaitFor(path, 0.5f) != nullptr) {
+          shown = path;
+          return true;
+        }
+      }
+      if (steer && ++frame % steerFrames == 0 && Player::sharedPlayer() != nullptr) {
+        (void)player->Key(kMoves[move++ % std::size(kMoves)]);
+      }
+      return false;
+    }, seconds);
+    return done ? shown : std::nullopt;
+  }
+  // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
+  // the settlement's tap, then the result page with its buttons; pictures of both.
+  bool DieThenSettle(std::string_view start) {
+    const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
+    if (!shown) return false;
+    if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
+    return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
+           player->Press(kSettlementTap) && ThroughTheResultPage(start);
+  }
+  // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
+  // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
+  // show. Pictures of each.
+  bool ThroughTheResultPage(std::string_view start) {
+    constexpr int kMostTaps = 8;
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+      const std::optional<std::string_view> shown =
+          UntilOneOf({kResultNext, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
+      if (!shown) return false;
+      if (*shown == kResultNext) return Picture(start, "result");
+      if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
+        return false;
+      }
+    }
+    return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
+  }
+
+  // What home shows, read off its labels.
+  std::map<std::string, std::string> HomeFigures() {
+    std::map<std::string, std::string> figures;
+    for (auto [name, path] : {std::pair{"coins", kHomeCoins}, {"gems", kHomeGems}, {"best", kHomeBest}}) {
+      figures[name] = ScriptedPlayer::LabelOf(path).value_or("(not shown)");
+    }
+    figures["first-run guide done"] = Guides()->IsGuideOccured(0) ? "yes" : "no";
+    return figures;
+  }
+  fs::path FiguresFile() const { return dataDir / "scripted-player.figures"; }
+
+  fs::path dataDir;
+  fs::path shots;
+  std::unique_ptr<engine::window::GameWindow> game;
+  std::unique_ptr<ScriptedPlayer> player;
+};
+
+#define PLAY(step) ASSERT_TRUE(step) << player->failure()
+
+TEST_F(ScriptedPlayerStart, First) {
+  PLAY(Home(kFirstVisitPlay));
+  PLAY(Picture("first", "home"));
+  const long long coinsBefore = User()->GetCoinCount();
+  PLAY(IntoARun(kFirstVisitPlay, "first"));
+  EXPECT_NE(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the first run is no tutorial";
+  // The tutorial run: steered until she dies; a first run offers no revive.
+  PLAY(DieThenSettle("first"));
+  PLAY(player->Press(kResultNext));
+  PLAY(Home(kReturningPlay));
+  PLAY(Picture("first", "home-after-the-run"));
+  // The run paid coins; home shows the balance the save holds.
+  const long long coins = User()->GetCoinCount();
+  EXPECT_GT(coins, coinsBefore) << "the tutorial run paid no coins";
+  EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), coins) << "home's coin label is not the balance";
+  EXPECT_TRUE(Guides()->IsGuideOccured(0)) << "the tutorial is not marked done";
+  std::ofstream(dataDir / "scripted-player.coins") << coins << "\n";
+}
+
+TEST_F(ScriptedPlayerStart, Second) {
+  // The tutorial is done: home shows the returning player's play button, and the balance kept.
+  PLAY(Home(kReturningPlay));
+  long long keptCoins = -1;
+  std::ifstream(dataDir / "scripted-player.coins") >> keptCoins;
+  EXPECT_EQ(User()->GetCoinCount(), keptCoins) << "the save lost the first run's coins";
+  EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), keptCoins);
+
+  PLAY(IntoARun(kReturningPlay, "second"));
+  EXPECT_EQ(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the second run is the tutorial again";
+  EXPECT_LT(Guides()->GetGuideIndex(), 0) << "a guide is under way in the second run";
+  // A pause and its resume (the count-down) early in the run, while she is steered.
+  PLAY(SteerUntil({kPause}, 20.0f));
+  PLAY(player->Press(kPause));
+  PLAY(player->WaitFor(kResume, 5.0f) != nullptr);
+  PLAY(Picture("second", "pause"));
+  PLAY(player->Until("the pause holding the run", [] { return engine::Time::timeScale() == 0.0f; }, 2.0f));
+  PLAY(player->Press(kResume));
+  PLAY(player->Until("the run going on after the count-down", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f));
+  PLAY(SteerUntil({kReviveByDiamonds}));
+  PLAY(Picture("second", "revive"));
+  PLAY(player->Press(kReviveByDiamonds));
+  PLAY(player->Until("the revived run going on", [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; }, 10.0f));
+  // Death again: the revive dialog may ask once more; she gives up.
+  PLAY(DieThenSettle("second"));
+  // The result page offers its retry only from a best weapon of level 4 on, once the free-coin
+  // guide is done; a player who has it retries, then goes home from the retried run's result.
+  if (ScriptedPlayer::Shown(kResultRetry) != nullptr) {
+    PLAY(player->Press(kResultRetry));
+    PLAY(player->Until("the retried run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
+    PLAY(DieThenSettle("second-retried"));
+  }
+  PLAY(player->Press(kResultNext));
+  PLAY(Home(kReturningPlay));
+
+  std::ofstream figures(FiguresFile());
+  for (const auto& [name, value] : HomeFigures()) figures << name << ": " << value << "\n";
+  figures.close();
+  PLAY(player->Close());
+}
+
+TEST_F(ScriptedPlayerStart, Third) {
+  PLAY(Home(kReturningPlay));
+  PLAY(Picture("third", "home"));
+  std::ifstream kept(FiguresFile());
+  ASSERT_TRUE(kept) << "the second start wrote no figures";
+  std::stringstream expected;
+  expected << kept.rdbuf();
+  std::stringstream shown;
+  for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
+  EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
+  PLAY(player->Close());
+}
+
+}  // namespace scripted_start
+
+#endif  // ZORV_HAS_GPU
