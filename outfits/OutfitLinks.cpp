@@ -4,7 +4,6 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
-#include "server/time/Tarnclock.h"
 
 namespace {
 
@@ -36,7 +35,4 @@ void OutfitLinks::OnKPIChanged(std::string_view targetType, int amount) {
 
 std::int64_t OutfitLinks::ServerNowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
 
-std::int64_t OutfitLinks::UnbiasedNowTicks() {
-  Tarnclock* clock = Tarnclock::Instance();
-  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
-}
+std::int64_t OutfitLinks::UnbiasedNowTicks() { return ZorvServerTimeService::LocalNow().ticks(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
@@ -17,7 +18,6 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "shop/ZorvBillingService.h"
@@ -109,10 +109,7 @@ std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {
 
 namespace {
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
-std::int64_t NowTicks() {
-  Tarnclock* clock = Tarnclock::Instance();
-  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
-}
+std::int64_t NowTicks() { return ZorvServerTimeService::LocalNow().ticks(); }
 }  // namespace
 
 RoleRecord ResultsNeighbours::DefaultRole() {
