@@ -37,6 +37,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
+#include "guide/NewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/cipher/StreamHelper.h"
@@ -161,6 +162,7 @@ zorv_server::GameServerChoice StartGameServer() {
   if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
     ServerSettings::Values where = ServerSettings::Get();
     where.useCloud = false;
+    where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
@@ -316,6 +318,30 @@ void ReportUserRecord() {
               user->GetDiamondCount(), user->GetStrengthCount(),
               std::string(ResolutionTypeName(GameGate::sharedInstance()->GetResolutionType())).c_str());
 }
+
+// GuidesOfAFreshInstall: while it lives the save store holds no guide state, so the runs of the
+// main job play as on a fresh install whatever the player has finished (and a second job in a data
+// directory prints what the first printed); at its end the player's own guide state is put back,
+// and what the runs marked as done (the recorded run is a returning player's) goes with them.
+class GuidesOfAFreshInstall {
+ public:
+  GuidesOfAFreshInstall() {
+    for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
+      if (NewbieGuideService::IsStoredKey(entry.key)) kept_.push_back(entry);
+    }
+    NewbieGuideService::ForgetStoredState();
+  }
+  ~GuidesOfAFreshInstall() {
+    NewbieGuideService::ForgetStoredState();
+    for (const Quillon::PrefsEntry& entry : kept_) Quillon::PlayerPrefs::SetValue(entry.key, entry.value, false);
+    if (!kept_.empty() && !Quillon::PlayerPrefs::Flush()) engine::Log::Error("zorv: the player's guide state could not be put back");
+  }
+  GuidesOfAFreshInstall(const GuidesOfAFreshInstall&) = delete;
+  GuidesOfAFreshInstall& operator=(const GuidesOfAFreshInstall&) = delete;
+
+ private:
+  std::vector<Quillon::PrefsEntry> kept_;
+};
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
@@ -638,6 +664,7 @@ class ScratchGameServer {
     before_ = ServerSettings::Get();
     ServerSettings::Values where = before_;
     where.useCloud = false;
+    where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     ServerSettings::Use(where);
@@ -790,7 +817,10 @@ int main(int argc, char** argv) {
   if (window && PlayInWindow(recordInput, ran)) {
     // The window's play was the job; what it changed is kept below as after any other.
   } else if (!screenshot.empty()) {
-    ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+    {
+      const GuidesOfAFreshInstall guides;
+      ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+    }
 #if defined(ZORV_HAS_GPU)
     engine::gpu::GpuModule::Stop();
 #endif
@@ -798,10 +828,13 @@ int main(int argc, char** argv) {
     ReportStartUpTables();
     ReportUserRecord();
     RunEmptyScene();
-    ran = RunStandInRunner();
-    ran = RunHeroineWithoutInput() && ran;
-    ran = PlayRecordedRun(recordInput) && ran;
-    ran = PlayFeverRun() && ran;
+    {
+      const GuidesOfAFreshInstall guides;
+      ran = RunStandInRunner();
+      ran = RunHeroineWithoutInput() && ran;
+      ran = PlayRecordedRun(recordInput) && ran;
+      ran = PlayFeverRun() && ran;
+    }
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;

@@ -1,7 +1,38 @@
 #include "guide/NewbieGuideService.h"
 
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+
+std::string NewbieGuideService::OccurredKey(int guideIndex) {
+  return std::string(GMKeys::KG_I_()) + std::to_string(guideIndex);
+}
+
+bool NewbieGuideService::IsStoredKey(std::string_view key) {
+  return key.starts_with(GMKeys::KG_I_()) || key == kIndexKey || key == kStepKey;
+}
+
+void NewbieGuideService::ForgetStoredState() {
+  for (const Quillon::PrefsEntry& entry : Quillon::PlayerPrefs::Entries()) {
+    if (IsStoredKey(entry.key)) Quillon::PlayerPrefs::DeleteKey(entry.key);
+  }
+}
+
+bool NewbieGuideService::IsGuideOccured(int guideIndex) {
+  const std::string key = OccurredKey(guideIndex);
+  if (!Quillon::PlayerPrefs::HasKey(key)) {
+    const bool doneFromTheStart =
+        guideIndex == 0 && !ZorvServiceFactory::SharedZorvServiceFactory()->isGuideIntroduction;
+    Quillon::PlayerPrefs::SetBool(key, doneFromTheStart, false);
+  }
+  return Quillon::PlayerPrefs::GetBool(key);
+}
+
+void NewbieGuideService::BanGuideOccurrence(int guideIndex) {
+  Quillon::PlayerPrefs::SetBool(OccurredKey(guideIndex), true, true);
+}
+
+void NewbieGuideService::DeletGuidePrefsKey(int guideIndex) { Quillon::PlayerPrefs::DeleteKey(OccurredKey(guideIndex)); }
 
 int NewbieGuideService::GetGuideIndex() {
   if (Quillon::PlayerPrefs::HasKey(kIndexKey)) {

@@ -2,8 +2,9 @@
 // as done, and which guide is under way at which step. The current guide and step live in the
 // save store ("KG_INDEX", "KG_STEP", written unflushed, so they reach disk with the next flush);
 // a fresh install starts at guide 0 when the factory's introduction switch is on, else at -1 (no
-// guide). The done flags are still kept in memory for the life of the service, and the steps are
-// kept as the locator hands them over; walking them comes with the guide overlay.
+// guide). Each guide's done flag is its own save-store entry (GMKeys::KG_I_ followed by the guide
+// number), so a finished guide stays finished across starts and a wiped account plays it again;
+// the steps are kept as the locator hands them over; walking them comes with the guide overlay.
 //
 // Example:
 //   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
@@ -13,7 +14,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,8 +24,20 @@ class NewbieGuideService : public INewbieGuideService {
   static constexpr std::string_view kIndexKey = "KG_INDEX";
   static constexpr std::string_view kStepKey = "KG_STEP";
 
-  bool IsGuideOccured(int guideIndex) override { return occurred.count(guideIndex) != 0; }
-  void BanGuideOccurrence(int guideIndex) override { occurred.insert(guideIndex); }
+  // OccurredKey: the save-store key of guide `guideIndex`'s done flag.
+  static std::string OccurredKey(int guideIndex);
+  // IsStoredKey: whether `key` is one of the guides' save-store entries (a done flag, the current
+  // guide or step).
+  static bool IsStoredKey(std::string_view key);
+  // ForgetStoredState: deletes those entries (unflushed): the guides stand as on a fresh install.
+  static void ForgetStoredState();
+  // IsGuideOccured: the stored flag; a missing one is stored first (unflushed) as false, except
+  // that guide 0 starts done when the factory's introduction switch is off.
+  bool IsGuideOccured(int guideIndex) override;
+  // BanGuideOccurrence: stores the flag true and flushes the save store.
+  void BanGuideOccurrence(int guideIndex) override;
+  // DeletGuidePrefsKey: deletes the guide's done flag, so the guide shows again.
+  void DeletGuidePrefsKey(int guideIndex) override;
   void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
                        std::vector<std::string> ignoredInputs) override {
     guideDatas = std::move(guides);
@@ -45,7 +57,6 @@ class NewbieGuideService : public INewbieGuideService {
   // GetIsFormGuide: whether this process has been at guide 0 (a run started from the first guide).
   bool GetIsFormGuide() const { return isStartFormGuide; }
 
-  std::unordered_set<int> occurred;
   std::vector<std::vector<NewbieGuideStepData>> guideDatas;
   std::vector<std::string> ignoreInputs;
 

@@ -86,4 +86,38 @@ TEST_F(GuideIndexTest, OnlyGuideZeroMarksARunStartedFromTheGuide) {
   EXPECT_TRUE(guides.GetIsFormGuide()) << "a later guide does not clear it";
 }
 
+TEST_F(GuideIndexTest, AFinishedGuideStaysFinishedAcrossAStartAndAWipedAccountPlaysItAgain) {
+  Factory()->isGuideIntroduction = true;
+  {
+    NewbieGuideService guides;
+    EXPECT_FALSE(guides.IsGuideOccured(0));
+    EXPECT_TRUE(PlayerPrefs::HasKey(NewbieGuideService::OccurredKey(0))) << "a missing flag is stored when asked";
+    guides.BanGuideOccurrence(0);
+    guides.BanGuideOccurrence(10200);
+  }
+  // The next start: a new service over the save read back from disk (the ban flushed it).
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  NewbieGuideService restarted;
+  EXPECT_TRUE(restarted.IsGuideOccured(0));
+  EXPECT_TRUE(restarted.IsGuideOccured(10200));
+  EXPECT_FALSE(restarted.IsGuideOccured(8));
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(restarted.IsGuideOccured(0)) << "a wiped account plays the tutorial again";
+  EXPECT_FALSE(restarted.IsGuideOccured(10200));
+}
+
+TEST_F(GuideIndexTest, TheFirstGuideStartsDoneOnlyWithTheIntroductionSwitchOff) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "introduction on" : "introduction off");
+    PlayerPrefs::DeleteAll();
+    Factory()->isGuideIntroduction = on;
+    NewbieGuideService guides;
+    EXPECT_EQ(guides.IsGuideOccured(0), !on);
+    EXPECT_FALSE(guides.IsGuideOccured(3)) << "every other guide starts not done";
+    // The first answer is stored: switching afterwards changes nothing.
+    Factory()->isGuideIntroduction = !on;
+    EXPECT_EQ(guides.IsGuideOccured(0), !on);
+  }
+}
+
 }  // namespace

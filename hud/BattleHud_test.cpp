@@ -2,8 +2,10 @@
 // interface root, the heroine started on the first level map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -12,10 +14,15 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/LevelManager.h"
+#include "core/services/WeaponService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
@@ -27,9 +34,12 @@
 #include "hud/parts/VwParts4BattleScore.h"
 #include "hud/parts/ZorVBloodController.h"
 #include "player/Player.h"
+#include "level/road/Path.h"
+#include "player/RoadFollower.h"
 #include "run/ExPub4Cfg.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -170,6 +180,61 @@ TEST_F(BattleHudTest, TheTrophyColumnRaisesTheDifficultyByOnePerSavePoint) {
   EXPECT_FALSE(column->cellGems->gameObject()->activeSelf());
 }
 
+TEST_F(BattleHudTest, EveryFedCellOfTheTrophyColumnShowsItsOwnLoot) {
+  TemporarySavePointDataManager* tallies = Run()->temporarySavePointDataManager.Get();
+  ASSERT_NE(tallies, nullptr);
+  tallies->finalTrophyData.diamondCount = 3;
+  tallies->finalTrophyData.trophyTreasureChest = {"b001", "b002"};
+  tallies->finalTrophyData.HushiChestCount = 4;
+  tallies->finalTrophyData.ChristmasChestCount = 5;
+  for (std::string_view name : {Names::ZORV_REFRESH_TROPHY_UI_DIAMOND, Names::ZORV_REFRESH_TROPHY_UI_TROPHY_TREASURE_CHEST,
+                                Names::ZORV_REFRESH_TROPHY_UI_HUSHI_CHEST, Names::ZORV_REFRESH_TROPHY_UI_Christmas_CHEST}) {
+    Post(name);
+  }
+  VwParts4BattleTrophy* column = hud->partBattleTrophy.Get();
+  const struct {
+    VwCells4Reward* cell;
+    const char* shown;
+  } cells[] = {{column->cellGems.Get(), "3"}, {column->cellChest.Get(), "2"}, {column->cellHushiChest.Get(), "4"},
+               {column->cellChristmasChest.Get(), "5"}};
+  for (const auto& c : cells) {
+    ASSERT_NE(c.cell, nullptr);
+    EXPECT_TRUE(c.cell->gameObject()->activeSelf()) << c.shown;
+    EXPECT_EQ(c.cell->labVal->text(), c.shown);
+  }
+}
+
+TEST_F(BattleHudTest, AHurtCoversTheDisplayAndAShieldedHitShowsTheShieldsEffectInstead) {
+  ParticleActiveManager* effects = heroine->particleActiveManager.Get();
+  ASSERT_NE(effects, nullptr);
+  Run()->SpeciShield = 0;
+  Post(Names::UI_SHOW_HURT_COVER);
+  EXPECT_TRUE(effects->HoldsEffect(effects->getHurtCover));
+  EXPECT_FALSE(effects->HoldsEffect(effects->SheildHurt));
+  Run()->SpeciShield = 1;
+  Post(Names::UI_SHOW_HURT_COVER);
+  EXPECT_TRUE(effects->HoldsEffect(effects->SheildHurt));
+}
+
+TEST_F(BattleHudTest, TheWeaponAttackPartShowsTheEquippedWeaponsQualityFrame) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const Weapon* equipped = weapons->GetDefaultWeapon();
+  ASSERT_NE(equipped, nullptr);
+  Post(Names::ZORV_REFRESH_ATK_SHOW);
+  EXPECT_EQ(hud->partWeaponAttack->sprIcon->spriteName(), weapons->GetWeaponQualitySpringName(*equipped));
+}
+
+TEST_F(BattleHudTest, ThePreRunToolPageLeavesThePlayingDisplayToItsOwnClose) {
+  int playing = 0;
+  const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(Names::ZORV_PLAYING_UI_SHOW, [&] { ++playing; });
+  // A returning player without the tools unlocked: the page closes at once, and shows the
+  // playing display once.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  Post(Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
+  EXPECT_EQ(playing, 1);
+  NotificationCenter::DefaultCenter()->RemoveObserver(id);
+}
+
 TEST_F(BattleHudTest, TheMultiplierShowsThePercentAboveOneRoundedHalfToEven) {
   const struct {
     float multiple;
@@ -236,10 +301,8 @@ TEST_F(BattleHudTest, TheHeartsBarIsTheOneOfTheMaximumBlood) {
 struct EndOfRun : HudNeighbours {
   void GoToResultPage() override { ++results; }
   void OpenReviveDialog() override { ++revives; }
-  std::string GuideLevelName(std::string_view key) override { return key == "K_G_HM" ? guideLevel : std::string(); }
   int results = 0;
   int revives = 0;
-  std::string guideLevel;
 };
 
 TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResultAndOtherDeathsToTheReviveDialog) {
@@ -270,18 +333,64 @@ TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResult
   Seconds(0.7f);
   EXPECT_EQ(recorder->revives, 2);
 
-  heroine->RealCurrectLevelName = "guide_huge_monster";
-  recorder->guideLevel = heroine->RealCurrectLevelName;
+  // The guide levels are the unlock functions' own, as the function table names them.
+  const std::string hugeMonsterGuide =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName("K_G_HM");
+  ASSERT_FALSE(hugeMonsterGuide.empty());
+  heroine->RealCurrectLevelName = hugeMonsterGuide;
   die();
   Seconds(0.4f);
   EXPECT_EQ(recorder->results, 2) << "a guide level goes to the result";
 
-  recorder->guideLevel.clear();
+  heroine->RealCurrectLevelName = "lv_not_a_guide";
   Run()->MaxRebirthTimes = 0;
   die();
   Seconds(0.4f);
   EXPECT_EQ(recorder->results, 3) << "the revives are used up";
   EXPECT_EQ(recorder->revives, 2);
+}
+
+// With no road built past the one she is on, the heroine does not stand over the void at its
+// end: she dies there, it is said once, and the root offers a returning player the revive.
+TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOfferedTheRevive) {
+  auto* recorder = new EndOfRun;
+  HudNeighbours::Use(std::unique_ptr<HudNeighbours>(recorder));
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  for (engine::Collider* trigger : engine::Object::FindObjectsOfType<engine::Collider>()) {
+    if (trigger->gameObject()->name() == "RoadTrigger") trigger->gameObject()->SetActive(false);
+  }
+  log.Clear();
+  for (int frame = 0; frame < 60 * 60 && recorder->revives + recorder->results == 0; ++frame) Step(1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no road after it")) << "she died where her road ended";
+  EXPECT_FALSE(heroine->alive);
+  EXPECT_EQ(recorder->revives, 1);
+  EXPECT_EQ(recorder->results, 0);
+  const std::vector<engine::LogLine> lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& line) {
+              return line.text.find("pathscript is null") != std::string::npos;
+            }),
+            1) << "said once";
+}
+
+// The first run, with a jump every half second: her road follower, not her body in the air, meets
+// the pipe section's builders, so she runs through the pipe and back onto the sea road.
+TEST_F(BattleHudTest, AFirstRunJumpingThroughThePipeSectionStaysOnItsRoads) {
+  std::vector<std::string> roads;
+  const auto passedThePipe = [&roads] {
+    const auto pipe = std::find(roads.begin(), roads.end(), "pipecurveright");
+    return pipe != roads.end() && std::find(pipe, roads.end(), "road-seaaaa") != roads.end();
+  };
+  for (int frame = 0; frame < 60 * 120 && heroine->alive && !passedThePipe(); ++frame) {
+    if (frame % 30 == 0) heroine->UserInput(2);
+    Step(1);
+    const Path* path = heroine->roadFollower->pathScript();
+    const std::string name = path != nullptr && path->roadObject() != nullptr ? path->roadObject()->name() : "none";
+    if (roads.empty() || roads.back() != name) roads.push_back(name);
+  }
+  std::string seen;
+  for (const std::string& road : roads) seen += road + " ";
+  EXPECT_TRUE(passedThePipe()) << seen;
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "no road after it")) << seen;
 }
 
 }  // namespace

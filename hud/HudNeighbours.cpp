@@ -1,5 +1,6 @@
 #include "hud/HudNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -65,7 +66,11 @@ bool HudNeighbours::Loot(bool fever, HudLoot& loot) {
   const TrophyData& record = fever ? tallies->currentFeverTrophyData : tallies->finalTrophyData;
   loot = {};
   loot.coins = record.coinCount;
+  loot.gems = record.diamondCount;
+  loot.chests = static_cast<int>(record.trophyTreasureChest.size());
   loot.eventCoins = record.YuRenCount;
+  loot.nurseChests = record.HushiChestCount;
+  loot.christmasChests = record.ChristmasChestCount;
   return true;
 }
 
@@ -108,11 +113,6 @@ int HudNeighbours::AttackValue() {
   // Not const: the attack value is worked out on its first read.
   TemporarySavePointDataManager* tallies = Tallies();
   return tallies != nullptr ? tallies->jiaosegongji() : 0;
-}
-
-void HudNeighbours::ShowPreRunToolPage() {
-  if (Player* heroine = Player::sharedPlayer()) heroine->isInPreGameToolPage = false;
-  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PLAYING_UI_SHOW);
 }
 
 void HudNeighbours::ResumeGame() {
@@ -208,4 +208,34 @@ engine::Color HudNeighbours::FeverColor() { return PostEffectFever::FeverColor; 
 
 bool HudNeighbours::HasNetwork() {
   return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+// ---- what waits for subsystems still to come ----------------------------------------------
+
+namespace {
+constexpr std::string_view kSeam = "HudNeighbours";
+}  // namespace
+
+
+bool HudNeighbours::SupportREC() { return NotConnected(kSeam, "SupportREC", Awaited::ScreenRecorder, false); }
+bool HudNeighbours::CanStartRecording() { return NotConnected(kSeam, "CanStartRecording", Awaited::ScreenRecorder, false); }
+bool HudNeighbours::IsRecording() { return NotConnected(kSeam, "IsRecording", Awaited::ScreenRecorder, false); }
+void HudNeighbours::StartRecording() { NotConnected(kSeam, "StartRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::PauseScreenRecording() { NotConnected(kSeam, "PauseScreenRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::StopScreenRecording() { NotConnected(kSeam, "StopScreenRecording", Awaited::ScreenRecorder); }
+void HudNeighbours::DiscardScreenRecording() { NotConnected(kSeam, "DiscardScreenRecording", Awaited::ScreenRecorder); }
+bool HudNeighbours::CanPreviewRecording() { return NotConnected(kSeam, "CanPreviewRecording", Awaited::ScreenRecorder, false); }
+
+float HudNeighbours::CameraSuoFang() { return NotConnected(kSeam, "CameraSuoFang", Awaited::Layout, 1.0f); }
+
+std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
+  return NotConnected(kSeam, "NewStartEvent", Awaited::LiveEvents, std::optional<HudEvent>{});
+}
+
+std::optional<std::vector<HudNeighbours::RankEntry>> HudNeighbours::EventRanking() {
+  return NotConnected(kSeam, "EventRanking", Awaited::Rankings, std::optional<std::vector<RankEntry>>{});
+}
+
+void HudNeighbours::StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {
+  NotConnected(kSeam, "StoreRankIcon", Awaited::Rankings);
 }

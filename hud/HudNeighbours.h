@@ -1,15 +1,15 @@
 // HudNeighbours: what the battle HUD asks of subsystems that are built elsewhere or later: the
 // revive dialog and the result page at a run's end, the save-point tallies' loot records and
-// difficulty, the pre-run tool page, the pause and resume pages, the run's mode and the device's
-// screen class, the fever colour, the level length, the weapon icon and the death statistics.
+// difficulty, the pause and resume pages, the run's mode and the device's screen class, the fever
+// colour, the level length and the death statistics.
 //
 // The base class answers from the pages and services that exist (the revive dialog under the HUD
-// root, fever mode and the heroine's effects, the guide service, the gateway's screen class) and
-// otherwise as a game without those pages would: the result road marks the heroine as on her
-// result page, the loot records are read from the tallies as they stand, the pre-run tool page
-// closes at once (the playing display shows), and no device has a screen recorder. The run's
-// mode comes from the run start's neighbours. Tests install a fake with `Use` and put back what
-// they found.
+// root, the tallies' loot records, fever mode and the heroine's effects, the guide service, the
+// gateway's screen class); the run's mode comes from the run start's neighbours. For what has not
+// landed (adverts, the device's screen recorder, the live event and its ranking, the device
+// class's camera zoom) it answers through NotConnected as a game without them would: no advert
+// finishes, nothing records, no event, a zoom of 1. Tests install a fake with `Use` and put back
+// what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "engine/math/Color.h"
 
 class TemporarySavePointDataManager;
@@ -55,12 +56,10 @@ class HudNeighbours {
   // ReportStatistic: one analytics event with a number (the death and guide reports), into the
   // game's analytics sink.
   virtual void ReportStatistic(std::string_view event, int value);
-  // GuideLevelName: the level-map name of the guide level of function code `key` ("K_G_HM", the
-  // huge-monster guide; "K_G_FMFYZB", the fly-monster guide); empty when there is none.
-  virtual std::string GuideLevelName(std::string_view /*key*/) { return {}; }
 
   // ---- save-point tallies ----
   // Loot: the tallies' current fever record (fever) or final record; false when there is none.
+  // Chests count the record's chest list; nurse chests are the record's nurse chests.
   virtual bool Loot(bool fever, HudLoot& loot);
   virtual void LiftDifficultLevel();
   virtual bool IsGoingToResultPage();
@@ -71,38 +70,26 @@ class HudNeighbours {
   // CanShowNewRecord: the tallies allow the new-record mark.
   virtual bool CanShowNewRecord();
   virtual int AttackValue();
-  // SavePointLine: the number of the cheer-up line the last save point played, 0 for none.
-  virtual int SavePointLine() { return 0; }
 
   // ---- pages of other subsystems ----
-  // ShowPreRunToolPage: the pre-run tool page; without one it closes at once, as its close
-  // button would (the playing display shows).
-  virtual void ShowPreRunToolPage();
-  virtual void ShowHurtCover(bool /*shieldHit*/) {}
   // ResumeGame: the heroine's resume (which asks for the resume count-down); without a heroine
   // only the count-down is asked for.
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
-  // ---- adverts ----
-  // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
-  // manager (this build) no advert finishes and nothing is called back.
-  virtual void ShowAd(std::function<void()> /*success*/) {}
-  virtual float ADwaitTime() { return 0.5f; }
-
   // ---- screen recording (the device's recorder) ----
   // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
   // start now; IsRecording: one runs. Without a recorder (this build) all three are false.
-  virtual bool SupportREC() { return false; }
-  virtual bool CanStartRecording() { return false; }
-  virtual bool IsRecording() { return false; }
-  virtual void StartRecording() {}
-  virtual void PauseScreenRecording() {}
+  virtual bool SupportREC();
+  virtual bool CanStartRecording();
+  virtual bool IsRecording();
+  virtual void StartRecording();
+  virtual void PauseScreenRecording();
   // StopScreenRecording: ends a running recording, which can then be previewed
   // (CanPreviewRecording); DiscardScreenRecording drops it. Nothing records here.
-  virtual void StopScreenRecording() {}
-  virtual void DiscardScreenRecording() {}
-  virtual bool CanPreviewRecording() { return false; }
+  virtual void StopScreenRecording();
+  virtual void DiscardScreenRecording();
+  virtual bool CanPreviewRecording();
   // SetGuideIndex: the newbie guide's current step (-1: none will follow), on the guide service.
   virtual void SetGuideIndex(int index);
 
@@ -119,7 +106,7 @@ class HudNeighbours {
   // TallScreen: the gateway's screen class is one of the tall screens (iPX, Samsun).
   virtual bool TallScreen();
   // CameraSuoFang: the camera zoom of the device class.
-  virtual float CameraSuoFang() { return 1.0f; }
+  virtual float CameraSuoFang();
   // ---- fever ----
   // FeverBlood: the heroine's fever blood (of 5; full without a heroine or fever mode);
   // CanNextFever: fever mode allows a new fever; Createfeverjinru, Recyclefeverjinru: the
@@ -145,7 +132,7 @@ class HudNeighbours {
     int resultHistoryAmount = 0;     // the player's result history amount
   };
   // NewStartEvent: the event of this run; none without an event service (this build).
-  virtual std::optional<HudEvent> NewStartEvent() { return std::nullopt; }
+  virtual std::optional<HudEvent> NewStartEvent();
   // HasNetwork: the device reaches a network.
   virtual bool HasNetwork();
   // RankTypeTotal: the run's total of the event's rank measure (the task service); TaskIconByType:
@@ -161,13 +148,11 @@ class HudNeighbours {
     int result = 0;
     std::string pic_string;
   };
-  virtual std::optional<std::vector<RankEntry>> EventRanking() { return std::nullopt; }
+  virtual std::optional<std::vector<RankEntry>> EventRanking();
   // StoreRankIcon: writes the icon shown for the entry at `index` back into the held ranking (an
   // entry without one takes the default icon); nothing is held without a ranking.
-  virtual void StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {}
+  virtual void StoreRankIcon(std::size_t index, const std::string& icon);
   virtual int EventScore();
-  // WeaponQualitySprite: the quality sprite of the equipped default weapon.
-  virtual std::string WeaponQualitySprite() { return {}; }
 
   // Current: the installed neighbours (the base answers until something is installed).
   static HudNeighbours& Current();

@@ -6,6 +6,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -35,6 +36,7 @@
 #include "run/RebirthManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "visuals/ParticleActiveManager.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
@@ -356,6 +358,9 @@ void VwCtrls4Battle::ZorvCreatNewToolCountDown(Notification* notification) {
 void VwCtrls4Battle::ZorvLevelShow() {
   HudNeighbours& neighbours = HudNeighbours::Current();
   if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevel() > 1 && isFinishedBattleGuid()) {
+    // A banner still up from the save point before is shown anew: it reads the new level, waits
+    // its full time again, and its clip gives back the pause button this save point hid.
+    if (partBattleleLevelShow && partBattleleLevelShow->isVisibled()) Hide(partBattleleLevelShow.Get());
     Show(partBattleleLevelShow.Get());
   }
 }
@@ -368,12 +373,18 @@ void VwCtrls4Battle::PreGameToolActivePanelShow() {
   }
   if (heroine != nullptr) heroine->isInPreGameToolPage = true;
   Show(dialogActivePage.Get());
-  HudNeighbours::Current().ShowPreRunToolPage();
 }
 
 void VwCtrls4Battle::ShowHurtCover() {
   const InGameDataManager* run = ingamedatamanager();
-  HudNeighbours::Current().ShowHurtCover(run != nullptr && run->GetShield() >= 1);
+  const Player* heroine = curPlay();
+  ParticleActiveManager* effects = heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr;
+  if (effects == nullptr) return;
+  if (run != nullptr && run->GetShield() >= 1) {
+    effects->CreateGetShieldHurtParticle(transform());
+  } else {
+    effects->CreateHurtCoverParticle(transform());
+  }
 }
 
 void VwCtrls4Battle::ShowFeverSettleMentUI() { Show(dialogFeverSettleMent.Get()); }
@@ -533,8 +544,9 @@ void VwCtrls4Battle::_zorvRealRebirth() {
   }
   const Player* heroine = curPlay();
   const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
+  UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
   const auto onGuideLevel = [&](std::string_view key) {
-    const std::string name = neighbours.GuideLevelName(key);
+    const std::string name = functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string();
     return !name.empty() && name == level;
   };
   const bool hugeMonsterGuide = onGuideLevel("K_G_HM");

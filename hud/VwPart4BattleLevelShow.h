@@ -1,7 +1,8 @@
 // VwPart4BattleLevelShow: the level banner of the battle HUD (the root's "Difficulty_Up"). The
 // root shows it when the run's difficulty rises at a save point; it reads the new level (the
 // stage number with a leading "0" below 10 in the dark and gold-city modes), marks a new record
-// and hides itself 5 s of game time later.
+// and hides itself 5 s of game time later. Its layout's clip "Animations/LevelBannerShow" plays
+// with each show and calls doShowPause a second in, giving back the pause button the save point hid.
 //
 // Example:
 //   banner->DoShow();   // "07" in dark-mode stage 7, hidden again after 5 s
@@ -29,7 +30,7 @@ class VwPart4BattleLevelShow : public engine::ComponentOf<VwPart4BattleLevelShow
 
   void SetDarkLevelLab();
   void SetGoldCityLevelLab();
-  // doShowPause: asks for the pause button; the banner's animation may call it.
+  // doShowPause: asks for the pause button; the banner's animation calls it.
   void doShowPause();
 
   engine::Ref<engine::GameObject> gobgMaxLevelSprite;

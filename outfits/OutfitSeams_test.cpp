@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/ZorvGameDataService.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "testing/OutfitFixture.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 class OutfitSeamsTest : public OutfitFixture {
  protected:
-  OutfitSeamsTest() { RewardNeighbours::Use(std::make_unique<OutfitRewardNeighbours>()); }
-  ~OutfitSeamsTest() override { RewardNeighbours::Use(nullptr); }
+  // The reward seam's own base answers the outfit, hair, skin and role records.
+  OutfitSeamsTest() { RewardNeighbours::Use(nullptr); }
 };
 
 TEST_F(OutfitSeamsTest, ARewardOwnsATriedPartForGoodAndMarksTheCompletedSet) {

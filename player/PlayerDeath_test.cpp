@@ -7,6 +7,10 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -123,6 +127,24 @@ TEST_F(DeathRoadTest, QuittingDuringTheReviveRoutineEndsItAndTheResultComesOnce)
   // A late death after the result is ignored.
   heroine->Die(nullptr, false);
   EXPECT_EQ(Posted(DeathNames::ZORV_RESULT_PAGE_SHOW), 1);
+}
+
+// The level a death happened at is kept for the death-at-level guide only in a normal run: the
+// challenge modes are the level-mode progress's, which the statistics store's neighbours ask.
+TEST_F(DeathRoadTest, ADeathInADarkModeRunKeepsNoDeathLevel) {
+  struct DarkRun : LeastFormGameLevelModeStatisticsService {
+    bool GetisDarkMode() const override { return true; }
+  };
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetNewbieGuideService()->BanGuideOccurrence(30000);
+  GameStatisticsService* statistics = factory->GetGameStatisticsService();
+  statistics->saveDieLevel(0);
+  heroine->RealCurrectLevelGroupID = 7;
+  heroine->RealCurrectLevelName = "lv_dark_7";
+  std::unique_ptr<GameLevelModeStatisticsService> before = GameLevelModeStatisticsService::Install(std::make_unique<DarkRun>());
+  heroine->GoToReultPage();
+  GameLevelModeStatisticsService::Install(std::move(before));
+  EXPECT_EQ(statistics->GetDieLevel(), 0) << "a dark-mode death is no normal level's";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ChestPage.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
@@ -310,10 +311,7 @@ int Player::GetAddtionMutiple() {
   return addtionMutiple;
 }
 
-void Player::CollectGetReward(const std::string& chestId) {
-  // The chest-opening page arrives with the rewards pages; until then the chest is only named.
-  engine::Log::Info("chest " + chestId + " collected; the chest page is not in this build", this);
-}
+void Player::CollectGetReward(const std::string& chestId) { ChestPage::Shared().ShowChests({chestId}); }
 
 // ---- notifications -------------------------------------------------------------------------
 

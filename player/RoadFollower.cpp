@@ -73,6 +73,13 @@ void RoadFollower::RemapReferences(const engine::CloneMap& map) {
   roationGameobject = map.Remap(roationGameobject);
 }
 
+// IsHeroinesRoad: the follower that carries her on the level's roads (the fever road ends by the
+// fever's own rule).
+bool RoadFollower::IsHeroinesRoad() const {
+  const Player* heroine = Player::sharedPlayer();
+  return !reverse && heroine != nullptr && heroine->underRoadFollower.Get() == this;
+}
+
 bool RoadFollower::IsHeroineFollower() const {
   const engine::Transform* parent = transform()->parent();
   return parent != nullptr && parent->gameObject()->name() == kHeroineCarrierName;
@@ -126,11 +133,14 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
       // Standing at the end of its road: a path queued since then takes over, and the mover
       // goes on from its start by this step (the time spent standing is not made up).
       if (!nextPathScript_) {
-        engine::Log::Error(kPathNull);
+        LoseTheRoad();
         return;
       }
       handedOver = true;
-      if (!HandOver(nullptr)) return;
+      if (!HandOver(nullptr)) {
+        LoseTheRoad();
+        return;
+      }
       StartNextSection();
       duration = step;
       continue;
@@ -139,7 +149,12 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
     index_ += reverse ? -1 : 1;
     if (reverse ? index_ == 0 : index_ >= current->GetPathLength()) {
       handedOver = true;
-      if (!HandOver(current)) return;
+      if (!HandOver(current)) {
+        // Another mover usually leaves the run here (back to the pool); it is told of only if it
+        // stands there on a later advance.
+        if (IsHeroinesRoad()) LoseTheRoad();
+        return;
+      }
     }
     const double remainder = duration - finishedTime;
     StartNextSection();
@@ -180,6 +195,21 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
   }
 }
 
+// LoseTheRoad: the road ended with nothing queued after it. Said once per loss, not every frame
+// the mover stands there; the heroine does not stand over the void: she dies there as at an
+// obstacle, and the run goes on to its revive offer or its settlement. While a blow cannot kill
+// her (enlarged and invincible, in fever) she is tried again on each later advance.
+void RoadFollower::LoseTheRoad() {
+  const bool heroines = IsHeroinesRoad();
+  if (!roadLost_) {
+    roadLost_ = true;
+    engine::Log::Error(heroines ? std::string(kPathNull) + " the heroine's road ends with no road after it; she dies there"
+                                : std::string(kPathNull));
+  }
+  Player* heroine = heroines ? Player::sharedPlayer() : nullptr;
+  if (heroine != nullptr && heroine->alive) heroine->Die(nullptr, false);
+}
+
 bool RoadFollower::HandOver(Path* finished) {
   if (finished != nullptr) ++passedPathCount_;
   if (!reverse && finished != nullptr) {
@@ -218,6 +248,7 @@ bool RoadFollower::HandOver(Path* finished) {
     }
   }
   currentRoadWidthFactor = now->roadWidthFactor;
+  roadLost_ = false;
   return true;
 }
 
@@ -476,6 +507,7 @@ void RoadFollower::Reset(bool clearPathRoadTriggerSet) {
   pastPaths_.clear();
   initialUpdate = true;
   time = kResetTime;
+  roadLost_ = false;
 }
 
 void RoadFollower::ForgetTrigger(const Path* path) {

@@ -210,6 +210,7 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   };
 
   bool HandOver(Path* finished);
+  void LoseTheRoad();
   void ForgetTrigger(const Path* path);
   engine::Routine RecycleSplitLeftLater();
   engine::Routine ReturnRoadsLater();
@@ -222,11 +223,14 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   // GiveBackOtherPipeStart: leaving one pipe start of a lane choice returns the other to the pool.
   void GiveBackOtherPipeStart(const Path* finished);
   bool IsHeroineFollower() const;
+  bool IsHeroinesRoad() const;
 
   engine::Ref<Path> pathScript_;
   engine::Ref<Path> nextPathScript_;
   int index_ = -1;
   long long passedPathCount_ = 0;
+  // roadLost_: the latest hand-over found no path; cleared by the next path and by Reset.
+  bool roadLost_ = false;
   std::vector<PassedRoad> pastPaths_;
   // pathRoadTriggerSet_: a few entries at most, so a flat list beats a hashed set.
   std::vector<PassedRoad> pathRoadTriggerSet_;

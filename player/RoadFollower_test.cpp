@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "level/pipe/RoadCretor.h"
+#include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
@@ -119,12 +120,14 @@ TEST_F(RoadFollowerTest, AtTheEndOfItsLastRoadItStandsUntilARoadIsQueued) {
   follower->setCurrentProportion(0.0f);
   Advance(follower, 0.4f);  // 9.6 of 10 units
   const engine::Vector3 last = MoverAt(follower);
+  log.Clear();
   Advance(follower, 0.1f);
   EXPECT_EQ(follower->pathScript(), nullptr);
   EXPECT_EQ(MoverAt(follower), last);
-  log.Clear();
   Advance(follower, 0.1f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "== pathscript is null =="));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "== pathscript is null ==")) << "it stands there";
+  for (int frame = 0; frame < 60; ++frame) Advance(follower, 0.1f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "said once, not every frame it stands there";
   EXPECT_FALSE(follower->GetPostionByDelayTime(0.1f).has_value());
 
   Path* late = scene.MakeRoad("road-a", 10.0f, 3, 5.0f);
@@ -132,6 +135,31 @@ TEST_F(RoadFollowerTest, AtTheEndOfItsLastRoadItStandsUntilARoadIsQueued) {
   Advance(follower, 0.1f);
   EXPECT_EQ(follower->pathScript(), late);
   EXPECT_NEAR(MoverAt(follower).z, 12.4f, 1e-4f);
+}
+
+// A heroine whose road ends with nothing queued does not stand over the void: she dies there as
+// at an obstacle, and the loss is said once.
+TEST_F(RoadFollowerTest, TheHeroineAtTheEndOfHerLastRoadDiesThereAndItIsSaidOnce) {
+  Player* heroine = scene.MakeHeroine();
+  heroine->isControl = true;
+  RoadFollower* follower = heroine->roadFollower.Get();
+  follower->speed = 24.0f;
+  follower->SetSpeedBackUp(24.0f);
+  follower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 3, 5.0f));
+  follower->setCurrentProportion(0.5f);
+  heroine->basicMovement->StartMove(24.0f, false);
+  log.Clear();
+  // Enlarged and invincible a blow does not kill her; she is tried again once it wears off.
+  heroine->enlargeInvincible = true;
+  Step(3 * 60);
+  EXPECT_TRUE(heroine->alive);
+  EXPECT_EQ(follower->pathScript(), nullptr) << "she stands at the end of her road";
+  heroine->enlargeInvincible = false;
+  for (int frame = 0; frame < 60 && heroine->alive; ++frame) Step(1);
+  EXPECT_FALSE(heroine->alive);
+  EXPECT_TRUE(heroine->crashDie) << "the ordinary death, with its revive decision";
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no road after it"));
 }
 
 TEST_F(RoadFollowerTest, TheHeroinesRoadTriggersQueueRoadsAndAreRememberedOnce) {

@@ -1,13 +1,29 @@
 #include "player/SpeedManager.h"
 
 #include "engine/templates/Fields.h"
+#include "engine/tween/Tween.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 RoadFollower* Follower() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->roadFollower.Get() : nullptr;
+}
+
+// The follow camera's height and distance, tweened with the tweening library's default ease; a
+// tween ends with the follower it moves.
+engine::Tween TweenHeight(FollowCamera* follow, float to, float seconds) {
+  return engine::Tween::To<float>([follow] { return follow->heightBackUp; }, [follow](float v) { follow->heightBackUp = v; },
+                                  to, seconds)
+      .SetLink(follow->gameObject());
+}
+
+engine::Tween TweenDistance(FollowCamera* follow, float to, float seconds) {
+  return engine::Tween::To<float>([follow] { return follow->distance; }, [follow](float v) { follow->distance = v; }, to,
+                                  seconds)
+      .SetLink(follow->gameObject());
 }
 }  // namespace
 
@@ -29,9 +45,15 @@ void SpeedManager::OnAccelerator() {
   SaveSpeed();
   StartSpeedTween(kAcceleratorSpeed, transitionTime);
   acceleratorDuration = 0.0f;
-  // The camera pull-in (the follow camera's height and distance) joins with the run camera.
+  // The camera pulls in while the accelerator runs, from the heights the follower started with.
+  FollowCamera* follow = FollowCamera::Current();
+  if (follow == nullptr) return;
+  heightBackup = follow->finalHeightBackup;
+  diatance = follow->distanceBackUp;
   cameraTween3.Kill();
   cameraTween4.Kill();
+  cameraTween1 = TweenHeight(follow, heightBackup - 1.0f, 0.2f);
+  cameraTween2 = TweenDistance(follow, diatance - 5.0f, 0.2f);
 }
 
 void SpeedManager::OnDieRush() {
@@ -60,6 +82,10 @@ void SpeedManager::Update() {
       speedBackup = -1.0f;
       cameraTween1.Kill();
       cameraTween2.Kill();
+      if (FollowCamera* follow = FollowCamera::Current()) {
+        cameraTween3 = TweenHeight(follow, heightBackup, 0.5f);
+        cameraTween4 = TweenDistance(follow, diatance, 0.5f);
+      }
     }
   }
   Step(Follower(), Player::dt);

@@ -4,8 +4,8 @@
 // root; the lane-switch effects ask it whether an accelerator runs (isInAccelerator).
 //
 // Its speed tween (SpeedTween) runs also while she is paused; only the accelerator's own clock
-// holds then. The accelerator's camera pull-in belongs to the follow camera, which arrives with
-// the run camera: until then an accelerator changes only the speed.
+// holds then. While an accelerator runs the follow camera pulls in (1 lower, 5 closer, in 0.2 s)
+// and afterwards goes back to the height and distance it started the run with (0.5 s).
 //
 // Example:
 //   auto* accelerator = heroine->GetComponent<SpeedManager>();

@@ -4,12 +4,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "player/SpeedUp.h"
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
+#include "visuals/FollowCamera.h"
 
 namespace {
 
@@ -27,6 +29,23 @@ class AcceleratorTest : public engine::EngineTest {
   Player* heroine;
   SpeedManager* accelerator = nullptr;
 };
+
+// The follow camera pulls in with the accelerator and goes back to where it started the run.
+TEST_F(AcceleratorTest, TheFollowCameraPullsInWhileTheAcceleratorRunsAndGoesBackAfterwards) {
+  auto* follow = engine::GameObject::Create("FollowCamera")->AddComponent<FollowCamera>();
+  Step();
+  ASSERT_EQ(FollowCamera::Current(), follow);
+  follow->finalHeightBackup = 3.0f;
+  follow->distanceBackUp = 7.0f;
+  accelerator->OnAccelerator();
+  Step(13);  // 0.2 s
+  EXPECT_NEAR(follow->heightBackUp, 2.0f, 1e-3f);
+  EXPECT_NEAR(follow->distance, 2.0f, 1e-3f);
+  Step(12 + 31);  // the accelerator's 0.4 s, then the 0.5 s way back
+  EXPECT_FALSE(accelerator->isInAccelerator());
+  EXPECT_NEAR(follow->heightBackUp, 3.0f, 1e-3f);
+  EXPECT_NEAR(follow->distance, 7.0f, 1e-3f);
+}
 
 TEST_F(AcceleratorTest, AnAcceleratorRisesToSeventyForItsTimeThenReturnsAndHoldsItsClockWhilePaused) {
   accelerator->OnAccelerator();

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <set>
 #include <vector>
 
@@ -14,6 +16,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/PlayerPrefs.h"
+#include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
@@ -59,6 +64,7 @@
 #include "server/net/GameGate.h"
 #include "shop/ZorvBillingService.h"
 #include "testing/EngineTest.h"
+#include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -549,6 +555,87 @@ TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   EXPECT_EQ(User()->GetCoinCount() - coinsBefore, tallies->DoubleReward() * 30);
 }
 
+using engine::testing::TapOn;
+
+// A player's tap on "TAP TO CONTINUE" ends the settlement and the result page goes on, on the
+// first run (no triple reward, no tips) as on the later ones; taps on the result page's own
+// controls then take the run home.
+struct SettlementCase {
+  const char* name;
+  int bestTravel;
+  bool weaponGuideDone;
+  bool tripleWithoutAdvert;
+  int multiplier;
+};
+
+class SettlementTapTest : public ResultsTest, public ::testing::WithParamInterface<SettlementCase> {};
+
+TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPageGoesOn) {
+  const SettlementCase& c = GetParam();
+  ASSERT_NE(heroine, nullptr);
+  Factory()->GetGameStatisticsService()->SetMaxTravel(c.bestTravel);
+  if (c.weaponGuideDone) Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
+  store->role.IsGameOver3timeRewardNoAD = c.tripleWithoutAdvert;
+  tallies->finalTrophyData.coinCount = 30;
+  heroine->ingamedatamanager->SetcurrentScore(300);
+  const int coinsBefore = User()->GetCoinCount();
+  heroine->GoToReultPage();
+  VwDialogs4SettleMent* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  for (int frame = 0; frame < 60 * 5 && !settlement->entranceDone(); ++frame) Step(1);
+  ASSERT_TRUE(settlement->entranceDone());
+  const engine::Transform* hint = settlement->transform()->Find("TaptoContinuLab");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_TRUE(hint->gameObject()->activeInHierarchy()) << "the hint shows once the items are lined up";
+
+  TapOn(hint->gameObject(), [this](int frames) { Step(frames); });
+  EXPECT_EQ(User()->GetCoinCount() - coinsBefore, c.multiplier * tallies->DoubleReward() * 30) << "the tap granted the run's items";
+  ResultPage* page = ResultPage::instance();
+  ASSERT_NE(page, nullptr);
+  int confirmed = 0;
+  for (int frame = 0; frame < 60 * 20 && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
+    // A level-up's multiplier gain waits for the player's tap on its "OK".
+    auto* multiplier = engine::Object::FindObjectOfType<ScoreMultiplierPanel>();
+    if (multiplier != nullptr && multiplier->transform()->GetChild(0)->gameObject()->activeSelf() && !MyButton::isFreeze()) {
+      const engine::Transform* confirm = multiplier->transform()->Find("Body/Confirm");
+      ASSERT_NE(confirm, nullptr);
+      ASSERT_LT(confirmed++, 3) << "the multiplier panel's OK does not take the tap";
+      TapOn(confirm->gameObject(), [this](int frames) { Step(frames); });
+    }
+    Step(1);
+  }
+  ASSERT_TRUE(page->buttonsShown() || page->unlockScreenWaits()) << "the result page went on";
+  EXPECT_FALSE(settlement->gameObject()->activeInHierarchy());
+  // The player's taps: the unlock screen's close when it waits, then the exit, which takes the
+  // run home.
+  const auto shownButton = [page](std::string_view handler) {
+    const MyButton* found = nullptr;
+    for (const MyButton* button : page->page()->GetComponentsInChildren<MyButton>()) {
+      if (button->onClickName == handler && button->gameObject()->activeInHierarchy()) found = button;
+    }
+    return found;
+  };
+  if (page->unlockScreenWaits()) {
+    const MyButton* close = shownButton("CloseUnlockScreen");
+    ASSERT_NE(close, nullptr);
+    TapOn(close->gameObject(), [this](int frames) { Step(frames); });
+    for (int frame = 0; frame < 60 * 10 && !page->buttonsShown(); ++frame) Step(1);
+  }
+  ASSERT_TRUE(page->buttonsShown());
+  const MyButton* exit = shownButton("ShowGameOverRank");
+  ASSERT_NE(exit, nullptr);
+  TapOn(exit->gameObject(), [this](int frames) { Step(frames); });
+  Seconds(0.6f);
+  EXPECT_EQ(run->homeScenes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SettlementTapTest,
+    ::testing::Values(SettlementCase{"firstRun", 0, false, false, 1}, SettlementCase{"returningRun", 10, true, false, 1},
+                      SettlementCase{"returningRunBeforeTheWeaponGuide", 10, false, false, 1},
+                      SettlementCase{"tripleWithoutAdvert", 10, true, true, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
   ASSERT_NE(heroine, nullptr);
   RoleRecord& role = store->role;
@@ -597,12 +684,16 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;
   role.exp = 0;
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s001", 0, false);
+  ASSERT_FALSE(functions->GetFunctionIsOpen("s001"));
   // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.
   ResultPage* page = ResultOf(15000);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(role.level, 4);
   EXPECT_EQ(role.exp, 100);
+  EXPECT_TRUE(functions->GetFunctionIsOpen("s001")) << "level 3's row opens its function in the unlock service";
   EXPECT_EQ(ResultExpPanel::CountSeconds(0), 0.0f) << "no division by zero";
   EXPECT_FLOAT_EQ(ResultExpPanel::CountSeconds(5), 0.6f);
   auto* panel = page->page()->transform()->GetChild(3)->gameObject()->GetComponent<ResultExpPanel>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -173,16 +174,18 @@ void ZorvGetLastFCoinPop::SetNoADICON() { Show(GobjADICON, false); }
 
 void ZorvGetLastFCoinPop::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  RewardNeighbours::Device().Buy(VwParts4FreeCoins::kTripleGoods, VwParts4FreeCoins::kBuySource, [this] { PaySuccess(); },
-                                 [this] { PayFail(); });
+  Store::Shared().Purchase(
+      VwParts4FreeCoins::kTripleGoods, [this](const std::string&) { PaySuccess(); },
+      [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }
 
 void ZorvGetLastFCoinPop::BuyNoAds() {
   RewardType = "noadsfreecoin";
   Log("BuyNoAds_On_FreecoinWindow", {"0"});
   Log("FreeCoin_Click_Btn", {"2"});
-  RewardNeighbours::Device().Buy(VwParts4FreeCoins::kNoAdsGoods, VwParts4FreeCoins::kBuySource, [this] { PaySuccess(); },
-                                 [this] { PayFail(); });
+  Store::Shared().Purchase(
+      VwParts4FreeCoins::kNoAdsGoods, [this](const std::string&) { PaySuccess(); },
+      [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }
 
 void ZorvGetLastFCoinPop::PaySuccess() {

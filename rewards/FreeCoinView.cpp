@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/AudioService.h"
+#include "core/services/Store.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
@@ -384,7 +385,7 @@ void VwParts4FreeCoins::FreecoinReShow() {
     Show(BuyTripleCardBtn, false);
   } else {
     SetText(TripleCardPrice, PriceOf(kTripleGoods));
-    Show(BuyTripleCardBtn, RewardNeighbours::Device().canPay);
+    Show(BuyTripleCardBtn, Store::Shared().CanPay());
   }
   Show(BuyNoADButton, false);
   SetAddFreeCoinBuff();
@@ -425,7 +426,7 @@ void VwParts4FreeCoins::RefreshWindows() {
 
 void VwParts4FreeCoins::FreeCoinView() {
   SetText(labCoin, std::to_string(freecoin));
-  Show(BuyTripleCardBtn, !IsNoADs() && RewardNeighbours::Device().canPay);
+  Show(BuyTripleCardBtn, !IsNoADs() && Store::Shared().CanPay());
   SetAddFreeCoinBuff();
   SetWindowHeight();
   RefreshFreeCoinView();
@@ -581,14 +582,17 @@ bool VwParts4FreeCoins::NeedShowUPGRADEGuide() {
 
 void VwParts4FreeCoins::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  RewardNeighbours::Device().Buy(kTripleGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Store::Shared().Purchase(
+      kTripleGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); },
+      kBuySource);
 }
 
 void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
   Log("BuyNoAds_On_FreecoinWindow", {"0"});
   Log("FreeCoin_Click_Btn", {"2"});
-  RewardNeighbours::Device().Buy(kNoAdsGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Store::Shared().Purchase(
+      kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
 void VwParts4FreeCoins::PaySuccess() {
@@ -611,7 +615,7 @@ std::string VwParts4FreeCoins::PriceOf(std::string_view goods) {
   for (const ZorvMarketCoinData& row : ZorvGameDataServiceImpl::SharedGameDataService()->GetAllMarketCoinData()) {
     if (row.realmoneytype == goods) fallback = row.price;  // the last such row wins
   }
-  return RewardNeighbours::Device().GetLocalizedPrice(goods, fallback);
+  return Store::Shared().GetLocalizedPriceString(goods, fallback);
 }
 
 std::string VwParts4FreeCoins::GetNoADSPrice() { return PriceOf(kNoAdsGoods); }

@@ -13,6 +13,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -205,7 +206,7 @@ void VwParts4FreeCoins::ClickSkipDaoJiShi() {
   const int held = Factory()->GetZorvUserInfoService()->GetDiamondCount();
   if (held >= cost) {
     SkipDaoJiShi(cost);
-  } else if (!RewardNeighbours::Device().canPay) {
+  } else if (!Store::Shared().CanPay()) {
     FreeCoinNeighbours::Shared().ShowNotEnoughGems();
   } else {
     ShowBuyDiamodPopup(cost - held);

@@ -5,6 +5,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/LevelUpTable.h"
@@ -139,7 +140,7 @@ void ZorvLevelGiftWindow::StartAdvertRoute() {
 }
 
 engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 engine::Vector3 ZorvLevelGiftWindow::GetLabBthGetPos(int level) {

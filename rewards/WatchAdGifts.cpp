@@ -3,6 +3,7 @@
 #include "core/AudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
@@ -114,7 +115,7 @@ void VwPart4WatchADGetItem::ClickWatch() {
 }
 
 engine::Routine VwPart4WatchADGetItem::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 void VwPart4WatchADGetItem::WatchSuccess() {
@@ -170,7 +171,7 @@ void WatchADBthBase::ClickWatchADBth() {
 }
 
 engine::Routine WatchADBthBase::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchADSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchADSuccess(); }, nullptr);
 }
 
 void WatchADBthBase::RefreshGetItBth(bool CanGet) {
@@ -221,7 +222,7 @@ void ZorvWatchADGetYRCoin::ClickWatchADBth() {
 }
 
 engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, [this] { CloseWatchADGetYRCoinWindows(); },
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), [this] { CloseWatchADGetYRCoinWindows(); },
                          [this] { WatchADSuccessYR(); }, [this] { WatchFails(); });
 }
 

@@ -11,7 +11,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -75,7 +77,7 @@ bool ZorvRewardServiceImpl::Grant(std::string_view c, int n) {
   RewardNeighbours& neighbours = Neighbours();
   switch (c.front()) {
     case 't':
-      neighbours.AddPregameToolCountWithToolId(c, n);
+      Factory()->GetToolService()->AddPregameToolCountWithToolId(c, n);
       return true;
     case 'q':
       if (c == "q000") User()->AddCoinCount(n);
@@ -150,7 +152,7 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
     return true;
   }
   if (c == "GenderCard") {
-    neighbours.SetIsChangeGender(false);
+    Factory()->GetGameStatisticsService()->SetIsChangeGender(false);
     return true;
   }
   if (c == "yurenbi") {
@@ -162,7 +164,7 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
     return true;
   }
   if (c == "gailv") {
-    neighbours.addLanMaWeiGaiLv(n);
+    Factory()->GetGameStatisticsService()->addLanMaWeiGaiLv(n);
     return true;
   }
   if (c.starts_with("nurse")) {

@@ -11,6 +11,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -94,6 +95,23 @@ TEST_F(TalliesTest, EachSavePointRaisesTheLevelOnceAndAGuideCheckpointNone) {
   savePoint->OnTriggerEnter(body);
   EXPECT_EQ(tallies->GetDifficultLevel(), 5) << "a guide checkpoint records the save point without a lift";
   EXPECT_EQ(tallies->CompleteLevelFullBloodTimes, 5) << "every save point is recorded, each with full blood";
+}
+
+// The run's attack is the equipped weapon's level (its start level before the battle guide),
+// as the weapon service holds it.
+TEST_F(TalliesTest, TheRunsAttackIsTheEquippedWeaponsLevelAndItsStartLevelBeforeTheBattleGuide) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  for (const bool guided : {false, true}) {
+    if (guided) FinishBattleGuide();
+    Weapon* equipped = weapons->GetDefaultWeapon();
+    ASSERT_NE(equipped, nullptr);
+    const int level = equipped->level;
+    weapons->SetWeaponLevel(equipped->locUniqueId, equipped->startlevel + 5);
+    tallies->Setjiaosegongji(-1);
+    EXPECT_EQ(tallies->jiaosegongji(), guided ? equipped->startlevel + 5 : equipped->startlevel)
+        << (guided ? "a returning player fights with the equipped weapon's level" : "a first run fights with the start level");
+    weapons->SetWeaponLevel(equipped->locUniqueId, level);
+  }
 }
 
 TEST_F(TalliesTest, TheCoinBagTableFollowsTheLevelAndTheLastRowServesBeyondTheTable) {

@@ -7,6 +7,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
@@ -19,7 +20,6 @@
 #include "server/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void BuyCoinPanel::DescribeFields(engine::Fields<BuyCoinPanel>& fields) {
   fields.Add("buyCoinCount", &BuyCoinPanel::buyCoinCount)
@@ -105,7 +105,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   }
   marketCoinData_ = *row;
   if (ItemIcon) ItemIcon->SetSpriteName(row->icon);
-  if (needDiamond) needDiamond->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row->realmoneytype, row->price));
+  if (needDiamond) needDiamond->SetText(Store::Shared().GetLocalizedPriceString(row->realmoneytype, row->price));
   GetCoin = Whole(row->count) * ShopNeighbours::Shared().GetCanFreeCoin();
   if (buyCoinCount) buyCoinCount->SetText(std::to_string(GetCoin));
   if (des) {
@@ -128,7 +128,7 @@ void BuyCoinPanel::BuyCoinPageClose() {
 void BuyCoinPanel::BuyCoinComfirm() {
   if (!marketCoinData_) return;
   engine::Ref<BuyCoinPanel> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       marketCoinData_->realmoneytype,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -145,7 +145,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < price) {
     engine::Ref<BuyCoinPanel> self(this);
-    ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(
+    Store::Shared().PurchaseDiamondShort(
         price,
         [self](const std::string& payType) {
           if (self) self->PaySuccess(payType);

@@ -5,6 +5,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -20,7 +21,6 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -104,7 +104,7 @@ std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, 
 
 void CurrencySaleBanner::Call4Init() {
   pack = PackLeft(gems, 0);
-  if (pack) Text(LabPrice, ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(pack->product, pack->price));
+  if (pack) Text(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
 }
 
 void CurrencySaleBanner::BuyItem() {
@@ -114,7 +114,7 @@ void CurrencySaleBanner::BuyItem() {
   bool gem = gems;
   engine::Ref<CurrencySaleBanner> self(this);
   auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? "q001" : "q000", bought.count}});
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       bought.product,
       [self, bought, gem, rewards](const std::string&) {
         if (self) self->Bought();
@@ -212,7 +212,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
   });
   bar->SetDescribe1TextSize(Whole(row.Size1));
   bar->SetDescribe2TextSize(Whole(row.Size2));
-  bar->SetPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
   bar->SetDescribe1(std::to_string(count));
   if (const GoodsInfo* goods = Data()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
@@ -231,7 +231,7 @@ void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::stri
   GetCurrencyCount = Whole(Getcount);
   RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, -1);
 }
@@ -334,7 +334,7 @@ void PopupDiamondsSale::ShowDailyDiamonds() {
 void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily, engine::GameObject* object) {
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   bar->SetIcon1rewardCount(daily.Count);
   bar->SetDescribe2(Data()->GetLanguage(daily.Describe2));
   bar->SetDescribe1(Data()->GetLanguage(daily.Describe1));
@@ -356,7 +356,7 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
 void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
   RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
   engine::Ref<PopupDiamondsSale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, 10001);
 }

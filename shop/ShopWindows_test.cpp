@@ -5,6 +5,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -13,7 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "home/settings/SettingsNeighbours.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/account/AccountNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
@@ -141,6 +144,42 @@ TEST_F(ShopWindowsTest, AFailedPurchaseLeavesTheWindowAndABoughtPackRunsBuySucce
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"bought", "close"}));
   EXPECT_FALSE(object) << "destroyed after the reward page";
+}
+
+TEST_F(ShopWindowsTest, APaidPackWithToolsRaisesTheToolStockInTheSave) {
+  // "Starter": 3000 coins, three t001 and two t003, bought through the store.
+  ZorvToolService* tools = ShopFactory()->GetToolService();
+  const int t001 = tools->GetPregameToolCountFormId("t001");
+  const int t003 = tools->GetPregameToolCountFormId("t003");
+  const int coins = ShopFactory()->GetZorvUserInfoService()->GetCoinCount();
+  HomeUiSpecialSaleWindowController* window =
+      ShopWindows::ShowMarketWindow(nullptr, "Starter", ShopWindows::kSpecialSaleWindow, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  window->BuyItem();
+  CloseRewardPage();
+  EXPECT_EQ(tools->GetPregameToolCountFormId("t001"), t001 + 3);
+  EXPECT_EQ(tools->GetPregameToolCountFormId("t003"), t003 + 2);
+  EXPECT_EQ(ShopFactory()->GetZorvUserInfoService()->GetCoinCount(), coins + 3000);
+
+  // The next process reads the stock back from the save file.
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  ZorvServiceFactory::DestoryServiceFactory();
+  Step();
+  EXPECT_EQ(ShopFactory()->GetToolService()->GetPregameToolCountFormId("t001"), t001 + 3);
+}
+
+TEST_F(ShopWindowsTest, TheSettingsAndSignUpRewardPagesGrantAndCallTheirCloseActionOnce) {
+  const int coins = ShopFactory()->GetZorvUserInfoService()->GetCoinCount();
+  int closes = 0;
+  SettingsNeighbours settings;
+  settings.ShowRewardPage({{"q000", 10}, {"q000", 20}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 1) << "once, when the page closes, not again at a Continue";
+  AccountNeighbours account;
+  account.ShowRewardPage({{"q000", 5}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(ShopFactory()->GetZorvUserInfoService()->GetCoinCount(), coins + 35);
 }
 
 TEST(BuyCoinPanelTextTest, TheDescriptionFollowsTheLanguage) {

@@ -7,6 +7,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -24,7 +25,6 @@
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -267,7 +267,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
   moneytype = realmoneytype;
   SaleID = _Saleid;
   engine::Ref<VwPart4Sale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype,
       [self](const std::string& payType) {
         if (self) self->SalePaySuccess(payType);

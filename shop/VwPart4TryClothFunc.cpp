@@ -5,6 +5,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -210,11 +211,11 @@ engine::Routine VwPart4TryClothFunc::WatchAD() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* now = ZorvCommonPopup::zorvCommonPopupInstance()) now->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<VwPart4TryClothFunc> self(this);
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
 }

@@ -5,6 +5,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/log/Log.h"
@@ -14,7 +15,6 @@
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void ZorvMarketSaleItem::DescribeFields(engine::Fields<ZorvMarketSaleItem>& fields) {
   fields.Inherit<ItemBase>()
@@ -58,7 +58,7 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   state_->_payfail = std::move(_payfail);
   state_->isWindow = isWindow;
   bool realMoney = pack.costType != "q000" && pack.costType != "q001" && pack.costType != "free";
-  SetButtonText(realMoney ? ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(state_->product, pack.price)
+  SetButtonText(realMoney ? Store::Shared().GetLocalizedPriceString(state_->product, pack.price)
                           : pack.costType == "free" ? std::string("FREE") : pack.price);
   bool owned = pack.costType != "free" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(pack.SaleID);
   SetActive(GobjClickBth, !owned);
@@ -122,7 +122,7 @@ void ZorvMarketSaleItem::BuyItem() {
     Granted(state);
     return;
   }
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       state->product,
       [state, self](const std::string&) {
         Granted(state);

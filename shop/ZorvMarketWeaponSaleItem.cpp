@@ -5,6 +5,7 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -19,7 +20,6 @@
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void ZorvMarketWeaponSaleItem::DescribeFields(engine::Fields<ZorvMarketWeaponSaleItem>& fields) {
   fields.Inherit<ItemBase>()
@@ -99,7 +99,7 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
   bool hasFreeReward = _weapon.FreeReward != "NONE";
   if (hasFreeReward) state_->TempRewardList.push_back(ZorvReward{_weapon.FreeReward, 1});
 
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   state_->ItemPurchaseID = ProductOf(_weapon);
   state_->_PaySuccess = std::move(_paysuccess);
   state_->_PayFail = std::move(_payfail);
@@ -151,7 +151,7 @@ void ZorvMarketWeaponSaleItem::SetNeetVObutton(bool _isMarket) {
 
 void ZorvMarketWeaponSaleItem::BuyItem() {
   std::shared_ptr<PurchaseState> state = state_;
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       state->ItemPurchaseID, [state](const std::string& itemid) { SuccessCallBack(state, itemid); },
       [state](const std::string& itemid) { FailCallBack(state, itemid); }, -1);
 }

@@ -3,6 +3,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/LeastFormServices.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -185,11 +186,11 @@ void ZorvMarketWeaponTry::CloseSale() {
 engine::Routine ZorvMarketWeaponTry::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketWeaponTry> self(this);
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self] {
         if (self) self->WatchSuccess();
       },

@@ -12,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
@@ -32,7 +33,6 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -375,7 +375,7 @@ void ZorvMarketYRSaleItem::SetItemInfo(const ZorvYuRenSaleData& data) {
   const GoodsInfo* third = goods->GetGoodsInfo(data.Reward3Name);
   if (second != nullptr) SetReward2Spr(second->icon);
   if (third != nullptr) SetReward3Spr(third->icon);
-  SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.realmoneytype, data.price));
+  SetButtonText(Store::Shared().GetLocalizedPriceString(data.realmoneytype, data.price));
   TempYuRenData = std::make_shared<ZorvYuRenSaleData>(data);
 }
 
@@ -384,7 +384,7 @@ void ZorvMarketYRSaleItem::ClickButton() { BuyYurenGift(); }
 void ZorvMarketYRSaleItem::BuyYurenGift() {
   if (!TempYuRenData) return;
   engine::Ref<ZorvMarketYRSaleItem> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       TempYuRenData->realmoneytype,
       [self](const std::string& msg) {
         if (self) self->SucceeBuyYurenGift(msg);
@@ -442,7 +442,7 @@ void ZorvMarketYuRenSale::RefreshYRSaleFootPageFreeIcon() { Show(GobjYRSaleFootP
 
 void ZorvMarketYuRenSale::BuyYRCoin() {
   engine::Ref<ZorvMarketYuRenSale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       kCoinProduct,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -474,7 +474,7 @@ void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   const bool open = ZorvMarketYuRenDuiHuan::GiftOpenToday();
   Show(GiftBuyButton, open);
   Show(GiftGotButton, !open);
-  if (LabGiftPrice) LabGiftPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(kCoinProduct, ""));
+  if (LabGiftPrice) LabGiftPrice->SetText(Store::Shared().GetLocalizedPriceString(kCoinProduct, ""));
   Show(GiftAdIcon, false);
   Show(GiftFreeButton, false);
   Show(GiftMoneySign, true);

@@ -2,6 +2,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -201,11 +202,11 @@ void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
 engine::Routine ZorvMarketYuRenDuiHuan::WatchADGetYRCoin() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketYuRenDuiHuan> self(this);
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchADSuccessYR();
   });
 }

@@ -1,6 +1,8 @@
 #include "startup/ServiceComposition.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/HeroineState.h"
@@ -8,6 +10,10 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
+#include "core/statistics/StatisticsNeighbours.h"
+#include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -32,15 +38,18 @@
 #include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/FreeCoins.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "rewards/ZorvRewardServiceImpl.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
 #include "run/LevelManagerImpl.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
@@ -55,6 +64,7 @@
 #include "ui/controls/MyButtonStrategyService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/model/UiPlayer.h"
 #include "weapons/WeaponServiceImpl.h"
 
 namespace {
@@ -71,6 +81,13 @@ class GirlPowerStamina : public StaminaService {
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
+  }
+};
+
+class RevealChestPage : public ChestPage {
+ public:
+  void ShowChests(const std::vector<std::string>& chestIds) override {
+    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
   }
 };
 
@@ -141,14 +158,17 @@ void ComposeGameServices() {
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
+  ChestPage::Install(std::make_unique<RevealChestPage>());
   InstallOutfitSeams();
+  Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
+  Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
+  StatisticsNeighbours::UseChannelAccount(
+      {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopLinks(
-      {[](std::string_view product) {
-         return static_cast<int>(ZorvBillingService::SharedZorvBillingService().GetPriceNumber(product));
-       },
+      {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
 }

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
+#include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "engine/platform/Application.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
@@ -45,8 +51,21 @@ TEST_F(FeverRunTest, ASecondFeverInTheSameRunEndsAndBringsHerBack) {
   const std::optional<FeverRunSummary> first = FeverRun::Play();
   ASSERT_TRUE(first.has_value());
   ASSERT_TRUE(first->ended) << FeverRun::Describe(*first);
+  // The second fever's loot record starts empty, whatever the first one left in it.
+  TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  ASSERT_NE(tallies, nullptr);
+  tallies->currentFeverTrophyData.coinCount = 77;
+  std::optional<int> coinsAtEntry;
+  const std::uint64_t entry = NotificationCenter::DefaultCenter()->AddObserver(
+      ZorVNotificationConstant::ZORV_FERVER_UI_BLOOD_REFRESH, [&] {
+        if (!coinsAtEntry && TemporarySavePointDataManager::OfTheRun() != nullptr) {
+          coinsAtEntry = TemporarySavePointDataManager::OfTheRun()->currentFeverTrophyData.coinCount;
+        }
+      });
   const std::optional<FeverRunSummary> second = FeverRun::PlayInRun();
+  NotificationCenter::DefaultCenter()->RemoveObserver(entry);
   ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(coinsAtEntry, 0);
   SCOPED_TRACE(FeverRun::Describe(*second));
   EXPECT_TRUE(second->ended);
   EXPECT_LT(second->seconds, 60.0f);

@@ -1,18 +1,21 @@
 #include "app/stages/RecordedRun.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "guide/NewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -24,6 +27,9 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "level/road/Path.h"
 #include "level/triggers/Demise.h"
 #include "level/triggers/HazardTriggers.h"
@@ -346,7 +352,12 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
   // this process, so the main job and the tests play it alike. A next run in the same world only
   // loads the scene again, as a player's second run does.
-  if (start == RunStart::kFreshWorld) engine::World::Reset();
+  // The guides' done flags live in the save store, which outlives the world: a fresh world starts
+  // with none done, as it did when they lived with the guide service.
+  if (start == RunStart::kFreshWorld) {
+    engine::World::Reset();
+    NewbieGuideService::ForgetStoredState();
+  }
   // The save store opens (and a new one names its file) before the run starts; nothing it does
   // draws from the run's streams, so a first run on a fresh device plays like every later one.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
@@ -412,6 +423,31 @@ void StepFrame(const StartedRun& run) {
 // kMostResultFrames: the result page's show, with room to spare.
 constexpr int kMostResultFrames = 60 * 30;
 
+// LabelNumber: the number a label shows (0 for none or for a text that is no number).
+int LabelNumber(const engine::Transform* at, std::string_view path) {
+  const engine::Transform* found = at != nullptr ? at->Find(path) : nullptr;
+  const engine::Label* label = found != nullptr ? found->gameObject()->GetComponent<engine::Label>() : nullptr;
+  if (label == nullptr) return 0;
+  const std::string& text = label->text();
+  int number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+// SettlementCoins: the coins the settlement shows: the coin row's count and, when shown, its
+// bonus, twice when its doubling mark is up.
+int SettlementCoins(const VwDialogs4SettleMent& settlement) {
+  const engine::GameObject* row = settlement.Row(0);
+  if (row == nullptr) return 0;
+  const engine::Transform* at = row->transform();
+  int coins = LabelNumber(at, "LabelCount");
+  const engine::Transform* bonus = at->Find("ExtraCoins");
+  if (bonus != nullptr && bonus->gameObject()->activeSelf()) coins += LabelNumber(at, "ExtraCoins/LabelCount");
+  const engine::Transform* mark = at->Find("X2");
+  if (mark != nullptr && mark->gameObject()->activeSelf()) coins *= 2;
+  return coins;
+}
+
 // PlayResultPage: after the run's end, the settlement is continued once its items stand, the
 // unlock screen is confirmed, and the result page plays until its buttons show.
 void PlayResultPage(RecordedRunSummary& summary) {
@@ -421,7 +457,10 @@ void PlayResultPage(RecordedRunSummary& summary) {
     // The unlock screen waits for its confirm (or skip), as a player would tap it.
     if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
-      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
+      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) {
+        summary.settlementCoins = SettlementCoins(*settlement);
+        settlement->NomarlGameOver();
+      }
     }
     engine::Loop::Step(kFrameSeconds);
   }
@@ -471,6 +510,7 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   summary.experience = result.experience;
   summary.roleLevel = result.roleLevel;
   summary.resultButtons = result.resultButtons;
+  summary.settlementCoins = result.settlementCoins;
   summary.savePoints = Hazards().savePoints;
   summary.alive = run.heroine->isRealLive();
   summary.reachedResult = run.heroine->isInResult;

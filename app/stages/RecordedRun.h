@@ -75,6 +75,9 @@ struct RecordedRunSummary {
   int roleLevel = 0;
   int paidDiamonds = 0;
   int paidEventCoins = 0;
+  // settlementCoins: the coins the settlement dialog showed as the player continued (the coin
+  // row, its bonus, twice with its doubling mark).
+  int settlementCoins = 0;
   bool resultButtons = false;
 
   bool operator==(const RecordedRunSummary&) const = default;

@@ -1,8 +1,10 @@
 #include "core/statistics/StatisticsNeighbours.h"
 
+#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -30,7 +32,16 @@ EquipmentService* Outfits() { return ZorvServiceFactory::SharedZorvServiceFactor
 HairService* Hairs() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService(); }
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 
+StatisticsNeighbours::ChannelAccount& Channel() {
+  static StatisticsNeighbours::ChannelAccount account;
+  return account;
+}
+
 }  // namespace
+
+void StatisticsNeighbours::UseChannelAccount(ChannelAccount account) { Channel() = std::move(account); }
+bool StatisticsNeighbours::GetisRealNameVerifie() { return Channel().realNameVerified && Channel().realNameVerified(); }
+bool StatisticsNeighbours::GetisAdult() { return Channel().adult && Channel().adult(); }
 
 float StatisticsNeighbours::GetAllEquipmentMultiple() { return Outfits()->GetAllEquipmentMultiple(); }
 
@@ -174,4 +185,36 @@ int StatisticsNeighbours::getOwnWeaponmaxlevel() {
 ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
   const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
   return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};
+}
+
+bool StatisticsNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool StatisticsNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+
+bool StatisticsNeighbours::IsSpecialLevelModel() {
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  return role != nullptr && role->IsSpecialLevelModel();
+}
+
+// ---- what waits for subsystems still to come ----------------------------------------------
+
+namespace {
+constexpr std::string_view kSeam = "StatisticsNeighbours";
+}  // namespace
+
+bool StatisticsNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
+int StatisticsNeighbours::GetAddtionMode() { return NotConnected(kSeam, "GetAddtionMode", Awaited::LiveEvents, 0); }
+int StatisticsNeighbours::GetAddtionSum() { return NotConnected(kSeam, "GetAddtionSum", Awaited::LiveEvents, 0); }
+
+void StatisticsNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
+  NotConnected(kSeam, "AddTaskSchedule", Awaited::Tasks);
+}
+void StatisticsNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
+  NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
+}
+
+int StatisticsNeighbours::GetNewSignInTotalDays() { return NotConnected(kSeam, "GetNewSignInTotalDays", Awaited::SignIn, 0); }
+
+void StatisticsNeighbours::LogAdjustEvent(std::string_view /*token*/) { NotConnected(kSeam, "LogAdjustEvent", Awaited::Analytics); }
+void StatisticsNeighbours::LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
+  NotConnected(kSeam, "LogStatisticsEvent", Awaited::Analytics);
 }

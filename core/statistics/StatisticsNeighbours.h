@@ -19,11 +19,13 @@
 //   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<EventRun>());
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/tables/SceneTables.h"
 #include "engine/date/DateTime.h"
 
@@ -47,18 +49,19 @@ class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;
 
-  // The current run: an event run, and the event's score addition (mode, percent).
-  virtual bool GetEventModeStatus() { return false; }
-  virtual int GetAddtionMode() { return 0; }
-  virtual int GetAddtionSum() { return 0; }
-  // The current run's challenge mode.
-  virtual bool GetisDarkMode() { return false; }
-  virtual bool GetisGoldCityMode() { return false; }
+  // The current run: an event run, and the event's score addition (mode, percent); no event
+  // runs until the live events land.
+  virtual bool GetEventModeStatus();
+  virtual int GetAddtionMode();
+  virtual int GetAddtionSum();
+  // The current run's challenge mode: the level-mode progress's answer.
+  virtual bool GetisDarkMode();
+  virtual bool GetisGoldCityMode();
 
   // Progress reports: the task service's KPI, the task tree and the battle pass.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {}
-  virtual void AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {}
+  virtual void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum);
+  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
   virtual float GetAllWeaponAddition();
@@ -71,12 +74,12 @@ class StatisticsNeighbours {
   // score; none when no part is obtained that way.
   virtual std::optional<int> MostPriceScorePartPrice();
   // IsSpecialLevelModel: the default character's special-level flag.
-  virtual bool IsSpecialLevelModel() { return false; }
+  virtual bool IsSpecialLevelModel();
 
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
   // GetNewSignInTotalDays: days signed in under the new sign-in mode.
-  virtual int GetNewSignInTotalDays() { return 0; }
+  virtual int GetNewSignInTotalDays();
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
   virtual int getOwnWeaponmaxlevel();
@@ -116,9 +119,15 @@ class StatisticsNeighbours {
   // The gate configuration's nurse-chance window; none when the configuration lacks a value.
   virtual std::optional<engine::DateTime> StartNurseGailvUpTime();
   virtual std::optional<engine::DateTime> endNurseGailvUpTime();
-  // The store channel's account: real-name verified, adult.
-  virtual bool GetisRealNameVerifie() { return false; }
-  virtual bool GetisAdult() { return false; }
+  // The store channel's account: real-name verified, adult, as the channel's account service last
+  // reported (the composition root tells where that is read; false until it does).
+  virtual bool GetisRealNameVerifie();
+  virtual bool GetisAdult();
+  struct ChannelAccount {
+    std::function<bool()> realNameVerified;
+    std::function<bool()> adult;
+  };
+  static void UseChannelAccount(ChannelAccount account);
 
   // The time service. SetLastDateTime records today's server date under the counter `key`;
   // GetLastDateTime reads it back (none when nothing was recorded). A regenerating counter never
@@ -130,6 +139,6 @@ class StatisticsNeighbours {
 
   // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
   // with its value.
-  virtual void LogAdjustEvent(std::string_view /*token*/) {}
-  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
+  virtual void LogAdjustEvent(std::string_view token);
+  virtual void LogStatisticsEvent(std::string_view name, int value);
 };

@@ -165,27 +165,35 @@ TEST(HttpListenerTest, BodiesReadAtOnceStayWithinTheirBudget) {
   limits.bodyTimeout = 10s;
   Echo echo(limits);
   const std::string head = "POST /x HTTP/1.1\r\nContent-Length: 1000\r\n\r\n";
-  RawConnection first(echo.Port());
-  ASSERT_TRUE(first.Send(head + std::string(500, 'a')));
-  // The first body's share is taken once its head is read.
-  int status = 0;
-  for (int attempt = 0; attempt < 50 && status != 503; ++attempt) {
-    status = StatusOf(Exchange(echo.Port(), head, 5s));
-    if (status != 503) std::this_thread::sleep_for(20ms);
+  const std::string whole = head + std::string(1000, 'b');
+  int answered = 0;  // whole requests answered: each is one more handled
+  // A probe read before the first body's head takes the share first and the first is refused;
+  // on a busy machine that can happen, so the scene starts over with a new first body.
+  bool firstHeld = false;
+  for (int round = 0; round < 5 && !firstHeld; ++round) {
+    RawConnection first(echo.Port());
+    ASSERT_TRUE(first.Send(head + std::string(500, 'a')));
+    int status = 0;
+    for (int attempt = 0; attempt < 50 && status != 503; ++attempt) {
+      status = StatusOf(Exchange(echo.Port(), whole, 5s));
+      if (status == 200) ++answered;
+      if (status != 503) std::this_thread::sleep_for(20ms);
+    }
+    if (status != 503) continue;
+    EXPECT_EQ(StatusOf(Exchange(echo.Port(), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n", 5s)), 503)
+        << "a chunk is counted too";
+    ASSERT_TRUE(first.Send(std::string(500, 'a')));
+    firstHeld = StatusOf(first.Reply(5s)) == 200;
   }
-  EXPECT_EQ(status, 503);
-  EXPECT_EQ(StatusOf(Exchange(echo.Port(), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n", 5s)), 503)
-      << "a chunk is counted too";
-  ASSERT_TRUE(first.Send(std::string(500, 'a')));
-  EXPECT_EQ(StatusOf(first.Reply(5s)), 200);
+  ASSERT_TRUE(firstHeld) << "the first body kept its share while the others were refused";
   // The share comes back just after the reply is written.
-  status = 0;
+  int status = 0;
   for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
-    status = StatusOf(Exchange(echo.Port(), head + std::string(1000, 'b'), 5s));
+    status = StatusOf(Exchange(echo.Port(), whole, 5s));
     if (status != 200) std::this_thread::sleep_for(20ms);
   }
   EXPECT_EQ(status, 200) << "the share came back";
-  EXPECT_EQ(echo.handled, 2);
+  EXPECT_EQ(echo.handled, answered + 2);
 }
 
 TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {

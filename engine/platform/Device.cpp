@@ -180,18 +180,15 @@ void Device::KeepIdentifier(const std::string& id) {
 }
 
 std::optional<std::string> Device::keptUniqueIdentifier() {
-  const std::filesystem::path file = InData(kFileName, true);
-  std::optional<std::string> id;
-  if (Files::Exists(file) || CheckedFile::Exists(file)) id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
-  if (id && !IsIdentifier(*id)) id.reset();
-  return id ? id : SecondCopy(true);
+  if (std::optional<std::string> id = keptUniqueIdentifierIn(InData(kFileName, true).parent_path())) return id;
+  return SecondCopy(true);
 }
 
 std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   if (!Files::Exists(file) && !CheckedFile::Exists(file)) return std::nullopt;
-  std::optional<std::string> id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
-  if (id && !IsIdentifier(*id)) id.reset();
+  const std::string id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
+  if (!IsIdentifier(id)) return std::nullopt;
   return id;
 }
 

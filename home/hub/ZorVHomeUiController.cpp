@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -292,7 +293,7 @@ void ZorVHomeUiController::GameInitComplete() {
   MyButton::SetIsFreeze(false);
   if (audio != nullptr) audio->StopBGM("BGM_ResultPage");
   around.LogStatistics(1);
-  around.IniteABTest();
+  SDKTouTiaoTongJi::IniteABTest();
   around.InitMessageData();
 
   CheckChestLeft();

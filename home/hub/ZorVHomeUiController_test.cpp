@@ -164,9 +164,7 @@ TEST_F(HomeHubTest, TheUnlockViewComesBeforeTheChestsAndAPendingHomeGuideHoldsBa
   // The level-gift guide pending (best travel 2, "s001" open, guide 10101 not yet marked):
   // nothing opens, not even the pending chests.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001");
-  auto* guides = dynamic_cast<NewbieGuideService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService());
-  ASSERT_NE(guides, nullptr);
-  guides->occurred.erase(10101);
+  PlayerPrefs::DeleteKey(NewbieGuideService::OccurredKey(10101));
   hub->_maxTravel = 2;
   hub->isHaveChestLeft = true;
   hub->Check();

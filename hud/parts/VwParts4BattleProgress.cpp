@@ -187,7 +187,7 @@ void VwParts4BattleProgress::RefreshCheckPointProcessBar() {
   setcurjindu(processPercent);
   ChangejinduColor();
   TweenBar(flashProcessPercent, processPercent);
-  if (const int line = HudNeighbours::Current().SavePointLine(); line != 0) thirdAudioRandoNumber = line;
+  if (const int line = SavePointTrigger::thirdAudioRandoNumber; line != 0) thirdAudioRandoNumber = line;
   const Player* heroine = Player::sharedPlayer();
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   if (run == nullptr || run->getBlood() <= 0) return;

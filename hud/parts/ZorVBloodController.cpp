@@ -5,6 +5,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -196,6 +197,8 @@ void VwParts4WeaponAttack::RestATKPos() { SetLocalZ(transform(), 0.0f); }
 void VwParts4WeaponAttack::showView() {
   HudNeighbours& neighbours = HudNeighbours::Current();
   WidgetSetters::LabelText(labAttack.Get(), std::to_string(neighbours.AttackValue()));
-  const std::string icon = neighbours.WeaponQualitySprite();
-  if (!icon.empty()) WidgetSetters::SpriteName(sprIcon.Get(), icon);
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  if (const Weapon* equipped = weapons != nullptr ? weapons->GetDefaultWeapon() : nullptr) {
+    WidgetSetters::SpriteName(sprIcon.Get(), weapons->GetWeaponQualitySpringName(*equipped));
+  }
 }

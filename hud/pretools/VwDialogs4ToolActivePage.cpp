@@ -7,6 +7,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
@@ -26,7 +27,6 @@
 #include "pickups/ToolManager.h"
 #include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -390,7 +390,7 @@ void VwDialogs4ToolActivePage::ClickWatchADAddMaxBlood() {
 engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Time::SetTimeScale(kAdTimeScale);
   MyButton::SetIsFreeze(false);
@@ -399,7 +399,7 @@ engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   const engine::Ref<VwDialogs4ToolActivePage> self(this);
   StopRoutine("AdTimeout");
   StartRoutine("AdTimeout", AdTimeout(advert));
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self, advert] {
         if (!self || self->advert_ != advert) return;
         self->advert_ = 0;

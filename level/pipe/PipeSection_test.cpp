@@ -20,6 +20,7 @@ struct PipeCase {
   const char* name;
   int lanes;  // lane changes on the sea road before the split: -1 left, +1 right, 0 none
   std::vector<std::string> pipe;
+  int swipe = -1;  // a swipe (2 up, 3 down) made every half second from the sea start on; -1 none
 };
 
 class PipeSectionTest : public engine::EngineTest, public ::testing::WithParamInterface<PipeCase> {
@@ -45,6 +46,7 @@ TEST_P(PipeSectionTest, TheLaneAtTheSplitPicksThePipeAndTheLevelRoadComesBack) {
     Path* path = heroine->roadFollower->pathScript();
     const std::string name = path != nullptr && path->roadObject() != nullptr ? path->roadObject()->name() : "none";
     if (roads.empty() || roads.back() != name) roads.push_back(name);
+    if (c.swipe >= 0 && name != "road-vvv" && frame % 30 == 0) heroine->UserInput(c.swipe);
     if (!steered && name == "road-seaaaa") {
       steered = true;
       if (c.lanes < 0) heroine->turnLeft(false);
@@ -65,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PipeSectionTest,
     ::testing::Values(PipeCase{"left", -1, {"pipestraightleftStart", "pipecurveleft", "pipestraightleftEnd"}},
                       PipeCase{"right", 1, {"pipestraightright", "pipecurveright", "pipestraightright"}},
-                      PipeCase{"middleTakesTheRight", 0, {"pipestraightright", "pipecurveright", "pipestraightright"}}),
+                      PipeCase{"middleTakesTheRight", 0, {"pipestraightright", "pipecurveright", "pipestraightright"}},
+                      PipeCase{"jumpingLeft", -1, {"pipestraightleftStart", "pipecurveleft", "pipestraightleftEnd"}, 2},
+                      PipeCase{"jumpingRight", 1, {"pipestraightright", "pipecurveright", "pipestraightright"}, 2},
+                      PipeCase{"rollingLeft", -1, {"pipestraightleftStart", "pipecurveleft", "pipestraightleftEnd"}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -127,8 +127,10 @@ void RoadCretor::OnDestroy() {
   nextRoadPath = nullptr;
 }
 
+// The road follower's volume, not her body: a body in the air over the volume (a jump, a roll's
+// hop) would leave the section without its next piece and her without a road to run on.
 void RoadCretor::OnTriggerEnter(engine::Collider* other) {
-  if (TriggerContact::IsHeroineBody(other)) CreateRoad();
+  if (TriggerContact::IsHeroineOnRoad(other)) CreateRoad();
 }
 
 void RoadCretor::CreateRoad() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
+#include "engine/physics/BoxCollider.h"
 #include "level/triggers/PlayerActionTriggers.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
@@ -96,7 +97,7 @@ TEST_F(RoadCretorTest, TheWholeCycleWithTheLeftPipe) {
   EXPECT_EQ(engine::Object::FindObjectsOfType<LeftRightFreezer>().size(), 1u);
 }
 
-TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
+TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesRoadFollowerContact) {
   RoadCretor::leftRightStatus = Status::SPLIT;
   engine::GameObject* sea = ObjectPool::DefaultObjectPool()->GetObjectFromPool("road-seaaaa");
   sea->transform()->SetPosition({});
@@ -106,7 +107,13 @@ TEST_F(RoadCretorTest, TheRightPipeAndTheHeroinesContact) {
   OnLane(3.0f);
   auto* builder = PieceOf(RoadCretor::rightStartSection.Get())->GetComponentInChildren<RoadCretor>();
   ASSERT_NE(builder, nullptr);
+  // Her body in the air over the volume meets nothing; the road follower's volume below her does.
+  const Path* before = RoadCretor::nextRoadPath.Get();
   builder->OnTriggerEnter(body->GetComponent<engine::Collider>());
+  EXPECT_EQ(RoadCretor::nextRoadPath.Get(), before);
+  engine::GameObject* onRoad = heroine->roadFollower->gameObject();
+  builder->OnTriggerEnter(onRoad->AddComponent<engine::BoxCollider>());
+  ASSERT_TRUE(RoadCretor::nextRoadPath);
   EXPECT_EQ(PieceOf(RoadCretor::nextRoadPath.Get())->name(), "pipecurveright");
   EXPECT_EQ(BuildFrom(PieceOf(RoadCretor::nextRoadPath.Get()))->name(), "pipestraightright");
   EXPECT_EQ(RoadCretor::leftRightStatus, Status::RIGHT4);

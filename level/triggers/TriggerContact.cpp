@@ -1,10 +1,18 @@
 #include "level/triggers/TriggerContact.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "monsters/Monster.h"
 
 bool TriggerContact::IsNamed(const engine::Collider* other, std::string_view name) {
   return other != nullptr && other->gameObject()->name() == name;
+}
+
+bool TriggerContact::IsHeroineOnRoad(const engine::Collider* other) {
+  if (!IsNamed(other, kHeroineRoadFollower)) return false;
+  const engine::Transform* parent = other->transform()->parent();
+  return parent != nullptr && parent->gameObject()->name() == kHeroineCarrier;
 }
 
 engine::GameObject* TriggerContact::MonsterObjectOf(const engine::Collider* other) {

@@ -1,5 +1,7 @@
 // TriggerContact: who touched a level component's trigger volume. The heroine is her body object
-// "PlayerNoumenon"; a monster is known by its side volume "sideWallTrriger", whose grandparent
+// "PlayerNoumenon", which jumps, rolls and climbs with her; her road follower's volume
+// "RoadFollowerTrigger" (a child of her carrier "Momo") stays on the road below her, so it meets a
+// volume on the road whatever she is doing. A monster is known by its side volume "sideWallTrriger", whose grandparent
 // carries the Monster.
 //
 // Example:
@@ -22,8 +24,11 @@ class TriggerContact {
   static constexpr std::string_view kHeroineBody = "PlayerNoumenon";
   static constexpr std::string_view kHeroineCarrier = "Momo";
   static constexpr std::string_view kMonsterSide = "sideWallTrriger";
+  static constexpr std::string_view kHeroineRoadFollower = "RoadFollowerTrigger";
 
   static bool IsHeroineBody(const engine::Collider* other) { return IsNamed(other, kHeroineBody); }
+  // IsHeroineOnRoad: the heroine's road follower volume (not a monster's follower of that name).
+  static bool IsHeroineOnRoad(const engine::Collider* other);
   static bool IsNamed(const engine::Collider* other, std::string_view name);
   // MonsterOf: the Monster on the grandparent of a monster's side volume; null for any other
   // object (or a side volume without one).

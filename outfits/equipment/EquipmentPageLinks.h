@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -60,11 +62,19 @@ class EquipmentPageLinks {
   virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
   virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-  virtual bool IsUnlockBattlePass() { return false; }
-  virtual int BattlePassLevel() { return 0; }
+  virtual bool IsUnlockBattlePass() {
+    return NotConnected<bool>("EquipmentPageLinks", "IsUnlockBattlePass", Awaited::BattlePass, false);
+  }
+  virtual int BattlePassLevel() {
+    return NotConnected<int>("EquipmentPageLinks", "BattlePassLevel", Awaited::BattlePass, 0);
+  }
   // The summer market's two answers: closed while it is not built.
-  virtual bool SummerCanBuySaleAndWatchAD() { return false; }
-  virtual bool SummerNeedHideEntrance() { return true; }
+  virtual bool SummerCanBuySaleAndWatchAD() {
+    return NotConnected<bool>("EquipmentPageLinks", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
+  }
+  virtual bool SummerNeedHideEntrance() {
+    return NotConnected<bool>("EquipmentPageLinks", "SummerNeedHideEntrance", Awaited::SeasonalShops, true);
+  }
 
   std::vector<std::string> calls;
 };

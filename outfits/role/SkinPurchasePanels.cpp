@@ -10,10 +10,12 @@
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -31,12 +33,10 @@
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/AdSequence.h"
-#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -477,7 +477,7 @@ void skinPurchaseNew::WatchAdSuccess() {
 }
 
 void skinPurchaseNew::WatchAD(std::function<void()> success) {
-  StartRoutine("WatchAD", WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, std::move(success), nullptr));
+  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, std::move(success), nullptr));
 }
 
 void skinPurchaseNew::closePurchase() {
@@ -548,7 +548,7 @@ void skinpurchase::setData(LocDBSkin* skin) {
     value = Number(skin->costVal);
   } else if (isCostRMB) {
     CostRMBCount = skin->costVal;
-    value = ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
+    value = Store::Shared().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
   } else if (isCostWathAD) {
     value = std::to_string(statistics->GetWatchADItemTimesStartZero(skin->textrueID)) + "/" + Number(skin->costVal);
   } else if (isLeijiWathAD) {
@@ -587,7 +587,7 @@ void skinpurchase::OnClick2Get() {
     }
     RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
-    ZorvBillingService::SharedZorvBillingService().Purchase(m_data->textrueID, paid, failed, -1);
+    Store::Shared().Purchase(m_data->textrueID, paid, failed, -1);
   } else if (isCostWathAD) {
     StopRoutine("WatchADGetSkin");
     StartRoutine("WatchADGetSkin", WatchADGetSkin());
@@ -635,7 +635,7 @@ void skinpurchase::PayFail(const std::string& /*payType*/) {
 
 engine::Routine skinpurchase::WatchADGetSkin() {
   engine::Ref<skinpurchase> self = this;
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [self] {
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
     if (self) self->HasSkin();
   }, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -245,7 +246,7 @@ engine::Routine ResultExpPanel::WaitForUnclokParticle() {
     neighbours.AddNeedOpenChest(function);
   }
   if (row != nullptr) neighbours.ReduceNeedAddExp(row->upGradeExp);
-  neighbours.SetFunctionOpenStatus(function);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus(function);
   neighbours.CharacterUpGrade();
   ++levelUps;
   if (neighbours.DefaultRole().level < neighbours.TopLevel()) {

@@ -10,9 +10,11 @@
 #include "core/ZorvAudioService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvEventService.h"
@@ -539,10 +541,11 @@ void ResultPage::StartShowTravel() {
 std::string_view ResultPage::GuideLevelFunction() {
   const Player* heroine = Player::sharedPlayer();
   const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
-  HudNeighbours& hud = HudNeighbours::Current();
-  // The seam's function codes, as the battle HUD asks them.
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  if (functions == nullptr) return {};
+  // The two guides' function codes, as the battle HUD asks them.
   for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name = hud.GuideLevelName(function);
+    const std::string name = functions->GetFunctionLevelMapName(function);
     if (!name.empty() && name == level) return function;
   }
   return {};
@@ -657,8 +660,8 @@ void ResultPage::CheckAllUnClockEquip() {
 
 namespace {
 void OwnAll(ResultsNeighbours::GetAway way, int value) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  for (const std::string& part : neighbours.PartsUnlockedBy(way, value)) neighbours.SetEquipmentPartToOwn(part);
+  EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService();
+  for (const std::string& part : ResultsNeighbours::Current().PartsUnlockedBy(way, value)) outfits->SetEquipmentPartToOwn(part, 0);
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -83,7 +84,7 @@ int VwDialogs4BattleRebrith::getCurCoin() const { return User()->GetCoinCount();
 bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   const RoleRecord& role = neighbours.DefaultRole();
-  return role.IsINNoADsRebirth || neighbours.UserHaveYueKa() || role.IsSubscription_Type0;
+  return role.IsINNoADsRebirth || User()->GetUserHaveVipCard() || role.IsSubscription_Type0;
 }
 
 bool VwDialogs4BattleRebrith::CanBuyDailyDimaond() const {
@@ -448,11 +449,17 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
 engine::Routine VwDialogs4BattleRebrith::WatchAD() {
   cover_.Show(transform());
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(ResultsNeighbours::Current().ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
   cover_.Hide();
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { WatchADSuccess(text); },
-                                      [this](const std::string& text) { WatchFail(text); });
+  engine::Ref<VwDialogs4BattleRebrith> self = this;
+  Adverts::Shared().ShowRewardedAd(
+      [self] {
+        if (self) self->WatchADSuccess("");
+      },
+      [self] {
+        if (self) self->WatchFail("");
+      });
 }
 
 void VwDialogs4BattleRebrith::WatchADSuccess(const std::string& /*ignored*/) {

@@ -8,6 +8,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -242,14 +243,17 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
     if (auto* hub = Hub()) hub->JuhuaShow(false);
   }
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(neighbours.ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (inRun) {
     HideCover();
   } else if (auto* hub = Hub()) {
     hub->JuhuaHide(false);
   }
   MyButton::SetIsFreeze(false);
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { DiamondDailyWatchSuccess(text); }, nullptr);
+  engine::Ref<VwDialogs4DailyDiamond> self = this;
+  Adverts::Shared().ShowRewardedAd([self] {
+    if (self) self->DiamondDailyWatchSuccess("");
+  });
 }
 
 void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignored*/) {

@@ -6,6 +6,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
@@ -302,10 +303,13 @@ engine::Routine VwDialogs4SettleMent::WatchADGetDoubleReward() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(ResultsNeighbours::Current().ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* still = ZorvCommonPopup::zorvCommonPopupInstance()) still->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { DoubleRewardWatchSuccess(text); }, nullptr);
+  engine::Ref<VwDialogs4SettleMent> self = this;
+  Adverts::Shared().ShowRewardedAd([self] {
+    if (self) self->DoubleRewardWatchSuccess("");
+  });
 }
 
 void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored*/) {

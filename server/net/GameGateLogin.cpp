@@ -10,6 +10,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
@@ -336,7 +337,7 @@ engine::Routine GameGate::DelayGotoHome(float sec) {
 
 void GameGate::CFLogOut() {
   AccountNeighbours& around = AccountNeighbours::Get();
-  around.ClearSkinData();
+  DBSkinOpt::DoClear();
   PlayerPrefs::DeleteAll();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
   AccountCredentials::Forget();

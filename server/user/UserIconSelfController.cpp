@@ -11,6 +11,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -27,7 +28,6 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "ui/UiPages.h"
@@ -300,7 +300,7 @@ void UserIconSelfController::BuyICONByCoin() {
       if (!bought || !self) return;
       std::vector<std::pair<std::string, std::string>> parameters{{"price", std::to_string(price)}};
       if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(price - have, "q000")) {
-        ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+        Store& billing = Store::Shared();
         const std::string product = billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype);
         parameters.emplace_back("product", product);
         parameters.emplace_back("localizedPrice", billing.GetLocalizedPriceString(product, ""));

@@ -2,6 +2,8 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,7 +12,6 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -65,13 +66,13 @@ void Market_Panel_Sale_Item::SetItemInfo(const MarketSaleData& data, std::functi
     Show(*slot.object, slot.count > 0);
     if (slot.count > 0 && *slot.label) (*slot.label)->SetText(std::to_string(slot.count));
   }
-  if (LabPrice) LabPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
+  if (LabPrice) LabPrice->SetText(Store::Shared().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
 }
 
 void Market_Panel_Sale_Item::ClickBuyButton() {
   if (!CurData) return;
   engine::Ref<Market_Panel_Sale_Item> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       CurData->RealMoneyID(),
       [self](const std::string& msg) {
         if (self) self->BuySuccCallBack(msg);
@@ -160,7 +161,7 @@ void Market_Panel_Sale::RefreshWatchADFreeTisp() { Show(WatchADFreeTisp, false);
 void Market_Panel_Sale::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<Market_Panel_Sale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       Market()->VessraADJiFeiDian,
       [self](const std::string& msg) {
         if (self) self->BuyDailyGoldIceSucc(msg);
@@ -175,7 +176,7 @@ void Market_Panel_Sale::BuyDailyGoldIceFail(const std::string& /*msg*/) { PayFai
 
 void Market_Panel_Sale::SetVessraBuyBthPrice() {
   if (LabVessraBuyBtnPrice) {
-    LabVessraBuyBtnPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(Market()->VessraADJiFeiDian, "1"));
+    LabVessraBuyBtnPrice->SetText(Store::Shared().GetLocalizedPriceString(Market()->VessraADJiFeiDian, "1"));
   }
 }
 
@@ -189,11 +190,11 @@ void Market_Panel_Sale::ClickWatchAD() {
 engine::Routine Market_Panel_Sale::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<Market_Panel_Sale> self(this);
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self] {
         if (self) self->WatchADSucc();
       },

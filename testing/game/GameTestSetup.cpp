@@ -19,6 +19,10 @@ void SetUpGameForTests() {
   settings.ntpHost = "127.0.0.1";
   settings.ntpPort = 9;
   ServerSettings::Use(settings);
-  // A save written in a test goes to the test's data folder, which goes when the test ends.
-  engine::testing::SetEndOfTestHook([] { (void)Quillon::PlayerPrefs::WaitForPendingWrites(); });
+  // A save written in a test goes to the test's data folder, which goes when the test ends; so
+  // does the table, and the next test starts as a fresh install does (no guide done, no balance).
+  engine::testing::SetEndOfTestHook([] {
+    (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+    Quillon::PlayerPrefs::ResetForTesting();
+  });
 }

@@ -9,10 +9,12 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -20,11 +22,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/ScrollView.h"
-#include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -380,7 +380,7 @@ void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
   std::string price = "0", localized = "0";
   if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kCoins)) {
     price = pack->price;
-    ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+    Store& billing = Store::Shared();
     localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
   }
   // The billing service knows no currency code of a store; "0" is its answer for none.
@@ -458,11 +458,11 @@ void WeaponUiController::ClickBtnWacthByLogDay(int WeaponID) {
 engine::Routine WeaponUiController::WatchADGetWeapon() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Ref<WeaponUiController> self = this;
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
   WeaponPageNeighbours::Shared().LogAttributionEvent(kWatchAdWeaponToken);

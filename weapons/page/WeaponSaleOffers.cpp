@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ZorvAudioService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvReward.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "server/net/GameGate.h"
 #include "server/user/ZorvRealNameWindows.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
@@ -56,7 +56,7 @@ engine::GameObject* WeaponUiController::PlaceBanner(std::string_view path) {
 void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   // One product for every weapon, consumable, so that buying one weapon never blocks the next;
   // the row's price is the store's business.
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   engine::Ref<WeaponUiController> self = this;
   billing.Purchase(
       billing.GetPurchaseStringByRealmoneytype(kWeaponProduct),
@@ -238,7 +238,7 @@ void WeaponUiController::ShowYueKaBanner() {
   card->IniteSaleItem(row, true, [self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
   }, true);
-  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   card->SetAndroidReturnBtnCallBack([self] {
     if (self) self->SetAndroidBackBthReturnHome();
   });

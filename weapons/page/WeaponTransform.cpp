@@ -6,6 +6,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvReward.h"
@@ -15,7 +16,6 @@
 #include "server/net/GameGate.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
@@ -109,7 +109,7 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   }
   const bool free = FreeBatchToday();
   const std::string price =
-      ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
+      Store::Shared().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
   // The watch button that claims the free batch is shown; no advert is watched behind it, so the
   // claim itself logs no watched-advert event.
