@@ -103,9 +103,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     const zorv_server::GameServerChoice server = GameStart::StartGameServer();
     ASSERT_EQ(server.mode, zorv_server::GameServerChoice::Mode::Embedded);
     (void)engine::gpu::Fonts::Install();
-    engine::window::WindowSettings settings;
-    settings.developerKeys = WindowedGame::kDeveloperKeys;
-    game = engine::window::GameWindow::Open(settings);
+    game = engine::window::GameWindow::Open(engine::window::WindowSettings{});
     ASSERT_TRUE(game) << "the window did not open on DISPLAY " << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     player = std::make_unique<ScriptedPlayer>(*game, shots);
     ASSERT_TRUE(WindowedGame::StartAtTheLaunchScene());

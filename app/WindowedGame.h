@@ -22,8 +22,8 @@ class WindowedGame {
  public:
   // kLaunchScene: the scene a start of the game opens on.
   static constexpr const char* kLaunchScene = "SC_Load";
-  // kDeveloperKeys: whether the window passes the fever, screenshot and revive keys on: only in a
-  // developer build (the developer tools built in), never in the game a player gets.
+  // kDeveloperKeys: whether a run takes the fever, screenshot and revive keys: only in a developer
+  // build (the developer tools built in), never in the game a player gets.
 #ifdef ZORV_DEVELOPER_TOOLS
   static constexpr bool kDeveloperKeys = true;
 #else

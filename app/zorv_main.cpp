@@ -535,13 +535,11 @@ void RecordFirstLevelInWindow(std::unique_ptr<engine::window::GameWindow> game, 
 // could be played in it.
 bool PlayInWindow(const std::string& recordInput, bool& ran) {
 #ifdef ZORV_HAS_GPU
-  engine::window::WindowSettings settings;
-  settings.developerKeys = WindowedGame::kDeveloperKeys;
-  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open(settings);
+  std::unique_ptr<engine::window::GameWindow> game = engine::window::GameWindow::Open(engine::window::WindowSettings{});
   if (game == nullptr) return false;
-  // The window passes every letter on for the text fields; only a developer build's runs take
-  // "f", "z" and "x" as the fever, screenshot and revive keys.
-  InputManager::developerKeys = engine::window::kDeveloperBuild;
+  // The window passes every letter on for the text fields; only a build with the developer tools
+  // takes "f", "z" and "x" in a run as the fever, screenshot and revive keys.
+  InputManager::developerKeys = WindowedGame::kDeveloperKeys;
   if (auto device = engine::window::SdlAudioBackend::Open()) engine::AudioSystem::Shared().SetBackend(std::move(device));
   if (!recordInput.empty()) {
     RecordFirstLevelInWindow(std::move(game), recordInput);

@@ -80,6 +80,9 @@ struct State {
   bool wasEncrypted = false;
   bool securityModeEnabled = false;
   bool canFlush = true;
+  // heldWrites: OneWrite scopes alive; flushHeld: a flush was asked for inside them.
+  int heldWrites = 0;
+  bool flushHeld = false;
   // heldBack: an unreadable save could not be moved aside; flushing would overwrite the only copy.
   bool heldBack = false;
   // loading: a load is under way; a flush asked for meanwhile (by a service that the path
@@ -420,6 +423,10 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Flush() {
   State& s = S();
+  if (s.heldWrites > 0) {
+    s.flushHeld = true;
+    return true;
+  }
   if (PlayerPrefsWriter::Shared().TakeRewrite()) s.hashTableChanged = true;
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
   if (s.heldBack) return false;  // the unreadable save still lies where this one would go
@@ -446,6 +453,15 @@ bool PlayerPrefs::Flush() {
 bool PlayerPrefs::WaitForPendingWrites() { return PlayerPrefsWriter::Shared().Wait(); }
 
 void PlayerPrefs::StopFlush() { S().canFlush = false; }
+
+PlayerPrefs::OneWrite::OneWrite() { ++S().heldWrites; }
+
+PlayerPrefs::OneWrite::~OneWrite() {
+  State& s = S();
+  if (--s.heldWrites > 0 || !s.flushHeld) return;
+  s.flushHeld = false;
+  if (!Flush()) engine::Log::Error("PlayerPrefs: a change and what it pays for could not be written");
+}
 
 PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   State& s = S();

@@ -86,6 +86,18 @@ class PlayerPrefs {
   // ReloadFromDisk allows it again.
   static void StopFlush();
 
+  // OneWrite: while one lives, the flushes asked for are held and made as one when the outermost
+  // ends, so a charge and what it pays for reach the disk together or not at all. Nests; main
+  // thread only.
+  //   { PlayerPrefs::OneWrite together; user->AddCoinCount(-cost); weapons->SetWeaponLevel(id, level + 1); }
+  class OneWrite {
+   public:
+    OneWrite();
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+  };
+
   enum class LoadResult { Loaded, NoSave, Unreadable };
   // ReloadFromDisk: replaces the table with the save on disk: the first of the secure file, its
   // previous generation, the plain file and its previous generation that reads. `isSerialize`

@@ -31,6 +31,10 @@ ZorvServerTimeService* ZorvServerTimeService::Shared() {
   return accessor ? accessor() : &deviceClock;
 }
 
+engine::DateTime ZorvServerTimeService::LocalNow() {
+  return engine::DateTime::FromUnixTimeMilliseconds(Shared()->GetCurSvTimebyms()).ToLocalTime();
+}
+
 void ZorvServerTimeService::SetShared(std::function<ZorvServerTimeService*()> accessor) {
   Accessor() = std::move(accessor);
 }

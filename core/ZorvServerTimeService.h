@@ -40,6 +40,10 @@ class ZorvServerTimeService {
   // on first use, as its own accessor does); before one is installed, the device clock, which is
   // what the game's clock answers while it knows no server difference.
   static ZorvServerTimeService* Shared();
+  // LocalNow: the game clock's absolute now as a device-local date-time (the device's own
+  // calendar, set right). The privileges and the timers kept in device time read it, so that
+  // moving the device's clock moves none of them.
+  static engine::DateTime LocalNow();
   // SetShared: installs the accessor Shared asks; an empty one restores the device clock.
   static void SetShared(std::function<ZorvServerTimeService*()> accessor);
 };

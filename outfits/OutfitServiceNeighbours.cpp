@@ -4,7 +4,6 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
-#include "server/time/Tarnclock.h"
 
 namespace {
 
@@ -36,7 +35,4 @@ void OutfitServiceNeighbours::OnKPIChanged(std::string_view targetType, int amou
 
 std::int64_t OutfitServiceNeighbours::ServerNowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
 
-std::int64_t OutfitServiceNeighbours::UnbiasedNowTicks() {
-  Tarnclock* clock = Tarnclock::Instance();
-  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
-}
+std::int64_t OutfitServiceNeighbours::UnbiasedNowTicks() { return ZorvServerTimeService::LocalNow().ticks(); }

@@ -42,7 +42,8 @@ class OutfitServiceNeighbours {
   // DarkLevelComplete, GoldCityLevelComplete: the level-mode progress service's completed flag.
   virtual bool DarkLevelComplete(int level);
   virtual bool GoldCityLevelComplete(int level);
-  // ServerNowTicks: the server clock; UnbiasedNowTicks: the unbiased device clock (local time).
+  // ServerNowTicks: the server clock; UnbiasedNowTicks: the game's clock in device local time
+  // (ZorvServerTimeService::LocalNow).
   virtual std::int64_t ServerNowTicks();
   virtual std::int64_t UnbiasedNowTicks();
 

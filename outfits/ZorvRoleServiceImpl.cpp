@@ -341,7 +341,9 @@ void ZorvRoleServiceImpl::ClloctedleftDataLastTurn() {
 
 void ZorvRoleServiceImpl::ResetNeedAddExp() {
   // A level-up follows an application only when one is due (a result of 0 or more); the last
-  // application, which answers -1, earns none.
+  // application, which answers -1, earns none. The levels, their prizes and the debt's end are
+  // one write, so a stop cannot pay them twice.
+  PlayerPrefs::OneWrite together;
   int amount = PlayerPrefs::GetInt(CHARACTER_DATA_NEED_ADD_EXP());
   while (amount >= 0) {
     amount = SetCharacterExp(defaultCharacterId, amount, true);
@@ -351,6 +353,7 @@ void ZorvRoleServiceImpl::ResetNeedAddExp() {
 }
 
 void ZorvRoleServiceImpl::ResetNeedAddGrade() {
+  PlayerPrefs::OneWrite together;
   PlayerPrefs::SetInt(CHARACTER_DATA_NEED_ADD_GRADE(), 0, true);
   UpGradeLastTurn();
 }

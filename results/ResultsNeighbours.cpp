@@ -4,6 +4,7 @@
 
 #include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -20,7 +21,6 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "core/services/Store.h"
@@ -108,10 +108,7 @@ std::vector<DiamondPack> ResultsNeighbours::MarketSaleDiamonds() {
 
 namespace {
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
-std::int64_t NowTicks() {
-  Tarnclock* clock = Tarnclock::Instance();
-  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
-}
+std::int64_t NowTicks() { return ZorvServerTimeService::LocalNow().ticks(); }
 }  // namespace
 
 RoleRecord ResultsNeighbours::DefaultRole() {

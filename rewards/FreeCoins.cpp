@@ -20,6 +20,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/log/Log.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/GetRewardWay.h"
@@ -140,10 +141,31 @@ void VwParts4FreeCoins::ResetNumFreecoin() {
 
 // ---- claim and grant ----
 
+bool VwParts4FreeCoins::ClaimAllowed() {
+  // The claim keeps its own limits, whatever the buttons show: six a server day, each after its
+  // wait on the game's clock.
+  if (Factory()->GetTimeService()->IsAfterLastTime(key_ads_freecoin_day_jugde())) ReInit();
+  if (GetNumFreecoin() >= kClaimsPerDay) {
+    engine::Log::Warning("free coins: the day's " + std::to_string(kClaimsPerDay) + " claims are taken; no claim");
+    return false;
+  }
+  if (GuideDone() && PlayerPrefs::HasKey(key_ads_freecoin_time_point()) &&
+      ServerNow().ticks() < PlayerPrefs::GetLong(key_ads_freecoin_time_point(), 0)) {
+    engine::Log::Warning("free coins: the next claim is not due yet; no claim");
+    return false;
+  }
+  return true;
+}
+
 void VwParts4FreeCoins::GetFreeCoin(int beishu, std::function<void()> callback) {
+  if (!ClaimAllowed()) return;
   const int amount = Amount(freecoin, beishu, AddFreeCoinBuff());
-  GiveFreeCoin(amount, std::move(callback));
-  AddNumFreeCoin();
+  {
+    // The coins and the claim they use up reach the disk together.
+    PlayerPrefs::OneWrite together;
+    GiveFreeCoin(amount, std::move(callback));
+    AddNumFreeCoin();
+  }
   if (!IsNoADs() && beishu == Beishu) {
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Attribution_FreeCoin_AfterAd, {});

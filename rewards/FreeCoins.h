@@ -90,6 +90,8 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins, ViewBase
   void ReInit();
   void ResetNextGetFreecoinTime(bool isReset);
   void ResetNumFreecoin();
+  // ClaimAllowed: false (logged) once the day's claims are taken or before the next is due.
+  bool ClaimAllowed();
   void GetFreeCoin(int beishu, std::function<void()> callback);
   void GiveFreeCoin(int freecoinCounts, std::function<void()> callback);
   int SkipDaoJiShiCost();

@@ -22,6 +22,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/WriterStop.h"
 #include "testing/TableFolder.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -158,6 +159,11 @@ TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule
   EXPECT_FALSE(Shown(view->cishuObj));
   EXPECT_TRUE(Shown(view->Gobjtomorrow));
   EXPECT_FALSE(VwParts4FreeCoins::CangetFreecoin);
+  // The claim keeps its own cap, whatever the buttons show: a seventh grants nothing.
+  const int six = Coins();
+  view->ClickNomalGetIT();
+  EXPECT_EQ(Coins(), six);
+  EXPECT_EQ(view->GetNumFreecoin(), 6);
 
   // The next server day starts over, the first claim ready at once.
   Advance(24 * 3600);
@@ -165,6 +171,39 @@ TEST_F(FreeCoinsTest, ADaysSixClaimsWaitTheirCooldownsAndTheSixthEndsTheSchedule
   EXPECT_EQ(view->GetNumFreecoin(), 0);
   EXPECT_EQ(Wait(), 0);
   EXPECT_TRUE(VwParts4FreeCoins::CangetFreecoin);
+  // Nor does a claim before its wait is over.
+  ClaimWhenReady(view);
+  const int first = Coins();
+  view->ClickNomalGetIT();
+  EXPECT_EQ(Coins(), first);
+  EXPECT_EQ(view->GetNumFreecoin(), 1);
+}
+
+TEST_F(FreeCoinsTest, AStopBetweenAnyTwoWritesOfAClaimKeepsTheCoinsAndTheCountTogether) {
+  VwParts4FreeCoins* view = View();
+  GuideDone();
+  view->FreeCoinClickBtn2View();
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
+    ASSERT_LT(writes, 40) << "the claim never ended";
+    view->SetNumFreecoin(0);
+    PlayerPrefs::DeleteKey(GMKeys::K_TADS());
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    const int coins = Coins();
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      view->ClickNomalGetIT();
+      chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
+      Step();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    const bool claimed = view->GetNumFreecoin() == 1;
+    EXPECT_TRUE(claimed || view->GetNumFreecoin() == 0);
+    EXPECT_EQ(Coins() > coins, claimed) << Coins() - coins << " coins";
+    if (ended) break;
+  }
 }
 
 TEST_F(FreeCoinsTest, ADayChangeOffersWhatTheLastClaimLeftOrAWholeDayWhenADayWasSkipped) {

@@ -157,7 +157,7 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
   // carries all three, so a stop can neither lose the coins nor leave the offer open.
   Factory()->GetGameStatisticsService()->SetOwnMarketDuiHuanInfoInPrefs(DuiHuanID, true, false);
   record->isOwn = true;
-  RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(*shown_), false);
+  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(*shown_), false);
   user->AddYuRenCoinCount(-record->price, false);
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("YuRen exchange: the payment could not be saved", this);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_DuiHuanItem, {std::to_string(record->price)});
@@ -174,7 +174,7 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
     if (self->_YuRenPageControl) self->_YuRenPageControl->RefreshYuRenBi();
     if (callback) callback();
   });
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
 }
 
 void ZorvMarketYuRenDuiHuan::ShowHaveGotit() { Toast("GOT"); }

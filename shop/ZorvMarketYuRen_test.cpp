@@ -22,6 +22,8 @@
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
+#include "testing/WriterStop.h"
+#include "core/GMKeys.h"
 
 using Quillon::PlayerPrefs;
 
@@ -193,6 +195,42 @@ TEST_F(YuRenMarketTest, EachSlotOnceAndAStopBetweenPaymentAndRewardPageKeepsBoth
   SetCoins(price);
   exchange->BigReward0();
   EXPECT_EQ(User()->GetYuRenCoinCount(), price) << "each slot once";
+}
+
+// A reward already waiting ("q000,777") stays through an exchange, and a stop between any two
+// writes leaves the payment, the taken flag and the rewards' queue together.
+TEST_F(YuRenMarketTest, AnExchangeKeepsWhatWaitsAndAStopBetweenAnyTwoWritesKeepsPaymentAndRewardsTogether) {
+  ZorvMarketYuRenDuiHuan* exchange = market->_zorvMarketYuRenDuiHuan.Get();
+  ASSERT_NE(exchange, nullptr);
+  market->ShowYuRenDuiHuan();
+  ZorvMarketDuiHuanData* big = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetNeedMarketDuiHuanDataByRewardType(
+      DuiHuanRewardType::BigReward)[0];
+  const std::string flag = "K_DH_" + big->DuiHuanID;
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
+    ASSERT_LT(writes, 40) << "the exchange never ended";
+    big->isOwn = false;
+    Stats()->SetOwnMarketDuiHuanInfoInPrefs(big->DuiHuanID, false, false);
+    PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", false);
+    SetCoins(big->price);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      exchange->BigReward0();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    engine::Object::Destroy(page->gameObject());
+    Step();
+    page = chestPlayingUIManager::Shared();
+    const bool paid = User()->GetYuRenCoinCount() == 0;
+    EXPECT_TRUE(paid || User()->GetYuRenCoinCount() == big->price);
+    EXPECT_EQ(PlayerPrefs::GetBool(flag), paid);
+    const std::string waiting = PlayerPrefs::GetString(GMKeys::K_G_RL(), "");
+    EXPECT_TRUE(waiting.starts_with("q000,777")) << waiting;
+    if (ended) break;
+  }
 }
 
 TEST_F(YuRenMarketTest, TheDailyGiftOpensEachServerDayAndTheCoinProductGrantsWithoutTheTab) {

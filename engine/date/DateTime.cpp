@@ -22,6 +22,8 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
 struct Seams {
   std::mutex mutex;
   std::function<std::int64_t()> clock;
+  std::function<std::int64_t()> elapsed;
+  std::uint64_t generation = 0;
   std::optional<TimeSpan> localOffset;
 };
 
@@ -306,6 +308,37 @@ void DateTime::SetClock(std::function<std::int64_t()> utcTicks) {
   Seams& seams = TheSeams();
   std::lock_guard lock(seams.mutex);
   seams.clock = std::move(utcTicks);
+  ++seams.generation;
+}
+
+std::int64_t DateTime::elapsedTicks() {
+  std::function<std::int64_t()> elapsed;
+  std::function<std::int64_t()> clock;
+  {
+    Seams& seams = TheSeams();
+    std::lock_guard lock(seams.mutex);
+    elapsed = seams.elapsed;
+    clock = seams.clock;
+  }
+  if (elapsed) return elapsed();
+  if (clock) return clock();
+  // The boot-time clock keeps counting while the machine sleeps, and no one can set it.
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * TimeSpan::kTicksPerSecond + now.tv_nsec / 100;
+}
+
+void DateTime::SetElapsedClock(std::function<std::int64_t()> ticks) {
+  Seams& seams = TheSeams();
+  std::lock_guard lock(seams.mutex);
+  seams.elapsed = std::move(ticks);
+  ++seams.generation;
+}
+
+std::uint64_t DateTime::clockGeneration() {
+  Seams& seams = TheSeams();
+  std::lock_guard lock(seams.mutex);
+  return seams.generation;
 }
 
 void DateTime::SetLocalOffset(std::optional<TimeSpan> offset) {

@@ -59,6 +59,15 @@ class DateTime {
 
   // SetClock: utcNow reads its ticks from `utcTicks`; an empty function restores the system clock.
   static void SetClock(std::function<std::int64_t()> utcTicks);
+  // elapsedTicks: a count of ticks from an arbitrary start that only moves forward with real time
+  // (the system's boot-time clock); setting the wall clock does not move it. While a test clock
+  // is set and no elapsed clock, it reads the test clock, so a run on a fixed clock stays fixed.
+  static std::int64_t elapsedTicks();
+  // SetElapsedClock: elapsedTicks reads `ticks` (an empty function: as above). Tests only.
+  static void SetElapsedClock(std::function<std::int64_t()> ticks);
+  // clockGeneration: changes whenever SetClock or SetElapsedClock replaces a clock, so that a mark
+  // taken on an elapsed clock can tell that it no longer reads the same one.
+  static std::uint64_t clockGeneration();
   // SetLocalOffset: local time is UTC plus `offset`, with no daylight saving; nothing restores
   // the system's zone rules.
   static void SetLocalOffset(std::optional<TimeSpan> offset);

@@ -28,13 +28,6 @@ union SDL_Event;
 
 namespace engine::window {
 
-// kDeveloperBuild: whether this build is a developer build (one without NDEBUG).
-#ifdef NDEBUG
-inline constexpr bool kDeveloperBuild = false;
-#else
-inline constexpr bool kDeveloperBuild = true;
-#endif
-
 // KeyNameOfScancode: the engine's name of an SDL scancode, or nothing for keys the game has no
 // name for.
 std::optional<std::string_view> KeyNameOfScancode(int scancode);

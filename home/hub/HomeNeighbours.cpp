@@ -140,7 +140,8 @@ void HomeNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowRewardPage " + std::to_string(rewards.size()));
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   page->SetZorvduplicateRewardlist(&rewards);
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  // They were read from "K_G_RL" and wait there still; queueing them again would pay them twice.
+  page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
 }
 
 void HomeNeighbours::ShowInstl(std::function<void()> /*success*/, std::function<void(std::string)> fail) {

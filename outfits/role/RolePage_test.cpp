@@ -35,6 +35,7 @@
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "testing/OutfitFixture.h"
+#include "testing/WriterStop.h"
 #include "core/GMKeys.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -387,6 +388,35 @@ TEST_F(LevelPanelTest, APaidLevelUpRaisesTheLevelOnceAndAtOnceThenReleasesTheBut
   EXPECT_FALSE(MyButton::isFreeze());
   Seconds(4.0f);
   EXPECT_EQ(Current().level, 2);  // once
+}
+
+TEST_F(LevelPanelTest, AStopBetweenAnyTwoSaveWritesPaysForTheLevelExactlyOnce) {
+  for (int writes = 0;; ++writes) {
+    ASSERT_LT(writes, 60) << "the level-up never ran to its end";
+    SetDiamonds(100);
+    Current().level = 1;
+    Roles()->SaveCharactersData();
+    Roles()->SetNeedAddGrade(0);
+    RoleUiManager* page = Open();
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      Panel(page)->UpGrade();
+      Confirmed(8.0f);
+      ended = !stop.stopped();
+      // The game is gone, the page and everything it held with it.
+      engine::Object::Destroy(controller->gameObject());
+      engine::Object::Destroy(hub);
+      Step();
+      stop.Restart();
+    }
+    ZorvServiceFactory::DestoryServiceFactory();
+    Roles()->ClloctedleftDataLastTurn();  // the next start's pass over what is owed
+    const int level = Current().level, gems = User()->GetDiamondCount();
+    EXPECT_TRUE((level == 1 && gems == 100) || (level == 2 && gems == 60))
+        << "stopped after " << writes << " writes: level " << level << ", " << gems << " gems";
+    if (ended) break;
+  }
 }
 
 TEST_F(LevelPanelTest, AGainThatRoundsToNothingSkipsTheCountAndStillReleasesTheButtons) {

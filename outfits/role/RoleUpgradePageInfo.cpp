@@ -6,6 +6,7 @@
 
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -195,10 +196,14 @@ void RoleUpgradePageInfo::UpGrade() {
         [self](const std::string& payType) { if (self) self->PayFail(payType); }, kDiamondShortSource);
     return;
   }
-  user->AddDiamondCount(-cost, true);
+  {
+    // The gems and the level they buy (owed until the bar has run) reach the disk together.
+    Quillon::PlayerPrefs::OneWrite together;
+    user->AddDiamondCount(-cost, true);
+    Factory()->GetZorvRoleService()->SetNeedAddGrade(1);
+  }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   MyButton::SetIsFreeze(true);
-  Factory()->GetZorvRoleService()->SetNeedAddGrade(1);
   Play("SFX_ExpUp");
   engine::Tween::To<float>([this] { return barValue_; },
                            [this](float value) {
@@ -387,8 +392,12 @@ engine::Routine RoleUpgradePageInfo::WaitForUnclokParticle() {
     unlocked = true;
   }
   RoleService* roles = Factory()->GetZorvRoleService();
-  roles->CharacterUpGrade(characterId);
-  roles->SetNeedAddGrade(0);
+  {
+    // The level and the end of its debt in one write: never raised twice, never lost.
+    Quillon::PlayerPrefs::OneWrite together;
+    roles->CharacterUpGrade(characterId);
+    roles->SetNeedAddGrade(0);
+  }
   Setdata(characterId, true, unlocked);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_UNLOCK_HAIR);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECK_HAVE_REDPOINT);

@@ -55,10 +55,27 @@ void RevealQueues::SaveRewardListData(const std::vector<std::string>& entries, b
   PlayerPrefs::SetString(GMKeys::K_G_RL(), Join(entries), flush);
 }
 
+void RevealQueues::AddRewardListData(const std::vector<std::string>& added, bool flush) {
+  std::vector<std::string> entries = Split(PlayerPrefs::GetString(GMKeys::K_G_RL(), ""));
+  entries.insert(entries.end(), added.begin(), added.end());
+  SaveRewardListData(entries, flush);
+}
+
 void RevealQueues::AddRewardListData(std::string_view entry, bool atFront, bool flush) {
   std::vector<std::string> entries = Split(PlayerPrefs::GetString(GMKeys::K_G_RL(), ""));
   entries.insert(atFront ? entries.begin() : entries.end(), std::string(entry));
   SaveRewardListData(entries, flush);
+}
+
+void RevealQueues::DropUnreadableRewards(bool flush) {
+  const std::vector<std::string> entries = Split(PlayerPrefs::GetString(GMKeys::K_G_RL(), ""));
+  std::vector<std::string> readable;
+  readable.reserve(entries.size());
+  ZorvReward reward;
+  for (const std::string& entry : entries) {
+    if (ReadEntry(entry, reward)) readable.push_back(entry);
+  }
+  if (readable.size() != entries.size()) SaveRewardListData(readable, flush);
 }
 
 void RevealQueues::RemoveRewardListData(std::string_view entry, bool flush) { RemoveFirst(GMKeys::K_G_RL(), entry, flush); }

@@ -4,10 +4,12 @@
 // pieces; an entry that does not read as a code and a count is logged and skipped.
 //
 // Every write takes a flush flag so that a caller can move a queue and a grant together: the
-// entry leaves the queue in memory, the grant follows, and one flush writes both.
+// entry leaves the queue in memory, the grant follows, and one flush writes both. Rewards only
+// ever join what already waits in "K_G_RL": an entry left by an earlier stop stays until it is
+// granted.
 //
 // Example:
-//   RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(queue));
+//   RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(queue));
 //   RevealQueues::RemoveRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"q000", 500}), false);
 //   std::vector<ZorvReward> pending = RevealQueues::ReadRewardList();
 #pragma once
@@ -26,10 +28,13 @@ class RevealQueues {
   static void RemoveOpenedChest(std::string_view id, bool flush = true);
   // RemoveAllChest: "" when the key exists.
   static void RemoveAllChest(bool flush = true);
-  // SaveRewardListData: "K_G_RL" := entries joined by "/".
-  static void SaveRewardListData(const std::vector<std::string>& entries, bool flush = true);
+  // AddRewardListData: `entries` after those already waiting in "K_G_RL".
+  static void AddRewardListData(const std::vector<std::string>& entries, bool flush = true);
   // AddRewardListData: one more entry, at the front or at the end of "K_G_RL".
   static void AddRewardListData(std::string_view entry, bool atFront, bool flush = true);
+  // DropUnreadableRewards: "K_G_RL" keeps only the entries that read as a code and a count
+  // (nothing is written when all do).
+  static void DropUnreadableRewards(bool flush);
   // RemoveRewardListData: drops the first entry equal to `entry` when the key exists.
   static void RemoveRewardListData(std::string_view entry, bool flush = true);
 
@@ -46,5 +51,6 @@ class RevealQueues {
 
  private:
   static std::string Join(const std::vector<std::string>& pieces);
+  static void SaveRewardListData(const std::vector<std::string>& entries, bool flush);
   static void RemoveFirst(std::string_view key, std::string_view piece, bool flush);
 };

@@ -203,7 +203,17 @@ void chestPlayingUIManager::ShowRewardPage(std::function<void()> callback, GetRe
     engine::Log::Error("chestPlayingUIManager.ShowRewardPage: the reward queue is empty; nothing to show");
     return;
   }
-  RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList));
+  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList));
+  ShowQueuedRewardPage(std::move(callback), way);
+}
+
+void chestPlayingUIManager::ShowQueuedRewardPage(std::function<void()> callback, GetRewardWay way) {
+  if (duplicateResultRewardList.empty()) {
+    engine::Log::Error("chestPlayingUIManager.ShowQueuedRewardPage: the reward queue is empty; nothing to show");
+    return;
+  }
+  // What cannot be read can never be granted; it leaves with the first reveal's write.
+  RevealQueues::DropUnreadableRewards(false);
   const ZorvReward last = duplicateResultRewardList.back();
   ChestRwdShowNEW(last, std::move(callback), way);
 }

@@ -65,7 +65,11 @@ class chestPlayingUIManager : public engine::ComponentOf<chestPlayingUIManager> 
   // ---- entries ----
   void ChestRwdShowNEW(const ZorvReward& resultReward, std::function<void()> callback, GetRewardWay way);
   void SetZorvduplicateRewardlist(const std::vector<ZorvReward>* list);
+  // ShowRewardPage: the list joins the rewards waiting in "K_G_RL", then is shown.
   void ShowRewardPage(std::function<void()> callback, GetRewardWay way);
+  // ShowQueuedRewardPage: shows a list already waiting in "K_G_RL" (written by the caller in the
+  // flush that paid for it, or left by an earlier stop), without queueing it again.
+  void ShowQueuedRewardPage(std::function<void()> callback, GetRewardWay way);
   void NEWZorvUITreasureChestPageShow(const std::vector<std::string>& ids, std::function<void()> callback, bool needPopAllReward);
   void OpenRewardPageChest(const std::vector<std::string>& ids, const std::vector<ZorvReward>* rewards, RewardPopDelegate delegate);
   void OpenChestLists();

@@ -227,10 +227,10 @@ void chestPlayingUIManager::DrawStep() {
     ChestDrawRules::MergeByCode(drawn);
     for (const ZorvReward& reward : drawn) ChestDrawRules::SaveChestForFlurry(m_ChestList.front(), reward);
   }
-  // The chests leave "K_C_OL" and their rewards reach "K_G_RL" in one write.
+  // The chests leave "K_C_OL" and their rewards join "K_G_RL" in one write.
   RevealQueues::RemoveAllChest(false);
   duplicateResultRewardList = drawn;
-  RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList));
+  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList));
   Play("SFX_F_GetChest");
   Init();
   const ZorvReward last = duplicateResultRewardList.back();

@@ -19,6 +19,7 @@
 #include "rewards/reveal/RevealQueues.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "testing/WriterStop.h"
 #include "ui/controls/MyButton.h"
 
 using Quillon::PlayerPrefs;
@@ -100,7 +101,14 @@ class RevealPageTest : public engine::EngineTest {
       page->NEWZorvUITreasureChestPageShow(ids, nullptr, ids.size() > 10);
     } else if (!pending.empty()) {
       page->SetZorvduplicateRewardlist(&pending);
-      page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+      page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+    }
+  }
+  // Settle: the home passes that follow a start, until nothing waits.
+  void Settle() {
+    for (int pass = 0; pass < 4 && (!RevealQueues::ReadChestList().empty() || !RevealQueues::ReadRewardList().empty()); ++pass) {
+      Resume();
+      RunToEnd();
     }
   }
   // RunToEnd: taps every chest and continues past every reward until the page finishes.
@@ -337,6 +345,52 @@ TEST_F(RevealPageTest, AKillAfterAnyStepOfAMultiOpenNeitherLosesNorDoublesARewar
     EXPECT_EQ(user->GetDiamondCount(), gems + 7) << "killed after step " << killAt;
     EXPECT_EQ(Chests(), "");
     EXPECT_TRUE(Pending() == "" || Pending() == "<absent>") << Pending();
+  }
+}
+
+// "q000,777" waits from an earlier stop. A multi-open's draws and a handed-over list join it; a
+// stop between any two writes of either then loses and doubles nothing, the waiting coins too.
+TEST_F(RevealPageTest, NewRewardsJoinThoseWaitingAndAStopBetweenAnyTwoWritesLosesNone) {
+  const Rewards draws{{"q001", 7}, {"q000", 50}};
+  for (const bool fromChests : {true, false}) {
+    for (int writes = 0;; ++writes) {
+      SCOPED_TRACE(std::string(fromChests ? "chests" : "a list") + ", stopped after " + std::to_string(writes) + " writes");
+      ASSERT_LT(writes, 40) << "the page never finished";
+      PlayerPrefs::DeleteAll();
+      // The chests are in the save before the page opens, as a run leaves them.
+      if (fromChests) PlayerPrefs::SetString(GMKeys::K_C_OL(), "b001/b001", false);
+      PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", true);
+      const int coins = user->GetCoinCount(), gems = user->GetDiamondCount();
+      rewards.draws.assign(draws.begin(), draws.end());
+      bool ended = false;
+      {
+        WriterStop stop(writes);
+        if (fromChests) {
+          page->NEWZorvUITreasureChestPageShow({"b001", "b001"}, nullptr, false);
+          page->OpenTreasureChest();
+          Seconds(1.25f);
+          EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
+        } else {
+          page->SetZorvduplicateRewardlist(&draws);
+          page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+          EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
+        }
+        RunToEnd();
+        ended = !stop.stopped();
+        stop.Restart();
+      }
+      Kill();
+      rewards.draws.assign(draws.begin(), draws.end());
+      Settle();
+      // A list handed over by the page's caller is saved whole or not at all; the waiting coins
+      // are paid in every case.
+      const bool all = user->GetCoinCount() == coins + 777 + 50 && user->GetDiamondCount() == gems + 7;
+      const bool none = !fromChests && user->GetCoinCount() == coins + 777 && user->GetDiamondCount() == gems;
+      EXPECT_TRUE(all || none) << user->GetCoinCount() - coins << " coins, " << user->GetDiamondCount() - gems << " gems";
+      EXPECT_TRUE(Chests() == "" || Chests() == "<absent>") << Chests();
+      EXPECT_EQ(Pending(), "");
+      if (ended) break;
+    }
   }
 }
 

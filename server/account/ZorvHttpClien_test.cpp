@@ -11,6 +11,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsText.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/crypto/Base64.h"
@@ -133,6 +134,24 @@ TEST_F(LaunchLoginTest, WithoutNetworkTheStartGoesOnOfflineAndReachesHome) {
   Step(80);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "SC_Home");
   EXPECT_EQ(CountRequests("/Zorv/gateSv"), 0);
+}
+
+// The offline start sets the clock to UTC "now": once a server has set it, that is the server's
+// now, not a device clock set forward since.
+TEST_F(LaunchLoginTest, AnOfflineStartAfterTheServerSetTheClockKeepsTheServersTime) {
+  std::int64_t elapsed = 0;
+  engine::DateTime::SetElapsedClock([&] { return elapsed; });
+  struct Restore {
+    ~Restore() { engine::DateTime::SetElapsedClock({}); }
+  } restore;
+  ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
+  clock->SetSvTime("2024-03-01 20:00:00", 8);
+  const std::int64_t server = clock->GetCurSvTimebyms();
+  Advance(5 * 24 * 3600.0);  // the device's clock, set five days on
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  GameGate::sharedInstance()->_GetSvIn(ZorvUser().ToJson());
+  EXPECT_EQ(clock->GetCurSvTimebyms(), server);
+  EXPECT_EQ(clock->GetCurSvDateTime().ToString("yyyy-MM-dd HH:mm:ss"), "2024-03-01 12:00:00") << "the offline start keeps UTC";
 }
 
 TEST_F(LaunchLoginTest, TheUploadSendsItsSixFieldsInOrderWithTheSecretAndNoPassword) {

@@ -222,7 +222,9 @@ void GameGate::_GameSvInfoNoInterNet() {
   const long long started = NowMs();
   if (auto user = ZorvUser::GetZorvUserByJson(true)) user->Save();
   ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
-  clock->SetSvTime(engine::DateTime::utcNow().ToString("yyyy-MM-dd HH:mm:ss"), 0);
+  // The clock's own UTC now: the device's at the first start, and once a server has set it, the
+  // server's, which a device clock moved since then does not replace.
+  clock->SetSvTime(engine::DateTime::FromUnixTimeMilliseconds(clock->GetCurSvTimebyms()).ToString("yyyy-MM-dd HH:mm:ss"), 0);
   clock->SetRefreshRankTime(engine::DateTime::utcNow().ticks(), true);
   isgettime = true;
   if (_ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();

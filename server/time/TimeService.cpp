@@ -8,7 +8,6 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "engine/log/Log.h"
-#include "server/time/Tarnclock.h"
 
 namespace {
 
@@ -28,7 +27,9 @@ std::string Key(std::string_view prefix, std::string_view key) {
 }
 
 DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
-DateTime DeviceNow() { return Tarnclock::Instance()->Now(); }
+// DeviceNow: the device-time timers' now, on the game's clock so that moving the device's
+// clock does not move them.
+DateTime DeviceNow() { return ZorvServerTimeService::LocalNow(); }
 
 // WholeSeconds: |later - earlier| in whole seconds, truncated.
 std::int64_t WholeSeconds(DateTime a, DateTime b) {

@@ -2,8 +2,9 @@
 //
 // Which clock each operation reads is part of its contract: once-a-day marks, the stamina-style
 // charges (GetCountDownAmountByMaxCount) and countdown texts follow the server clock; daily
-// amounts with an offset, plain daily amounts and the other countdowns follow the unbiased device
-// clock (Tarnclock). Dates are stored as "yyyy-MM-dd", references as "yyyy-MM-dd HH:mm:ss" (or
+// amounts with an offset, plain daily amounts and the other countdowns follow the device's
+// calendar on the game's clock (ZorvServerTimeService::LocalNow), which setting the device's clock
+// does not move. Dates are stored as "yyyy-MM-dd", references as "yyyy-MM-dd HH:mm:ss" (or
 // the general en-US form RegisterCountDown writes). A counter that was never registered logs an
 // error and reads 0; nothing here throws.
 //

@@ -4,6 +4,10 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "outfits/OutfitServiceNeighbours.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
@@ -105,6 +109,42 @@ TEST_F(TimeServiceTest, ACounterNeverRegisteredLogsAnErrorAndReadsZero) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "没有这个键 K_DMS_K_NONE"));
   EXPECT_EQ(time.GetBuyCurRemain("K_NONE"), 0);
   log.Clear();
+}
+
+// After the login the game's clock runs on elapsed time alone: a device clock set forward or back
+// by days, within one session, ends no trial, starts no new day and moves no privilege's clock.
+TEST_F(TimeServiceTest, TheDeviceClockMovedByDaysInOneSessionMovesNothing) {
+  std::int64_t elapsed = 0;
+  DateTime::SetElapsedClock([&] { return elapsed; });
+  struct Restore {
+    ~Restore() { DateTime::SetElapsedClock({}); }
+  } restore;
+  const DateTime deviceStart = now;
+  ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
+  clock->SetSvTime("2024-03-01 20:00:00", 8);  // 12:00 UTC
+  const std::int64_t serverStart = clock->GetCurSvTimebyms();
+  const std::int64_t privilegeStart = OutfitServiceNeighbours::Shared().UnbiasedNowTicks();
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  stats->SetTryClothTime("probe", clock->GetCurSvDateTime().AddDays(3).ticks());  // a three-day trial
+  time.SetLastDateTime("K_GIFT");
+  time.RegisterCountDown("K_CHEST", TimeService::CHEST_0_CD, 0);
+  const int chests = time.GetCountDownAmount("K_CHEST");
+
+  int step = 0;
+  for (const double days : {1.0, 2.0, 3.0, 4.0, -1.0, -40.0}) {
+    ++step;
+    now = deviceStart.AddDays(days);
+    elapsed += 10 * engine::TimeSpan::kTicksPerSecond;
+    EXPECT_EQ(clock->GetCurSvTimebyms(), serverStart + step * 10'000) << days << " days";
+    EXPECT_EQ(OutfitServiceNeighbours::Shared().UnbiasedNowTicks(), privilegeStart + step * 10 * engine::TimeSpan::kTicksPerSecond) << days;
+    EXPECT_FALSE(stats->isEndTryClothTime("probe")) << days << " days";
+    EXPECT_FALSE(time.IsAfterLastTime("K_GIFT")) << days << " days";
+    EXPECT_EQ(time.GetCountDownAmount("K_CHEST"), chests) << days << " days";
+  }
+  // Real time does move it.
+  elapsed += 3 * engine::TimeSpan::kTicksPerDay;
+  EXPECT_TRUE(stats->isEndTryClothTime("probe"));
+  EXPECT_TRUE(time.IsAfterLastTime("K_GIFT"));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ using engine::TimeSpan;
 
 constexpr std::int64_t kTicksPerMs = TimeSpan::kTicksPerMillisecond;
 
-// DeviceUtcTicks: the unbiased device clock's now, in UTC ticks.
-std::int64_t DeviceUtcTicks() { return Tarnclock::Instance()->Now().ToUniversalTime().ticks(); }
+// UnbiasedUtcTicks: the unbiased device clock's now, in UTC ticks.
+std::int64_t UnbiasedUtcTicks() { return Tarnclock::Instance()->Now().ToUniversalTime().ticks(); }
 
 std::optional<std::int64_t> ParseLong(std::string_view text) {
   std::int64_t value = 0;
@@ -45,8 +45,25 @@ ZorvServerTimeServiceImpl* ZorvServerTimeServiceImpl::SharedZorvServerTimeServic
   return SharedObject(instance, "Default ZorvServerTimeService");
 }
 
+std::int64_t ZorvServerTimeServiceImpl::DeviceUtcTicks() {
+  if (!anchored_) return UnbiasedUtcTicks();
+  // A replaced clock (a test's) reads on another scale: the mark is taken again on it.
+  if (DateTime::clockGeneration() != anchorGeneration_) Anchor();
+  return anchorDeviceTicks_ + (DateTime::elapsedTicks() - anchorElapsedTicks_);
+}
+
+DateTime ZorvServerTimeServiceImpl::DeviceNow() { return DateTime(DeviceUtcTicks(), DateTimeKind::Utc).ToLocalTime(); }
+
+void ZorvServerTimeServiceImpl::Anchor() {
+  anchored_ = true;
+  anchorGeneration_ = DateTime::clockGeneration();
+  anchorDeviceTicks_ = UnbiasedUtcTicks();
+  anchorElapsedTicks_ = DateTime::elapsedTicks();
+}
+
 void ZorvServerTimeServiceImpl::SetTimeDifferenceBetweenServerAndLocal(std::string_view ymd_hms, int diffTzh) {
   if (const std::optional<DateTime> parsed = DateTime::Parse(ymd_hms)) {
+    if (!anchored_) Anchor();
     const std::int64_t device = DeviceUtcTicks();
     _diff_ms_tz = (parsed->SpecifyKind(DateTimeKind::Local).ToUniversalTime().ticks() - device) / kTicksPerMs;
     _diff_ms = (parsed->AddHours(-diffTzh).ticks() - device) / kTicksPerMs;
@@ -58,6 +75,7 @@ void ZorvServerTimeServiceImpl::SetTimeDifferenceBetweenServerAndLocal(std::stri
 
 void ZorvServerTimeServiceImpl::SetTimeDifferenceBetweenServerAndLocal(std::int64_t sv_ms) {
   // Measured from the UTC epoch, so the device zone's offset of 1970 plays no part.
+  if (!anchored_) Anchor();
   _diff_ms = sv_ms - (DeviceUtcTicks() - DateTime::kUnixEpochTicks) / kTicksPerMs;
   time_curr_check = time_check_second;
 }
@@ -70,7 +88,7 @@ void ZorvServerTimeServiceImpl::SetSvTime(std::string_view ymd_hms, int diffTzh)
 }
 
 DateTime ZorvServerTimeServiceImpl::GetCurSvDateTime() {
-  const DateTime now = Tarnclock::Instance()->Now();
+  const DateTime now = DeviceNow();
   ServerNowTime = _diff_ms_tz != 0 ? now.AddTicks(_diff_ms_tz * kTicksPerMs) : now;
   return ServerNowTime;
 }
@@ -120,7 +138,8 @@ void ZorvServerTimeServiceImpl::_CFSvTime(const std::string& result, bool status
 
 void ZorvServerTimeServiceImpl::Update() {
   if (time_curr_check < 0.0f) return;
-  time_curr_check -= engine::Time::deltaTime();
+  // Real seconds: a paused or slowed game still hears from the server every few minutes.
+  time_curr_check -= engine::Time::unscaledDeltaTime();
   if (time_curr_check > 0.0f) return;
   time_curr_check = -1.0f;
   GetServerNowTime(nullptr);

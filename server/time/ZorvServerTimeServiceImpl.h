@@ -4,9 +4,14 @@
 // It keeps two differences to the unbiased device clock (Tarnclock): `_diff_ms_tz` between the
 // server's and the device's wall clocks, and `_diff_ms` between their absolute times, both
 // measured against the UTC epoch so a change of summer time never skews them. The login reply
-// sets both (SetSvTime); from then on the clock asks the now-time servlet every 300 s of game
-// time and corrects `_diff_ms`. A refresh that fails tries again 300 s later, and none starts
-// while one is on its way. Until the first SetSvTime the server clock is the device clock.
+// sets both (SetSvTime); from then on the clock asks the now-time servlet every 300 real seconds
+// and corrects `_diff_ms`. A refresh that fails tries again 300 s later, and none starts while
+// one is on its way. Until the first setting the server clock is the device clock.
+//
+// The first setting reads the device clock once and marks the elapsed clock
+// (DateTime::elapsedTicks); from then on the device's time, as this clock counts it, is that
+// reading carried forward by elapsed time alone. Setting the device's clock moves nothing: the
+// days, waits and windows that read this clock follow the server.
 //
 // Example:
 //   ZorvServerTimeServiceImpl* clock = ZorvServerTimeServiceImpl::SharedZorvServerTimeService();
@@ -50,6 +55,11 @@ class ZorvServerTimeServiceImpl : public engine::ComponentOf<ZorvServerTimeServi
 
   void Update() override;
 
+  // DeviceUtcTicks / DeviceNow: the device's time as this clock counts it (see above), in UTC
+  // ticks and as a local date-time.
+  std::int64_t DeviceUtcTicks();
+  engine::DateTime DeviceNow();
+
   float time_check_second = 300.0f;
   // time_curr_check: seconds to the next refresh; below 0 none is scheduled.
   float time_curr_check = -1.0f;
@@ -61,5 +71,10 @@ class ZorvServerTimeServiceImpl : public engine::ComponentOf<ZorvServerTimeServi
 
  private:
   void _CFSvTime(const std::string& result, bool status);
+  void Anchor();
+  bool anchored_ = false;
+  std::uint64_t anchorGeneration_ = 0;
+  std::int64_t anchorDeviceTicks_ = 0;
+  std::int64_t anchorElapsedTicks_ = 0;
   std::function<void(bool)> m_callFunc;
 };

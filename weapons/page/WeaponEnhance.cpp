@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AnalyticsEvent.h"
+#include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -134,21 +135,32 @@ void WeaponUiController::EnhanceDo() {
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
   ZorvUserInfoService* user = User();
-  if (upgrade.enhanceCurrencyType == kCoins) {
-    if (isGuideUpGradeWeapon) {
-      isGuideUpGradeWeapon = false;
-    } else {
+  const bool coins = upgrade.enhanceCurrencyType == kCoins;
+  const bool gems = upgrade.enhanceCurrencyType == kGems;
+  // A purchase that answered success may still have left the balance short: nothing is taken
+  // that is not there, and no level is given without its price.
+  const bool free = isGuideUpGradeWeapon;
+  const int balance = coins ? user->GetCoinCount() : gems ? user->GetDiamondCount() : 0;
+  if (!free && (coins || gems) && balance < cost) {
+    engine::Log::Warning("weapon page: enhancing weapon " + std::to_string(currentWeaponId) + " costs " + std::to_string(cost) +
+                         " but only " + std::to_string(balance) + " are there; nothing is charged");
+    return;
+  }
+  isGuideUpGradeWeapon = false;
+  {
+    // The price and the level it buys reach the disk in one write.
+    Quillon::PlayerPrefs::OneWrite together;
+    if (coins && !free) {
       user->AddCoinCount(-cost);
       around.LogEvent(AnalyticsEvent::Coin_Use_Way_WeaponLevelUp, {std::to_string(cost)});
+    } else if (gems && !free) {
+      user->AddDiamondCount(-cost, true);
     }
-  } else if (upgrade.enhanceCurrencyType == kGems) {
-    if (isGuideUpGradeWeapon) isGuideUpGradeWeapon = false;
-    else user->AddDiamondCount(-cost, true);
+    // 4 to 6. The task measure, the gain sequence and the new level.
+    around.OnKPIChanged("TARGET_TYPE_UPDATE_WEAPON", 1);
+    StartGain(weapons->GetCurrenctscoreAdditionin(level + 1));
+    weapons->SetWeaponLevel(currentWeaponId, level + 1);
   }
-  // 4 to 6. The task measure, the gain sequence and the new level.
-  around.OnKPIChanged("TARGET_TYPE_UPDATE_WEAPON", 1);
-  StartGain(weapons->GetCurrenctscoreAdditionin(level + 1));
-  weapons->SetWeaponLevel(currentWeaponId, level + 1);
   // 7, 8. Sound and the level-up effect.
   Audio()->PlaytAudioInterrupted("SFX_Weapon_Enhanced", 1.0f);
   engine::Vector3 effectAt{-160.0f, -180.0f, -2600.0f};

@@ -20,6 +20,7 @@
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "testing/RewardPageKit.h"
+#include "testing/WriterStop.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -171,6 +172,47 @@ TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
   neighbours->gemSuccess("q001");
   EXPECT_EQ(Level(2), 3);
   EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
+}
+
+TEST_F(WeaponEnhanceTest, APurchaseThatLeftTheBalanceShortChargesNothing) {
+  WeaponUiController* page = OpenPage();
+  neighbours->pay = true;
+  SetBalances(0, 3);
+  page->currentWeaponId = 2;
+  page->ClickEnhanceButton();
+  ASSERT_TRUE(neighbours->gemSuccess);
+  neighbours->gemSuccess("q001");  // success reported, but no gems arrived
+  EXPECT_EQ(Level(2), 2);
+  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 3);
+  page->currentWeaponId = 1;
+  SetBalances(100, 0);
+  page->PaySuccessEnhance("q000");
+  EXPECT_EQ(Level(1), 2);
+  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100) << "never below what was there";
+}
+
+TEST_F(WeaponEnhanceTest, AStopBetweenAnyTwoSaveWritesLeavesThePriceAndTheLevelTogether) {
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  for (int writes = 0;; ++writes) {
+    ASSERT_LT(writes, 60) << "the enhance never ran to its end";
+    weapons()->SetWeaponLevel(1, 2);
+    SetBalances(300, 0);
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      page->ClickEnhanceButton();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    // The level as the save holds it; the page's weapon stays as it was in memory.
+    const int level = PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0), coins = weapon_page::User()->GetCoinCount();
+    weapons()->SetWeaponLevel(1, level);
+    EXPECT_TRUE((level == 2 && coins == 300) || (level == 3 && coins == 0))
+        << "stopped after " << writes << " writes: level " << level << ", " << coins << " coins";
+    Step(60 * 5);
+    if (ended) break;
+  }
 }
 
 TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
