@@ -187,7 +187,7 @@ std::optional<std::string> Device::keptUniqueIdentifier() {
 std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   if (!Files::Exists(file) && !CheckedFile::Exists(file)) return std::nullopt;
-  const std::string id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey).value_or("");
+  const std::string id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
   if (!IsIdentifier(id)) return std::nullopt;
   return id;
 }
