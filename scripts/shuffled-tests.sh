@@ -31,6 +31,6 @@ run_one() {
 export -f run_one
 rm -f "$logs"/*.status
 printf '%s\n' "${programs[@]}" | xargs -P "${ZORV_JOBS:-$(nproc)}" -I{} bash -c 'run_one "$1"' _ {}
-failed=$(grep -l failed "$logs"/*.status 2>/dev/null | wc -l)
+failed=$( (grep -l failed "$logs"/*.status 2>/dev/null || true) | wc -l)
 echo "shuffled tests: ${#programs[@]} programs, $failed failed"
 [ "$failed" -eq 0 ]
