@@ -105,6 +105,7 @@
 #include "startup/ServiceComposition.h"
 
 #ifdef ZORV_HAS_GPU
+#include "core/RewardCode.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/gpu/GpuModule.h"
@@ -162,6 +163,7 @@ zorv_server::GameServerChoice StartGameServer() {
   if (server.mode != zorv_server::GameServerChoice::Mode::Offline) {
     ServerSettings::Values where = ServerSettings::Get();
     where.useCloud = false;
+    where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
@@ -432,7 +434,7 @@ void ReportRewardReveal() {
   std::printf("zorv: reveal page: drawn, merged and the first revealed, \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
               PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
   revealAll("chests");
-  const std::vector<ZorvReward> list{{"q000", 300}, {"q001", 10}, {"W016", 1}};
+  const std::vector<ZorvReward> list{{RewardCode::COINS, 300}, {RewardCode::DIAMONDS, 10}, {"W016", 1}};
   page->SetZorvduplicateRewardlist(&list);
   page->ShowRewardPage(nullptr, GetRewardWay::Normal);
   revealAll("reward list");
@@ -467,7 +469,7 @@ bool ReportWeaponsAndRewards() {
               equipped ? equipped->level : 0, weapons->GetAllWeaponAddition());
   ZorvRewardServiceImpl* rewards = ZorvRewardServiceImpl::SharedZorvRewardService();
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
-  for (const ZorvReward& grant : std::vector<ZorvReward>{{"q000", 500}, {"q001", 20}, {"t004", 2}, {"e10_0", 1},
+  for (const ZorvReward& grant : std::vector<ZorvReward>{{RewardCode::COINS, 500}, {RewardCode::DIAMONDS, 20}, {RewardCode::TOOL_SHIELD, 2}, {"e10_0", 1},
                                                           {"W016", 1}, {"h05_1", 1}, {"a100", 1}, {"k003", 1},
                                                           {"goldticks", 3}, {"CardHuanHua", 2}}) {
     rewards->CollectRewardPure(grant.rewardType, grant.rewardCount);
@@ -663,6 +665,7 @@ class ScratchGameServer {
     before_ = ServerSettings::Get();
     ServerSettings::Values where = before_;
     where.useCloud = false;
+    where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     ServerSettings::Use(where);

@@ -12,6 +12,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -80,7 +81,7 @@ void BM_RevealFrame(benchmark::State& state) {
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   engine::Loop::Run(2, kFrame);
   // The first reveal warms up the pools of objects, routines and tweens.
-  page->ChestRwdShowNEW({"q000", 10}, nullptr, GetRewardWay::Normal);
+  page->ChestRwdShowNEW({RewardCode::COINS, 10}, nullptr, GetRewardWay::Normal);
   engine::Loop::Run(180, kFrame);
   page->ContinueOpenTreasureChest();
   engine::Loop::Run(2, kFrame);
@@ -89,7 +90,7 @@ void BM_RevealFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (frame == 0) {
       state.PauseTiming();
-      page->ChestRwdShowNEW({"q000", 10}, nullptr, GetRewardWay::Normal);
+      page->ChestRwdShowNEW({RewardCode::COINS, 10}, nullptr, GetRewardWay::Normal);
       state.ResumeTiming();
     }
     const long long before = bench::Allocations();

@@ -15,6 +15,7 @@
 #include "bench/GameWorld.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/cipher/StreamHelper.h"
@@ -66,10 +67,10 @@ void PutTables() {
   Put("HairDataNeiGou", hairs);
   std::string skins = "id\tcharacterId\ttextrueID\tobtain\tcostType\tcostVal\tskinIcon\teyes\n";
   std::string mouths = "skinId\tmouthId\tcostType\tprice\n";
-  const char* ways[] = {"leijiad", "levelmode", "goldcitymode", "NewTask", "q000"};
+  const char* ways[] = {"leijiad", "levelmode", "goldcitymode", "NewTask", RewardCode::COINS};
   for (int s = 0; s < kSkins; ++s) {
     std::snprintf(row, sizeof row, "k%03d\tc000\tc00_body_%03d\t%d\t%s\t%d.0\tBody_00%d\teyesball0\n", s, s, s == 0 ? -1 : 0,
-                  s == 0 ? "q000" : ways[s % 5], 1 + s % 9, 1 + s % 5);
+                  s == 0 ? RewardCode::COINS : ways[s % 5], 1 + s % 9, 1 + s % 5);
     skins += row;
     std::snprintf(row, sizeof row, "k%03d\tzui_01\t-1\t0\nk%03d\tzui_%02d\twatchad\t3\n", s, s, 2 + s % 20);
     mouths += row;

@@ -10,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/WeaponPageWorld.h"
+#include "core/RewardCode.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/input/Input.h"
@@ -87,7 +88,7 @@ WeaponGetWay Way(std::string way, std::string costtype, int price) {
   return row;
 }
 
-void BM_GetItGrantWithGems200(benchmark::State& state) { GetItOn(state, Way("Shop", "q001", 1), true); }
+void BM_GetItGrantWithGems200(benchmark::State& state) { GetItOn(state, Way("Shop", RewardCode::DIAMONDS, 1), true); }
 BENCHMARK(BM_GetItGrantWithGems200)->Unit(benchmark::kMicrosecond);
 
 void BM_GetItDispatchToTheLastRow200(benchmark::State& state) { GetItOn(state, Way("nowhere", "nothing", 0), false); }

@@ -11,6 +11,7 @@
 #                                  zorv-content from its recipes (road slabs from the road templates)
 #   content/atlases/<name>.json ->  atlases/<name>.json and Textures/UI/<name>.png, each sprite
 #                                  drawn into its own cell by zorv-content atlases
+#   app/zorv-server/seed/      ->  zorv-server-seed/, as it stands (the local game server's seed)
 
 set(ZORV_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(ZORV_RESOURCES_DIR ${PROJECT_BINARY_DIR}/resources)
@@ -96,6 +97,18 @@ add_custom_command(OUTPUT ${zorv_atlases_stamp}
   COMMENT "content: drawing the interface atlases"
   VERBATIM)
 list(APPEND zorv_resource_files ${zorv_atlases_stamp})
+
+# The local game server's seed, where the server looks for it beside the game's resources.
+set(zorv_seed_dir ${PROJECT_SOURCE_DIR}/app/zorv-server/seed)
+file(GLOB_RECURSE zorv_seed_files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${zorv_seed_dir} ${zorv_seed_dir}/*)
+foreach(file IN LISTS zorv_seed_files)
+  add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/zorv-server-seed/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${zorv_seed_dir}/${file} ${ZORV_RESOURCES_DIR}/zorv-server-seed/${file}
+    DEPENDS ${zorv_seed_dir}/${file}
+    COMMENT "content: server seed ${file}"
+    VERBATIM)
+  list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/zorv-server-seed/${file})
+endforeach()
 
 file(MAKE_DIRECTORY ${ZORV_RESOURCES_DIR})
 add_custom_target(zorv_content ALL DEPENDS ${zorv_resource_files})

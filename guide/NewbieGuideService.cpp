@@ -32,6 +32,8 @@ void NewbieGuideService::BanGuideOccurrence(int guideIndex) {
   Quillon::PlayerPrefs::SetBool(OccurredKey(guideIndex), true, true);
 }
 
+void NewbieGuideService::DeletGuidePrefsKey(int guideIndex) { Quillon::PlayerPrefs::DeleteKey(OccurredKey(guideIndex)); }
+
 int NewbieGuideService::GetGuideIndex() {
   if (Quillon::PlayerPrefs::HasKey(kIndexKey)) {
     const int index = Quillon::PlayerPrefs::GetInt(kIndexKey);

@@ -36,6 +36,8 @@ class NewbieGuideService : public INewbieGuideService {
   bool IsGuideOccured(int guideIndex) override;
   // BanGuideOccurrence: stores the flag true and flushes the save store.
   void BanGuideOccurrence(int guideIndex) override;
+  // DeletGuidePrefsKey: deletes the guide's done flag, so the guide shows again.
+  void DeletGuidePrefsKey(int guideIndex) override;
   void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
                        std::vector<std::string> ignoredInputs) override {
     guideDatas = std::move(guides);

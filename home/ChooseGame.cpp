@@ -25,6 +25,7 @@
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 #ifdef ZORV_DEVELOPER_TOOLS
+#include "core/AnalyticsEvent.h"
 #include "home/devtools/DeveloperCameraTools.h"
 #endif
 
@@ -111,7 +112,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   CheckWujinShineShow();
   strengthData = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
   Markers(false, false);
-  neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponNextDO_Step", "ChooseGame");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
   const bool wasOpen = gobjChooseGame && gobjChooseGame->activeInHierarchy();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_HIDE_GUIDE_TAPTOPLAY);
 
@@ -120,10 +121,10 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   } else {
     if (guides->IsGuideOccured(kGuideFirstLevel)) {
       if (!statistics->GetisFirstTimeClickChooseGame()) {
-        neighbours.FlurryStatisticsGame("Guide_Comeplete_FirstLevel_TapToplayGuide");
+        neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToplayGuide);
         statistics->SetISFirstTimeClickChooseGame(true);
       } else if (!statistics->GetisSecondTimeClickChooseGame()) {
-        neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToPlay");
+        neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToPlay);
         statistics->SetISSecondTimeClickChooseGame(true);
       }
     }
@@ -146,7 +147,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   if (engine::GameObject* marker = NewEventMarker()) marker->SetActive(neighbours.CheckHaveNewEvent());
   CheckGuideHaveComplete();
-  neighbours.FlurryStatisticsGame("Home_Tap_to_Play_Times");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Home_Tap_to_Play_Times);
   switch (way) {
     case StarGameWay::Traval:
       Show(GobjShine, true);
@@ -223,7 +224,7 @@ void ChooseGame::CheckGuideHaveComplete() {
 }
 
 void ChooseGame::ShowDarkModeGuide() {
-  RunNeighbours::Shared().FlurryStatisticsGame("Guide_isStartDarkMode");
+  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_isStartDarkMode);
   Touchable(false, false, false, true);
   Show(GobjGuideEvent, false);
   Show(GuideHomeHidepanel, false);

@@ -216,8 +216,6 @@ namespace {
 constexpr std::string_view kSeam = "HudNeighbours";
 }  // namespace
 
-void HudNeighbours::ShowAd(std::function<void()> /*success*/) { NotConnected(kSeam, "ShowAd", Awaited::Adverts); }
-float HudNeighbours::ADwaitTime() { return NotConnected(kSeam, "ADwaitTime", Awaited::Adverts, 0.5f); }
 
 bool HudNeighbours::SupportREC() { return NotConnected(kSeam, "SupportREC", Awaited::ScreenRecorder, false); }
 bool HudNeighbours::CanStartRecording() { return NotConnected(kSeam, "CanStartRecording", Awaited::ScreenRecorder, false); }

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "engine/math/Color.h"
 
 class TemporarySavePointDataManager;
@@ -58,6 +59,7 @@ class HudNeighbours {
 
   // ---- save-point tallies ----
   // Loot: the tallies' current fever record (fever) or final record; false when there is none.
+  // Chests count the record's chest list; nurse chests are the record's nurse chests.
   virtual bool Loot(bool fever, HudLoot& loot);
   virtual void LiftDifficultLevel();
   virtual bool IsGoingToResultPage();
@@ -75,12 +77,6 @@ class HudNeighbours {
   virtual void ResumeGame();
   // FeverCamera: the fever's entry or exit camera animation is playing.
   virtual bool FeverCamera();
-  // ---- adverts ----
-  // ShowAd: a rewarded advert; `success` runs when it was watched to its end. Without an advert
-  // manager (this build) no advert finishes and nothing is called back.
-  virtual void ShowAd(std::function<void()> success);
-  virtual float ADwaitTime();
-
   // ---- screen recording (the device's recorder) ----
   // SupportREC: the device can record its screen at all; CanStartRecording: a recording can
   // start now; IsRecording: one runs. Without a recorder (this build) all three are false.

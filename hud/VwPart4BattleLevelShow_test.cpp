@@ -20,6 +20,7 @@
 #include "hud/VwPart4DoubleRewardInBattle.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "player/Player.h"
+#include "rewards/RewardNeighbours.h"
 #include "run/SavePointTrigger.h"
 #include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"
@@ -139,7 +140,10 @@ class DoubleRewardTest : public engine::EngineTest {
     panel->labBtnTimeW = child("Time")->AddComponent<engine::Label>();
     Statistics()->SetDoubleRewardGOTTime(0);
   }
-  ~DoubleRewardTest() override { engine::DateTime::SetClock({}); }
+  ~DoubleRewardTest() override {
+    engine::DateTime::SetClock({});
+    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  }
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
@@ -179,7 +183,9 @@ TEST_F(DoubleRewardTest, AWatchedAdvertStartsThirtyMinutesThatCountDownAndEndOnT
   EXPECT_EQ(panel->labBtnTimeW->text(), "01:01") << "the label keeps its last value";
 }
 
-TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndAnUnfinishedAdvertChangesNothing) {
+TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndOnlyAFinishedAdvertStartsTheDoubling) {
+  SimulatedStoreDevice& adverts = RewardNeighbours::Device();
+  adverts.advert = SimulatedStoreDevice::Outcome::Refuse;
   panel->DoShow();
   panel->ClickBtnWacth();
   EXPECT_TRUE(MyButton::isFreeze());
@@ -188,6 +194,14 @@ TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndAnUnfinish
   EXPECT_FALSE(panel->isRunning);
   EXPECT_TRUE(panel->GobjNomalGetit->activeSelf()) << "no advert finished";
   EXPECT_EQ(Statistics()->GetDoubleRewardGOTTime(), 0);
+
+  // The game's adverts (the simulated device) watched to the end: the doubling runs.
+  adverts.advert = SimulatedStoreDevice::Outcome::Succeed;
+  panel->ClickBtnWacth();
+  Step(31);
+  EXPECT_TRUE(panel->isRunning);
+  EXPECT_TRUE(panel->GobComfirmWindows->activeSelf());
+  EXPECT_EQ(Statistics()->GetDoubleRewardGOTTime(), now.AddSeconds(VwPart4DoubleRewardInBattle::limitTimeSecond).ticks());
   EXPECT_EQ(VwPart4DoubleRewardInBattle::TimeText(29 * 60 + 59), "29:59");
 }
 

@@ -3,6 +3,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/NumberFormat.h"
 #include "engine/date/TimeSpan.h"
@@ -81,12 +82,14 @@ engine::Routine VwPart4DoubleRewardInBattle::WatchAd() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  HudNeighbours& neighbours = HudNeighbours::Current();
-  co_await engine::WaitForSeconds(neighbours.ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (hub != nullptr) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   isRunning = false;
-  neighbours.ShowAd([this] { WatchSuccess(); });
+  engine::Ref<VwPart4DoubleRewardInBattle> self = this;
+  Adverts::Shared().ShowRewardedAd([self] {
+    if (self) self->WatchSuccess();
+  });
 }
 
 void VwPart4DoubleRewardInBattle::SetEndDoubleRewardTime() {

@@ -8,7 +8,7 @@
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void DBSkinOpt::initLocData() {
     dicLocDBSkin4Character[skin->characterId].push_back(skin);
     if (skin->obtain == -1) dicDefLocDBSkin4Character.emplace(skin->characterId, skin);
     const int level = static_cast<int>(skin->costVal);
-    OutfitLinks& links = OutfitLinks::Shared();
+    OutfitServiceNeighbours& links = OutfitServiceNeighbours::Shared();
     if ((skin->costType == "leijiad" && static_cast<float>(loginDays) >= skin->costVal) ||
         (skin->costType == "levelmode" && links.DarkLevelComplete(level)) ||
         (skin->costType == "goldcitymode" && links.GoldCityLevelComplete(level))) {

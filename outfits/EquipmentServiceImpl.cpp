@@ -15,7 +15,7 @@
 #include "core/tables/TableReader.h"
 #include "core/tables/meta/UserIconTable.h"
 #include "engine/log/Log.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 
 using Quillon::PlayerPrefs;
 
@@ -258,7 +258,7 @@ bool EquipmentServiceImpl::CheckIsGetAllFormSet(std::string_view _equipmentPartI
   for (const EquipmentPart& part : set->parts()) {
     if ((part.isOwn && part.isTry) || (!part.isOwn && part.equipmentPartId != _equipmentPartId)) return false;
   }
-  OutfitLinks::Shared().OnKPIChanged("99", 1);
+  OutfitServiceNeighbours::Shared().OnKPIChanged("99", 1);
   return true;
 }
 
@@ -293,14 +293,14 @@ void EquipmentServiceImpl::SetEquipmentPartToOwn(std::string_view equipmentPartI
   const bool ownedBefore = GetEquipmentPartOwnInfoInPrefs(equipmentPartId, 0) && !part->isTry &&
                            !GetEquipmentPartTryInfoInPrefs(equipmentPartId);
   if (!ownedBefore && !equipmentPartId.starts_with("e00_")) {
-    OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kCollectEquipment, 1, "0");
+    OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kCollectEquipment, 1, "0");
   }
   if (!ownedBefore) CheckIsGetAllFormSet(equipmentPartId, 0);
   SetEquipmentPartOwnInfoInPrefs(equipmentPartId, true, characterId);
   part->isOwn = true;
   GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
   if (!statistics->isEndTryClothTime(part->equipmentPartId) || part->isTry) {
-    statistics->SetTryClothTime(part->equipmentPartId, OutfitLinks::Shared().ServerNowTicks());
+    statistics->SetTryClothTime(part->equipmentPartId, OutfitServiceNeighbours::Shared().ServerNowTicks());
   }
   // The grant ends the trial for good, so the next load counts the part as owned.
   part->isTry = false;

@@ -11,7 +11,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/UserIconTable.h"
 #include "engine/log/Log.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 
 using Quillon::PlayerPrefs;
 
@@ -165,7 +165,7 @@ void HairServiceImpl::SetHairIsOwn(std::string_view id, bool _isOwn) {
       SetHairIsTryInPlayerPrefs(id, false);
     }
     SetHairGetFunc(*hair);
-    OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kCollectHair, 1, "0");
+    OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kCollectHair, 1, "0");
   }
   if (id != kDefaultHair) SetHairIsNew(id, _isOwn);
 }
@@ -233,7 +233,7 @@ Hair* HairServiceImpl::GetHairFromModelName(std::string_view hairModelName) {
 void HairServiceImpl::SetHairIsTry(bool isTry, std::string_view HairID) {
   GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
   const std::string id(HairID);
-  if (!statistics->isEndTryClothTime(id) && !isTry) statistics->SetTryClothTime(id, OutfitLinks::Shared().ServerNowTicks());
+  if (!statistics->isEndTryClothTime(id) && !isTry) statistics->SetTryClothTime(id, OutfitServiceNeighbours::Shared().ServerNowTicks());
   SetHairIsTryInPrefs(HairID, isTry);
   SetHairIsOwnInPlayerPrefs(HairID, isTry);
   if (Hair* hair = Find(HairID)) hair->isTry = isTry;

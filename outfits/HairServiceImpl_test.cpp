@@ -15,7 +15,7 @@ TEST_F(HairTest, AFreshStoreOwnsTheDefaultHairOnceAndASecondStartCountsNothing) 
   EXPECT_TRUE(PlayerPrefs::GetBool("KH_h00_0"));
   EXPECT_FALSE(PlayerPrefs::HasKey("KH_IN_h00_0"));
   ASSERT_EQ(links->dailyTasks.size(), 1u);
-  EXPECT_EQ(links->dailyTasks[0].type, OutfitLinks::kCollectHair);
+  EXPECT_EQ(links->dailyTasks[0].type, OutfitServiceNeighbours::kCollectHair);
   EXPECT_EQ(links->dailyTasks[0].condition, "0");
   Hairs()->SetHairIsOwn("h01_0", true);
   EXPECT_EQ(Current().AddFreeCoinBuff, 3);

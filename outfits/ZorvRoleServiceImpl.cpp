@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
@@ -18,7 +20,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "outfits/DBSkinOpt.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 
 using Quillon::PlayerPrefs;
 
@@ -147,7 +149,7 @@ void ZorvRoleServiceImpl::LoadCharacters(std::string_view text) {
 }
 
 std::string ZorvRoleServiceImpl::CharactersJson() const {
-  const std::int64_t now = OutfitLinks::Shared().UnbiasedNowTicks();
+  const std::int64_t now = OutfitServiceNeighbours::Shared().UnbiasedNowTicks();
   const int maxTravel = Factory()->GetGameStatisticsService()->GetMaxTravel();
   engine::Json array = engine::Json::array();
   for (const RoleDetailData& role : characterList) {
@@ -285,7 +287,7 @@ int ZorvRoleServiceImpl::GetMaxLevel() {
 
 bool ZorvRoleServiceImpl::DefaultCharacterHasInfinitePower() {
   const RoleDetailData* role = GetDefaultCharacter();
-  return role != nullptr && role->isInfinitePower(OutfitLinks::Shared().UnbiasedNowTicks());
+  return role != nullptr && role->isInfinitePower(OutfitServiceNeighbours::Shared().UnbiasedNowTicks());
 }
 
 float ZorvRoleServiceImpl::GetAllRoleScoreMuliter() {
@@ -371,9 +373,9 @@ void ZorvRoleServiceImpl::ClloctedPrize(int maxLevel, const ZorvLevelUpConfigure
     } else if (unlockId != "0" && unlockId != "-1" && !unlockId.empty()) {  // "-1": the table's none
       Factory()->GetFunctionOpenService()->SetFunctionOpenStatus(unlockId);
     }
-  } else if (unlockId == "q001") {
+  } else if (unlockId == RewardCode::DIAMONDS) {
     if (ZorvUserInfoService* user = Factory()->GetZorvUserInfoService()) user->AddDiamondCount(levelUpData.diamondCount, true);
-    OutfitLinks::Shared().LogEvent("Diamond_Get_Way_LevelUp", levelUpData.diamondCount);
+    OutfitServiceNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_LevelUp, levelUpData.diamondCount);
   }
   CharacterUpGrade(defaultCharacterId);
 }
@@ -537,5 +539,5 @@ void ZorvRoleServiceImpl::TakeItemBuff(NewBuffType type, int AddCount) {
 
 bool ZorvRoleServiceImpl::IsNoADsFreeCoin() {
   RoleDetailData* role = GetDefaultCharacter();
-  return role != nullptr && role->IsINTripleInFreecoin(OutfitLinks::Shared().UnbiasedNowTicks());
+  return role != nullptr && role->IsINTripleInFreecoin(OutfitServiceNeighbours::Shared().UnbiasedNowTicks());
 }

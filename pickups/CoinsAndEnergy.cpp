@@ -1,5 +1,6 @@
 #include "pickups/CoinsAndEnergy.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/RandomStreams.h"
@@ -81,7 +82,7 @@ void CoinTrriger::Collect() {
   if (const InGameDataManager* run = heroine->ingamedatamanager.Get(); run != nullptr && run->temporarySavePointDataManager) {
     run->temporarySavePointDataManager->GainCoin(amount);
   }
-  RunNeighbours::Shared().FlurryStatisticsGame("Coin_Get_Way_GamePickDarKMode", std::to_string(amount));
+  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
   if (heroine->particleActiveManager) heroine->particleActiveManager->CreateGetCoinParticle(0.15f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/RandomStreams.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -28,7 +29,7 @@ bool FunctionOpen(std::string_view functionId) {
 
 void AdvanceTask(std::string_view measure) { LevelNeighbours::Shared().OnKPIChanged(measure, 1); }
 
-constexpr std::string_view kToolFunctions[] = {"t004", "t005", "t006"};
+constexpr std::string_view kToolFunctions[] = {RewardCode::TOOL_SHIELD, RewardCode::TOOL_DOUBLE_ENERGY, RewardCode::TOOL_ELECTRIC_KNIFE};
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void ShieldStarter::OnTriggerEnter(engine::Collider* other) {
 void DoubleEnergyStarter::OnTriggerEnter(engine::Collider* other) {
   if (!TriggerContact::IsHeroineBody(other)) return;
   TakeRoadTool(*this, RoadTool::DoubleEnergy);
-  LevelNeighbours::Shared().RemovePreloadLevel("t005");
+  LevelNeighbours::Shared().RemovePreloadLevel(RewardCode::TOOL_DOUBLE_ENERGY);
 }
 
 void ElectricSkniefStarter::OnTriggerEnter(engine::Collider* other) {

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "core/RewardCode.h"
 #include "core/services/ZorvToolType.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
@@ -72,7 +73,7 @@ class SingleShieldStarter : public engine::ComponentOf<SingleShieldStarter, Sing
   void OnTriggerEnter(engine::Collider* other) override;
 
  protected:
-  std::string_view FunctionId() const override { return "t004"; }
+  std::string_view FunctionId() const override { return RewardCode::TOOL_SHIELD; }
 };
 
 class SingleDoubleEnergy : public engine::ComponentOf<SingleDoubleEnergy, SinglePickup> {
@@ -92,7 +93,7 @@ class SigngleElectricSkniefStarter : public engine::ComponentOf<SigngleElectricS
   void OnTriggerEnter(engine::Collider* other) override;
 
  protected:
-  std::string_view FunctionId() const override { return "t006"; }
+  std::string_view FunctionId() const override { return RewardCode::TOOL_ELECTRIC_KNIFE; }
 };
 
 class InGameToolDataReset : public engine::ComponentOf<InGameToolDataReset, PathAwareObject> {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
@@ -20,7 +23,7 @@
 #include "server/time/Tarnclock.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
-#include "shop/ZorvBillingService.h"
+#include "core/services/Store.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -47,24 +50,20 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
 bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
 
 std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
-  return ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(product, fallback);
+  return Store::Shared().GetLocalizedPriceString(product, fallback);
 }
 
 std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
                                                               float zhekou) {
-  return ZorvBillingService::SharedZorvBillingService().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
+  return Store::Shared().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
 }
 
 std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
-  return ZorvBillingService::SharedZorvBillingService().GetPurchaseStringByRealmoneytype(code);
+  return Store::Shared().GetPurchaseStringByRealmoneytype(code);
 }
 
 void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
-  ZorvBillingService::SharedZorvBillingService().Purchase(product, std::move(success), std::move(failure), source);
-}
-
-void ResultsNeighbours::ShowAd(Callback /*success*/, Callback failure) {
-  if (failure) failure("");
+  Store::Shared().Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
@@ -214,6 +213,46 @@ int ResultsNeighbours::LastModeLevel(bool dark) {
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   const std::vector<int> levels = dark ? data->CurLevelList() : data->CurGoldCityLevelList();
   return levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+}
+
+namespace {
+// OutfitWay: the outfit service's unlock kind of the result page's.
+::GetAway OutfitWay(ResultsNeighbours::GetAway way) {
+  switch (way) {
+    case ResultsNeighbours::GetAway::SCORE:
+      return ::GetAway::SCORE;
+    case ResultsNeighbours::GetAway::PERFECT:
+      return ::GetAway::PERFECT;
+    case ResultsNeighbours::GetAway::COMBO:
+      return ::GetAway::COMBO;
+    case ResultsNeighbours::GetAway::TRAVELED:
+      return ::GetAway::TRAVELED;
+    case ResultsNeighbours::GetAway::LEVEL:
+      return ::GetAway::LEVEL;
+    case ResultsNeighbours::GetAway::MULTIPLE:
+      return ::GetAway::MULTIPLE;
+  }
+  return ::GetAway::UNKNOW;
+}
+}  // namespace
+
+std::vector<std::string> ResultsNeighbours::PartsUnlockedBy(GetAway way, int value) {
+  std::vector<std::string> ids;
+  EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService();
+  if (outfits == nullptr) return ids;
+  for (const EquipmentPart* part : UnlockedPartsCheapestFirst(*outfits, OutfitWay(way), value))
+    ids.push_back(part->equipmentPartId);
+  return ids;
+}
+
+std::vector<std::string> ResultsNeighbours::HairsUnlockedBetween(int before, int now) {
+  std::vector<std::string> ids;
+  HairService* hairs = ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService();
+  if (hairs == nullptr) return ids;
+  for (const Hair* hair : hairs->GetAllHair()) {
+    if (hair != nullptr && before < hair->unlockLevel && hair->unlockLevel <= now) ids.push_back(hair->hairId);
+  }
+  return ids;
 }
 
 void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
+#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class TemporarySavePointDataManager;
@@ -56,8 +58,8 @@ struct RunMode {
   bool dark = false, goldCity = false, event = false;
 };
 // kRebirthAdReports: the watched-advert revive, which the revive and settlement dialogs report.
-inline constexpr ModeReports kRebirthAdReports{"WatchAD_Rebirth_FromDarkMode", "WatchAD_Rebirth_FromGoldCityMode",
-                                               "WatchAD_Rebirth_FromEvent", "WatchAD_Rebirth_FromNormal"};
+inline constexpr ModeReports kRebirthAdReports{AnalyticsEvent::WatchAD_Rebirth_FromDarkMode, AnalyticsEvent::WatchAD_Rebirth_FromGoldCityMode,
+                                               AnalyticsEvent::WatchAD_Rebirth_FromEvent, AnalyticsEvent::WatchAD_Rebirth_FromNormal};
 
 class ResultsNeighbours {
  public:
@@ -74,13 +76,9 @@ class ResultsNeighbours {
   // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
   virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
   // LaunchPay: the device plug-in's payment of `number` (the least form launches nothing).
-  virtual void LaunchPay(int /*number*/) {}
+  virtual void LaunchPay(int /*number*/) { NotConnected("ResultsNeighbours", "LaunchPay", Awaited::Payments); }
   // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
-  // ShowAd: a rewarded advert; the least form answers as one that did not finish.
-  virtual void ShowAd(Callback success, Callback failure);
-  virtual float ADwaitTime() { return 0.5f; }
-  virtual bool UserHaveYueKa() { return false; }
   // MarketSaleDiamonds: the market's diamond packs in list order.
   virtual std::vector<DiamondPack> MarketSaleDiamonds();
 
@@ -98,7 +96,6 @@ class ResultsNeighbours {
   // The pending experience the role service keeps in the save store.
   virtual void SetNeedAddExp(int exp);
   virtual void ReduceNeedAddExp(int exp);
-  virtual void SetFunctionOpenStatus(std::string_view /*functionId*/) {}
   virtual void AddNeedOpenChest(std::string_view chestId);
   virtual void ClearNeedOpenChest();
   // LevelTableTop: the level table's highest level.
@@ -114,12 +111,12 @@ class ResultsNeighbours {
   // ---- unlocks (the outfit pages' services and the reward-reveal page) ----
   // GetAway: the ways an outfit part is unlocked.
   enum class GetAway { SCORE, PERFECT, COMBO, TRAVELED, LEVEL, MULTIPLE };
-  // PartsUnlockedBy: the ids of the outfit parts not yet owned that `way` unlocks at `value`, in
-  // the equipment price order; HairsUnlockedBetween: the hairs whose unlock level lies in
-  // (before, now]. Both are empty until the outfit services land.
-  virtual std::vector<std::string> PartsUnlockedBy(GetAway /*way*/, int /*value*/) { return {}; }
-  virtual std::vector<std::string> HairsUnlockedBetween(int /*before*/, int /*now*/) { return {}; }
-  virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
+  // PartsUnlockedBy: the ids of character 0's outfit parts not really owned (none, or on trial
+  // only) that `way` unlocks at `value`, cheapest first (the equipment service's);
+  // HairsUnlockedBetween: the hair service's hairs whose unlock level lies in (before, now], in
+  // its list order.
+  virtual std::vector<std::string> PartsUnlockedBy(GetAway way, int value);
+  virtual std::vector<std::string> HairsUnlockedBetween(int before, int now);
   // ShowUnlockPage: the reward-reveal page's unlock view, which grants what it shows, then
   // `closed`.
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed);
@@ -130,16 +127,22 @@ class ResultsNeighbours {
 
   // RankingViewInScene: the run scene has its ranking view, which takes the exit over when there
   // is no network (it lands with the live events; until then there is none).
-  virtual bool RankingViewInScene() { return false; }
+  virtual bool RankingViewInScene() {
+    return NotConnected<bool>("ResultsNeighbours", "RankingViewInScene", Awaited::LiveEvents, false);
+  }
 
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
   // level-mode progress lands with the live events; until then nothing is stored.
-  virtual void SetModeLevel(bool /*dark*/, int /*index*/) {}
+  virtual void SetModeLevel(bool /*dark*/, int /*index*/) {
+    NotConnected("ResultsNeighbours", "SetModeLevel", Awaited::LevelModes);
+  }
   // LeaveModeForResult: the dark (dark) or gold-city mode ends and the home screen is entered
   // from its result. The level-mode progress lands with the live events; until then nothing is
   // stored.
-  virtual void LeaveModeForResult(bool /*dark*/) {}
+  virtual void LeaveModeForResult(bool /*dark*/) {
+    NotConnected("ResultsNeighbours", "LeaveModeForResult", Awaited::LevelModes);
+  }
   // LastModeLevel: the mode's highest level number (its level table's).
   virtual int LastModeLevel(bool dark);
 

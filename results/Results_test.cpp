@@ -16,6 +16,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/PlayerPrefs.h"
+#include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
@@ -681,12 +684,16 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;
   role.exp = 0;
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s001", 0, false);
+  ASSERT_FALSE(functions->GetFunctionIsOpen("s001"));
   // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.
   ResultPage* page = ResultOf(15000);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(role.level, 4);
   EXPECT_EQ(role.exp, 100);
+  EXPECT_TRUE(functions->GetFunctionIsOpen("s001")) << "level 3's row opens its function in the unlock service";
   EXPECT_EQ(ResultExpPanel::CountSeconds(0), 0.0f) << "no division by zero";
   EXPECT_FLOAT_EQ(ResultExpPanel::CountSeconds(5), 0.6f);
   auto* panel = page->page()->transform()->GetChild(3)->gameObject()->GetComponent<ResultExpPanel>();

@@ -1,7 +1,7 @@
 #include "rewards/AdSequence.h"
 
+#include "core/services/Adverts.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "rewards/RewardNeighbours.h"
 #include "ui/controls/MyButton.h"
 
 engine::Routine WatchAdSequence(float wait, std::function<void()> beforeAd, std::function<void()> onSuccess,
@@ -12,5 +12,5 @@ engine::Routine WatchAdSequence(float wait, std::function<void()> beforeAd, std:
   FreeCoinNeighbours::Shared().ShowSpinner(false);
   MyButton::SetIsFreeze(false);
   if (beforeAd) beforeAd();
-  RewardNeighbours::Device().ShowRewardedAd(std::move(onSuccess), std::move(onFail));
+  Adverts::Shared().ShowRewardedAd(std::move(onSuccess), std::move(onFail));
 }

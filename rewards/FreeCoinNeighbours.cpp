@@ -1,8 +1,12 @@
 #include "rewards/FreeCoinNeighbours.h"
 
+#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
+#include "shop/ShopNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -19,6 +23,19 @@ FreeCoinNeighbours& FreeCoinNeighbours::Shared() { return *Current(); }
 
 void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<FreeCoinNeighbours>();
+}
+
+void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBought) {
+  lastSaleMissing = missing;
+  saleBought = onBought;
+  ShopNeighbours::Shared().ShowCurrencyShortfall(RewardCode::DIAMONDS, missing, std::move(onBought));
+}
+
+void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {
+  ++guideKeysDeleted;
+  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->DeletGuidePrefsKey(guideIndex);
+  }
 }
 
 void FreeCoinNeighbours::ShowLastFCPop() {
@@ -72,3 +89,5 @@ void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()>
     close();
   }
 }
+
+bool FreeCoinNeighbours::isTestFirstGoldCity() { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class FreeCoinNeighbours {
@@ -42,19 +43,22 @@ class FreeCoinNeighbours {
   // ShowRichIconBuyWindowsInfoForCoin: the hub's purchase window of the bonus, away from the home
   // sale, `close` after a purchase; without a hub `close` runs at once.
   virtual void ShowRichIconBuyWindowsInfoForCoin(std::function<void()> back, std::function<void()> close);
-  // The shop's diamond-sale popup ("UI/DiamondSale") for `missing` diamonds; `onBought` runs
-  // after a purchase.
-  virtual void OpenDiamondSale(int missing, std::function<void()> onBought) {
-    lastSaleMissing = missing;
-    saleBought = std::move(onBought);
-  }
-  // The guide's stored key of a step.
-  virtual void DeletGuidePrefsKey(int /*guideIndex*/) { ++guideKeysDeleted; }
+  // OpenDiamondSale: the shop's diamond-sale popup ("UI/DiamondSale") for `missing` diamonds;
+  // `onBought` runs after a purchase.
+  virtual void OpenDiamondSale(int missing, std::function<void()> onBought);
+  // DeletGuidePrefsKey: the guide service counts the guide as not done again.
+  virtual void DeletGuidePrefsKey(int guideIndex);
   // The reminder scheduler's free-coin reminder.
-  virtual void notifyFreeMarketBox() { ++reminders; }
+  virtual void notifyFreeMarketBox() {
+    ++reminders;
+    NotConnected("FreeCoinNeighbours", "notifyFreeMarketBox", Awaited::Reminders);
+  }
   // Interstitial ads may show: the role has not bought their removal and the gateway allows them.
-  virtual bool CanShowInterstitials() { return false; }
-  virtual bool isTestFirstGoldCity() { return false; }
+  virtual bool CanShowInterstitials() {
+    return NotConnected<bool>("FreeCoinNeighbours", "CanShowInterstitials", Awaited::Adverts, false);
+  }
+  // isTestFirstGoldCity: the analytics facade's gold-city test switch.
+  virtual bool isTestFirstGoldCity();
 
   int lastCoinPops = 0;
   bool spinnerShown = false;

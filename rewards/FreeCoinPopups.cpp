@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/AnalyticsEvent.h"
+#include "core/RewardCode.h"
+#include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -88,7 +91,7 @@ void ZorvGetLastFCoinPop::ShowGetLastFCoinPop() {
   Play("SFX_F_GetChest");
   Play("c000_VO_TryMyBest");
   Show(GojLastFcoin, true);
-  if (!VwParts4FreeCoins::IsNoADs()) Log("TouTiaoRewardAButtonShow", {"mult_rw", "redeem_coin"});
+  if (!VwParts4FreeCoins::IsNoADs()) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "redeem_coin"});
 }
 
 void ZorvGetLastFCoinPop::RefreshPop() {
@@ -134,8 +137,8 @@ void ZorvGetLastFCoinPop::GetFreeCoin() {
 }
 
 void ZorvGetLastFCoinPop::DoubleGetFreeCoin() {
-  Log("TouTiaoRewardAButtonClick", {"mult_rw", "redeem_coin"});
-  Log("WatchAD_GetDoubleLastFreeCoin", {"0"});
+  Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"mult_rw", "redeem_coin"});
+  Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"0"});
   GetFreeCoin();
 }
 
@@ -148,18 +151,18 @@ engine::Routine ZorvGetLastFCoinPop::WatchAD() { return WatchAdSequence(1.0f, nu
 
 void ZorvGetLastFCoinPop::WatchADGeCoin() {
   RealGetFreeCoin(Beshu);
-  Log("WatchAD_GetDoubleLastFreeCoin", {"1"});
-  Log("Attribution_RedeemCoin_Triple", {});
-  if (!VwParts4FreeCoins::IsNoADs()) Log("Attribution_RedeemCoin_AfterAd", {});
+  Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"1"});
+  Log(AnalyticsEvent::Attribution_RedeemCoin_Triple, {});
+  if (!VwParts4FreeCoins::IsNoADs()) Log(AnalyticsEvent::Attribution_RedeemCoin_AfterAd, {});
 }
 
 void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
   const float bonus = VwParts4FreeCoins::AddFreeCoinBuff();
   const int amount = static_cast<int>((1.0f + bonus) * static_cast<float>(multiplier * CanGetCoin));
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{"q000", amount}, nullptr, GetRewardWay::Normal);
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal);
   Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
   // The log carries what was granted.
-  Log("Coin_Get_Way_YesterdayFreecoin", {std::to_string(amount)});
+  Log(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   Show(GojLastFcoin, false);
@@ -173,23 +176,25 @@ void ZorvGetLastFCoinPop::SetNoADICON() { Show(GobjADICON, false); }
 
 void ZorvGetLastFCoinPop::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  RewardNeighbours::Device().Buy(VwParts4FreeCoins::kTripleGoods, VwParts4FreeCoins::kBuySource, [this] { PaySuccess(); },
-                                 [this] { PayFail(); });
+  Store::Shared().Purchase(
+      VwParts4FreeCoins::kTripleGoods, [this](const std::string&) { PaySuccess(); },
+      [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }
 
 void ZorvGetLastFCoinPop::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  Log("BuyNoAds_On_FreecoinWindow", {"0"});
-  Log("FreeCoin_Click_Btn", {"2"});
-  RewardNeighbours::Device().Buy(VwParts4FreeCoins::kNoAdsGoods, VwParts4FreeCoins::kBuySource, [this] { PaySuccess(); },
-                                 [this] { PayFail(); });
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  Store::Shared().Purchase(
+      VwParts4FreeCoins::kNoAdsGoods, [this](const std::string&) { PaySuccess(); },
+      [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }
 
 void ZorvGetLastFCoinPop::PaySuccess() {
   Show(GobjNoAD, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
                                                    GetRewardWay::Normal);
-  Log("BuyNoAds_On_FreecoinWindow", {"1"});
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void ZorvGetLastFCoinPop::BuyRichBuff() {
@@ -223,7 +228,7 @@ bool ZorvWeaponFreeCoinWindowsController::windowShown() const { return Shown(Gob
 void ZorvWeaponFreeCoinWindowsController::ClickButton() {
   if (callFunc) callFunc();
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(
-      ZorvReward{"q000", Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
+      ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
       GetRewardWay::Normal);
   Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
   CloseWindows();

@@ -2,7 +2,9 @@
 // claims, the guided first claim and the offers.
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
+#include "core/services/Store.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
@@ -256,7 +258,7 @@ void VwParts4FreeCoins::ShowReadyClaim() {
   const bool card = IsNoADs();
   Show(gobjSingleBtn, !card);
   Show(gobjVwBtnWatch, card);
-  if (!card && IsInFreeCoinPage) Log("TouTiaoRewardAButtonShow", {"mult_rw", "free_coin"});
+  if (!card && IsInFreeCoinPage) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
 }
 
 void VwParts4FreeCoins::UpdateTimeStr() {
@@ -370,8 +372,8 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
   StartRoutine("DelayTweenFreecoin", DelayTweenFreecoin());
   Play("SFX_Window_Inform");
   Play("SFX_GetBag");
-  Log("FreeCoin_Click_Btn", {"0"});
-  Log("Guide_UpgradeWeaponNextDO_Step", {"ClickFreecoin"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
+  Log(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
   SetAction(gobjCancelButton, "ClickCloseView");
 }
 
@@ -384,7 +386,7 @@ void VwParts4FreeCoins::FreecoinReShow() {
     Show(BuyTripleCardBtn, false);
   } else {
     SetText(TripleCardPrice, PriceOf(kTripleGoods));
-    Show(BuyTripleCardBtn, RewardNeighbours::Device().canPay);
+    Show(BuyTripleCardBtn, Store::Shared().CanPay());
   }
   Show(BuyNoADButton, false);
   SetAddFreeCoinBuff();
@@ -425,7 +427,7 @@ void VwParts4FreeCoins::RefreshWindows() {
 
 void VwParts4FreeCoins::FreeCoinView() {
   SetText(labCoin, std::to_string(freecoin));
-  Show(BuyTripleCardBtn, !IsNoADs() && RewardNeighbours::Device().canPay);
+  Show(BuyTripleCardBtn, !IsNoADs() && Store::Shared().CanPay());
   SetAddFreeCoinBuff();
   SetWindowHeight();
   RefreshFreeCoinView();
@@ -467,7 +469,7 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
     Show(gobdaojishi, false);
     Show(gobjGuideGetbotton, true);
     Show(gobjViewYingdao, true);
-    Log("Guide_CompleteFreeCoin", {"0"});
+    Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
   } else {
     IsInFreeCoinPage = true;
     if (CangetFreecoin) {
@@ -503,7 +505,7 @@ void VwParts4FreeCoins::ClickBtnWacth() {
   } else {
     ClickNomalGetIT();
   }
-  Log("FreeCoin_Click_Btn", {"1"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
 }
 
 void VwParts4FreeCoins::ClickCloseView() {
@@ -553,7 +555,7 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   // Not counted as a claim: the day's six come after it.
   GiveFreeCoin(freecoin, nullptr);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
-  Log("Guide_CompleteFreeCoin", {"1"});
+  Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(10204);
   Show(gobjGuideGetbotton, false);
   Show(gobjViewYingdao, false);
@@ -581,21 +583,24 @@ bool VwParts4FreeCoins::NeedShowUPGRADEGuide() {
 
 void VwParts4FreeCoins::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  RewardNeighbours::Device().Buy(kTripleGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Store::Shared().Purchase(
+      kTripleGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); },
+      kBuySource);
 }
 
 void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  Log("BuyNoAds_On_FreecoinWindow", {"0"});
-  Log("FreeCoin_Click_Btn", {"2"});
-  RewardNeighbours::Device().Buy(kNoAdsGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  Store::Shared().Purchase(
+      kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
 void VwParts4FreeCoins::PaySuccess() {
   Show(BuyTripleCardBtn, false);
   Show(BuyNoADButton, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal);
-  Log("BuyNoAds_On_FreecoinWindow", {"1"});
+  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void VwParts4FreeCoins::BuyNoADSucc() {
@@ -611,7 +616,7 @@ std::string VwParts4FreeCoins::PriceOf(std::string_view goods) {
   for (const ZorvMarketCoinData& row : ZorvGameDataServiceImpl::SharedGameDataService()->GetAllMarketCoinData()) {
     if (row.realmoneytype == goods) fallback = row.price;  // the last such row wins
   }
-  return RewardNeighbours::Device().GetLocalizedPrice(goods, fallback);
+  return Store::Shared().GetLocalizedPriceString(goods, fallback);
 }
 
 std::string VwParts4FreeCoins::GetNoADSPrice() { return PriceOf(kNoAdsGoods); }

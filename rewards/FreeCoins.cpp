@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -13,6 +15,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -142,16 +145,16 @@ void VwParts4FreeCoins::GetFreeCoin(int beishu, std::function<void()> callback) 
   GiveFreeCoin(amount, std::move(callback));
   AddNumFreeCoin();
   if (!IsNoADs() && beishu == Beishu) {
-    RewardNeighbours::Shared().LogEvent("WatchAD_FreeCoin", {"1"});
-    RewardNeighbours::Shared().LogEvent("Attribution_FreeCoin_AfterAd", {});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Attribution_FreeCoin_AfterAd, {});
   }
   SetLabDiamondSkipCost();
 }
 
 void VwParts4FreeCoins::GiveFreeCoin(int freecoinCounts, std::function<void()> callback) {
   if (isGuideFreeView) callback = [this] { CheckBuyWeaponGuide(); };
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{"q000", freecoinCounts}, std::move(callback), GetRewardWay::Normal);
-  RewardNeighbours::Shared().LogEvent("Coin_Get_Way_Freecoin", {std::to_string(freecoinCounts)});
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardCode::COINS, freecoinCounts}, std::move(callback), GetRewardWay::Normal);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_Freecoin, {std::to_string(freecoinCounts)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
 }
@@ -183,7 +186,7 @@ void VwParts4FreeCoins::ClickSkipDaoJiShi() {
   const int held = Factory()->GetZorvUserInfoService()->GetDiamondCount();
   if (held >= cost) {
     SkipDaoJiShi(cost);
-  } else if (!RewardNeighbours::Device().canPay) {
+  } else if (!Store::Shared().CanPay()) {
     FreeCoinNeighbours::Shared().ShowNotEnoughGems();
   } else {
     ShowBuyDiamodPopup(cost - held);
@@ -197,7 +200,7 @@ void VwParts4FreeCoins::ShowBuyDiamodPopup(int NeedDiamondCount) {
 
 void VwParts4FreeCoins::SkipDaoJiShi(int cost) {
   Factory()->GetZorvUserInfoService()->AddDiamondCount(-cost, false);
-  RewardNeighbours::Shared().LogEvent("Diamond_Use_Way_SkipFreeCoinDaoJiShi", {std::to_string(cost)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_SkipFreeCoinDaoJiShi, {std::to_string(cost)});
   nextDate = ServerNow();
   PlayerPrefs::SetLong(key_ads_freecoin_time_point(), nextDate.ticks(), true);
   UpdateTimeStr();

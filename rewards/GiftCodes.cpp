@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
@@ -75,6 +76,13 @@ GiftCodeNeighbours& GiftCodeNeighbours::Shared() { return *CurrentNeighbours(); 
 
 void GiftCodeNeighbours::Use(std::unique_ptr<GiftCodeNeighbours> neighbours) {
   CurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<GiftCodeNeighbours>();
+}
+
+HolidayMarketNames GiftCodeNeighbours::MarketNames() {
+  const Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  if (market == nullptr) return {};
+  return {market->NormalChestName, market->RmbChestName, market->货币1_Name,
+          market->货币2_Name,      market->货币3_Name,   market->货币4_Name};
 }
 
 void ZorvCheckCDKEY::DescribeFields(engine::Fields<ZorvCheckCDKEY>& fields) {

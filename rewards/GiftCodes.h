@@ -42,14 +42,14 @@ struct HolidayMarketNames {
   std::string NormalChestName, RmbChestName, Currency1_Name, Currency2_Name, Currency3_Name, Currency4_Name;
 };
 
-// GiftCodeNeighbours: what the window asks of the holiday market, which has no form of its own
-// yet: without one, no names (an obsolete code is then left out, with a log line).
+// GiftCodeNeighbours: what the window asks of the holiday market: its data asset's names.
 class GiftCodeNeighbours {
  public:
   virtual ~GiftCodeNeighbours() = default;
   static GiftCodeNeighbours& Shared();
   static void Use(std::unique_ptr<GiftCodeNeighbours> neighbours);
-  virtual HolidayMarketNames MarketNames() { return {}; }
+  // MarketNames: the factory's holiday market data's chest and currency names.
+  virtual HolidayMarketNames MarketNames();
 };
 
 class ZorvCheckCDKEY : public engine::ComponentOf<ZorvCheckCDKEY> {

@@ -1,10 +1,12 @@
 #include "rewards/LevelGift.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/LevelUpTable.h"
@@ -90,7 +92,7 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
 void ZorvLevelGiftWindow::ClickBtnWacth() {
   WatchSuccess();
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "0", "1"});
 }
 
 void ZorvLevelGiftWindow::WatchSuccess() {
@@ -127,7 +129,7 @@ void ZorvLevelGiftWindow::ClickCloseView() {
 
 void ZorvLevelGiftWindow::CheckWeaponGuide() {
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideLevelGift);
-  RewardNeighbours::Shared().LogEvent("Guide_CompleteLvGift", {"1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteLvGift, {"1"});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECK_WEAPON_GUIDE);
 }
 
@@ -139,7 +141,7 @@ void ZorvLevelGiftWindow::StartAdvertRoute() {
 }
 
 engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 engine::Vector3 ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
@@ -191,7 +193,7 @@ void VwParts4LvlGive::LVGiftClickBtn2View() {
   Replay("SFX_Window_Inform");
   Replay("SFX_GetBag");
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent("LevelGift_Click_Btn", {std::to_string(role ? role->level : 0), "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "1", "0"});
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLevelGift, {[this] { GetRewardCallBack(); }});
 }
 

@@ -1,7 +1,19 @@
 #include "rewards/RewardNeighbours.h"
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/UserICON.h"
+#include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
+#include "outfits/DBSkinOpt.h"
+#include "outfits/OutfitServiceNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -95,4 +107,119 @@ void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
 
 void RewardNeighbours::ShowPayFailPopup() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+}  // namespace
+
+int RewardNeighbours::UserIconReturnGoldFish(std::string_view iconId) {
+  const UserICON* icon = Factory()->GetZorvGameDataService()->GetUserICONFromSprName(iconId);
+  return icon != nullptr ? icon->returnGoldFish : 0;
+}
+
+
+namespace {
+EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
+HairService* Hairs() { return Factory()->GetHairService(); }
+
+// Part: the part of that id, none for an id the set table lacks (its fallback set is another's).
+const EquipmentPart* Part(std::string_view partId) {
+  const EquipmentPart* part = Outfits()->GetEquipmentPartByCharacter(partId, 0);
+  return part != nullptr && part->equipmentPartId == partId ? part : nullptr;
+}
+
+const Hair* KnownHair(std::string_view hairId) {
+  const Hair* hair = Hairs()->GetHair(hairId);
+  return hair != nullptr && hair->hairId == hairId ? hair : nullptr;
+}
+
+}  // namespace
+
+void RewardNeighbours::SaveCharactersData() {
+  ++saves;
+  Factory()->GetZorvRoleService()->SaveCharactersData();
+}
+
+void RewardNeighbours::SetRoleFlag(std::string_view flag) {
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  if (role == nullptr) return;
+  if (flag == "freepower") role->isInfinitePowerForTest = true;
+  if (flag == "noadsfreecoin") role->IsINNoADsInFreecoinForTest = true;
+  if (flag == "freecointriplecard") role->IsINTripleInFreecoinForTest = true;
+  if (flag == "noadsrebirth") role->IsINNoADsRebirthForTest = true;
+}
+
+bool RewardNeighbours::IsFreePower() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr && role->IsFreePower(OutfitServiceNeighbours::Shared().UnbiasedNowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
+}
+
+bool RewardNeighbours::GetEquipmentPartIsOwned(std::string_view partId) {
+  const EquipmentPart* part = Part(partId);
+  return part != nullptr && part->isOwn;
+}
+
+bool RewardNeighbours::GetEquipmentPartIsTry(std::string_view partId) {
+  const EquipmentPart* part = Part(partId);
+  return part != nullptr && part->isTry;
+}
+
+void RewardNeighbours::SetEquipmentPartToTry(bool isTry, std::string_view partId) {
+  Outfits()->SetEquipmentPartToTry(isTry, partId, 0);
+}
+
+void RewardNeighbours::SetEquipmentPartToOwn(std::string_view partId) { Outfits()->SetEquipmentPartToOwn(partId, 0); }
+
+bool RewardNeighbours::GetEquipmentPartsIsOwned(std::string_view partId) {
+  return Part(partId) != nullptr && Outfits()->GetEquipmentPartsIsOwned(partId, 0);
+}
+
+void RewardNeighbours::SetHaveNewCompleteEquipment(bool value) { Outfits()->SetHaveNewCompleteEquipment(value); }
+
+int RewardNeighbours::EquipmentReturnCurrency(std::string_view partId) {
+  const EquipmentPart* part = Part(partId);
+  return part != nullptr ? part->returnCurrency : 0;
+}
+
+int RewardNeighbours::EquipmentReturnGoldFish(std::string_view partId) {
+  const EquipmentPart* part = Part(partId);
+  return part != nullptr ? part->returnGoldFish : 0;
+}
+
+bool RewardNeighbours::GetHairIsOwn(std::string_view hairId) { return Hairs()->GetHairIsOwn(hairId); }
+
+bool RewardNeighbours::GetHairIsTry(std::string_view hairId) {
+  const Hair* hair = KnownHair(hairId);
+  return hair != nullptr && hair->isTry;
+}
+
+void RewardNeighbours::SetHairIsTry(std::string_view hairId, bool isTry) { Hairs()->SetHairIsTry(isTry, hairId); }
+void RewardNeighbours::SetHairIsOwn(std::string_view hairId, bool isOwn) { Hairs()->SetHairIsOwn(hairId, isOwn); }
+
+void RewardNeighbours::SetHairIsNew(std::string_view hairId, bool isNew) {
+  if (KnownHair(hairId) != nullptr) Hairs()->SetHairIsNew(hairId, isNew);
+}
+
+int RewardNeighbours::HairReturnGoldFish(std::string_view hairId) {
+  const Hair* hair = KnownHair(hairId);
+  return hair != nullptr ? hair->returnGoldFish : 0;
+}
+
+bool RewardNeighbours::SkinIsGot(std::string_view skinKey) {
+  DBSkinOpt& table = DBSkinOpt::instance();
+  LocDBSkin* skin = table.getLocDBSkinByKey(skinKey);
+  return skin != nullptr && table.checkIsGet(*skin);
+}
+
+void RewardNeighbours::RecordGetSkin(std::string_view skinKey) {
+  if (DBSkinOpt::instance().getLocDBSkinByKey(skinKey) == nullptr) {
+    engine::Log::Warning("reward: no skin \"" + std::string(skinKey) + "\"; nothing granted");
+    return;
+  }
+  DBSkinOpt::instance().recordGetSkin(skinKey, "");
+}
+
+void RewardNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
 }

@@ -22,10 +22,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
+#include "core/services/Adverts.h"
+
 // SimulatedStoreDevice: the store's billing and rewarded-ad answers on a device without a real
-// store. Each purchase or ad ends by its `outcome`: success, a refusal, no network, or held
-// (neither callback until `Release`).
-class SimulatedStoreDevice {
+// store: the game's adverts (core/services/Adverts.h) and the device below its store. Each
+// purchase or ad ends by its `outcome`: success, a refusal, no network, or held (neither callback
+// until `Release`).
+class SimulatedStoreDevice : public Adverts {
  public:
   enum class Outcome { Succeed, Refuse, NoNetwork, Hold };
 
@@ -36,7 +40,8 @@ class SimulatedStoreDevice {
   // Buy: hands `goodsId` to billing; `onSuccess` or `onFail` by the purchase outcome.
   void Buy(std::string_view goodsId, int source, std::function<void()> onSuccess, std::function<void()> onFail);
   // ShowRewardedAd: `onSuccess` only when the ad is watched to its end.
-  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {});
+  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {}) override;
+  float ADwaitTime() override { return adWaitSeconds; }
   // Release: ends a held purchase or ad by `outcome`.
   void Release(Outcome outcome);
   // GetLocalizedPrice: the store's price text of `goodsId`, `fallback` here.
@@ -45,7 +50,7 @@ class SimulatedStoreDevice {
   // bought: the goods ids whose purchase succeeded; checkNetworkShown: no-network pop-ups.
   std::vector<std::string> bought;
   int checkNetworkShown = 0;
-  float ADwaitTime = 0.5f;
+  float adWaitSeconds = 0.5f;
 
  private:
   std::function<void()> heldSuccess_;
@@ -72,48 +77,58 @@ class RewardNeighbours {
   // Analytics: one event into the recording sink.
   virtual void LogEvent(std::string_view name, std::vector<std::string> args);
 
-  // Tools.
-  virtual void AddPregameToolCountWithToolId(std::string_view /*toolId*/, int /*count*/) {}
-  // Role records.
-  virtual void SaveCharactersData() { ++saves; }
-  virtual void SetRoleFlag(std::string_view /*flag*/) {}
-  virtual bool IsFreePower() { return false; }
-  // Outfit parts of character 0: owned, on trial.
-  virtual bool GetEquipmentPartIsOwned(std::string_view /*partId*/) { return false; }
-  virtual bool GetEquipmentPartIsTry(std::string_view /*partId*/) { return false; }
-  virtual void SetEquipmentPartToTry(bool /*isTry*/, std::string_view /*partId*/) {}
-  virtual void SetEquipmentPartToOwn(std::string_view /*partId*/) {}
-  virtual bool GetEquipmentPartsIsOwned(std::string_view /*partId*/) { return false; }
-  virtual void SetHaveNewCompleteEquipment(bool /*value*/) {}
-  virtual int EquipmentReturnCurrency(std::string_view /*partId*/) { return 0; }
-  virtual int EquipmentReturnGoldFish(std::string_view /*partId*/) { return 0; }
-  // Hair, avatars, skins.
-  virtual bool GetHairIsOwn(std::string_view /*hairId*/) { return false; }
-  virtual bool GetHairIsTry(std::string_view /*hairId*/) { return false; }
-  virtual void SetHairIsTry(std::string_view /*hairId*/, bool /*isTry*/) {}
-  virtual void SetHairIsOwn(std::string_view /*hairId*/, bool /*isOwn*/) {}
-  virtual void SetHairIsNew(std::string_view /*hairId*/, bool /*isNew*/) {}
-  virtual int HairReturnGoldFish(std::string_view /*hairId*/) { return 0; }
+  // Role records: the role service's default character (its test flags and stamina rule).
+  virtual void SaveCharactersData();
+  virtual void SetRoleFlag(std::string_view flag);
+  virtual bool IsFreePower();
+  // Outfit parts of character 0 (the equipment service's; an id the set table lacks is neither
+  // owned nor on trial and returns nothing), owned, on trial.
+  virtual bool GetEquipmentPartIsOwned(std::string_view partId);
+  virtual bool GetEquipmentPartIsTry(std::string_view partId);
+  virtual void SetEquipmentPartToTry(bool isTry, std::string_view partId);
+  virtual void SetEquipmentPartToOwn(std::string_view partId);
+  virtual bool GetEquipmentPartsIsOwned(std::string_view partId);
+  virtual void SetHaveNewCompleteEquipment(bool value);
+  virtual int EquipmentReturnCurrency(std::string_view partId);
+  virtual int EquipmentReturnGoldFish(std::string_view partId);
+  // Hair (the hair service's; an id the hair table lacks is not marked new and returns nothing),
+  // avatars, skins.
+  virtual bool GetHairIsOwn(std::string_view hairId);
+  virtual bool GetHairIsTry(std::string_view hairId);
+  virtual void SetHairIsTry(std::string_view hairId, bool isTry);
+  virtual void SetHairIsOwn(std::string_view hairId, bool isOwn);
+  virtual void SetHairIsNew(std::string_view hairId, bool isNew);
+  virtual int HairReturnGoldFish(std::string_view hairId);
   // GetUserIconIsOwn, SetUserIconIsOwn: the user record's icon ownership; a granted icon is
   // owned and marked new.
   virtual bool GetUserIconIsOwn(std::string_view iconId);
   virtual void SetUserIconIsOwn(std::string_view iconId);
-  virtual int UserIconReturnGoldFish(std::string_view /*iconId*/) { return 0; }
-  virtual bool SkinIsGot(std::string_view /*skinKey*/) { return false; }
-  virtual void RecordGetSkin(std::string_view /*skinKey*/) {}
+  // UserIconReturnGoldFish: the icon table's gold fish for an icon owned already (0 for an icon
+  // the table lacks).
+  virtual int UserIconReturnGoldFish(std::string_view iconId);
+  // SkinIsGot, RecordGetSkin: the skin table's (a skin it lacks is not got and not granted).
+  virtual bool SkinIsGot(std::string_view skinKey);
+  virtual void RecordGetSkin(std::string_view skinKey);
   // Markets, blind boxes, the battle pass: `what` names the counter, `code` the currency.
   // The seasonal market's counters ("MarketChest", "MarketRMBChest", "MarketCoin") go to the
   // factory's market data; the others go nowhere yet.
   virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
-  virtual bool isGOtFirstSBox() { return gotFirstSBox; }
-  virtual void SetGotFirstSBox(bool got) { gotFirstSBox = got; }
-  // Player statistics and the task service.
-  virtual void SetIsChangeGender(bool /*value*/) {}
-  virtual void addLanMaWeiGaiLv(int /*count*/) {}
-  virtual void OnKPIChanged(std::string_view /*targetType*/, int /*amount*/) {}
-  virtual void SetTaskIsGetReward(std::string_view /*taskId*/, bool /*value*/) {}
-  virtual void SetIsFeverLevel(bool value) { feverLevel = value; }
-  virtual int TotalLoginDays() { return 0; }
+  virtual bool isGOtFirstSBox() {
+    return NotConnected<bool>("RewardNeighbours", "isGOtFirstSBox", Awaited::BlindBox, gotFirstSBox);
+  }
+  virtual void SetGotFirstSBox(bool got) {
+    gotFirstSBox = got;
+    NotConnected("RewardNeighbours", "SetGotFirstSBox", Awaited::BlindBox);
+  }
+  // OnKPIChanged: the task service's measure.
+  virtual void OnKPIChanged(std::string_view targetType, int amount);
+  virtual void SetTaskIsGetReward(std::string_view /*taskId*/, bool /*value*/) {
+    NotConnected("RewardNeighbours", "SetTaskIsGetReward", Awaited::Tasks);
+  }
+  virtual void SetIsFeverLevel(bool value) {
+    feverLevel = value;
+    NotConnected("RewardNeighbours", "SetIsFeverLevel", Awaited::Tasks);
+  }
   // Popups of the hub: pay failed, check network.
   // ShowPayFailPopup: the popup hub's payment-failed toast.
   virtual void ShowPayFailPopup();

@@ -1,5 +1,6 @@
 #include "rewards/RewardPageOpeners.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -34,7 +35,7 @@ void OpenBuyStrength(ZorvCommonPopup& hub, pages::BuyStrength&) {
       audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
     }
   }
-  RewardNeighbours::Shared().LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"1", "0", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"1", "0", "0"});
   if (window != nullptr) window->ShowPayingFace(GameGate::sharedInstance()->CanPay());
 }
 }  // namespace

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -14,6 +17,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -251,12 +255,12 @@ void UiBuyStrengthWindowManager::ShowPage() {
   Play("SFX_Window_Inform");
   Play("SFX_F_GetChest");
   strengthPageShown = true;
-  payingVariant = RewardNeighbours::Device().canPay;
+  payingVariant = Store::Shared().CanPay();
   Draw();
 }
 
 std::string UiBuyStrengthWindowManager::BuyCostStr() const {
-  return RewardNeighbours::Device().GetLocalizedPrice(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
+  return Store::Shared().GetLocalizedPriceString(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
 }
 
 void UiBuyStrengthWindowManager::RefreshStrengthPage() {
@@ -268,7 +272,7 @@ void UiBuyStrengthWindowManager::RefreshStrengthPage() {
 }
 
 void UiBuyStrengthWindowManager::RefreshCishu() {
-  const int days = RewardNeighbours::Shared().TotalLoginDays();
+  const int days = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays();
   SliNOPayLogInTimes = GetFreePowerMaxTimes > 0 ? static_cast<float>(days) / static_cast<float>(GetFreePowerMaxTimes) : 1.0f;
   LabLogInTimes = std::to_string(days);
   LabLogInMaxFreePowerShown = days >= GetFreePowerMaxTimes;
@@ -277,44 +281,46 @@ void UiBuyStrengthWindowManager::RefreshCishu() {
 
 void UiBuyStrengthWindowManager::BuyStrength() {
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  neighbours.LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "0", "1"});
-  neighbours.LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"1", "0"});
+  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "0", "1"});
+  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"1", "0"});
   // Unlimited stamina itself comes with the store's subscription handling of the purchase.
-  RewardNeighbours::Device().Buy(kGoods, kBuySource, [this] { PaySuccess(); }, [this] { PayFail(); });
+  Store::Shared().Purchase(
+      kGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
 void UiBuyStrengthWindowManager::PaySuccess() {
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
   ShowOfferPage(false);
   ShowStrengthOkPage(true);
-  RewardNeighbours::Shared().LogEvent("Func_Home_BuyPowerTimesinPowWindow", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"0", "1"});
 }
 
 void UiBuyStrengthWindowManager::PayFail() { RewardNeighbours::Shared().ShowPayFailPopup(); }
 
 void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_FreeTili", {"0"});
-  RewardNeighbours::Shared().LogEvent("Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times", {"0", "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
   StopRoutine("test001");
   StartRoutine("test001", test001());
 }
 
 engine::Routine UiBuyStrengthWindowManager::test001() {
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
-  RewardNeighbours::Device().ShowRewardedAd([this] { WatchSuccess(); });
+  Adverts::Shared().ShowRewardedAd([this] { WatchSuccess(); });
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  const bool unlimited = neighbours.TotalLoginDays() >= GetFreePowerMaxTimes;
+  const bool unlimited =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays() >= GetFreePowerMaxTimes;
   if (!unlimited) {
-    neighbours.LogEvent("WatchAD_FreeTili", {"1"});
+    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"1"});
     UIStaminaControl::AddCurrentCountFormBuy();
     RefreshCishu();
   } else {
-    neighbours.LogEvent("WatchAD_FreePower", {"1"});
+    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreePower, {"1"});
     neighbours.SetRoleFlag("freepower");
     neighbours.SaveCharactersData();
   }

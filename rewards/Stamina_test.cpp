@@ -15,16 +15,16 @@ namespace {
 
 class LoginDays : public RewardNeighbours {
  public:
-  int TotalLoginDays() override { return days; }
   void SetRoleFlag(std::string_view flag) override { flags.emplace_back(flag); }
   void ShowPayFailPopup() override { ++payFailed; }
-  int days = 0;
   int payFailed = 0;
   std::vector<std::string> flags;
 };
 
 class StaminaTest : public ServerClientFixture {
  protected:
+  // SetLoginDays: the statistics store's days logged in, in the save.
+  static void SetLoginDays(int days) { PlayerPrefs::SetInt(GMKeys::K_LI_TOT_D, days, false); }
   StaminaTest() {
     UIStaminaControl::SetStrengthData(ZorvStrengthData{5, 1, 1, 600, 2, 50});
     auto owned = std::make_unique<LoginDays>();
@@ -79,7 +79,7 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   for (int i = 0; i < 4; ++i) UIStaminaControl::UseCurrentCount();
   ASSERT_EQ(UIStaminaControl::GetCurrentCount(), 1);
   UiBuyStrengthWindowManager* window = Window();
-  neighbours->days = 11;
+  SetLoginDays(11);
   window->ClickPowerBtnWacth();
   EXPECT_TRUE(MyButton::isFreeze()) << "frozen while the ad is prepared";
   Step(40);
@@ -87,14 +87,14 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
   EXPECT_EQ(window->OKpagecishu, "3 / 5");
   EXPECT_TRUE(neighbours->flags.empty());
-  neighbours->days = 12;
+  SetLoginDays(12);
   window->WatchSuccess();
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
   EXPECT_EQ(neighbours->flags, std::vector<std::string>{"freepower"});
   EXPECT_EQ(window->OKpagecishu, "ZorvCommonPopup_PowerGet_Free");
   // An ad not watched to its end grants nothing.
   RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
-  neighbours->days = 1;
+  SetLoginDays(1);
   window->ClickPowerBtnWacth();
   Step(40);
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
@@ -59,7 +60,7 @@ std::vector<std::string> Pieces(std::string_view value) {
 
 void UnlockFunctionImpl::IniteData() {
   ReadFunctions(DownLoadServer::GetInstance()->Load(kTable, true));
-  for (std::string_view code : {"s004", "t004", "t005", "t006"}) {
+  for (std::string_view code : {"s004", RewardCode::TOOL_SHIELD, RewardCode::TOOL_DOUBLE_ENERGY, RewardCode::TOOL_ELECTRIC_KNIFE}) {
     if (!GetFunctionIsOpen(code)) SetFunctionOpenStatus(code);
   }
 }

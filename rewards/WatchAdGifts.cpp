@@ -1,8 +1,10 @@
 #include "rewards/WatchAdGifts.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
@@ -114,7 +116,7 @@ void VwPart4WatchADGetItem::ClickWatch() {
 }
 
 engine::Routine VwPart4WatchADGetItem::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 void VwPart4WatchADGetItem::WatchSuccess() {
@@ -170,7 +172,7 @@ void WatchADBthBase::ClickWatchADBth() {
 }
 
 engine::Routine WatchADBthBase::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [this] { WatchADSuccess(); }, nullptr);
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchADSuccess(); }, nullptr);
 }
 
 void WatchADBthBase::RefreshGetItBth(bool CanGet) {
@@ -210,26 +212,26 @@ void ZorvWatchADGetYRCoin::RefreshBth() {
   const bool available = Time()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
   Show(GobjWatchADbth, available);
   Show(GobjGotbth, !available);
-  if (available) Log("TouTiaoRewardAButtonShow", {"unlock_item", "yr_coin"});
+  if (available) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
 }
 
 void ZorvWatchADGetYRCoin::ClickWatchADBth() {
-  Log("WatchAD_GetYRGift", {"0"});
-  Log("TouTiaoRewardAButtonClick", {"unlock_item", "yr_coin"});
+  Log(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
+  Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
 
 engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, [this] { CloseWatchADGetYRCoinWindows(); },
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), [this] { CloseWatchADGetYRCoinWindows(); },
                          [this] { WatchADSuccessYR(); }, [this] { WatchFails(); });
 }
 
 void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
   Show(GobjWatchADbth, false);
   Show(GobjGotbth, true);
-  Log("WatchAD_GetYRGift", {"1", std::to_string(WatchADGetCoinCount)});
-  Log("Attribution_YRCoin_AfterAd", {});
+  Log(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
+  Log(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
   if (SuccessWatchCallBack) SuccessWatchCallBack();
 }
 

@@ -2,16 +2,20 @@
 
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -75,12 +79,12 @@ bool ZorvRewardServiceImpl::Grant(std::string_view c, int n) {
   RewardNeighbours& neighbours = Neighbours();
   switch (c.front()) {
     case 't':
-      neighbours.AddPregameToolCountWithToolId(c, n);
+      Factory()->GetToolService()->AddPregameToolCountWithToolId(c, n);
       return true;
     case 'q':
-      if (c == "q000") User()->AddCoinCount(n);
-      if (c == "q001") User()->AddDiamondCount(n, true);
-      if (c == "q100") User()->AddStrengthCount(n, true);
+      if (c == RewardCode::COINS) User()->AddCoinCount(n);
+      if (c == RewardCode::DIAMONDS) User()->AddDiamondCount(n, true);
+      if (c == RewardCode::STAMINA) User()->AddStrengthCount(n, true);
       return true;
     case 'e':
       if (Marked(c)) return false;
@@ -149,8 +153,8 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
     user->SetNickNameIsChange(false);
     return true;
   }
-  if (c == "GenderCard") {
-    neighbours.SetIsChangeGender(false);
+  if (c == RewardCode::GENDER_CARD) {
+    Factory()->GetGameStatisticsService()->SetIsChangeGender(false);
     return true;
   }
   if (c == "yurenbi") {
@@ -161,8 +165,8 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
     user->AddHuanHuaCardCount(n);
     return true;
   }
-  if (c == "gailv") {
-    neighbours.addLanMaWeiGaiLv(n);
+  if (c == RewardCode::LOVE_CHANCE) {
+    Factory()->GetGameStatisticsService()->addLanMaWeiGaiLv(n);
     return true;
   }
   if (c.starts_with("nurse")) {
@@ -204,10 +208,10 @@ void ZorvRewardServiceImpl::CollectRewardByTask(std::string_view taskId, const s
 
 void ZorvRewardServiceImpl::CollectRewardByTaskUpdateFlurry(std::string_view code, int count) {
   const std::string n = std::to_string(count);
-  if (code == "q000") Log("Coin_Get_Way_EventProgressReward", {n});
-  else if (code == "q001") Log("Diamond_Get_Way_EventProgressReward", {n});
-  else if (!code.empty() && (code[0] == 't' || code[0] == 'T')) Log("Tool_Get_Way_EventProgressReward", {std::string(code), n});
-  else if (code == "yurenbi") Log("YRCoin_Get_Way_EventProgressReward", {n});
+  if (code == RewardCode::COINS) Log(AnalyticsEvent::Coin_Get_Way_EventProgressReward, {n});
+  else if (code == RewardCode::DIAMONDS) Log(AnalyticsEvent::Diamond_Get_Way_EventProgressReward, {n});
+  else if (!code.empty() && (code[0] == 't' || code[0] == 'T')) Log(AnalyticsEvent::Tool_Get_Way_EventProgressReward, {std::string(code), n});
+  else if (code == "yurenbi") Log(AnalyticsEvent::YRCoin_Get_Way_EventProgressReward, {n});
 }
 
 void ZorvRewardServiceImpl::CollectRewardByEventRank(const std::vector<ZorvReward>* RankRewardList) {
@@ -217,12 +221,12 @@ void ZorvRewardServiceImpl::CollectRewardByEventRank(const std::vector<ZorvRewar
   for (const ZorvReward& reward : *RankRewardList) {
     CollectRewardPure(reward.rewardType, reward.rewardCount);
     const char first = reward.rewardType.empty() ? '\0' : reward.rewardType[0];
-    if (first == 't' || first == 'T') Log("Tool_Get_Way_EVENTRank", {reward.rewardType, std::to_string(reward.rewardCount)});
-    if (first == 'w' || first == 'W') Log("Get_Weapon_Success_Detail", {std::to_string(WeaponIdOf(reward.rewardType)), "event_rank"});
+    if (first == 't' || first == 'T') Log(AnalyticsEvent::Tool_Get_Way_EVENTRank, {reward.rewardType, std::to_string(reward.rewardCount)});
+    if (first == 'w' || first == 'W') Log(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), "event_rank"});
   }
-  Log("Coin_Get_Way_EVENTRank", {std::to_string(user->GetCoinCount() - coins)});
-  Log("Diamond_Get_Way_EVENTRank", {std::to_string(user->GetDiamondCount() - diamonds)});
-  Log("YRCoin_Get_Way_EVENTRank", {std::to_string(user->GetYuRenCoinCount() - yuren)});
+  Log(AnalyticsEvent::Coin_Get_Way_EVENTRank, {std::to_string(user->GetCoinCount() - coins)});
+  Log(AnalyticsEvent::Diamond_Get_Way_EVENTRank, {std::to_string(user->GetDiamondCount() - diamonds)});
+  Log(AnalyticsEvent::YRCoin_Get_Way_EVENTRank, {std::to_string(user->GetYuRenCoinCount() - yuren)});
 }
 
 // ---- display data and the failed-model record ----
@@ -234,7 +238,7 @@ const GoodsInfo* ZorvRewardServiceImpl::GetGoodsInfo(std::string_view goodsId) {
 std::array<std::string, 3> ZorvRewardServiceImpl::GetRewardInfo(std::string_view rewardType) {
   if (const GoodsInfo* goods = GetGoodsInfo(rewardType)) return {goods->name, goods->icon, goods->model};
   engine::Log::Info(" goods is null , == rewardType == " + std::string(rewardType));
-  return {"q000", "Player_Icon_Coins_Big", "UiMod_Coin"};
+  return {RewardCode::COINS, "Player_Icon_Coins_Big", "UiMod_Coin"};
 }
 
 void ZorvRewardServiceImpl::RecordErrorModelName(std::string_view errorModelName, std::string_view chestId) {
@@ -323,12 +327,12 @@ void ZorvRewardServiceImpl::CheckUnlockPrize(ZorvReward& reward, bool isFromMark
   const bool tools = functions->GetFunctionIsOpen("s004");
   if (reward.rewardType.starts_with('w')) {
     if (outfits) {
-      Log("Get_Weapon_Success_Detail", {std::to_string(WeaponIdOf(reward.rewardType)), std::string(chestId)});
+      Log(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), std::string(chestId)});
     } else {
-      reward = {"q001", isFromMarket ? 20 : 5};
+      reward = {RewardCode::DIAMONDS, isFromMarket ? 20 : 5};
     }
   }
-  if (reward.rewardType == "t003" && !tools) reward = {"q000", isFromMarket ? 800 : 100};
+  if (reward.rewardType == RewardCode::TOOL_ATTACK_ACCURATE && !tools) reward = {RewardCode::COINS, isFromMarket ? 800 : 100};
 }
 
 // ---- the duplicate conversion ----
@@ -342,13 +346,13 @@ ZorvReward ZorvRewardServiceImpl::GetRealReward(const ZorvReward& r, bool NeedCh
   const int n = r.rewardCount;
   if (c.empty()) return r;
   RewardNeighbours& neighbours = Neighbours();
-  auto coins = [&](int each, std::string_view code = "q000") {
-    Log(code == "q000" ? "Coin_Get_Way_DuplicateItemChange" : "Diamond_Get_Way_DuplicateItemChange", {std::to_string(each), c});
+  auto coins = [&](int each, std::string_view code = RewardCode::COINS) {
+    Log(code == RewardCode::COINS ? AnalyticsEvent::Coin_Get_Way_DuplicateItemChange : AnalyticsEvent::Diamond_Get_Way_DuplicateItemChange, {std::to_string(each), c});
     return ZorvReward{std::string(code), n * each};
   };
   auto goldFish = [&](int each) {
     ZorvReward result{"GoldFish", n * each};
-    Log("GoldFish_GetWay_SuperBox", {std::to_string(result.rewardCount), "openbox_duplicateitem"});
+    Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(result.rewardCount), "openbox_duplicateitem"});
     return result;
   };
   const bool marked = Marked(c);
@@ -357,7 +361,7 @@ ZorvReward ZorvRewardServiceImpl::GetRealReward(const ZorvReward& r, bool NeedCh
     case 'E': {
       const std::string p = "e" + c.substr(marked ? 2 : 1);
       if (!(neighbours.GetEquipmentPartIsOwned(p) && NeedChange && !neighbours.GetEquipmentPartIsTry(p))) return {p, n};
-      if (marked) return coins(10, "q001");
+      if (marked) return coins(10, RewardCode::DIAMONDS);
       return RewardFromManghe ? goldFish(neighbours.EquipmentReturnGoldFish(p)) : coins(neighbours.EquipmentReturnCurrency(p));
     }
     case 'w':
@@ -366,25 +370,25 @@ ZorvReward ZorvRewardServiceImpl::GetRealReward(const ZorvReward& r, bool NeedCh
       const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(WeaponIdOf(p));
       const bool owned = weapon && weapon->locUniqueId == WeaponIdOf(p) && weapon->isOwned && !weapon->isTry;
       if (!(owned && NeedChange)) return {p, n};
-      if (marked) return coins(10, "q001");
+      if (marked) return coins(10, RewardCode::DIAMONDS);
       return RewardFromManghe ? goldFish(weapon->returnGoldFish) : coins(weapon->returnMoney);
     }
     case 'h':
     case 'H': {
       const std::string p = "h" + c.substr(marked ? 2 : 1);
       if (!(NeedChange && neighbours.GetHairIsOwn(p))) return {p, n};
-      if (marked) return coins(10, "q001");
+      if (marked) return coins(10, RewardCode::DIAMONDS);
       return RewardFromManghe ? goldFish(neighbours.HairReturnGoldFish(p)) : coins(1000);
     }
     case 'a':
     case 'A': {
       const std::string p = "a" + c.substr(1);
       if (!(neighbours.GetUserIconIsOwn(p) && NeedChange)) return {p, n};
-      return RewardFromManghe ? goldFish(neighbours.UserIconReturnGoldFish(p)) : coins(50, "q001");
+      return RewardFromManghe ? goldFish(neighbours.UserIconReturnGoldFish(p)) : coins(50, RewardCode::DIAMONDS);
     }
     case 'k':
     case 'K':
-      return neighbours.SkinIsGot(c) ? coins(500, "q001") : r;
+      return neighbours.SkinIsGot(c) ? coins(500, RewardCode::DIAMONDS) : r;
     case 't':
     case 'T':
       return {"t" + c.substr(1), n};

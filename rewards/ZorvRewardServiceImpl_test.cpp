@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/math/Random.h"
@@ -43,7 +44,6 @@ class Owner : public RewardNeighbours {
   void SetHairIsOwn(std::string_view id, bool) override { owned.insert(std::string(id)); }
   bool GetUserIconIsOwn(std::string_view id) override { return owned.count(std::string(id)) != 0; }
   bool SkinIsGot(std::string_view id) override { return owned.count(std::string(id)) != 0; }
-  void AddPregameToolCountWithToolId(std::string_view id, int count) override { counters[std::string(id)] += count; }
   void AddMarketCount(std::string_view what, std::string_view, int count) override { counters[std::string(what)] += count; }
 
   std::set<std::string> owned;
@@ -73,6 +73,13 @@ class RewardServiceTest : public engine::EngineTest {
   }
 
   Owner* neighbours = nullptr;
+  // Counted: the tool service's stock of a tool ("t..."), else the seam's counter of that name.
+  int Counted(std::string_view counter) {
+    if (counter.empty()) return 0;
+    if (counter.front() == 't')
+      return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService()->GetPregameToolCountFormId(counter);
+    return neighbours->counters[std::string(counter)];
+  }
   int uploads = 0;
   std::unique_ptr<UserInfoNeighbours> before;
   std::vector<std::uint64_t> subscriptions;
@@ -98,7 +105,7 @@ TEST_F(RewardServiceTest, EveryCodeFamilyGrantsThroughOneOperationThenRefreshesA
                                                    {"BlindBox7", 2, false, ""}, {"SpecialLevelModel", 1, false, ""},
                                                    {"no-such-code", 1, false, ""}}) {
     const int saves = neighbours->saves;
-    const int counted = c.counter.empty() ? 0 : neighbours->counters[std::string(c.counter)];
+    const int counted = Counted(c.counter);
     posted.clear();
     uploads = 0;
     rewards->CollectRewardPure(c.code, c.count);
@@ -106,7 +113,7 @@ TEST_F(RewardServiceTest, EveryCodeFamilyGrantsThroughOneOperationThenRefreshesA
     EXPECT_EQ(posted, (std::vector<std::string>{"ZorvRefreshHomeAsset", "RrefreshEventFooterPageAsset"})) << c.code;
     EXPECT_EQ(uploads, 1) << c.code;
     if (!c.counter.empty()) {
-      EXPECT_EQ(neighbours->counters[std::string(c.counter)] - counted, c.count) << c.code;
+      EXPECT_EQ(Counted(c.counter) - counted, c.count) << c.code;
     }
   }
   EXPECT_TRUE(neighbours->owned.count("e10_0"));
@@ -133,8 +140,9 @@ TEST_F(RewardServiceTest, EventRankRewardsAreGrantedInOrderEachWithItsRefreshAnd
   (void)user->GetDiamondCount();
   (void)user->GetYuRenCoinCount();
   uploads = 0;
+  const int tools = Counted("t001");
   rewards->CollectRewardByEventRank(&prizes);
-  EXPECT_EQ(neighbours->counters["t001"], 5);
+  EXPECT_EQ(Counted("t001") - tools, 5);
   EXPECT_EQ(posted.size(), 6u);
   EXPECT_EQ(uploads, 3);
   std::vector<std::string> names;

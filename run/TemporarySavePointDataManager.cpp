@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/RandomStreams.h"
@@ -124,8 +125,8 @@ int TemporarySavePointDataManager::BeforeMaxLevel() const { return Statistics()-
 void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   isGuideCheckPoint = _IsGuideCheckPoint;
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  neighbours.FlurryStatisticsGame("Game_Pass_CheckPoint");
-  neighbours.FlurryStatisticsGame("Game_Pass_CheckPoint_ForFever");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Pass_CheckPoint);
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Pass_CheckPoint_ForFever);
   InGameDataManager* run = RunState();
   if (run != nullptr && run->getBlood() == run->GetMaxBlood()) {
     neighbours.CheckChangeDailyTaskJindu("CompleteLevelFullBlood", 1, "0");
@@ -244,7 +245,7 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   const int coins = BeiShu * D * (c + static_cast<int>(cb / 100.0f * static_cast<float>(c)));
   ZorvUserInfoService* purse = Factory()->GetZorvUserInfoService();
   purse->AddCoinCount(coins);
-  neighbours.FlurryStatisticsGame("Coin_Get_Way_FromGame", std::to_string(coins));
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Coin_Get_Way_FromGame, std::to_string(coins));
   const int d = F.diamondCount;
   int bonus = 0;
   if (d != 0) {
@@ -253,12 +254,12 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   }
   purse->AddDiamondCount(BeiShu * (d + bonus) * D, false);
   purse->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
-  neighbours.FlurryStatisticsGame("YRCoin_Get_Way_InGame", std::to_string(BeiShu * F.YuRenCount));
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
   purse->AddNurseChestCount(BeiShu * F.HushiChestCount);
   if (Market_Data* market = Factory()->MarketData()) market->AddMarketChestCount(BeiShu * F.ChristmasChestCount);
-  if (F.HushiChestCount != 0) neighbours.FlurryStatisticsGame("HuShiChest_Get_Way_KillMonster", std::to_string(BeiShu * F.HushiChestCount));
+  if (F.HushiChestCount != 0) neighbours.FlurryStatisticsGame(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {
-    neighbours.FlurryStatisticsGame("HolidayShopChest_Get_Way_KillMonster", std::to_string(BeiShu * F.ChristmasChestCount));
+    neighbours.FlurryStatisticsGame(AnalyticsEvent::HolidayShopChest_Get_Way_KillMonster, std::to_string(BeiShu * F.ChristmasChestCount));
   }
   UpdataFinalTrophyToFlurry(BeiShu);
 }

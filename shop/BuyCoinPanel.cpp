@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
@@ -19,7 +21,6 @@
 #include "server/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void BuyCoinPanel::DescribeFields(engine::Fields<BuyCoinPanel>& fields) {
   fields.Add("buyCoinCount", &BuyCoinPanel::buyCoinCount)
@@ -96,7 +97,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   }
   sourceIndexCode = _sourceIndexCode;
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  ZorvMarketCoinData* row = data->GetNeedMarketCoinData(needNumP, "q000");
+  ZorvMarketCoinData* row = data->GetNeedMarketCoinData(needNumP, RewardCode::COINS);
   if (row == nullptr) {
     // No coin pack at all: nothing can be offered, so the caller hears the panel closed.
     engine::Log::Warning("buy-coins panel: no coin pack to offer", this);
@@ -105,7 +106,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   }
   marketCoinData_ = *row;
   if (ItemIcon) ItemIcon->SetSpriteName(row->icon);
-  if (needDiamond) needDiamond->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row->realmoneytype, row->price));
+  if (needDiamond) needDiamond->SetText(Store::Shared().GetLocalizedPriceString(row->realmoneytype, row->price));
   GetCoin = Whole(row->count) * ShopNeighbours::Shared().GetCanFreeCoin();
   if (buyCoinCount) buyCoinCount->SetText(std::to_string(GetCoin));
   if (des) {
@@ -128,7 +129,7 @@ void BuyCoinPanel::BuyCoinPageClose() {
 void BuyCoinPanel::BuyCoinComfirm() {
   if (!marketCoinData_) return;
   engine::Ref<BuyCoinPanel> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       marketCoinData_->realmoneytype,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -145,7 +146,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < price) {
     engine::Ref<BuyCoinPanel> self(this);
-    ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(
+    Store::Shared().PurchaseDiamondShort(
         price,
         [self](const std::string& payType) {
           if (self) self->PaySuccess(payType);
@@ -161,7 +162,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
 }
 
 void BuyCoinPanel::PaySuccess(const std::string& /*payType*/) {
-  if (marketCoinData_ && marketCoinData_->costType == "q001") BuyCoinComfirm_Diamand();
+  if (marketCoinData_ && marketCoinData_->costType == RewardCode::DIAMONDS) BuyCoinComfirm_Diamand();
   else FuncBuyStatuse();
 }
 

@@ -2,9 +2,12 @@
 
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -20,7 +23,6 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -104,7 +106,7 @@ std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, 
 
 void CurrencySaleBanner::Call4Init() {
   pack = PackLeft(gems, 0);
-  if (pack) Text(LabPrice, ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(pack->product, pack->price));
+  if (pack) Text(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
 }
 
 void CurrencySaleBanner::BuyItem() {
@@ -113,8 +115,8 @@ void CurrencySaleBanner::BuyItem() {
   Pack bought = *pack;
   bool gem = gems;
   engine::Ref<CurrencySaleBanner> self(this);
-  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? "q001" : "q000", bought.count}});
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? RewardCode::DIAMONDS : RewardCode::COINS, bought.count}});
+  Store::Shared().Purchase(
       bought.product,
       [self, bought, gem, rewards](const std::string&) {
         if (self) self->Bought();
@@ -205,14 +207,14 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
   int count = Whole(row.count);
-  if (row.RewarkType == "q000") count *= ShopNeighbours::Shared().GetCanFreeCoin();
+  if (row.RewarkType == RewardCode::COINS) count *= ShopNeighbours::Shared().GetCanFreeCoin();
   engine::Ref<CurrencySalePopupBase> self(this);
   bar->SetOnclick(std::to_string(count), row.realmoneytype, [self](const std::string& getCount, const std::string& product) {
     if (self) self->Onclick(getCount, product);
   });
   bar->SetDescribe1TextSize(Whole(row.Size1));
   bar->SetDescribe2TextSize(Whole(row.Size2));
-  bar->SetPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
   bar->SetDescribe1(std::to_string(count));
   if (const GoodsInfo* goods = Data()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
@@ -229,9 +231,9 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
 
 void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
   GetCurrencyCount = Whole(Getcount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, -1);
 }
@@ -288,9 +290,9 @@ void PopupCoinSale::ShowSpecialSale() {
 
 void PopupCoinSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent("Coin_Get_Way_BUYRMBSAL", {std::to_string(GetCurrencyCount)});
-  GrantThroughRewardPage("q000", GetCurrencyCount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {std::to_string(GetCurrencyCount)});
+  GrantThroughRewardPage(RewardCode::COINS, GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
 }
 
 // ---- PopupDiamondsSale ------------------------------------------------------------------------------
@@ -334,7 +336,7 @@ void PopupDiamondsSale::ShowDailyDiamonds() {
 void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily, engine::GameObject* object) {
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   bar->SetIcon1rewardCount(daily.Count);
   bar->SetDescribe2(Data()->GetLanguage(daily.Describe2));
   bar->SetDescribe1(Data()->GetLanguage(daily.Describe1));
@@ -354,9 +356,9 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
 }
 
 void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + realmoneytype, {"1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<PopupDiamondsSale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, 10001);
 }
@@ -368,16 +370,16 @@ void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
   Factory()->GetTimeService()->SetLastDateTime(kDailyDayKey);
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetCanGetDailyDiamondTimes(user->GetCanGetDailyDiamondTimes() - 1);
-  GrantThroughRewardPage("q001", count);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + daily->costType, {"0", "1"});
-  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(count), "1"});
+  GrantThroughRewardPage(RewardCode::DIAMONDS, count);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + daily->costType, {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(count), "1"});
   gameObject()->SetActive(false);
 }
 
 void PopupDiamondsSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_RMB", {std::to_string(GetCurrencyCount), "1"});
-  GrantThroughRewardPage("q001", GetCurrencyCount);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_q002", {"0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(GetCurrencyCount), "1"});
+  GrantThroughRewardPage(RewardCode::DIAMONDS, GetCurrencyCount);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
   gameObject()->SetActive(false);
 }

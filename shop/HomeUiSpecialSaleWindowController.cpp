@@ -4,6 +4,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/Label.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/OutfitNeighbours.h"
@@ -71,7 +71,7 @@ void HomeUiSpecialSaleWindowController::Keep(std::function<void()> close, std::f
 
 void HomeUiSpecialSaleWindowController::ShowPrices() {
   const ZorvMarketSaleData* pack = SaleData();
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   SetUiLabelText(SalePrice.Get(), billing.GetLocalizedPriceString(pack ? pack->realmoneytype : "", "0"), true);
   SetUiLabelText(LabYuanJia.Get(), billing.GetLocalizedPriceString(pack ? pack->beiyongrealmoneytype : "", "0"), true);
 }
@@ -212,7 +212,7 @@ void HomeUiSpecialSaleWindowController::BuyItem() {
   const ZorvMarketSaleData* pack = SaleData();
   if (pack == nullptr) return;
   engine::Ref<HomeUiSpecialSaleWindowController> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       pack->realmoneytype,
       [self](const std::string& msg) {
         if (self) self->PaySuccessCallBack(msg);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/PanelSpring.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
@@ -65,7 +65,7 @@ void ZorvMarketSale::IniteVipCard() {
   // After a purchase the free chest and transformation card bars would take the card's bonus;
   // neither is listed yet.
   card->IniteSaleItem(row, false, nullptr, false);
-  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   made->transform()->SetLocalPosition({0.0f, NextSaleLocalPos + card->WinPosInShop, 0.0f});
   NextSaleLocalPos += static_cast<float>(card->GetBannerHight() + Jianju);
   vipCard = card;

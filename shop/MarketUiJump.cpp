@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -140,7 +141,7 @@ void MarketUiJump::GoSalePage(bool IsClickFreeChestHomeTips) {
   SetButtonHight(SaleButton);
   if (auto* sale = PageOn<ZorvMarketSale>(SalePage)) sale->SetSpringPanel(IsClickFreeChestHomeTips);
   SetBackground();
-  RewardNeighbours::Shared().LogEvent("ShopClickAllBthDetail", {"1", "0", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickAllBthDetail, {"1", "0", "0"});
 }
 
 void MarketUiJump::ShowCoinPageList() {
@@ -155,7 +156,7 @@ void MarketUiJump::ShowCoinPageList() {
     SetActive(CoinNew, false);
   }
   SetBackground();
-  RewardNeighbours::Shared().LogEvent("ShopClickAllBthDetail", {"0", "0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickAllBthDetail, {"0", "0", "1"});
 }
 
 void MarketUiJump::ShowSuitSalePageList() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
@@ -273,8 +274,8 @@ std::int64_t SeasonMarketData::GetShopEndTime() {
   engine::DateTime now = CurSvTime();
   if (!IsUnlockShop()) return now.ticks();
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  neighbours.LogEvent("HolidayShopEvent_UnlockHolidayShop", {std::string(HolidayMarketTypeName(CurMarketType))});
-  neighbours.LogEvent("BP_Set_HasUnlock", {});
+  neighbours.LogEvent(AnalyticsEvent::HolidayShopEvent_UnlockHolidayShop, {std::string(HolidayMarketTypeName(CurMarketType))});
+  neighbours.LogEvent(AnalyticsEvent::BP_Set_HasUnlock, {});
   std::int64_t end = now.AddDays(HuoDongDays).ticks();
   PlayerPrefs::SetLong(key, end, true);
   return end;

@@ -1,5 +1,6 @@
 #include "shop/ShopNeighbours.h"
 
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
@@ -7,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "visuals/model/UiPlayer.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Atlas.h"
 #include "rewards/FreeCoins.h"
@@ -76,9 +79,9 @@ void ShopNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()> Ret
   }
 }
 
-void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall) {
+void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shortfall, std::function<void()> onBought) {
   opened.push_back("CurrencyShortfall " + costType + " " + std::to_string(shortfall));
-  bool gems = costType == "q001";
+  bool gems = costType == RewardCode::DIAMONDS;
   auto made = engine::Resources::LoadTemplate(gems ? "UI/DiamondSale" : "UI/CoinSalePop");
   if (!made) {
     engine::Log::Error("ShopNeighbours: no currency sale pop-up for " + costType);
@@ -87,7 +90,8 @@ void ShopNeighbours::ShowCurrencyShortfall(const std::string& costType, int shor
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   engine::GameObject* object = made->Instantiate(hub ? hub->transform() : nullptr);
   object->transform()->SetLocalPosition({0, 0, -3500});
-  if (auto* popup = object->GetComponent<CurrencySalePopupBase>()) popup->PopupCurrencySaleWindow(shortfall, nullptr, nullptr);
+  if (auto* popup = object->GetComponent<CurrencySalePopupBase>())
+    popup->PopupCurrencySaleWindow(shortfall, std::move(onBought), nullptr);
 }
 
 void ShopNeighbours::ShowMarketWindow(const std::string& saleId, const std::string& templatePath,
@@ -141,4 +145,11 @@ std::optional<std::pair<engine::DateTime, engine::DateTime>> ShopNeighbours::Eve
     return std::nullopt;
   }
   return std::pair{*start, *end};
+}
+
+engine::GameObject* ShopNeighbours::HomePlayerModel() {
+  constexpr int kModelChild = 3;
+  UiPlayer* holder = UiPlayer::sharedPlayer();
+  if (holder == nullptr || holder->transform()->childCount() <= kModelChild) return nullptr;
+  return holder->transform()->GetChild(kModelChild)->gameObject();
 }

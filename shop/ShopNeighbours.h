@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Ref.h"
 
@@ -40,14 +41,17 @@ class ShopNeighbours {
                                     std::function<void()> onClose);
   // ShowTotalMutiPleDetail: the hub's total-multiplier detail page.
   virtual void ShowTotalMutiPleDetail(std::function<void()> onClose);
-  // HomePlayerModel: the heroine's model under the home scene's player holder, or null.
-  virtual engine::GameObject* HomePlayerModel() { return nullptr; }
+  // HomePlayerModel: the heroine's model (child 3 of the home scene's player holder), or null.
+  virtual engine::GameObject* HomePlayerModel();
   // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
-  virtual bool CanShowIntlAD() { return false; }
+  virtual bool CanShowIntlAD() {
+    return NotConnected<bool>("ShopNeighbours", "CanShowIntlAD", Awaited::Adverts, false);
+  }
 
   // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
-  // or diamond sale pop-up opens for it under the popup hub.
-  virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall);
+  // or diamond sale pop-up opens for it under the popup hub; `onBought` runs after a purchase.
+  virtual void ShowCurrencyShortfall(const std::string& costType, int shortfall,
+                                     std::function<void()> onBought = nullptr);
   // ShowMarketWindow: the special sale window of a pack from its template, under the popup hub
   // (or at the root without one); ShowPayPopup: the buy-coins panel for a coin shortfall.
   virtual void ShowMarketWindow(const std::string& saleId, const std::string& templatePath,

@@ -1,5 +1,6 @@
 #include "shop/ShopPageOpeners.h"
 
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -38,12 +39,12 @@ void OpenRichIcon(ZorvCommonPopup& hub, pages::RichIcon& args) {
     return;
   }
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
-  if (const GoodsInfo* gems = data->GetGoodsInfo("q002")) window->SetSprNeedBuyType(gems->icon);
+  if (const GoodsInfo* gems = data->GetGoodsInfo(RewardCode::REAL_MONEY)) window->SetSprNeedBuyType(gems->icon);
   window->SetBuyFunction(args.icon.PurchaseID, std::move(args.paid), std::move(args.failed));
   window->SetReturnBtnFun(std::move(args.back));
   window->Setinfo(data->GetLanguage(args.icon.Describ));
-  window->SetReward1(true, Reward{"q001", 300});
-  window->SetReward2(true, Reward{"q000", 3000});
+  window->SetReward1(true, Reward{RewardCode::DIAMONDS, 300});
+  window->SetReward2(true, Reward{RewardCode::COINS, 3000});
   window->ShowWindows(args.inHome);
 }
 
@@ -51,7 +52,7 @@ void OpenRichIcon(ZorvCommonPopup& hub, pages::RichIcon& args) {
 // page, whose closing runs the latest after-close action once.
 void RichIconBought() {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  const std::vector<ZorvReward> rewards = {{ZorvRichSpecialWindows::kRichIcon, 1}, {"q000", 3000}, {"q001", 300}};
+  const std::vector<ZorvReward> rewards = {{ZorvRichSpecialWindows::kRichIcon, 1}, {RewardCode::COINS, 3000}, {RewardCode::DIAMONDS, 300}};
   const UserICON* icon = factory->GetZorvGameDataService()->GetUserICONFromSprName(ZorvRichSpecialWindows::kRichIcon);
   if (RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter(); role != nullptr && icon != nullptr) {
     role->AddFreeCoinBuff = icon->BuffAddCount;

@@ -1,5 +1,6 @@
-// ShopRewards: how a shop purchase hands its goods over: the reward page shows and grants
-// them, and `onClose` runs when the page closes. RunOnce runs a stored callback and forgets it.
+// ShopRewards: how a purchase or a granted list hands its goods over (the shop, the sign-up and
+// the settings page's rewards): the reward page shows and grants them, and `onClose` runs once,
+// when the whole page closes. RunOnce runs a stored callback and forgets it.
 //
 // Example:
 //   ShopRewards::ShowOnRewardPage(&state->rewards, [state] { ShopRewards::RunOnce(state->onSuccess); });
@@ -11,7 +12,7 @@
 #include "core/tables/ZorvReward.h"
 
 namespace ShopRewards {
-// ShowOnRewardPage: `rewards` must outlive the page (the caller's close action keeps it).
+// ShowOnRewardPage: the page keeps its own copy of `rewards`.
 void ShowOnRewardPage(const std::vector<ZorvReward>* rewards, std::function<void()> onClose);
 void RunOnce(std::function<void()>& callback);
 }  // namespace ShopRewards

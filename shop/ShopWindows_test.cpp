@@ -5,6 +5,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -13,7 +14,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "home/settings/SettingsNeighbours.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/account/AccountNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
@@ -143,6 +146,42 @@ TEST_F(ShopWindowsTest, AFailedPurchaseLeavesTheWindowAndABoughtPackRunsBuySucce
   EXPECT_FALSE(object) << "destroyed after the reward page";
 }
 
+TEST_F(ShopWindowsTest, APaidPackWithToolsRaisesTheToolStockInTheSave) {
+  // "Starter": 3000 coins, three t001 and two t003, bought through the store.
+  ZorvToolService* tools = ShopFactory()->GetToolService();
+  const int t001 = tools->GetPregameToolCountFormId("t001");
+  const int t003 = tools->GetPregameToolCountFormId("t003");
+  const int coins = ShopFactory()->GetZorvUserInfoService()->GetCoinCount();
+  HomeUiSpecialSaleWindowController* window =
+      ShopWindows::ShowMarketWindow(nullptr, "Starter", ShopWindows::kSpecialSaleWindow, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  window->BuyItem();
+  CloseRewardPage();
+  EXPECT_EQ(tools->GetPregameToolCountFormId("t001"), t001 + 3);
+  EXPECT_EQ(tools->GetPregameToolCountFormId("t003"), t003 + 2);
+  EXPECT_EQ(ShopFactory()->GetZorvUserInfoService()->GetCoinCount(), coins + 3000);
+
+  // The next process reads the stock back from the save file.
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  ZorvServiceFactory::DestoryServiceFactory();
+  Step();
+  EXPECT_EQ(ShopFactory()->GetToolService()->GetPregameToolCountFormId("t001"), t001 + 3);
+}
+
+TEST_F(ShopWindowsTest, TheSettingsAndSignUpRewardPagesGrantAndCallTheirCloseActionOnce) {
+  const int coins = ShopFactory()->GetZorvUserInfoService()->GetCoinCount();
+  int closes = 0;
+  SettingsNeighbours settings;
+  settings.ShowRewardPage({{"q000", 10}, {"q000", 20}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 1) << "once, when the page closes, not again at a Continue";
+  AccountNeighbours account;
+  account.ShowRewardPage({{"q000", 5}}, [&closes] { ++closes; });
+  CloseRewardPage();
+  EXPECT_EQ(closes, 2);
+  EXPECT_EQ(ShopFactory()->GetZorvUserInfoService()->GetCoinCount(), coins + 35);
+}
+
 TEST(BuyCoinPanelTextTest, TheDescriptionFollowsTheLanguage) {
   EXPECT_EQ(BuyCoinPanel::Description("English", 30, 70, "A", "B", "C"),
             "[FFFCAEFF]A[-] [77DDFFFF]30[-] [FFFCAEFF]B[-] [77DDFFFF]70[-] [FFFCAEFF]C[-]");
@@ -153,8 +192,8 @@ TEST(BuyCoinPanelTextTest, TheDescriptionFollowsTheLanguage) {
 
 TEST_F(ShopWindowsTest, ThePayPopupOffersTheFirstCoveringPackAndReportsCloseAndPurchaseOnce) {
   ShopNeighbours::Use(std::make_unique<TwoCoinUnits>());
-  MetaTables::LiveShopLinks kept = MetaTables::UseLiveShopLinks({});
-  MetaTables::UseLiveShopLinks({kept.GetProductPrice, [] { return 2; }});
+  MetaTables::LiveShopNeighbours kept = MetaTables::UseLiveShopNeighbours({});
+  MetaTables::UseLiveShopNeighbours({kept.GetProductPrice, [] { return 2; }});
   struct Case { int need; const char* icon; int coins; };
   for (Case c : {Case{240, "Icon_Coin_3", 240}, Case{241, "Icon_Coin_4", 800}, Case{5000, "Icon_Coin_4", 800}}) {
     std::vector<bool> results;
@@ -189,7 +228,7 @@ TEST_F(ShopWindowsTest, ThePayPopupOffersTheFirstCoveringPackAndReportsCloseAndP
   CloseRewardPage();
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_EQ(user->GetCoinCount(), coins + 240);
-  MetaTables::UseLiveShopLinks(std::move(kept));
+  MetaTables::UseLiveShopNeighbours(std::move(kept));
 }
 
 TEST_F(ShopWindowsTest, TheHomeOffersSortByTheStorePrice) {

@@ -1,12 +1,15 @@
 #include "shop/VwPart4Sale.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -24,7 +27,6 @@
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -55,7 +57,7 @@ void VwPart4Sale::Hide(const engine::Ref<engine::GameObject>& object) {
 }
 
 void VwPart4Sale::LogPlace(int a, int b, int c, int d) {
-  RewardNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail",
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail,
                                       {moneytype, std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
 }
 
@@ -267,7 +269,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
   moneytype = realmoneytype;
   SaleID = _Saleid;
   engine::Ref<VwPart4Sale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       realmoneytype,
       [self](const std::string& payType) {
         if (self) self->SalePaySuccess(payType);
@@ -276,7 +278,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
         if (self) self->PayFail(payType);
       },
       kSourceCode);
-  RewardNeighbours::Shared().LogEvent("HomeBuySaleGift_Click_Bth", {moneytype, "1", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "1", "0"});
 }
 
 void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
@@ -296,7 +298,7 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
   } else {
     ShowUnlockReward();
   }
-  RewardNeighbours::Shared().LogEvent("HomeBuySaleGift_Click_Bth", {moneytype, "0", "1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
   LogPlace(3, 0, 0, 1);
   moneytype.clear();
   if (icongameObject) {
@@ -319,10 +321,10 @@ void VwPart4Sale::ShowUnlockReward() {
 
 void VwPart4Sale::UpdataSaleGethuobiFlurry(const std::string& _rewardType, int _rewardCount) {
   const std::string count = std::to_string(_rewardCount);
-  if (_rewardType == "q000") RewardNeighbours::Shared().LogEvent("Coin_Get_Way_BUYRMBSAL", {count});
-  else if (_rewardType == "q001") RewardNeighbours::Shared().LogEvent("Diamond_Get_Way_BUYRMBSAL", {count});
+  if (_rewardType == RewardCode::COINS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
+  else if (_rewardType == RewardCode::DIAMONDS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
   else if (!_rewardType.empty() && (_rewardType[0] == 't' || _rewardType[0] == 'T')) {
-    RewardNeighbours::Shared().LogEvent("Tool_Get_Way_RMBSale", {_rewardType, count});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Tool_Get_Way_RMBSale, {_rewardType, count});
   }
 }
 

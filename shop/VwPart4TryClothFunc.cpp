@@ -1,10 +1,12 @@
 #include "shop/VwPart4TryClothFunc.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -210,11 +212,11 @@ engine::Routine VwPart4TryClothFunc::WatchAD() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* now = ZorvCommonPopup::zorvCommonPopupInstance()) now->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<VwPart4TryClothFunc> self(this);
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
 }
@@ -223,7 +225,7 @@ void VwPart4TryClothFunc::WatchSuccess() {
   const std::string id = PushID();
   GameStatisticsService* stats = Stats();
   stats->SetTryClothIsPush(id, true);
-  RewardNeighbours::Shared().LogEvent("WatchAD_TryCloth_" + GetRealName(id), {"1"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_TryCloth_ + GetRealName(id), {"1"});
   stats->SetTryedID(id, true);
   const ZorvTryClothData* offer = Offer();
   if (offer == nullptr) {

@@ -36,6 +36,8 @@ ZorvBillingService& ZorvBillingService::SharedZorvBillingService() {
 
 void ZorvBillingService::Use(std::unique_ptr<ZorvBillingService> service) { Slot() = std::move(service); }
 
+bool ZorvBillingService::CanPay() { return RewardNeighbours::Device().canPay; }
+
 void ZorvBillingService::Purchase(std::string_view purchasableId, PayCallback _paysuccess, PayCallback _payfail,
                                   int _sourceIndexCode) {
   SimulatedStoreDevice& device = RewardNeighbours::Device();

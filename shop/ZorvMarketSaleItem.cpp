@@ -2,9 +2,11 @@
 
 #include <charconv>
 
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/log/Log.h"
@@ -14,7 +16,6 @@
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void ZorvMarketSaleItem::DescribeFields(engine::Fields<ZorvMarketSaleItem>& fields) {
   fields.Inherit<ItemBase>()
@@ -57,8 +58,8 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   state_->_paysuccess = std::move(_paysuccess);
   state_->_payfail = std::move(_payfail);
   state_->isWindow = isWindow;
-  bool realMoney = pack.costType != "q000" && pack.costType != "q001" && pack.costType != "free";
-  SetButtonText(realMoney ? ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(state_->product, pack.price)
+  bool realMoney = pack.costType != RewardCode::COINS && pack.costType != RewardCode::DIAMONDS && pack.costType != "free";
+  SetButtonText(realMoney ? Store::Shared().GetLocalizedPriceString(state_->product, pack.price)
                           : pack.costType == "free" ? std::string("FREE") : pack.price);
   bool owned = pack.costType != "free" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(pack.SaleID);
   SetActive(GobjClickBth, !owned);
@@ -106,8 +107,8 @@ void ZorvMarketSaleItem::BuyItem() {
     return;
   }
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (state->costType == "q000" || state->costType == "q001") {
-    bool coins = state->costType == "q000";
+  if (state->costType == RewardCode::COINS || state->costType == RewardCode::DIAMONDS) {
+    bool coins = state->costType == RewardCode::COINS;
     int held = coins ? user->GetCoinCount() : user->GetDiamondCount();
     if (held < state->price) {
       ShopNeighbours::Shared().ShowCurrencyShortfall(state->costType, state->price - held);
@@ -122,7 +123,7 @@ void ZorvMarketSaleItem::BuyItem() {
     Granted(state);
     return;
   }
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       state->product,
       [state, self](const std::string&) {
         Granted(state);

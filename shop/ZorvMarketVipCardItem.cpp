@@ -4,6 +4,7 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/WidgetTween.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -71,7 +71,7 @@ int ZorvMarketVipCardItem::GetBannerHight(int Add) {
 void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
   std::shared_ptr<PurchaseState> state = state_;
   engine::Ref<ZorvMarketVipCardItem> self = this;
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       state->product,
       [state, self](const std::string&) {
         ShopRewards::ShowOnRewardPage(&state->rewards, [state, self] {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -19,7 +21,6 @@
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 
 void ZorvMarketWeaponSaleItem::DescribeFields(engine::Fields<ZorvMarketWeaponSaleItem>& fields) {
   fields.Inherit<ItemBase>()
@@ -99,7 +100,7 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
   bool hasFreeReward = _weapon.FreeReward != "NONE";
   if (hasFreeReward) state_->TempRewardList.push_back(ZorvReward{_weapon.FreeReward, 1});
 
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   state_->ItemPurchaseID = ProductOf(_weapon);
   state_->_PaySuccess = std::move(_paysuccess);
   state_->_PayFail = std::move(_payfail);
@@ -151,7 +152,7 @@ void ZorvMarketWeaponSaleItem::SetNeetVObutton(bool _isMarket) {
 
 void ZorvMarketWeaponSaleItem::BuyItem() {
   std::shared_ptr<PurchaseState> state = state_;
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       state->ItemPurchaseID, [state](const std::string& itemid) { SuccessCallBack(state, itemid); },
       [state](const std::string& itemid) { FailCallBack(state, itemid); }, -1);
 }
@@ -159,9 +160,9 @@ void ZorvMarketWeaponSaleItem::BuyItem() {
 void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseState>& state, const std::string&) {
   ShopRewards::ShowOnRewardPage(&state->TempRewardList, [state] { SuccessBuyItemCallBack(state); });
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetisBuySaleWeapon(true);
-  RewardNeighbours::Shared().LogEvent("ShopClickItmeBuyInfo_" + state->ItemPurchaseID, {"0", "success"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + state->ItemPurchaseID, {"0", "success"});
   if (state->iSWindwosMode && state->banner) state->banner->CloseTempConfirmBuyWindows();
-  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent("Sale_Buy_Local", {state->SaleID, "0"});
+  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
 }
 
 void ZorvMarketWeaponSaleItem::SuccessBuyItemCallBack(const std::shared_ptr<PurchaseState>& state) {

@@ -1,8 +1,10 @@
 #include "shop/ZorvMarketWeaponTry.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/LeastFormServices.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -128,7 +130,7 @@ void ZorvMarketWeaponTry::WatchSuccess() {
     RewardType = "Wt" + SaleWeaponID.substr(1);
   } else {
     RewardType = SaleWeaponID;
-    RewardNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(number), "weapontry"});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(number), "weapontry"});
   }
   GetReward("");
   WatchSuceesUpFlurry();
@@ -185,11 +187,11 @@ void ZorvMarketWeaponTry::CloseSale() {
 engine::Routine ZorvMarketWeaponTry::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketWeaponTry> self(this);
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self] {
         if (self) self->WatchSuccess();
       },
@@ -246,7 +248,7 @@ void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
 }
 
 void ZorvMarketWeaponTryPanel::WatchSuceesUpFlurry() {
-  RewardNeighbours::Shared().LogEvent("WeaponTry_Day", {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Day, {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
 }
 
-void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent("WeaponTry_Pay", {SaleWeaponID}); }
+void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Pay, {SaleWeaponID}); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
@@ -12,6 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
@@ -32,7 +34,6 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -257,7 +258,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
     Show(GobjYeQianChestFree, NeedShowFree());
   } else {
     user->AddYuRenCoinCount(-YurenBoxFeiyong, false);
-    RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_OpenYRChest", {std::to_string(YurenBoxFeiyong)});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(YurenBoxFeiyong)});
     RefreshYuRenBi();
   }
   const std::string chest = GetYuRenChestID();
@@ -272,7 +273,7 @@ void ZorvMarketYuRen::Open10YuRenChest() {
     return;
   }
   user->AddYuRenCoinCount(-Open10TimsPrice(), false);
-  RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_OpenYRChest", {std::to_string(Open10TimsPrice())});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(Open10TimsPrice())});
   RefreshYuRenBi();
   std::vector<std::string> chests;
   for (int i = 0; i < Open10TimsCount; ++i) {
@@ -375,7 +376,7 @@ void ZorvMarketYRSaleItem::SetItemInfo(const ZorvYuRenSaleData& data) {
   const GoodsInfo* third = goods->GetGoodsInfo(data.Reward3Name);
   if (second != nullptr) SetReward2Spr(second->icon);
   if (third != nullptr) SetReward3Spr(third->icon);
-  SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.realmoneytype, data.price));
+  SetButtonText(Store::Shared().GetLocalizedPriceString(data.realmoneytype, data.price));
   TempYuRenData = std::make_shared<ZorvYuRenSaleData>(data);
 }
 
@@ -384,7 +385,7 @@ void ZorvMarketYRSaleItem::ClickButton() { BuyYurenGift(); }
 void ZorvMarketYRSaleItem::BuyYurenGift() {
   if (!TempYuRenData) return;
   engine::Ref<ZorvMarketYRSaleItem> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       TempYuRenData->realmoneytype,
       [self](const std::string& msg) {
         if (self) self->SucceeBuyYurenGift(msg);
@@ -399,7 +400,7 @@ void ZorvMarketYRSaleItem::SucceeBuyYurenGift(const std::string& /*msg*/) {
   if (!TempYuRenData) return;
   shown_ = std::make_shared<std::vector<ZorvReward>>(TempYuRenData->YuRenSaleRewardlist);
   for (const ZorvReward& reward : *shown_) {
-    if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent("YRCoin_Get_Way_YRSale", {std::to_string(reward.rewardCount)});
+    if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Get_Way_YRSale, {std::to_string(reward.rewardCount)});
   }
   ShopRewards::ShowOnRewardPage(shown_.get(), [callback = callFunc, kept = shown_] {
     if (callback) callback();
@@ -442,7 +443,7 @@ void ZorvMarketYuRenSale::RefreshYRSaleFootPageFreeIcon() { Show(GobjYRSaleFootP
 
 void ZorvMarketYuRenSale::BuyYRCoin() {
   engine::Ref<ZorvMarketYuRenSale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       kCoinProduct,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -474,7 +475,7 @@ void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   const bool open = ZorvMarketYuRenDuiHuan::GiftOpenToday();
   Show(GiftBuyButton, open);
   Show(GiftGotButton, !open);
-  if (LabGiftPrice) LabGiftPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(kCoinProduct, ""));
+  if (LabGiftPrice) LabGiftPrice->SetText(Store::Shared().GetLocalizedPriceString(kCoinProduct, ""));
   Show(GiftAdIcon, false);
   Show(GiftFreeButton, false);
   Show(GiftMoneySign, true);

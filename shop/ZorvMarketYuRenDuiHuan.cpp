@@ -1,7 +1,9 @@
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -158,10 +160,10 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
   RevealQueues::SaveRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(*shown_), false);
   user->AddYuRenCoinCount(-record->price, false);
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("YuRen exchange: the payment could not be saved", this);
-  RewardNeighbours::Shared().LogEvent("YRCoin_Use_Way_DuiHuanItem", {std::to_string(record->price)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_DuiHuanItem, {std::to_string(record->price)});
   for (const ZorvReward& reward : *shown_) {
     if (!reward.rewardType.empty() && (reward.rewardType[0] == 'w' || reward.rewardType[0] == 'W')) {
-      RewardNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {reward.rewardType.substr(1), "yr_duihuan"});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {reward.rewardType.substr(1), "yr_duihuan"});
     }
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
@@ -193,7 +195,7 @@ void ZorvMarketYuRenDuiHuan::RefreshYRADGetYRB() {
 void ZorvMarketYuRenDuiHuan::RefreshYRFootPage() { Show(GobjDuiHuanFootPageFree, false); }
 
 void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_GetYRGift", {"false", "0"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"false", "0"});
   StopRoutine("WatchADGetYRCoin");
   StartRoutine("WatchADGetYRCoin", WatchADGetYRCoin());
 }
@@ -201,11 +203,11 @@ void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
 engine::Routine ZorvMarketYuRenDuiHuan::WatchADGetYRCoin() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketYuRenDuiHuan> self(this);
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchADSuccessYR();
   });
 }
@@ -217,7 +219,7 @@ void ZorvMarketYuRenDuiHuan::GrantDailyGift() {
 }
 
 void ZorvMarketYuRenDuiHuan::WatchADSuccessYR() {
-  RewardNeighbours::Shared().LogEvent("WatchAD_GetYRGift", {"true", std::to_string(WatchADGetCoinCount)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"true", std::to_string(WatchADGetCoinCount)});
   GrantDailyGift();
   RefreshYRADGetYRB();
   RefreshYRFootPage();

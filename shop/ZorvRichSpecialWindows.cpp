@@ -4,13 +4,13 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "shop/ZorvBillingService.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -66,7 +66,7 @@ void ZorvRichSpecialWindows::SetBuyFunction(const std::string& productId, PayCal
   ItemPurchaseID = productId;
   _PaySuccess = std::move(success);
   _PayFail = std::move(failure);
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   const std::string price = billing.GetLocalizedPriceString(productId, "0");
   SetButtonText(price);
   SetLabYuanJia(billing.GetLocalizedYuanjiaPriceString(billing.GetPurchaseStringByRealmoneytype(productId), price, kYuanjiaDiscount));
@@ -97,7 +97,7 @@ void ZorvRichSpecialWindows::RefreshBuyButtonZhuangTai(bool bought) {
 
 void ZorvRichSpecialWindows::BuyItem() {
   engine::Ref<ZorvRichSpecialWindows> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       ItemPurchaseID, [self](const std::string& id) { if (self) self->SuccessCallBack(id); },
       [self](const std::string& id) { if (self) self->FailCallBack(id); }, -1);
 }

@@ -1,5 +1,6 @@
 #include "shop/ZorvSaleWindowsInHome.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -53,7 +54,7 @@ void ZorvSaleWindowsInHome::ShowZorvSaleWindowsInHome() {
     if (guides->IsGuideOccured(kFirstSaleGuide)) {
       stats->SetPlayTimesFromShowmSale(0);
     } else {
-      RewardNeighbours::Shared().LogEvent("Func_Home_FirstShowsale", {});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_FirstShowsale, {});
       guides->BanGuideOccurrence(kFirstSaleGuide);
     }
     stats->SetSaleShownInHomeTimes();
@@ -191,9 +192,9 @@ void ZorvSaleWindowsInHome::BuySucCBUpBuySaleInfoToflurry() {
   GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
   if (!stats->GetSaleisFristBuy()) {
-    neighbours.LogEvent("Func_Home_SaleFirstBuy", {CurrecutSaleItemInfo.ItemID});
+    neighbours.LogEvent(AnalyticsEvent::Func_Home_SaleFirstBuy, {CurrecutSaleItemInfo.ItemID});
     stats->SetSaleFristBuy();
   }
-  neighbours.LogEvent("Func_Home_SaleBuy", {CurrecutSaleItemInfo.ItemID});
-  neighbours.LogEvent("Sale_Buy_Local", {CurrecutSaleItemInfo.ItemID, "1"});
+  neighbours.LogEvent(AnalyticsEvent::Func_Home_SaleBuy, {CurrecutSaleItemInfo.ItemID});
+  neighbours.LogEvent(AnalyticsEvent::Sale_Buy_Local, {CurrecutSaleItemInfo.ItemID, "1"});
 }

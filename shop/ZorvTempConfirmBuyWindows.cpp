@@ -5,12 +5,12 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/Store.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "shop/ZorvBillingService.h"
 
 void ZorvTempConfirmBuyWindows::DescribeFields(engine::Fields<ZorvTempConfirmBuyWindows>& fields) {
   fields.Add("SprtNeedBuyItemICON", &ZorvTempConfirmBuyWindows::SprtNeedBuyItemICON)
@@ -80,7 +80,7 @@ void ZorvTempConfirmBuyWindows::SetBuyFunction(std::string purchasableId, PayCal
   ItemPurchaseID = std::move(purchasableId);
   _PaySuccess = std::move(success);
   _PayFail = std::move(fail);
-  SetLabNeedBuyPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(ItemPurchaseID, "0"));
+  SetLabNeedBuyPrice(Store::Shared().GetLocalizedPriceString(ItemPurchaseID, "0"));
 }
 
 void ZorvTempConfirmBuyWindows::BuyItem() {
@@ -90,7 +90,7 @@ void ZorvTempConfirmBuyWindows::BuyItem() {
   }
   IsRmbBuy = true;
   engine::Ref<ZorvTempConfirmBuyWindows> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       ItemPurchaseID, [self](const std::string& id) { if (self) self->SuccessCallBack(id); },
       [self](const std::string& id) { if (self) self->FailCallBack(id); }, -1);
 }

@@ -10,6 +10,9 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
@@ -26,7 +29,7 @@
 #include "monsters/ThiefMonsterInfoServiceImpl.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
-#include "outfits/OutfitSeams.h"
+#include "outfits/OutfitNeighbourAnswers.h"
 #include "outfits/ZorvCharacterServiceImpl.h"
 #include "outfits/ZorvRoleServiceImpl.h"
 #include "pickups/FeverModeManager.h"
@@ -35,6 +38,7 @@
 #include "pickups/fever/FeverLevelManagerImpl.h"
 #include "player/SceneHeroineState.h"
 #include "rewards/FreeCoins.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "rewards/ZorvRewardServiceImpl.h"
@@ -45,6 +49,7 @@
 #include "run/LevelManagerImpl.h"
 #include "run/start/GameModeService.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "server/time/TimeService.h"
@@ -59,6 +64,7 @@
 #include "ui/controls/MyButtonStrategyService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/model/UiPlayer.h"
 #include "weapons/WeaponServiceImpl.h"
 
 namespace {
@@ -153,14 +159,16 @@ void ComposeGameServices() {
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
   ChestPage::Install(std::make_unique<RevealChestPage>());
-  InstallOutfitSeams();
+  InstallOutfitNeighbourAnswers();
+  Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
+  Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
-  MetaTables::UseLiveShopLinks(
-      {[](std::string_view product) {
-         return static_cast<int>(ZorvBillingService::SharedZorvBillingService().GetPriceNumber(product));
-       },
+  StatisticsNeighbours::UseChannelAccount(
+      {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
+  MetaTables::UseLiveShopNeighbours(
+      {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
 }

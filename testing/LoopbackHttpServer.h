@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,14 +50,25 @@ class LoopbackHttpServer {
     bool HasHeader(std::string_view name) const;
   };
 
+  // Tls: serve https with a certificate for `certifiedName` (an IP address or a host name),
+  // signed by an authority made for this server alone: a client trusts it only when told to
+  // (AuthorityFile), never through the system's authorities.
+  struct Tls {
+    std::string certifiedName = "127.0.0.1";
+  };
+
   LoopbackHttpServer();
+  explicit LoopbackHttpServer(Tls tls);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   int Port() const;
-  // Url: "http://127.0.0.1:<port>" + path.
+  // Url: "http://127.0.0.1:<port>" + path ("https://" for a Tls server).
   std::string Url(std::string_view path) const;
+  // AuthorityFile: the PEM file of the authority a Tls server's certificate chains to (empty
+  // for plain http).
+  std::string AuthorityFile() const;
 
   void Script(std::string path, Reply reply);
   // Requests: a copy of what has arrived so far, oldest first.
@@ -66,6 +78,7 @@ class LoopbackHttpServer {
   static int DeadPort();
 
  private:
+  explicit LoopbackHttpServer(std::optional<Tls> tls);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

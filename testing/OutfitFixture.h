@@ -30,13 +30,13 @@
 #include "engine/date/DateTime.h"
 #include "engine/resources/Resources.h"
 #include "outfits/DBSkinOpt.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"
 #include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"
 
-struct RecordingOutfitLinks : OutfitLinks {
+struct RecordingOutfitServiceNeighbours : OutfitServiceNeighbours {
   void OnKPIChanged(std::string_view targetType, int amount) override {
     measures.push_back(std::string(targetType) + " " + std::to_string(amount));
   }
@@ -65,9 +65,9 @@ class OutfitFixture : public engine::EngineTest {
     engine::testing::UseSaveIn(folder);
     engine::DateTime::SetLocalOffset(engine::TimeSpan::zero());
     engine::DateTime::SetClock([this] { return now.ticks(); });
-    auto recording = std::make_unique<RecordingOutfitLinks>();
+    auto recording = std::make_unique<RecordingOutfitServiceNeighbours>();
     links = recording.get();
-    OutfitLinks::Use(std::move(recording));
+    OutfitServiceNeighbours::Use(std::move(recording));
     DBSkinOpt::DoClear();
     LocDBSkin::ResetMouthsForTesting();
     Write("CharacterLevelUpConfiguredDataNeiGou",
@@ -103,7 +103,7 @@ class OutfitFixture : public engine::EngineTest {
     ZorvServiceFactory::DestoryServiceFactory();
     DBSkinOpt::DoClear();
     LocDBSkin::ResetMouthsForTesting();
-    OutfitLinks::Use(nullptr);
+    OutfitServiceNeighbours::Use(nullptr);
     engine::DateTime::SetClock({});
     engine::DateTime::SetLocalOffset(std::nullopt);
     Quillon::PlayerPrefs::ResetForTesting();
@@ -163,5 +163,5 @@ class OutfitFixture : public engine::EngineTest {
   engine::testing::TempFolder folder;
   engine::testing::TableFolder tables;
   engine::DateTime now{2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc};
-  RecordingOutfitLinks* links = nullptr;
+  RecordingOutfitServiceNeighbours* links = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/UiNeighbours.h"
 
+#include <utility>
+
 namespace {
 std::unique_ptr<UiNeighbours>& Installed() {
   static std::unique_ptr<UiNeighbours> installed;

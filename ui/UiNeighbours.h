@@ -4,7 +4,7 @@
 //
 // The holder lives in the home folder, so the composition root installs the check that finds it
 // (`UseHomePlayerCheck`); before that, and in a tool without the home folder, there is no holder.
-// The records and the account choice answer as a game without those subsystems would; tests
+// The records and the account choice wait for their subsystems (NotConnected); tests
 // install a fake with `Use` and put back what they found.
 //
 // Example:
@@ -16,6 +16,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/NotConnected.h"
+
 class UiNeighbours {
  public:
   virtual ~UiNeighbours() = default;
@@ -23,10 +25,14 @@ class UiNeighbours {
   // installed check; false without one.
   virtual bool HomePlayerExists();
   // SendAnalyticsEvent: one statistics event with one text parameter.
-  virtual void SendAnalyticsEvent(std::string_view /*event*/, std::string_view /*key*/, std::string_view /*value*/) {}
+  virtual void SendAnalyticsEvent(std::string_view /*event*/, std::string_view /*key*/, std::string_view /*value*/) {
+    NotConnected("UiNeighbours", "SendAnalyticsEvent", Awaited::Analytics);
+  }
   // UseChannelAccount: the player's answer to the different-account prompt: play on with the
   // channel login's account (true) or keep the local one (false).
-  virtual void UseChannelAccount(bool /*useLogin*/) {}
+  virtual void UseChannelAccount(bool /*useLogin*/) {
+    NotConnected("UiNeighbours", "UseChannelAccount", Awaited::ChannelSdks);
+  }
 
   // Current: the installed neighbours (the base answers until something is installed).
   static UiNeighbours& Current();

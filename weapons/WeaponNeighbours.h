@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/NotConnected.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/tables/meta/UserICON.h"
 
 class WeaponNeighbours {
@@ -30,7 +32,7 @@ class WeaponNeighbours {
   static constexpr int kMissionWeaponBorken = 82;
   static constexpr int kRuleNone = 6;
   // kUnlockDarkModeATK: the best weapon level that opens dark mode.
-  static constexpr int kUnlockDarkModeATK = 7;
+  static constexpr int kUnlockDarkModeATK = GameLevelModeStatisticsService::kUnlockDarkModeATK;
 
   virtual ~WeaponNeighbours() = default;
 
@@ -40,10 +42,18 @@ class WeaponNeighbours {
   // OwnItemSetBuff / TakeItemBuff: the current role gains or loses a weapon's buff.
   virtual void OwnItemSetBuff(NewBuffType type, int count);
   virtual void TakeItemBuff(NewBuffType type, int count);
-  virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*condition*/) {}
-  virtual void CheskIsUnlockDailyTaskWeapon() {}
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {}
+  virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*condition*/) {
+    NotConnected("WeaponNeighbours", "CheckChangeDailyTaskJindu", Awaited::Tasks);
+  }
+  virtual void CheskIsUnlockDailyTaskWeapon() {
+    NotConnected("WeaponNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::Tasks);
+  }
+  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
+    NotConnected("WeaponNeighbours", "AddTaskSchedule", Awaited::Tasks);
+  }
   // LogAttributionEvent: the attribution SDK's event under the token set for it.
-  virtual void LogAttributionEvent(std::string_view /*token*/) {}
+  virtual void LogAttributionEvent(std::string_view /*token*/) {
+    NotConnected("WeaponNeighbours", "LogAttributionEvent", Awaited::Analytics);
+  }
   virtual int GetCoinCount();
 };

@@ -1,5 +1,6 @@
 // The event servlets under /Zorv/EventServlet/: live events, their rankings and the home ranking.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/zorv-server/ServerState.h"
@@ -52,7 +53,7 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   const std::string nickName = MemberText(*sent, "nick_name");
   const std::string picString = MemberText(*sent, "pic_string");
   if (!event || !IsOpen(state, *event) || !score || *score < 0 || *score > state.settings.maxEventScore ||
-      progress < 0 || exts.size() > kMaxProfileBytes || nickName.size() > kMaxNameBytes ||
+      progress < 0 || rewarded < 0 || exts.size() > kMaxProfileBytes || nickName.size() > kMaxNameBytes ||
       picString.size() > kMaxNameBytes) {
     return Success(false);
   }
@@ -63,11 +64,13 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
     result.userId = account->id;
     result.result = std::max(result.result, *score);
     result.progress = std::max(result.progress, progress);
-    result.progressRwded = rewarded;
+    // A claimed step stays claimed: a replay of an older record (bits missing, or 0) adds what
+    // it names and takes nothing away.
+    result.progressRwded |= rewarded;
     result.exts = exts;
     result.nickName = nickName;
     result.picString = picString;
-    ++result.upscoreTimes;
+    if (result.upscoreTimes < std::numeric_limits<int>::max()) ++result.upscoreTimes;
     if (state.store.SaveEventResult(result) == 0) return ServerReply::StoreFailure();
     return Success(true);
   });

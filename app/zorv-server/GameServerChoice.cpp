@@ -49,6 +49,7 @@ GameServerChoice ChooseGameServer(std::string_view setting) {
   choice.mode = GameServerChoice::Mode::Remote;
   choice.host = std::string(host);
   choice.httpPort = port;
+  choice.https = head == "https";
   choice.baseUrl = std::string(head) + "://" + choice.host + ":" + std::to_string(port);
   return choice;
 }

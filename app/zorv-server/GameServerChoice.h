@@ -1,7 +1,8 @@
 // The game's choice of game server at start-up, from the setting ZORV_SERVER.
 //
 // "embedded" (the default) starts LocalGameServer in this process on loopback, its store in the
-// data directory, so the game needs no setup; a URL ("http://host:port") names another server;
+// data directory, so the game needs no setup; a URL ("http://host:port", or "https://host[:port]"
+// for one reached over TLS, whatever its host is called) names another server;
 // "none" plays offline. The start-up points the client's host and port settings at the answer.
 //
 // Example:
@@ -29,6 +30,8 @@ struct GameServerChoice {
   std::string baseUrl;
   std::string host;
   int httpPort = 0;
+  // https: the server is reached over TLS (an "https://" setting), its certificate checked.
+  bool https = false;
   // sntpPort: the embedded server's time responder (0 for the others).
   int sntpPort = 0;
 };

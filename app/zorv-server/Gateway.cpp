@@ -151,10 +151,8 @@ ServerReply Bind(ServerState& state, const ServerRequest& request) {
 ServerReply GiftCode(ServerState& state, const ServerRequest& request) {
   const std::string userId = request.form.Get("user_id");
   engine::Json reply = engine::Json::object();
-  if (!IsRealId(userId) || !state.store.FindAccount(userId)) {
-    reply["status"] = "2";
-    return ServerReply::Json(reply);
-  }
+  // The secret is asked for first: without it an id nobody has and another's id answer alike,
+  // so the command tells nobody which ids exist.
   if (!HeldAccount(state, request)) return Forbidden();
   std::string code = request.form.Get("cdkey_no");
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };

@@ -19,16 +19,15 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/ServerState.h"
 #include "engine/log/Log.h"
 #include "engine/net/ChannelKey.h"
 #include "engine/net/HttpListener.h"
+#include "engine/resources/Resources.h"
 
-#ifndef ZORV_SERVER_SEED_DIR
-#define ZORV_SERVER_SEED_DIR ""
-#endif
 
 namespace zorv_server {
 namespace {
@@ -487,6 +486,26 @@ void LocalGameServer::WithStore(const std::function<void(ServerStore&)>& use) {
   }));
 }
 
-std::filesystem::path LocalGameServer::DefaultSeedDir() { return ZORV_SERVER_SEED_DIR; }
+std::filesystem::path LocalGameServer::DefaultSeedDir() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  const fs::path besideProgram = error ? fs::path() : self.parent_path();
+  // Beside the program first (it came with this one), then the game's resources (a --resources
+  // folder or the setting), then the resources an installation or the build put beside it.
+  std::vector<fs::path> candidates;
+  if (!besideProgram.empty()) candidates.push_back(besideProgram / kSeedFolder);
+  candidates.push_back(engine::Resources::root() / kSeedFolder);
+  if (!besideProgram.empty()) {
+    candidates.push_back(besideProgram / "resources" / kSeedFolder);
+    candidates.push_back(besideProgram.parent_path() / "resources" / kSeedFolder);
+  }
+  for (const fs::path& candidate : candidates) {
+    if (fs::is_regular_file(candidate / "seed.json", error)) return candidate;
+  }
+  // None holds one: the resources' folder, so that the line saying the store starts unseeded
+  // names where the seed was looked for.
+  return engine::Resources::root() / kSeedFolder;
+}
 
 }  // namespace zorv_server

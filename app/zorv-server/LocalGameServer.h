@@ -57,7 +57,7 @@ class LocalGameServer {
     int httpPort = 0;
     // sntpPort: 0 takes a free port; -1 runs no time responder.
     int sntpPort = 0;
-    // seedDir: fills an empty store; empty for the seed folder beside the server's sources.
+    // seedDir: fills an empty store; empty for DefaultSeedDir().
     std::filesystem::path seedDir;
     bool seed = true;
     int passwordIterations = 0;  // 0: kDefaultPasswordIterations
@@ -99,7 +99,12 @@ class LocalGameServer {
   // WithStore: runs `use` with the store as one transaction: no request's store work runs meanwhile.
   void WithStore(const std::function<void(ServerStore&)>& use);
 
-  // DefaultSeedDir: the seed folder that came with the server's sources.
+  // kSeedFolder: the seed folder's name where the build and an installation put it: beside the
+  // program or in the game's resources (the build copies the authored seed there).
+  static constexpr const char* kSeedFolder = "zorv-server-seed";
+  // DefaultSeedDir: the first kSeedFolder holding a "seed.json" of: beside the running program,
+  // the resource root (engine::Resources), "resources" beside the program and "../resources"
+  // from it. An installed program finds its seed as the build's does; no source path is kept.
   static std::filesystem::path DefaultSeedDir();
 
  private:

@@ -61,7 +61,8 @@ class LocalGameServerTest : public LocalServerFixture {
  protected:
   // Fill: the placeholders of a table row: {id} the guest's id, {other} another account's.
   static std::string Fill(std::string text, const Guest& guest, const Guest& other) {
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{id}", guest.id}, {"{other}", other.id}}) {
+    const std::string now = std::to_string(ServerClock().NowMs());
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{id}", guest.id}, {"{other}", other.id}, {"{now}", now}}) {
       for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.replace(at, mark.size(), value);
     }
     return text;
@@ -113,9 +114,9 @@ TEST_F(LocalGameServerTest, EveryEndpointGivesItsGoodReply) {
       {"user name free", "/Zorv/servlet/CheckUserServlet", {{"user", R"({"id":"{id}","userName":"freshname1"})"}, {"time_ms", "1"}}, "0"},
       {"name and password", "/Zorv/servlet/UpdateUserInfoServlet",
        {{"user", R"({"id":"{id}","userName":"runner001","passWord":"secret001"})"}, {"time_ms", "1"}}, "1"},
-      {"first upload", "/Zorv/servlet/InsertUserDataServlet", {{"userData", R"({"userId":"{id}","userData":"k=1"})"}, {"time_ms", "5"}}, "1"},
+      {"first upload", "/Zorv/servlet/InsertUserDataServlet", {{"userData", R"({"userId":"{id}","userData":"k=1"})"}, {"time_ms", "{now}"}}, "1"},
       {"nickname", "/Zorv/servlet/UpdateUserPicServlet", {{"user", R"({"id":"{id}","nickName":"Tmljaw==","picString":"a102"})"}, {"time_ms", "1"}}, "1"},
-      {"cloud save", "/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "device-1"}, {"time_ms", "10"},
+      {"cloud save", "/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "device-1"}, {"time_ms", "{now}"},
                                                              {"userData", R"({"userId":"{id}","userData":"k=2"})"}, {"localCountry", "US"}, {"country", "US"}}, "1"},
       {"now", "/Zorv/servlet/GetNowTimeServlet", {{"state", "4"}, {"time_ms", "1"}}, "~\"next_normal\""},
       {"mail", "/Zorv/servlet/GetAllMsgInfoServlet", {{"msgInfoJsonform", ""}, {"language", "English"}, {"user_id", "{id}"}, {"time_ms", "1"}}, "~\"msg1\""},
@@ -173,7 +174,7 @@ TEST_F(LocalGameServerTest, ARequestNamingAnIdNeedsThatAccountsSecret) {
       {"/Zorv/servlet/UpdateUserInfoServlet", {{"user", R"({"id":"{id}","userName":"runner001","passWord":"secret001"})"}}, R"({"code":"fails"})"},
       {"/Zorv/servlet/InsertUserDataServlet", {{"userData", R"({"userId":"{id}","userData":"k"})"}}, R"({"code":"false"})"},
       {"/Zorv/servlet/UpdateUserPicServlet", {{"user", R"({"id":"{id}","nickName":"QQ=="})"}}, R"({"code":"fails"})"},
-      {"/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "d"}, {"time_ms", "1"}, {"userData", R"({"userId":"{id}","userData":"k"})"}},
+      {"/Zorv/servlet/UpdateUserDataServlet", {{"userId", "{id}"}, {"uuid", "d"}, {"time_ms", "{now}"}, {"userData", R"({"userId":"{id}","userData":"k"})"}},
        R"({"code":"fails"})"},
       {"/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", "{id}"}}, R"({"code":"fails"})"},
       {"/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", "{id}"}}, R"({"code":"false"})"},
@@ -194,7 +195,7 @@ TEST_F(LocalGameServerTest, ARequestNamingAnIdNeedsThatAccountsSecret) {
     }
   }
   // The login naming the id without its secret is a new guest; the account's data stays its own.
-  ASSERT_EQ(Upload(guest, "device-1", 10, "coins=900").body, "1");
+  ASSERT_EQ(Upload(guest, "device-1", Server().Clock().NowMs(), "coins=900").body, "1");
   for (const std::string& secret : {std::string(), other.secret}) {
     const Reply login = Login(guest.id, secret);
     EXPECT_NE(engine::JsonString(UserOf(login.body), "id").value_or(""), guest.id);
@@ -206,25 +207,56 @@ TEST_F(LocalGameServerTest, ARequestNamingAnIdNeedsThatAccountsSecret) {
 
 TEST_F(LocalGameServerTest, UploadsKeepTheNewestCopyAndTellTheOtherDeviceToResync) {
   const Guest guest = NewGuest("phone");
-  EXPECT_EQ(Upload(guest, "phone", 1000, "coins=1").body, "1");
-  EXPECT_EQ(Upload(guest, "phone", 900, "coins=old").body, "0") << "an older copy from the same device";
-  EXPECT_EQ(Upload(guest, "phone", 1100, "coins=2").body, "1");
+  // The devices' stamps lag the server's clock a little, as a reply's way does.
+  const long long now = Server().Clock().NowMs() - 5000;
+  EXPECT_EQ(Upload(guest, "phone", now + 1000, "coins=1").body, "1");
+  EXPECT_EQ(Upload(guest, "phone", now + 900, "coins=old").body, "0") << "an older copy from the same device";
+  EXPECT_EQ(Upload(guest, "phone", now + 1100, "coins=2").body, "1");
   // A second device that never received the phone's copy may not write over it.
-  EXPECT_EQ(Upload(guest, "tablet", 2000, "coins=tablet").body, R"({"code":"sync_uinfo"})");
+  EXPECT_EQ(Upload(guest, "tablet", now + 2000, "coins=tablet").body, R"({"code":"sync_uinfo"})");
   const engine::Json tabletLogin = Parsed(Login(guest.id, guest.secret, "tablet").body);
   EXPECT_EQ(engine::JsonBool(tabletLogin, "isSync"), true);
   EXPECT_EQ(engine::JsonString(UserOf(Login(guest.id, guest.secret, "tablet").body), "user_data"), "coins=2");
   EXPECT_EQ(engine::JsonBool(Parsed(Login(guest.id, guest.secret, "tablet").body), "isSync"), false) << "synced now";
-  EXPECT_EQ(Upload(guest, "tablet", 2000, "coins=tablet").body, "1");
+  EXPECT_EQ(Upload(guest, "tablet", now + 2000, "coins=tablet").body, "1");
   EXPECT_EQ(engine::JsonBool(Parsed(Login(guest.id, guest.secret, "phone").body), "isSync"), true);
   // A save record of another account, or one past the size cap, is no copy of this one.
   EXPECT_EQ(Post("/Zorv/servlet/UpdateUserDataServlet",
-                 {{"userId", guest.id}, {"uuid", "tablet"}, {"time_ms", "3000"}, {"userData", SaveRecord("42", "x")}},
+                 {{"userId", guest.id}, {"uuid", "tablet"}, {"time_ms", std::to_string(now + 3000)}, {"userData", SaveRecord("42", "x")}},
                  guest.secret)
                 .body,
             "0");
-  const Reply tooBig = Upload(guest, "tablet", 3000, std::string(4 * 1024 * 1024 + 1, 'x'));
+  const Reply tooBig = Upload(guest, "tablet", now + 3000, std::string(4 * 1024 * 1024 + 1, 'x'));
   EXPECT_EQ(tooBig.body, "0") << tooBig.status << " " << tooBig.error;
+}
+
+// The copy's time is the server's: a device's stamp far from the server clock is refused, one a
+// little ahead blocks none of that device's later uploads, and what is kept is the server's time.
+TEST_F(LocalGameServerTest, ACloudCopyTakesTheServersTimeAndAFarClientTimeIsRefused) {
+  const long long start = Server().Clock().NowMs();
+  Server().Clock().Set(start);
+  const Guest guest = NewGuest("phone");
+  const long long day = 24LL * 3600 * 1000;
+  for (const long long far : {start + day, start - day, -5LL, 0LL}) {
+    EXPECT_EQ(Upload(guest, "phone", far, "coins=far").body, "0") << far - start;
+  }
+  const Reply noTime = Post("/Zorv/servlet/InsertUserDataServlet",
+                            {{"userData", SaveRecord(guest.id, "coins=far")}, {"time_ms", std::to_string(start + day)}}, guest.secret);
+  EXPECT_EQ(noTime.body, R"({"code":"false"})");
+  // Five minutes ahead is within the tolerance: taken, stamped with the server's clock.
+  EXPECT_EQ(Upload(guest, "phone", start + 5 * 60 * 1000, "coins=ahead").body, "1");
+  const auto kept = [&] {
+    std::optional<zorv_server::ServerAccount> account;
+    Server().WithStore([&](zorv_server::ServerStore& store) { account = store.FindAccount(guest.id); });
+    return account.value_or(zorv_server::ServerAccount{});
+  };
+  EXPECT_EQ(kept().dataTimeMs, start);
+  Server().Clock().Advance(std::chrono::seconds(1));
+  EXPECT_EQ(Upload(guest, "phone", start + 1000, "coins=real").body, "1") << "the stamp ahead blocks no real upload";
+  EXPECT_EQ(kept().userData, "coins=real");
+  EXPECT_EQ(kept().dataTimeMs, start + 1000);
+  EXPECT_EQ(Upload(guest, "phone", start + 500, "coins=crossed").body, "0") << "still ordered against real stamps";
+  EXPECT_EQ(engine::JsonString(UserOf(Login(guest.id, guest.secret, "phone").body), "user_data"), "coins=real");
 }
 
 TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
@@ -233,7 +265,7 @@ TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
                  {{"user", Record(R"("id":")" + guest.id + R"(","userName":"runner001","passWord":"secret001")")}}, guest.secret)
                 .body,
             "1");
-  ASSERT_EQ(Upload(guest, "device-1", 10, "coins=7").body, "1");
+  ASSERT_EQ(Upload(guest, "device-1", Server().Clock().NowMs(), "coins=7").body, "1");
   const auto logIn = [&](const std::string& members, const std::string& proof = {}) {
     return Parsed(Post("/Zorv/servlet/SelectUserIdServlet", {{"user", Record(members)}, {"time_ms", "1"}}, {}, proof).body);
   };
@@ -290,7 +322,20 @@ TEST_F(LocalGameServerTest, GiftCodesCountOncePerAccount) {
   EXPECT_EQ(redeem(guest, "ZORVSTART", guest.id), "4");
   EXPECT_EQ(redeem(other, "ZORVSTART", other.id), "1");
   EXPECT_EQ(redeem(guest, "NOSUCHCODE", guest.id), "3");
-  EXPECT_EQ(redeem(guest, "ZORVSTART", "777"), "2");
+}
+
+// Without the account's secret an id nobody has and another's id get the same answer.
+TEST_F(LocalGameServerTest, AGiftCodeWithoutTheSecretTellsNoIdFromAnother) {
+  const Guest guest = NewGuest();
+  const Guest other = NewGuest("device-2");
+  std::vector<std::pair<long, std::string>> answers;
+  for (const auto& [userId, secret] : std::vector<std::pair<std::string, std::string>>{
+           {guest.id, ""}, {"777", ""}, {guest.id, other.secret}, {"777", other.secret}, {"-1", ""}}) {
+    const Reply reply = Post(kGate, {{"cmd", "12"}, {"user_id", userId}, {"cdkey_no", "ZORVSTART"}}, secret);
+    answers.emplace_back(reply.status, reply.body);
+  }
+  for (const auto& answer : answers) EXPECT_EQ(answer, answers.front());
+  EXPECT_EQ(answers.front().first, 403);
 }
 
 TEST_F(LocalGameServerTest, EventResultsNeedAnOpenEventAndAScoreInRange) {
@@ -324,6 +369,37 @@ TEST_F(LocalGameServerTest, EventResultsNeedAnOpenEventAndAScoreInRange) {
   // The event closes with the server clock.
   Server().Clock().Set(Server().Clock().NowMs() + 5LL * 24 * 3600 * 1000);
   EXPECT_EQ(save(OpenEventResult(guest.id, 9000)), R"({"isSucesse":"false"})");
+}
+
+// A replay of an older result (claimed steps missing, a lower progress) takes nothing back, and
+// a negative claim set is refused.
+TEST_F(LocalGameServerTest, ClaimedStepsAndProgressNeverGoDownByAReplay) {
+  const Guest guest = NewGuest();
+  const auto save = [&](int progress, long long rewarded) {
+    std::string result = OpenEventResult(guest.id, 100);
+    const std::string sent = R"("progress":4,"progress_rwded":0)";
+    result.replace(result.find(sent), sent.size(),
+                   "\"progress\":" + std::to_string(progress) + ",\"progress_rwded\":" + std::to_string(rewarded));
+    return Post("/Zorv/EventServlet/SaveEventResultServlet", {{"userData", ""}, {"EventResult", result}, {"checkpoint", "3"}},
+                guest.secret)
+        .body;
+  };
+  const auto kept = [&] {
+    const engine::Json joined =
+        Parsed(Post("/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", guest.id}}, guest.secret).body);
+    return std::pair(engine::JsonInt32(joined["eventResult0"], "progress").value_or(-1),
+                     engine::JsonInt32(joined["eventResult0"], "progress_rwded").value_or(-1));
+  };
+  EXPECT_EQ(save(5, 0b0110), R"({"isSucesse":"true"})");
+  EXPECT_EQ(save(2, 0), R"({"isSucesse":"true"})");
+  EXPECT_EQ(kept(), std::pair(5, 0b0110)) << "a replay with 0 lowers no claim";
+  EXPECT_EQ(save(6, 0b1000), R"({"isSucesse":"true"})");
+  EXPECT_EQ(kept(), std::pair(6, 0b1110)) << "a new claim adds to the kept ones";
+  for (const long long refused : {-99LL, -1LL, 1LL << 31}) {
+    EXPECT_EQ(save(6, refused), R"({"isSucesse":"false"})") << refused;
+  }
+  EXPECT_EQ(save(-1, 0), R"({"isSucesse":"false"})");
+  EXPECT_EQ(kept(), std::pair(6, 0b1110));
 }
 
 TEST_F(LocalGameServerTest, APlayerGetsOnlyTheirOwnAndBroadcastMail) {
@@ -543,7 +619,8 @@ TEST(LocalGameServerLimitsTest, AnUploadWhoseBodyNeverFullyArrivedIsNotStored) {
   options.passwordIterations = 1000;
   OwnServer own(std::move(options));
   const auto [id, secret] = own.SignUp();
-  const std::string form = "userId=" + id + "&uuid=d1&time_ms=5&userData=" + engine::WebForm::UrlEncode(SaveRecord(id, "coins=5000"));
+  const std::string form = "userId=" + id + "&uuid=d1&time_ms=" + std::to_string(ServerClock().NowMs()) +
+                           "&userData=" + engine::WebForm::UrlEncode(SaveRecord(id, "coins=5000"));
   engine::testing::RawConnection raw(own.Port());
   ASSERT_TRUE(raw.Send("POST /Zorv/servlet/UpdateUserDataServlet HTTP/1.1\r\nAuthorization: Bearer " + secret +
                        "\r\nContent-Length: " + std::to_string(form.size() + 40) + "\r\n\r\n" + form));
@@ -553,6 +630,24 @@ TEST(LocalGameServerLimitsTest, AnUploadWhoseBodyNeverFullyArrivedIsNotStored) {
   EXPECT_EQ(user.find("coins=5000"), std::string::npos) << user;
   for (const zorv_server::JournalEntry& entry : own.server->Journal()) {
     EXPECT_NE(entry.path, "/Zorv/servlet/UpdateUserDataServlet") << "the cut-off request reached a handler";
+  }
+}
+
+// A chunked upload without a secret is counted as it arrives: refused long before 200 MB were
+// sent, and no handler ever sees it.
+TEST(LocalGameServerLimitsTest, AnEndlessChunkedUploadIsRefusedWhileItArrives) {
+  zorv_server::LocalGameServer::Options options;
+  options.passwordIterations = 1000;
+  OwnServer own(std::move(options));
+  engine::testing::RawConnection raw(own.Port());
+  ASSERT_TRUE(raw.Send("POST /Zorv/servlet/UpdateUserDataServlet HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"));
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'u') + "\r\n";
+  std::size_t sent = 0;
+  while (sent < 200u * 1024 * 1024 && raw.Send(chunk)) sent += chunk.size();
+  EXPECT_LT(sent, 200u * 1024 * 1024) << "the server kept reading";
+  EXPECT_EQ(engine::testing::StatusOf(raw.Reply(std::chrono::seconds(5))), 413);
+  for (const zorv_server::JournalEntry& entry : own.server->Journal()) {
+    EXPECT_NE(entry.path, "/Zorv/servlet/UpdateUserDataServlet") << "the refused body reached a handler";
   }
 }
 

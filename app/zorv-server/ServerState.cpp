@@ -1,5 +1,7 @@
 #include "app/zorv-server/ServerState.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <limits>
 
@@ -140,6 +142,16 @@ engine::Json ServerState::WireUser(const ServerAccount& account, bool withData) 
   user["third_id_01"] = account.thirdId01;
   user["user_data"] = withData ? account.userData : std::string();
   return user;
+}
+
+bool ServerState::IsNearServerTime(std::int64_t clientMs) const {
+  const std::int64_t tolerance = std::chrono::milliseconds(kClientTimeTolerance).count();
+  const std::int64_t now = clock.NowMs();
+  return clientMs >= now - tolerance && clientMs <= now + tolerance;
+}
+
+std::int64_t ServerState::NextCopyTimeMs(const ServerAccount& account) const {
+  return std::max(clock.NowMs(), account.dataTimeMs + 1);
 }
 
 std::int64_t ServerState::NextRefreshMs() const {

@@ -79,6 +79,10 @@ class ServerState {
   static constexpr std::chrono::minutes kFailedLoginWindow{15};
   // kMaxFailureNames: the names whose failures are counted at once.
   static constexpr std::size_t kMaxFailureNames = 100000;
+  // kClientTimeTolerance: how far a client's `time_ms` (its copy of this server's clock) may be
+  // from this server's clock; a stamp further off (a device clock moved, a made-up time) is no
+  // time of this server's and the request carrying it is refused.
+  static constexpr std::chrono::minutes kClientTimeTolerance{10};
 
   ServerState(ServerStore& store, ServerClock& clock, FaultSwitches& faults, ServerSettings settings,
               OffLock runOffLock = {})
@@ -108,6 +112,12 @@ class ServerState {
 
   // WireUser: the server account object of the replies; `user_data` only when `withData`.
   static engine::Json WireUser(const ServerAccount& account, bool withData);
+  // IsNearServerTime: a client's stamp within kClientTimeTolerance of this server's clock.
+  bool IsNearServerTime(std::int64_t clientMs) const;
+  // NextCopyTimeMs: the server's time for a new cloud copy of `account`: now, and always after the
+  // copy it replaces, so that "written after this device last synced" holds even within one
+  // millisecond (or on a clock a test holds still).
+  std::int64_t NextCopyTimeMs(const ServerAccount& account) const;
   // NextRefreshMs: the next Monday 00:00 on the server's wall clock, as UTC ms.
   std::int64_t NextRefreshMs() const;
   // EventListText: the event list's JSON text, kept until the store's events change (every login

@@ -32,9 +32,12 @@ struct ServerAccount {
   std::string thirdId01;
   // userData: the last cloud copy of the save store, as the game serialised it.
   std::string userData;
-  // dataTimeMs, dataUuid: the client time stamp and the device of that copy (0 and "" for none).
+  // dataTimeMs, dataUuid: when the server took that copy (its own clock) and the device that sent
+  // it (0 and "" for none); dataClientMs: that device's own stamp of it, which orders only the
+  // copies of that one device.
   std::int64_t dataTimeMs = 0;
   std::string dataUuid;
+  std::int64_t dataClientMs = 0;
 };
 
 // A password as kept: never the password itself, only its salted PBKDF2 digest.

@@ -1,4 +1,5 @@
 // The game-server servlets under /Zorv/servlet/: accounts, cloud save, time, mail, game commands.
+#include <algorithm>
 #include <string>
 
 #include "app/zorv-server/AccountSecrets.h"
@@ -150,13 +151,15 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
   // The copy is read before the store is locked; the account is read and written in one step.
   std::optional<std::string> data = SavedData(state, request, MemberText(*record, "userId"));
   const std::string* sentTime = request.form.Find("time_ms");
-  const std::optional<std::int64_t> timeMs = sentTime ? ParseInteger(*sentTime) : state.clock.NowMs();
+  std::optional<std::int64_t> timeMs = sentTime ? ParseInteger(*sentTime) : state.clock.NowMs();
+  if (timeMs && !state.IsNearServerTime(*timeMs)) timeMs.reset();
   if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
   return state.InOneWrite([&] {
     std::optional<HeldRecord> held = Held(state, request, "userId", *record);
     if (!held || !data || !timeMs) return ServerReply::Code("false");
     held->account.userData = std::move(*data);
-    held->account.dataTimeMs = *timeMs;
+    held->account.dataTimeMs = state.NextCopyTimeMs(held->account);
+    held->account.dataClientMs = std::min(*timeMs, state.clock.NowMs());
     held->account.dataUuid.clear();
     if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
     return ServerReply::Text("1");
@@ -165,6 +168,8 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
 
 // UpdateUserData: the cloud save. A copy written by another device since this one last synced
 // wins (the upload is refused with "sync_uinfo"); an older copy from the same device is refused.
+// The copy is stamped with this server's clock; the device's `time_ms` only orders that device's
+// own copies, and one far from this server's clock is refused, so no made-up time is kept.
 ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
   const std::string userId = request.form.Get("userId");
   if (!state.Holds(userId, request)) return Fails();
@@ -173,7 +178,7 @@ ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
   // The copy is read before the store is locked; the checks and the write are one step, so two
   // devices uploading through two servers cannot both pass the check.
   std::optional<std::string> data = SavedData(state, request, userId);
-  if (!timeMs || !data) return ServerReply::Text("0");
+  if (!timeMs || !state.IsNearServerTime(*timeMs) || !data) return ServerReply::Text("0");
   if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
   return state.InOneWrite([&] {
     std::optional<ServerAccount> held = state.HeldAccount(userId, request);
@@ -183,11 +188,13 @@ ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
       const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account.id, uuid);
       if (!seen || *seen < account.dataTimeMs) return ServerReply::Code("sync_uinfo");
     }
-    if (account.dataUuid == uuid && *timeMs < account.dataTimeMs) return ServerReply::Text("0");
+    if (account.dataUuid == uuid && *timeMs < account.dataClientMs) return ServerReply::Text("0");
     account.userData = std::move(*data);
-    account.dataTimeMs = *timeMs;
+    account.dataTimeMs = state.NextCopyTimeMs(account);
+    // A stamp ahead of this server's clock counts as now: it orders nothing after now.
+    account.dataClientMs = std::min(*timeMs, state.clock.NowMs());
     account.dataUuid = uuid;
-    if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, *timeMs)) {
+    if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, account.dataTimeMs)) {
       return ServerReply::StoreFailure();
     }
     return ServerReply::Text("1");

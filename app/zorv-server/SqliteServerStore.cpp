@@ -136,7 +136,7 @@ class SqliteServerStore::Transaction {
 namespace {
 
 constexpr std::string_view kAccountColumns =
-    "id, user_name, nick_name, pic_string, third_id, third_id_01, user_data, data_time_ms, data_uuid";
+    "id, user_name, nick_name, pic_string, third_id, third_id_01, user_data, data_time_ms, data_uuid, data_client_ms";
 
 // Each entry takes the schema from the version before it to its own; version 1 is the first.
 constexpr std::string_view kMigrations[] = {
@@ -176,6 +176,14 @@ CREATE TABLE files (folder TEXT NOT NULL, name TEXT NOT NULL, bytes BLOB NOT NUL
 )sql",
     // Version 2: a secret is looked up without its account (a request's rate limit asks whether it holds any).
     "CREATE INDEX secrets_by_hash ON secrets (secret_hash);",
+    // Version 3: a copy's time is the server's own; the device's stamp only orders its own copies.
+    // A stamp kept before this from a clock far ahead is brought back to now, so it blocks nothing.
+    R"sql(
+ALTER TABLE accounts ADD COLUMN data_client_ms INTEGER NOT NULL DEFAULT 0;
+UPDATE accounts SET data_time_ms = MIN(data_time_ms, CAST(strftime('%s', 'now') AS INTEGER) * 1000);
+UPDATE accounts SET data_client_ms = data_time_ms;
+UPDATE device_sync SET time_ms = MIN(time_ms, CAST(strftime('%s', 'now') AS INTEGER) * 1000);
+)sql",
 };
 constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
 static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);
@@ -202,6 +210,7 @@ ServerAccount AccountFrom(const auto& row) {
   account.userData = row.Text(6);
   account.dataTimeMs = row.Int64(7);
   account.dataUuid = row.Text(8);
+  account.dataClientMs = row.Int64(9);
   return account;
 }
 
@@ -383,9 +392,10 @@ std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
            .Run()) {
     return {};
   }
-  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   insert.Bind(id).Bind(userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
+  insert.Bind(account.dataClientMs);
   if (!insert.Run()) return {};
   return transaction.Commit() ? id : std::string();
 }
@@ -425,9 +435,10 @@ std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std:
 bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
   Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
-                   "user_data = ?, data_time_ms = ?, data_uuid = ? WHERE id = ?");
+                   "user_data = ?, data_time_ms = ?, data_uuid = ?, data_client_ms = ? WHERE id = ?");
   update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   update.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
+  update.Bind(account.dataClientMs);
   return update.Bind(account.id).Run();
 }
 

@@ -26,6 +26,9 @@ namespace {
 using zorv_server::LocalGameServer;
 using zorv_server::SqliteServerStore;
 
+// NowMsText: the `time_ms` of an upload to a server that follows the machine's clock.
+std::string NowMsText() { return std::to_string(zorv_server::ServerClock().NowMs()); }
+
 // StoreServer: a server on a store file, posting through the engine's web requests.
 struct StoreServer {
   explicit StoreServer(const std::filesystem::path& file) {
@@ -70,7 +73,7 @@ TEST(SqliteServerStoreTest, AnAccountOutlivesARestartAndNoSecretIsKeptInTheClear
     ASSERT_EQ(first.Post("/Zorv/servlet/UpdateUserInfoServlet", {{"user", account}}, secret), "1");
     const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=42"})");
     ASSERT_EQ(first.Post("/Zorv/servlet/UpdateUserDataServlet",
-                         {{"userId", id}, {"uuid", "d1"}, {"time_ms", "5"}, {"userData", save}}, secret),
+                         {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}}, secret),
               "1");
     ASSERT_EQ(first.Post("/Zorv/gateSv", {{"cmd", "12"}, {"user_id", id}, {"cdkey_no", "ZORVSTART"}}, secret),
               R"({"status":"1","payload":{"cdkey_content":"q000,100;t001,2"}})");
@@ -114,6 +117,48 @@ TEST(SqliteServerStoreTest, SeedsOnceAndRefusesAStoreOfANewerSchema) {
   EXPECT_FALSE(SqliteServerStore::Open(file, &error));
   EXPECT_NE(error.find("newer"), std::string::npos) << error;
   EXPECT_FALSE(SqliteServerStore::Open(folder.Path() / "no-such-folder" / "x.sqlite", &error));
+}
+
+// A store kept before copies took the server's time may hold a stamp from a clock far ahead;
+// opening it brings that stamp back to now, so the account's next real upload is taken.
+TEST(SqliteServerStoreTest, AnOlderStoresFarAheadCopyTimeBlocksNoLaterUpload) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  std::string id;
+  std::string secret;
+  const auto upload = [&](StoreServer& server, const std::string& data) {
+    const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":")" + data + R"("})");
+    return server.Post("/Zorv/servlet/UpdateUserDataServlet",
+                       {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}}, secret);
+  };
+  {
+    StoreServer first(file);
+    const engine::Json login = engine::ParseJson(first.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}, {"uuid", "d1"}})).value;
+    secret = engine::JsonString(login, "secret").value_or("");
+    const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+    id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
+    ASSERT_EQ(upload(first, "coins=1"), "1");
+  }
+  // The store as the version before kept it: no device stamp, the copy's time a year ahead.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  const std::string yearAhead = std::to_string(zorv_server::ServerClock().NowMs() + 365LL * 24 * 3600 * 1000);
+  const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN data_client_ms",
+                                              "UPDATE accounts SET data_time_ms = " + yearAhead,
+                                              "UPDATE device_sync SET time_ms = " + yearAhead,
+                                              "UPDATE schema_version SET version = 2"};
+  for (const std::string& sql : olderForm) {
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+  StoreServer second(file);
+  std::optional<zorv_server::ServerAccount> kept;
+  second.server->WithStore([&](zorv_server::ServerStore& store) { kept = store.FindAccount(id); });
+  ASSERT_TRUE(kept);
+  EXPECT_LE(kept->dataTimeMs, zorv_server::ServerClock().NowMs());
+  EXPECT_EQ(kept->dataClientMs, kept->dataTimeMs);
+  EXPECT_EQ(upload(second, "coins=2"), "1");
+  EXPECT_NE(second.Post("/Zorv/gateSv", {{"cmd", "4"}, {"user_id", id}}, secret).find("coins=2"), std::string::npos);
 }
 
 TEST(SqliteServerStoreTest, TextsFromRequestsNeverChangeTheSql) {
@@ -165,7 +210,7 @@ TEST(SqliteServerStoreTest, TwoServersOnOneStoreGiveEveryParallelSignUpItsOwnAcc
         const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"mark=)" + std::to_string(mark) + R"("})");
         const std::string stored = engine::testing::BodyOf(engine::testing::PostForm(
             port, "/Zorv/servlet/UpdateUserDataServlet",
-            "userId=" + id + "&uuid=d" + std::to_string(mark) + "&time_ms=5&userData=" + engine::WebForm::UrlEncode(save), bearer));
+            "userId=" + id + "&uuid=d" + std::to_string(mark) + "&time_ms=" + NowMsText() + "&userData=" + engine::WebForm::UrlEncode(save), bearer));
         const std::string read =
             engine::testing::BodyOf(engine::testing::PostForm(otherPort, "/Zorv/gateSv", "cmd=4&user_id=" + id, bearer));
         const std::string data = engine::JsonString(engine::ParseJson(read).value, "user_data").value_or("");
@@ -332,7 +377,7 @@ TEST(SqliteServerStoreTest, ADiskDownToTheSavesReserveTakesNothingThatGrowsTheSt
   const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
   ASSERT_TRUE(user);
   const std::string id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
-  const std::string upload = "userId=" + id + "&uuid=d1&time_ms=5&userData=" +
+  const std::string upload = "userId=" + id + "&uuid=d1&time_ms=" + NowMsText() + "&userData=" +
                              engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=5"})"));
 
   store.SetDiskReserve(std::numeric_limits<std::uint64_t>::max());

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   auto* dbOption = app.add_option("--db", db, "keep the store in this SQLite file");
   auto* memoryOption = app.add_flag("--memory", memory, "keep the store in memory");
   dbOption->excludes(memoryOption);
-  app.add_option("--seed", seed, "seed folder that fills an empty store (default: the one beside the sources)");
+  app.add_option("--seed", seed, "seed folder that fills an empty store (default: zorv-server-seed beside the program or in its resources)");
   app.add_option("--faults", faults, "faults file to switch on (see PROTOCOL.md)");
   try {
     app.parse(argc, argv);

@@ -14,6 +14,7 @@
 //   float gain = outfits->GetAllEquipmentMultiple();     // 0 until "s001" opens
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,3 +113,14 @@ class EquipmentService {
   virtual bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) = 0;
   virtual int GetOwnEquipmentPartCount() = 0;
 };
+
+// UnlockedPartsCheapestFirst: the parts of character 0 not really owned that `way` unlocks at
+// `value`, lowest price first (parts of one price in the service's order): what the home hub and
+// the result page hand to the unlock view.
+inline std::vector<EquipmentPart*> UnlockedPartsCheapestFirst(EquipmentService& outfits, GetAway way, int value) {
+  std::vector<EquipmentPart*> parts = outfits.GetNoHaveSpecailGetwayEquipmentpart(0, way, value);
+  parts.erase(std::remove(parts.begin(), parts.end(), nullptr), parts.end());
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const EquipmentPart* x, const EquipmentPart* y) { return x->price < y->price; });
+  return parts;
+}

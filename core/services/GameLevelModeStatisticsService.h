@@ -20,6 +20,11 @@ enum class TiaoZhanZhuangTai { PASS = 0, FEATURE = 1, COMPLETED = 2, NOW = 3 };
 
 class GameLevelModeStatisticsService {
  public:
+  // kUnlockDarkModeATK: the best owned weapon level that opens the dark mode;
+  // kUnlockGoldCityLessTravl: the best distance that opens the gold city.
+  static constexpr int kUnlockDarkModeATK = 7;
+  static constexpr int kUnlockGoldCityLessTravl = 2;
+
   virtual ~GameLevelModeStatisticsService() = default;
 
   virtual bool GetisDarkMode() const = 0;

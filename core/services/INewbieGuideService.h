@@ -34,6 +34,8 @@ class INewbieGuideService {
   virtual bool IsGuideOccured(int guideIndex) = 0;
   // BanGuideOccurrence: the guide counts as done from now on.
   virtual void BanGuideOccurrence(int guideIndex) = 0;
+  // DeletGuidePrefsKey: the guide counts as not done again (its occurred flag is dropped).
+  virtual void DeletGuidePrefsKey(int /*guideIndex*/) {}
   // GetGuideIndex: the guide under way, -1 when none (the game's service starts a fresh install at
   // guide 0); this neutral default answers 0.
   virtual int GetGuideIndex() { return 0; }

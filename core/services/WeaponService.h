@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RewardCode.h"
 #include "core/tables/meta/UserICON.h"
 
 // The weapon qualities, lowest first.
@@ -124,9 +125,9 @@ struct WeaponGetWay {
   bool IsLevelMode4Get() const { return Cost("levelmode"); }
   bool IsGoldCityMode4Get() const { return Cost("goldcitymode"); }
   bool IsShiMing4Get() const { return Cost("ShiMing"); }
-  bool IsCoin4Get() const { return Cost("q000"); }
-  bool IsGems4Get() const { return Cost("q001"); }
-  bool IsRMB4Get() const { return Cost("q002"); }
+  bool IsCoin4Get() const { return Cost(RewardCode::COINS); }
+  bool IsGems4Get() const { return Cost(RewardCode::DIAMONDS); }
+  bool IsRMB4Get() const { return Cost(RewardCode::REAL_MONEY); }
 
   // Same: `a` and `b` spell the same word, ignoring letter case.
   static bool Same(std::string_view a, std::string_view b);

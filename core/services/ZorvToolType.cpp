@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/RewardCode.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 13> kNames = {
@@ -11,13 +13,13 @@ constexpr std::array<std::string_view, 13> kNames = {
     "CLIMB_WALL",          "ATK_UP",          "PREGAMESHIELD"};
 
 constexpr std::array<std::pair<std::string_view, ZORV_TOOL_TYPE>, 11> kIds = {{
-    {"t000", ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP},
-    {"t001", ZORV_TOOL_TYPE::COIN_MULTIPLIER},
-    {"t002", ZORV_TOOL_TYPE::LIFE_ADDITION},
-    {"t003", ZORV_TOOL_TYPE::ATTACK_ACCURATE},
-    {"t004", ZORV_TOOL_TYPE::SHIELD},
-    {"t005", ZORV_TOOL_TYPE::DOUBLE_ENERGY},
-    {"t006", ZORV_TOOL_TYPE::ELECTRIC_KNIFE},
+    {RewardCode::TOOL_SCORE_MULTIPLIER, ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP},
+    {RewardCode::TOOL_COIN_MULTIPLIER, ZORV_TOOL_TYPE::COIN_MULTIPLIER},
+    {RewardCode::TOOL_LIFE_ADDITION, ZORV_TOOL_TYPE::LIFE_ADDITION},
+    {RewardCode::TOOL_ATTACK_ACCURATE, ZORV_TOOL_TYPE::ATTACK_ACCURATE},
+    {RewardCode::TOOL_SHIELD, ZORV_TOOL_TYPE::SHIELD},
+    {RewardCode::TOOL_DOUBLE_ENERGY, ZORV_TOOL_TYPE::DOUBLE_ENERGY},
+    {RewardCode::TOOL_ELECTRIC_KNIFE, ZORV_TOOL_TYPE::ELECTRIC_KNIFE},
     {"t007", ZORV_TOOL_TYPE::FLY_MISSILE},
     {"t008", ZORV_TOOL_TYPE::BOMB},
     {"t009", ZORV_TOOL_TYPE::ATK_UP},

@@ -14,12 +14,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ZorvUserInfoService {
  public:
   virtual ~ZorvUserInfoService() = default;
   // GetUserIconIsOwn: whether the player owns the user icon (default icons always).
   virtual bool GetUserIconIsOwn(std::string_view /*iconId*/) { return false; }
+  // GetAllMorenUserIcon: the icon table's default icons, in its order.
+  virtual const std::vector<std::string>& GetAllMorenUserIcon() = 0;
   // GetUserHaveVipCard: the player holds the monthly VIP card.
   virtual bool GetUserHaveVipCard() = 0;
   virtual int GetCoinCount() = 0;

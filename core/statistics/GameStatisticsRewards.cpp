@@ -5,8 +5,10 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/date/NumberFormat.h"
@@ -163,7 +165,7 @@ int GameStatisticsServiceImpl::GetLanMaWeiGetTimes() { return PlayerPrefs::GetIn
 void GameStatisticsServiceImpl::addLanMaWeiGetTimes() {
   const int times = GetLanMaWeiGetTimes() + 1;
   PlayerPrefs::SetInt(GMKeys::K_LMW_GT, times, true);
-  Neighbours().LogStatisticsEvent("LOVE_GETTIMES", times);
+  Neighbours().LogStatisticsEvent(AnalyticsEvent::LOVE_GETTIMES, times);
 }
 
 int GameStatisticsServiceImpl::GetDorudIdiMaxTimes() { return PlayerPrefs::GetInt(GMKeys::K_WSD_MGT); }
@@ -171,7 +173,7 @@ int GameStatisticsServiceImpl::GetDorudIdiMaxTimes() { return PlayerPrefs::GetIn
 void GameStatisticsServiceImpl::addDorudIdiMaxLianxuTimes(int _maxTimes) {
   if (GetDorudIdiMaxTimes() < _maxTimes) {
     PlayerPrefs::SetInt(GMKeys::K_WSD_MGT, _maxTimes, true);
-    Neighbours().LogStatisticsEvent("DoRudIdi_GETTIMES", _maxTimes);
+    Neighbours().LogStatisticsEvent(AnalyticsEvent::DoRudIdi_GETTIMES, _maxTimes);
   }
 }
 
@@ -180,7 +182,7 @@ int GameStatisticsServiceImpl::GetPikaMaxTimes() { return PlayerPrefs::GetInt(GM
 void GameStatisticsServiceImpl::addPiKaMaxLianxuTimes(int _maxTimes) {
   if (GetPikaMaxTimes() < _maxTimes) {
     PlayerPrefs::SetInt(GMKeys::K_PIKA_MGT, _maxTimes, true);
-    Neighbours().LogStatisticsEvent("PiKa_GETTIMES", _maxTimes);
+    Neighbours().LogStatisticsEvent(AnalyticsEvent::PiKa_GETTIMES, _maxTimes);
   }
 }
 
@@ -279,9 +281,9 @@ std::string GameStatisticsServiceImpl::GetModelNameByReward(const std::string& R
   const std::string rest = id.size() > 2 ? id.substr(2) : std::string();
   const bool trial = IsLetter(id, 1, 't');
   if (!id.empty() && id[0] == 't') return "InUITool_" + id;
-  if (id == "q000") return "UiMod_Qiandai";
-  if (id == "q001") return "UiMod_Diamond";
-  if (id == "q003" || id == "q100") return "RimeModel";
+  if (id == RewardCode::COINS) return "UiMod_Qiandai";
+  if (id == RewardCode::DIAMONDS) return "UiMod_Diamond";
+  if (id == RewardCode::NO_CHANGE || id == RewardCode::STAMINA) return "RimeModel";
   if (!id.empty() && id[0] == 'q') return "InGameTestCube";
   if (IsLetter(id, 0, 'e')) {
     char character[8];
@@ -300,6 +302,6 @@ std::string GameStatisticsServiceImpl::GetModelNameByReward(const std::string& R
   if (id == "checknameticks") return GoodsName(id, true);
   if (id == "yurenbi") return "Yuren_Bi";
   if (id == "CardHuanHua") return "In_ui_tool_HuanHua";
-  if (id == "gailv") return "LUCKY_VALUE";
+  if (id == RewardCode::LOVE_CHANCE) return "LUCKY_VALUE";
   return GoodsName(id, false);
 }

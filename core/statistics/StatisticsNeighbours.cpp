@@ -32,7 +32,16 @@ EquipmentService* Outfits() { return ZorvServiceFactory::SharedZorvServiceFactor
 HairService* Hairs() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService(); }
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 
+StatisticsNeighbours::ChannelAccount& Channel() {
+  static StatisticsNeighbours::ChannelAccount account;
+  return account;
+}
+
 }  // namespace
+
+void StatisticsNeighbours::UseChannelAccount(ChannelAccount account) { Channel() = std::move(account); }
+bool StatisticsNeighbours::GetisRealNameVerifie() { return Channel().realNameVerified && Channel().realNameVerified(); }
+bool StatisticsNeighbours::GetisAdult() { return Channel().adult && Channel().adult(); }
 
 float StatisticsNeighbours::GetAllEquipmentMultiple() { return Outfits()->GetAllEquipmentMultiple(); }
 
@@ -180,6 +189,11 @@ ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
 
 bool StatisticsNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool StatisticsNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+
+bool StatisticsNeighbours::IsSpecialLevelModel() {
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  return role != nullptr && role->IsSpecialLevelModel();
+}
 
 // ---- what waits for subsystems still to come ----------------------------------------------
 

@@ -19,11 +19,13 @@
 //   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<EventRun>());
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/tables/SceneTables.h"
 #include "engine/date/DateTime.h"
 
@@ -72,7 +74,7 @@ class StatisticsNeighbours {
   // score; none when no part is obtained that way.
   virtual std::optional<int> MostPriceScorePartPrice();
   // IsSpecialLevelModel: the default character's special-level flag.
-  virtual bool IsSpecialLevelModel() { return false; }
+  virtual bool IsSpecialLevelModel();
 
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
@@ -117,9 +119,15 @@ class StatisticsNeighbours {
   // The gate configuration's nurse-chance window; none when the configuration lacks a value.
   virtual std::optional<engine::DateTime> StartNurseGailvUpTime();
   virtual std::optional<engine::DateTime> endNurseGailvUpTime();
-  // The store channel's account: real-name verified, adult.
-  virtual bool GetisRealNameVerifie() { return false; }
-  virtual bool GetisAdult() { return false; }
+  // The store channel's account: real-name verified, adult, as the channel's account service last
+  // reported (the composition root tells where that is read; false until it does).
+  virtual bool GetisRealNameVerifie();
+  virtual bool GetisAdult();
+  struct ChannelAccount {
+    std::function<bool()> realNameVerified;
+    std::function<bool()> adult;
+  };
+  static void UseChannelAccount(ChannelAccount account);
 
   // The time service. SetLastDateTime records today's server date under the counter `key`;
   // GetLastDateTime reads it back (none when nothing was recorded). A regenerating counter never

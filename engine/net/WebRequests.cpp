@@ -28,6 +28,7 @@ struct Transfer {
   std::optional<std::string> form;
   std::vector<std::string> headerLines;
   WebRequests::Timeout timeout;
+  std::string trustedCertificates;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -86,6 +87,11 @@ void Prepare(Transfer& transfer) {
   // protocol, directly or through a redirect.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Stated, not left to the library's defaults: an https server must prove it is the host asked
+  // for, through a trusted authority.
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!transfer.trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, transfer.trustedCertificates.c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
   // libcurl silently resends a request whose reused connection turns out dead; a fresh
@@ -161,6 +167,7 @@ struct WebRequests::Worker {
   std::map<std::uint64_t, Entry> inFlight;
   std::uint64_t nextId = 1;
   bool shutDown = false;
+  std::string trustedCertificates;
 
   // Shared with the worker thread, under `mutex`.
   std::mutex mutex;
@@ -274,6 +281,7 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std
   transfer->form = std::move(form);
   transfer->headerLines = std::move(headerLines);
   transfer->timeout = timeout;
+  transfer->trustedCertificates = worker.trustedCertificates;
   {
     std::lock_guard lock(worker.mutex);
     worker.submitted.push_back(std::move(transfer));
@@ -302,6 +310,8 @@ void WebRequests::Pump() {
 }
 
 std::size_t WebRequests::inFlight() const { return worker_->inFlight.size(); }
+
+void WebRequests::SetTrustedCertificates(std::string pemFile) { worker_->trustedCertificates = std::move(pemFile); }
 
 void WebRequests::Shutdown() {
   Worker& worker = *worker_;

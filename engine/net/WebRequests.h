@@ -1,5 +1,9 @@
 // Web requests on libcurl: form POST and GET, one attempt each, completed on the main thread.
 //
+// https is checked as a browser does: the server's certificate must chain to a trusted
+// authority (the system's, or those SetTrustedCertificates names) and name the host asked for;
+// a server that fails either is never sent the request.
+//
 // Transfers run on one worker thread of this object; Pump(), called once a frame on the main
 // thread (the loop's frame-start step for Shared()), hands finished requests back: it fills in each request's
 // outcome and then runs its callback, in the order the replies completed. Nothing is
@@ -58,6 +62,11 @@ class WebRequests {
   // Shutdown: abort everything in flight and stop the worker; later requests fail at once
   // with "Web requests are shut down".
   void Shutdown();
+
+  // SetTrustedCertificates: the authorities (a PEM file) https servers of later requests must
+  // chain to, in place of the system's: a private server's own authority, a test's. Empty goes
+  // back to the system's. Checks are never switched off.
+  void SetTrustedCertificates(std::string pemFile);
 
   // IsReachable: whether the device reports a network at all (the platform's reachability).
   static bool IsReachable();

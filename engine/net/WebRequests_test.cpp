@@ -33,6 +33,47 @@ class WebRequestsTest : public ::testing::Test {
   WebRequests requests_;
 };
 
+// https goes through the same requests, checked: a server whose certificate chains to a trusted
+// authority and names the host is sent the form; one the system's authorities do not know, or
+// whose certificate names another host, is never sent it.
+TEST_F(WebRequestsTest, HttpsIsSentOnlyToAServerWhoseCertificateChecksOut) {
+  LoopbackHttpServer tls(LoopbackHttpServer::Tls{});
+  LoopbackHttpServer otherName(LoopbackHttpServer::Tls{"games.example"});
+  tls.Script("/Zorv/gateSv", Reply::Text("sealed"));
+  otherName.Script("/Zorv/gateSv", Reply::Text("sealed"));
+  WebForm form;
+  form.AddField("cmd", "1");
+  ASSERT_TRUE(tls.Url("/").starts_with("https://127.0.0.1:"));
+
+  auto untrusted = requests_.Post(tls.Url("/Zorv/gateSv"), form);
+  PumpUntilDone(*untrusted);
+  EXPECT_TRUE(untrusted->failed());
+  EXPECT_EQ(untrusted->status(), 0);
+  EXPECT_TRUE(tls.Requests().empty()) << "an unknown authority's server got the form";
+
+  requests_.SetTrustedCertificates(tls.AuthorityFile());
+  auto trusted = requests_.Post(tls.Url("/Zorv/gateSv"), form);
+  PumpUntilDone(*trusted);
+  EXPECT_FALSE(trusted->failed()) << trusted->error();
+  EXPECT_EQ(trusted->text(), "sealed");
+  ASSERT_EQ(tls.Requests().size(), 1u);
+  EXPECT_EQ(tls.Requests()[0].form, (std::vector<std::pair<std::string, std::string>>{{"cmd", "1"}}));
+
+  requests_.SetTrustedCertificates(otherName.AuthorityFile());
+  auto wrongHost = requests_.Post(otherName.Url("/Zorv/gateSv"), form);
+  PumpUntilDone(*wrongHost);
+  EXPECT_TRUE(wrongHost->failed()) << "a certificate for games.example does not serve 127.0.0.1";
+  EXPECT_TRUE(otherName.Requests().empty());
+
+  // Plain http to the https port is no way round it.
+  std::string plain = tls.Url("/Zorv/gateSv");
+  plain.replace(0, 5, "http");
+  auto downgraded = requests_.Post(plain, form);
+  PumpUntilDone(*downgraded);
+  EXPECT_TRUE(downgraded->failed() || downgraded->status() >= 400);
+  EXPECT_EQ(tls.Requests().size(), 1u);
+}
+
 TEST_F(WebRequestsTest, FormArrivesInOrderAndTheReplyComesBackThroughPump) {
   server_.Script("/Zorv/servlet/Gate", Reply::Text(std::string("pong \xC3\xA9\0\x01", 9)));
   WebForm form;

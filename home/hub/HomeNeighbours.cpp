@@ -5,12 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "run/start/RunNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "core/ZorvServiceFactory.h"
@@ -39,7 +39,32 @@ void HomeNeighbours::Use(std::unique_ptr<HomeNeighbours> neighbours) {
   Installed() = neighbours ? std::move(neighbours) : std::make_unique<HomeNeighbours>();
 }
 
-int HomeNeighbours::DefaultCharacterLevel() { return RunNeighbours::Shared().DefaultCharacterLevel(); }
+namespace {
+RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+}  // namespace
+
+
+int HomeNeighbours::DefaultCharacterLevel() {
+  const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
+  return role != nullptr ? role->level : 1;
+}
+
+std::vector<std::string> HomeNeighbours::ChestsLeftLastRun() {
+  RoleService* roles = Roles();
+  if (roles == nullptr) return {};
+  roles->ClloctedleftDataLastTurn();
+  return roles->GetChestLeft();
+}
+
+std::vector<ZorvReward> HomeNeighbours::UnlockedOutfitParts(int kind, int value) {
+  std::vector<ZorvReward> rewards;
+  EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService();
+  if (outfits == nullptr) return rewards;
+  for (const EquipmentPart* part : UnlockedPartsCheapestFirst(*outfits, static_cast<GetAway>(kind), value)) {
+    rewards.push_back({part->equipmentPartId, 1});
+  }
+  return rewards;
+}
 
 int HomeNeighbours::LastLevelGiftLevel() {
   const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();

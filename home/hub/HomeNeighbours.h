@@ -4,14 +4,14 @@
 // live events and the two challenge modes, the analytics facade, the home widgets (right-side
 // buttons, tips, mode buttons) and the reward pages.
 //
-// The hub reaches them only through this seam. The base class answers as a game without them
-// would: no pending chest, no unlocked outfit part, no message, no sign-in due, no event mode or
-// challenge-mode return, a character of level 1 (the run seam's), the popup hub's windows asked
-// of the scene's hub, a page of no form logged as a call that nobody answers, and reports that
-// go nowhere. The reward, chest and unlock pages are
-// the reward-reveal page's (chestPlayingUIManager), which grants each reward as it reveals it and
-// takes it off the save store's list. Every page the hub opens is also recorded in `opened`
-// (tests and the main job read it).
+// The hub reaches them only through this seam. The base class answers from the services that
+// exist (the role service's level, last-run chests and gift level, the equipment service's
+// unlocked parts) and, through NotConnected, as a game
+// without the rest would: no message, no sign-in due, no event mode or challenge-mode return,
+// and reports that go nowhere. The popup hub's windows are asked of the scene's hub. The reward,
+// chest and unlock pages are the reward-reveal page's (chestPlayingUIManager), which grants each
+// reward as it reveals it and takes it off the save store's list. Every page the hub opens is
+// also recorded in `opened` (tests and the main job read it).
 //
 // Example:
 //   class EventReturn : public HomeNeighbours {
@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 namespace engine {
@@ -44,19 +45,24 @@ class HomeNeighbours {
   void Open(std::string what) { opened.push_back(std::move(what)); }
 
   // ---- the analytics facade ----
-  virtual void FlurryStatisticsGame(std::string_view /*event*/, int /*value*/ = 0) {}
-  virtual void IniteABTest() {}
+  virtual void FlurryStatisticsGame(std::string_view /*event*/, int /*value*/ = 0) {
+    NotConnected("HomeNeighbours", "FlurryStatisticsGame", Awaited::Analytics);
+  }
 
   // ---- the default character (roles and outfits) ----
+  // DefaultCharacterLevel: the role service's default character's level (1 without one).
   virtual int DefaultCharacterLevel();
   virtual int LastLevelGiftLevel();
-  // ChestsLeftLastRun: the role service's chests of the last run left unopened.
-  virtual std::vector<std::string> ChestsLeftLastRun() { return {}; }
-  // UnlockedOutfitParts: the parts of character 0 unlocked by `kind` up to `value`, cheapest first.
-  virtual std::vector<ZorvReward> UnlockedOutfitParts(int /*kind*/, int /*value*/) { return {}; }
+  // ChestsLeftLastRun: the role service first takes in what the last run left (its experience,
+  // grade and chests), then answers the chests left unopened.
+  virtual std::vector<std::string> ChestsLeftLastRun();
+  // UnlockedOutfitParts: the parts of character 0 not really owned that unlock kind `kind` (the
+  // equipment service's GetAway) unlocks at `value`, cheapest first, one reward each.
+  virtual std::vector<ZorvReward> UnlockedOutfitParts(int kind, int value);
   // SubscriptionLapsed: the default character's record has the subscription's end but not its flag.
-  virtual bool SubscriptionLapsed(std::string_view /*purchasableId*/) { return false; }
-  virtual bool RedPoint(int /*which*/) { return false; }
+  virtual bool SubscriptionLapsed(std::string_view /*purchasableId*/) {
+    return NotConnected<bool>("HomeNeighbours", "SubscriptionLapsed", Awaited::Payments, false);
+  }
 
   // ---- reward, chest and unlock pages ----
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards);
@@ -82,36 +88,73 @@ class HomeNeighbours {
   virtual bool CanGetFreeCoin();
 
   // ---- tasks, sign-in, mail, push ----
-  virtual void CheskIsUnlockDailyTaskWeapon() {}
-  virtual bool CanSigUp() { return false; }
-  virtual void AddLianXuLogInDays() {}
-  virtual void InitMessageData() {}
-  virtual bool GetZorvMessageIsPostPrompt() { return false; }
-  virtual bool GetZorvMessageIsDownload() { return false; }
-  virtual void SetZorvMessageIsDownload(bool /*downloading*/) {}
+  virtual void CheskIsUnlockDailyTaskWeapon() {
+    NotConnected("HomeNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::Tasks);
+  }
+  virtual bool CanSigUp() { return NotConnected<bool>("HomeNeighbours", "CanSigUp", Awaited::SignIn, false); }
+  virtual void AddLianXuLogInDays() { NotConnected("HomeNeighbours", "AddLianXuLogInDays", Awaited::SignIn); }
+  virtual void InitMessageData() { NotConnected("HomeNeighbours", "InitMessageData", Awaited::Mail); }
+  virtual bool GetZorvMessageIsPostPrompt() {
+    return NotConnected<bool>("HomeNeighbours", "GetZorvMessageIsPostPrompt", Awaited::Mail, false);
+  }
+  virtual bool GetZorvMessageIsDownload() {
+    return NotConnected<bool>("HomeNeighbours", "GetZorvMessageIsDownload", Awaited::Mail, false);
+  }
+  virtual void SetZorvMessageIsDownload(bool /*downloading*/) {
+    NotConnected("HomeNeighbours", "SetZorvMessageIsDownload", Awaited::Mail);
+  }
   // UnreadMessageTypes: whether any message's type is not read yet.
-  virtual bool HasUnreadMessage() { return false; }
-  virtual void AfterLoadingPostMessage() { Open("AfterLoadingPostMessage"); }
-  virtual void InitPushNotifications() {}
-  virtual void CheckPushNotificationAndGrade() {}
-  virtual bool IsUnlockBattlePass() { return false; }
-  virtual int BattlePassLevel() { return 0; }
-  virtual void DestroyTaskObject() {}
+  virtual bool HasUnreadMessage() {
+    return NotConnected<bool>("HomeNeighbours", "HasUnreadMessage", Awaited::Mail, false);
+  }
+  virtual void AfterLoadingPostMessage() {
+    Open("AfterLoadingPostMessage");
+    NotConnected("HomeNeighbours", "AfterLoadingPostMessage", Awaited::Mail);
+  }
+  virtual void InitPushNotifications() { NotConnected("HomeNeighbours", "InitPushNotifications", Awaited::Reminders); }
+  virtual void CheckPushNotificationAndGrade() {
+    NotConnected("HomeNeighbours", "CheckPushNotificationAndGrade", Awaited::Reminders);
+  }
+  virtual bool IsUnlockBattlePass() {
+    return NotConnected<bool>("HomeNeighbours", "IsUnlockBattlePass", Awaited::BattlePass, false);
+  }
+  virtual int BattlePassLevel() {
+    return NotConnected<int>("HomeNeighbours", "BattlePassLevel", Awaited::BattlePass, 0);
+  }
+  virtual void DestroyTaskObject() { NotConnected("HomeNeighbours", "DestroyTaskObject", Awaited::Tasks); }
   virtual int LevelGiftCount(int level, int lastGiftLevel);
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----
-  virtual bool GetEventModeStatus() { return false; }
-  virtual bool GetReturnFromResult() { return false; }
-  virtual void LeaveEventMode() {}
-  virtual bool GetisFromDarkModeResult() { return false; }
-  virtual void SetisFromDarkModeResult(bool /*from*/) {}
-  virtual bool GetisFromGoldCityModeResult() { return false; }
-  virtual void SetisFromGoldCityModeResult(bool /*from*/) {}
+  virtual bool GetEventModeStatus() {
+    return NotConnected<bool>("HomeNeighbours", "GetEventModeStatus", Awaited::LiveEvents, false);
+  }
+  virtual bool GetReturnFromResult() {
+    return NotConnected<bool>("HomeNeighbours", "GetReturnFromResult", Awaited::LiveEvents, false);
+  }
+  virtual void LeaveEventMode() { NotConnected("HomeNeighbours", "LeaveEventMode", Awaited::LiveEvents); }
+  virtual bool GetisFromDarkModeResult() {
+    return NotConnected<bool>("HomeNeighbours", "GetisFromDarkModeResult", Awaited::LevelModes, false);
+  }
+  virtual void SetisFromDarkModeResult(bool /*from*/) {
+    NotConnected("HomeNeighbours", "SetisFromDarkModeResult", Awaited::LevelModes);
+  }
+  virtual bool GetisFromGoldCityModeResult() {
+    return NotConnected<bool>("HomeNeighbours", "GetisFromGoldCityModeResult", Awaited::LevelModes, false);
+  }
+  virtual void SetisFromGoldCityModeResult(bool /*from*/) {
+    NotConnected("HomeNeighbours", "SetisFromGoldCityModeResult", Awaited::LevelModes);
+  }
   // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
   // page's mode buttons (the hub starts the pages through the buttons when it holds them).
-  virtual void StartGuanQiaMode() { Open("StartGuanQiaMode"); }
-  virtual void StartGoldCityMode() { Open("StartGoldCityMode"); }
+  virtual void StartGuanQiaMode() {
+    Open("StartGuanQiaMode");
+    NotConnected("HomeNeighbours", "StartGuanQiaMode", Awaited::LevelModes);
+  }
+  virtual void StartGoldCityMode() {
+    Open("StartGoldCityMode");
+    NotConnected("HomeNeighbours", "StartGoldCityMode", Awaited::LevelModes);
+  }
 
   // ---- the themed shops, the battle pass and the weapon offers ----
   // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
@@ -120,12 +163,18 @@ class HomeNeighbours {
   // panel, the battle-pass page. The event-currency market and the holiday market start their
   // pages (shop/); the others have no form yet: recorded only.
   virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
-  virtual bool IsUnlockSummerShop() { return false; }
+  virtual bool IsUnlockSummerShop() {
+    return NotConnected<bool>("HomeNeighbours", "IsUnlockSummerShop", Awaited::SeasonalShops, false);
+  }
   // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
   // data's page name ("" when none).
   virtual std::string HolidayMarketPage();
-  virtual std::string BattlePassPageName() { return {}; }
-  virtual bool GetTaskSystemIsOpen() { return false; }
+  virtual std::string BattlePassPageName() {
+    return NotConnected("HomeNeighbours", "BattlePassPageName", Awaited::BattlePass, std::string());
+  }
+  virtual bool GetTaskSystemIsOpen() {
+    return NotConnected<bool>("HomeNeighbours", "GetTaskSystemIsOpen", Awaited::Tasks, false);
+  }
   // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
   // starts in home mode with its two close actions; a window without one stays as it is.
   virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
@@ -136,11 +185,18 @@ class HomeNeighbours {
 
   // ---- the home widgets ----
   virtual void CheckRightBtnShow() {}
-  virtual bool HomeTipsInGuide() { return false; }
-  virtual void SetQiangzhiGuide() { Open("SetQiangzhiGuide"); }
+  virtual bool HomeTipsInGuide() {
+    return NotConnected<bool>("HomeNeighbours", "HomeTipsInGuide", Awaited::GuideOverlay, false);
+  }
+  virtual void SetQiangzhiGuide() {
+    Open("SetQiangzhiGuide");
+    NotConnected("HomeNeighbours", "SetQiangzhiGuide", Awaited::GuideOverlay);
+  }
 
   // ---- billing, adverts, the store channel ----
-  virtual bool HasFee(std::string_view /*purchasableId*/) { return false; }
+  virtual bool HasFee(std::string_view /*purchasableId*/) {
+    return NotConnected<bool>("HomeNeighbours", "HasFee", Awaited::Payments, false);
+  }
   virtual void ValidRenewal(std::string_view purchasableId, std::function<void()> /*done*/) {
     Open("ValidRenewal " + std::string(purchasableId));
   }
@@ -149,7 +205,7 @@ class HomeNeighbours {
   // each list is cleared once it has fired. The query itself does nothing here.
   std::function<void()> purchaseQuerySuccess;
   std::vector<std::function<void()>> purchaseQueryFailures;
-  virtual void HuaWeiqueryPurchases() {}
+  virtual void HuaWeiqueryPurchases() { NotConnected("HomeNeighbours", "HuaWeiqueryPurchases", Awaited::ChannelSdks); }
 
   // ---- the server and the cloud save ----
   virtual void LogStatistics(int status);

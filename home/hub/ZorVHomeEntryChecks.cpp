@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -206,7 +207,7 @@ void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   if (!gmTime().IsAfterLastTime(kW003DayKey) || !ConditionA()) return;
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.Open("isCompeleteFreeCoinGetWushi set");
-  around.FlurryStatisticsGame("Home_CompeleteFreeCoin_GetDoRudIdi", 0);
+  around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
   ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);
 }

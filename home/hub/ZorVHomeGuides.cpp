@@ -1,5 +1,6 @@
 // The home hub's guides: the first home visits' overlays and hints, decided from which numbered
 // guides have occurred.
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -107,7 +108,7 @@ void ZorVHomeUiController::GuideBuyWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  HomeNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteBuyWeapon", 0);
+  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteBuyWeapon, 0);
 }
 
 void ZorVHomeUiController::GuideUpgradeWeapon() {
@@ -119,7 +120,7 @@ void ZorVHomeUiController::GuideUpgradeWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  HomeNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteUpgradeWeapon", 0);
+  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteUpgradeWeapon, 0);
 }
 
 void ZorVHomeUiController::SetUnlockEventFunc() {
@@ -148,7 +149,7 @@ void ZorVHomeUiController::ShowTapToPlay() {
 
 void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
-  HomeNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteHomeTips", 0);
+  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteHomeTips, 0);
   if (!HomeTips) {
     HomeNeighbours::Shared().SetQiangzhiGuide();
     return;

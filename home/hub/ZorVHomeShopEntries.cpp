@@ -3,6 +3,7 @@
 // completion of outfit bundles of which a piece is owned.
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -208,8 +209,8 @@ void ZorVHomeUiController::ShowYuRenMarket() {
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
     audio->PlayAudioDelayResuceBGM("BGM_YR", 0.8f, kHomeMusic, 0.4f);
   }
-  around.FlurryStatisticsGame("YuRenShop_FirstEnter");
-  HomeAnalytics::Report("Guide_UpgradeWeaponNextDO_Step", {"GoYRShop"});
+  around.FlurryStatisticsGame(AnalyticsEvent::YuRenShop_FirstEnter);
+  HomeAnalytics::Report(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"GoYRShop"});
 }
 
 void ZorVHomeUiController::ShowHuShiShop() {
@@ -218,8 +219,8 @@ void ZorVHomeUiController::ShowHuShiShop() {
     around.ShowSimplePopup(LockText(LimitHushiLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
     return;
   }
-  around.FlurryStatisticsGame("HuShiEvent_FirstEntryHushiPage");
-  around.FlurryStatisticsGame("HuShiEvent_EntryHushiPage");
+  around.FlurryStatisticsGame(AnalyticsEvent::HuShiEvent_FirstEntryHushiPage);
+  around.FlurryStatisticsGame(AnalyticsEvent::HuShiEvent_EntryHushiPage);
   OpenThemedShop("UI/EN_CN/EN/Hushi_MARKET_NeiGou", "HuShiShop");
   PlayWindowSound();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
@@ -236,7 +237,7 @@ void ZorVHomeUiController::ShowBlindBoxShop() {
   OpenThemedShop("UI/MangHe", "BlindBoxShop");
   PlayShopMusic();
   if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SuperVo", 1.0f);
-  around.FlurryStatisticsGame("EnterSuperBox");
+  around.FlurryStatisticsGame(AnalyticsEvent::EnterSuperBox);
 }
 
 void ZorVHomeUiController::ShowSummerShop() {
@@ -247,7 +248,7 @@ void ZorVHomeUiController::ShowSummerShop() {
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  around.FlurryStatisticsGame("SummerEvent_FirstClickSummerBtn", around.IsUnlockSummerShop() ? 1 : 0);
+  around.FlurryStatisticsGame(AnalyticsEvent::SummerEvent_FirstClickSummerBtn, around.IsUnlockSummerShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::Show_Market_NeiGou() {
@@ -260,7 +261,7 @@ void ZorVHomeUiController::Show_Market_NeiGou() {
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  around.FlurryStatisticsGame("HolidayShopEvent_FirstClickEntranceBtn", Factory().MarketData()->IsUnlockShop() ? 1 : 0);
+  around.FlurryStatisticsGame(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory().MarketData()->IsUnlockShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::ShowBattlePass() {
@@ -449,7 +450,7 @@ void ZorVHomeUiController::EquipOfferWeapon(int weaponId, bool pika) {
 void ZorVHomeUiController::EquipWuShiWeapon() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.RMBBuySalePlaceDetail("DORUDIDI_BUY_RMB", 3, 0, 0, 1);
-  around.FlurryStatisticsGame("Home_CompeleteFreeCoin_GetDoRudIdi", 1);
+  around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
   around.Open("isCompeleteFreeCoinGetWushi cleared");
   EquipOfferWeapon(kFirstOfferWeapon, false);
 }
@@ -506,7 +507,7 @@ void ZorVHomeUiController::SetAllRewardIsOwn(const std::vector<ZorvReward>& Rewa
       if (weapon != nullptr && weapon->locUniqueId == number && !weapon->isOwned) {
         const int unique = weapon->locUniqueId;
         factory.GetWeaponService()->SetWeaponToOwn(unique);
-        HomeAnalytics::Report("Get_Weapon_Success_Detail", {std::to_string(unique), "free_for_owned_sale"});
+        HomeAnalytics::Report(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(unique), "free_for_owned_sale"});
       }
     } else if (FirstLetterIs(code, 'e')) {
       const EquipmentPart* part = factory.GetEquipmentService()->GetEquipmentPartByCharacter(code, 0);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "analytics/SDKTouTiaoTongJi.h"
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -235,7 +237,7 @@ void ZorVHomeUiController::Start() {
   RefreshHeadIcon(nullptr);
   RefreshplayerLevel();
   ReInit();
-  if (guideOccured0()) HomeNeighbours::Shared().FlurryStatisticsGame("Home_LanchGame_FirstTimeEveryday");
+  if (guideOccured0()) HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Home_LanchGame_FirstTimeEveryday);
   CheckNeedShowShop();
 }
 
@@ -267,7 +269,7 @@ void ZorVHomeUiController::ShowHomeUi() {
     if (GobjGuideHome && GobjGuideHome->transform()->childCount() > 2) {
       GobjGuideHome->transform()->GetChild(2)->gameObject()->SetActive(m_GuideService().IsGuideOccured(1));
     }
-    around.FlurryStatisticsGame("Guide_SeeHomeUI");
+    around.FlurryStatisticsGame(AnalyticsEvent::Guide_SeeHomeUI);
   }
   Show(GobjGuideHome, !guideOccured0());
   Show(container, guideOccured0());
@@ -292,7 +294,7 @@ void ZorVHomeUiController::GameInitComplete() {
   MyButton::SetIsFreeze(false);
   if (audio != nullptr) audio->StopBGM("BGM_ResultPage");
   around.LogStatistics(1);
-  around.IniteABTest();
+  SDKTouTiaoTongJi::IniteABTest();
   around.InitMessageData();
 
   CheckChestLeft();
@@ -386,7 +388,7 @@ void ZorVHomeUiController::ZorvHomeShow() {
 void ZorVHomeUiController::ZorvHomeHide() {
   HideHomeModel();
   Show(container, false);
-  HomeNeighbours::Shared().FlurryStatisticsGame("Func_Home_Click_Btn_Times");
+  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
 }
 
 void ZorVHomeUiController::ShowHomeModel() {
@@ -444,7 +446,7 @@ void ZorVHomeUiController::RewardPopDelegate() {
 }
 
 void ZorVHomeUiController::AndroidBackBthQuitGame() {
-  HomeNeighbours::Shared().FlurryStatisticsGame("Home_CompeleteFreeCoin_GetDoRudIdi", 2);
+  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
   HomeNeighbours::Shared().Open("isCompeleteFreeCoinGetWushi cleared");
 }
 

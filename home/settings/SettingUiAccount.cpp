@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -53,7 +54,7 @@ void SignUpCounts(std::initializer_list<std::string_view> which) {
   for (auto& [name, value] : counts) {
     if (std::find(which.begin(), which.end(), name) != which.end()) value = "1";
   }
-  SettingsNeighbours::Get().Event("Setting_Btn_Signup_info", counts);
+  SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_Signup_info, counts);
 }
 }  // namespace
 
@@ -182,7 +183,7 @@ void SettingUiController::ChangeNameSuccessCallBack() {
   UserInfo()->SetNickNameIsChange(true);
   settings_kit::SetActive(ChangeNickNameIcon.Get(), false);
   ReturnToButtonPage();
-  SettingsNeighbours::Get().Event("Setting_Btn_UpdateName");
+  SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_UpdateName);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_REFRESH_NICKNAME);
 }
 

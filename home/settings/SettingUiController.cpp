@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/GameDataLocal.h"
@@ -174,7 +175,7 @@ void SettingUiController::ZorvSettingUIShow() {
   SetGenderSprNameAndColor();
   IniteWindowParent();
   settings_kit::SetActive(GobjWarningWindow.Get(), false);
-  SettingsNeighbours::Get().Event("Setting_Btn_Signup_info", {{"showTimes", "1"},
+  SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_Signup_info, {{"showTimes", "1"},
                                                               {"ChooseUserIconTimes", "0"},
                                                               {"LogOutTimes", "0"},
                                                               {"LoginTimes", "0"},

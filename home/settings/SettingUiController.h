@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RewardCode.h"
 #include "core/tables/meta/EventShopTables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -56,7 +57,7 @@ class SettingUiController : public engine::ComponentOf<SettingUiController> {
   static constexpr std::string_view kIconItemTemplate = "UI/UsericonItem";
   static constexpr std::string_view kDefaultNickName = "Nerith";
   // kFollowUsReward: diamonds for following the game's social page, once.
-  static constexpr std::string_view kFollowUsRewardCode = "q001";
+  static constexpr std::string_view kFollowUsRewardCode = RewardCode::DIAMONDS;
   static constexpr int kFollowUsRewardCount = 100;
 
   // HasHandler: `name` is one of the handlers this page answers by name.

@@ -7,8 +7,7 @@
 #include "core/tables/meta/UserICON.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "rewards/reveal/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopRewards.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -97,8 +96,6 @@ void SettingsNeighbours::OpenURL(std::string_view url) {
 
 void SettingsNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards, Action onClose) {
   if (rewards.empty()) return;
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&rewards);
-  page->SetCloseChestPlayingUICallBack(onClose);
-  page->ShowRewardPage(std::move(onClose), GetRewardWay::Normal);
+  // The close action runs once, when the whole page closes.
+  ShopRewards::ShowOnRewardPage(&rewards, std::move(onClose));
 }

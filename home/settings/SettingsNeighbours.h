@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class SettingsNeighbours {
@@ -57,7 +58,9 @@ class SettingsNeighbours {
   virtual void ShowYinSiPopWindowInGame();
 
   // ---- the platform sign-in of another service (store channel) ----
-  virtual bool ThirdAccountSignedIn() { return false; }
+  virtual bool ThirdAccountSignedIn() {
+    return NotConnected<bool>("SettingsNeighbours", "ThirdAccountSignedIn", Awaited::ChannelSdks, false);
+  }
   // SignOutThirdAccount: signs that account out, then `done`.
   virtual void SignOutThirdAccount(Action done) {
     if (done) done();

@@ -1,5 +1,6 @@
 #include "home/widgets/HomeModeButtons.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -184,7 +185,7 @@ void HomePageEventButton::DownloadEventInfoListComplete() { RefreshBadges(Unlock
 
 void HomePageEventButton::HomeToEvent() {
   const bool unlocked = Unlocked();
-  HomeWidgetNeighbours::Shared().Log("Func_Home_Click_Btn_TapToPlay_Event", unlocked ? 1 : 0);
+  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
   if (!unlocked) {
     Popup(LockText(UnlockLevel(), Text("UNLOCK"), GameLanguageIP::isAR()));
     return;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -34,7 +35,7 @@ void Sound() {
   if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 
-void Step(std::string_view name) { HomeAnalytics::Report("Guide_UpgradeWeaponNextDO_Step", {std::string(name)}); }
+void Step(std::string_view name) { HomeAnalytics::Report(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {std::string(name)}); }
 void Count(std::string_view key) { HomeWidgetNeighbours::Shared().SumTime(key); }
 
 void Popup(const std::string& text, bool usePosition = false) {
@@ -92,7 +93,7 @@ void HomeUIJump::ClickShop() {
   NotificationCenter::Post(this, Names::ZORV_HOME_TO_MARKET);
   Sound();
   Count("K_F_C_SHOPBTH");
-  HomeWidgetNeighbours::Shared().Log("FirstClickShopBtTimes");
+  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::FirstClickShopBtTimes);
   Step("GoShop");
 }
 

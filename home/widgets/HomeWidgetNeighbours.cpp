@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "engine/platform/Application.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -19,6 +20,8 @@ void HomeWidgetNeighbours::Use(std::unique_ptr<HomeWidgetNeighbours> neighbours)
 }
 
 void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(what)); }
+
+void HomeWidgetNeighbours::SumTime(std::string_view key) { FlurryStatisticsGame::SumTime(key); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
   Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));

@@ -23,6 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+
 class HomeWidgetNeighbours {
  public:
   virtual ~HomeWidgetNeighbours() = default;
@@ -34,8 +37,11 @@ class HomeWidgetNeighbours {
   void Open(std::string what);
 
   // ---- analytics: events and click counts (the facade's SumTime) ----
-  virtual void Log(std::string_view /*event*/, int /*value*/ = 0) {}
-  virtual void SumTime(std::string_view /*key*/) {}
+  virtual void Log(std::string_view /*event*/, int /*value*/ = 0) {
+    NotConnected("HomeWidgetNeighbours", "Log", Awaited::Analytics);
+  }
+  // SumTime: one more click under the storage key `key` (the facade's counter in the save store).
+  virtual void SumTime(std::string_view key);
 
   // ---- daily tasks: today's PingGan and QuWei tasks ----
   struct DailyTask {
@@ -44,25 +50,52 @@ class HomeWidgetNeighbours {
     bool claimed = false;   // ISGetToadyPingGanReward / ISGetToadyQuWeiReward
     bool refreshable = false;
   };
-  virtual bool isUnlockDailyTask() { return false; }
-  virtual DailyTask TodayPingGan() { return {}; }
-  virtual DailyTask TodayQuWei() { return {}; }
+  virtual bool isUnlockDailyTask() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDailyTask", Awaited::Tasks, false);
+  }
+  virtual DailyTask TodayPingGan() {
+    return NotConnected("HomeWidgetNeighbours", "TodayPingGan", Awaited::Tasks, DailyTask());
+  }
+  virtual DailyTask TodayQuWei() {
+    return NotConnected("HomeWidgetNeighbours", "TodayQuWei", Awaited::Tasks, DailyTask());
+  }
 
   // ---- the battle pass, the blind boxes, the live events ----
-  virtual bool BattlePassHaveRedPoint() { return false; }
-  virtual int GetWatchADGetBlindBoxCount() { return 0; }
-  virtual int GetWatchADGetGameCoinCount() { return 0; }
-  virtual bool CheckisHaveReward(int /*kind*/) { return false; }
-  virtual bool CheckHaveNewEvent() { return false; }
-  virtual bool GetIsSawEventNewToday() { return false; }
+  virtual bool BattlePassHaveRedPoint() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "BattlePassHaveRedPoint", Awaited::BattlePass, false);
+  }
+  virtual int GetWatchADGetBlindBoxCount() {
+    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetBlindBoxCount", Awaited::BlindBox, 0);
+  }
+  virtual int GetWatchADGetGameCoinCount() {
+    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetGameCoinCount", Awaited::Adverts, 0);
+  }
+  virtual bool CheckisHaveReward(int /*kind*/) {
+    return NotConnected<bool>("HomeWidgetNeighbours", "CheckisHaveReward", Awaited::LiveEvents, false);
+  }
+  virtual bool CheckHaveNewEvent() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, false);
+  }
+  virtual bool GetIsSawEventNewToday() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "GetIsSawEventNewToday", Awaited::LiveEvents, false);
+  }
 
   // ---- the mode statistics and the two mode pages ----
-  virtual bool isUnlockDarkMode() { return false; }
-  virtual bool isUnlockGoldCityMode() { return false; }
-  virtual int UnlockGoldCityLessTravl() { return 0; }
-  virtual int UnlockDarkModeATK() { return 0; }
-  virtual int GetcurGoldCityModeLevel() { return 0; }
-  virtual int GetcurDarkModeLevel() { return 0; }
+  virtual bool isUnlockDarkMode() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDarkMode", Awaited::LevelModes, false);
+  }
+  virtual bool isUnlockGoldCityMode() {
+    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockGoldCityMode", Awaited::LevelModes, false);
+  }
+  // UnlockGoldCityLessTravl, UnlockDarkModeATK: the mode statistics' unlock thresholds.
+  virtual int UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::kUnlockGoldCityLessTravl; }
+  virtual int UnlockDarkModeATK() { return GameLevelModeStatisticsService::kUnlockDarkModeATK; }
+  virtual int GetcurGoldCityModeLevel() {
+    return NotConnected<int>("HomeWidgetNeighbours", "GetcurGoldCityModeLevel", Awaited::LevelModes, 0);
+  }
+  virtual int GetcurDarkModeLevel() {
+    return NotConnected<int>("HomeWidgetNeighbours", "GetcurDarkModeLevel", Awaited::LevelModes, 0);
+  }
   virtual int GetCompHomeTipsDarkModeIndex() { return homeTipsDarkModeIndex; }
   virtual void SetHomeTipsDarkModeIndex(int index) { homeTipsDarkModeIndex = index; }
   int homeTipsDarkModeIndex = 0;
@@ -74,7 +107,7 @@ class HomeWidgetNeighbours {
   virtual void ShowIOSDingYueWindow(bool isWindow, std::function<void()> close);
   virtual void ShowGuideTipsPopup();
   virtual void ShowNewGiveName(bool canSignUp);
-  virtual bool CanSigUp() { return false; }
+  virtual bool CanSigUp() { return NotConnected<bool>("HomeWidgetNeighbours", "CanSigUp", Awaited::SignIn, false); }
 
   // ---- the device ----
   // OpenURL: the device's browser at `address` (also recorded).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AppConstant.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -248,7 +249,7 @@ void VwPart4HomeTips::CloseGuide() {
   GobjGuideHomeTishi->SetActive(false);
   IsInTipsGuide = false;
   Guides().BanGuideOccurrence(10102);
-  HomeWidgetNeighbours::Shared().Log("Guide_CompleteHomeTips", 1);
+  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Guide_CompleteHomeTips, 1);
   SetDepth(0.0f);
 }
 
@@ -331,7 +332,7 @@ void VwPart4HomeTips::ShowShop() {
   Sound();
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
   around.SumTime("K_F_C_SHOPBTH");
-  around.Log("FirstClickShopBtTimes");
+  around.Log(AnalyticsEvent::FirstClickShopBtTimes);
 }
 
 void VwPart4HomeTips::ShowRolePage() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -259,14 +260,14 @@ void VwDialogs4BattlePause::RestartGame() {
 
 void VwDialogs4BattlePause::RetryDarkModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
-  run.FlurryStatisticsGame("LevelMode_startDetail", std::to_string(level));
+  run.FlurryStatisticsGame(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
   run.SetDarkModeLevelStartTimes(level);
   RetryGame();
 }
 
 void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
-  run.FlurryStatisticsGame("GoldCityLevelMode_startDetail", std::to_string(level));
+  run.FlurryStatisticsGame(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
   run.SetGoldCityModeLevelStartTimes(level);
   RetryGame();
 }
@@ -278,10 +279,10 @@ void VwDialogs4BattlePause::RetryGame() {
   engine::Time::SetTimeScale(1.0f);
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(StartGameWay(isDarkMode(), isGoldCityMode()));
-  run.FlurryStatisticsGame("TouTiaoStartPlay");
+  run.FlurryStatisticsGame(AnalyticsEvent::TouTiaoStartPlay);
   statistics->SetEndUITiming();
   run.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  run.FlurryStatisticsGame("Func_Home_Click_Btn_Times");
+  run.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
   statistics->SetPlayerLevelByStartGame(run.DefaultCharacterLevel());
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

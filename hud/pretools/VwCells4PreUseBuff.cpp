@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -140,7 +141,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   if (IsPaidOffer(toolType)) {
     // The facade takes one text: the advert's kind and its placement, joined.
     if (const std::string_view placement = VwDialogs4ToolActivePage::AdPlacement(toolType); !placement.empty()) {
-      run.FlurryStatisticsGame("TouTiaoRewardADButtonclick", "unlock_item," + std::string(placement));
+      run.FlurryStatisticsGame(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
     }
     PlayClickSound();
     Chosen(false);
@@ -154,10 +155,10 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   }
   const bool event = run.GetEventModeStatus();
   if (owned) {
-    run.FlurryStatisticsGame(event ? "Tool_Use_Way_Event" : "Tool_Use_Way_Normal", preToolData ? preToolData->toolName : "");
+    run.FlurryStatisticsGame(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
   } else {
     User()->AddDiamondCount(-price, true);
-    run.FlurryStatisticsGame(event ? "Diamond_Use_Way_EventGamePreTool" : "Diamond_Use_Way_NormalGamePreTool",
+    run.FlurryStatisticsGame(event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool,
                              std::to_string(price));
   }
   PlayClickSound();

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
@@ -26,7 +28,6 @@
 #include "pickups/ToolManager.h"
 #include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -223,7 +224,7 @@ void VwDialogs4ToolActivePage::ShowWatchAdBtnSetByteFlurry(ZORV_TOOL_TYPE kind) 
   // An attack boost the role has without adverts shows no advert button to report.
   if (kind == ZORV_TOOL_TYPE::ATK_UP && NoAdsForAttack()) return;
   const std::string_view placement = AdPlacement(kind);
-  if (!placement.empty()) Around().FlurryStatisticsGame("TouTiaoRewardAButtonShow", placement);
+  if (!placement.empty()) Around().FlurryStatisticsGame(AnalyticsEvent::TouTiaoRewardAButtonShow, placement);
 }
 
 void VwDialogs4ToolActivePage::SetTimeScaleSlow() {
@@ -307,15 +308,15 @@ void VwDialogs4ToolActivePage::WatchADAddATK() {
 void VwDialogs4ToolActivePage::WatchSuccess() {
   if (NoAdsForAttack()) {
     if (Around().GetisDarkMode()) {
-      Report("WatchAD_addATK_FromDarkMode", Around().GetDarkModeIndex());
+      Report(AnalyticsEvent::WatchAD_addATK_FromDarkMode, Around().GetDarkModeIndex());
     } else if (Around().GetisGoldCityMode()) {
-      Report("WatchAD_addATK_FromGoldCityMode", Around().GetGoldCityModeIndex());
+      Report(AnalyticsEvent::WatchAD_addATK_FromGoldCityMode, Around().GetGoldCityModeIndex());
     } else if (Around().GetEventModeStatus()) {
-      Report("WatchAD_addATK_FromEvent", Around().GetNewStartEventId());
+      Report(AnalyticsEvent::WatchAD_addATK_FromEvent, Around().GetNewStartEventId());
     } else {
-      Report("WatchAD_addATK_FromNormal", 1);
+      Report(AnalyticsEvent::WatchAD_addATK_FromNormal, 1);
     }
-    Report("WatchAD_addATK", 1);
+    Report(AnalyticsEvent::WatchAD_addATK, 1);
   }
   isOutShowTime = true;
   engine::Time::SetTimeScale(kSlowTimeScale);
@@ -342,9 +343,9 @@ void VwDialogs4ToolActivePage::ReportAdvertAndResume() {
   // The shield and the coin multiplier both report under the shield's event names, as the
   // statistics expect.
   if (Around().GetisDarkMode()) {
-    Report("WatchAD_addNewSheid_FromDarkMode", Around().GetDarkModeIndex());
+    Report(AnalyticsEvent::WatchAD_addNewSheid_FromDarkMode, Around().GetDarkModeIndex());
   } else if (Around().GetisGoldCityMode()) {
-    Report("WatchAD_addNewSheid_FromGoldCityMode", Around().GetGoldCityModeIndex());
+    Report(AnalyticsEvent::WatchAD_addNewSheid_FromGoldCityMode, Around().GetGoldCityModeIndex());
   }
   engine::Time::SetTimeScale(kSlowTimeScale);
   isOutShowTime = true;
@@ -390,7 +391,7 @@ void VwDialogs4ToolActivePage::ClickWatchADAddMaxBlood() {
 engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSecondsRealtime(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Time::SetTimeScale(kAdTimeScale);
   MyButton::SetIsFreeze(false);
@@ -399,7 +400,7 @@ engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   const engine::Ref<VwDialogs4ToolActivePage> self(this);
   StopRoutine("AdTimeout");
   StartRoutine("AdTimeout", AdTimeout(advert));
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self, advert] {
         if (!self || self->advert_ != advert) return;
         self->advert_ = 0;
@@ -421,9 +422,9 @@ engine::Routine VwDialogs4ToolActivePage::AdTimeout(unsigned advert) {
 
 void VwDialogs4ToolActivePage::WatchSuccessAddBlood() {
   if (Around().GetisDarkMode()) {
-    Report("WatchAD_addBlood_FromDarkMode", Around().GetDarkModeIndex());
+    Report(AnalyticsEvent::WatchAD_addBlood_FromDarkMode, Around().GetDarkModeIndex());
   } else if (Around().GetisGoldCityMode()) {
-    Report("WatchAD_addBlood_FromGoldCityMode", Around().GetGoldCityModeIndex());
+    Report(AnalyticsEvent::WatchAD_addBlood_FromGoldCityMode, Around().GetGoldCityModeIndex());
   }
   isOutShowTime = true;
   engine::Time::SetTimeScale(kSlowTimeScale);

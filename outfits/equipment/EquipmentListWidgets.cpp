@@ -17,7 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "server/net/GameGate.h"
 #include "ui/UiPages.h"
@@ -111,7 +111,7 @@ void EquipmentPartController::RfreshEquipmentGetway(EquipmentPart* part) {
     Show(GobjUnlockType, false);
     Show(HuiZhang, true);
     if (HuiZhang) {
-      if (auto badge = EquipmentPageLinks::Shared().GetNewTaskLevelInfo(part->price)) equipment_kit::SetTaskBadge(HuiZhang.Get(), *badge);
+      if (auto badge = EquipmentPageNeighbours::Shared().GetNewTaskLevelInfo(part->price)) equipment_kit::SetTaskBadge(HuiZhang.Get(), *badge);
     }
     return;
   }

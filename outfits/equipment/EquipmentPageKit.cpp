@@ -22,7 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "outfits/DBSkinOpt.h"
 #include "ui/UiPages.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "visuals/model/MgrCombineSkin.h"
 
 namespace equipment_kit {
@@ -228,7 +228,7 @@ engine::GameObject* BuildRoleModel(engine::Transform* holder) {
   model->SetActive(true);
   engine::Transform* root = at->childCount() > 0 ? at->GetChild(0) : nullptr;
   if (root != nullptr) {
-    EquipmentPageLinks::Shared().SetAnimationControllerToSuitPage(root->gameObject());
+    EquipmentPageNeighbours::Shared().SetAnimationControllerToSuitPage(root->gameObject());
     engine::Transform* last = root->childCount() > 0 ? root->GetChild(root->childCount() - 1) : nullptr;
     if (last != nullptr && last->childCount() > 0) last->GetChild(0)->gameObject()->SetActive(false);
   }

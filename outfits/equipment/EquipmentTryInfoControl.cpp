@@ -16,9 +16,9 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "outfits/OutfitLinks.h"
+#include "outfits/OutfitServiceNeighbours.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -52,7 +52,7 @@ std::string Times(const std::string& tip, const std::string& amount) {
 }
 
 std::string BattlePass(const std::string& tip, int level) {
-  EquipmentPageLinks& links = EquipmentPageLinks::Shared();
+  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
   if (links.IsUnlockBattlePass() && links.BattlePassLevel() >= level) return Text("GET_REWARD_IN_BATTLEPASS");
   const std::string unlock = Text("UNLOCK");
   const std::string lv = engine::NumberFormat::Format(level, "D2");
@@ -61,7 +61,7 @@ std::string BattlePass(const std::string& tip, int level) {
 }
 
 std::string SummerCheck(std::string_view key) {
-  EquipmentPageLinks& links = EquipmentPageLinks::Shared();
+  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
   return Text(links.SummerCanBuySaleAndWatchAD() && !links.SummerNeedHideEntrance() ? key : "SummerShop_ClosedTips");
 }
 
@@ -94,13 +94,13 @@ std::string PartText(const EquipmentPart& part) {
     case GetAway::PERFECT: return Coloured("[7DFF00FF]", tip, amount);
     case GetAway::EVENT: return "[00F4FFFF]" + tip;
     case GetAway::DARK:
-      return OutfitLinks::Shared().DarkLevelComplete(part.price) ? Text("GO_DarkPage_GetTheReward") : Red(tip, amount);
+      return OutfitServiceNeighbours::Shared().DarkLevelComplete(part.price) ? Text("GO_DarkPage_GetTheReward") : Red(tip, amount);
     case GetAway::UNKNOW: return "[FFFFFFFF]" + tip;
     case GetAway::WATCHADTIMES:
     case GetAway::EVENTTIMES: return Times(tip, amount);
     case GetAway::HUSHIHUODONG: return Text("Equipement_UnlockTypeTips_HUSHIHUODONG_" + std::to_string(part.equipmentId));
     case GetAway::GOLDCITY:
-      return OutfitLinks::Shared().GoldCityLevelComplete(part.price) ? Text("GET_REWARD_IN_LIGHT") : Red(tip, amount);
+      return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(part.price) ? Text("GET_REWARD_IN_LIGHT") : Red(tip, amount);
     case GetAway::BLINDBOX: return Text("Equipement_UnlockTypeTips_BlindBox");
     case GetAway::SUMMERSHOP: return SummerCheck("Equipement_UnlockTypeTips_SUMMERSHOP");
     case GetAway::HALLOWEENSHOP: return HolidayCheck("Equipement_UnlockTypeTips_HALLOWEEN", "HolidayMarket_ClosedTips_Halloween");
@@ -122,9 +122,9 @@ std::string HairText(const Hair& hair) {
       return HolidayCheck("ZorvCommonPopup_Hair_HuoDong_Chrismars", "HolidayMarket_ClosedTips_Chrismars");
     case HairUnlockWay::BattlePass: return BattlePass(Text("Equipement_UnlockTypeTips_BATTLEPASS"), hair.price);
     case HairUnlockWay::Dark:
-      return OutfitLinks::Shared().DarkLevelComplete(hair.price) ? Text("GO_DarkPage_GetTheReward") : Red(Text("LEVELMODE"), price);
+      return OutfitServiceNeighbours::Shared().DarkLevelComplete(hair.price) ? Text("GO_DarkPage_GetTheReward") : Red(Text("LEVELMODE"), price);
     case HairUnlockWay::GoldCity:
-      return OutfitLinks::Shared().GoldCityLevelComplete(hair.price) ? Text("GET_REWARD_IN_LIGHT")
+      return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(hair.price) ? Text("GET_REWARD_IN_LIGHT")
                                                                      : Red(Text("Equipement_UnlockTypeTips_GOLDCITY"), price);
     case HairUnlockWay::BlindBox: return Text("ZorvCommonPopup_Hair_HuoDong_BlindBox");
     case HairUnlockWay::JorkerDayShop: return Text("ZorvCommonPopup_PopupTips_WeaponUnlock_JokerShop");
@@ -274,10 +274,10 @@ engine::Routine EquipmentTryInfoControl::WaitRefreshZorvModelByAllEquipmentpart(
     }
     equipment_kit::ApplyRoleSkin(model, false);
   }
-  OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kTryEquipment, 1, "0");
-  EquipmentPageLinks& links = EquipmentPageLinks::Shared();
-  links.AddTaskSchedule(6, "-1", EquipmentPageLinks::kMissionTryEquipment, 1);
-  links.AddBattlePassMissionJinDu(EquipmentPageLinks::kMissionTryEquipment, 1);
+  OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kTryEquipment, 1, "0");
+  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
+  links.AddTaskSchedule(6, "-1", EquipmentPageNeighbours::kMissionTryEquipment, 1);
+  links.AddBattlePassMissionJinDu(EquipmentPageNeighbours::kMissionTryEquipment, 1);
   co_await engine::NextFrame{};
 }
 
@@ -325,7 +325,7 @@ void EquipementTryPartItem::IniteTryPartItem(const std::string& _EquipmentPartID
     if (const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(EquipmentPartID)) {
       owned = hair->isOwn;
       if (hair->GetWay == HairUnlockWay::NewTask) {
-        badge = EquipmentPageLinks::Shared().GetNewTaskLevelInfo(hair->unlockLevel);
+        badge = EquipmentPageNeighbours::Shared().GetNewTaskLevelInfo(hair->unlockLevel);
       } else {
         way = GetHairGetWaySpriteName(static_cast<int>(hair->GetWay));
       }
@@ -336,7 +336,7 @@ void EquipementTryPartItem::IniteTryPartItem(const std::string& _EquipmentPartID
       owned = part->isOwn || part->isTry;
       SetModel(part, owned);
       if (part->getaway == GetAway::NEWTASK) {
-        badge = EquipmentPageLinks::Shared().GetNewTaskLevelInfo(part->price);
+        badge = EquipmentPageNeighbours::Shared().GetNewTaskLevelInfo(part->price);
       } else {
         way = GetEquipmentGetWaySpriteName(static_cast<int>(part->getaway));
       }
@@ -408,13 +408,13 @@ void EquipementTryPartItem::ClickEquipmentPart() {
   if (IsPartId(EquipmentPartID)) {
     const EquipmentPart* part = equipment_kit::Outfits()->GetEquipmentPartByCharacter(EquipmentPartID, 0);
     if (part != nullptr && !part->isOwn && !part->isTry && part->getaway == GetAway::DOUYIN) {
-      EquipmentPageLinks::Shared().ShowDouYinEventWindow();
+      EquipmentPageNeighbours::Shared().ShowDouYinEventWindow();
       return;
     }
   } else if (IsHairId(EquipmentPartID)) {
     const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(EquipmentPartID);
     if (hair != nullptr && !hair->isOwn && hair->GetWay == HairUnlockWay::DouYin) {
-      EquipmentPageLinks::Shared().ShowDouYinEventWindow();
+      EquipmentPageNeighbours::Shared().ShowDouYinEventWindow();
       return;
     }
   }

@@ -18,7 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "server/net/GameGate.h"
@@ -189,7 +189,7 @@ void EquipmentUiController::RemindEquipmentInfo(int k) {
   }
 }
 
-void EquipmentUiController::ShowEquipmentStreamer(engine::Transform* cell) { EquipmentPageLinks::Shared().CreateCompleteEquipmentPart(cell); }
+void EquipmentUiController::ShowEquipmentStreamer(engine::Transform* cell) { EquipmentPageNeighbours::Shared().CreateCompleteEquipmentPart(cell); }
 
 // ---- the count-up ----
 

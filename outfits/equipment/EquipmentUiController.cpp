@@ -24,7 +24,7 @@
 #include "engine/widgets/Widget.h"
 #include "outfits/equipment/EquipmentListWidgets.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/threeDtouch.h"
 #include "server/net/GameGate.h"
 #include "ui/UiPages.h"
@@ -251,7 +251,7 @@ void EquipmentUiController::ShowEquipmentManager() {
   GameStatisticsService* stats = equipment_kit::Stats();
   if (!stats->GetisEntryCloth()) stats->SetisFirstEntryCloth(true);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_UI_HIDE);
-  EquipmentPageLinks::Shared().SetDeafaultBtn(3);
+  EquipmentPageNeighbours::Shared().SetDeafaultBtn(3);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FOOTER_PAGE_SHOW);
   SetRoleModel();
   SetActive(needBuyPartPage, false);

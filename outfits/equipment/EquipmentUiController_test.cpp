@@ -18,7 +18,7 @@
 #include "engine/widgets/WrapContentList.h"
 #include "outfits/equipment/EquipmentListWidgets.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "server/net/GameGate.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-// RecordingPageLinks: the pay panel buys what was short when `paysOff` is set.
-struct RecordingPageLinks : EquipmentPageLinks {
+// RecordingPageNeighbours: the pay panel buys what was short when `paysOff` is set.
+struct RecordingPageNeighbours : EquipmentPageNeighbours {
   void ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode) override {
     calls.push_back("ShowPayPopup " + std::to_string(nowNum) + " " + std::to_string(needNum) + " " + std::to_string(sourceIndexCode));
     if (paysOff) ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddCoinCount(needNum - nowNum);
@@ -53,15 +53,15 @@ class PageTest : public OutfitFixture {
     engine::Screen::SetResolution(640, 1136);
     uiRoot = engine::WidgetRoot::Create();
     UiPages::Load(UiPages::kCommonPopup, uiRoot->transform());
-    auto recording = std::make_unique<RecordingPageLinks>();
+    auto recording = std::make_unique<RecordingPageNeighbours>();
     pageLinks = recording.get();
-    EquipmentPageLinks::Use(std::move(recording));
+    EquipmentPageNeighbours::Use(std::move(recording));
     controller = engine::GameObject::Create("EquipmentUi")->AddComponent<EquipmentUiController>();
     controller->transform()->SetParent(uiRoot->transform(), false);
     Step();
   }
   ~PageTest() override {
-    EquipmentPageLinks::Use(nullptr);
+    EquipmentPageNeighbours::Use(nullptr);
     MyButton::SetIsFreeze(false);
     engine::Screen::Reset();
   }
@@ -79,7 +79,7 @@ class PageTest : public OutfitFixture {
   int Calls(const std::string& call) const { return static_cast<int>(std::count(pageLinks->calls.begin(), pageLinks->calls.end(), call)); }
 
   engine::WidgetRoot* uiRoot = nullptr;
-  RecordingPageLinks* pageLinks = nullptr;
+  RecordingPageNeighbours* pageLinks = nullptr;
   EquipmentUiController* controller = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // panel and the default set.
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -23,7 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "outfits/equipment/EquipmentListWidgets.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "outfits/equipment/threeDtouch.h"
@@ -156,7 +157,7 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
       default: TryCompeleteSuit(equipmentService->GetEquipment(part->equipmentId, 0)); break;
     }
   }
-  EquipmentPageLinks::Shared().Report("Suits_Click_Suits", part->equipmentPartId);
+  EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::Suits_Click_Suits, part->equipmentPartId);
 }
 
 engine::Routine EquipmentUiController::WaitRefreshZorvModel(std::string partId) {
@@ -297,7 +298,7 @@ void EquipmentUiController::GetNoHavePart() {
   if (coins < cost) {
     Unfreeze();
     engine::Ref<EquipmentUiController> self = this;
-    EquipmentPageLinks::Shared().ShowPayPopup(coins, cost, [self](bool paid) {
+    EquipmentPageNeighbours::Shared().ShowPayPopup(coins, cost, [self](bool paid) {
       if (paid && self) self->GetNoHavePart();
     }, kPaySourceCode);
     return;
@@ -317,7 +318,7 @@ void EquipmentUiController::GetNoHavePart() {
     EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
     if (!CoinPriced(part)) continue;
     if (engine::Transform* cell = ChildOf(cells, static_cast<int>(i))) {
-      EquipmentPageLinks::Shared().CreateBuyEquipmentPart(cell);
+      EquipmentPageNeighbours::Shared().CreateBuyEquipmentPart(cell);
       SetActive(ChildOf(cell, 2), true);
       SetActive(ChildOf(cell, 3), true);
     }
@@ -336,10 +337,10 @@ void EquipmentUiController::GetNoHavePart() {
     }
   }
   user->AddCoinCount(-cost);
-  EquipmentPageLinks::Shared().Report("Coin_Use_Way_Equip", std::to_string(cost));
+  EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::Coin_Use_Way_Equip, std::to_string(cost));
   equipment_kit::PlayRestarting("c000_VO_SuitSave" + std::to_string(engine::Random::Range(RandomStreams::kOutfitPage, 1, 6)), 0.5f);
   NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_PART4_ANIMATION);
-  if (getItAnchor) EquipmentPageLinks::Shared().CreateEquipGetit(getItAnchor->transform());
+  if (getItAnchor) EquipmentPageNeighbours::Shared().CreateEquipGetit(getItAnchor->transform());
   completeEquipmentAdd = gains;
   temp_newCompleteEquipmentList = touched;
   Unfreeze();
@@ -438,7 +439,7 @@ void EquipmentUiController::ShowSignInWindows() {
   equipment_kit::PlayRestarting("SFX_Window_Inform");
   using Quillon::PlayerPrefs;
   PlayerPrefs::SetInt(GMKeys::KN_CBTNSIGN(), PlayerPrefs::GetInt(GMKeys::KN_CBTNSIGN(), 0) + 1, false);
-  EquipmentPageLinks::Shared().Report("SumTime", GMKeys::KN_CBTNSIGN());
+  EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::SumTime, GMKeys::KN_CBTNSIGN());
 }
 
 void EquipmentUiController::RefreshBanner(const ZorvMarketSaleData& sale) {
@@ -471,7 +472,7 @@ void EquipmentUiController::ShowSpecialSaleBanner(const std::string& setCode) {
   if (setCode != "e37") return;
   BuyMarketSaleID = "Quenby";
   engine::Ref<EquipmentUiController> self = this;
-  EquipmentPageLinks::Shared().ShowQuenbyMarketWindow(
+  EquipmentPageNeighbours::Shared().ShowQuenbyMarketWindow(
       [self] {
         if (self) self->CloseSaleWindowCallBack();
       },
@@ -488,7 +489,7 @@ void EquipmentUiController::GetSaleRefreshItem() {
     user->RestSaleRfreshtime();
     user->DeleteRefreshKEY();
   }
-  EquipmentPageLinks::Shared().Report("Sale_Buy_Local", BuyMarketSaleID + " 2");
+  EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::Sale_Buy_Local, BuyMarketSaleID + " 2");
 }
 
 void EquipmentUiController::GoToShop() {

@@ -19,7 +19,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
 #include "outfits/equipment/OutfitPageOpeners.h"
@@ -49,11 +49,11 @@ class EquipmentWidgetsTest : public OutfitFixture {
     uiRoot = engine::WidgetRoot::Create();
     hub = UiPages::Load(UiPages::kCommonPopup, uiRoot->transform());
     Step();  // the hub finds its children when it starts
-    pageLinks = new EquipmentPageLinks();
-    EquipmentPageLinks::Use(std::unique_ptr<EquipmentPageLinks>(pageLinks));
+    pageLinks = new EquipmentPageNeighbours();
+    EquipmentPageNeighbours::Use(std::unique_ptr<EquipmentPageNeighbours>(pageLinks));
   }
   ~EquipmentWidgetsTest() override {
-    EquipmentPageLinks::Use(nullptr);
+    EquipmentPageNeighbours::Use(nullptr);
     MyButton::SetIsFreeze(false);
     engine::Input::Reset();
     engine::Screen::Reset();
@@ -62,7 +62,7 @@ class EquipmentWidgetsTest : public OutfitFixture {
 
   engine::WidgetRoot* uiRoot = nullptr;
   engine::GameObject* hub = nullptr;
-  EquipmentPageLinks* pageLinks = nullptr;
+  EquipmentPageNeighbours* pageLinks = nullptr;
 };
 
 TEST_F(EquipmentWidgetsTest, TheMultiplierPanelCountsToTheRoundedGainWhileEveryButtonIsFrozen) {
@@ -368,7 +368,7 @@ TEST_F(TryPanelTest, EachOpeningCountsOneTryOnAndFillsTheHairAndFourParts) {
   Step();
   Open(11);
   int tries = 0;
-  for (const OutfitDailyTask& task : links->dailyTasks) tries += task.type == OutfitLinks::kTryEquipment ? task.amount : 0;
+  for (const OutfitDailyTask& task : links->dailyTasks) tries += task.type == OutfitServiceNeighbours::kTryEquipment ? task.amount : 0;
   EXPECT_EQ(tries, 2);
   EXPECT_EQ(std::count(pageLinks->calls.begin(), pageLinks->calls.end(), "AddBattlePassMissionJinDu 57 1"), 2);
 }

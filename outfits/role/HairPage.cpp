@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/GMKeys.h"
 #include "core/ZorvAudioService.h"
@@ -461,7 +462,7 @@ void HairButtonItem::Clicle() {
     }
     return;
   }
-  RolePageNeighbours::Shared().LogEvent("Girls_Click_Hair", itemHairId, 1);
+  RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Girls_Click_Hair, itemHairId, 1);
   if (hairData->isOwn || hairData->isTry) {
     if (hairUiManager) hairUiManager->SetDefualtHair(itemHairId);
     if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Banner", 1.0f);
@@ -576,7 +577,7 @@ void HairButtonItem::RefreshBanner(const ZorvMarketSaleData& curMarketSale) {
       item->SetCloseWindowCallBack([self] { if (self) self->SetClickAndBackBthRoleToHome(); });
     }
     item->ShowWindows(true);
-    RolePageNeighbours::Shared().LogEvent("Sale_Buy_Local", curMarketSale.SaleID, 2);
+    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, curMarketSale.SaleID, 2);
   }
 }
 

@@ -28,7 +28,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/SkinPurchasePanels.h"

@@ -2,13 +2,15 @@
 
 #include <utility>
 
-#include "engine/log/Log.h"
+#include "analytics/FlurryStatisticsGame.h"
+#include "core/NotConnected.h"
+#include "core/services/Store.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
 
 namespace {
@@ -27,11 +29,10 @@ void RolePageNeighbours::SelectFooterButton(int index) {
   calls.push_back("SelectFooterButton " + std::to_string(index));
   ZorvFooterPageManager::SetDeafaultBtn(index);
 }
-void RolePageNeighbours::IniteABTest() { calls.emplace_back("IniteABTest"); }
 
 void RolePageNeighbours::ShowArPage(engine::GameObject* /*arUi*/) {
   calls.emplace_back("ZorvARUIShow");
-  engine::Log::Info("ZorvARUIShow: photo mode is not in this build; the role page stays as it is");
+  NotConnected("RolePageNeighbours", "ShowArPage", Awaited::PhotoMode);
 }
 
 engine::Animator* RolePageNeighbours::UseRolePageAnimation(engine::GameObject* firstChild) {
@@ -54,10 +55,14 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& eq
 void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
                                               std::function<void(const std::string&)> fail, int source) {
   calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
-  ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
+  Store::Shared().PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
 }
 
-void RolePageNeighbours::ShowUnlockParticle(engine::Transform* /*node*/, float /*seconds*/) { calls.emplace_back("ShowUnlockParticle"); }
+void RolePageNeighbours::ShowUnlockParticle(engine::Transform* node, float seconds) {
+  calls.emplace_back("ShowUnlockParticle");
+  if (node == nullptr) return;
+  UiParticleActiveManager::SharedUiParticleActiveManager()->CreateUnlockFunctionParticle(seconds, node, false);
+}
 
 void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success) {
   calls.emplace_back("ShowQuenbyMarketWindow");
@@ -66,14 +71,22 @@ void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std
 
 void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
   calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
+  NotConnected("RolePageNeighbours", "LogEvent", Awaited::Analytics);
 }
 
-void RolePageNeighbours::SumTime(std::string_view key) { calls.push_back("SumTime " + std::string(key)); }
+void RolePageNeighbours::SumTime(std::string_view key) {
+  calls.push_back("SumTime " + std::string(key));
+  FlurryStatisticsGame::SumTime(key);
+}
 
-void RolePageNeighbours::CanShowGrade() { calls.emplace_back("CanShowGrade"); }
+void RolePageNeighbours::CanShowGrade() {
+  calls.emplace_back("CanShowGrade");
+  NotConnected("RolePageNeighbours", "CanShowGrade", Awaited::Reminders);
+}
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* /*page*/, bool goldCity, int level) {
   calls.push_back(std::string(goldCity ? "ResetGoldCityList " : "ResetDarkList ") + std::to_string(level));
+  NotConnected("RolePageNeighbours", "ResetDarkList", Awaited::LevelModes);
 }
 
 bool RolePageNeighbours::IsDevelopmentBuild() {

@@ -1,10 +1,11 @@
 // RolePageNeighbours: what the role page and the love chest window ask of parts of the game that
-// are not in this tree yet: the footer's selected tab, the analytics A/B values, photo mode, the
+// are not in this tree yet: the footer's selected tab, analytics, photo mode, the
 // role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
 // interface's unlock particle and the push service's rating ask.
-// The base answers as a game without them: the footer tab, the A/B values and the rating ask are
-// only recorded, photo mode logs that it is not here, the model has
-// no animator, and no panel object carries the try-on component (so a try-on does nothing).
+// The base answers from what exists (the footer, the click counters in the save, the model's
+// animation switcher, the try-on panel, the store, the interface's particles) and, through
+// NotConnected, as a game without the rest: analytics events, photo mode, the rating ask and the
+// challenge pages are only recorded.
 // Every call is recorded in `calls` (tests and the main job read it).
 //
 // Example:
@@ -35,8 +36,6 @@ class RolePageNeighbours {
 
   // SelectFooterButton: the footer's tab `index` becomes the selected one.
   virtual void SelectFooterButton(int index);
-  // IniteABTest: applies the analytics A/B-test values.
-  virtual void IniteABTest();
   // ShowArPage: opens photo mode on the page object `arUi`.
   virtual void ShowArPage(engine::GameObject* arUi);
   // UseRolePageAnimation: gives the model's switcher on `firstChild` its role-page controller and

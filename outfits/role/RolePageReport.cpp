@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
@@ -78,7 +79,7 @@ void ReportSkins(RoleUiManager* page) {
   int ads = 0;
   if (worn != nullptr && list->CurChooseSkin == worn) {
     for (const Mouth& mouth : worn->MouthTextrueList) {
-      if (mouth.costtype != "watchad") continue;
+      if (mouth.costtype != RewardCode::WATCH_AD) continue;
       GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
       const int counted = statistics->GetWatchADItemTimes(mouth.textrueID);
       list->ClickMouthItemCallBack(mouth);

@@ -103,7 +103,7 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
   EXPECT_EQ(page->roleInfoDetail->upgradePage->characterId, "c000");
   EXPECT_EQ(RolePageNeighbours::Shared().calls,
-            (std::vector<std::string>{"IniteABTest", "SumTime Body_001", "SelectFooterButton 2"}));
+            (std::vector<std::string>{"SumTime Body_001", "SelectFooterButton 2"}));
   EXPECT_TRUE(Button(page, 0)->selected());
   EXPECT_EQ(page->diamondCount->text(), std::to_string(User()->GetDiamondCount()));
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/SDKTouTiaoTongJi.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
@@ -87,7 +88,7 @@ void RoleUiManager::Update() {
 }
 
 void RoleUiManager::InitPageData() {
-  RolePageNeighbours::Shared().IniteABTest();
+  SDKTouTiaoTongJi::IniteABTest();
   selectedRoleData = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   characterData = selectedRoleData != nullptr ? Factory()->GetZorvCharacterData()->GetCharacterData(selectedRoleData->characterId) : nullptr;
   SetRoleModel(characterData);

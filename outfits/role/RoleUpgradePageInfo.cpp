@@ -6,6 +6,7 @@
 
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
@@ -261,8 +262,8 @@ UnlockPopupData RoleUpgradePageInfo::ShowPopUp(bool isClicle, bool lowToMaxLevel
   }
   if (lowToMaxLevel) {
     data.isReward = true;
-    data.unlockFunctionId = "q001";
-    data.unlockReward = UnlockReward{"q001", row != nullptr ? row->diamondCount : 0};
+    data.unlockFunctionId = RewardCode::DIAMONDS;
+    data.unlockReward = UnlockReward{RewardCode::DIAMONDS, row != nullptr ? row->diamondCount : 0};
   } else if (id.starts_with("b")) {
     data.isReward = true;
     data.unlockFunctionId = id == "b099" ? "b900" : id;
@@ -299,7 +300,7 @@ void RoleUpgradePageInfo::UnlockRewardComfirmClicle(const std::optional<UnlockRe
     RolePageScoreMultiplierUp();
   }
   if (!reward) return;
-  if (reward->rewardType == "q001") {
+  if (reward->rewardType == RewardCode::DIAMONDS) {
     Factory()->GetZorvUserInfoService()->AddDiamondCount(reward->rewardNum, true);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   } else if (reward->rewardType.starts_with("b")) {

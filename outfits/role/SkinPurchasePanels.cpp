@@ -7,13 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -27,16 +31,14 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "outfits/DBSkinOpt.h"
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/AdSequence.h"
-#include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -152,10 +154,10 @@ void GrantOnRewardPage(const std::string& id, std::function<void()> closed) {
 // ReadCostWay: the ways of paying that both panels tell apart, from a skin's cost type.
 template <class Panel>
 void ReadCostWay(Panel& panel, const std::string& cost) {
-  panel.isCostGold = cost == "q000";
-  panel.isCostGem = cost == "q001";
-  panel.isCostRMB = cost == "q002";
-  panel.isCostWathAD = cost == "watchad";
+  panel.isCostGold = cost == RewardCode::COINS;
+  panel.isCostGem = cost == RewardCode::DIAMONDS;
+  panel.isCostRMB = cost == RewardCode::REAL_MONEY;
+  panel.isCostWathAD = cost == RewardCode::WATCH_AD;
   panel.isLeijiWathAD = cost == "leijiad";
   panel.isLevelMode = cost == "levelmode";
 }
@@ -252,7 +254,7 @@ void skinPurchaseNew::setData(LocDBSkin* skin) {
   EnableCollider(GobjGetitBth, true);
   Show(GobjGetitBth, canGet);
   if (canGet) {
-    RolePageNeighbours::Shared().LogEvent("unlock_item", "skin", 1);
+    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::unlock_item, "skin", 1);
     Show(GobjLogin, false);
   } else {
     Show(GobjLogin, isLeijiWathAD);
@@ -331,10 +333,10 @@ void skinPurchaseNew::Getit() {
   if (m_data == nullptr || !ColliderEnabled(GobjGetitBth)) return;  // a second tap of one grant
   if (!isLevelMode) {
     RolePageNeighbours& log = RolePageNeighbours::Shared();
-    log.LogEvent("WatchAD_GetSkin", "true", 1);
-    log.LogEvent("WatchAD_GetSkinDetail", m_data->id, 1);
+    log.LogEvent(AnalyticsEvent::WatchAD_GetSkin, "true", 1);
+    log.LogEvent(AnalyticsEvent::WatchAD_GetSkinDetail, m_data->id, 1);
     // The attribution service has no call in this system; its event is only recorded.
-    log.LogEvent("Attribution_GetSkinByAD", m_data->id, 1);
+    log.LogEvent(AnalyticsEvent::Attribution_GetSkinByAD, m_data->id, 1);
   }
   ReaLGetit();
 }
@@ -385,7 +387,7 @@ void skinPurchaseNew::SetMouth(const Mouth& shown, std::function<void(const Mout
 }
 
 void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, int price, std::string_view tipsKey) {
-  const bool ads = costType == "watchad";
+  const bool ads = costType == RewardCode::WATCH_AD;
   if (ads) {
     if (collect < price) {
       SetText(LabPayTimes, std::to_string(collect) + " / " + std::to_string(price));
@@ -394,7 +396,7 @@ void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, i
   } else {
     SetText(LabMouthPrice, std::to_string(price));
     if (BuyFaceItemCostType) {
-      BuyFaceItemCostType->SetSpriteName(costType == "q000" ? "Player_Icon_Coins_Big" : costType == "q001" ? "Player_Icon_Gems_Big" : "");
+      BuyFaceItemCostType->SetSpriteName(costType == RewardCode::COINS ? "Player_Icon_Coins_Big" : costType == RewardCode::DIAMONDS ? "Player_Icon_Gems_Big" : "");
     }
   }
   Show(GobjMouthJindu, ads);
@@ -415,15 +417,15 @@ void skinPurchaseNew::ClickGetMouth() {
   const std::string& cost = mouth->costtype;
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (collect >= price) {
-    if (cost == "q000") user->AddCoinCount(-price);
-    else if (cost == "q001") user->AddDiamondCount(-price, true);
+    if (cost == RewardCode::COINS) user->AddCoinCount(-price);
+    else if (cost == RewardCode::DIAMONDS) user->AddDiamondCount(-price, true);
     else if (cost != "paytimes") return;  // a "paytimes" style is earned by the payments alone
     GrantMouth();
     return;
   }
-  if (cost != "q000" && cost != "q001") return;
+  if (cost != RewardCode::COINS && cost != RewardCode::DIAMONDS) return;
   Play("SFX_Window_Inform");
-  OpenCurrencySale(cost == "q000", price - collect);
+  OpenCurrencySale(cost == RewardCode::COINS, price - collect);
 }
 
 void skinPurchaseNew::GrantMouth() {
@@ -453,7 +455,7 @@ void skinPurchaseNew::OpenCurrencySale(bool coins, int shortfall) {
 }
 
 void skinPurchaseNew::ClickWatchAdGetMouth() {
-  if (!mouth || mouth->costtype != "watchad" || !ColliderEnabled(GobjADGetMouthBtn)) return;  // granted already
+  if (!mouth || mouth->costtype != RewardCode::WATCH_AD || !ColliderEnabled(GobjADGetMouthBtn)) return;  // granted already
   if (mouth->UserCollect() >= mouth->price) {
     GrantMouth();
     return;
@@ -465,7 +467,7 @@ void skinPurchaseNew::ClickWatchAdGetMouth() {
 }
 
 void skinPurchaseNew::WatchAdSuccess() {
-  if (!mouth || mouth->costtype != "watchad") return;
+  if (!mouth || mouth->costtype != RewardCode::WATCH_AD) return;
   // The store adds what it is given to the style's count: one ad is one.
   Factory()->GetGameStatisticsService()->SaveWatchADItemTimes(mouth->textrueID, 1);
   const int watched = mouth->UserCollect();
@@ -477,7 +479,7 @@ void skinPurchaseNew::WatchAdSuccess() {
 }
 
 void skinPurchaseNew::WatchAD(std::function<void()> success) {
-  StartRoutine("WatchAD", WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, std::move(success), nullptr));
+  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, std::move(success), nullptr));
 }
 
 void skinPurchaseNew::closePurchase() {
@@ -548,7 +550,7 @@ void skinpurchase::setData(LocDBSkin* skin) {
     value = Number(skin->costVal);
   } else if (isCostRMB) {
     CostRMBCount = skin->costVal;
-    value = ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
+    value = Store::Shared().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
   } else if (isCostWathAD) {
     value = std::to_string(statistics->GetWatchADItemTimesStartZero(skin->textrueID)) + "/" + Number(skin->costVal);
   } else if (isLeijiWathAD) {
@@ -573,21 +575,21 @@ void skinpurchase::OnClick2Get() {
   };
   if (isCostGold) {
     if (cost <= user->GetCoinCount()) {
-      PaySuccess("q000");
+      PaySuccess(RewardCode::COINS);
       return;
     }
-    EquipmentPageLinks::Shared().ShowPayPopup(user->GetCoinCount(), cost, [paid, failed](bool bought) {
-      if (bought) paid("q000");
-      else failed("q000");
+    EquipmentPageNeighbours::Shared().ShowPayPopup(user->GetCoinCount(), cost, [paid, failed](bool bought) {
+      if (bought) paid(RewardCode::COINS);
+      else failed(RewardCode::COINS);
     }, 7);
   } else if (isCostGem) {
     if (cost <= user->GetDiamondCount()) {
-      PaySuccess("q001");
+      PaySuccess(RewardCode::DIAMONDS);
       return;
     }
     RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
-    ZorvBillingService::SharedZorvBillingService().Purchase(m_data->textrueID, paid, failed, -1);
+    Store::Shared().Purchase(m_data->textrueID, paid, failed, -1);
   } else if (isCostWathAD) {
     StopRoutine("WatchADGetSkin");
     StartRoutine("WatchADGetSkin", WatchADGetSkin());
@@ -608,11 +610,11 @@ void skinpurchase::PaySuccess(const std::string& /*payType*/) {
   if (isCostGem) {
     user->AddDiamondCount(-cost, true);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent("Diamond_Use_Way_BuySkin", "", cost);
+    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin, "", cost);
   } else if (isCostGold) {
     user->AddCoinCount(-cost);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent("Coin_Use_Way_Skin", "", cost);
+    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_Skin, "", cost);
   }
   Replay("SFX_Window_Inform");
   Replay("SFX_F_GetChest");
@@ -626,7 +628,7 @@ void skinpurchase::HasSkin() {
     if (self && self->call4Okey) self->call4Okey(skin);
   });
   success = 1;
-  RolePageNeighbours::Shared().LogEvent("Attribution_GetSkin", skin->id, 1);
+  RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Attribution_GetSkin, skin->id, 1);
 }
 
 void skinpurchase::PayFail(const std::string& /*payType*/) {
@@ -635,7 +637,7 @@ void skinpurchase::PayFail(const std::string& /*payType*/) {
 
 engine::Routine skinpurchase::WatchADGetSkin() {
   engine::Ref<skinpurchase> self = this;
-  return WatchAdSequence(RewardNeighbours::Device().ADwaitTime, nullptr, [self] {
+  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
     if (self) self->HasSkin();
   }, nullptr);
 }
@@ -659,7 +661,7 @@ void skinpurchase::BuyByDiamond() {
   if (cost <= user->GetDiamondCount()) {
     user->AddDiamondCount(-cost, true);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent("Diamond_Use_Way_BuySkin", "", static_cast<int>(m_data->costVal));
+    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin, "", static_cast<int>(m_data->costVal));
     HasSkin();
     return;
   }

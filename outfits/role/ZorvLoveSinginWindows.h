@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RewardCode.h"
 #include "core/tables/ZorvReward.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Behaviour.h"
@@ -39,7 +40,7 @@ class ZorvLoveSinginWindows : public engine::ComponentOf<ZorvLoveSinginWindows> 
 
   static constexpr std::string_view kTemplate = "UI/Market/Love_Market";
   static constexpr std::string_view kLoveHair = "h00_48";
-  static constexpr std::string_view kChanceReward = "gailv";
+  static constexpr std::string_view kChanceReward = RewardCode::LOVE_CHANCE;
   static constexpr std::string_view kChanceChest = "lovebox1";
   static constexpr std::string_view kHairChest = "lovebox2";
   static constexpr std::string_view kTodayDoneKey = "ZorvCommonPopup_SimplePopup_TodayFinsh";

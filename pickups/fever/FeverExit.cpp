@@ -5,6 +5,7 @@
 // settlement and opens fever for the next time.
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -162,7 +163,7 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
     Post(this, name);
   }
   if (!FeverGuideOccured()) {
-    RunNeighbours::Shared().FlurryStatisticsGame("Guide_CompleteFeverGuide", isHalfWayEnd ? "false" : "true");
+    RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
   }
   StartRoutine("SetToGround", SetToGround(toGroundTime));
   StartRoutine("ShowFeverEndUi", ShowFeverEndUi());

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -245,7 +247,7 @@ engine::Routine ResultExpPanel::WaitForUnclokParticle() {
     neighbours.AddNeedOpenChest(function);
   }
   if (row != nullptr) neighbours.ReduceNeedAddExp(row->upGradeExp);
-  neighbours.SetFunctionOpenStatus(function);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus(function);
   neighbours.CharacterUpGrade();
   ++levelUps;
   if (neighbours.DefaultRole().level < neighbours.TopLevel()) {
@@ -363,8 +365,8 @@ UnlockPopupData ResultExpPanel::GetShowUpgradeUnlockData(bool isClicle, bool low
   if (!isClicle) data.comfirmButtonClicle = [this](const std::optional<UnlockReward>& reward) { UnlockRewardComfirmClicle(reward); };
   if (lowToMaxLevel) {
     data.isReward = !(isClicle && id.starts_with("b"));
-    data.unlockFunctionId = "q001";
-    data.unlockReward = UnlockReward{"q001", row != nullptr ? row->diamondCount : 0};
+    data.unlockFunctionId = RewardCode::DIAMONDS;
+    data.unlockReward = UnlockReward{RewardCode::DIAMONDS, row != nullptr ? row->diamondCount : 0};
   } else if (id == "b099") {
     data.isReward = true;
     data.unlockFunctionId = "b900";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/GMKeys.h"
 #include "core/NotificationConstant.h"
@@ -10,6 +11,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -238,7 +240,7 @@ void ResultPage::ReallyGoToResult() {
   Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
   if (auto* line = Of<engine::Label>(PageChild({10, 0, 0}))) line->SetText("+" + std::to_string(RoundEven(M * 100.0)));
   if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(false);
-  neighbours.Report("TouTiaoEndPlay", std::to_string(score));
+  neighbours.Report(AnalyticsEvent::TouTiaoEndPlay, std::to_string(score));
 }
 
 // ---- the view ----------------------------------------------------------------------------------
@@ -457,7 +459,7 @@ void ResultPage::CheckHistoryHighScore() {
     return;
   }
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report("TouTiaoGetHighestScor", std::to_string(historyScore) + "," + std::to_string(score));
+  neighbours.Report(AnalyticsEvent::TouTiaoGetHighestScor, std::to_string(historyScore) + "," + std::to_string(score));
   neighbours.RefreshHistoryMaxScore(score);
   SetActive(PageChild({2, 1}), true);
   StartRoutine("DelayRefreshHighScore", DelayRefreshHighScore(score));
@@ -582,7 +584,7 @@ void ResultPage::ShowNextBth() {
   if (first != nullptr && first->transform()->childCount() >= 2) {
     const bool hint = !GuideDone(30000);
     SetActive(PageChild({16, 0, 1}), hint);
-    if (hint) ResultsNeighbours::Current().Report("Guide_NewbieTravel_ClickResultNext", "false");
+    if (hint) ResultsNeighbours::Current().Report(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "false");
   }
 }
 
@@ -659,8 +661,8 @@ void ResultPage::CheckAllUnClockEquip() {
 
 namespace {
 void OwnAll(ResultsNeighbours::GetAway way, int value) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  for (const std::string& part : neighbours.PartsUnlockedBy(way, value)) neighbours.SetEquipmentPartToOwn(part);
+  EquipmentService* outfits = ZorvServiceFactory::SharedZorvServiceFactory()->GetEquipmentService();
+  for (const std::string& part : ResultsNeighbours::Current().PartsUnlockedBy(way, value)) outfits->SetEquipmentPartToOwn(part, 0);
 }
 }  // namespace
 
@@ -687,15 +689,15 @@ void ResultPage::updataRoleMaxtravel() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (best > before) updataRoleTravelForAdjust(best, before);
   RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxTravel", best, "0");
-  neighbours.Report("Result_Game_MaxTravel_Info", std::to_string(best));
+  neighbours.Report(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
 }
 
 void ResultPage::updataBestScroeForAdjust(int BestScore, int aweekBestScore) {
-  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) ResultsNeighbours::Current().Report("LogEvent", token);
+  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, token);
 }
 
 void ResultPage::updataRoleTravelForAdjust(int a, int BeforeTravel) {
-  for (std::string_view token : TravelTokens(a, BeforeTravel)) ResultsNeighbours::Current().Report("LogEvent", token);
+  for (std::string_view token : TravelTokens(a, BeforeTravel)) ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, token);
 }
 
 std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold, int travel) {
@@ -706,13 +708,13 @@ std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold,
 }
 
 void ResultPage::UpInstlShowDateForAdjust() {
-  ResultsNeighbours::Current().Report("LogEvent", InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
 }
 
 void ResultPage::updataRoleLevelFlurry() {
   const int now = ResultsNeighbours::Current().DefaultRole().level;
   const std::string before = Statistics()->GetPlayerLevelByStartGame();
-  if (std::atoi(before.c_str()) < now) ResultsNeighbours::Current().Report("Result_Level_Total", std::to_string(now));
+  if (std::atoi(before.c_str()) < now) ResultsNeighbours::Current().Report(AnalyticsEvent::Result_Level_Total, std::to_string(now));
 }
 
 void ResultPage::ShowGameOverRankingUI() {
@@ -723,8 +725,8 @@ void ResultPage::ShowGameOverRankingUI() {
     ResultsNeighbours& neighbours = ResultsNeighbours::Current();
     GameStatisticsService* statistics = Statistics();
     statistics->SetPlayerLevelByEndGame(neighbours.DefaultRole().level);
-    neighbours.Report("Result_Playerinfo");
-    neighbours.Report("Func_Game_Buy_Tool");
+    neighbours.Report(AnalyticsEvent::Result_Playerinfo);
+    neighbours.Report(AnalyticsEvent::Func_Game_Buy_Tool);
     updataRoleMaxtravel();
     updataRoleLevelFlurry();
     if (TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun()) tallies->ResetFinalTrophyData();
@@ -740,9 +742,9 @@ void ResultPage::ShowGameOverRankingUI() {
       neighbours.LeaveModeForResult(IsDark());
       hideAndGoHome();
     } else {
-      if (!GuideDone(30000)) neighbours.Report("Guide_NewbieTravel_ClickResultNext", "true");
-      neighbours.Report("Game_Result_ClickNextBtn_ForFever");
-      neighbours.Report("Game_Result_ClickNextBtn_ForSecondTimePlay");
+      if (!GuideDone(30000)) neighbours.Report(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "true");
+      neighbours.Report(AnalyticsEvent::Game_Result_ClickNextBtn_ForFever);
+      neighbours.Report(AnalyticsEvent::Game_Result_ClickNextBtn_ForSecondTimePlay);
       const int best = std::max(statistics->GetCurrentRoundScore(), statistics->GetNeedUpScoreInLocal());
       const int week = statistics->GetAWeekMaxScoreInRank();
       if (best <= week || RunNeighbours::Shared().IsSpecialLevelModel()) {

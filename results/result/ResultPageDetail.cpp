@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -83,13 +84,13 @@ void ResultPageDetail::WuJinRetry() {
 }
 
 void ResultPageDetail::RetryDarkGame(int LevelNum) {
-  ResultsNeighbours::Current().Report("LevelMode_startDetail", std::to_string(LevelNum));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
   RunNeighbours::Shared().SetDarkModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::RetryGoldeCityGame(int LevelNum) {
-  ResultsNeighbours::Current().Report("GoldCityLevelMode_startDetail", std::to_string(LevelNum));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
   RunNeighbours::Shared().SetGoldCityModeLevelStartTimes(LevelNum);
   RetryGame();
 }
@@ -126,10 +127,10 @@ void ResultPageDetail::startGameNoChangeScen() {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   statistics->SetStartGameWay(modes.GetisDarkMode() ? 3 : modes.GetisGoldCityMode() ? 1 : 0);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report("TouTiaoStartPlay");
+  neighbours.Report(AnalyticsEvent::TouTiaoStartPlay);
   statistics->SetEndUITiming();
   RunNeighbours::Shared().Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  neighbours.Report("Func_Home_Click_Btn_Times");
+  neighbours.Report(AnalyticsEvent::Func_Home_Click_Btn_Times);
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultRole().level);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

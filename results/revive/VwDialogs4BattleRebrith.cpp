@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -83,7 +85,7 @@ int VwDialogs4BattleRebrith::getCurCoin() const { return User()->GetCoinCount();
 bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   const RoleRecord& role = neighbours.DefaultRole();
-  return role.IsINNoADsRebirth || neighbours.UserHaveYueKa() || role.IsSubscription_Type0;
+  return role.IsINNoADsRebirth || User()->GetUserHaveVipCard() || role.IsSubscription_Type0;
 }
 
 bool VwDialogs4BattleRebrith::CanBuyDailyDimaond() const {
@@ -362,7 +364,7 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
 
 void VwDialogs4BattleRebrith::DiamondPaySuccess() {
   User()->AddDiamondCount(-reliveDiamondCost, true);
-  ResultsNeighbours::Current().Report("Diamond_Use_Way_Rebirth", std::to_string(reliveDiamondCost));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
   ReportWay("diamond_" + std::to_string(reliveDiamondCost));
   Reborn();
 }
@@ -440,7 +442,7 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
     PaySuccess(true);
     return;
   }
-  ResultsNeighbours::Current().Report("TouTiaoRewardADButtonclick", "relive," + Placement());
+  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardADButtonclick, "relive," + Placement());
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -448,11 +450,17 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
 engine::Routine VwDialogs4BattleRebrith::WatchAD() {
   cover_.Show(transform());
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(ResultsNeighbours::Current().ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
   cover_.Hide();
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { WatchADSuccess(text); },
-                                      [this](const std::string& text) { WatchFail(text); });
+  engine::Ref<VwDialogs4BattleRebrith> self = this;
+  Adverts::Shared().ShowRewardedAd(
+      [self] {
+        if (self) self->WatchADSuccess("");
+      },
+      [self] {
+        if (self) self->WatchFail("");
+      });
 }
 
 void VwDialogs4BattleRebrith::WatchADSuccess(const std::string& /*ignored*/) {
@@ -473,8 +481,8 @@ void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   neighbours.ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
   if (!privilege) {
-    neighbours.Report("LogEvent", "t8vd3n");
-    neighbours.Report("LogEvent", isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
+    neighbours.Report(AnalyticsEvent::LogEvent, "t8vd3n");
+    neighbours.Report(AnalyticsEvent::LogEvent, isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
   }
   ReportWay(privilege ? "not_ad" : "watch_ad");
   Reborn();
@@ -487,7 +495,7 @@ void VwDialogs4BattleRebrith::RebirthItemPayReborn() {
   }
   startReduceTime = false;
   User()->AddRebirthItemCount(-1);
-  ResultsNeighbours::Current().Report("RebirthItem_Use_Way_Rebirth", "1");
+  ResultsNeighbours::Current().Report(AnalyticsEvent::RebirthItem_Use_Way_Rebirth, "1");
   RefreshItemCount();
   ReportWay("RebirthItem");
   Reborn();
@@ -504,7 +512,7 @@ void VwDialogs4BattleRebrith::CoinPaySuccess(const std::string& /*ignored*/) {
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_F_GetChest", 0.5f);
   User()->AddCoinCount(BuyCoin - cost);
   BuyCoin = 0;
-  ResultsNeighbours::Current().Report("Coin_Use_Way_Rebirth", std::to_string(cost));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
   ReportWay("coin");
   Reborn();
 }
@@ -517,15 +525,15 @@ void VwDialogs4BattleRebrith::CoinPayFail(const std::string& /*ignored*/) {
 }
 
 void VwDialogs4BattleRebrith::ShowWatchAdBtnSetByteFlurry(const std::string& way) {
-  ResultsNeighbours::Current().Report("TouTiaoRewardAButtonShow", way + "," + Placement());
+  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardAButtonShow, way + "," + Placement());
 }
 
 void VwDialogs4BattleRebrith::ReportWay(std::string_view way, bool onlyDetail) {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report("Game_ReBirthe_detail", way);
+  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail, way);
   if (onlyDetail) return;
-  neighbours.Report("Game_ReBirthe_detail_ForFever", way);
-  neighbours.Report("Game_ReBirthe_detail_ForSecondTimePlay", way);
+  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail_ForFever, way);
+  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail_ForSecondTimePlay, way);
 }
 
 // ---- ways out ----------------------------------------------------------------------------------
@@ -539,7 +547,7 @@ void VwDialogs4BattleRebrith::Quit() {
 
 void VwDialogs4BattleRebrith::GoToResultPage() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  ResultsNeighbours::Current().Report("Game_ReBirthe");
+  ResultsNeighbours::Current().Report(AnalyticsEvent::Game_ReBirthe);
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
   startReduceTime = false;
   engine::Time::SetTimeScale(1.0f);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -84,7 +87,7 @@ void DiamondOffer::Call4Hide() {
 
 void DiamondOffer::Bought(int diamonds) {
   Factory()->GetZorvUserInfoService()->AddDiamondCount(diamonds, true);
-  ResultsNeighbours::Current().Report("Diamond_Get_Way_RMB", std::to_string(diamonds));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   // Closing calls the failure callback first (the dialog shows its panel again), then the
   // purchase's own callback goes on with the revive.
@@ -211,7 +214,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
   startReduceTime = false;
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
-    neighbours.Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",1,0");
+    neighbours.Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
   }
   ShowCover();
   neighbours.Purchase(
@@ -221,7 +224,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
 
 void VwDialogs4DailyDiamond::DiamondDailyPaySuccess(const std::string& /*ignored*/) {
   HideCover();
-  ResultsNeighbours::Current().Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
+  ResultsNeighbours::Current().Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
   Granted(Count(DailyRebirthDiamond->Count));
   Bought(Count(DailyRebirthDiamond->Count));
 }
@@ -238,18 +241,21 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
   if (inRun) {
     ShowCover();
   } else {
-    neighbours.Report("WatchAD_GetDailyDiamondFromEventTicks", "0");
+    neighbours.Report(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "0");
     if (auto* hub = Hub()) hub->JuhuaShow(false);
   }
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(neighbours.ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (inRun) {
     HideCover();
   } else if (auto* hub = Hub()) {
     hub->JuhuaHide(false);
   }
   MyButton::SetIsFreeze(false);
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { DiamondDailyWatchSuccess(text); }, nullptr);
+  engine::Ref<VwDialogs4DailyDiamond> self = this;
+  Adverts::Shared().ShowRewardedAd([self] {
+    if (self) self->DiamondDailyWatchSuccess("");
+  });
 }
 
 void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignored*/) {
@@ -258,16 +264,16 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     HideCover();
-    neighbours.ReportByMode({"WatchAD_GetDailyDiamondFromDarkRebirth", "WatchAD_GetDailyDiamondFromGoldCityRebirth",
-                             "WatchAD_GetDailyDiamondFromEventRebirth", "WatchAD_GetDailyDiamondFromNormalRebirth"},
+    neighbours.ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
+                             AnalyticsEvent::WatchAD_GetDailyDiamondFromEventRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromNormalRebirth},
                             ResultsNeighbours::CurrentMode());
-    neighbours.Report("BuyDiamondDailyInRebir_Click_Bth", DailyRebirthDiamond->costType + ",0,1");
-    neighbours.Report("Diamond_Get_Way_FroDialyDiamondWatchAD", std::to_string(count));
+    neighbours.Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+    neighbours.Report(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
     Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);
   } else {
     // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
-    neighbours.Report("WatchAD_GetDailyDiamondFromEventTicks", "1");
-    neighbours.ShowUnlockPage({{"q001", count}}, nullptr);
+    neighbours.Report(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
+    neighbours.ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
   }
   Granted(count);
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
@@ -293,7 +295,7 @@ void VwDialogs4SettleMent::ShowAD() {
     DoubleRewardWatchSuccess();
     return;
   }
-  ResultsNeighbours::Current().Report("TouTiaoRewardADButtonclick", "mult_rw," + Placement(false));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardADButtonclick, "mult_rw," + Placement(false));
   StopRoutine("WatchADGetDoubleReward");
   StartRoutine("WatchADGetDoubleReward", WatchADGetDoubleReward());
 }
@@ -302,10 +304,13 @@ engine::Routine VwDialogs4SettleMent::WatchADGetDoubleReward() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(ResultsNeighbours::Current().ADwaitTime());
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* still = ZorvCommonPopup::zorvCommonPopupInstance()) still->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
-  ResultsNeighbours::Current().ShowAd([this](const std::string& text) { DoubleRewardWatchSuccess(text); }, nullptr);
+  engine::Ref<VwDialogs4SettleMent> self = this;
+  Adverts::Shared().ShowRewardedAd([self] {
+    if (self) self->DoubleRewardWatchSuccess("");
+  });
 }
 
 void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored*/) {
@@ -320,15 +325,15 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
   }
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Checkbox_Open", 1.0f);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.ReportByMode({"WatchAD_DoubleReward_FromDarkMode", "WatchAD_DoubleReward_FromGoldCityMode",
-                           "WatchAD_DoubleReward_FromEvent", "WatchAD_DoubleReward_FromNormal"},
+  neighbours.ReportByMode({AnalyticsEvent::WatchAD_DoubleReward_FromDarkMode, AnalyticsEvent::WatchAD_DoubleReward_FromGoldCityMode,
+                           AnalyticsEvent::WatchAD_DoubleReward_FromEvent, AnalyticsEvent::WatchAD_DoubleReward_FromNormal},
                           ResultsNeighbours::CurrentMode());
   if (!privilege) WatchADSuccessGet3BeiRewardUpdateAdjust();
 }
 
 void VwDialogs4SettleMent::WatchADSuccessGet3BeiRewardUpdateAdjust() {
   const std::string placement = Placement(true);
-  ResultsNeighbours::Current().Report("LogEvent", placement == "dark_triple"    ? "m9tc4e"
+  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, placement == "dark_triple"    ? "m9tc4e"
                                                   : placement == "event_triple" ? "y6qb2w"
                                                   : placement == "goldcity_triple" ? "z4hw7r"
                                                                                    : "c8xe5k");
@@ -344,12 +349,12 @@ bool VwDialogs4SettleMent::CheckisBuyWeapon(int level) {
 }
 
 void VwDialogs4SettleMent::ShowAd3BeiBtnSetByteFlurry() {
-  ResultsNeighbours::Current().Report("TouTiaoRewardAButtonShow", "mult_rw," + Placement(true));
+  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardAButtonShow, "mult_rw," + Placement(true));
 }
 
 void VwDialogs4SettleMent::TongjiFanBeiRewardWatchAD() {
   const std::string placement = Placement(true);
-  ResultsNeighbours::Current().Report("LogEvent", placement == "dark_triple"       ? "g3nt6y"
+  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, placement == "dark_triple"       ? "g3nt6y"
                                                   : placement == "event_triple"    ? "p9wd2s"
                                                   : placement == "goldcity_triple" ? "v7kr3h"
                                                                                    : "e2yq8m");

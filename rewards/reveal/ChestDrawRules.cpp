@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
@@ -59,13 +61,13 @@ ZorvReward ChestDrawRules::OpenChestGetReward(std::string_view requested) {
   ZorvReward reward = rewards->OpenTheChest(id);
   if (id == "NC001") {
     if (reward.rewardType == "nurse3" && RevealNeighbours::Shared().GetMaxNurse()) reward = ZorvReward{"nurse1", 3};
-    if (reward.rewardType.starts_with("nurse")) Log("HuShiPill_Get_Way_Detail", {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
+    if (reward.rewardType.starts_with("nurse")) Log(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
     return reward;
   }
   if (id.starts_with("YR")) {
     Factory()->GetGameStatisticsService()->SettYuRenChoujiangCount(1);
     if (StartsWithEither(reward.rewardType, 'w', 'W')) {
-      Log("Get_Weapon_Success_Detail", {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
+      Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
     }
     return reward;
   }
@@ -86,18 +88,18 @@ ZorvReward ChestDrawRules::OpenChestGetReward(std::string_view requested) {
     return reward;
   }
   if (id.starts_with("SC")) {
-    EventChestRule(reward, true, "ICE_00", "ICE", "SummerIce_Get_Way_Detail", "SummerEvent_GetRewarSuccess", "summer_chest");
+    EventChestRule(reward, true, "ICE_00", "ICE", AnalyticsEvent::SummerIce_Get_Way_Detail, AnalyticsEvent::SummerEvent_GetRewarSuccess, "summer_chest");
     return reward;
   }
   if (id.starts_with("GhostChest")) {
     if (StartsWithEither(reward.rewardType, 'a', 'A')) IsGetChestSpecialReward = true;
-    EventChestRule(reward, false, "Candy_03", "Candy", "HolidayShopDuiHuanItem_Get_Way_Detail",
-                   "HolidayShopEvent_GetRewarSuccess", "halloween_chest");
+    EventChestRule(reward, false, "Candy_03", "Candy", AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail,
+                   AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, "halloween_chest");
     return reward;
   }
   if (id.starts_with("XueRenChest")) {
-    EventChestRule(reward, false, "ShouTao_03", "ShouTao", "HolidayShopDuiHuanItem_Get_Way_Detail",
-                   "HolidayShopEvent_GetRewarSuccess", "Christmas_chest");
+    EventChestRule(reward, false, "ShouTao_03", "ShouTao", AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail,
+                   AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, "Christmas_chest");
   }
   return reward;
 }
@@ -119,9 +121,9 @@ ZorvReward ChestDrawRules::ChangeRewardInError(std::string_view chestId) {
   static constexpr Row kRows[] = {{"b000", 500}, {"b001", 1000}, {"b002", 15000}, {"b100", 100}, {"b101", 200},
                                   {"b102", 300}, {"b103", 400},  {"b104", 550},   {"b105", 1000}};
   for (const Row& row : kRows) {
-    if (row.id == chestId) return ZorvReward{"q000", row.count};
+    if (row.id == chestId) return ZorvReward{RewardCode::COINS, row.count};
   }
-  return ZorvReward{"q000", 300};
+  return ZorvReward{RewardCode::COINS, 300};
 }
 
 void ChestDrawRules::SaveChestForFlurry(std::string_view chestId, const ZorvReward& reward) {
@@ -138,18 +140,18 @@ void ChestDrawRules::SaveChestForFlurry(std::string_view chestId, const ZorvRewa
   static constexpr std::string_view kSuffixes[] = {"FeverChest", "LevelGiftChest", "FREECHEST", "YRCHEST"};
   static constexpr std::string_view kNurse[] = {"OpenFeverChest", "OpenLvGiftChest", "OpenFreeChest", "OpenJorkerChest"};
   const std::string suffix(kSuffixes[column]);
-  if (code == "q000") {
-    Log("Coin_Get_Way_" + suffix, {count});
-  } else if (code == "q001") {
-    Log("Diamond_Get_Way_" + suffix, {count});
+  if (code == RewardCode::COINS) {
+    Log(AnalyticsEvent::Coin_Get_Way_ + suffix, {count});
+  } else if (code == RewardCode::DIAMONDS) {
+    Log(AnalyticsEvent::Diamond_Get_Way_ + suffix, {count});
   } else if (StartsWithEither(code, 't', 'T')) {
-    Log("Tool_Get_Way_" + suffix, {code, count});
+    Log(AnalyticsEvent::Tool_Get_Way_ + suffix, {code, count});
   } else if (code.starts_with("NC")) {
-    Log("HuShiChest_Get_Way_" + std::string(kNurse[column]), {count});
+    Log(AnalyticsEvent::HuShiChest_Get_Way_ + std::string(kNurse[column]), {count});
   } else if (code.starts_with("yurenbi")) {
-    if (column == 3) Log("YRCoin_Get_Way_YRChest", {count});
+    if (column == 3) Log(AnalyticsEvent::YRCoin_Get_Way_YRChest, {count});
   } else if (code.starts_with("CardHuanHua")) {
-    if (column == 3) Log("HuanHua_Get_Way_YR_Chest", {count});
+    if (column == 3) Log(AnalyticsEvent::HuanHua_Get_Way_YR_Chest, {count});
   }
 }
 
@@ -159,23 +161,23 @@ void ChestDrawRules::SuperBoxGetRewardUpFlurry(const ZorvReward& reward) {
   if (StartsWithEither(code, 'w', 'W')) {
     const int id = NumberAfterFirst(code);
     const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
-    if (weapon == nullptr || !weapon->isOwned) Log("Get_Weapon_Success_Detail", {Number(id), "superbox_openbox"});
+    if (weapon == nullptr || !weapon->isOwned) Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(id), "superbox_openbox"});
   } else if (code.starts_with("GoldFish")) {
-    Log("GoldFish_GetWay_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("GameCoin")) {
-    Log("SuperCoin_GetWay_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("rebirthtool")) {
-    Log("RebirthTool_GetWay_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("yurenbi")) {
-    Log("YRcoin_GetWay_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("goldticks")) {
-    Log("GoldTick_GetWay_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with('t')) {
-    Log("Tool_GetWay_SuperBox", {code, count, "openbox"});
-  } else if (code == "q000") {
-    Log("Coin_GetWay_SuperBox", {count, "openbox"});
-  } else if (code == "q001") {
-    Log("Diamond_GetWat_SuperBox", {count, "openbox"});
+    Log(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "openbox"});
+  } else if (code == RewardCode::COINS) {
+    Log(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "openbox"});
+  } else if (code == RewardCode::DIAMONDS) {
+    Log(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "openbox"});
   }
 }
 

@@ -1,5 +1,11 @@
 #include "rewards/reveal/RevealNeighbours.h"
 
+#include "core/NotConnected.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/Market_Data.h"
+#include "core/services/ZorvCharacterService.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
@@ -22,3 +28,45 @@ std::unique_ptr<RevealNeighbours> RevealNeighbours::Use(std::unique_ptr<RevealNe
 }
 
 bool RevealNeighbours::GetMaxNurse() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetMaxNurse(); }
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+// KnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
+const Hair* KnownHair(std::string_view hairId) {
+  HairService* hairs = Factory()->GetHairService();
+  const Hair* hair = hairs != nullptr ? hairs->GetHair(hairId) : nullptr;
+  return hair != nullptr && hair->hairId == hairId ? hair : nullptr;
+}
+}  // namespace
+
+std::string RevealNeighbours::HolidayMarketType() {
+  const Market_Data* market = Factory()->MarketData();
+  return market != nullptr ? std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) : std::string();
+}
+
+std::string RevealNeighbours::BattlePassSeason() {
+  return NotConnected("RevealNeighbours", "BattlePassSeason", Awaited::BattlePass, std::string());
+}
+
+std::string RevealNeighbours::HairModelName(std::string_view hairId) {
+  const Hair* hair = KnownHair(hairId);
+  return hair != nullptr ? hair->hairModelName : std::string(hairId);
+}
+
+std::optional<int> RevealNeighbours::HairUnlockLevel(std::string_view hairId) {
+  const Hair* hair = KnownHair(hairId);
+  return hair != nullptr ? std::optional<int>(hair->unlockLevel) : std::nullopt;
+}
+
+std::optional<EquipmentUnlockWay> RevealNeighbours::EquipmentUnlock(std::string_view partId) {
+  EquipmentService* outfits = Factory()->GetEquipmentService();
+  const EquipmentPart* part = outfits != nullptr ? outfits->GetEquipmentPartByCharacter(partId, 0) : nullptr;
+  if (part == nullptr || part->equipmentPartId != partId) return std::nullopt;
+  return EquipmentUnlockWay{part->price, static_cast<int>(part->getaway)};
+}
+
+int RevealNeighbours::GetDefaultCharacterID() {
+  ZorvPlayerService* player = Factory()->GetZorvPlayerService();
+  return player != nullptr ? player->GetDefaultCharacterID() : 0;
+}

@@ -2,9 +2,11 @@
 // the nurse pills' daily maximum, the holiday market's type, the battle-pass season, hair models
 // and unlock levels, the outfit parts' unlock ways, and the default character.
 //
-// The base class asks the user record for the nurse maximum and otherwise answers as a game
-// without those subsystems would: no holiday market, no season, hair and outfit parts without
-// table rows, character 0. Tests put in a fake with `Use`.
+// The base class answers from the services: the user record's nurse maximum, the holiday
+// market data's season, the hair and equipment services' rows (a hair the table lacks shows its
+// id and no unlock level; a part the table lacks, no unlock way) and the player service's
+// character number. The battle-pass season waits for the battle pass. Tests put in a fake with
+// `Use`.
 //
 // Example:
 //   class Halloween : public RevealNeighbours {
@@ -35,12 +37,16 @@ class RevealNeighbours {
   // GetMaxNurse: whether today's nurse pills have reached their maximum (the user record's
   // answer: more than five gold pills today).
   virtual bool GetMaxNurse();
-  // HolidayMarketType: "Christmas", "Halloween", "Summer", or "" without a holiday market.
-  virtual std::string HolidayMarketType() { return {}; }
-  virtual std::string BattlePassSeason() { return {}; }
+  // HolidayMarketType: the holiday market data's season ("Christmas", "Halloween", "Summer"...).
+  virtual std::string HolidayMarketType();
+  // BattlePassSeason: the battle pass's season ("" without a battle pass).
+  virtual std::string BattlePassSeason();
   // HairModelName: the hair's model name; the id itself without a hair table row.
-  virtual std::string HairModelName(std::string_view hairId) { return std::string(hairId); }
-  virtual std::optional<int> HairUnlockLevel(std::string_view /*hairId*/) { return std::nullopt; }
-  virtual std::optional<EquipmentUnlockWay> EquipmentUnlock(std::string_view /*partId*/) { return std::nullopt; }
-  virtual int GetDefaultCharacterID() { return 0; }
+  virtual std::string HairModelName(std::string_view hairId);
+  // HairUnlockLevel: the role level that unlocks the hair; none without a hair table row.
+  virtual std::optional<int> HairUnlockLevel(std::string_view hairId);
+  // EquipmentUnlock: character 0's part's unlock price and way; none without a set table row.
+  virtual std::optional<EquipmentUnlockWay> EquipmentUnlock(std::string_view partId);
+  // GetDefaultCharacterID: the player service's character number ("c000" gives 0).
+  virtual int GetDefaultCharacterID();
 };

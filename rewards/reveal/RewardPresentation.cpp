@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/SceneTables.h"
@@ -79,9 +80,9 @@ RewardModelChoice RewardPresentation::GetModelNameByReward(const ZorvReward& rew
   const bool trial = IsTrialCode(c);
   if (First(c) == 't') return {"InUITool_" + std::string(c), 0.2f};
   if (First(c) == 'q') {
-    if (c == "q000") return {"UiMod_Qiandai", 0.2f};
-    if (c == "q001") return {"UiMod_Diamond", 0.2f};
-    if (c == "q003" || c == "q100") return {"RimeModel", 0.2f};
+    if (c == RewardCode::COINS) return {"UiMod_Qiandai", 0.2f};
+    if (c == RewardCode::DIAMONDS) return {"UiMod_Diamond", 0.2f};
+    if (c == RewardCode::NO_CHANGE || c == RewardCode::STAMINA) return {"RimeModel", 0.2f};
     return {"InGameTestCube", 0.2f};
   }
   if (Is(c, 'e')) {
@@ -103,12 +104,12 @@ RewardModelChoice RewardPresentation::GetModelNameByReward(const ZorvReward& rew
   static constexpr Fixed kFixed[] = {{"goldticks", "golden_ticket", 0.0f},   {"freepower", "tili", 0.0f},
                                      {"noadsfreecoin", "FreecoinNoad", 0.0f}, {"freecointriplecard", "FreeCoinx3", 0.0f},
                                      {"noadsrebirth", "rebirth_Noad", 0.0f},  {"yurenbi", "Yuren_Bi", 0.0f},
-                                     {"CardHuanHua", "In_ui_tool_HuanHua", 0.2f}, {"gailv", "LUCKY_VALUE", 0.0f},
+                                     {"CardHuanHua", "In_ui_tool_HuanHua", 0.2f}, {RewardCode::LOVE_CHANCE, "LUCKY_VALUE", 0.0f},
                                      {"MonthCard", "YueKa", 0.0f}};
   for (const Fixed& row : kFixed) {
     if (c == row.code) return {std::string(row.name), row.spin};
   }
-  if (AnyOf(c, {"checknameticks", "GenderCard", "SpecialLevelModel", "rebirthtool", "dailycoffee"}) || c.starts_with("zui")) {
+  if (AnyOf(c, {"checknameticks", RewardCode::GENDER_CARD, "SpecialLevelModel", "rebirthtool", "dailycoffee"}) || c.starts_with("zui")) {
     return {GoodsIcon(c), 0.0f};
   }
   if (c.starts_with("nurse")) return {"BigEvent/NurseShopPre/" + GoodsModel(c), 0.2f};
@@ -133,14 +134,14 @@ RewardSpriteAtlas RewardPresentation::SpriteAtlasOf(std::string_view name) {
 
 RewardPlacement RewardPresentation::PlacementOf(const ZorvReward& reward) {
   const std::string_view c = reward.rewardType;
-  if (AnyOf(c, {"noadsrebirth", "noadsfreecoin", "freepower", "checknameticks", "GenderCard", "SpecialLevelModel", "goldticks",
+  if (AnyOf(c, {"noadsrebirth", "noadsfreecoin", "freepower", "checknameticks", RewardCode::GENDER_CARD, "SpecialLevelModel", "goldticks",
                 "freecointriplecard", "MonthCard", "rebirthtool", "dailycoffee"}) ||
       c.starts_with("zui")) {
     return Place(0.4f, {}, {0, 38, 0});
   }
   if (c == "yurenbi") return Place(30, {0, 180, 0}, {0, 30, 0});
   if (c == "CardHuanHua") return Place(25, {}, {0, 27, 0});
-  if (c == "gailv") {
+  if (c == RewardCode::LOVE_CHANCE) {
     RewardPlacement placement = Place(0.2f, {}, {0, 27, 0});
     placement.countLabels = true;
     return placement;
@@ -189,9 +190,9 @@ RewardPlacement RewardPresentation::PlacementOf(const ZorvReward& reward) {
     placement.position = {-18, row->second.IconPocation.y + 40, 0};
     return placement;
   }
-  if (c == "q000") return Place(17, {}, {0, 37.6f, 0});
-  if (c == "q001") return Place(30, {0, 0, -30}, {-20, 5, 0});
-  if (c == "q003") return Place(0.78f, {-90, 0, 0}, {0, 37.7f, 0});
+  if (c == RewardCode::COINS) return Place(17, {}, {0, 37.6f, 0});
+  if (c == RewardCode::DIAMONDS) return Place(30, {0, 0, -30}, {-20, 5, 0});
+  if (c == RewardCode::NO_CHANGE) return Place(0.78f, {-90, 0, 0}, {0, 37.7f, 0});
   return RewardPlacement{};
 }
 
@@ -227,9 +228,9 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
       std::string_view code, first, second;
     };
     static constexpr Described kTexts[] = {
-        {"q003", "Chest_Rim_description", ""},
-        {"q001", "Chest_Diamond_description", ""},
-        {"q000", "Chest_Coin_description", ""},
+        {RewardCode::NO_CHANGE, "Chest_Rim_description", ""},
+        {RewardCode::DIAMONDS, "Chest_Diamond_description", ""},
+        {RewardCode::COINS, "Chest_Coin_description", ""},
         {"goldticks", "ZorvCommonPopup_EVENTTICKS_BuyGoldTicksWindow_TIPS", ""},
         {"freepower", "Shop_InfinitePower_Title1", "Shop_InfinitePower_Title2"},
         {"noadsfreecoin", "Shop_NoAds_Title", "Shop_NoAds_Freecoins_Tips"},
@@ -249,7 +250,7 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
       info.description = Text(row.first) + (row.second.empty() ? std::string() : Text(row.second));
       done = true;
     }
-    if (!done && c == "q100") {
+    if (!done && c == RewardCode::STAMINA) {
       done = true;
     } else if (!done && First(c) == 'q') {
       info.keepDescription = done = true;
@@ -262,7 +263,7 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
     } else if (!done && c.starts_with("nurse")) {
       info.description = Text("PILL_INTRODUCTION");
       done = true;
-    } else if (!done && AnyOf(c, {"checknameticks", "GenderCard", "yurenbi", "SpecialLevelModel", "MonthCard", "rebirthtool", "dailycoffee"})) {
+    } else if (!done && AnyOf(c, {"checknameticks", RewardCode::GENDER_CARD, "yurenbi", "SpecialLevelModel", "MonthCard", "rebirthtool", "dailycoffee"})) {
       done = true;
     }
     info.hideDescription = !done;
@@ -276,7 +277,7 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
 bool RewardPresentation::ShowsNewBadge(std::string_view c) {
   const char first = First(c);
   if (first == 'Q' || first == 'q' || first == 't' || first == 'T' || first == 'g') return false;
-  return !AnyOf(c, {"yurenbi", "CardHuanHua", "gailv", "rebirthtool"});
+  return !AnyOf(c, {"yurenbi", "CardHuanHua", RewardCode::LOVE_CHANCE, "rebirthtool"});
 }
 
 std::string RewardPresentation::UnlockValueText(int value) {

@@ -1,6 +1,7 @@
 #include "run/start/GameStarter.h"
 
 #include "core/ABTest.h"
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/SharedObject.h"
@@ -32,12 +33,12 @@ void GameStarter::StartZorvEventGame(int eventId) {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(eventId);
-  neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponStartGame", "Event");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponStartGame, "Event");
   if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-    neighbours.FlurryStatisticsGame("Complete_FreeCoin_StartGame_Detail");
+    neighbours.FlurryStatisticsGame(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail);
   }
   if (Occured(1) && !statistics->GetisSecondTimeStartGame() && statistics->GetisFirstTimeStartGame()) {
-    neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToStartGameByMode", "Event");
+    neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
     RunNeighbours::isSecondTimePlayGame = true;
     statistics->SetISSecondTimeStartGame(true);
   }
@@ -69,18 +70,18 @@ void GameStarter::StartZorvNormalGame() {
     startName = "Normal";
   }
   if (Occured(1)) {
-    neighbours.FlurryStatisticsGame("Guide_UpgradeWeaponStartGame", startName);
+    neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
     if (!statistics->GetisFirstTimeStartGame()) {
-      neighbours.FlurryStatisticsGame("Guide_Comeplete_FirstLevel_TapToNomarlGuide");
+      neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide);
       RunNeighbours::isFeverLevel = true;
       statistics->SetISFirstTimeStartGame(true);
     } else if (!statistics->GetisSecondTimeStartGame()) {
-      neighbours.FlurryStatisticsGame("Guide_Comeplete_SecondTime_TapToStartGameByMode", startName);
+      neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
       RunNeighbours::isSecondTimePlayGame = true;
       statistics->SetISSecondTimeStartGame(true);
     }
     if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-      neighbours.FlurryStatisticsGame("Complete_FreeCoin_StartGame_Detail");
+      neighbours.FlurryStatisticsGame(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail);
     }
   }
   StartGame();
@@ -93,9 +94,9 @@ void GameStarter::StartGame() {
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  neighbours.FlurryStatisticsGame("Func_Home_Click_Btn_Times");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultCharacterLevel());
-  neighbours.FlurryStatisticsGame("TouTiaoStartPlay");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::TouTiaoStartPlay);
   if (Occured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT);
   neighbours.ResetDisposableTasks();

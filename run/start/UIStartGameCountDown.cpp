@@ -1,5 +1,6 @@
 #include "run/start/UIStartGameCountDown.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -43,7 +44,7 @@ void UIStartGameCountDown::StartGame() {
   }
   RunNeighbours& neighbours = RunNeighbours::Shared();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  neighbours.FlurryStatisticsGame("Func_Home_Click_Btn_TapToPlay_Normal");
+  neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);
   const int stamina = neighbours.GetCurrentCount();
   const int useCount = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().useCount;
   const bool freePlay = IsFreePower();
@@ -57,7 +58,7 @@ void UIStartGameCountDown::StartGame() {
     NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
   }
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  if (!guides->IsGuideOccured(0)) neighbours.FlurryStatisticsGame("Guide_TapToPlay");
+  if (!guides->IsGuideOccured(0)) neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_TapToPlay);
   if (guides->IsGuideOccured(20002)) factory->GetGameStatisticsService()->SetPlayTimesFromShowmSale(1);
   if (freePlay) {
     neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinNormal, 1, "0");

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/tables/ZorvReward.h"
+#include "shop/ShopRewards.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "home/settings/SettingUIManager.h"
@@ -11,6 +16,7 @@
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/SDKGameCenter.h"
 #include "server/account/SimulatedChannelDevice.h"
+#include "server/account/XiaoMiSDKManager.h"
 
 namespace {
 
@@ -40,16 +46,45 @@ void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*
 }
 
 void AccountNeighbours::ResetGuideAfterLogOut() {
-  ResetGuideIndex();
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
+    guides->SetGuideIndex(-1);
     guides->BanGuideOccurrence(1);
   }
 }
 
 void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) {
-  ZorvRewardService* grant = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
-  for (const auto& [code, count] : rewards) grant->CollectRewardPure(code, count);
-  if (onClose) onClose();
+  if (rewards.empty()) {
+    if (onClose) onClose();
+    return;
+  }
+  std::vector<ZorvReward> list;
+  for (const auto& [code, count] : rewards) list.push_back({code, count});
+  ShopRewards::ShowOnRewardPage(&list, std::move(onClose));
+}
+
+namespace {
+constexpr std::string_view kSeam = "AccountNeighbours";
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+}  // namespace
+
+bool AccountNeighbours::GameCenterPresent() {
+  return NotConnected(kSeam, "GameCenterPresent", Awaited::ChannelSdks, false);
+}
+std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
+
+bool AccountNeighbours::IsUnlockEvent() {
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  if (functions == nullptr || !functions->GetFunctionIsOpen("s011")) return false;
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  return events == nullptr || !events->GetDownLoadingEventListStatus();
+}
+
+void AccountNeighbours::DropEventService() { NotConnected(kSeam, "DropEventService", Awaited::LiveEvents); }
+void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
+void AccountNeighbours::DestroyTaskService() { NotConnected(kSeam, "DestroyTaskService", Awaited::Tasks); }
+
+void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
+  NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);
 }
 
 namespace {

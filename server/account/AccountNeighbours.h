@@ -3,10 +3,12 @@
 // and open id), the mail and event services, the skins, the newbie guide's index, the battle
 // pass, the task service, the swipe setting, the function unlocks and the analytics steps.
 //
-// The base answers as a game without those services would: the device id of this machine, no
-// game-centre account and no open id, mail and event lists kept as received (mails(), events()),
-// nothing to clear, every function locked, and the analytics steps kept in a short list that
-// tests read. Tests install a fake with AccountNeighbours::Use and put back what they found.
+// The base answers from the services that exist: the device id of this machine, the channel
+// bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
+// event service for the event data, and the reward-reveal page. What waits for a subsystem answers
+// through NotConnected: no game-centre account (the channel SDKs), mail and event lists kept as received (mails(), events()), nothing
+// to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
+// a fake with AccountNeighbours::Use and put back what they found.
 //
 // Example:
 //   struct Signed : AccountNeighbours { bool GameCenterPresent() override { return true; } };
@@ -19,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
+
 class AccountNeighbours {
  public:
   virtual ~AccountNeighbours() = default;
@@ -30,33 +34,40 @@ class AccountNeighbours {
   // The store channel's device (SDKGameCenter): its id, whether a game-centre account is signed
   // in, and the channel account's open id (empty without one).
   virtual std::string DeviceUuid();
-  virtual bool GameCenterPresent() { return false; }
-  virtual std::string ChannelOpenId() { return {}; }
+  virtual bool GameCenterPresent();
+  virtual std::string ChannelOpenId();
   // ChannelProof: the channel device's proof that this device holds `externalId` (sent as
   // "X-Zorv-Channel-Proof"): the simulated device's signature.
   virtual std::string ChannelProof(std::string_view externalId);
-  // IsUnlockEvent: the event function is open and the event list is not being downloaded.
-  virtual bool IsUnlockEvent() { return false; }
-  // DefaultIcons: the user icon table's default icons.
-  virtual std::vector<std::string> DefaultIcons() { return {}; }
+  // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
+  // its event list.
+  virtual bool IsUnlockEvent();
   // The message and event services: the lists as received (JSON texts).
-  virtual void ResetAllMsg(std::string mailJson) { mails_ = std::move(mailJson); }
-  virtual void SetAllEventList(std::string eventJson) { events_ = std::move(eventJson); }
-  virtual void SetUserJoinedEvtResults(std::string resultsJson) { joined_ = std::move(resultsJson); }
+  virtual void ResetAllMsg(std::string mailJson) {
+    mails_ = std::move(mailJson);
+    NotConnected("AccountNeighbours", "ResetAllMsg", Awaited::Mail);
+  }
+  virtual void SetAllEventList(std::string eventJson) {
+    events_ = std::move(eventJson);
+    NotConnected("AccountNeighbours", "SetAllEventList", Awaited::LiveEvents);
+  }
+  virtual void SetUserJoinedEvtResults(std::string resultsJson) {
+    joined_ = std::move(resultsJson);
+    NotConnected("AccountNeighbours", "SetUserJoinedEvtResults", Awaited::LiveEvents);
+  }
   const std::string& mails() const { return mails_; }
   const std::string& events() const { return events_; }
   const std::string& joinedEvents() const { return joined_; }
-  // What a wipe and a restore reset around the save store: skin cache, event service, battle
-  // pass, task service, and the swipe setting applied again after a login.
-  virtual void ClearSkinData() {}
-  virtual void DropEventService() {}
-  virtual void RefreshBattlePass() {}
-  virtual void DestroyTaskService() {}
+  // What a wipe and a restore reset around the save store (the skin cache and the guide index are
+  // the callers' own): event service, battle pass, task service, and the swipe setting applied
+  // again after a login.
+  virtual void DropEventService();
+  virtual void RefreshBattlePass();
+  virtual void DestroyTaskService();
   // ApplySwipeSetting: the stored swipe distance handed to the touch input.
   virtual void ApplySwipeSetting();
-  // ResetGuideIndex: the newbie guide's current index back to -1 (a wipe); ResetGuideAfterLogOut:
-  // also marks guide 1 as occurred.
-  virtual void ResetGuideIndex() {}
+  // ResetGuideAfterLogOut: the newbie guide's current index back to -1 and guide 1 marked as
+  // occurred.
   virtual void ResetGuideAfterLogOut();
   // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
   // the shown nickname and icon, the account information view and the log-out confirmation.
@@ -70,12 +81,11 @@ class AccountNeighbours {
   // log-in waits).
   virtual int SignUpChoice();
   virtual void CheckLogIn();
-  // ShowRewardPage: the reward-reveal page for `rewards`, which grants them when shown and calls
-  // `onClose` when closed. Without the page the list is granted at once and the page counts as
-  // closed.
+  // ShowRewardPage: the reward-reveal page for `rewards`, which grants each as it reveals it and
+  // calls `onClose` when closed. An empty list shows nothing and counts as closed.
   virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose);
   // ReportCurrencyGet: the statistics of a currency reward by its way (count of gems).
-  virtual void ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {}
+  virtual void ReportCurrencyGet(std::string_view way, int count);
   // GuideLog: one analytics step of the start (step name, status, elapsed ms, message).
   struct Step {
     std::string name;

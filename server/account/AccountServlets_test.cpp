@@ -22,7 +22,9 @@
 #include "server/net/GameGate.h"
 #include "engine/net/ChannelKey.h"
 #include "engine/platform/Application.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/RewardPageKit.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -63,6 +65,10 @@ class AccountServletsTest : public AccountServerFixture {
     ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, nullptr), nullptr);
     Step();
   }
+  // FinishSignUpReward: the player goes through the sign-up reward's reveal page.
+  void FinishSignUpReward() {
+    engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
+  }
   std::string Toast() {
     ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
     if (hub == nullptr || !hub->simplePopupContiner) return "(no popup hub)";
@@ -88,6 +94,7 @@ TEST_F(AccountServletsTest, ASignUpChecksTheNameStoresItUploadsOnceAndGrantsTwoH
   ZorvHttpClien::SharedZorvHttpClien()->CheckUser(Record("player01", "Secret99pw"));
   EXPECT_TRUE(around->cover);
   ASSERT_TRUE(StepUntil([this] { return !around->cover; }));
+  FinishSignUpReward();  // the reward-reveal page grants the gems as the player goes through it
   Step(40);  // the account information view 0.5 s later
 
   EXPECT_EQ(AccountInfo()->GetDiamondCount(), gems + 200);
@@ -116,6 +123,8 @@ TEST_F(AccountServletsTest, AWrongPasswordShowsItsPopupAndARightOneWaitsForTheCo
   SignIn();
   ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
   client->CheckUser(Record("player01", "Secret99pw"));
+  ASSERT_TRUE(StepUntil([this] { return !around->cover; }));
+  FinishSignUpReward();
   ASSERT_TRUE(StepUntil([this] { return around->userInfoViews == 1; }));  // the sign-up chain is over
   const std::string signedInSecret = AccountCredentials::Secret();
 

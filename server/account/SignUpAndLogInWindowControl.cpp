@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -53,7 +54,7 @@ std::string Trimmed(std::string_view text) {
 std::string Value(const engine::Ref<engine::InputField>& field) { return field ? field->value() : std::string(); }
 
 void SendSignUpEvent() {
-  SettingsNeighbours::Get().Event("Setting_Btn_Signup_info", {{"siguptimes", "1"}});
+  SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_Signup_info, {{"siguptimes", "1"}});
 }
 }  // namespace
 

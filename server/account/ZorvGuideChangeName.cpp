@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -100,7 +101,7 @@ void ZorvGuideChangeName::ConfirmNewNickName() {
 void ZorvGuideChangeName::SuccessCallBack() {
   Spinner(false);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  if (guides == nullptr || !guides->IsGuideOccured(7)) SettingsNeighbours::Get().Event("ChangeName_Click_Btn", {{"value", "1"}});
+  if (guides == nullptr || !guides->IsGuideOccured(7)) SettingsNeighbours::Get().Event(AnalyticsEvent::ChangeName_Click_Btn, {{"value", "1"}});
   if (!IsChangeData) Factory()->GetZorvUserInfoService()->SetNickNameIsChange(true);
   RealCloseGuideChangeName();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_REFRESH_NICKNAME);
@@ -110,7 +111,7 @@ void ZorvGuideChangeName::SuccessCallBack() {
 void ZorvGuideChangeName::FailCallBack() { Spinner(false); }
 
 void ZorvGuideChangeName::CloseGuideChangeName() {
-  SettingsNeighbours::Get().Event("ChangeName_Click_Btn", {{"value", "2"}});
+  SettingsNeighbours::Get().Event(AnalyticsEvent::ChangeName_Click_Btn, {{"value", "2"}});
   RealCloseGuideChangeName();
 }
 

@@ -5,11 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/PlayerPrefsText.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -202,7 +206,7 @@ ZorvUser ZorvHttpClien::GetUserPartInfo() {
   ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
   const std::string userId = UserInfo()->GetZorvUserId();
   AccountNeighbours& around = AccountNeighbours::Get();
-  const std::vector<std::string> icons = around.DefaultIcons();
+  const std::vector<std::string> icons = UserInfo()->GetAllMorenUserIcon();
   const auto randomIcon = [&icons]() -> std::optional<std::string> {
     if (icons.empty()) return std::nullopt;
     // The last entry is never drawn; a list of one gives that one.
@@ -515,8 +519,8 @@ engine::Routine ZorvHttpClien::WaitToShowUserInfo() {
 
 void ZorvHttpClien::GetRwSetByteFlurry(const std::vector<std::pair<std::string, int>>& rewards) {
   for (const auto& [code, count] : rewards) {
-    const bool currency = (code.starts_with("q") || code == "yurenbi") && code != "q000";
-    if (currency && code == "q001") AccountNeighbours::Get().ReportCurrencyGet("Diamond_Get_Way_SettingSignUp", count);
+    const bool currency = (code.starts_with("q") || code == "yurenbi") && code != RewardCode::COINS;
+    if (currency && code == RewardCode::DIAMONDS) AccountNeighbours::Get().ReportCurrencyGet(AnalyticsEvent::Diamond_Get_Way_SettingSignUp, count);
   }
 }
 
@@ -624,10 +628,10 @@ void ZorvHttpClien::_ClearData() {
   if (!PlayerPrefs::WaitForPendingWrites()) engine::Log::Warning("ZorvHttpClien: the last save write had failed");
   CopyAside(PlayerPrefs::GetCurrentFileName());
   CopyAside(PlayerPrefs::GetCurrentSecureFileName());
-  around.ClearSkinData();
+  DBSkinOpt::DoClear();
   PlayerPrefs::DeleteAll();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
-  around.ResetGuideIndex();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->SetGuideIndex(-1);
   PlayerPrefs::SetBool("FIRST_DELETE_ALL_KEY", true, true);
   around.DropEventService();
 }

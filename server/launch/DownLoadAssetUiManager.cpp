@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -242,7 +243,7 @@ void DownLoadAssetUiManager::ShowDownLoadUi() {
   SetShown(loadingCoverObj, true);
   // The first-start analytics step: only while the player has no user id yet.
   const std::string userId = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();
-  if (!ZorvUser::IsKnownId(userId)) AccountNeighbours::Get().GuideLog("Guide_ShowLoadingPage", 1, 0, {});
+  if (!ZorvUser::IsKnownId(userId)) AccountNeighbours::Get().GuideLog(AnalyticsEvent::Guide_ShowLoadingPage, 1, 0, {});
 }
 
 void DownLoadAssetUiManager::SetPercentage(float percentage) {

@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/AppConstant.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
@@ -60,21 +62,21 @@ void ReadGameInfo(GameGate& gate, const std::string& text, long long started, Ap
     const nlohmann::json json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
     if (text.find("code") != std::string::npos && json.value("code", std::string()) == "in_black") {
-      Report("GameAllInfo", 2, started);
+      Report(AnalyticsEvent::GameAllInfo, 2, started);
       return gate._ExcCallFunc(false);
     }
     if (json.contains("sv_info") ? !(gate._isInitSuccess = gate._ParseByStr(json["sv_info"].dump(), true)) : !gate._svdata) {
-      Report("GameAllInfo", 3, started);
+      Report(AnalyticsEvent::GameAllInfo, 3, started);
       return gate._ExcCallFunc(false);
     }
     apply(json);
     if (gate._ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
     AccountNeighbours::Get().ApplySwipeSetting();
     gate._DelayGotoHome(1.0f);
-    Report("GameAllInfo", 1, started);
+    Report(AnalyticsEvent::GameAllInfo, 1, started);
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("==  error == ") + error.what());
-    Report("GameAllInfo", 4, started, error.what());
+    Report(AnalyticsEvent::GameAllInfo, 4, started, error.what());
     gate._ExcCallFunc(false);
   }
 }
@@ -117,13 +119,13 @@ void GameGate::_checkNotice(std::function<void(const std::string&)> callNotice) 
       urlGate(), form,
       [self, generation, started, callNotice](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
-        Report("notice", 1, started);
+        Report(AnalyticsEvent::notice, 1, started);
         if (request.text().empty()) return self->_ExcCallFunc(true);
         callNotice(request.text());
       },
       [self, generation, started](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
-        Report("notice", 0, started, Failure(request));
+        Report(AnalyticsEvent::notice, 0, started, Failure(request));
         self->_ExcCallFunc(true);
       });
 }
@@ -155,7 +157,7 @@ void GameGate::StartRequ() {
       [self, generation, started](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
         self->loginInFlight_ = false;
-        Report("GameAllInfo", 0, started, Failure(request));
+        Report(AnalyticsEvent::GameAllInfo, 0, started, Failure(request));
         self->_ExcCallFunc(false);
       });
 }
@@ -202,7 +204,7 @@ void GameGate::_GetSvIn(const std::string& userJson) {
       },
       [self](engine::WebRequest& request, const std::any&) {
         engine::Log::Warning("_error====" + Failure(request));
-        Report("GameAllInfo", 0, NowMs(), Failure(request));
+        Report(AnalyticsEvent::GameAllInfo, 0, NowMs(), Failure(request));
         if (self) self->_GameSvInfoNoInterNet();
       });
 }
@@ -226,7 +228,7 @@ void GameGate::_GameSvInfoNoInterNet() {
   if (_ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
   AccountNeighbours::Get().ApplySwipeSetting();
   _DelayGotoHome(1.0f);
-  Report("GameAllInfo", 1, started);
+  Report(AnalyticsEvent::GameAllInfo, 1, started);
 }
 
 bool GameGate::_ParseByStr(std::string_view strJson, bool isSave) {
@@ -282,7 +284,7 @@ void GameGate::BindThirdID(std::string third_id, std::string thirdHead, Action U
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       urlGate(), form,
       [self, combined, started](engine::WebRequest& request, const std::any&) {
-        Report("notice", 1, started);
+        Report(AnalyticsEvent::notice, 1, started);
         if (!self || request.text() != "1") return;
         // The reply stays exactly "1"; the fresh secret comes in a header and goes only to the
         // credential store.
@@ -334,7 +336,7 @@ engine::Routine GameGate::DelayGotoHome(float sec) {
 
 void GameGate::CFLogOut() {
   AccountNeighbours& around = AccountNeighbours::Get();
-  around.ClearSkinData();
+  DBSkinOpt::DoClear();
   PlayerPrefs::DeleteAll();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
   AccountCredentials::Forget();

@@ -4,6 +4,7 @@
 
 #include "core/AppConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "engine/net/WebRequests.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -110,6 +111,42 @@ TEST_F(GameGateTest, TheGatewayAddressFollowsTheSettings) {
   EncryptServiceImpl::SetGameServer("10.0.0.7", "8081");
   EXPECT_EQ(EncryptServiceImpl::UrlGameServer(), "https://10.0.0.7:443") << "https forces its port";
   EXPECT_TRUE(EncryptServiceImpl::IsGameServerKnown());
+}
+
+// An https game server whose host is not the cloud's is reached over TLS through the shared
+// requests, its certificate checked, on the port it names.
+TEST_F(GameGateTest, AnHttpsServerOfAnyNameIsReachedOverTls) {
+  engine::testing::LoopbackHttpServer tls(engine::testing::LoopbackHttpServer::Tls{});
+  tls.Script("/Zorv/gateSv", Reply::Text("2026-01-01 08:00:00"));
+  ServerSettings::Values remote = ServerSettings::Get();
+  remote.useCloud = false;
+  remote.serverHttps = true;
+  remote.defaultHost = remote.statisticsHost = "127.0.0.1";
+  remote.gatePort = remote.gateHttpsPort = remote.gameServerPort = remote.statisticsPort = tls.Port();
+  ServerSettings::Use(remote);
+  std::string host;
+  EXPECT_TRUE(GameLanguageIP::InitData(host));
+  const std::string head = "https://127.0.0.1:" + std::to_string(tls.Port());
+  EXPECT_EQ(GameLanguageIP::urlGate(), head + "/Zorv/gateSv");
+  EXPECT_EQ(GameLanguageIP::urlStatisticsSelf(), head + "/statistics");
+  EncryptServiceImpl::SetGameServer("", std::to_string(tls.Port()));
+  EXPECT_EQ(EncryptServiceImpl::UrlGameServer(), head);
+
+  const auto askNotice = [&] {
+    std::optional<std::string> notice;
+    gate->_checkNotice([&notice](const std::string& text) { notice = text; });
+    Step();
+    (void)StepUntil([&] { return notice.has_value() || engine::WebRequests::Shared().inFlight() == 0; },
+                    std::chrono::seconds(5));
+    return notice;
+  };
+  EXPECT_EQ(askNotice(), std::nullopt) << "a certificate no trusted authority signed gets no request";
+  EXPECT_TRUE(tls.Requests().empty());
+  engine::WebRequests::Shared().SetTrustedCertificates(tls.AuthorityFile());
+  EXPECT_EQ(askNotice(), "2026-01-01 08:00:00");
+  engine::WebRequests::Shared().SetTrustedCertificates({});
+  ASSERT_EQ(tls.Requests().size(), 1u);
+  EXPECT_EQ(tls.Requests()[0].form.front(), (std::pair<std::string, std::string>{"cmd", "0"}));
 }
 
 TEST(GameLanguageIP, CountriesAndPlatformsAreExactMatches) {

@@ -15,7 +15,9 @@ bool GameLanguageIP::InitData(std::string& urlDefHost) {
   _urlDefHost = settings.defaultHost;
   _InitIP(GetCountryInPlayerSelfSet());
   _InitIP_Statistics();
-  if (!isUserHttps) isUserHttps = !settings.cloudPrefix.empty() && _urlDefHost.starts_with(settings.cloudPrefix);
+  if (!isUserHttps) {
+    isUserHttps = settings.serverHttps || (!settings.cloudPrefix.empty() && _urlDefHost.starts_with(settings.cloudPrefix));
+  }
   _urlGateHead = isUserHttps ? "https://" + _urlDefHost + ":" + std::to_string(settings.gateHttpsPort) + "/"
                              : "http://" + _urlDefHost + ":" + std::to_string(settings.gatePort) + "/";
   _urlGate.clear();
@@ -38,7 +40,10 @@ void GameLanguageIP::_InitIP_ZJTD(std::string_view /*country*/) {
 
 void GameLanguageIP::_InitIP_Statistics() {
   const ServerSettings::Values& settings = ServerSettings::Get();
-  _urlStatistics = "http://" + settings.statisticsHost + ":" + std::to_string(settings.statisticsPort) + "/statistics";
+  // A server that speaks only https gets its statistics over it too; plain http to its port
+  // would be refused.
+  _urlStatistics = std::string(settings.serverHttps ? "https://" : "http://") + settings.statisticsHost + ":" +
+                   std::to_string(settings.statisticsPort) + "/statistics";
 }
 
 const std::string& GameLanguageIP::urlGate() {

@@ -3,8 +3,9 @@
 //
 // InitData (run once by the gateway's start-up) picks the gateway host: the publisher cloud's
 // (test or production, by the publisher SDK's test switch) when the settings say the cloud is
-// used, else the game server's own host; a host starting with the cloud's prefix is reached over
-// https on the https port, any other over http on the gate port (ServerSettings). It also points
+// used, else the game server's own host; a host starting with the cloud's prefix, or any host
+// when the settings name an https server, is reached over https on the https port, any other over
+// http on the gate port (ServerSettings). It also points
 // the download base of EncryptServiceImpl at the gateway head. The language questions are asked
 // anew on every call from the device-local settings.
 //

@@ -32,6 +32,10 @@ class ServerSettings {
     std::string cloudPrefix = "gw";
     // useCloud: whether the gateway host is the cloud's (as shipped) or defaultHost.
     bool useCloud = false;
+    // serverHttps: the chosen game server speaks https only (an "https://" server setting): the
+    // gateway, the game server, the downloads and the statistics log are reached over it on
+    // their ports, whatever the host is called.
+    bool serverHttps = false;
     std::string statisticsHost = "127.0.0.1";
     int gatePort = 8080;
     int gateHttpsPort = 443;

@@ -4,13 +4,16 @@
 #include <charconv>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -27,7 +30,6 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "ui/UiPages.h"
@@ -193,7 +195,7 @@ void UserIconSelfController::SelectNewUserIcon() {
       default: PopupSimpleTips("ChangeUserIconPage_UnlockEvent_Tips"); break;
     }
   }
-  around.Event("Setting_Btn_PickAvatarItem", {{"icon", name}});
+  around.Event(AnalyticsEvent::Setting_Btn_PickAvatarItem, {{"icon", name}});
   user->SetUserIconisNew(name, false);
 }
 
@@ -278,8 +280,8 @@ void UserIconSelfController::SuccessBuyCallBack(bool /*_SUCCESS*/) {
   if (row.UseIconBuffType != NewBuffType::NOTYPE) Factory()->GetZorvRoleService()->OwnItemSetBuff(row.UseIconBuffType, row.BuffAddCount);
   std::vector<ZorvReward> rewards{{id, 1}};
   if (row.GetWay == ICONGetWay::RICH) {
-    rewards.push_back({"q000", kRichCoins});
-    rewards.push_back({"q001", kRichGems});
+    rewards.push_back({RewardCode::COINS, kRichCoins});
+    rewards.push_back({RewardCode::DIAMONDS, kRichGems});
   }
   SettingsNeighbours::Get().ShowRewardPage(rewards, BuySuccCallBack);
   CloseMissonTipsWindow();
@@ -299,13 +301,13 @@ void UserIconSelfController::BuyICONByCoin() {
     SettingsNeighbours::Get().ShowPayPopup(have, price - have, [self, price, have](bool bought) {
       if (!bought || !self) return;
       std::vector<std::pair<std::string, std::string>> parameters{{"price", std::to_string(price)}};
-      if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(price - have, "q000")) {
-        ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+      if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(price - have, RewardCode::COINS)) {
+        Store& billing = Store::Shared();
         const std::string product = billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype);
         parameters.emplace_back("product", product);
         parameters.emplace_back("localizedPrice", billing.GetLocalizedPriceString(product, ""));
       }
-      SettingsNeighbours::Get().Event("RMBUSE_CoinBuyIcon", parameters);
+      SettingsNeighbours::Get().Event(AnalyticsEvent::RMBUSE_CoinBuyIcon, parameters);
       self->BuyICONByCoin();
     }, 111);
     return;
@@ -380,7 +382,7 @@ void UserIconSelfController::ShowSaleBanner(const std::string& SaleId) {
     item->ShowWindows(true);
     item->SetCloseWindowCallBack(back);
   }
-  SettingsNeighbours::Get().Event("Sale_Buy_Local", {{"SaleID", saleRow->SaleID}, {"where", "2"}});
+  SettingsNeighbours::Get().Event(AnalyticsEvent::Sale_Buy_Local, {{"SaleID", saleRow->SaleID}, {"where", "2"}});
 }
 
 float UserIconSelfController::SaleBannerDepth() {

@@ -6,6 +6,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/RoleService.h"
 #include "core/PlayerPrefs.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -61,6 +62,12 @@ int UserInfoNeighbours::YueKaAddFreeChestTimes() {
 int UserInfoNeighbours::YueKaAddHuanHuaCount() {
   const ZorvMarketVipSaleData* card = CardRow();
   return card != nullptr ? card->AddWatchAdHuanHua : 0;
+}
+
+int UserInfoNeighbours::DefaultCharacterAddMaxEventTicks() {
+  RoleService* roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService();
+  const RoleDetailData* role = roles != nullptr ? roles->GetDefaultCharacter() : nullptr;
+  return role != nullptr ? role->AddMaxEventTicks : 0;
 }
 
 bool UserInfoNeighbours::HomePlayerHolderExists() { return UiPlayer::sharedPlayer() != nullptr; }

@@ -22,17 +22,27 @@
 #include <string_view>
 #include <utility>
 
+#include "core/NotConnected.h"
+
 class UserInfoNeighbours {
  public:
   virtual ~UserInfoNeighbours() = default;
 
   // Analytics: one statistics event with its value.
-  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {}
+  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
+    NotConnected("UserInfoNeighbours", "LogStatisticsEvent", Awaited::Analytics);
+  }
   // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
   // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
-  virtual void AddDailyTaskProgress(std::string_view /*measure*/, int /*amount*/, std::string_view /*condition*/) {}
-  virtual void AddTaskSchedule(std::string_view /*measure*/, int /*amount*/) {}
-  virtual void AddBattlePassMissionJinDu(std::string_view /*measure*/, int /*amount*/) {}
+  virtual void AddDailyTaskProgress(std::string_view /*measure*/, int /*amount*/, std::string_view /*condition*/) {
+    NotConnected("UserInfoNeighbours", "AddDailyTaskProgress", Awaited::Tasks);
+  }
+  virtual void AddTaskSchedule(std::string_view /*measure*/, int /*amount*/) {
+    NotConnected("UserInfoNeighbours", "AddTaskSchedule", Awaited::Tasks);
+  }
+  virtual void AddBattlePassMissionJinDu(std::string_view /*measure*/, int /*amount*/) {
+    NotConnected("UserInfoNeighbours", "AddBattlePassMissionJinDu", Awaited::BattlePass);
+  }
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // PlaySound: a sound effect by name (the audio service).
   virtual void PlaySound(std::string_view name, float volume);
@@ -45,7 +55,9 @@ class UserInfoNeighbours {
   virtual int StrengthMaxCount();
   virtual int StrengthRecoverCount();
   // LocalNotificationFirstRun: the local notifications' first-run hook.
-  virtual void LocalNotificationFirstRun() {}
+  virtual void LocalNotificationFirstRun() {
+    NotConnected("UserInfoNeighbours", "LocalNotificationFirstRun", Awaited::Reminders);
+  }
   // HomePlayerHolderExists: the home scene's player holder is in the scene.
   virtual bool HomePlayerHolderExists();
   // Monthly card bonuses (the card row's, while the card is active; 0 without it) and the default
@@ -53,9 +65,12 @@ class UserInfoNeighbours {
   virtual int YueKaAddTickCount();
   virtual int YueKaAddFreeChestTimes();
   virtual int YueKaAddHuanHuaCount();
-  virtual int DefaultCharacterAddMaxEventTicks() { return 0; }
+  // DefaultCharacterAddMaxEventTicks: the default character's buff of extra event tickets.
+  virtual int DefaultCharacterAddMaxEventTicks();
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
-  virtual bool IsThirdSignIn() { return false; }
+  virtual bool IsThirdSignIn() {
+    return NotConnected<bool>("UserInfoNeighbours", "IsThirdSignIn", Awaited::ChannelSdks, false);
+  }
   // Password storage: the platform's protected credential store for the account password
   // (AccountCredentials); never the save store.
   virtual void StorePassword(std::string password);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
@@ -328,7 +329,7 @@ void ZorvRealNameTipsWindows::GetReward() {
 }
 
 ZorvReward ZorvRealNameTipsWindows::FirstVerificationReward(bool weaponOwned) {
-  return weaponOwned ? ZorvReward{"q000", RewardCoinCount} : ZorvReward{"W0" + std::to_string(RewardWeaponID), 1};
+  return weaponOwned ? ZorvReward{RewardCode::COINS, RewardCoinCount} : ZorvReward{"W0" + std::to_string(RewardWeaponID), 1};
 }
 
 void ZorvRealNameTipsWindows::GetRewardSuccessCallBack() { RunOnce(RealNameSuccessCallBack); }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -160,13 +161,13 @@ void ZorvUserInfoServiceImpl::AddCoinCount(int delta) {
   UserInfoNeighbours& around = Neighbours();
   PlayerPrefs::SetInt(TOTAL_COIN_KEY(), GetCoinCount() + delta, true);
   if (delta >= 1) {
-    around.LogStatisticsEvent("Coin_Total_Get", delta);
+    around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Get, delta);
     around.AddDailyTaskProgress("CollectCoin", delta, "0");
     around.AddTaskSchedule("GetCoin", delta);
     around.AddBattlePassMissionJinDu("GetCoin", delta);
     AddToTotal(USER_TOTAL_GETCOIN, delta);
   } else {
-    around.LogStatisticsEvent("Coin_Total_Use", delta);
+    around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Use, delta);
     around.AddTaskSchedule("CostCoin", -delta);
     around.AddBattlePassMissionJinDu("CostCoin", -delta);
     AddToTotal(USER_TOTAL_COSTCOIN, -delta);
@@ -180,13 +181,13 @@ void ZorvUserInfoServiceImpl::AddDiamondCount(int delta, bool isPlayAudio) {
   UserInfoNeighbours& around = Neighbours();
   PlayerPrefs::SetInt(TOTAL_DIAMOND_KEY(), GetDiamondCount() + delta, true);
   if (delta <= 0) {
-    around.LogStatisticsEvent("Diamond_Total_USE", delta);
+    around.LogStatisticsEvent(AnalyticsEvent::Diamond_Total_USE, delta);
     around.OnKPIChanged("UseGems", -delta);
     around.AddTaskSchedule("CostDiamond", -delta);
     around.AddBattlePassMissionJinDu("CostDiamond", -delta);
     AddToTotal(USER_TOTAL_GEM_COST, -delta);
   } else {
-    around.LogStatisticsEvent("Diamond_Total_Get", delta);
+    around.LogStatisticsEvent(AnalyticsEvent::Diamond_Total_Get, delta);
     if (isPlayAudio) around.PlaySound(kGemSound, 1.0f);
     AddToTotal(USER_TOTAL_GEM_GET, delta);
     around.AddDailyTaskProgress("CollectDiamond", delta, "0");
@@ -230,7 +231,7 @@ int ZorvUserInfoServiceImpl::GetRebirthItemCount() {
 
 void ZorvUserInfoServiceImpl::AddRebirthItemCount(int delta) {
   PlayerPrefs::SetInt(kRebirthItems, PlayerPrefs::GetInt(kRebirthItems, 0) + delta, true);
-  Neighbours().LogStatisticsEvent(delta >= 1 ? "RebirthItem_Get" : "RebirthItem_Use", delta);
+  Neighbours().LogStatisticsEvent(delta >= 1 ? AnalyticsEvent::RebirthItem_Get : AnalyticsEvent::RebirthItem_Use, delta);
   Neighbours().SaveUserData(false, false);
 }
 

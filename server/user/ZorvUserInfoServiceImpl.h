@@ -257,7 +257,7 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void SetUserIconisNew(std::string_view id, bool value);
   bool GetAllUserIconHaveNew();
   void SetAllUserIconNotNew();
-  const std::vector<std::string>& GetAllMorenUserIcon();
+  const std::vector<std::string>& GetAllMorenUserIcon() override;
   const std::vector<std::string>& GetAllNeedBuyUserIcon();
   int GetUserIconIsOwnCount();
   bool GetEntryChangeUseIcon();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
@@ -125,7 +126,7 @@ void Market_Panel_Chest::ClickOpen1() {
   if (free >= 1) {
     chests = {market->NormalChestName};
     market->SetFreeChestCount(free - 1);
-    RewardNeighbours::Shared().LogEvent("HolidayShopEvent_OpenFreeChest", {});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_OpenFreeChest, {});
   } else {
     if (paid >= 1) {
       chests = {market->RmbChestName};
@@ -135,7 +136,7 @@ void Market_Panel_Chest::ClickOpen1() {
       market->AddMarketChestCount(-1);
     }
     market->AddMarketOpenAllChestCount(1);
-    RewardNeighbours::Shared().LogEvent("HolidayShopChest_Use_Way_OpenChest", {"1"});
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {"1"});
   }
   Hand(std::move(chests), false);
   ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, 1);
@@ -162,7 +163,7 @@ void Market_Panel_Chest::RealOpenMultipleChest(int OpenCount, bool NeedPopAllRew
     market->AddMarketRMBChestCount(-OpenCount);
   }
   market->AddMarketOpenAllChestCount(OpenCount);
-  RewardNeighbours::Shared().LogEvent("HolidayShopChest_Use_Way_OpenChest", {std::to_string(OpenCount)});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {std::to_string(OpenCount)});
   ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, OpenCount);
   Hand(std::move(chests), NeedPopAllReward);
 }

@@ -1,5 +1,6 @@
 #include "shop/season/Market_Panel_Manager.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -150,7 +151,7 @@ void Market_Panel_Manager::Open() {
                                    "BGM_UIZorv(BPM120)", 0.4f);
   }
   ShowObject(FirstEnterRewardWindow, market->HaveSpecailRewardNeedPop());
-  RewardNeighbours::Shared().LogEvent("HolidayShopEvent_EntryShop", {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_EntryShop, {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
 }
 
 void Market_Panel_Manager::Close() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -341,11 +342,11 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
   const std::string way = std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) + "_duihuan";
   for (int i = 0; i < 4; ++i) {
     if (slots[i]->DuiHuanCost >= 1) {
-      RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Use_Way_Detail",
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Use_Way_Detail,
                                           {slots[i]->ItemName, std::to_string(slots[i]->DuiHuanCost), data.DuiHuanReward.rewardType});
     }
   }
-  RewardNeighbours::Shared().LogEvent("HolidayShopEvent_GetRewarSuccess", {data.DuiHuanReward.rewardType, way});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, {data.DuiHuanReward.rewardType, way});
   shown_ = std::make_shared<ZorvReward>(data.DuiHuanReward);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*shown_, std::move(DuiHuanSuccessDo), GetRewardWay::HolidayMarket);
 }

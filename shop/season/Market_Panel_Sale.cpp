@@ -1,7 +1,10 @@
 #include "shop/season/Market_Panel_Sale.h"
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,7 +13,6 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -65,13 +67,13 @@ void Market_Panel_Sale_Item::SetItemInfo(const MarketSaleData& data, std::functi
     Show(*slot.object, slot.count > 0);
     if (slot.count > 0 && *slot.label) (*slot.label)->SetText(std::to_string(slot.count));
   }
-  if (LabPrice) LabPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
+  if (LabPrice) LabPrice->SetText(Store::Shared().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
 }
 
 void Market_Panel_Sale_Item::ClickBuyButton() {
   if (!CurData) return;
   engine::Ref<Market_Panel_Sale_Item> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       CurData->RealMoneyID(),
       [self](const std::string& msg) {
         if (self) self->BuySuccCallBack(msg);
@@ -160,7 +162,7 @@ void Market_Panel_Sale::RefreshWatchADFreeTisp() { Show(WatchADFreeTisp, false);
 void Market_Panel_Sale::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<Market_Panel_Sale> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       Market()->VessraADJiFeiDian,
       [self](const std::string& msg) {
         if (self) self->BuyDailyGoldIceSucc(msg);
@@ -175,13 +177,13 @@ void Market_Panel_Sale::BuyDailyGoldIceFail(const std::string& /*msg*/) { PayFai
 
 void Market_Panel_Sale::SetVessraBuyBthPrice() {
   if (LabVessraBuyBtnPrice) {
-    LabVessraBuyBtnPrice->SetText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(Market()->VessraADJiFeiDian, "1"));
+    LabVessraBuyBtnPrice->SetText(Store::Shared().GetLocalizedPriceString(Market()->VessraADJiFeiDian, "1"));
   }
 }
 
 void Market_Panel_Sale::ClickWatchAD() {
   if (!CanWatchADGetGoldIce()) return;
-  RewardNeighbours::Shared().LogEvent("TouTiaoRewardADButtonclick", {"unlock_item", "summer_ice"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "summer_ice"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -189,11 +191,11 @@ void Market_Panel_Sale::ClickWatchAD() {
 engine::Routine Market_Panel_Sale::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<Market_Panel_Sale> self(this);
-  RewardNeighbours::Device().ShowRewardedAd(
+  Adverts::Shared().ShowRewardedAd(
       [self] {
         if (self) self->WatchADSucc();
       },
@@ -211,7 +213,7 @@ void Market_Panel_Sale::WatchADSucc() {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, [self] {
     if (self) self->WatchADSuccessCallBack();
   }, GetRewardWay::Normal);
-  RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
@@ -236,9 +238,9 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   for (const ZorvReward& reward : *shown_) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);
     if (reward.rewardType.starts_with("SC")) {
-      RewardNeighbours::Shared().LogEvent("HolidayShopChest_Get_Way_BuySale", {std::to_string(reward.rewardCount)});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Get_Way_BuySale, {std::to_string(reward.rewardCount)});
     } else {
-      RewardNeighbours::Shared().LogEvent("HolidayShopDuiHuanItem_Get_Way_Detail", {reward.rewardType, std::to_string(reward.rewardCount), way});
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {reward.rewardType, std::to_string(reward.rewardCount), way});
     }
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/HeroineState.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -151,5 +152,5 @@ bool MyButton::IsScrollViewDragging() {
 }
 
 void MyButton::Record(int index) {
-  UiNeighbours::Current().SendAnalyticsEvent("GUIDE_FINISH_INDEX", "GUIDE_FINISH_INDEX", std::to_string(index));
+  UiNeighbours::Current().SendAnalyticsEvent(AnalyticsEvent::GUIDE_FINISH_INDEX, "GUIDE_FINISH_INDEX", std::to_string(index));
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/GetCoinPanel.h"
 
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -46,7 +47,7 @@ void GetCoinPanel::ShowGetCoin(std::string_view currencyType, int currencyCount,
   const std::string amount = std::to_string(currencyCount);
   WidgetSetters::LabelText(count.Get(), amount);
   std::string text;
-  if (currencyType == "q000") {
+  if (currencyType == RewardCode::COINS) {
     ZorvGameDataService* data = factory->GetZorvGameDataService();
     text = data->GetLanguage("ZorvCommonPopup_MorePower_Confirm_windows_Tips0") + "[77DDFFFF]{0}[-]" +
            data->GetLanguage("ZorvCommonPopup_MorePower_Confirm_windows_Tips1");

@@ -6,6 +6,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -49,12 +50,12 @@ std::string Percent(float addition) {
 // currency is neither.
 bool Pay(const std::string& currency, int cost) {
   ZorvUserInfoService* user = User();
-  if (currency == "q000") {
+  if (currency == RewardCode::COINS) {
     if (user->GetCoinCount() < cost) return false;
     user->AddCoinCount(-cost);
     return true;
   }
-  if (currency == "q001") {
+  if (currency == RewardCode::DIAMONDS) {
     if (user->GetDiamondCount() < cost) return false;
     user->AddDiamondCount(-cost, true);
     return true;

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/AnalyticsEvent.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -37,8 +39,8 @@ using namespace weapon_page;
 
 namespace {
 
-constexpr std::string_view kCoins = "q000";
-constexpr std::string_view kGems = "q001";
+constexpr std::string_view kCoins = RewardCode::COINS;
+constexpr std::string_view kGems = RewardCode::DIAMONDS;
 // The source code the payment panels report for the weapon page.
 constexpr int kPaySource = 7;
 
@@ -54,7 +56,7 @@ void WeaponUiController::ClickEquipButton() {
   Audio()->PlaytAudio("SFX_Weapon_Equipment", 1.0f);
   EquipShown();
   RefreshWeaponInformation();
-  WeaponPageNeighbours::Shared().LogEvent("Weapon_Click_Equip", {std::to_string(currentWeaponId), "0"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Weapon_Click_Equip, {std::to_string(currentWeaponId), "0"});
 }
 
 // ---- Enhance ----
@@ -115,7 +117,7 @@ void WeaponUiController::EnhanceDo() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   // 1. The upgrade guide ends here: overlays closed, model and panel back in place.
   if (isGuideUpGradeWeapon) {
-    around.LogEvent("Guide_CompleteUpgradeWeapon", {"2"});
+    around.LogEvent(AnalyticsEvent::Guide_CompleteUpgradeWeapon, {"2"});
     CloseAllGuide();
     if (weaponModelPoint) weaponModelPoint->transform()->SetLocalPosition(CurweaponModelPointPOS);
     if (engine::GameObject* panel = weaponButton()) {
@@ -137,7 +139,7 @@ void WeaponUiController::EnhanceDo() {
       isGuideUpGradeWeapon = false;
     } else {
       user->AddCoinCount(-cost);
-      around.LogEvent("Coin_Use_Way_WeaponLevelUp", {std::to_string(cost)});
+      around.LogEvent(AnalyticsEvent::Coin_Use_Way_WeaponLevelUp, {std::to_string(cost)});
     }
   } else if (upgrade.enhanceCurrencyType == kGems) {
     if (isGuideUpGradeWeapon) isGuideUpGradeWeapon = false;
@@ -175,7 +177,7 @@ void WeaponUiController::EnhanceDo() {
   RefreshAsset();
   if (INewbieGuideService* guides = Guides(); guides != nullptr && !guides->IsGuideOccured(10202)) guides->BanGuideOccurrence(10202);
   Statistics()->DeleteFirstGreenWeapon();
-  around.LogEvent("Weapon_Click_Enhance", {std::to_string(currentWeaponId)});
+  around.LogEvent(AnalyticsEvent::Weapon_Click_Enhance, {std::to_string(currentWeaponId)});
 }
 
 // ---- The gain sequence ----

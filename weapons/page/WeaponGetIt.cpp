@@ -6,13 +6,17 @@
 
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -20,11 +24,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/ScrollView.h"
-#include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -85,7 +87,7 @@ std::string GetItToastText(GetItToast toast, int value, std::string_view costtyp
 
 namespace {
 
-constexpr std::string_view kCoins = "q000";
+constexpr std::string_view kCoins = RewardCode::COINS;
 
 INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
@@ -347,7 +349,7 @@ void WeaponUiController::ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, boo
   const int coins = user->GetCoinCount();
   if (coins >= price) {
     user->AddCoinCount(-price);
-    WeaponPageNeighbours::Shared().LogEvent("Coin_Use_Way_BuyWeapon", {std::to_string(price)});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_BuyWeapon, {std::to_string(price)});
     GetWayType = isGuideBuyWeaponForFreePrice ? "guide" : "coin";
     costEnough = true;
     return;
@@ -380,7 +382,7 @@ void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
   std::string price = "0", localized = "0";
   if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kCoins)) {
     price = pack->price;
-    ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+    Store& billing = Store::Shared();
     localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
   }
   // The billing service knows no currency code of a store; "0" is its answer for none.
@@ -412,13 +414,13 @@ void WeaponUiController::GrantGotWeapon() {
     WeaponPageNeighbours::Shared().SetCanShowGrade();
     WeaponPageNeighbours::Shared().CheckCanSendGradePopups();
   }
-  if (!getWayType.empty()) WeaponPageNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(shownId), getWayType});
+  if (!getWayType.empty()) WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(shownId), getWayType});
 }
 
 void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   const std::string id = std::to_string(currentWeaponId);
-  around.LogEvent("Weapon_Click_Buy", {id, "coin"});
+  around.LogEvent(AnalyticsEvent::Weapon_Click_Buy, {id, "coin"});
   if (isGuideBuyWeapon) {
     if (INewbieGuideService* guides = Guides()) guides->BanGuideOccurrence(10201);
     // The guide has ended: a later purchase in this visit must not end it again.
@@ -429,8 +431,8 @@ void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
       if (auto* scroll = scrollViewClose->GetComponent<engine::ScrollView>()) scroll->SetEnabled(true);
     }
     SetActive(openButton.Get(), true);
-    around.LogEvent("Guide_BuyWeapChoseWeapon", {id});
-    around.LogEvent("Guide_CompleteBuyWeapon", {"3"});
+    around.LogEvent(AnalyticsEvent::Guide_BuyWeapChoseWeapon, {id});
+    around.LogEvent(AnalyticsEvent::Guide_CompleteBuyWeapon, {"3"});
     isNeedShowGuideClose = true;
   }
   if (!GuideOccurred(10202) && way.price == Weapons()->GetUpgradeInfo(1).enhanceCurrencyCost) {
@@ -443,8 +445,8 @@ void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
 
 void WeaponUiController::ClickBtnWacth() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
-  around.LogEvent("WatchAD_GetWeapon", {"0"});
-  around.LogEvent("TouTiaoRewardADButtonclick", {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeapon, {"0"});
+  around.LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
   StopRoutine("WatchADGetWeapon");
   StartRoutine("WatchADGetWeapon", WatchADGetWeapon());
 }
@@ -458,11 +460,11 @@ void WeaponUiController::ClickBtnWacthByLogDay(int WeaponID) {
 engine::Routine WeaponUiController::WatchADGetWeapon() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(RewardNeighbours::Device().ADwaitTime);
+  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Ref<WeaponUiController> self = this;
-  RewardNeighbours::Device().ShowRewardedAd([self] {
+  Adverts::Shared().ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
   WeaponPageNeighbours::Shared().LogAttributionEvent(kWatchAdWeaponToken);
@@ -471,8 +473,8 @@ engine::Routine WeaponUiController::WatchADGetWeapon() {
 void WeaponUiController::WatchSuccess() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   const std::string id = std::to_string(currentWeaponId);
-  around.LogEvent("WatchAD_GetWeapon", {"1"});
-  around.LogEvent("WatchAD_GetWeaponDetail", {id});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeapon, {"1"});
+  around.LogEvent(AnalyticsEvent::WatchAD_GetWeaponDetail, {id});
   const WeaponGetWay* way = GetWay();
   if (way == nullptr) return;
   GameStatisticsService* statistics = Statistics();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/RewardCode.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -55,7 +56,7 @@ bool ReportWeaponActions() {
   }
   ZorvRewardServiceImpl* rewards = ZorvRewardServiceImpl::SharedZorvRewardService();
   const std::string code = "W" + ThreeDigits(kGranted);
-  for (const auto& [reward, count] : {std::pair<std::string, int>{"q000", 5000}, {"q001", 100}, {"CardHuanHua", 50}, {code, 1}}) {
+  for (const auto& [reward, count] : {std::pair<std::string, int>{RewardCode::COINS, 5000}, {RewardCode::DIAMONDS, 100}, {"CardHuanHua", 50}, {code, 1}}) {
     rewards->CollectRewardPure(reward, count);
   }
   auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();

@@ -2,6 +2,10 @@
 // got, drawn from its get-way row (the current display for "buy" rows, the older one otherwise).
 #include <string>
 
+#include "core/AnalyticsEvent.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/LeastFormServices.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -50,7 +54,7 @@ void WeaponButtonController::WatchProgress(const WeaponGetWay& way) {
   if (m_slideCost) m_slideCost->SetValue(Ratio(watched, way.price));
   SetText(m_labCost.Get(), std::to_string(watched) + "/" + std::to_string(way.price));
   SetActive(gobjWhatch.Get(), true);
-  WeaponPageNeighbours::Shared().LogEvent("TouTiaoRewardAButtonShow", {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "wp_" + std::to_string(currentWeaponId)});
 }
 
 void WeaponButtonController::Done() {
@@ -90,7 +94,7 @@ void WeaponButtonController::PricedBuy(const Weapon& weapon, const WeaponGetWay&
 void WeaponButtonController::ShopTrial(const Weapon& weapon) {
   const bool onTrial = weapon.isTry;
   const bool tried = Statistics()->isTryTimeAfterDays(TrialName(weapon)) < 1;
-  const int days = WeaponPageNeighbours::Shared().GetLianxuSigninDays(currentWeaponId);
+  const int days = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetLianxuSigninDays(currentWeaponId);
   const int total = currentWeaponId == PikaID ? 4 : 3;
   const bool lastDay = total == days + 1;
   if (!onTrial && tried && TryBthDaojishi) {
@@ -162,7 +166,8 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
   } else if (way.IsLevelMode4Get() || way.IsGoldCityMode4Get()) {
     const bool dark = way.IsLevelMode4Get();
     shownGetWayRow = dark ? 5 : 6;
-    const bool complete = dark ? around.GetDarkModeLevelisCompelet(way.price) : around.GetGoldCityModeLevelisCompelet(way.price);
+    GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+    const bool complete = dark ? modes.GetDarkModeLevelisCompelet(way.price) : modes.GetGoldCityModeLevelisCompelet(way.price);
     if (complete) {
       SetActive(gobjGetitFree.Get(), true);
       SetActive(getItButton.Get(), true);

@@ -1,6 +1,7 @@
 // The weapon page's two guides for new players: the buy guide (a first coin weapon of quality 1)
 // and the upgrade guide (a free enhance of a quality-1 weapon). The steps that finish them live
 // in the buy and the enhance.
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -71,7 +72,7 @@ void WeaponUiController::ShowBuyWeaponGuide() {
   SetSpringPanel(kBuyGuideSpringTarget, [self] {
     if (self) self->SetMyButtonNotFreeze();
   });
-  WeaponPageNeighbours::Shared().LogEvent("Guide_CompleteBuyWeapon", {"1"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteBuyWeapon, {"1"});
   currentWeaponId = Weapons()->GetDefaultWeaponId();
   SetActive(GuideBuyWeaponHiPanelALL.Get(), true);
   for (engine::GameObject* hidden : {GuideTotalHiPanel.Get(), GobjGuideBuyChoseWPTips.Get(), GuideUpgradeWeapon.Get(), GuideBuyWeapon.Get()}) {
@@ -99,7 +100,7 @@ void WeaponUiController::ShowUpgradeWeaponGuide() {
   }
   const Weapon* weapon = weapons->GetWeaponByWeaponId(currentWeaponId);
   if (weapon != nullptr && weapon->isOwned && (weapon->level == 2 || weapon->level == 3)) {
-    WeaponPageNeighbours::Shared().LogEvent("Guide_CompleteUpgradeWeapon", {"1"});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteUpgradeWeapon, {"1"});
     isGuideUpGradeWeapon = true;
     RefreshWeaponModel();
     // In front of the guide's dark panel.

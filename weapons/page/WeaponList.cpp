@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -308,7 +309,7 @@ void WeaponUiController::ClickWeaponCallBack(int weaponId, bool IsChoosed) {
     SetActive(GobjGuideBuyChoseWPTips.Get(), false);
     SetActive(GuideBuyWeapon.Get(), true);
     if (guides != nullptr) guides->SetGuideIndex(-1);
-    around.LogEvent("Guide_CompleteBuyWeapon", {"2"});
+    around.LogEvent(AnalyticsEvent::Guide_CompleteBuyWeapon, {"2"});
   }
   // 3, 4. Selection; a held weapon is no longer new.
   if (!IsChoosed) currentWeaponId = weaponId;
@@ -318,7 +319,7 @@ void WeaponUiController::ClickWeaponCallBack(int weaponId, bool IsChoosed) {
   }
   // 5, 6. Model and click event.
   RefreshWeaponModel();
-  around.LogEvent("Weapon_Click_Weapons", {std::to_string(weaponId)});
+  around.LogEvent(AnalyticsEvent::Weapon_Click_Weapons, {std::to_string(weaponId)});
   const bool held = weapon->isOwned || weapon->isTry;
   // 7. Weapons with a sale of their own.
   if ((weaponId == PikaID || weaponId == DorudIdiID) && around.CanPay() && !held) {

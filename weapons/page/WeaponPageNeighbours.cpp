@@ -8,15 +8,17 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
 #include "server/net/GameGate.h"
 #include "shop/ShopWindows.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/anim/CharacterAnimators.h"
 #include "weapons/page/WeaponUiController.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
+#include "core/services/Store.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ std::unique_ptr<WeaponPageNeighbours> WeaponPageNeighbours::Use(std::unique_ptr<
   std::unique_ptr<WeaponPageNeighbours> before = std::move(Installed());
   Installed() = std::move(neighbours);
   return before;
+}
+
+void WeaponPageNeighbours::SetAnimationControllerToWeaponPage(engine::GameObject* hand) {
+  auto* switcher = hand != nullptr ? hand->GetComponentInChildren<SwitchAnimationPlayerInUI>(true) : nullptr;
+  if (switcher != nullptr) switcher->SetAnimationControllerToWeaponPage();
 }
 
 ResolutionType WeaponPageNeighbours::GetResolutionType() { return GameGate::sharedInstance()->GetResolutionType(); }
@@ -60,7 +67,7 @@ bool WeaponPageNeighbours::GetUserHaveVipCard() {
 // Every weapon sold for real money is the one weapon-sale product; "0" is what the store's
 // lookup gives for a product it does not have.
 std::string WeaponPageNeighbours::WeaponSalePrice(int /*price*/) {
-  return ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(WeaponUiController::kWeaponProduct, "0");
+  return Store::Shared().GetLocalizedPriceString(WeaponUiController::kWeaponProduct, "0");
 }
 
 std::string WeaponPageNeighbours::GetItemIcon(std::string_view code) { return ExPub4Cfg::GetIcon(code); }
@@ -80,7 +87,7 @@ void WeaponPageNeighbours::ShowPayPopup(int have, int need, std::function<void(b
 
 void WeaponPageNeighbours::PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
                                                 std::function<void(const std::string&)> fail, int where) {
-  ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
+  Store::Shared().PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
 }
 
 void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) {

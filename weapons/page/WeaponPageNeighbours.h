@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NotConnected.h"
+
 enum class ResolutionType;
 namespace engine {
 class GameObject;
@@ -39,23 +41,24 @@ class WeaponPageNeighbours {
 
   virtual ResolutionType GetResolutionType();
   virtual bool CanPay();
-  // SetDeafaultBtn: the home footer's selected button (1 is the weapon page's).
-  virtual void SetDeafaultBtn(int /*index*/) {}
-  // SetAnimationControllerToWeaponPage: the hand model plays the weapon page's animation set.
-  virtual void SetAnimationControllerToWeaponPage(engine::GameObject* /*hand*/) {}
+  // SetAnimationControllerToWeaponPage: the hand model's animation switcher (on it or below it)
+  // plays the weapon page's animation set; a hand without one stays as it is.
+  virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);
   // LogEvent: one statistics event with its values, fire and forget.
-  virtual void LogEvent(std::string_view /*name*/, std::vector<std::string> /*values*/) {}
-  virtual bool GetDarkModeLevelisCompelet(int /*level*/) { return false; }
-  virtual bool GetGoldCityModeLevelisCompelet(int /*level*/) { return false; }
+  virtual void LogEvent(std::string_view /*name*/, std::vector<std::string> /*values*/) {
+    NotConnected("WeaponPageNeighbours", "LogEvent", Awaited::Analytics);
+  }
   // Summer shop and holiday market: whether it can still sell, and whether its entrance hides.
-  virtual bool SummerCanBuySaleAndWatchAD() { return false; }
-  virtual bool SummerNeedHideEntrance() { return true; }
+  virtual bool SummerCanBuySaleAndWatchAD() {
+    return NotConnected<bool>("WeaponPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
+  }
+  virtual bool SummerNeedHideEntrance() {
+    return NotConnected<bool>("WeaponPageNeighbours", "SummerNeedHideEntrance", Awaited::SeasonalShops, true);
+  }
   virtual bool HolidayCanBuySaleAndWatchAD();
   virtual bool HolidayNeedHideEntrance();
   // GetUserHaveVipCard: the user holds the monthly card.
   virtual bool GetUserHaveVipCard();
-  // GetLianxuSigninDays: the consecutive trial days of a weapon.
-  virtual int GetLianxuSigninDays(int /*weaponId*/) { return 0; }
   // WeaponSalePrice: the localized store price of the weapon sale of that price band.
   virtual std::string WeaponSalePrice(int price);
   // GetItemIcon: the icon sprite of an item code.
@@ -64,10 +67,16 @@ class WeaponPageNeighbours {
   virtual void ShowSimplePopup(const std::string& text);
   // The places a weapon's get-way jumps to: whether the summer shop and the dark mode are open.
   // Neither is built yet, so both stay shut.
-  virtual bool GetIsUnlockSummerShop() { return false; }
-  virtual bool isUnlockDarkMode() { return false; }
+  virtual bool GetIsUnlockSummerShop() {
+    return NotConnected<bool>("WeaponPageNeighbours", "GetIsUnlockSummerShop", Awaited::SeasonalShops, false);
+  }
+  virtual bool isUnlockDarkMode() {
+    return NotConnected<bool>("WeaponPageNeighbours", "isUnlockDarkMode", Awaited::LevelModes, false);
+  }
   // LogAttributionEvent: the attribution SDK's event under `token`; there is no such SDK here.
-  virtual void LogAttributionEvent(std::string_view /*token*/) {}
+  virtual void LogAttributionEvent(std::string_view /*token*/) {
+    NotConnected("WeaponPageNeighbours", "LogAttributionEvent", Awaited::Analytics);
+  }
 
   // The page's actions, built with their own change. Each base form logs that it is not built.
   // OnKPIChanged: the task service's measure advanced by `amount`.
@@ -86,8 +95,10 @@ class WeaponPageNeighbours {
   virtual int YueKaAddHuanHuaCount();
   // The rating prompt: allowed to show, and asked whether it may show now. The store's prompt is
   // not on this build, so neither shows anything.
-  virtual void SetCanShowGrade() {}
-  virtual void CheckCanSendGradePopups() {}
+  virtual void SetCanShowGrade() { NotConnected("WeaponPageNeighbours", "SetCanShowGrade", Awaited::Reminders); }
+  virtual void CheckCanSendGradePopups() {
+    NotConnected("WeaponPageNeighbours", "CheckCanSendGradePopups", Awaited::Reminders);
+  }
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
   // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
   // notice window), not built yet.

@@ -3,7 +3,9 @@
 // when stronger, and the gain sequence plays.
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvReward.h"
@@ -13,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "server/net/GameGate.h"
 #include "server/user/ZorvRealNameWindows.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
@@ -56,7 +57,7 @@ engine::GameObject* WeaponUiController::PlaceBanner(std::string_view path) {
 void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   // One product for every weapon, consumable, so that buying one weapon never blocks the next;
   // the row's price is the store's business.
-  ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
+  Store& billing = Store::Shared();
   engine::Ref<WeaponUiController> self = this;
   billing.Purchase(
       billing.GetPurchaseStringByRealmoneytype(kWeaponProduct),
@@ -132,7 +133,7 @@ void WeaponUiController::ShowDoRudIdi() {
     ArmWeaponBannerClose(ObjDORUDIDI.Get(), this, &WeaponUiController::CloseObjDORUDIDI);
   }
   SetActive(ObjDORUDIDI.Get(), true);
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "1", "0", "0"});
 }
 
 void WeaponUiController::ShowPika() {
@@ -167,13 +168,13 @@ bool StillUnowned(int weaponId) {
 void WeaponUiController::BuyDorudidiSuccessCallBack() {
   WatchADGetWeaponAndCatchIT();
   if (StillUnowned(DorudIdiID)) ShowDoRudIdi();
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
 }
 
 void WeaponUiController::BuyPiKaSuccessCallBack() {
   WatchADGetWeaponAndCatchIT();
   if (StillUnowned(PikaID)) ShowPika();
-  WeaponPageNeighbours::Shared().LogEvent("RMBBuySalePlaceDetail", {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "1", "0", "0", "1"});
 }
 
 // ---- Sale, outfit and month-card banners ----
@@ -238,7 +239,7 @@ void WeaponUiController::ShowYueKaBanner() {
   card->IniteSaleItem(row, true, [self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
   }, true);
-  card->SetButtonText(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   card->SetAndroidReturnBtnCallBack([self] {
     if (self) self->SetAndroidBackBthReturnHome();
   });
@@ -275,7 +276,7 @@ void WeaponUiController::ShowRealNameWindow() {
 
 void WeaponUiController::SuccessBuyWeaponSaleCB() {
   WatchADGetWeaponAndCatchIT();
-  WeaponPageNeighbours::Shared().LogEvent("Sale_Buy_Local", {SaleID, "2"});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {SaleID, "2"});
 }
 
 void WeaponUiController::ShowOffer(std::string_view offer, int weaponId) {
@@ -337,6 +338,6 @@ void WeaponUiController::WatchADGetWeaponAndCatchIT() {
     std::string type = "watch_ad";
     if (way != nullptr && way->costtype == "ShiMing") type = "shiming";
     else if (way != nullptr && way->way == "Meiyuan") type = "rmb";
-    WeaponPageNeighbours::Shared().LogEvent("Get_Weapon_Success_Detail", {std::to_string(shownId), type});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(shownId), type});
   }
 }

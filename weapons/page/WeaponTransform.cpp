@@ -3,9 +3,11 @@
 // the reward page, whose close tries the transformation again.
 #include <string>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvReward.h"
@@ -15,7 +17,6 @@
 #include "server/net/GameGate.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
-#include "shop/ZorvBillingService.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
@@ -79,8 +80,8 @@ void WeaponUiController::HuanHuaDo() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   WeaponService* weapons = Weapons();
   User()->AddHuanHuaCardCount(-kHuanHuaCost);
-  around.LogEvent("HuanHua_Use_Way_BrokenWeapon", {std::to_string(kHuanHuaCost)});
-  around.LogEvent("Weapon_HuanHua_Success", {std::to_string(currentWeaponId)});
+  around.LogEvent(AnalyticsEvent::HuanHua_Use_Way_BrokenWeapon, {std::to_string(kHuanHuaCost)});
+  around.LogEvent(AnalyticsEvent::Weapon_HuanHua_Success, {std::to_string(currentWeaponId)});
   weapons->SetWeaponLevel(currentWeaponId, weapons->getOwnWeaponmaxlevel());
   weapons->SetWeaponToHuanHua(currentWeaponId);
   Audio()->PlaytAudioInterrupted("Huan_hua", 1.0f);
@@ -109,12 +110,12 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   }
   const bool free = FreeBatchToday();
   const std::string price =
-      ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
+      Store::Shared().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
   // The watch button that claims the free batch is shown; no advert is watched behind it, so the
   // claim itself logs no watched-advert event.
   if (free) {
-    WeaponPageNeighbours::Shared().LogEvent("TouTiaoRewardAButtonShow", {"unlock_item", "broken"});
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "broken"});
     count += MonthCardBonus();
   }
   ZorvTempConfirmBuyWindows* window = BuyWindow();
@@ -149,7 +150,7 @@ void WeaponUiController::BuyHuanHuaByGem() {
   }
   user->AddDiamondCount(-price, true);
   SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
-  WeaponPageNeighbours::Shared().LogEvent("Diamond_Use_Way_BuyHuanHua", {std::to_string(price)});
+  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuyHuanHua, {std::to_string(price)});
 }
 
 void WeaponUiController::WatchADSuccessBuyHuanHua() {
@@ -170,9 +171,9 @@ void WeaponUiController::SuccessBuyHuanHuaCallBack(const std::string& /*_itme*/)
   }
   ZorvReward reward{"CardHuanHua", WholeNumber(NeedBuyData.count, "count")};
   if (realMoney) {
-    around.LogEvent("HuanHua_Get_Way_Weapon_Buy", {std::to_string(reward.rewardCount), "weapon_rmb_buy"});
+    around.LogEvent(AnalyticsEvent::HuanHua_Get_Way_Weapon_Buy, {std::to_string(reward.rewardCount), "weapon_rmb_buy"});
   } else {
-    around.LogEvent("HuanHua_Get_Way_Weapon_Buy", {std::to_string(reward.rewardCount), "weapon_free"});
+    around.LogEvent(AnalyticsEvent::HuanHua_Get_Way_Weapon_Buy, {std::to_string(reward.rewardCount), "weapon_free"});
     reward.rewardCount += MonthCardBonus();
   }
   engine::Ref<WeaponUiController> self = this;

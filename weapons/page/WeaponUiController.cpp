@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/EventListener.h"
+#include "home/widgets/ZorvFooterPageManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -216,7 +217,7 @@ void WeaponUiController::ShowWeaponManager() {
   isGuideBuyWeapon = isGuideBuyWeaponForFreePrice = isGuideUpGradeWeapon = isNeedShowGuideClose = false;
   enterPage = true;
   // 5, 6. Footer button 1; the list in its order of today.
-  around.SetDeafaultBtn(1);
+  ZorvFooterPageManager::SetDeafaultBtn(1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FOOTER_PAGE_SHOW);
   if (auto* weapons = dynamic_cast<WeaponServiceImpl*>(Weapons())) weapons->RefreshWeaponsList();
   // 7. Overlays hidden, page shown, the hand's animation set.

@@ -15,18 +15,18 @@ namespace {
 
 GameStatisticsService* Statistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
-MetaTables::LiveShopLinks& ShopLinks() {
-  static MetaTables::LiveShopLinks links;
+MetaTables::LiveShopNeighbours& LiveShop() {
+  static MetaTables::LiveShopNeighbours links;
   return links;
 }
 
 }  // namespace
 
-MetaTables::MetaTables() : MetaTables(LiveLinks()) {}
+MetaTables::MetaTables() : MetaTables(LiveNeighbours()) {}
 
-MetaTables::LiveShopLinks MetaTables::UseLiveShopLinks(LiveShopLinks links) { return std::exchange(ShopLinks(), std::move(links)); }
+MetaTables::LiveShopNeighbours MetaTables::UseLiveShopNeighbours(LiveShopNeighbours links) { return std::exchange(LiveShop(), std::move(links)); }
 
-MetaTableNeighbours MetaTables::LiveLinks() {
+MetaTableNeighbours MetaTables::LiveNeighbours() {
   MetaTableNeighbours live;
   live.LoadTable = [](std::string_view table) { return DownLoadServer::GetInstance()->Load(table, true); };
   live.GetTxtFileWithName = [](std::string_view name) { return AssetBundelPool::Instance().GetTxtFileWithName(name); };
@@ -62,9 +62,9 @@ MetaTableNeighbours MetaTables::LiveLinks() {
     return weapon != nullptr && weapon->locUniqueId == weaponId && weapon->isOwned && !weapon->isTry;
   };
   live.GetProductPrice = [](std::string_view product) {
-    return ShopLinks().GetProductPrice ? ShopLinks().GetProductPrice(product) : 0;
+    return LiveShop().GetProductPrice ? LiveShop().GetProductPrice(product) : 0;
   };
-  live.GetCanFreeCoin = [] { return ShopLinks().GetCanFreeCoin ? ShopLinks().GetCanFreeCoin() : 0; };
+  live.GetCanFreeCoin = [] { return LiveShop().GetCanFreeCoin ? LiveShop().GetCanFreeCoin() : 0; };
   live.testSuitSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice; };
   live.testWeaponSalePrice = [] { return ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice; };
   return live;

@@ -28,16 +28,16 @@ class MetaTables {
   MetaTables(const MetaTables&) = delete;
   MetaTables& operator=(const MetaTables&) = delete;
 
-  // LiveLinks: links to the live services.
-  static MetaTableNeighbours LiveLinks();
-  // LiveShopLinks: what the live links ask of folders above core, set by the start-up: the
+  // LiveNeighbours: links to the live services.
+  static MetaTableNeighbours LiveNeighbours();
+  // LiveShopNeighbours: what the live links ask of folders above core, set by the start-up: the
   // billing service's whole price of a product and the free-coin value (neutral until set).
-  struct LiveShopLinks {
+  struct LiveShopNeighbours {
     std::function<int(std::string_view productId)> GetProductPrice;
     std::function<int()> GetCanFreeCoin;
   };
-  // UseLiveShopLinks: installs `links`; returns the links installed before.
-  static LiveShopLinks UseLiveShopLinks(LiveShopLinks links);
+  // UseLiveShopNeighbours: installs `links`; returns the links installed before.
+  static LiveShopNeighbours UseLiveShopNeighbours(LiveShopNeighbours links);
 
   // links: read by the tables at every use, so a member changed later takes effect at once.
   MetaTableNeighbours links;

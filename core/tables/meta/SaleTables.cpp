@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RewardCode.h"
 #include "core/tables/meta/RewardListCell.h"
 #include "core/tables/meta/TableKeys.h"
 #include "engine/log/Log.h"
@@ -116,7 +117,7 @@ ZorvMarketSaleData* SaleTables::GetNeedShowXianShiZorvmarketData() {
   IniteAllMarketSaleData();
   const std::int64_t now = links_.GetCurSvDateTime().ticks();
   for (ZorvMarketSaleData& pack : *marketSaleDataList) {
-    if (pack.costType != "q002" || pack.XianshiMiao == 0 || links_.GetMarketSaleisOwn(pack.SaleID)) continue;
+    if (pack.costType != RewardCode::REAL_MONEY || pack.XianshiMiao == 0 || links_.GetMarketSaleisOwn(pack.SaleID)) continue;
     if (!links_.GetSaleXianshiIsShow(pack.SaleID)) {
       const engine::DateTime end = links_.GetCurSvDateTime().AddSeconds(pack.XianshiMiao);
       links_.SetSaleEndTime(pack.SaleID, end.ticks());

@@ -1,4 +1,4 @@
-#include "outfits/equipment/EquipmentPageLinks.h"
+#include "outfits/equipment/EquipmentPageNeighbours.h"
 
 #include <utility>
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-std::unique_ptr<EquipmentPageLinks>& Current() {
-  static std::unique_ptr<EquipmentPageLinks> current = std::make_unique<EquipmentPageLinks>();
+std::unique_ptr<EquipmentPageNeighbours>& Current() {
+  static std::unique_ptr<EquipmentPageNeighbours> current = std::make_unique<EquipmentPageNeighbours>();
   return current;
 }
 
@@ -21,13 +21,13 @@ std::string NameOf(const engine::Transform* at) { return at != nullptr ? at->gam
 
 }  // namespace
 
-EquipmentPageLinks& EquipmentPageLinks::Shared() { return *Current(); }
+EquipmentPageNeighbours& EquipmentPageNeighbours::Shared() { return *Current(); }
 
-void EquipmentPageLinks::Use(std::unique_ptr<EquipmentPageLinks> links) {
-  Current() = links ? std::move(links) : std::make_unique<EquipmentPageLinks>();
+void EquipmentPageNeighbours::Use(std::unique_ptr<EquipmentPageNeighbours> links) {
+  Current() = links ? std::move(links) : std::make_unique<EquipmentPageNeighbours>();
 }
 
-void EquipmentPageLinks::ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode) {
+void EquipmentPageNeighbours::ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode) {
   calls.push_back("ShowPayPopup " + std::to_string(nowNum) + " " + std::to_string(needNum) + " " +
                   std::to_string(sourceIndexCode));
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
@@ -37,54 +37,54 @@ void EquipmentPageLinks::ShowPayPopup(int nowNum, int needNum, std::function<voi
   }
 }
 
-void EquipmentPageLinks::ShowQuenbyMarketWindow(std::function<void()> closed, std::function<void()> bought) {
+void EquipmentPageNeighbours::ShowQuenbyMarketWindow(std::function<void()> closed, std::function<void()> bought) {
   calls.push_back("ShowQuenbyMarketWindow");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(closed), std::move(bought)});
 }
 
-void EquipmentPageLinks::ShowDouYinEventWindow() {
+void EquipmentPageNeighbours::ShowDouYinEventWindow() {
   calls.push_back("ShowDouYinEventWindow");
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowDouYinEventWindow();
 }
 
-void EquipmentPageLinks::SetDeafaultBtn(int btnIndexId) {
+void EquipmentPageNeighbours::SetDeafaultBtn(int btnIndexId) {
   calls.push_back("SetDeafaultBtn " + std::to_string(btnIndexId));
   ZorvFooterPageManager::SetDeafaultBtn(btnIndexId);
 }
 
-void EquipmentPageLinks::Report(std::string_view name, std::string_view value) {
+void EquipmentPageNeighbours::Report(std::string_view name, std::string_view value) {
   calls.push_back(std::string(name) + " " + std::string(value));
 }
 
-void EquipmentPageLinks::CreateBuyEquipmentPart(engine::Transform* at) {
+void EquipmentPageNeighbours::CreateBuyEquipmentPart(engine::Transform* at) {
   calls.push_back("CreateBuyEquipmentPart " + NameOf(at));
   UiParticleActiveManager::SharedUiParticleActiveManager()->CreateBuyEquipmentPart(at);
 }
 
-void EquipmentPageLinks::CreateCompleteEquipmentPart(engine::Transform* at) {
+void EquipmentPageNeighbours::CreateCompleteEquipmentPart(engine::Transform* at) {
   calls.push_back("CreateCompleteEquipmentPart " + NameOf(at));
   UiParticleActiveManager::SharedUiParticleActiveManager()->CreateCompleteEquipmentPart(at);
 }
 
-void EquipmentPageLinks::CreateEquipGetit(engine::Transform* at) {
+void EquipmentPageNeighbours::CreateEquipGetit(engine::Transform* at) {
   calls.push_back("CreateEquipGetit " + NameOf(at));
   UiParticleActiveManager::SharedUiParticleActiveManager()->CreateEquipGetit(at);
 }
 
-void EquipmentPageLinks::SetAnimationControllerToSuitPage(engine::GameObject* model) {
+void EquipmentPageNeighbours::SetAnimationControllerToSuitPage(engine::GameObject* model) {
   calls.push_back("SetAnimationControllerToSuitPage");
   if (auto* animator = model != nullptr ? model->GetComponent<SwitchAnimationPlayerInUI>() : nullptr) {
     animator->SetAnimationControllerToSuitPage();
   }
 }
 
-std::optional<TaskTreeBadge> EquipmentPageLinks::GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
+std::optional<TaskTreeBadge> EquipmentPageNeighbours::GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
 
-void EquipmentPageLinks::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum) {
+void EquipmentPageNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum) {
   calls.push_back("AddTaskSchedule " + std::to_string(ruleType) + " " + std::string(ruleText) + " " +
                   std::to_string(missionType) + " " + std::to_string(sum));
 }
 
-void EquipmentPageLinks::AddBattlePassMissionJinDu(int missionType, int jindu) {
+void EquipmentPageNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) {
   calls.push_back("AddBattlePassMissionJinDu " + std::to_string(missionType) + " " + std::to_string(jindu));
 }

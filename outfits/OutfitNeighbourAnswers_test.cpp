@@ -1,8 +1,9 @@
-#include "outfits/OutfitSeams.h"
+#include "outfits/OutfitNeighbourAnswers.h"
 
 #include <gtest/gtest.h>
 
 #include "core/tables/ZorvGameDataService.h"
+#include "rewards/RewardNeighbours.h"
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "testing/OutfitFixture.h"
 
@@ -10,13 +11,13 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-class OutfitSeamsTest : public OutfitFixture {
+class OutfitNeighbourAnswersTest : public OutfitFixture {
  protected:
-  OutfitSeamsTest() { RewardNeighbours::Use(std::make_unique<OutfitRewardNeighbours>()); }
-  ~OutfitSeamsTest() override { RewardNeighbours::Use(nullptr); }
+  // The reward seam's own base answers the outfit, hair, skin and role records.
+  OutfitNeighbourAnswersTest() { RewardNeighbours::Use(nullptr); }
 };
 
-TEST_F(OutfitSeamsTest, ARewardOwnsATriedPartForGoodAndMarksTheCompletedSet) {
+TEST_F(OutfitNeighbourAnswersTest, ARewardOwnsATriedPartForGoodAndMarksTheCompletedSet) {
   ZorvRewardServiceImpl* rewards = ZorvRewardServiceImpl::SharedZorvRewardService();
   Outfits()->SetEquipmentPartToTry(true, "e21_3", 0);
   for (const char* part : {"e21_0", "e21_1", "e21_2", "e21_3"}) rewards->CollectRewardPure(part, 1);
@@ -36,7 +37,7 @@ TEST_F(OutfitSeamsTest, ARewardOwnsATriedPartForGoodAndMarksTheCompletedSet) {
   EXPECT_TRUE(Current().isInfinitePowerForTest) << "the grant saved the role records";
 }
 
-TEST_F(OutfitSeamsTest, TheRedPointsReadNewOwnedPartsNewHairsAndReadySkins) {
+TEST_F(OutfitNeighbourAnswersTest, TheRedPointsReadNewOwnedPartsNewHairsAndReadySkins) {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   Outfits()->SetEquipmentPartToOwn("e10_1", 0);
   Outfits()->GetEquipmentPartIsNew("e10_1");

@@ -1,4 +1,4 @@
-// OutfitLinks: what the outfit services ask of subsystems that have no service of their own yet,
+// OutfitServiceNeighbours: what the outfit services ask of subsystems that have no service of their own yet,
 // and of the clocks: the daily tasks, the challenge-mode progress and analytics (each recorded,
 // so the main job and tests can read what was asked), the task service's measures, the server
 // clock and the unbiased clock.
@@ -8,8 +8,8 @@
 // level-mode progress service's. Tests put in a fake with Use and put back the base with Use(nullptr).
 //
 // Example:
-//   OutfitLinks::Shared().CheckChangeDailyTaskJindu(OutfitLinks::kCollectHair, 1, "0");
-//   std::int64_t now = OutfitLinks::Shared().ServerNowTicks();
+//   OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kCollectHair, 1, "0");
+//   std::int64_t now = OutfitServiceNeighbours::Shared().ServerNowTicks();
 #pragma once
 
 #include <cstdint>
@@ -24,16 +24,16 @@ struct OutfitDailyTask {
   std::string condition;
 };
 
-class OutfitLinks {
+class OutfitServiceNeighbours {
  public:
   // The daily-task measures (ZorvDailyTaskType) the outfit services advance.
   static constexpr int kCollectEquipment = 13;
   static constexpr int kTryEquipment = 28;
   static constexpr int kCollectHair = 14;
 
-  virtual ~OutfitLinks() = default;
-  static OutfitLinks& Shared();
-  static void Use(std::unique_ptr<OutfitLinks> links);
+  virtual ~OutfitServiceNeighbours() = default;
+  static OutfitServiceNeighbours& Shared();
+  static void Use(std::unique_ptr<OutfitServiceNeighbours> links);
 
   virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition);
   // OnKPIChanged: the task service's measure (the composed task service, when there is one).

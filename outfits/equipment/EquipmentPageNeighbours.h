@@ -1,4 +1,4 @@
-// EquipmentPageLinks: what the outfit page, its set rows and its try-on panel ask of other pages
+// EquipmentPageNeighbours: what the outfit page, its set rows and its try-on panel ask of other pages
 // and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the task
 // tree's levels and progress, the battle pass, the summer market and analytics, none of which is
 // in the tree yet, and the group notice window, the interface effects of a purchase, the page
@@ -10,7 +10,7 @@
 // with Use and put back the base with Use(nullptr).
 //
 // Example:
-//   EquipmentPageLinks::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);
+//   EquipmentPageNeighbours::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);
 #pragma once
 
 #include <functional>
@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/NotConnected.h"
 
 namespace engine {
 class GameObject;
@@ -31,14 +33,14 @@ struct TaskTreeBadge {
   int Index = 0;
 };
 
-class EquipmentPageLinks {
+class EquipmentPageNeighbours {
  public:
   // The task-tree and battle-pass measure of a try-on (MissionType TryEquipment).
   static constexpr int kMissionTryEquipment = 57;
 
-  virtual ~EquipmentPageLinks() = default;
-  static EquipmentPageLinks& Shared();
-  static void Use(std::unique_ptr<EquipmentPageLinks> links);
+  virtual ~EquipmentPageNeighbours() = default;
+  static EquipmentPageNeighbours& Shared();
+  static void Use(std::unique_ptr<EquipmentPageNeighbours> links);
 
   // ShowPayPopup: the buy-coins panel for a shortfall; `done(true)` after coins were bought and
   // granted, `done(false)` when it closes. The base has no panel: it closes at once.
@@ -60,11 +62,19 @@ class EquipmentPageLinks {
   virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
   virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-  virtual bool IsUnlockBattlePass() { return false; }
-  virtual int BattlePassLevel() { return 0; }
+  virtual bool IsUnlockBattlePass() {
+    return NotConnected<bool>("EquipmentPageNeighbours", "IsUnlockBattlePass", Awaited::BattlePass, false);
+  }
+  virtual int BattlePassLevel() {
+    return NotConnected<int>("EquipmentPageNeighbours", "BattlePassLevel", Awaited::BattlePass, 0);
+  }
   // The summer market's two answers: closed while it is not built.
-  virtual bool SummerCanBuySaleAndWatchAD() { return false; }
-  virtual bool SummerNeedHideEntrance() { return true; }
+  virtual bool SummerCanBuySaleAndWatchAD() {
+    return NotConnected<bool>("EquipmentPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
+  }
+  virtual bool SummerNeedHideEntrance() {
+    return NotConnected<bool>("EquipmentPageNeighbours", "SummerNeedHideEntrance", Awaited::SeasonalShops, true);
+  }
 
   std::vector<std::string> calls;
 };

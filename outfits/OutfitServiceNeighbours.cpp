@@ -1,0 +1,42 @@
+#include "outfits/OutfitServiceNeighbours.h"
+
+#include "core/ServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ITaskService.h"
+#include "server/time/Tarnclock.h"
+
+namespace {
+
+std::unique_ptr<OutfitServiceNeighbours>& Current() {
+  static std::unique_ptr<OutfitServiceNeighbours> current = std::make_unique<OutfitServiceNeighbours>();
+  return current;
+}
+
+}  // namespace
+
+OutfitServiceNeighbours& OutfitServiceNeighbours::Shared() { return *Current(); }
+
+bool OutfitServiceNeighbours::DarkLevelComplete(int level) { return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level); }
+bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
+  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
+}
+
+void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links) {
+  Current() = links ? std::move(links) : std::make_unique<OutfitServiceNeighbours>();
+}
+
+void OutfitServiceNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {
+  dailyTasks.push_back({type, amount, std::string(condition)});
+}
+
+void OutfitServiceNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
+}
+
+std::int64_t OutfitServiceNeighbours::ServerNowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
+
+std::int64_t OutfitServiceNeighbours::UnbiasedNowTicks() {
+  Tarnclock* clock = Tarnclock::Instance();
+  return clock != nullptr ? clock->Now().ticks() : engine::DateTime::now().ticks();
+}
