@@ -8,5 +8,7 @@ scripts/build.sh
 # Two different definitions of one class link silently in the build above; this build refuses them.
 scripts/odr-check.sh
 ctest --test-dir "${ZORV_BUILD_DIR:-build}" --output-on-failure -j"${ZORV_JOBS:-$(nproc)}" "$@"
+# Every test program once more as a whole, its tests shuffled with one seed for the pass.
+scripts/shuffled-tests.sh
 # Every parser under the fuzzer for a short budget (ZORV_FUZZ_SECONDS each, default 5).
 scripts/fuzz.sh

@@ -58,10 +58,12 @@ class RandomStreams {
 
   // kRunState: the run state's draws (the shield a hurt character may get).
   static constexpr engine::RandomStreamName kRunState{"run state"};
+  // kKillChests: whether a killed monster yields an event chest.
+  static constexpr engine::RandomStreamName kKillChests{"kill chests"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage, kRunState};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests};
 };
 
 static_assert(

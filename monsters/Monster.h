@@ -394,7 +394,15 @@ class Monster : public engine::ComponentOf<Monster> {
   float GetHitBackYiedTime() const { return backTime; }
   void DieImmediately();
   void FeverMontserAttackPlayer();
-  void ChestBonus() {}
+  // ChestBonus: a kill's event chest, the holiday market's Christmas chest before the nurse chest.
+  void ChestBonus();
+  bool CanGetChristmasChest();
+  bool CanGetHuShiChest();
+  // ChestCountAtCap: a run's chest count of one kind is at its cap at difficulty `level`.
+  static bool ChestCountAtCap(int count, int level);
+  // ChristmasChestThreshold, NurseChestThreshold: the highest draw that wins the chest.
+  static int ChristmasChestThreshold(int level, int multiplier);
+  static int NurseChestThreshold(int level, bool chanceUp, int buff, int upGaiLv);
   void PlayRandowAttckAudio();
   void CheckIsPerfect(bool _beattack);
   // The notification handlers of the area blasts.

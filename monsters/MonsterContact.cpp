@@ -227,7 +227,6 @@ void MonsterAttackTrigger::SubPlayerBlood() {
   if (heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEndImmediately();
   InGameDataManager* run = heroine->ingamedatamanager.Get();
   if (run == nullptr) return;
-  if (getenv("I21X")) return;
   if (run->getBlood() == 1) {
     if (!heroine->diePost) heroine->diePost = true;
     ZorvAudioService::getAudioService()->PlaytAudio("KnockToDeath", 1.0f);

@@ -22,6 +22,7 @@
 #include "monsters/TreasureAndBombMonsters.h"
 #include "monsters/MonsterRunTally.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/InGameChests.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -687,6 +688,74 @@ void Monster::CoinBonus() {
   const int burst = MonsterBonusCoinManager::BurstFromKill((body != nullptr ? body : transform())->position(), n);
   if (burst < n) tallies->GainCoin(n - burst);
   if (fever) tallies->FromFeverMonsterCoin += n;
+}
+
+bool Monster::ChestCountAtCap(int count, int level) {
+  const double l = level;
+  return count >= std::max(5, static_cast<int>(std::ceil(0.5 * l - 0.0125 * l * l)));
+}
+
+int Monster::ChristmasChestThreshold(int level, int multiplier) {
+  const double l = level;
+  int t = std::max(8, static_cast<int>(2.4 * l - 0.24 * l * l + 8.0));
+  if (multiplier >= 1) t = static_cast<int>((multiplier * 0.01 + 1.0) * t);
+  return t;
+}
+
+int Monster::NurseChestThreshold(int level, bool chanceUp, int buff, int upGaiLv) {
+  const double l = level;
+  int t = std::max(8, static_cast<int>(static_cast<int>(2.4 * l - 0.12 * l * l) + 5.72));
+  if (chanceUp) t = static_cast<int>((buff * 15.0 + t) * (upGaiLv * 0.1 + 1.0));
+  return t;
+}
+
+bool Monster::CanGetChristmasChest() {
+  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
+  const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  if (!neighbours.ChristmasChestsOpen() || tallies == nullptr) return false;
+  const int level = CurrectGameLevel();
+  if (ChestCountAtCap(tallies->currentTrophyData.ChristmasChestCount, level)) return false;
+  if (neighbours.TakeFirstChristmasChest()) return true;
+  const int t = ChristmasChestThreshold(level, neighbours.ChristmasChestMultiplier());
+  const int draws = neighbours.GetMaxTravel() < 9 ? 1600 : 2300;
+  return engine::Random::Range(RandomStreams::kKillChests, 0, draws) <= t;
+}
+
+bool Monster::CanGetHuShiChest() {
+  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
+  const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  if (!neighbours.NurseEventOpen() || tallies == nullptr) return false;
+  const int level = CurrectGameLevel();
+  if (ChestCountAtCap(tallies->currentTrophyData.HushiChestCount, level)) return false;
+  const bool up = neighbours.NurseChanceUp();
+  const int t = NurseChestThreshold(level, up, up ? neighbours.NurseChestBuff() : 0, up ? neighbours.NurseUpGaiLv() : 0);
+  return engine::Random::Range(RandomStreams::kKillChests, 0, 1800) <= t;
+}
+
+void Monster::ChestBonus() {
+  TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
+  if (tallies == nullptr) return;
+  std::string_view effectName;
+  if (CanGetChristmasChest()) {
+    tallies->GainChristmasChest(1);
+    effectName = "XueRenChestTexiao";
+  } else if (CanGetHuShiChest()) {
+    tallies->GainHushiChest(1);
+    effectName = "HushiChestTexiao";
+  } else {
+    return;
+  }
+  Audio()->PlaytAudio("lucky", 1.0f);
+  engine::GameObject* effect = ObjectPool::DefaultObjectPool()->GetObjectFromPool(effectName);
+  if (effect == nullptr) return;
+  if (effectName == "HushiChestTexiao") HushiBoxTexiao = effect;
+  const Player* heroine = playerScript();
+  if (engine::Transform* holder = heroine != nullptr ? ChildAt(heroine->transform(), {4}) : nullptr) {
+    effect->transform()->SetParent(holder, true);
+  }
+  if (const engine::Transform* body = modelContainer()) effect->transform()->SetPosition(body->position());
+  effect->transform()->SetLocalRotation(engine::Quaternion::identity());
+  if (auto* fly = effect->GetComponent<ChestFlyInGame>()) fly->FlyToChareter();
 }
 
 void Monster::PlayRandowAttckAudio() {

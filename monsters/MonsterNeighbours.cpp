@@ -1,7 +1,11 @@
 #include "monsters/MonsterNeighbours.h"
 
 #include "core/NotConnected.h"
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
+#include "core/services/Market_Data.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
@@ -77,6 +81,41 @@ bool MonsterNeighbours::IsPlayInCameraAnimation() {
   const Player* heroine = Player::sharedPlayer();
   const FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
   return fever != nullptr && fever->isPlayInCameraAnimation;
+}
+
+bool MonsterNeighbours::ChristmasChestsOpen() {
+  Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+  return market != nullptr && market->IsUnlockShop() && !market->IsCompleteShop() && !market->IsStopGetChestFromMonster();
+}
+
+bool MonsterNeighbours::TakeFirstChristmasChest() {
+  if (Quillon::PlayerPrefs::HasKey(GMKeys::K_GF_CC)) return false;
+  Quillon::PlayerPrefs::SetBool(GMKeys::K_GF_CC, true, true);
+  return true;
+}
+
+int MonsterNeighbours::ChristmasChestMultiplier() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? role->ChristmasBoxGailvMultiplier : 0;
+}
+
+bool MonsterNeighbours::NurseEventOpen() {
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  return statistics->getISUnlockHushiEvent() && !statistics->getIsCompleteHuShiEvent();
+}
+
+bool MonsterNeighbours::NurseChanceUp() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->getIsGailvUp();
+}
+
+int MonsterNeighbours::NurseChestBuff() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr ? role->AddGetNurseBoxGailvBuff : 0;
+}
+
+int MonsterNeighbours::NurseUpGaiLv() {
+  const GateConfiguration* gate = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
+  return gate != nullptr ? gate->NurseUpGaiLv() : 0;
 }
 
 int MonsterNeighbours::LifeStealChance() {

@@ -46,4 +46,16 @@ class MonsterNeighbours {
   virtual bool IsPlayInCameraAnimation();
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.
   virtual int LifeStealChance();
+  // The event chests of a kill. ChristmasChestsOpen: the holiday market is unlocked, not complete,
+  // and gives chests from monsters. TakeFirstChristmasChest: true once per save, the player's
+  // first chance (which always wins). ChristmasChestMultiplier, NurseChestBuff: the default
+  // character's chance bonuses. NurseEventOpen: the nurse event is unlocked and not complete;
+  // NurseChanceUp: its chance boost is on, raised by the gateway's NurseUpGaiLv.
+  virtual bool ChristmasChestsOpen();
+  virtual bool TakeFirstChristmasChest();
+  virtual int ChristmasChestMultiplier();
+  virtual bool NurseEventOpen();
+  virtual bool NurseChanceUp();
+  virtual int NurseChestBuff();
+  virtual int NurseUpGaiLv();
 };

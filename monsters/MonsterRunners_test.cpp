@@ -17,6 +17,7 @@
 #include "monsters/MonsterNeighbours.h"
 #include "monsters/ThiefMonster.h"
 #include "monsters/ThiefMonsterInfoServiceImpl.h"
+#include "pickups/CoinsAndEnergy.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -302,6 +303,29 @@ TEST_F(MonsterRunnersTest, ACoinThiefDropsItsCoinsOnASpecialRoadAndOwesThemOffIt
   owing->AfterUpdate();
   Step(static_cast<int>((0.02f + owing->lostTime) / kFrame) + 1);
   EXPECT_EQ(owing->lostSomeTreasure, 0) << "dropped once back on one";
+}
+
+// A coin the thief dropped lies on the road with a road coin's volume: she runs into it and it is
+// hers, once; a kill coin from the same pool is not picked up again by touch.
+TEST_F(MonsterRunnersTest, ACoinTheThiefDroppedIsCollectedOnce) {
+  auto* thief = Place<ThiefMonster>("E_N_TC00", 10.0f, 0);
+  thief->isDiamondMonster = false;
+  thief->thiefMonsterCoinTreasure = 3;
+  thief->AfterReset();
+  thief->CreateTreasure();
+  ThiefTween* dropped = engine::Object::FindObjectOfType<ThiefTween>();
+  ASSERT_NE(dropped, nullptr);
+  const auto* volume = dropped->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(volume, nullptr) << "a dropped coin can be touched";
+  EXPECT_TRUE(volume->isTrigger());
+  engine::GameObject* body = engine::GameObject::Create(std::string(Player::kBodyName));
+  auto* touch = body->AddComponent<engine::BoxCollider>();
+  const int before = Tallies()->currentTrophyData.coinCount;
+  dropped->OnTriggerEnter(touch);
+  EXPECT_EQ(Tallies()->currentTrophyData.coinCount, before + CoinTrriger::CoinValue(false));
+  EXPECT_FALSE(dropped->isDropped);
+  dropped->OnTriggerEnter(touch);
+  EXPECT_EQ(Tallies()->currentTrophyData.coinCount, before + CoinTrriger::CoinValue(false)) << "once";
 }
 
 TEST_F(MonsterRunnersTest, ADiamondThiefDropsNothingAndPaysTenDiamondsOnce) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -38,8 +40,19 @@ class FakeNeighbours : public MonsterNeighbours {
   }
   bool InShield() override { return shield; }
   float ShieldRange() override { return 30.0f; }
+  bool ChristmasChestsOpen() override { return christmasOpen; }
+  bool TakeFirstChristmasChest() override { return std::exchange(firstChristmas, false); }
+  int ChristmasChestMultiplier() override { return 0; }
+  bool NurseEventOpen() override { return nurseOpen; }
+  bool NurseChanceUp() override { return nurseBuff > 0; }
+  int NurseChestBuff() override { return nurseBuff; }
+  int NurseUpGaiLv() override { return 0; }
 
   std::map<std::string, MonsterParameter> rows;
+  bool christmasOpen = false;
+  bool firstChristmas = false;
+  bool nurseOpen = false;
+  int nurseBuff = 0;
   bool firstGuideDone = true;
   bool shield = false;
   int hugeDeaths = 0;
@@ -257,6 +270,11 @@ TEST(MonsterContactTest, TheDecisionTable) {
 }
 
 TEST_F(MonsterTest, ATouchCostsBloodAtOneAKnockToDeathAndThrowsTheMonsterBack) {
+  // No switch from the environment turns the blood cost off.
+  ::setenv("I21X", "1", 1);
+  struct Unset {
+    ~Unset() { ::unsetenv("I21X"); }
+  } unset;
   Tallies()->Setjiaosegongji(1);
   neighbours->rows["E_N_N00"] = {0.0f, 0.0f, 0.0f, 5, 0.0f};
   neighbours->firstGuideDone = false;  // so the row's 5 blood hold
@@ -271,9 +289,43 @@ TEST_F(MonsterTest, ATouchCostsBloodAtOneAKnockToDeathAndThrowsTheMonsterBack) {
   run->blood = 1;
   trigger->OnTriggerEnter(box);
   EXPECT_TRUE(heroine->diePost);
+  EXPECT_EQ(run->getBlood(), 0);
   EXPECT_EQ(monster->mosterState, MonsterState::BEATTACKBACK) << "the heroine strikes back";
 
   EXPECT_FLOAT_EQ(monster->monsterBlood, 4.0f);
+}
+
+// ---- the event chests of a kill ------------------------------------------------------------
+
+TEST_F(MonsterTest, TheEventChestThresholdsAndTheCapFollowTheLevel) {
+  EXPECT_EQ(Monster::NurseChestThreshold(1, false, 0, 0), 8) << "draws 0 to 8 of 1800 win";
+  EXPECT_EQ(Monster::NurseChestThreshold(10, false, 0, 0), 17);
+  EXPECT_EQ(Monster::NurseChestThreshold(1, true, 1, 5), 34) << "(15 + 8) x 1.5";
+  EXPECT_EQ(Monster::ChristmasChestThreshold(1, 0), 10);
+  EXPECT_EQ(Monster::ChristmasChestThreshold(10, 0), 8) << "never below 8";
+  EXPECT_EQ(Monster::ChristmasChestThreshold(1, 50), 15);
+  EXPECT_FALSE(Monster::ChestCountAtCap(4, 1));
+  EXPECT_TRUE(Monster::ChestCountAtCap(5, 20));
+}
+
+// A kill yields the holiday market's chest first (a player's first chance always wins), else the
+// nurse chest, and neither once the run holds its cap of that kind.
+TEST_F(MonsterTest, AKillYieldsTheMarketsChestBeforeTheNursesUpToTheCap) {
+  TemporarySavePointDataManager* tallies = Tallies();
+  const auto kill = [this] { Named("E_N_N00", 3.0f)->MonsterDie(); };
+  kill();
+  EXPECT_EQ(tallies->currentTrophyData.ChristmasChestCount + tallies->currentTrophyData.HushiChestCount, 0)
+      << "both closed: no chest";
+  neighbours->christmasOpen = true;
+  neighbours->firstChristmas = true;
+  neighbours->nurseOpen = true;
+  neighbours->nurseBuff = 200;  // the nurse's threshold passes every draw
+  kill();
+  EXPECT_EQ(tallies->currentTrophyData.ChristmasChestCount, 1);
+  EXPECT_EQ(tallies->currentTrophyData.HushiChestCount, 0);
+  neighbours->christmasOpen = false;
+  for (int i = 0; i < 7; ++i) kill();
+  EXPECT_EQ(tallies->currentTrophyData.HushiChestCount, 5) << "the cap";
 }
 
 // ---- the attack time scale -----------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/services/LevelManager.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
@@ -20,7 +21,9 @@
 #include "engine/tween/Tweens.h"
 #include "monsters/MonsterAnimationController.h"
 #include "monsters/MonsterLifeBar.h"
+#include "level/triggers/TriggerContact.h"
 #include "monsters/ThiefMonsterInfoServiceImpl.h"
+#include "pickups/CoinsAndEnergy.h"
 #include "pickups/InGameChests.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
@@ -291,6 +294,14 @@ void ThiefMonster::CreateTreasure() {
   coin->transform()->SetRotation(engine::Quaternion::identity());
   ThiefTween* swell = coin->GetComponent<ThiefTween>();
   if (swell == nullptr) swell = coin->AddComponent<ThiefTween>();
+  // The pooled coin also serves as a kill coin, which needs no volume: a dropped one gets the road
+  // coin's trigger volume so that she can run into it.
+  if (coin->GetComponent<engine::BoxCollider>() == nullptr) {
+    auto* volume = coin->AddComponent<engine::BoxCollider>();
+    volume->SetSize(kDroppedCoinVolume);
+    volume->SetCenter({0.0f, kDroppedCoinVolume.y / 2.0f, 0.0f});
+    volume->SetIsTrigger(true);
+  }
   swell->Swell();
 }
 
@@ -411,6 +422,13 @@ void ThiefTween::Update() {
     isDropped = false;
     ObjectPool::DefaultObjectPool()->returnObjectToPool(gameObject());
   }
+}
+
+void ThiefTween::OnTriggerEnter(engine::Collider* other) {
+  if (!isDropped || !TriggerContact::IsHeroineBody(other)) return;
+  isDropped = false;
+  ObjectPool::DefaultObjectPool()->returnObjectToPool(gameObject());
+  CoinTrriger::Collect();
 }
 
 void ThiefTween::OnDisable() {

@@ -36,6 +36,8 @@ class ThiefMonster : public engine::ComponentOf<ThiefMonster, Monster> {
   static constexpr float kBasicScore = 10.0f;
   // kFirstDropDelay: the seconds from the start of a run to its first coin.
   static constexpr float kFirstDropDelay = 0.7f;
+  // kDroppedCoinVolume: a dropped coin's trigger volume, a road coin's.
+  static constexpr engine::Vector3 kDroppedCoinVolume{0.8f, 0.8f, 0.2f};
 
   bool isDiamondMonster = true;
   int thiefMonsterCoinTreasure = 0;
@@ -153,4 +155,6 @@ class ThiefTween : public engine::ComponentOf<ThiefTween> {
   void Swell();
   void Update() override;
   void OnDisable() override;
+  // OnTriggerEnter: a dropped coin the heroine runs into is hers, as a road coin is.
+  void OnTriggerEnter(engine::Collider* other) override;
 };

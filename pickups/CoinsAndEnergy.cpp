@@ -71,6 +71,10 @@ void CoinTrriger::Update() {
 void CoinTrriger::OnTriggerEnter(engine::Collider* other) {
   if (!TriggerContact::IsHeroineBody(other)) return;
   gameObject()->SetActive(false);
+  Collect();
+}
+
+void CoinTrriger::Collect() {
   const int amount = CoinValue(InDoubleCoin());
   PickupRunTally::CountCoins(amount);
   Player* heroine = Player::sharedPlayer();

@@ -31,6 +31,8 @@ class CoinTrriger : public engine::ComponentOf<CoinTrriger, PathAwareObject> {
 
   // CoinValue: what a coin adds to the run's tally.
   static int CoinValue(bool inDoubleCoin) { return inDoubleCoin ? 4 : 2; }
+  // Collect: one coin picked up by the heroine: the run's tally, the statistics and the sparkle.
+  static void Collect();
 
   void ResetDatas() override;
   void Update() override;

@@ -398,9 +398,12 @@ class Player : public engine::ComponentOf<Player> {
   // FeverToRoad: back to the normal road in the remembered lane; TransmitToRoad: from a sea road.
   void TransmitToFever();
   void FeverToRoad();
-  // ResetAllCameraTweener: the camera manager's yaw, height-offset, backward and offset tweens stop
-  // where they stand (the fever's camera flight takes the rig over).
+  // ResetAllCameraTweener: the model's offset and fly-attack tweens end, the model holder and mount
+  // stand at rest, the lane move stops, and the camera manager's own tweens stop where they stand
+  // (the fever's camera flight takes the rig over).
   void ResetAllCameraTweener();
+  // FeverCameraFlies: the fever's entry camera flight is playing; the model offsets keep still.
+  bool FeverCameraFlies() const;
   // ChangeSkyBoxToFever: the big sky off, the fever's backdrop on (the follow camera's background).
   void ChangeSkyBoxToFever();
   void TransmitToRoad();

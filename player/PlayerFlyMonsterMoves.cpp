@@ -20,7 +20,10 @@ constexpr float kShortestFlyJump = 0.21f;
 }  // namespace
 
 void Player::AttackFlyMonsterJump() {
-  if (isFever || rayCastManager == nullptr || !rayCastManager->CheckHasTarget() || basicMovement == nullptr) return;
+  if (isFever || rayCastManager == nullptr || !rayCastManager->CheckHasTarget() || basicMovement == nullptr ||
+      FeverCameraFlies()) {
+    return;
+  }
   const JumpAfterAttackParam d = rayCastManager->GetAttackMonsterDist();
   if (zorvSpeedManager != nullptr) zorvSpeedManager->EndSpeedTween();
   const float saved = roadFollower != nullptr ? roadFollower->speedBackup : 0.0f;
@@ -43,7 +46,7 @@ void Player::AttackFeverFlyMonster() {
 
 void Player::AttackFlyMonsterMove(float time) {
   engine::Transform* mount = avatarMount();
-  if (mount == nullptr || cameraManager == nullptr) return;
+  if (mount == nullptr || cameraManager == nullptr || !cameraManager->usedTween || FeverCameraFlies()) return;
   upTweener.Kill();
   downTweener.Kill();
   const float rise = isFever ? cameraManager->attactFeverFlyMonsterRiseHeigth : cameraManager->attactFlyMonsterRiseHeigth;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "visuals/camera/CameraManager.h"
 
@@ -23,7 +24,13 @@ void StepZ(engine::Transform* holder, float dz) {
 
 }  // namespace
 
+bool Player::FeverCameraFlies() const {
+  const FeverModeManager* fever = feverModeManager.Get();
+  return fever != nullptr && fever->isPlayInCameraAnimation;
+}
+
 void Player::SetPosition(bool isOnDive) {
+  if (FeverCameraFlies()) return;
   const CameraManager* camera = Offsets(*this);
   engine::Transform* holder = avatar();
   const engine::Camera* view = engine::Camera::main();
@@ -54,6 +61,7 @@ void Player::KillModelTween() {
 }
 
 void Player::SetLocalPostionToORiginal(bool isOnDive) {
+  if (FeverCameraFlies()) return;
   KillModelTween();
   const CameraManager* camera = Offsets(*this);
   engine::Transform* holder = avatar();

@@ -132,12 +132,24 @@ void Player::ChangeSkyBoxToFever() {
 }
 
 void Player::ResetAllCameraTweener() {
-  CameraManager* camera = cameraManager.Get();
-  if (camera == nullptr) return;
-  camera->yawTween.Stop();
-  camera->heigthOffsetTween.Stop();
-  camera->backWardTween.Stop();
-  camera->camreaOffsetTween.Stop();
+  // A dive's or a fly attack's model offset would otherwise be carried into the fever.
+  modelPostionTweener.Kill();
+  modelScaleTweener.Kill();
+  upTweener.Kill();
+  downTweener.Kill();
+  if (engine::Transform* holder = avatar()) holder->SetLocalPosition(engine::Vector3::zero());
+  if (engine::Transform* mount = avatarMount()) {
+    mount->SetLocalScale({1.8f, 1.8f, 1.8f});
+    mount->SetLocalPosition({0.0f, -1.3f, -0.4f});
+  }
+  if (BasicLeftRigthMovement* lanes = basicLeftRigthMovement.Get()) lanes->StopLeftRigthMovement();
+  // The fever's camera flight takes the rig over: the run camera's own tweens stop where they stand.
+  if (CameraManager* camera = cameraManager.Get()) {
+    camera->yawTween.Stop();
+    camera->heigthOffsetTween.Stop();
+    camera->backWardTween.Stop();
+    camera->camreaOffsetTween.Stop();
+  }
 }
 
 void Player::FeverToRoad() {

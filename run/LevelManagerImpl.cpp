@@ -1,6 +1,5 @@
 #include "run/LevelManagerImpl.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "core/RandomStreams.h"
@@ -15,10 +14,10 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
-#include "engine/text/WhiteSpace.h"
 #include "level/data/LevelData.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
+#include "run/LevelMapText.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 
@@ -29,37 +28,8 @@ constexpr std::string_view kGroupTable = "level_groups";
 constexpr std::string_view kLevelDetails = "level_details";
 constexpr std::string_view kPreLevelPrefix = "lv_preLevel";
 
-// Rows up to the first blank one.
-template <class Visit>
-void ForEachRow(std::string_view text, Visit visit) {
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view row = text.substr(0, end);
-    if (engine::WhiteSpace::Trim(row).empty()) return;
-    visit(row);
-    if (end == std::string_view::npos) return;
-    text.remove_prefix(end + 1);
-  }
-}
-
-// Cells split at tabs and spaces; `keepEmpty` keeps the empty cells between separators.
-std::vector<std::string_view> Cells(std::string_view row, bool keepEmpty) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= row.size(); ++i) {
-    if (i == row.size() || row[i] == '\t' || row[i] == ' ') {
-      const std::string_view cell = engine::WhiteSpace::Trim(row.substr(start, i - start));
-      if (keepEmpty || !cell.empty()) cells.push_back(cell);
-      start = i + 1;
-    }
-  }
-  return cells;
-}
-
-bool ToInt(std::string_view text, int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
+using LevelMapText::Cells;
+using LevelMapText::ForEachRow;
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool GuideOccured(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
@@ -162,29 +132,7 @@ void LevelManagerImpl::LoadLevelMapData() {
 
 void LevelManagerImpl::LoadLevelDataFromString(std::string_view lvMap, std::string_view groups,
                                                std::string_view details) {
-  levelMap.clear();
-  mapRowProblem_.clear();
-  ForEachRow(lvMap, [&](std::string_view row) {
-    const std::vector<std::string_view> cells = Cells(row, true);
-    int big = 0;
-    int small = 0;
-    if (cells.size() < 3 || !ToInt(cells[0], big) || !ToInt(cells[1], small) || big < 0 || small < 0 ||
-        cells[2].empty()) {
-      engine::Log::Warning("========= level map row skipped: " + std::string(row) + " =========");
-      return;
-    }
-    // Each new index is one above the highest so far; a skip leaves an empty group, which makes
-    // the map unfit to play (LevelMapProblem) and is otherwise passed over.
-    const int bigGroups = static_cast<int>(levelMap.size());
-    const int smallGroups = big < bigGroups ? static_cast<int>(levelMap[static_cast<std::size_t>(big)].size()) : 0;
-    if ((big > bigGroups || small > smallGroups) && mapRowProblem_.empty()) {
-      mapRowProblem_ = "row \"" + std::string(row) + "\" skips a group index";
-    }
-    if (big >= bigGroups) levelMap.resize(static_cast<std::size_t>(big) + 1);
-    auto& bigGroup = levelMap[static_cast<std::size_t>(big)];
-    if (small >= static_cast<int>(bigGroup.size())) bigGroup.resize(static_cast<std::size_t>(small) + 1);
-    bigGroup[static_cast<std::size_t>(small)].emplace_back(cells[2]);
-  });
+  levelMap = LevelMapText::ReadLevelMap(lvMap, mapRowProblem_);
   levelGroupToLevels.clear();
   ForEachRow(groups, [this](std::string_view row) {
     const std::vector<std::string_view> cells = Cells(row, false);

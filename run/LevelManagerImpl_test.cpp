@@ -288,6 +288,19 @@ TEST_F(LevelManagerTest, AMapThatCannotBeWalkedSaysWhy) {
   }
 }
 
+// An event map comes from the server: a row naming a huge group index is left out with one error
+// line before the map grows by it, and the rest of the map is read as it stands.
+TEST_F(LevelManagerTest, AHugeGroupIndexLeavesItsRowOutWithOneErrorLine) {
+  engine::LogCapture log(true);
+  LevelManagerImpl levels;
+  levels.LoadLevelDataFromString("0 0 g_a\n10000000 0 g_b\n1 0 g_b\n2147483647 0 g_b\n1 2147483647 g_b\n1 256 g_b\n",
+                                 "g_a lv_a1\ng_b lv_b1\n", kDetails);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 4u);
+  ASSERT_EQ(levels.levelMap.size(), 2u);
+  EXPECT_EQ(levels.levelMap[1].size(), 1u);
+  EXPECT_EQ(levels.LevelMapProblem(), "");
+}
+
 class EventMapSelector : public LevelMapSelector {
  public:
   std::string GetCurrentGameLevelMapName() override { return eventMap; }

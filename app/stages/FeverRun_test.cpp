@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -31,10 +32,14 @@ class FeverRunTest : public engine::EngineTest {
 // to the run once (score × a whole multiplier); a second fever stage in the same process plays
 // as well. That a process's stage prints the same figures every time is the main job's check.
 TEST_F(FeverRunTest, ThePilotedFeverScoresAndTheSettlementBanksItOnce) {
+  std::optional<std::string> firstFigures;
   for (int play = 0; play < 2; ++play) {
     const std::optional<FeverRunSummary> fever = FeverRun::Play();
     ASSERT_TRUE(fever.has_value());
     SCOPED_TRACE(FeverRun::Describe(*fever));
+    // Played again in the same process, the stage gives the same figures.
+    if (!firstFigures) firstFigures = FeverRun::Describe(*fever);
+    EXPECT_EQ(FeverRun::Describe(*fever), *firstFigures);
     EXPECT_EQ(fever->entries, 1);
     EXPECT_GT(fever->feverDistance, 0.0f);
     ASSERT_GT(fever->feverScore, 0);

@@ -23,4 +23,6 @@ class GateConfiguration {
   // _OpenLvjing: the run's colour filter is on (the player's stored switch, else the device's
   // default).
   virtual bool _OpenLvjing() const = 0;
+  // NurseUpGaiLv: the configured raise of the nurse chest's chance, in tenths (0 without one).
+  virtual int NurseUpGaiLv() const { return 0; }
 };

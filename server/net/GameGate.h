@@ -148,7 +148,7 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   engine::DateTime StartNurseGailvUpTime() const { return getCfgValDT("StartNurseGailvUpTime"); }
   engine::DateTime endNurseGailvUpTime() const { return getCfgValDT("endNurseGailvUpTime"); }
   int UnlockXiaoChouHuodongTravel() const { return getCfgValInt("jorkerTravel"); }
-  int NurseUpGaiLv() const { return getCfgValInt("NurseUpGailv"); }
+  int NurseUpGaiLv() const override { return getCfgValInt("NurseUpGailv"); }
   // HasCfgVal: the configuration holds `key`.
   bool HasCfgVal(std::string_view key) const;
   std::optional<engine::DateTime> ConfiguredDate(std::string_view key) override {

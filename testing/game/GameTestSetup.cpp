@@ -6,6 +6,8 @@
 #include "startup/ServiceComposition.h"
 #include "testing/EndOfTestHook.h"
 #include "server/net/ServerSettings.h"
+#include "ui/controls/MyButton.h"
+#include "ui/views/ImplViewBase.h"
 
 void SetUpGameForTests() {
   RegisterAllComponents();
@@ -24,5 +26,9 @@ void SetUpGameForTests() {
   engine::testing::SetEndOfTestHook([] {
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     Quillon::PlayerPrefs::ResetForTesting();
+    // The click freezes are process-wide flags: a test that ends with a dialog up (which froze
+    // the clicks) would leave the next test's taps unheard.
+    ImplViewBase::SetIsFreeze4Click(false);
+    MyButton::SetIsFreeze(false);
   });
 }
