@@ -203,8 +203,9 @@ void RoadFollower::LoseTheRoad() {
   const bool heroines = IsHeroinesRoad();
   if (!roadLost_) {
     roadLost_ = true;
-    engine::Log::Error(heroines ? std::string(kPathNull) + " the heroine's road ends with no road after it; she dies there"
-                                : std::string(kPathNull));
+    std::string line(kPathNull);
+    if (heroines) line += " the heroine's road ends with no road after it; she dies there";
+    engine::Log::Error(line);
   }
   Player* heroine = heroines ? Player::sharedPlayer() : nullptr;
   if (heroine != nullptr && heroine->alive) heroine->Die(nullptr, false);
