@@ -36,6 +36,7 @@
 #include "app/zorv-server/GameServerChoice.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "guide/NewbieGuideService.h"
@@ -107,7 +108,6 @@
 #include "startup/ServiceComposition.h"
 
 #ifdef ZORV_HAS_GPU
-#include "core/RewardCode.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/gpu/GpuModule.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -25,7 +26,6 @@
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 #ifdef ZORV_DEVELOPER_TOOLS
-#include "core/AnalyticsEvent.h"
 #include "home/devtools/DeveloperCameraTools.h"
 #endif
 
