@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -322,6 +323,9 @@ TEST_F(LaunchLoginTest, AGuestRecordHasAGeneratedNameAndNoPasswordWithoutAGameCe
   const std::string nick = engine::ToText(*engine::Base64::Decode(*guest.nickName));
   EXPECT_EQ(nick.size(), 12u);
   EXPECT_EQ(nick.substr(0, 5), "Guest");
+  ASSERT_TRUE(guest.picString.has_value()) << "a guest has a picture from the icon table's default icons";
+  const std::vector<std::string>& defaults = UserInfo()->GetAllMorenUserIcon();
+  EXPECT_NE(std::find(defaults.begin(), defaults.end(), *guest.picString), defaults.end()) << *guest.picString;
 
   struct GameCentre : AccountNeighbours {
     bool GameCenterPresent() override { return true; }
