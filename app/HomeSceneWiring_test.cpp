@@ -18,10 +18,12 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeModeButtons.h"
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "outfits/ZorvPlayerUiController.h"
 #include "server/account/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
@@ -257,6 +259,24 @@ TEST_F(HomeSceneWiringTest, TheThunderWatchesTheHomePagesManager) {
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(thunder->home.Get(), manager) << "the thunder found no home page to watch";
   EXPECT_EQ(manager->transform()->GetChild(0)->gameObject()->name(), "container");
+}
+
+// The home's way to the player page posts "ZorvPlayerShow"; the scene's player page controller
+// opens the container and "ZorvPlayerHide" closes it.
+TEST_F(HomeSceneWiringTest, TheHomesWayToThePlayerPageOpensItsContainer) {
+  auto* home = engine::Object::FindObjectOfType<ZorVHomeUiController>(true);
+  auto* player = engine::Object::FindObjectOfType<ZorvPlayerUiController>(true);
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(player, nullptr) << "the home scene has no player page controller";
+  home->HomeToPlayer();
+  Step();
+  engine::GameObject* container = player->container.Get();
+  ASSERT_NE(container, nullptr) << "nothing opened the player page";
+  EXPECT_EQ(container->transform()->parent(), player->transform());
+  EXPECT_TRUE(container->activeInHierarchy());
+  NotificationCenter::Post(player, Names::ZORV_PLAYER_UI_HIDE);
+  Step();
+  EXPECT_EQ(player->container.Get(), nullptr);
 }
 
 }  // namespace

@@ -327,10 +327,12 @@ bool chestPlayingUIManager::fixShowResultRewardPage(const ZorvReward& reward, bo
     engine::Tweens::Kill(holder->transform());
     holder->transform()->SetLocalScale({2.5f, 2.5f, 2.5f});
   }
-  settRewardModel(reward, fromChest, chestId);
+  const ZorvReward shown = settRewardModel(reward, fromChest, chestId);
   ShowInfo(reward);
   if (holder != nullptr) holder->transform()->SetLocalPosition({0.0f, 150.0f, resultModelZ});
   SetActive(kHolder, true);
+  // Colours reach only what is shown: again now that the holder is up.
+  SetGameobjectLayer(shown);
   SetActive(kOpenEffect, true);
   SetActive(kChangeEffect, false);
   DeleteRewardList(fromChest, unlock);

@@ -550,9 +550,13 @@ void chestPlayingUIManager::SetRewardModelPOS(const ZorvReward& reward) {
   }
 }
 
-void chestPlayingUIManager::SetGameobjectLayer(const ZorvReward& /*reward*/) {
-  // Weapons take their base colour with the weapon page; every object moves to the UI layer.
+void chestPlayingUIManager::SetGameobjectLayer(const ZorvReward& reward) {
+  // A pooled weapon model may come back darkened by the weapon page (a weapon not owned there);
+  // a reward shows it in its own colours.
   SetLayerRecursively(ObjrewardModel.Get(), engine::WidgetRoot::uiLayer());
+  if (!reward.rewardType.empty() && (reward.rewardType[0] == 'w' || reward.rewardType[0] == 'W')) {
+    model_view::ColourActive(ObjrewardModel.Get(), true);
+  }
 }
 
 void chestPlayingUIManager::ShowInfo(const ZorvReward& reward) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/GMKeys.h"
+#include "core/ObjectPool.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -13,6 +14,8 @@
 #include "core/services/ZorvRewardService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealPagePaths.h"
@@ -21,6 +24,7 @@
 #include "testing/TempFolder.h"
 #include "testing/WriterStop.h"
 #include "ui/controls/MyButton.h"
+#include "ui/views/ModelViewWidgets.h"
 
 using Quillon::PlayerPrefs;
 
@@ -478,6 +482,31 @@ TEST_F(RevealPageTest, AnEmptyEntryIsSkippedAndAMissingModelStillGrants) {
   Continue();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "empty reward"));
   EXPECT_EQ(rewards.granted, (Rewards{{"NoSuchGoods", 1}, {"q000", 3}}));
+  RunToEnd();
+}
+
+TEST_F(RevealPageTest, AWeaponRewardShowsInItsOwnColoursThoughThePoolKeptItDarkened) {
+  // The weapon page darkens a model of a weapon not owned and the pool keeps it so.
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  engine::GameObject* pooled = pool->GetObjectFromPool("Weapon/W016");
+  ASSERT_NE(pooled, nullptr);
+  model_view::ColourActive(pooled, false);
+  pool->returnObjectToPool(pooled);
+  page->ChestRwdShowNEW({"w016", 1}, nullptr, GetRewardWay::Normal);
+  engine::GameObject* shown = page->ObjrewardModel.Get();
+  ASSERT_NE(shown, nullptr);
+  int checked = 0;
+  for (auto* mesh : shown->GetComponentsInChildren<engine::MeshRenderer>(false)) {
+    if (!mesh->enabled() || !mesh->material()->HasProperty("_Color")) continue;
+    EXPECT_EQ(mesh->material()->color(), engine::Color::white());
+    ++checked;
+  }
+  for (auto* skin : shown->GetComponentsInChildren<engine::SkinnedMeshRenderer>(false)) {
+    if (!skin->enabled()) continue;
+    EXPECT_EQ(skin->material()->color(), engine::Color::white());
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "the weapon model has no renderer to look at";
   RunToEnd();
 }
 

@@ -55,14 +55,22 @@ void Popup(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
 
-// CopyAside: the save files as they are, under a numbered name, before a server copy replaces them.
+constexpr std::string_view kAsideSuffix = ".before-restore";
+
+// CopyAside: the save files as they are, before a server copy replaces them. One copy each: the
+// latest wipe's, so restores one after another do not fill the device.
 void CopyAside(const std::string& path) {
   if (path.empty() || !engine::Files::Exists(path)) return;
-  std::string target = path + ".before-restore";
-  for (int n = 2; std::filesystem::exists(target); ++n) target = path + ".before-restore." + std::to_string(n);
   std::error_code ec;
-  std::filesystem::copy_file(path, target, ec);
+  std::filesystem::copy_file(path, path + std::string(kAsideSuffix), std::filesystem::copy_options::overwrite_existing, ec);
   if (ec) engine::Log::Error("ZorvHttpClien: " + path + " could not be copied aside: " + ec.message());
+}
+
+void DropAside(const std::string& path) {
+  if (path.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(path + std::string(kAsideSuffix), ec);
+  if (ec) engine::Log::Warning("ZorvHttpClien: the copy aside of " + path + " could not be removed: " + ec.message());
 }
 
 }  // namespace
@@ -602,11 +610,21 @@ void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
   const std::string serverId = server_replies::TextOf(server, "id");
   const std::string localId = UserInfo()->GetZorvUserId();
   if (!isSync && (serverId.empty() || serverId == localId)) return;
-  // Nothing is wiped before the copy is known to be usable.
   if (server_replies::TextOf(server, "user_name").empty()) {
-    engine::Log::Warning("ZorvHttpClien: the server account has no user name; the local store stays");
+    // An account without a user name is no state to take: the store is wiped (copied aside
+    // first) and the launch log-in asked again, once; a second such reply in a row keeps what
+    // the wipe left rather than asking for ever.
+    if (std::exchange(reloggedForEmptyName_, true)) {
+      engine::Log::Error("ZorvHttpClien: the server account again has no user name; no further log-in is sent");
+      return;
+    }
+    engine::Log::Warning("ZorvHttpClien: the server account has no user name; the store is wiped and the log-in sent again");
+    _ClearData();
+    GameGate::sharedInstance()->StartRequ();
     return;
   }
+  reloggedForEmptyName_ = false;
+  // Nothing is wiped before the copy is known to be usable.
   const std::string copy = server_replies::TextOf(server, "user_data");
   if (copy.empty()) {
     // A new account has no copy yet: nothing to take, and nothing wrong.
@@ -669,6 +687,11 @@ bool ZorvHttpClien::FirstLoadGameSave() {
 void ZorvHttpClien::LoadGameSave() {
   _ClearData();
   if (FirstLoadGameSave()) MgrLoadScene::instance()->GoLoadScene();
+}
+
+void ZorvHttpClien::DropRestoreCopies() {
+  DropAside(PlayerPrefs::GetCurrentFileName());
+  DropAside(PlayerPrefs::GetCurrentSecureFileName());
 }
 
 void ZorvHttpClien::CleanGAMESAVE() {

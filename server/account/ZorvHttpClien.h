@@ -9,8 +9,9 @@
 // id move to it and the local store stays as it is.
 //
 // Restoring a server copy (ReloadUser) wipes nothing before the copy has been read: an empty or
-// unreadable copy, or an account without a user name, keeps the local store; the save files are
-// copied aside (numbered ".before-restore") before the store is replaced.
+// unreadable copy keeps the local store; an account without a user name wipes it and sends the
+// launch log-in again. The save files are copied aside (".before-restore", the latest wipe's
+// only) before the store is wiped; a log-out removes the copies.
 //
 // Example:
 //   ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
@@ -112,6 +113,8 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   bool FirstLoadGameSave();
   void LoadGameSave();
   void CleanGAMESAVE();
+  // DropRestoreCopies: removes the save files' copies aside (a log-out leaves no account's save).
+  static void DropRestoreCopies();
 
   // ShowYouCHEATme: the refusal popup of a failed account resync ("DONT_CHEAT_ME").
   static void ShowYouCHEATme() { ZorvHttpPost::ShowYouCHEATme(); }
@@ -146,6 +149,9 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   Action _MChageNameFailCallBack;
   // pendingSecret_: the secret of an accepted log-in, kept until its account is taken on.
   std::optional<std::string> pendingSecret_;
+  // reloggedForEmptyName_: the last restore wiped for an account without a user name and asked
+  // for the log-in again.
+  bool reloggedForEmptyName_ = false;
   // Ready: the pre-step: fetch the user id (when `needId`) and the server address as needed,
   // then `start`; a failure shows the network popup when `showTip`.
   void Ready(bool showTip, bool needId, Action start);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -224,7 +225,6 @@ TEST_F(LaunchLoginTest, ReloadUserReplacesTheStoreOnlyByItsRules) {
       {"no id", "", "Guest7", copy, false, false},
       {"same id, isSync", "7", "Guest7", copy, true, true},
       {"other id", "8", "Guest8", copy, false, true},
-      {"other id, no user name", "8", "", copy, false, false},
       {"other id, empty copy", "8", "Guest8", "", false, false},
       {"other id, unreadable copy", "8", "Guest8", "{not a save", false, false},
   };
@@ -265,6 +265,55 @@ TEST_F(LaunchLoginTest, ARestoreCopiesTheSaveAsideAndKeepsThePendingLogInsNameWi
   EXPECT_TRUE(copied);
 }
 
+// A server account without a user name is no state to take: the store is wiped and the launch
+// log-in sent again, whose account is then taken on.
+TEST_F(LaunchLoginTest, AnAccountWithoutAUserNameWipesTheStoreAndSendsTheLogInAgainOnce) {
+  PointGameServerAtLoopback();
+  UserInfo()->SetZorvUserId("7");
+  PlayerPrefs::SetString("K_LOCAL", "mine", true);
+  engine::LogCapture log(true);
+  const std::string copy = Quillon::PlayerPrefsText::WriteJson({{"K_FROM_SERVER", std::string("yes")}});
+  const nlohmann::json server = {{"id", "8"}, {"user_name", ""}, {"user_data", copy}};
+  GameGate* gate = GameGate::sharedInstance();
+  ZorvHttpClien::SharedZorvHttpClien()->ReloadUser(server.dump(), false);
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_LOCAL")) << "the store is wiped";
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_FROM_SERVER")) << "and not refilled";
+  EXPECT_TRUE(gate->isLoginInFlight()) << "no new log-in was sent";
+  ASSERT_TRUE(StepUntil([gate] { return !gate->isLoginInFlight(); }));
+
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 1);
+  EXPECT_TRUE(ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) << "the new log-in's account is taken on";
+}
+
+// Each restore keeps one copy aside per save file, the latest; a log-out removes them.
+TEST_F(LaunchLoginTest, TheCopiesAsideDoNotPileUpAndALogOutRemovesThem) {
+  const auto copiesAside = [this] {
+    int found = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+      found += file.path().string().find(".before-restore") != std::string::npos ? 1 : 0;
+    }
+    return found;
+  };
+  ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
+  for (int restore = 0; restore < 3; ++restore) {
+    PlayerPrefs::SetString("K_LOCAL", "mine" + std::to_string(restore), true);
+    ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+    client->GAMESAVE = Quillon::PlayerPrefsText::WriteJson({{"K_FROM_SERVER", std::string("yes")}});
+    client->ID = "8";
+    client->LoadGameSave();
+    ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+  }
+  const int afterRestores = copiesAside();
+  EXPECT_GE(afterRestores, 1);
+  EXPECT_LE(afterRestores, 2) << "one copy per save file";
+  EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::GetCurrentFileName() + ".before-restore"));
+
+  client->CleanGAMESAVE();
+  GameGate::sharedInstance()->CFLogOut();
+  Step(5);
+  EXPECT_EQ(copiesAside(), 0) << "another account's save survived the log-out";
+}
+
 TEST_F(LaunchLoginTest, AGuestRecordHasAGeneratedNameAndNoPasswordWithoutAGameCentreAccount) {
   const ZorvUser guest = ZorvHttpClien::SharedZorvHttpClien()->GetUserPartInfo();
   EXPECT_EQ(guest.id, "");
@@ -274,6 +323,9 @@ TEST_F(LaunchLoginTest, AGuestRecordHasAGeneratedNameAndNoPasswordWithoutAGameCe
   const std::string nick = engine::ToText(*engine::Base64::Decode(*guest.nickName));
   EXPECT_EQ(nick.size(), 12u);
   EXPECT_EQ(nick.substr(0, 5), "Guest");
+  ASSERT_TRUE(guest.picString.has_value()) << "a guest has a picture from the icon table's default icons";
+  const std::vector<std::string>& defaults = UserInfo()->GetAllMorenUserIcon();
+  EXPECT_NE(std::find(defaults.begin(), defaults.end(), *guest.picString), defaults.end()) << *guest.picString;
 
   struct GameCentre : AccountNeighbours {
     bool GameCenterPresent() override { return true; }

@@ -340,6 +340,7 @@ void GameGate::CFLogOut() {
   AccountNeighbours& around = AccountNeighbours::Get();
   DBSkinOpt::DoClear();
   PlayerPrefs::DeleteAll();
+  ZorvHttpClien::DropRestoreCopies();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
   AccountCredentials::Forget();
   PlayerPrefs::SetBool("FIRST_DELETE_ALL_KEY", true, true);
