@@ -26,7 +26,21 @@
 
 namespace {
 
-class RunSceneTest : public engine::EngineTest {};
+class RunSceneTest : public engine::EngineTest {
+ protected:
+  // LayAhead: an authored template set on her road `ahead` units in front of her, `sideways` to
+  // the road's right of its middle.
+  static engine::GameObject* LayAhead(const Player* heroine, const char* templatePath, float ahead, float sideways = 0.0f) {
+    auto loaded = engine::Resources::LoadTemplate(templatePath);
+    EXPECT_TRUE(loaded) << loaded.error();
+    if (!loaded) return nullptr;
+    engine::GameObject* placed = loaded->Instantiate();
+    const engine::Transform* carrier = heroine->transform()->parent();
+    placed->transform()->SetPositionAndRotation(carrier->position() + carrier->right() * sideways + carrier->forward() * ahead,
+                                                carrier->rotation());
+    return placed;
+  }
+};
 
 // The road chain under her, with the level's hazards switched off (the auto-run switch stops the
 // deadly ones, a long invincibility the hurting ones): a heroine without input would die on them.
@@ -83,21 +97,13 @@ TEST_F(RunSceneTest, AuthoredHazardsOnHerRoadCostBloodAndADeadlyOneEndsTheRun) {
   ASSERT_NE(heroine, nullptr);
   InGameDataManager* run = heroine->ingamedatamanager;
   ASSERT_EQ(run->getBlood(), 3);
-  const auto layAhead = [heroine](const char* templatePath, float ahead) {
-    auto loaded = engine::Resources::LoadTemplate(templatePath);
-    EXPECT_TRUE(loaded) << loaded.error();
-    engine::GameObject* hazard = loaded->Instantiate();
-    const engine::Transform* carrier = heroine->transform()->parent();
-    hazard->transform()->SetPositionAndRotation(carrier->position() + carrier->forward() * ahead, carrier->rotation());
-    return hazard;
-  };
-  layAhead("PrimitiveObjects/Trigger_Hurt", 12.0f);
+  LayAhead(heroine, "PrimitiveObjects/Trigger_Hurt", 12.0f);
   for (int frame = 0; frame < 120 && run->getBlood() == 3; ++frame) Step();
   EXPECT_EQ(run->getBlood(), 2) << "the hurting obstacle took one blood";
   EXPECT_TRUE(heroine->isRealLive());
 
   Step(90);  // past the second of invulnerability after the hit
-  layAhead("PrimitiveObjects/IO_Demise_a_0", 12.0f);
+  LayAhead(heroine, "PrimitiveObjects/IO_Demise_a_0", 12.0f);
   for (int frame = 0; frame < 120 && heroine->alive; ++frame) Step();
   EXPECT_FALSE(heroine->alive) << "running through the deadly obstacle killed her";
   EXPECT_EQ(run->getBlood(), 0);
@@ -118,14 +124,8 @@ TEST_F(RunSceneTest, InvincibleSheGetsPastAnObstacleInHerLaneByHerself) {
   InGameDataManager* run = heroine->ingamedatamanager;
   const int turnsBefore = run->automaticTurnCount;
   heroine->InvincibleStart(5.0f, false);
-  auto loaded = engine::Resources::LoadTemplate("PrimitiveObjects/Obstacle_1");
-  ASSERT_TRUE(loaded) << loaded.error();
-  engine::GameObject* block = loaded->Instantiate();
-  const engine::Transform* carrier = heroine->transform()->parent();
-  block->transform()->SetPositionAndRotation(
-      carrier->position() + carrier->right() * heroine->transform()->localPosition().x + carrier->forward() * 14.0f,
-      carrier->rotation());
   const float lane = heroine->transform()->localPosition().x;
+  ASSERT_NE(LayAhead(heroine, "PrimitiveObjects/Obstacle_1", 14.0f, lane), nullptr);
   bool jumped = false, rolled = false;
   for (int frame = 0; frame < 90; ++frame) {
     Step();

@@ -1,5 +1,8 @@
 #include "core/services/ChestPage.h"
 
+#include <utility>
+
+#include "core/services/InstalledService.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -11,17 +14,10 @@ class UncomposedChestPage : public ChestPage {
   }
 };
 
-std::unique_ptr<ChestPage>& Current() {
-  static std::unique_ptr<ChestPage> current = std::make_unique<UncomposedChestPage>();
-  return current;
-}
+using Slot = InstalledService<ChestPage, UncomposedChestPage>;
 
 }  // namespace
 
-ChestPage& ChestPage::Shared() { return *Current(); }
+ChestPage& ChestPage::Shared() { return Slot::Shared(); }
 
-std::unique_ptr<ChestPage> ChestPage::Install(std::unique_ptr<ChestPage> page) {
-  if (!page) page = std::make_unique<UncomposedChestPage>();
-  std::swap(Current(), page);
-  return page;
-}
+std::unique_ptr<ChestPage> ChestPage::Install(std::unique_ptr<ChestPage> page) { return Slot::Install(std::move(page)); }

@@ -1,5 +1,8 @@
 #include "core/services/SceneLoader.h"
 
+#include <utility>
+
+#include "core/services/InstalledService.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -10,17 +13,10 @@ class UncomposedLoader : public SceneLoader {
   void GoHomeScene() override { engine::Log::Error("scene loader: the home scene was asked for before start-up composed the loader"); }
 };
 
-std::unique_ptr<SceneLoader>& Current() {
-  static std::unique_ptr<SceneLoader> current = std::make_unique<UncomposedLoader>();
-  return current;
-}
+using Slot = InstalledService<SceneLoader, UncomposedLoader>;
 
 }  // namespace
 
-SceneLoader& SceneLoader::Shared() { return *Current(); }
+SceneLoader& SceneLoader::Shared() { return Slot::Shared(); }
 
-std::unique_ptr<SceneLoader> SceneLoader::Install(std::unique_ptr<SceneLoader> loader) {
-  if (!loader) loader = std::make_unique<UncomposedLoader>();
-  std::swap(Current(), loader);
-  return loader;
-}
+std::unique_ptr<SceneLoader> SceneLoader::Install(std::unique_ptr<SceneLoader> loader) { return Slot::Install(std::move(loader)); }

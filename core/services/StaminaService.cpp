@@ -1,5 +1,8 @@
 #include "core/services/StaminaService.h"
 
+#include <utility>
+
+#include "core/services/InstalledService.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -11,17 +14,10 @@ class UncomposedStamina : public StaminaService {
   void ShowBuyPage() override { engine::Log::Error("stamina: the buy page before start-up composed the stamina service"); }
 };
 
-std::unique_ptr<StaminaService>& Current() {
-  static std::unique_ptr<StaminaService> current = std::make_unique<UncomposedStamina>();
-  return current;
-}
+using Slot = InstalledService<StaminaService, UncomposedStamina>;
 
 }  // namespace
 
-StaminaService& StaminaService::Shared() { return *Current(); }
+StaminaService& StaminaService::Shared() { return Slot::Shared(); }
 
-std::unique_ptr<StaminaService> StaminaService::Install(std::unique_ptr<StaminaService> stamina) {
-  if (!stamina) stamina = std::make_unique<UncomposedStamina>();
-  std::swap(Current(), stamina);
-  return stamina;
-}
+std::unique_ptr<StaminaService> StaminaService::Install(std::unique_ptr<StaminaService> stamina) { return Slot::Install(std::move(stamina)); }
