@@ -84,6 +84,7 @@
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
@@ -650,6 +651,8 @@ class ScratchGameServer {
     ServerSettings::Use(where);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    // A channel account is signed for one installation's key: the scratch player signs in anew.
+    XiaoMiSDKManager::ResetForTesting();
     // The addresses follow the settings just made: the region check goes out before the start-up
     // reads them again.
     std::string defaultHost;
@@ -671,6 +674,7 @@ class ScratchGameServer {
     ServerSettings::Use(before_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    XiaoMiSDKManager::ResetForTesting();
     GameGate::sharedInstance()->InitData();
     ZorvServiceFactory::DestoryServiceFactory();
     engine::SceneManager::RegisterScene("Empty", [] {});
