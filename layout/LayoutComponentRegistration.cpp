@@ -3,6 +3,7 @@
 #include "engine/templates/Fields.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutFields.h"
+#include "layout/LoadingSettingsLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -13,5 +14,6 @@ void RegisterLayoutComponents() {
                                          ZorvipxscoreMulxiaolian, ZorvIpxPreUseBuffes, ZorvIpxGuide, ZorVIpxMultiplier,
                                          ZorvIpxRebirth, ZorvIpxResultPage, FixScreenSProportion, FixScreenXProportion,
                                          FixScreenXproportionNew, FixScreenXAndYProportion, ScaleToScreenWidth,
-                                         ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage>();
+                                         ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage, ZorVIpxLoading, zorVipxLoding,
+                                         ZorvIpxSettingnew, ZorvIpxShougan, ZorvIpxWeiHu>();
 }
