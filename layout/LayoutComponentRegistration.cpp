@@ -4,6 +4,7 @@
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutFields.h"
 #include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -15,5 +16,6 @@ void RegisterLayoutComponents() {
                                          ZorvIpxRebirth, ZorvIpxResultPage, FixScreenSProportion, FixScreenXProportion,
                                          FixScreenXproportionNew, FixScreenXAndYProportion, ScaleToScreenWidth,
                                          ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage, ZorVIpxLoading, zorVipxLoding,
-                                         ZorvIpxSettingnew, ZorvIpxShougan, ZorvIpxWeiHu>();
+                                         ZorvIpxSettingnew, ZorvIpxShougan, ZorvIpxWeiHu, ZorvIpxRoleUi, ZorvIpxBowuguan,
+                                         zorvIpxPlayerinfo>();
 }

@@ -27,6 +27,7 @@
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
 #include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -401,6 +402,36 @@ TEST_F(LayoutTest, TheDownloadViewIsLaidOutOnlyWhenItShowsAndEachPageKeepsItsExc
   EXPECT_EQ(region.w, 1140.0f);
 }
 
+// ---- the outfit pages ----
+
+TEST_F(LayoutTest, TheRolePageMadeTwiceMatchesAndItsModelGrowsBeforeItMoves) {
+  for (ResolutionType type : {ResolutionType::iPX, ResolutionType::SonyXperia1}) {
+    Pose(type);
+    std::array<engine::Vector3, 2> shown{};
+    for (engine::Vector3& model : shown) {
+      engine::GameObject* page = At("RolePage", {});
+      auto* layout = page->AddComponent<ZorvIpxRoleUi>();
+      const auto parts = Parts<ZorvIpxRoleUi, 15>(layout, {10, 10, 0});
+      Step();
+      model = Local(parts[8]);
+      EXPECT_FLOAT_EQ(parts[8]->transform()->localScale().x, 1.6f);
+      EXPECT_EQ(Local(parts[9]).y, -321.0f);
+      engine::Object::DestroyImmediate(page);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << ResolutionTypeName(type);
+    EXPECT_EQ(shown[0].y, -310.0f);
+  }
+  Pose(ResolutionType::iPX);
+  engine::GameObject* museum = At("Bowuguan", {});
+  const auto groups = Parts<ZorvIpxBowuguan, 2>(museum->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Pose(ResolutionType::Samsun);
+  engine::GameObject* other = At("Bowuguan", {});
+  const auto others = Parts<ZorvIpxBowuguan, 2>(other->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Step();
+  EXPECT_EQ(Local(groups[0]).y, 60.0f) << "the class is read when the page starts: both see Samsun";
+  EXPECT_EQ(Local(others[1]).y, -60.0f);
+}
+
 // ---- screen metrics and the ratio fixes ----
 
 struct PosedDisplay : engine::DisplayMetrics {
@@ -501,6 +532,9 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       {ZorvIpxSettingnew::kLayoutName, {ZorvIpxSettingnew::kPartNames, {}}},
       {ZorvIpxShougan::kLayoutName, {ZorvIpxShougan::kPartNames, {}}},
       {ZorvIpxWeiHu::kLayoutName, {ZorvIpxWeiHu::kPartNames, {}}},
+      {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
+      {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
+      {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
   };
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
   std::map<std::string, std::set<std::string>, std::less<>> touched;
@@ -549,7 +583,7 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       }
     }
   }
-  EXPECT_GE(carried, 10) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
+  EXPECT_GE(carried, 11) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
 }
 
 }  // namespace
