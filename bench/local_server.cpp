@@ -36,9 +36,15 @@
 namespace {
 
 struct Bench {
-  explicit Bench(const std::string& storePath) {
+  // manyAddresses: requests without a secret are not held to one address's allowance, as when
+  // new players come from many devices (every client here shares the loopback address).
+  explicit Bench(const std::string& storePath, bool manyAddresses = false) {
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(storePath);
+    if (manyAddresses) {
+      options.anonymousBurst = 1e9;
+      options.anonymousPerSecond = 1e9;
+    }
     options.sntpPort = -1;
     server = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     (void)server->Start();
@@ -178,7 +184,7 @@ void RemoveStoreFile() {
 // players, its own account; an iteration is kPerClient round trips from every client.
 void KeptAliveLogins(benchmark::State& state, const std::string& storePath, bool returning) {
   constexpr int kPerClient = 25;
-  Bench bench(storePath);
+  Bench bench(storePath, !returning);
   const int clients = static_cast<int>(state.range(0));
   std::vector<std::string> requests;
   for (int i = 0; i < clients; ++i) {
