@@ -113,7 +113,9 @@ SpecialRoadPath* Monster::GetNowSpecialRoadPath() const {
 }
 
 void Monster::GoInToSpecialRoad(SpecialRoadPath* road) {
-  if (basicMovement != nullptr) basicMovement->SetNowSpecialRoadPath(road);
+  // Into the movement's pool, as the heroine's entry goes: a road only made current would be
+  // dropped again by the movement's next step, which takes the current road from the pool.
+  if (basicMovement != nullptr) basicMovement->EnterSpecialRoadTrigger(road);
 }
 
 void Monster::ExitSpecialRoad(SpecialRoadPath* road) {
