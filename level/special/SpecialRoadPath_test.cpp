@@ -6,7 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "level/road/Path.h"
 #include "level/special/SpecialRoadYRecorder.h"
-#include "monsters/ThiefMonster.h"
+#include "monsters/Monster.h"
 #include "player/BasicMovement.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
@@ -157,16 +157,18 @@ TEST_F(SpecialRoadTest, EveryRoadPieceCarriesItsOwnFlatGround) {
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "SpecialRoad"));
 }
 
-// A thief drops its coins only while a special road holds it: its road-follower volume hands it
-// the ground of the road it runs on, as the road's volume hands the heroine hers.
-TEST_F(SpecialRoadTest, AThiefRunningInARoadsVolumeTakesTheRoadsGround) {
+// A monster on the road stands on the road's ground: its road-follower volume hands it the ground
+// of the road piece, as the piece's volume hands the heroine hers. A thief drops its coins only
+// while a special road holds it, and a lane strike sets her down on the struck monster's road.
+TEST_F(SpecialRoadTest, AGroundMonsterInARoadsVolumeTakesTheRoadsGround) {
   auto road = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv");
   ASSERT_TRUE(road) << road.error();
   engine::GameObject* piece = road->Instantiate();
   Step();
   auto* ground = piece->GetComponentInChildren<SpecialRoadTrigger>();
   ASSERT_NE(ground, nullptr);
-  for (const char* kind : {"BaseE_N_TC", "BaseE_N_TD", "BaseE_N_TR"}) {
+  for (const char* kind : {"BaseE_N_N", "BaseE_N_C", "BaseE_N_G", "BaseE_N_H", "BaseE_N_S", "BaseE_N_TC", "BaseE_N_TD",
+                           "BaseE_N_TR", "BaseE_F_N"}) {
     SCOPED_TRACE(kind);
     auto loaded = engine::Resources::LoadTemplate(std::string("PrimitiveObjects/") + kind);
     ASSERT_TRUE(loaded) << loaded.error();
@@ -177,16 +179,17 @@ TEST_F(SpecialRoadTest, AThiefRunningInARoadsVolumeTakesTheRoadsGround) {
     auto* box = volume->gameObject()->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isTrigger());
-    auto* thief = laid->GetComponent<ThiefMonster>();
-    ASSERT_NE(thief, nullptr);
-    ASSERT_NE(thief->basicMovement, nullptr);
-    thief->basicMovement->specialRoadPool.clear();
+    auto* monster = laid->GetComponent<Monster>();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(monster->basicMovement, nullptr);
+    monster->basicMovement->SetNowSpecialRoadPath(nullptr);
     ground->OnTriggerEnter(box);
     // In the pool, which the movement's steps take the current road from.
-    ASSERT_EQ(thief->basicMovement->specialRoadPool.size(), 1u);
-    EXPECT_EQ(thief->basicMovement->specialRoadPool[0].Get(), ground->specialRoadPath.Get());
+    ASSERT_EQ(monster->basicMovement->specialRoadPool.size(), 1u);
+    EXPECT_EQ(monster->basicMovement->specialRoadPool[0].Get(), ground->specialRoadPath.Get());
+    EXPECT_EQ(monster->GetNowSpecialRoadPath(), ground->specialRoadPath.Get());
     ground->OnTriggerExit(box);
-    EXPECT_TRUE(thief->basicMovement->specialRoadPool.empty());
+    EXPECT_TRUE(monster->basicMovement->specialRoadPool.empty());
     laid->SetActive(false);
   }
 }
