@@ -120,3 +120,30 @@ TEST_F(FeverLooksTest, EachLaneChangeLeadsWithTheHandOfItsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fever road's last pattern lays the end slope's triggers before its end: running up it the
+// heroine's clock is pinned to her fever-end rate and the camera takes the slope pose, and the
+// out trigger lets her clock go again before the fever ends.
+TEST_F(FeverLooksTest, TheFeverRoadsEndSlopePinsHerClockUntilItsOutTrigger) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  FeverRun::TapFullBar(*heroine);
+  bool pinned = false;
+  bool pinnedAtItsRate = true;
+  ASSERT_TRUE(StepUntil([&] {
+    if (heroine->slopeUpTimeScale) {
+      pinned = true;
+      pinnedAtItsRate = pinnedAtItsRate && heroine->clockScale == heroine->feverEndRate;
+    }
+    return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever;
+  }));
+  EXPECT_TRUE(pinned) << "the end slope's trigger was never met";
+  EXPECT_TRUE(pinnedAtItsRate);
+  EXPECT_FALSE(heroine->slopeUpTimeScale) << "the out trigger let her clock go";
+}
+
+}  // namespace
