@@ -21,6 +21,7 @@
 #include "app/stages/RecordedRun.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "visuals/anim/CharacterAnimators.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/scene/GameBackGround.h"
 
@@ -144,6 +145,27 @@ TEST_F(FeverLooksTest, TheFeverRoadsEndSlopePinsHerClockUntilItsOutTrigger) {
   EXPECT_TRUE(pinned) << "the end slope's trigger was never met";
   EXPECT_TRUE(pinnedAtItsRate);
   EXPECT_FALSE(heroine->slopeUpTimeScale) << "the out trigger let her clock go";
+}
+
+}  // namespace
+
+namespace {
+
+// The blade in her hand keeps its own animator in step with the run's clock: slowed with her,
+// stopped while she is paused.
+TEST_F(FeverLooksTest, HerBladesAnimatorKeepsTheRunsClock) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  auto* sword = heroine->gameObject()->GetComponentInChildren<SwordAnimationController>();
+  ASSERT_NE(sword, nullptr) << "her weapon, as its template lays it, carries its animator's driver";
+  const engine::Animator* blade = sword->GetComponent<engine::Animator>();
+  ASSERT_NE(blade, nullptr);
+  for (const float clock : {0.5f, 0.0f, 1.0f}) {
+    heroine->clockScale = clock;
+    engine::Loop::Step(kFrame);
+    EXPECT_FLOAT_EQ(blade->speed(), sword->speedBackup * clock) << clock;
+  }
 }
 
 }  // namespace
