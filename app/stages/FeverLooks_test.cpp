@@ -2,6 +2,8 @@
 // background's fever backdrop while she runs the fever road, and the road's own once she is back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
@@ -22,6 +24,8 @@
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "visuals/anim/CharacterAnimators.h"
+#include "visuals/camera/CameraHelpers.h"
+#include "player/BasicMovement.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/scene/GameBackGround.h"
 
@@ -166,6 +170,36 @@ TEST_F(FeverLooksTest, HerBladesAnimatorKeepsTheRunsClock) {
     engine::Loop::Step(kFrame);
     EXPECT_FLOAT_EQ(blade->speed(), sword->speedBackup * clock) << clock;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Her two height followers as her template carries them: the sky-light effect keeps one unit
+// below her height, and the area effect under her stays on the ground while she jumps.
+TEST_F(FeverLooksTest, TheHeightFollowersKeepBelowHerAndOnTheGroundThroughAJump) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* sky = engine::GameObject::Find("Tianguang");
+  const engine::GameObject* ground = engine::GameObject::Find("AoeGround");
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(sky->GetComponent<TianguangHeight>(), nullptr);
+  ASSERT_NE(ground->GetComponent<AoeKeepDown>(), nullptr);
+  const float groundY = ground->transform()->position().y;
+  heroine->UserInput(2);  // a jump
+  float highest = 0.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    engine::Loop::Step(kFrame);
+    const float up = heroine->basicMovement->GetTotalYMove();
+    highest = std::max(highest, up);
+    EXPECT_NEAR(sky->transform()->localPosition().y, heroine->transform()->localPosition().y - 1.0f, 1e-4f) << frame;
+    EXPECT_NEAR(ground->transform()->localPosition().y, -up, 1e-4f) << frame;
+  }
+  EXPECT_GT(highest, 0.5f) << "she jumped";
+  EXPECT_NEAR(ground->transform()->position().y, groundY, 0.3f) << "the area effect stayed down";
 }
 
 }  // namespace
