@@ -25,6 +25,8 @@
 #include "testing/TempFolder.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/camera/CameraHelpers.h"
+#include "ui/views/ZorVUiTween.h"
+#include "engine/widgets/Panel.h"
 #include "player/BasicMovement.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/scene/GameBackGround.h"
@@ -200,6 +202,39 @@ TEST_F(FeverLooksTest, TheHeightFollowersKeepBelowHerAndOnTheGroundThroughAJump)
   }
   EXPECT_GT(highest, 0.5f) << "she jumped";
   EXPECT_NEAR(ground->transform()->position().y, groundY, 0.3f) << "the area effect stayed down";
+}
+
+}  // namespace
+
+namespace {
+
+// The battle HUD as its template lays it out fades out with the fever's entry fog and comes back
+// once she runs the fever road.
+TEST_F(FeverLooksTest, TheBattleHudFadesWithTheFeversEntryAndComesBack) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* hud = engine::GameObject::Find("BattleHud");
+  ASSERT_NE(hud, nullptr);
+  const auto* panel = hud->GetComponent<engine::Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(hud->GetComponent<ZorVUiTween>(), nullptr);
+  EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+  FeverRun::TapFullBar(*heroine);
+  float faintest = 1.0f;
+  ASSERT_TRUE(StepUntil([&] {
+    faintest = std::min(faintest, panel->alpha());
+    return heroine->isFever && heroine->isControl;
+  }));
+  EXPECT_LT(faintest, 0.05f) << "the HUD faded with the entry";
+  engine::Loop::Step(kFrame);
+  for (int frame = 0; frame < 3 * 60 && panel->alpha() < 0.999f; ++frame) engine::Loop::Step(kFrame);
+  EXPECT_NEAR(panel->alpha(), 1.0f, 1e-3f) << "the HUD came back on the fever road";
+  // The fever played out, as a player's would be: the fever's shared services end where a fever
+  // leaves them.
+  ASSERT_TRUE(StepUntil([&] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; }));
+  EXPECT_NEAR(panel->alpha(), 1.0f, 1e-3f) << "the HUD is back after the exit";
 }
 
 }  // namespace
