@@ -25,6 +25,7 @@
 #include "testing/TempFolder.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/camera/CameraHelpers.h"
+#include "visuals/SwitchLaneParticles.h"
 #include "ui/views/ZorVUiTween.h"
 #include "engine/widgets/Panel.h"
 #include "player/BasicMovement.h"
@@ -235,6 +236,41 @@ TEST_F(FeverLooksTest, TheBattleHudFadesWithTheFeversEntryAndComesBack) {
   // leaves them.
   ASSERT_TRUE(StepUntil([&] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; }));
   EXPECT_NEAR(panel->alpha(), 1.0f, 1e-3f) << "the HUD is back after the exit";
+}
+
+}  // namespace
+
+namespace {
+
+// The lane-switch trail her template carries leans into a lane change, the way she goes, and
+// straightens again; its velocity keeper takes the change's full push and lets it fall back.
+TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* trail = engine::GameObject::Find("SwitchLaneTrail");
+  ASSERT_NE(trail, nullptr);
+  const auto* turner = trail->GetComponent<SwitchLaneParticleTurner>();
+  const auto* velocity = trail->GetComponent<SwitchLaneParticleVelocity>();
+  ASSERT_NE(turner, nullptr);
+  ASSERT_NE(velocity, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return heroine->isControl && !heroine->basicLeftRigthMovement->isTurnning; }));
+  heroine->UserInput(0);  // to the left
+  float leanest = 0.0f;  // the most negative yaw seen, in degrees within -180 .. 180
+  float pushed = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    engine::Loop::Step(kFrame);
+    float yaw = trail->transform()->localEulerAngles().y;
+    if (yaw > 180.0f) yaw -= 360.0f;
+    leanest = std::min(leanest, yaw);
+    pushed = std::max(pushed, velocity->forceX);
+  }
+  EXPECT_LT(leanest, -turner->maxAngle * 0.5f) << "it leant to the left";
+  float yaw = trail->transform()->localEulerAngles().y;
+  if (yaw > 180.0f) yaw -= 360.0f;
+  EXPECT_NEAR(yaw, 0.0f, 0.5f) << "and straightened";
+  EXPECT_GT(pushed, 0.0f);
+  EXPECT_NEAR(velocity->forceX, 0.0f, 1e-3f);
 }
 
 }  // namespace
