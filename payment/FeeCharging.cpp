@@ -28,7 +28,9 @@ std::unique_ptr<BuyRecordsOpt>& RecordSlot() {
 }
 
 std::string Key(std::string_view a, std::string_view b, std::string_view c) {
-  std::string key(a);
+  std::string key;
+  key.reserve(a.size() + b.size() + c.size() + 2);
+  key += a;
   key += '_';
   key += b;
   key += '_';
@@ -112,24 +114,23 @@ void LocDBFeeChargingOpt::LoadText(std::string_view text) {
       engine::Log::Error("== LocDBFeeCharging price not in whole yuan,rows.index ==" + std::to_string(rowIndex));
       continue;
     }
-    if (dicAllVals.count(row.ID) != 0) {
+    const auto [slot, fresh] = dicAllVals.try_emplace(row.ID);
+    if (!fresh) {
       engine::Log::Error("== the same id parse fails,rows.index ==" + std::to_string(rowIndex));
       continue;
     }
-    const LocDBFeeCharging& kept = dicAllVals.emplace(row.ID, std::move(row)).first->second;
+    slot->second = std::move(row);
+    const LocDBFeeCharging& kept = slot->second;
     dicChnVals[kept.App_Chn].push_back(&kept);
-    const std::string typeKey = Key(kept.App_Chn, kept.Pay_Chn, kept.goodsType);
-    if (dicChnFeeCode.count(typeKey) != 0) {
-      engine::Log::Error("相同的数据 key = " + typeKey);
+    std::string typeKey = Key(kept.App_Chn, kept.Pay_Chn, kept.goodsType);
+    if (!dicChnFeeCode.try_emplace(std::move(typeKey), &kept).second) {
+      engine::Log::Error("相同的数据 key = " + Key(kept.App_Chn, kept.Pay_Chn, kept.goodsType));
       continue;
     }
-    dicChnFeeCode.emplace(typeKey, &kept);
-    const std::string codeKey = Key(kept.App_Chn, kept.Pay_Chn, kept.goodsCode);
-    if (dicReallyJiFeiIDFee.count(codeKey) != 0) {
-      engine::Log::Error("相同的数据 key = " + codeKey);
-      continue;
+    std::string codeKey = Key(kept.App_Chn, kept.Pay_Chn, kept.goodsCode);
+    if (!dicReallyJiFeiIDFee.try_emplace(std::move(codeKey), &kept).second) {
+      engine::Log::Error("相同的数据 key = " + Key(kept.App_Chn, kept.Pay_Chn, kept.goodsCode));
     }
-    dicReallyJiFeiIDFee.emplace(codeKey, &kept);
   }
 }
 
@@ -154,6 +155,11 @@ const LocDBFeeCharging* LocDBFeeChargingOpt::getFeeByGoodsCode(std::string_view 
   if (found != dicReallyJiFeiIDFee.end()) return found->second;
   engine::Log::Error("isNull Data key = [" + key + "]");
   return nullptr;
+}
+
+const LocDBFeeCharging* LocDBFeeChargingOpt::findByGoodsCode(std::string_view goodsCode) const {
+  auto found = dicReallyJiFeiIDFee.find(Key(AppConstant::AppChnID, AppConstant::PayChnID, goodsCode));
+  return found == dicReallyJiFeiIDFee.end() ? nullptr : found->second;
 }
 
 void LocDBFeeChargingOpt::MakePayOrder(std::string_view goodsType, OrderCallback onOrder) {

@@ -54,6 +54,8 @@ class LocDBFeeChargingOpt {
   const LocDBFeeCharging* getFeeByGoodsCode(std::string_view goodsCode) const;
   const LocDBFeeCharging* getFeeByGoodsCode(std::string_view appChn, std::string_view payChn,
                                             std::string_view goodsCode) const;
+  // findByGoodsCode: the same lookup without the log line, for a code that may be a product id.
+  const LocDBFeeCharging* findByGoodsCode(std::string_view goodsCode) const;
   // MakePayOrder: asks the game server's order servlet for an order of `goodsType` at the row's
   // price; `onOrder` gets the row and the reply text.
   void MakePayOrder(std::string_view goodsType, OrderCallback onOrder);

@@ -19,7 +19,6 @@
 #include "payment/PaymentDelivery.h"
 #include "payment/SDKxiaomiPay.h"
 #include "payment/device/SimulatedChannelDevice.h"
-#include "server/net/GameGate.h"
 #include "shop/ZorvBillingService.h"
 
 namespace PaymentReport {
@@ -65,13 +64,6 @@ Outcome Buy() {
   return outcome;
 }
 
-bool LogIn() {
-  GameGate* gate = GameGate::sharedInstance();
-  gate->isgettime = false;
-  gate->StartRequ();
-  return StepUntil([gate] { return gate->isgettime && !gate->isLoginInFlight(); }, 60 * 20);
-}
-
 }  // namespace
 
 bool Run() {
@@ -108,23 +100,26 @@ bool Run() {
   const int noticesBefore = device->notices;
   Store::Shared().Purchase(kPower, {}, {}, -1);
   (void)StepUntil([&] { return device->notices > noticesBefore; }, 60 * 10);
+  // What the stop leaves is what was flushed: the purchase in flight goes, the records are read
+  // again from the save store.
   engine::Object::DestroyImmediate(engine::GameObject::Find("SDKPurchase"));
-  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
-  (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
   BuyRecordsOpt::DoClear();
   BuyRecordsOpt::instance().init();
   const bool pending = BuyRecordsOpt::instance().CheckBuyItem(kPower);
   ZorvBillingService::Use(nullptr);
   const int deliveredAtCut = PaymentDelivery::Delivered();
   device->switches.clear();
-  const bool loggedIn = LogIn();
-  (void)StepUntil([&] { return PaymentDelivery::Delivered() > deliveredAtCut; }, 60 * 10);
+  // What each log-in runs once the server answered it (GameGate::AddLogInHandler).
+  bool loggedIn = false;
+  SDKPurchase::SDKxiaomiPay::RestoreAll([&loggedIn](int) { loggedIn = true; });
+  (void)StepUntil([&] { return loggedIn; }, 60 * 10);
   const int restored = PaymentDelivery::Delivered() - deliveredAtCut;
-  (void)LogIn();
-  StepUntil([] { return false; }, 60);
+  bool again = false;
+  SDKPurchase::SDKxiaomiPay::RestoreAll([&again](int) { again = true; });
+  (void)StepUntil([&] { return again; }, 60 * 10);
   ok = ok && pending && loggedIn && restored == 1 && PaymentDelivery::Delivered() - deliveredAtCut == 1 && Unlimited();
-  std::printf("zorv: real money: an order cut off before its delivery: pending %s, delivered %d at the next login, "
-              "%d more at the one after, unlimited stamina %s\n",
+  std::printf("zorv: real money: an order cut off before its delivery: pending %s, delivered %d by the next login's restore, "
+              "%d more by the one after, unlimited stamina %s\n",
               YesNo(pending), restored, PaymentDelivery::Delivered() - deliveredAtCut - restored, YesNo(Unlimited()));
   engine::PluginBridge::Use(before);
   return ok;

@@ -40,7 +40,7 @@ void updataTotleChongzhiForAdjust(int newTotal, int oldTotal) {
 void ExcuteCall(const PayCallback& callPay, bool success, const std::string& goodsCode, const std::string& message,
                 const std::string& failMessage) {
   LocDBFeeChargingOpt& fees = LocDBFeeChargingOpt::instance();
-  const LocDBFeeCharging* row = fees.dicReallyJiFeiIDFee.empty() ? nullptr : fees.getFeeByGoodsCode(goodsCode);
+  const LocDBFeeCharging* row = fees.findByGoodsCode(goodsCode);
   // Records are kept by product id; a failure without a fee row already names the product.
   const std::string product = row != nullptr ? row->goodsType : goodsCode;
   if (success) {

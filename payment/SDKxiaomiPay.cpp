@@ -64,7 +64,7 @@ CheckState ReadCheck(const std::string& reply, bool ok) {
 }
 
 std::string ProductOf(const std::string& goodsCode) {
-  const LocDBFeeCharging* row = LocDBFeeChargingOpt::instance().getFeeByGoodsCode(goodsCode);
+  const LocDBFeeCharging* row = LocDBFeeChargingOpt::instance().findByGoodsCode(goodsCode);
   return row != nullptr ? row->goodsType : goodsCode;
 }
 

@@ -296,11 +296,16 @@ std::string ZorvBillingService::FormatPrice(std::string_view currency, double pr
 }
 
 std::string ZorvBillingService::GetLocalizedPriceString(std::string_view purchasableId, std::string_view defVal) {
-  const std::string unavailable = Language(kPriceUnavailableKey);
-  const std::optional<std::string> channel = XiaomiPay::GetLocalPriceStr(purchasableId, Default(defVal));
-  if (channel && *channel == unavailable) return unavailable;
-  if (!channel) return unavailable;
-  return FormatPrice(XiaomiPay::GetIsoCurrencyByGoodCode(purchasableId, "0"), XiaomiPay::GetLocalPrice2(purchasableId, 0));
+  // The channel's price text decides: without a fee row it is the caller's default (none for an
+  // empty one), before the purchase manager runs it is the price-unavailable text.
+  const LocDBFeeCharging* row = Fee(purchasableId);
+  if (row == nullptr) return defVal.empty() ? Language(kPriceUnavailableKey) : FormatPrice("0", 0);
+  if (!XiaomiPay::IsInitialised()) return Language(kPriceUnavailableKey);
+  XiaomiPay* channel = XiaomiPay::shareInstance();
+  std::string currency = channel->IsoCurrency(row->goodsCode);
+  if (currency.empty()) currency = "0";
+  const double price = channel->LocalPrice2(row->goodsCode);
+  return FormatPrice(currency, price <= -1 ? 0 : price);
 }
 
 std::string ZorvBillingService::GetLocalizedYuanjiaPriceString(std::string_view goodsType, std::string_view defVal,

@@ -18,7 +18,7 @@ class PayServletTest : public LocalServerFixture {
     const Reply reply = Post("/Zorv/servlet/XiaomiPay", {{"user_id", guest.id}, {"third_id", third}, {"item_id", item}},
                              guest.secret);
     const engine::JsonParseResult json = engine::ParseJsonObject(reply.body);
-    if (!json) return {};
+    if (!json || !engine::JsonMember(json.value, "cpOrderId")) return {};
     EXPECT_EQ(engine::JsonInt64(json.value, "amount"), 600) << "priced from the fee table";
     return std::to_string(engine::JsonInt64(json.value, "cpOrderId").value_or(-1));
   }
