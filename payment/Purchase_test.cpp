@@ -232,6 +232,15 @@ TEST_F(PurchaseTest, SpendingTotalsRaiseTheirThresholdsOnceInOrder) {
   EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserChongzhi(), 600);
 }
 
+TEST_F(PurchaseTest, AnUnverifiedAccountPaysWithinTheMinorsSingleOrderLimitOnly) {
+  // 128 yuan is above a minor's single payment; the account here has no real-name check.
+  const Result refused = Buy("GEMS_MARKET_GOODS_3");
+  EXPECT_EQ(refused.failures, std::vector<std::string>{""});
+  EXPECT_EQ(CountRequests("/Zorv/servlet/XiaomiPay"), 0);
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(Buy(kPower).successes, std::vector<std::string>{"success"});
+}
+
 TEST_F(PurchaseTest, APurchaseTheServerForbidsIsRefusedWithoutAnOrder) {
   GameGate* gate = GameGate::sharedInstance();
   ASSERT_TRUE(gate->_svdata);
