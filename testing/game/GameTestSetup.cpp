@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ScreenInfo.h"
 #include "payment/FeeCharging.h"
 #include "shop/ZorvBillingService.h"
 #include "startup/ComponentRegistration.h"
@@ -39,5 +40,7 @@ void SetUpGameForTests() {
     // test's end must not refuse the next test's.
     BuyRecordsOpt::DoClear();
     ZorvBillingService::Use(nullptr);
+    // The screen's metrics are kept for the process, as a device's are; a test may pose another.
+    ScreenInfo::ResetForTesting();
   });
 }
