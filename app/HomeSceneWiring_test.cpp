@@ -26,7 +26,7 @@
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/ZorvPlayerUiController.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"

@@ -106,6 +106,7 @@
 #include "engine/net/WebRequests.h"
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "payment/PaymentReport.h"
 #include "shop/ShopReport.h"
 #include "weapons/page/WeaponGetItReport.h"
 #include "weapons/page/WeaponPageReport.h"
@@ -711,6 +712,22 @@ class ScratchGameServer {
   bool started_ = false;
 };
 
+// LaunchToHome: a fresh player's launch scene until "SC_Home" or `deadline`; `steps` gets the
+// launch's steps passed.
+bool LaunchToHome(std::chrono::steady_clock::time_point deadline, std::vector<std::string>& steps) {
+  // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
+  ZorvServiceFactory::DestoryServiceFactory();
+  // The launch and home scenes as their scene files hold them.
+  engine::SceneFiles::Use();
+  engine::SceneManager::LoadScene("SC_Load");
+  engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
+  while (engine::SceneManager::GetActiveScene().name() != "SC_Home" && std::chrono::steady_clock::now() < deadline) {
+    if (launch) steps = launch->steps;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  return engine::SceneManager::GetActiveScene().name() == "SC_Home";
+}
+
 // RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
 // data directory against a game server of its own, up to the home scene. It prints the steps
 // passed, without times.
@@ -718,18 +735,8 @@ bool RunLaunchAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-fresh-launch");
   if (!scratch.started()) return false;
   std::vector<std::string> steps;
-  // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
-  ZorvServiceFactory::DestoryServiceFactory();
-  // The launch and home scenes as their scene files hold them.
-  engine::SceneFiles::Use();
-  engine::SceneManager::LoadScene("SC_Load");
-  engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (engine::SceneManager::GetActiveScene().name() != "SC_Home" && std::chrono::steady_clock::now() < deadline) {
-    if (launch) steps = launch->steps;
-    engine::Loop::Step(1.0f / 60.0f);
-  }
-  const bool home = engine::SceneManager::GetActiveScene().name() == "SC_Home";
+  const bool home = LaunchToHome(deadline, steps);
   std::string passed;
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
@@ -744,6 +751,19 @@ bool RunLaunchAsAFreshPlayer() {
 bool RunSmallRewardsAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-small-rewards");
   return scratch.started() && ReportFreeCoinsAndGifts();
+}
+
+// RunRealMoneyAsAFreshPlayer: a fresh player's launch to home, then the real-money stage, in a
+// scratch data directory against a game server of its own.
+bool RunRealMoneyAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-real-money");
+  if (!scratch.started()) return false;
+  std::vector<std::string> steps;
+  if (!LaunchToHome(std::chrono::steady_clock::now() + std::chrono::seconds(20), steps)) {
+    std::printf("zorv: real money: home not reached\n");
+    return false;
+  }
+  return PaymentReport::Run();
 }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
@@ -872,6 +892,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponActions() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
+    ran = RunRealMoneyAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();
