@@ -37,6 +37,7 @@
 #include "shop/season/Market_Panel_Sale.h"
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
+#include "shop/ZorvBillingService.h"
 
 namespace {
 
@@ -206,6 +207,13 @@ void ReportYuRenMarket() {
 
 bool ReportShop() {
   StageSave stage("shop-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
+  // The shop's pages with the store answering at once, as its page tests have it; the real-money
+  // road has a stage of its own.
+  struct AnsweringStore {
+    bool before = ZorvBillingService::usesSimulatedStore();
+    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
+    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
+  } answering;
   engine::DateTime& clock = stage.clock;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
