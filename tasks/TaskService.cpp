@@ -77,6 +77,12 @@ std::string TaskService::TASK_ISCOMPLETE_KEY(int id) { return KeyOf(GMKeys::KT_I
 std::string TaskService::TASK_IS_GET_REWARD_KEY(int id) { return KeyOf(GMKeys::KT_IG_(), id); }
 std::string TaskService::DAILY_TASK_PROGRESS_KEY(int id) { return KeyOf(GMKeys::K_DT_P(), id); }
 
+const TaskService::TaskKeys& TaskService::KeysOf(int id) {
+  auto found = keys_.find(id);
+  if (found == keys_.end()) found = keys_.emplace(id, TaskKeys{TASK_PROGRESS_KEY(id), TASK_ISCOMPLETE_KEY(id)}).first;
+  return found->second;
+}
+
 void TaskService::Start() {
   LoadTasks(Factory()->GetDownLoadServer()->Load(TaskTable::kTableName, true));
   currentGameTotalCount = 0;
@@ -234,25 +240,28 @@ void TaskService::OnKPIChanged(std::string_view targetType, int amount) {
         AddCurrentGameRankTypeTotalCount(counted);
       }
     }
+    // The keys' node never moves, whatever a nested report adds.
+    const TaskKeys& keys = KeysOf(task->id);
     const bool countsOn = task->taskType == TaskType::SKILL_TASK || task->taskType == TaskType::ACHIEVEMENT_TASK || milestone;
-    if (!countsOn && GetTaskIsComplete(task->id)) continue;
+    if (!countsOn && PlayerPrefs::GetBool(keys.complete)) continue;
     if (!task->Counts()) continue;
-    const std::int64_t base = ReplacesProgress(targetType) ? 0 : GetTaskProgressCurrentCount(task->id);
+    const std::int64_t base = ReplacesProgress(targetType) ? 0 : PlayerPrefs::GetInt(keys.progress);
     const int progress = Saturated(base + (eventRun ? counted : amount));
     if (progress < task->targetCount) {
-      SetTaskProgressCurrentCount(task->id, progress);
+      PlayerPrefs::SetInt(keys.progress, progress, false);
       if (RedrawsPanel(task->taskType)) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH);
       continue;
     }
     const bool keepsSum = task->taskType == TaskType::ACHIEVEMENT_TASK || milestone;
-    SetTaskProgressCurrentCount(task->id, keepsSum ? progress : task->targetCount);
+    PlayerPrefs::SetInt(keys.progress, keepsSum ? progress : task->targetCount, false);
     SetTaskIsComplete(task->id, true, false);
-    if (RedrawsPanel(task->taskType)) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH);
-    if (task->taskType != TaskType::ACHIEVEMENT_TASK) flush = true;
     if (task->taskType == TaskType::SKILL_TASK) {
-      SetTaskProgressCurrentCount(task->id, 0);
+      // A skill task starts over at once (it posts no redraw).
+      PlayerPrefs::SetInt(keys.progress, 0, false);
       SetTaskIsComplete(task->id, false, false);
     }
+    if (task->taskType != TaskType::ACHIEVEMENT_TASK) flush = true;
+    if (RedrawsPanel(task->taskType)) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH);
   }
   if (--walkDepth_ == 0) retired_.clear();
   if (flush && !PlayerPrefs::Flush()) engine::Log::Error("TaskService: the save could not be written after a task was completed");

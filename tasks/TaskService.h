@@ -105,6 +105,13 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   };
   using ActiveLists = std::unordered_map<std::string, std::vector<const Task*>, TextHash, std::equal_to<>>;
 
+  // TaskKeys: a task's progress and completion keys, made once per id: reports are frequent.
+  struct TaskKeys {
+    std::string progress;
+    std::string complete;
+  };
+  const TaskKeys& KeysOf(int id);
+
   static engine::Ref<TaskService>& Instance();
   // Start: loads the table and activates today's unfinished daily tasks.
   void Start();
@@ -127,6 +134,7 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   std::vector<std::shared_ptr<const Task>> retired_;
   int walkDepth_ = 0;
   std::set<std::string, std::less<>> loggedUnknown_;
+  std::unordered_map<int, TaskKeys> keys_;
   bool feverLevel = false;
   bool isNeedTasksList = true;
   int currectTaskId = 0;
