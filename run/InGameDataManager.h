@@ -233,7 +233,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   // attack of `killType`, with the running combo: the task measures and the kill tallies.
   void KillMonsterKPIChange(std::string_view monsterType, int killType, bool isperfect, int combooCount);
   static AttactMonsterType GetAttactMonsterType(int Type);
-  // AdvanceMeasure: a task measure ("TARGET_TYPE_...") advanced by 1.
+  // AdvanceMeasure: a task measure (an ITaskService::TARGET_TYPE_... constant) advanced by 1.
   static void AdvanceMeasure(std::string_view measure);
   KillTally& GetKillAnyMonsterCount() { return KillAnyMonsterCount; }
   KillTally& GetKillNormalMonsterCount() { return KillNormalMonsterCount; }
