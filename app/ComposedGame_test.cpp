@@ -82,6 +82,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
         {"MonsterNeighbours", {"GuideIndex", "IsPlayInCameraAnimation", "LifeStealChance"}},
         {"HeroineAttackNeighbours", {"ElectricKnifeRuns", "CreateLigthing"}},
         {"LevelNeighbours", {"TransferToXiang"}},
+        {"LevelMapNeighbours", {"GetMainTasks"}},
         {"WeaponPageNeighbours", {"SetDeafaultBtn", "SetAnimationControllerToWeaponPage", "GetLianxuSigninDays"}},
         {"FreeCoinNeighbours", {"OpenDiamondSale", "DeletGuidePrefsKey"}},
         {"StatisticsNeighbours", {"GetisRealNameVerifie", "GetisAdult"}},

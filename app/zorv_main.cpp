@@ -83,6 +83,7 @@
 #include "pickups/PickupRunTally.h"
 #include "app/stages/FeverRun.h"
 #include "app/stages/LayoutReport.h"
+#include "app/stages/LevelTaskLog.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StagePictures.h"
 #include "app/stages/StandInRunner.h"
@@ -337,16 +338,20 @@ bool PlayRecordedRun(const std::string& recordInput) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [] {
+  LevelTaskLog levelTasks;
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&levelTasks] {
     MonsterRunTally::Clear();
     PickupRunTally::Clear();
+    levelTasks.Begin();
   });
+  levelTasks.End();
   if (!played) return false;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
+  std::printf("zorv: %s\n", levelTasks.Describe().c_str());
   return true;
 }
 

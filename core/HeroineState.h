@@ -38,6 +38,11 @@ class IHeroineState {
   virtual std::optional<int> DifficultLevel() const = 0;
   // CurSmallLevelModeNumb: the small level of the current challenge mode; 0 without a run.
   virtual int CurSmallLevelModeNumb() const = 0;
+  // What the task service reads: the run's current checkpoint index (0 without a run), whether
+  // the heroine plays a guide level, and the event addition multiple of the run (1 without one).
+  virtual int CurrentCheckPointIndex() const { return 0; }
+  virtual bool IsGuideRun() const { return false; }
+  virtual int AddtionMutiple() const { return 1; }
 
   // Current: the installed heroine state, or the no-heroine answer.
   static const IHeroineState& Current();

@@ -60,10 +60,12 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kRunState{"run state"};
   // kKillChests: whether a killed monster yields an event chest.
   static constexpr engine::RandomStreamName kKillChests{"kill chests"};
+  // kTasks: the task service's draws (a checkpoint's level task, the daily selection).
+  static constexpr engine::RandomStreamName kTasks{"tasks"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks};
 };
 
 static_assert(

@@ -62,6 +62,10 @@ void ServiceFactory::ResetServiceFactory() {
 
 ITaskService* ServiceFactory::GetTaskService() { return ComposedTaskService(); }
 
+void ServiceFactory::DestroyTaskService() {
+  if (Installed() && Installed()->resetTaskService) Installed()->resetTaskService();
+}
+
 ITaskService* ServiceFactory::ComposedTaskService() {
   const ServiceFactoryCreators& creators = Creators("GetTaskService");
   return creators.taskService ? creators.taskService() : nullptr;

@@ -74,6 +74,10 @@ class ServiceFactory : public engine::ComponentOf<ServiceFactory> {
   // ComposedTaskService: the same task service, reached without making the locator (making it
   // switches the save store to its secure form); for progress reports from anywhere in a run.
   static ITaskService* ComposedTaskService();
+  // DestroyTaskService: the task service's object destroyed at once (a log-out, the home
+  // screen's skip, a loaded cloud save); the next request makes a fresh service. Nothing when
+  // there is none.
+  static void DestroyTaskService();
   IoperrateService* GetOperrateService();
   LevelManager* GetLevelManager();
   // GetUserService: a new user service on every call.

@@ -7,6 +7,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvCharacterService.h"
@@ -258,7 +259,7 @@ bool EquipmentServiceImpl::CheckIsGetAllFormSet(std::string_view _equipmentPartI
   for (const EquipmentPart& part : set->parts()) {
     if ((part.isOwn && part.isTry) || (!part.isOwn && part.equipmentPartId != _equipmentPartId)) return false;
   }
-  OutfitServiceNeighbours::Shared().OnKPIChanged("99", 1);
+  OutfitServiceNeighbours::Shared().OnKPIChanged(ITaskService::TARGET_TYPE_COLLECT_SUIT, 1);
   return true;
 }
 

@@ -211,7 +211,7 @@ void EnergyCollider::OnTriggerEnter(engine::Collider* other) {
       } else {
         run->addEnergy(true);
       }
-      if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged("TARGET_TYPE_GET_ENERGY_IN_ENERGY_TOOL", 1);
+      if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_GET_ENERGY_IN_ENERGY_TOOL, 1);
     }
   }
   gameObject()->SetActive(false);

@@ -24,10 +24,10 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-constexpr std::string_view kPickShield = "TARGET_TYPE_PICK_SHAIED_TOOL";
-constexpr std::string_view kPickEnergy = "TARGET_TYPE_PICK_ENERGY_TOOL";
-constexpr std::string_view kPickFlash = "TARGET_TYPE_PICK_FLASH_TOOL";
-constexpr std::string_view kPickAny = "TARGET_TYPE_PICK_TOOL_ANY";
+constexpr std::string_view kPickShield = ITaskService::TARGET_TYPE_PICK_SHAIED_TOOL;
+constexpr std::string_view kPickEnergy = ITaskService::TARGET_TYPE_PICK_ENERGY_TOOL;
+constexpr std::string_view kPickFlash = ITaskService::TARGET_TYPE_PICK_FLASH_TOOL;
+constexpr std::string_view kPickAny = ITaskService::TARGET_TYPE_PICK_TOOL_ANY;
 
 ZorvToolService* Tools() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
 

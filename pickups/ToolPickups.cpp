@@ -6,6 +6,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -105,8 +106,8 @@ void SigngleElectricSkniefStarter::DescribeFields(engine::Fields<SigngleElectric
 
 void SingleShieldStarter::OnTriggerEnter(engine::Collider* other) {
   if (!Takes(other)) return;
-  AdvanceTask("TARGET_TYPE_PICK_TOOL_ANY");
-  AdvanceTask("TARGET_TYPE_PICK_SHAIED_TOOL");
+  AdvanceTask(ITaskService::TARGET_TYPE_PICK_TOOL_ANY);
+  AdvanceTask(ITaskService::TARGET_TYPE_PICK_SHAIED_TOOL);
   TakeRoadTool(*this, RoadTool::Shield);
 }
 
@@ -116,8 +117,8 @@ void SingleDoubleEnergy::OnTriggerEnter(engine::Collider* other) {
 
 void SigngleElectricSkniefStarter::OnTriggerEnter(engine::Collider* other) {
   if (!Takes(other)) return;
-  AdvanceTask("TARGET_TYPE_PICK_TOOL_ANY");
-  AdvanceTask("TARGET_TYPE_PICK_FLASH_TOOL");
+  AdvanceTask(ITaskService::TARGET_TYPE_PICK_TOOL_ANY);
+  AdvanceTask(ITaskService::TARGET_TYPE_PICK_FLASH_TOOL);
   TakeRoadTool(*this, RoadTool::Knife);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
+#include "core/services/TaskTargetTypes.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -18,7 +19,7 @@ class RoadChanger : public engine::ComponentOf<RoadChanger> {
  public:
   ZORV_COMPONENT(RoadChanger);
   static constexpr int kObstacleMask = 1 << 20;
-  static constexpr std::string_view kChangeWaysMeasure = "TARGET_TYPE_CHANGE_WAYS";
+  static constexpr std::string_view kChangeWaysMeasure = TaskTargetTypes::TARGET_TYPE_CHANGE_WAYS;
   inline static float ROAD_WIDTH = 2.9f;
 
   void Start() override;

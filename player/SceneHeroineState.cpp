@@ -46,3 +46,18 @@ int SceneHeroineState::CurSmallLevelModeNumb() const {
   return heroine != nullptr && heroine->ingamedatamanager != nullptr ? heroine->ingamedatamanager->CurSmallLevelModeNumb
                                                                     : 0;
 }
+
+int SceneHeroineState::CurrentCheckPointIndex() const {
+  const Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr && heroine->ingamedatamanager != nullptr ? heroine->ingamedatamanager->GetCurrentCheckPointIndex() : 0;
+}
+
+bool SceneHeroineState::IsGuideRun() const {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr && heroine->isGuide();
+}
+
+int SceneHeroineState::AddtionMutiple() const {
+  Player* heroine = Player::sharedPlayer();
+  return heroine != nullptr ? heroine->GetAddtionMutiple() : 1;
+}

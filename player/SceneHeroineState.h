@@ -25,4 +25,7 @@ class SceneHeroineState : public IHeroineState {
   std::optional<AudioRun> SceneRun() const override;
   std::optional<int> DifficultLevel() const override;
   int CurSmallLevelModeNumb() const override;
+  int CurrentCheckPointIndex() const override;
+  bool IsGuideRun() const override;
+  int AddtionMutiple() const override;
 };

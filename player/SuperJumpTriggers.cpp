@@ -20,6 +20,7 @@
 #include "player/SuperJumpManager.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
+#include "tasks/InGameStats.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void Superjump::OnHeroineEnter(Player& heroine) {
     trail->transform()->SetLocalRotation(engine::Quaternion::identity());
     pool->returnObjectToPoolWithDelay(trail, jumpHalfTime);
   }
-  InGameDataManager::AdvanceMeasure(kSuperJumpMeasure);
+  InGameStats::Of(*heroine.gameObject())->UpdateStats(kSuperJumpMeasure, 1.0f);
   // Looked up once, on first use: a scene without the magnet is not searched at every board.
   if (!magnetLooked_) {
     magnetLooked_ = true;

@@ -13,6 +13,7 @@
 //    "fields": {"superJumpHeight": 15, "superJumpZLength": 60}}
 #pragma once
 
+#include "core/services/TaskTargetTypes.h"
 #include "engine/scene/Ref.h"
 #include "level/road/PathAwareObject.h"
 #include "level/triggers/HeroineTrigger.h"
@@ -54,7 +55,7 @@ class Superjump : public engine::ComponentOf<Superjump, HeroineTrigger> {
   static constexpr std::string_view kEffect = "particles/Tanbantexiao";
   static constexpr std::string_view kTrail = "particles/tanban_juesetuowei";
   static constexpr std::string_view kMagnet = "SuperjumpMagnetTrigger";
-  static constexpr std::string_view kSuperJumpMeasure = "00063";
+  static constexpr std::string_view kSuperJumpMeasure = TaskTargetTypes::TARGET_TYPE_SUPER_JUMP_EFFECTION;
 
   void Awake() override;
   void OnHeroineEnter(Player& heroine) override;

@@ -967,11 +967,11 @@ struct OneEvent : ZorvEventService {
 struct EventTasks : ITaskService {
   std::string GetTaskIconByType(std::string_view type) override { return "Task_" + std::string(type); }
   int GetCurrentGameRankTypeTotalCount() override { return count; }
-  int GetTaskProgressCurrentCount(std::string_view taskId) override { return taskId == "70001" ? 5 : 0; }
-  bool GetTaskIsComplete(std::string_view taskId) override { return complete.count(std::string(taskId)) > 0; }
+  int GetTaskProgressCurrentCount(int taskId) override { return taskId == 70001 ? 5 : 0; }
+  bool GetTaskIsComplete(int taskId) override { return complete.count(taskId) > 0; }
   void OnKPIChanged(std::string_view type, int amount) override { progress.emplace_back(std::string(type) + "+" + std::to_string(amount)); }
   int count = 900;
-  std::set<std::string> complete{"70000"};
+  std::set<int> complete{70000};
   std::vector<std::string> progress;
 };
 
@@ -1031,7 +1031,7 @@ TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhil
   page->UpDataEventResult(events.info, 2000);
   EXPECT_EQ(events.saved.size(), 1u);
   EXPECT_EQ(events.history, 900);
-  tasks.complete = {"70000", "70001", "70002"};
+  tasks.complete = {70000, 70001, 70002};
   EXPECT_EQ(ResultPage::CheckEventProcessRewardComplete_ID(events.info), 70002);
 
   page->ShowGameOverRankingUI();

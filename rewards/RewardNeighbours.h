@@ -122,18 +122,10 @@ class RewardNeighbours {
   }
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void SetTaskIsGetReward(std::string_view /*taskId*/, bool /*value*/) {
-    NotConnected("RewardNeighbours", "SetTaskIsGetReward", Awaited::Tasks);
-  }
-  virtual void SetIsFeverLevel(bool value) {
-    feverLevel = value;
-    NotConnected("RewardNeighbours", "SetIsFeverLevel", Awaited::Tasks);
-  }
   // Popups of the hub: pay failed, check network.
   // ShowPayFailPopup: the popup hub's payment-failed toast.
   virtual void ShowPayFailPopup();
 
   int saves = 0;
   bool gotFirstSBox = false;
-  bool feverLevel = false;
 };

@@ -5,7 +5,9 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -158,7 +160,9 @@ void UnlockFunctionImpl::AddPreloadLevel(std::string_view functionId, bool isTem
 std::string UnlockFunctionImpl::GetNextNeedLoadLevel() {
   const std::string value = GetBeforeLevelMapPrefs();
   if (value.empty()) return {};
-  RewardNeighbours::Shared().SetIsFeverLevel(value == FeverLevelName() || value.starts_with("lv_preLevel"));
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
+    tasks->SetIsFeverLevel(value == FeverLevelName() || value.starts_with("lv_preLevel"));
+  }
   std::vector<std::string> pieces = Pieces(value);
   return pieces.empty() ? std::string() : pieces.front();
 }

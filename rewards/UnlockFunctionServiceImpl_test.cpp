@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/LevelUpUnLockPopup.h"
 #include "rewards/RewardNeighbours.h"
+#include "tasks/TaskService.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;
@@ -63,7 +64,7 @@ TEST_F(UnlockFunctionTest, ThePreloadLevelIsTheFirstPieceUntilItsFunctionRemoves
   functions.SetBeforeLevelMapPrefs("lv_huge/lv_chest", true);
   EXPECT_EQ(functions.GetNextNeedLoadLevel(), "lv_huge");
   EXPECT_EQ(Preload(), "lv_huge/lv_chest");
-  EXPECT_FALSE(RewardNeighbours::Shared().feverLevel);
+  EXPECT_FALSE(TaskService::SharedTaskService()->IsFeverLevel());
   functions.RemovePreloadLevel("K_G_HM");
   EXPECT_EQ(Preload(), "lv_chest");
   functions.RemovePreloadLevel("s001");
@@ -71,7 +72,7 @@ TEST_F(UnlockFunctionTest, ThePreloadLevelIsTheFirstPieceUntilItsFunctionRemoves
   EXPECT_EQ(functions.GetNextNeedLoadLevel(), "");
   functions.SetBeforeLevelMapPrefs("lv_preLevel_fever_2", true);
   EXPECT_EQ(functions.GetNextNeedLoadLevel(), "lv_preLevel_fever_2");
-  EXPECT_TRUE(RewardNeighbours::Shared().feverLevel);
+  EXPECT_TRUE(TaskService::SharedTaskService()->IsFeverLevel());
   functions.RemovePreloadLevel("s000");
   EXPECT_EQ(Preload(), "");
 }

@@ -9,8 +9,10 @@
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/RewardCode.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
@@ -202,8 +204,14 @@ void ZorvRewardServiceImpl::CollectRewardByTask(std::string_view taskId, const s
   const Reward& first = rewards.front();
   CollectRewardPure(first.rewardType, first.rewardCount);
   CollectRewardByTaskUpdateFlurry(first.rewardType, first.rewardCount);
-  Neighbours().OnKPIChanged("00021", 1);
-  Neighbours().SetTaskIsGetReward(taskId, true);
+  Neighbours().OnKPIChanged(ITaskService::TARGET_TYPE_EVENT_PROGRSS_REWARD, 1);
+  int id = 0;
+  const auto [end, error] = std::from_chars(taskId.data(), taskId.data() + taskId.size(), id);
+  if (error != std::errc() || end != taskId.data() + taskId.size()) {
+    engine::Log::Warning("ZorvRewardService.CollectRewardByTask: \"" + std::string(taskId) + "\" is no task id; its reward is not marked collected");
+  } else if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
+    tasks->SetTaskIsGetReward(id, true);
+  }
 }
 
 void ZorvRewardServiceImpl::CollectRewardByTaskUpdateFlurry(std::string_view code, int count) {

@@ -156,10 +156,10 @@ void InGameDataManager::subBlood(bool isMonsterAttack, int addCount) {
 void InGameDataManager::RealsubBlood(bool isMonsterAttack, int addCount) {
   if (!TakeHit()) return;
   blood += ApplyDifficulty(addCount);
-  AdvanceMeasure("TARGET_TYPE_HURT");
+  AdvanceMeasure(ITaskService::TARGET_TYPE_HURT);
   if (blood <= 1) Post(Names::ZORV_BLOOD_showlastblood_PT);
   if (blood < 1) {
-    if (isMonsterAttack) AdvanceMeasure("TARGET_TYPE_BEKILL_BY_MOSTER");
+    if (isMonsterAttack) AdvanceMeasure(ITaskService::TARGET_TYPE_BEKILL_BY_MOSTER);
     blood = 0;
     Audio()->StopAudio("SFX_Run");
     isAlive = false;
@@ -222,8 +222,8 @@ void InGameDataManager::CheckNeedAddHuDunBuff() {
     heroine->particleActiveManager->PickUpTool(heroine->particleActiveManager->Anchor());
   }
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
-    tasks->OnKPIChanged("TARGET_TYPE_PICK_TOOL_ANY", 1);
-    tasks->OnKPIChanged("TARGET_TYPE_PICK_SHAIED_TOOL", 1);
+    tasks->OnKPIChanged(ITaskService::TARGET_TYPE_PICK_TOOL_ANY, 1);
+    tasks->OnKPIChanged(ITaskService::TARGET_TYPE_PICK_SHAIED_TOOL, 1);
   }
 }
 
@@ -395,19 +395,6 @@ void InGameDataManager::GetYuRenBi(int addCount) {
   ZorvGetBuffPopup::Show({SuijiBuff::YRCoin, addCount});
 }
 
-void InGameDataManager::UpdateStats(std::string_view targetType, float delta) {
-  auto found = levelStats.find(targetType);
-  if (found == levelStats.end()) found = levelStats.emplace(std::string(targetType), 0.0f).first;
-  found->second += delta;
-  if (ITaskService* tasks = ServiceFactory::ComposedTaskService(); tasks != nullptr && static_cast<int>(delta) != 0) {
-    tasks->OnKPIChanged(targetType, static_cast<int>(delta));
-  }
-}
-
-float InGameDataManager::GetStats(std::string_view targetType) const {
-  const auto found = levelStats.find(targetType);
-  return found != levelStats.end() ? found->second : 0.0f;
-}
 
 int InGameDataManager::GetCurrentCheckPointIndex() const {
   const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();

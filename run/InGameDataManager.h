@@ -145,7 +145,6 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   int automaticTurnCount = 0;
   engine::Ref<TemporarySavePointDataManager> temporarySavePointDataManager;
   int CurSmallLevelModeNumb = 0;
-  std::map<std::string, float, std::less<>> levelStats;
 
   // currentScore: the run's score; storing a value below 1 stores 0.
   int currentScore() const { return currentScore_; }
@@ -206,10 +205,6 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void GetYuRenBi(int addCount);
 
   // ---- counters ----
-  // UpdateStats: the level's in-run tally of a measure (a jump over a cliff, an obstacle thrown
-  // away), which also advances the task measure by its whole part.
-  void UpdateStats(std::string_view targetType, float delta);
-  float GetStats(std::string_view targetType) const;
   void AddUseSpeedUpTimes(int times) { UseSpeedUpTimes += times; }
   int GetUseSpeedUpTimes() const { return UseSpeedUpTimes; }
   void AddSmallLevelNumb() { ++CurSmallLevelModeNumb; }
@@ -238,7 +233,7 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   // attack of `killType`, with the running combo: the task measures and the kill tallies.
   void KillMonsterKPIChange(std::string_view monsterType, int killType, bool isperfect, int combooCount);
   static AttactMonsterType GetAttactMonsterType(int Type);
-  // AdvanceMeasure: a task measure ("TARGET_TYPE_...") advanced by 1.
+  // AdvanceMeasure: a task measure (an ITaskService::TARGET_TYPE_... constant) advanced by 1.
   static void AdvanceMeasure(std::string_view measure);
   KillTally& GetKillAnyMonsterCount() { return KillAnyMonsterCount; }
   KillTally& GetKillNormalMonsterCount() { return KillNormalMonsterCount; }

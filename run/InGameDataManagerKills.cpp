@@ -25,26 +25,26 @@ struct KindMeasures {
 
 using Run = InGameDataManager;
 constexpr std::array<KindMeasures, 6> kKinds = {{
-    {"Monster", "TARGET_TYPE_KILL_N", "TARGET_TYPE_COMBO_KILL_N",
-     {"TARGET_TYPE_LEFT_KILL_N", "TARGET_TYPE_RIGHT_KILL_N", "", "TARGET_TYPE_DOWN_KILL_N", "TARGET_TYPE_AOE_KILL_N"},
-     "TARGET_TYPE_SIDE_KILL_N", &Run::KillNormalMonsterCount},
+    {"Monster", ITaskService::TARGET_TYPE_KILL_N, ITaskService::TARGET_TYPE_COMBO_KILL_N,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_N, ITaskService::TARGET_TYPE_RIGHT_KILL_N, "", ITaskService::TARGET_TYPE_DOWN_KILL_N, ITaskService::TARGET_TYPE_AOE_KILL_N},
+     ITaskService::TARGET_TYPE_SIDE_KILL_N, &Run::KillNormalMonsterCount},
     // A flyer has a measure for being struck from below, and counts an area blow as one from above.
-    {"FlyMonster", "TARGET_TYPE_KILL_F", "TARGET_TYPE_COMBO_KILL_F",
-     {"TARGET_TYPE_LEFT_KILL_F", "TARGET_TYPE_RIGHT_KILL_F", "TARGET_TYPE_UP_KILL_F", "TARGET_TYPE_DOWN_KILL_F",
-      "TARGET_TYPE_DOWN_KILL_F"},
-     "TARGET_TYPE_SIDE_KILL_F", &Run::KillFlyMonsterCount},
-    {"ShieldMonster", "TARGET_TYPE_KILL_G", "TARGET_TYPE_COMBO_KILL_G",
-     {"TARGET_TYPE_LEFT_KILL_G", "TARGET_TYPE_RIGHT_KILL_G", "", "TARGET_TYPE_DOWN_KILL_G", "TARGET_TYPE_AOE_KILL_G"},
-     "TARGET_TYPE_SIDE_KILL_G", &Run::KillHuDunMonsterCount},
-    {"ThiefMonster", "TARGET_TYPE_KILL_T", "TARGET_TYPE_COMBO_KILL_T",
-     {"TARGET_TYPE_LEFT_KILL_T", "TARGET_TYPE_RIGHT_KILL_T", "", "TARGET_TYPE_DOWN_KILL_T", "TARGET_TYPE_AOE_KILL_T"},
-     "TARGET_TYPE_SIDE_KILL_T", &Run::KillThiefMonsterCount},
-    {"MagicMonster", "TARGET_TYPE_KILL_S", "TARGET_TYPE_COMBO_KILL_S",
-     {"TARGET_TYPE_LEFT_KILL_S", "TARGET_TYPE_RIGHT_KILL_S", "", "TARGET_TYPE_DOWN_KILL_S", "TARGET_TYPE_AOE_KILL_S"},
-     "TARGET_TYPE_SIDE_KILL_S", &Run::KillMagicMonsterCount},
-    {"HugeMonster", "TARGET_TYPE_KILL_H", "TARGET_TYPE_COMBO_KILL_H",
-     {"TARGET_TYPE_LEFT_KILL_H", "TARGET_TYPE_RIGHT_KILL_H", "", "TARGET_TYPE_DOWN_KILL_H", "TARGET_TYPE_AOE_KILL_H"},
-     "TARGET_TYPE_SIDE_KILL_H", &Run::KillHugeMonsterCount},
+    {"FlyMonster", ITaskService::TARGET_TYPE_KILL_F, ITaskService::TARGET_TYPE_COMBO_KILL_F,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_F, ITaskService::TARGET_TYPE_RIGHT_KILL_F, ITaskService::TARGET_TYPE_UP_KILL_F, ITaskService::TARGET_TYPE_DOWN_KILL_F,
+      ITaskService::TARGET_TYPE_DOWN_KILL_F},
+     ITaskService::TARGET_TYPE_SIDE_KILL_F, &Run::KillFlyMonsterCount},
+    {"ShieldMonster", ITaskService::TARGET_TYPE_KILL_G, ITaskService::TARGET_TYPE_COMBO_KILL_G,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_G, ITaskService::TARGET_TYPE_RIGHT_KILL_G, "", ITaskService::TARGET_TYPE_DOWN_KILL_G, ITaskService::TARGET_TYPE_AOE_KILL_G},
+     ITaskService::TARGET_TYPE_SIDE_KILL_G, &Run::KillHuDunMonsterCount},
+    {"ThiefMonster", ITaskService::TARGET_TYPE_KILL_T, ITaskService::TARGET_TYPE_COMBO_KILL_T,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_T, ITaskService::TARGET_TYPE_RIGHT_KILL_T, "", ITaskService::TARGET_TYPE_DOWN_KILL_T, ITaskService::TARGET_TYPE_AOE_KILL_T},
+     ITaskService::TARGET_TYPE_SIDE_KILL_T, &Run::KillThiefMonsterCount},
+    {"MagicMonster", ITaskService::TARGET_TYPE_KILL_S, ITaskService::TARGET_TYPE_COMBO_KILL_S,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_S, ITaskService::TARGET_TYPE_RIGHT_KILL_S, "", ITaskService::TARGET_TYPE_DOWN_KILL_S, ITaskService::TARGET_TYPE_AOE_KILL_S},
+     ITaskService::TARGET_TYPE_SIDE_KILL_S, &Run::KillMagicMonsterCount},
+    {"HugeMonster", ITaskService::TARGET_TYPE_KILL_H, ITaskService::TARGET_TYPE_COMBO_KILL_H,
+     {ITaskService::TARGET_TYPE_LEFT_KILL_H, ITaskService::TARGET_TYPE_RIGHT_KILL_H, "", ITaskService::TARGET_TYPE_DOWN_KILL_H, ITaskService::TARGET_TYPE_AOE_KILL_H},
+     ITaskService::TARGET_TYPE_SIDE_KILL_H, &Run::KillHugeMonsterCount},
 }};
 
 void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level) { ++tally[key][level]; }
@@ -94,43 +94,43 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   const int slot = killType >= 0 && killType < kKillTypeSlots - 1 ? killType : kKillTypeSlots - 1;
   ++killsByKillType[static_cast<std::size_t>(slot)];
   if (monsterType == "SpecialMonster") {
-    Advance("TARGET_TYPE_KILL_BOX");
+    Advance(ITaskService::TARGET_TYPE_KILL_BOX);
     return;
   }
   switch (killType) {
     case 0:
-      Advance("TARGET_TYPE_LEFT_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_LEFT_KILL_ANY);
       AdvanceDaily(RunNeighbours::kDailyLeftKillMonster);
-      Advance("TARGET_TYPE_SIDE_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_SIDE_KILL_ANY);
       break;
     case 1:
-      Advance("TARGET_TYPE_RIGHT_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_RIGHT_KILL_ANY);
       AdvanceDaily(RunNeighbours::kDailyRightKillMonster);
-      Advance("TARGET_TYPE_SIDE_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_SIDE_KILL_ANY);
       break;
-    case 3: Advance("TARGET_TYPE_DOWN_KILL_ANY"); break;
+    case 3: Advance(ITaskService::TARGET_TYPE_DOWN_KILL_ANY); break;
     case 4:
-      Advance("TARGET_TYPE_AOE_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_AOE_KILL_ANY);
       AdvanceDaily(RunNeighbours::kDailyAOEKillMonster);
       break;
     // A tool's kill counts for the tool alone.
     case 5:
-      Advance("TARGET_TYPE_SHIELD_KILL_ANY");
-      Advance("TARGET_TYPE_TOOL_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_SHIELD_KILL_ANY);
+      Advance(ITaskService::TARGET_TYPE_TOOL_KILL_ANY);
       return;
     case 6:
-      Advance("TARGET_TYPE_FLASH_KILL_ANY");
-      Advance("TARGET_TYPE_TOOL_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_FLASH_KILL_ANY);
+      Advance(ITaskService::TARGET_TYPE_TOOL_KILL_ANY);
       return;
     default: break;
   }
-  Advance("TARGET_TYPE_KILL_ANY");
+  Advance(ITaskService::TARGET_TYPE_KILL_ANY);
   Tally(KillAnyMonsterCount, key, level);
   for (const KindMeasures& kind : kKinds) {
     if (kind.kind != monsterType) continue;
     Advance(kind.kill);
     if (combooCount >= 1) {
-      Advance("TARGET_TYPE_COMBO_KILL_ANY");
+      Advance(ITaskService::TARGET_TYPE_COMBO_KILL_ANY);
       Advance(kind.combo);
     }
     if (killType >= 0 && killType < static_cast<int>(kind.direction.size()) && !kind.direction[static_cast<std::size_t>(killType)].empty()) {

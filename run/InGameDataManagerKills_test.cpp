@@ -69,9 +69,9 @@ class KillStatisticsTest : public engine::EngineTest {
 TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayAndLevel) {
   AtDifficulty(2);
   run->KillMonsterKPIChange("Monster", 0, false, 3);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_LEFT_KILL_ANY", "daily 8 x1 0", "TARGET_TYPE_SIDE_KILL_ANY", "TARGET_TYPE_KILL_ANY",
-                                   "TARGET_TYPE_KILL_N", "TARGET_TYPE_COMBO_KILL_ANY", "TARGET_TYPE_COMBO_KILL_N",
-                                   "TARGET_TYPE_LEFT_KILL_N", "TARGET_TYPE_SIDE_KILL_N"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_LEFT_KILL_ANY), "daily 8 x1 0", std::string(ITaskService::TARGET_TYPE_SIDE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_ANY),
+                                   std::string(ITaskService::TARGET_TYPE_KILL_N), std::string(ITaskService::TARGET_TYPE_COMBO_KILL_ANY), std::string(ITaskService::TARGET_TYPE_COMBO_KILL_N),
+                                   std::string(ITaskService::TARGET_TYPE_LEFT_KILL_N), std::string(ITaskService::TARGET_TYPE_SIDE_KILL_N)}));
   EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left][2], 1);
   EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 1);
 
@@ -118,22 +118,22 @@ TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
 
 TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
   run->KillMonsterKPIChange("FlyMonster", 5, false, 2);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_SHIELD_KILL_ANY", "TARGET_TYPE_TOOL_KILL_ANY"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_SHIELD_KILL_ANY), std::string(ITaskService::TARGET_TYPE_TOOL_KILL_ANY)}));
   tasks.measures.clear();
   run->KillMonsterKPIChange("Monster", 6, false, 0);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_FLASH_KILL_ANY", "TARGET_TYPE_TOOL_KILL_ANY"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_FLASH_KILL_ANY), std::string(ITaskService::TARGET_TYPE_TOOL_KILL_ANY)}));
   tasks.measures.clear();
   run->KillMonsterKPIChange("FerverFlyMonster", 0, false, 2);
   run->KillMonsterKPIChange("FerverMonster", 0, false, 2);
   EXPECT_TRUE(tasks.measures.empty());
   run->KillMonsterKPIChange("SpecialMonster", 0, false, 2);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_KILL_BOX"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_KILL_BOX)}));
   EXPECT_TRUE(run->GetKillAnyMonsterCount().empty());
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("FlyMonster", 4, false, 0);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_AOE_KILL_ANY", "daily 10 x1 0", "TARGET_TYPE_KILL_ANY", "TARGET_TYPE_KILL_F",
-                                   "TARGET_TYPE_DOWN_KILL_F"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_AOE_KILL_ANY), "daily 10 x1 0", std::string(ITaskService::TARGET_TYPE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_F),
+                                   std::string(ITaskService::TARGET_TYPE_DOWN_KILL_F)}));
 }
 
 TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeingKilled) {
@@ -142,7 +142,7 @@ TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeing
   run->subBlood(true, -1);
   Step(10);  // past the 0.1 s in which further hits are ignored
   run->subBlood(true, -1);
-  EXPECT_EQ(tasks.measures, (Lines{"TARGET_TYPE_HURT", "TARGET_TYPE_HURT", "TARGET_TYPE_BEKILL_BY_MOSTER"}));
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_HURT), std::string(ITaskService::TARGET_TYPE_HURT), std::string(ITaskService::TARGET_TYPE_BEKILL_BY_MOSTER)}));
   EXPECT_FALSE(heroine->alive);
 }
 

@@ -110,7 +110,7 @@ void SavePointTrigger::OnTriggerEnter(engine::Collider* other) {
   const auto* recorder = piece != nullptr ? piece->gameObject()->GetComponent<SpecialRoadYRecorder>() : nullptr;
   tallies->EnterSavePoint(recorder != nullptr && recorder->isGuideCheck);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
-    tasks->OnKPIChanged("TARGET_TYPE_HIGHEST_TOLLGATE", RoadSelector::GetCurrentTollgate());
+    tasks->OnKPIChanged(ITaskService::TARGET_TYPE_HIGHEST_TOLLGATE, RoadSelector::GetCurrentTollgate());
   }
   const int n = VoiceNumber(thirdAudioRandoNumber);
   const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();

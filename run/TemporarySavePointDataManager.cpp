@@ -132,7 +132,7 @@ void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
     neighbours.CheckChangeDailyTaskJindu("CompleteLevelFullBlood", 1, "0");
     ++CompleteLevelFullBloodTimes;
   }
-  KPI("TARGET_TYPE_ARRIVE_CHECK_POIONT", 1);
+  KPI(ITaskService::TARGET_TYPE_ARRIVE_CHECK_POIONT, 1);
   TaskFinalCoin += TaskTrophyCoin;
   if (run != nullptr && run->IsUIHide) LiftDifficultLevel();
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
@@ -172,17 +172,17 @@ void TemporarySavePointDataManager::Gain(int TrophyData::*count, int n, std::str
 }
 
 void TemporarySavePointDataManager::GainCoin(int coinCount) {
-  KPI(InFever() ? "TARGET_TYPE_FEVER_GET_COIN" : "TARGET_TYPE_GET_COIN", coinCount);
+  KPI(InFever() ? ITaskService::TARGET_TYPE_FEVER_GET_COIN : ITaskService::TARGET_TYPE_GET_COIN, coinCount);
   Gain(&TrophyData::coinCount, coinCount, Names::ZORV_REFRESH_TROPHY_UI_COIN);
 }
 
 void TemporarySavePointDataManager::GainDiamond(int diamondCount) {
-  KPI("TARGET_TYPE_GET_DIAMOND", diamondCount);
+  KPI(ITaskService::TARGET_TYPE_GET_DIAMOND, diamondCount);
   Gain(&TrophyData::diamondCount, diamondCount, Names::ZORV_REFRESH_TROPHY_UI_DIAMOND);
 }
 
 void TemporarySavePointDataManager::GainDiamondFurtive(int diamondCount) {
-  KPI("TARGET_TYPE_GET_DIAMOND", diamondCount);
+  KPI(ITaskService::TARGET_TYPE_GET_DIAMOND, diamondCount);
   TrophyData& current = InFever() ? currentFeverTrophyData : currentTrophyData;
   TrophyData& last = InFever() ? lastFeverTrophyData : lastTrophyData;
   last.diamondCount = current.diamondCount;
@@ -190,17 +190,17 @@ void TemporarySavePointDataManager::GainDiamondFurtive(int diamondCount) {
 }
 
 void TemporarySavePointDataManager::GainYuRenbi(int YuRenCount) {
-  if (!InFever()) KPI("TARGET_TYPE_GET_YUREN", YuRenCount);
+  if (!InFever()) KPI(ITaskService::TARGET_TYPE_GET_YUREN, YuRenCount);
   Gain(&TrophyData::YuRenCount, YuRenCount, Names::ZORV_REFRESH_TROPHY_UI_HUODONGBI);
 }
 
 void TemporarySavePointDataManager::GainHushiChest(int ChestCount) {
-  if (!InFever()) KPI("TARGET_TYPE_GET_HUSHI_CHEST", ChestCount);
+  if (!InFever()) KPI(ITaskService::TARGET_TYPE_GET_HUSHI_CHEST, ChestCount);
   Gain(&TrophyData::HushiChestCount, ChestCount, Names::ZORV_REFRESH_TROPHY_UI_HUSHI_CHEST);
 }
 
 void TemporarySavePointDataManager::GainChristmasChest(int ChestCount) {
-  if (!InFever()) KPI("TARGET_TYPE_GET_Christmas_CHEST", ChestCount);
+  if (!InFever()) KPI(ITaskService::TARGET_TYPE_GET_Christmas_CHEST, ChestCount);
   Gain(&TrophyData::ChristmasChestCount, ChestCount, Names::ZORV_REFRESH_TROPHY_UI_Christmas_CHEST);
 }
 

@@ -19,6 +19,7 @@
 
 #include "core/NotConnected.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/TaskTreeSwitch.h"
 #include "core/tables/meta/UserICON.h"
 
 class WeaponNeighbours {
@@ -43,13 +44,13 @@ class WeaponNeighbours {
   virtual void OwnItemSetBuff(NewBuffType type, int count);
   virtual void TakeItemBuff(NewBuffType type, int count);
   virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*condition*/) {
-    NotConnected("WeaponNeighbours", "CheckChangeDailyTaskJindu", Awaited::Tasks);
+    NotConnected("WeaponNeighbours", "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
   }
   virtual void CheskIsUnlockDailyTaskWeapon() {
-    NotConnected("WeaponNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::Tasks);
+    NotConnected("WeaponNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::DailyTasks);
   }
   virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
-    NotConnected("WeaponNeighbours", "AddTaskSchedule", Awaited::Tasks);
+    ReportToTaskTree("WeaponNeighbours");
   }
   // LogAttributionEvent: the attribution SDK's event under the token set for it.
   virtual void LogAttributionEvent(std::string_view /*token*/) {

@@ -1,3 +1,4 @@
+#include "core/services/TaskTreeSwitch.h"
 #include "core/statistics/StatisticsNeighbours.h"
 
 #include "core/NotConnected.h"
@@ -206,7 +207,7 @@ int StatisticsNeighbours::GetAddtionMode() { return NotConnected(kSeam, "GetAddt
 int StatisticsNeighbours::GetAddtionSum() { return NotConnected(kSeam, "GetAddtionSum", Awaited::LiveEvents, 0); }
 
 void StatisticsNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
-  NotConnected(kSeam, "AddTaskSchedule", Awaited::Tasks);
+  ReportToTaskTree(kSeam);
 }
 void StatisticsNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
   NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);

@@ -89,7 +89,7 @@ class HomeNeighbours {
 
   // ---- tasks, sign-in, mail, push ----
   virtual void CheskIsUnlockDailyTaskWeapon() {
-    NotConnected("HomeNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::Tasks);
+    NotConnected("HomeNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::DailyTasks);
   }
   virtual bool CanSigUp() { return NotConnected<bool>("HomeNeighbours", "CanSigUp", Awaited::SignIn, false); }
   virtual void AddLianXuLogInDays() { NotConnected("HomeNeighbours", "AddLianXuLogInDays", Awaited::SignIn); }
@@ -121,7 +121,6 @@ class HomeNeighbours {
   virtual int BattlePassLevel() {
     return NotConnected<int>("HomeNeighbours", "BattlePassLevel", Awaited::BattlePass, 0);
   }
-  virtual void DestroyTaskObject() { NotConnected("HomeNeighbours", "DestroyTaskObject", Awaited::Tasks); }
   virtual int LevelGiftCount(int level, int lastGiftLevel);
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
@@ -171,9 +170,6 @@ class HomeNeighbours {
   virtual std::string HolidayMarketPage();
   virtual std::string BattlePassPageName() {
     return NotConnected("HomeNeighbours", "BattlePassPageName", Awaited::BattlePass, std::string());
-  }
-  virtual bool GetTaskSystemIsOpen() {
-    return NotConnected<bool>("HomeNeighbours", "GetTaskSystemIsOpen", Awaited::Tasks, false);
   }
   // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
   // starts in home mode with its two close actions; a window without one stays as it is.

@@ -283,7 +283,7 @@ void ZorVHomeUiController::ShowBattlePass() {
 
 void ZorVHomeUiController::ShowTaskTreePage() {
   HomeNeighbours& around = HomeNeighbours::Shared();
-  if (!around.GetTaskSystemIsOpen()) {
+  if (!ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson) {
     around.ShowSimplePopup(Text(""));
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -437,7 +438,7 @@ void ZorVHomeUiController::SKip() {
   guides.SetGuideIndex(-1);
   for (int guide : {0, 1, 7, 8, 14, 20000, 15}) guides.BanGuideOccurrence(guide);
   if (ZorvServiceFactory::SharedZorvServiceFactory()->isSkipYinsi) guides.BanGuideOccurrence(30000);
-  HomeNeighbours::Shared().DestroyTaskObject();
+  ServiceFactory::DestroyTaskService();
   userInfoService().SetAudioEffectStatus(true);
   userInfoService().SetBGMStatus(true);
   MgrLoadScene::instance()->GoHomeScene();

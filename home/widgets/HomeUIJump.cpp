@@ -76,7 +76,7 @@ std::string HomeUIJump::RankLockText(std::string_view highest, std::string_view 
 RoleDetailData* HomeUIJump::roleDetailData() { return Factory().GetZorvRoleService()->GetDefaultCharacter(); }
 
 void HomeUIJump::StartGame() {
-  TaskService::SharedTaskService()->OnKPIChanged("TARGET_TYPE_PLAY_NORMAL_GAME", 1);
+  TaskService::SharedTaskService()->OnKPIChanged(TaskService::TARGET_TYPE_PLAY_NORMAL_GAME, 1);
   engine::Transform* parent = transform()->parent();
   auto* countDown = parent != nullptr ? parent->gameObject()->GetComponent<UIStartGameCountDown>() : nullptr;
   if (countDown != nullptr) countDown->StartGame();

@@ -51,13 +51,13 @@ class HomeWidgetNeighbours {
     bool refreshable = false;
   };
   virtual bool isUnlockDailyTask() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDailyTask", Awaited::Tasks, false);
+    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDailyTask", Awaited::DailyTasks, false);
   }
   virtual DailyTask TodayPingGan() {
-    return NotConnected("HomeWidgetNeighbours", "TodayPingGan", Awaited::Tasks, DailyTask());
+    return NotConnected("HomeWidgetNeighbours", "TodayPingGan", Awaited::DailyTasks, DailyTask());
   }
   virtual DailyTask TodayQuWei() {
-    return NotConnected("HomeWidgetNeighbours", "TodayQuWei", Awaited::Tasks, DailyTask());
+    return NotConnected("HomeWidgetNeighbours", "TodayQuWei", Awaited::DailyTasks, DailyTask());
   }
 
   // ---- the battle pass, the blind boxes, the live events ----

@@ -269,7 +269,7 @@ void VwParts4BattleScore::ZorvAddScore(Notification* notification) {
   const int total = Value(notification, ExPub4Cfg::CURRENT_TOTAL_SCORE_KEY, 0);
   const int perfect = Value(notification, ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY, 1);
   const engine::Vector3 pos = Value(notification, ExPub4Cfg::CURRENT_GAIN_SCORE_VECTOR3_KEY, engine::Vector3{});
-  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged("TARGET_TYPE_TOTAL_SCORE", perfect * gain);
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_TOTAL_SCORE, perfect * gain);
   if (HudNeighbours::Current().IsEventRun()) {
     if (Player* heroine = Player::sharedPlayer()) gain *= heroine->GetAddtionMutiple();
     // The event's gain label: a fixed place in the HUD layout, below the part's grandparent.

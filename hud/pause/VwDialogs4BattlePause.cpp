@@ -5,10 +5,12 @@
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -286,7 +288,7 @@ void VwDialogs4BattlePause::RetryGame() {
   statistics->SetPlayerLevelByStartGame(run.DefaultCharacterLevel());
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
-  run.ResetDisposableTasks();
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
   run.GoGameScene();
 }

@@ -259,7 +259,7 @@ void VwDialogs4ToolActivePage::UseScoreUP() {
   Tools()->scoremuliter = true;
   InGameDataManager* run = RunState();
   if (run != nullptr) run->AddBasicScoreMultiple(1.0f);
-  UseStocked(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, "TARGET_TYPE_USE_SCOREUP_TOOL");
+  UseStocked(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, ITaskService::TARGET_TYPE_USE_SCOREUP_TOOL);
   Factory()->GetGameStatisticsService()->UseScoreMultiplierUp();
   if (run != nullptr) run->RefreshTotalScoreMultiple();
 }
@@ -267,13 +267,13 @@ void VwDialogs4ToolActivePage::UseScoreUP() {
 void VwDialogs4ToolActivePage::UseLifeAddtion() {
   Tools()->inLifeAdd = true;
   if (InGameDataManager* run = RunState()) run->AddMaxBlood(1);
-  UseStocked(ZORV_TOOL_TYPE::LIFE_ADDITION, "TARGET_TYPE_USE_ADDBLOOD_TOOL");
+  UseStocked(ZORV_TOOL_TYPE::LIFE_ADDITION, ITaskService::TARGET_TYPE_USE_ADDBLOOD_TOOL);
   Factory()->GetGameStatisticsService()->UseLifeAddition();
 }
 
 void VwDialogs4ToolActivePage::UsePefectUp() {
   Tools()->inAttackAccure = true;
-  UseStocked(ZORV_TOOL_TYPE::ATTACK_ACCURATE, "TARGET_TYPE_USE_PERFECTUP_TOOL");
+  UseStocked(ZORV_TOOL_TYPE::ATTACK_ACCURATE, ITaskService::TARGET_TYPE_USE_PERFECTUP_TOOL);
   Factory()->GetGameStatisticsService()->UseAttackAccurate();
 }
 
@@ -431,7 +431,7 @@ void VwDialogs4ToolActivePage::WatchSuccessAddBlood() {
   Tools()->inLifeAdd = true;
   if (InGameDataManager* run = RunState()) run->AddMaxBlood(1);
   SendMessZorvToolTypelist.push_back(ZORV_TOOL_TYPE::LIFE_ADDITION);
-  Advance("TARGET_TYPE_USE_ADDBLOOD_TOOL");
+  Advance(ITaskService::TARGET_TYPE_USE_ADDBLOOD_TOOL);
   Factory()->GetGameStatisticsService()->UseLifeAddition();
 }
 

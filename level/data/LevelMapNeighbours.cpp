@@ -1,9 +1,11 @@
 #include "level/data/LevelMapNeighbours.h"
 
 #include "core/NotConnected.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IGameModeService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -13,6 +15,12 @@
 
 int LevelMapNeighbours::GetCurrentGameMode() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameModeService()->GetCurrentGameMode();
+}
+
+std::optional<int> LevelMapNeighbours::GetMainTasks() {
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  const Task* main = tasks != nullptr ? tasks->GetMainTasks() : nullptr;
+  return main != nullptr ? std::optional<int>(main->id) : std::nullopt;
 }
 
 int LevelMapNeighbours::GetMaxTravel() {
@@ -52,9 +60,6 @@ bool LevelMapNeighbours::GetNewStartEventStatus() { return NotConnected(kSeam, "
 void LevelMapNeighbours::SetNewStartEventStatus(bool /*isNew*/) { NotConnected(kSeam, "SetNewStartEventStatus", Awaited::LiveEvents); }
 std::optional<LevelMapNeighbours::NewStartEvent> LevelMapNeighbours::GetNewStartEvent() {
   return NotConnected(kSeam, "GetNewStartEvent", Awaited::LiveEvents, std::optional<NewStartEvent>{});
-}
-std::optional<int> LevelMapNeighbours::GetMainTasks() {
-  return NotConnected(kSeam, "GetMainTasks", Awaited::Tasks, std::optional<int>{});
 }
 bool LevelMapNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool LevelMapNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }

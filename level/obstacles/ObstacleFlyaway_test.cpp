@@ -55,7 +55,7 @@ TEST_F(FlyawayTest, ObstaclesFlyToAlternateSidesForAboutHalfASecond) {
   EXPECT_FALSE(second->activeSelf());  // launched together, gone together
   EXPECT_LT(first->transform()->position().x, -7.0f);
   EXPECT_GT(second->transform()->position().x, 7.0f);
-  EXPECT_EQ(neighbours->stats, (std::vector<std::string>{"TARGET_TYPE_OBSTACLE_FLY_AWAY 1", "TARGET_TYPE_OBSTACLE_FLY_AWAY 1"}));
+  EXPECT_EQ(neighbours->stats, (std::vector<std::string>{"00010 1", "00010 1"}));
 
   EXPECT_TRUE(flyaway->isFlyingaway(first));
   Step(61);  // forgotten a second after its flight

@@ -20,6 +20,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "tasks/InGameStats.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleActiveManager.h"
 #include "visuals/camera/CameraHelpers.h"
@@ -57,7 +58,7 @@ void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
 }
 
 void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
-  if (InGameDataManager* run = RunState()) run->UpdateStats(targetType, delta);
+  if (Player* heroine = Player::sharedPlayer()) InGameStats::Of(*heroine->gameObject())->UpdateStats(targetType, delta);
 }
 
 bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }

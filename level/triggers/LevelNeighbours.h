@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/TaskTargetTypes.h"
+
 namespace engine {
 class GameObject;
 }
@@ -30,13 +32,13 @@ class GameObject;
 class LevelNeighbours {
  public:
   // The task service's measures the level counts.
-  static constexpr std::string_view TARGET_TYPE_OBSTACLE_FLY_AWAY = "TARGET_TYPE_OBSTACLE_FLY_AWAY";
-  static constexpr std::string_view TARGET_TYPE_JUMP_CLIFF = "TARGET_TYPE_JUMP_CLIFF";
-  static constexpr std::string_view TARGET_TYPE_JUMP_SHRIMP = "TARGET_TYPE_JUMP_SHRIMP";
-  static constexpr std::string_view TARGET_TYPE_JUMP_SHARK = "TARGET_TYPE_JUMP_SHARK";
-  static constexpr std::string_view TARGET_TYPE_JUMP_OVER_OBSTACLES = "TARGET_TYPE_JUMP_OVER_OBSTACLES";
-  static constexpr std::string_view TARGET_TYPE_SLIDE_OVER_OBSTACLES = "TARGET_TYPE_SLIDE_OVER_OBSTACLES";
-  static constexpr std::string_view TARGET_TYPE_INTO_ALLEY = "TARGET_TYPE_INTO_ALLEY";
+  static constexpr std::string_view TARGET_TYPE_OBSTACLE_FLY_AWAY = TaskTargetTypes::TARGET_TYPE_OBSTACLE_FLY_AWAY;
+  static constexpr std::string_view TARGET_TYPE_JUMP_CLIFF = TaskTargetTypes::TARGET_TYPE_JUMP_CLIFF;
+  static constexpr std::string_view TARGET_TYPE_JUMP_SHRIMP = TaskTargetTypes::TARGET_TYPE_JUMP_SHRIMP;
+  static constexpr std::string_view TARGET_TYPE_JUMP_SHARK = TaskTargetTypes::TARGET_TYPE_JUMP_SHARK;
+  static constexpr std::string_view TARGET_TYPE_JUMP_OVER_OBSTACLES = TaskTargetTypes::TARGET_TYPE_JUMP_OVER_OBSTACLES;
+  static constexpr std::string_view TARGET_TYPE_SLIDE_OVER_OBSTACLES = TaskTargetTypes::TARGET_TYPE_SLIDE_OVER_OBSTACLES;
+  static constexpr std::string_view TARGET_TYPE_INTO_ALLEY = TaskTargetTypes::TARGET_TYPE_INTO_ALLEY;
 
   virtual ~LevelNeighbours() = default;
 

@@ -57,9 +57,9 @@ TEST_F(SeamAnswersTest, TheLevelsSeamHurtsAndCombosThroughTheRunStateAndCountsTh
   EXPECT_TRUE(run->isStartCombo);
   level.OnKPIChanged(LevelNeighbours::TARGET_TYPE_INTO_ALLEY, 1);
   StatisticsNeighbours statistics;
-  statistics.OnKPIChanged("TARGET_TYPE_HIGHEST_SCORE", 70);
-  EXPECT_EQ(tasks.measures, (std::vector<std::string>{"TARGET_TYPE_HURT 1", "TARGET_TYPE_INTO_ALLEY 1",
-                                                      "TARGET_TYPE_HIGHEST_SCORE 70"}));
+  statistics.OnKPIChanged(std::string(ITaskService::TARGET_TYPE_HIGHEST_SCORE), 70);
+  EXPECT_EQ(tasks.measures, (std::vector<std::string>{"102 1", "00083 1",
+                                                      "86 70"}));
 }
 
 TEST_F(SeamAnswersTest, TheStatisticsSeamReadsTheGuidesAndTheLevelMapSeamTheStartGroup) {

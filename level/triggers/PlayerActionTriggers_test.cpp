@@ -62,11 +62,11 @@ TEST_F(PlayerActionTriggerTest, CountsForTasksAndTheAlley) {
   Place<JumpCliffControll>()->OnTriggerEnter(Body());
   heroine->isSuccessMode = true;
   Place<JumpCliffControll>()->OnTriggerEnter(Body());
-  EXPECT_EQ(neighbours->stats, (std::vector<std::string>{"TARGET_TYPE_JUMP_SHRIMP 1", "TARGET_TYPE_JUMP_OVER_OBSTACLES 1",
-                                                          "TARGET_TYPE_JUMP_SHARK 1", "TARGET_TYPE_SLIDE_OVER_OBSTACLES 1",
-                                                          "TARGET_TYPE_JUMP_CLIFF 1"}));
+  EXPECT_EQ(neighbours->stats, (std::vector<std::string>{"00084 1", "0008 1",
+                                                          "00085 1", "0009 1",
+                                                          "00088 1"}));
   Place<XiangEnd>()->OnTriggerEnter(Body());
-  EXPECT_EQ(neighbours->kpis, (std::vector<std::string>{"TARGET_TYPE_INTO_ALLEY 1"}));
+  EXPECT_EQ(neighbours->kpis, (std::vector<std::string>{"00083 1"}));
 
   Path* alley = scene.MakeRoad("road-xiang-left", 0.0f, 5, 10.0f);
   engine::GameObject* gate = engine::GameObject::Create("XiangGate");

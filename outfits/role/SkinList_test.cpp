@@ -48,8 +48,8 @@ class FakeTaskTree : public ITaskService {
     if (level == 5) return NewTaskLevelInfo{{"HuiZhang_5", 5}, {}};
     return std::nullopt;
   }
-  bool GetTaskIsComplete(std::string_view taskId) override { return taskId == complete; }
-  std::string complete;
+  bool GetTaskIsComplete(int taskId) override { return complete == taskId; }
+  std::optional<int> complete;
 };
 
 // The challenge levels of these tests: dark-mode level 3 and every gold-city level in the states
@@ -285,30 +285,30 @@ TEST_F(SkinListTest, TheWaysOfASkinOnThePanel) {
     const char* skin;
     int days;
     TiaoZhanZhuangTai dark, gold;
-    std::string completeTask;
+    std::optional<int> completeTask;
     bool getButton, login, level, badge;
     const char* method;
   };
   const Case cases[] = {
-      {"k005", 7, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "Getit"},
-      {"k005", 9, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "Getit"},
-      {"k005", 6, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", false, true, false, false, "Getit"},
-      {"k006", 0, TiaoZhanZhuangTai::COMPLETED, TiaoZhanZhuangTai::FEATURE, "", true, false, false, false, "SkinToDark"},
-      {"k006", 0, TiaoZhanZhuangTai::PASS, TiaoZhanZhuangTai::FEATURE, "", false, false, true, false, "SkinToDark"},
-      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::NOW, "", false, false, true, false, "SkinToGoldCity"},
-      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::COMPLETED, "", true, false, false, false, "SkinToGoldCity"},
-      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "", false, false, false, true, nullptr},
+      {"k005", 7, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, std::nullopt, true, false, false, false, "Getit"},
+      {"k005", 9, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, std::nullopt, true, false, false, false, "Getit"},
+      {"k005", 6, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, std::nullopt, false, true, false, false, "Getit"},
+      {"k006", 0, TiaoZhanZhuangTai::COMPLETED, TiaoZhanZhuangTai::FEATURE, std::nullopt, true, false, false, false, "SkinToDark"},
+      {"k006", 0, TiaoZhanZhuangTai::PASS, TiaoZhanZhuangTai::FEATURE, std::nullopt, false, false, true, false, "SkinToDark"},
+      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::NOW, std::nullopt, false, false, true, false, "SkinToGoldCity"},
+      {"k007", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::COMPLETED, std::nullopt, true, false, false, false, "SkinToGoldCity"},
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, std::nullopt, false, false, false, true, nullptr},
       // A complete task's skin after a dark skin: the get button is its own, not the dark one's.
-      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "40", true, false, false, false, "Getit"},
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, 40, true, false, false, false, "Getit"},
       // The skin's first task not complete, a later one of the same skin complete: got.
-      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, "41", true, false, false, false, "Getit"},
+      {"k008", 0, TiaoZhanZhuangTai::FEATURE, TiaoZhanZhuangTai::FEATURE, 41, true, false, false, false, "Getit"},
   };
   Open();
   Cell("k006")->OnClick();
   skinPurchaseNew* panel = Panel();
   ASSERT_NE(panel, nullptr);
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.skin) + " days " + std::to_string(c.days) + " task " + c.completeTask);
+    SCOPED_TRACE(std::string(c.skin) + " days " + std::to_string(c.days) + " task " + std::to_string(c.completeTask.value_or(-1)));
     SetLoginDays(c.days);
     challenges->darkState = c.dark;
     challenges->goldCityState = c.gold;
@@ -333,7 +333,7 @@ TEST_F(SkinListTest, TheWaysOfASkinOnThePanel) {
   EXPECT_EQ(panel->LabLoginPrice->text(), "6 / 7 " + Language("DAYS"));
   EXPECT_FLOAT_EQ(panel->SliLogJindu->value(), 6.0f / 7.0f);
   // A task-tree skin not yet got tells its badge.
-  tree.complete.clear();
+  tree.complete.reset();
   panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k008"));
   EXPECT_NE(panel->LabHuiZhangMiaoShu->text().find("03"), std::string::npos) << panel->LabHuiZhangMiaoShu->text();
   // A gold-city level shows in the level panel with its mode's name.

@@ -315,7 +315,7 @@ bool skinPurchaseNew::TaskTreeWay(const LocDBSkin& skin) {
   // A later task of the same skin still counts when an earlier one is not complete yet.
   for (const NewTaskInfo& task : level->TaskInfos) {
     if (task.Reward.rewardType != skin.id) continue;
-    canGet = tasks != nullptr && tasks->GetTaskIsComplete(std::to_string(task.index));
+    canGet = tasks != nullptr && tasks->GetTaskIsComplete(task.index);
     if (canGet) break;
   }
   if (canGet) {

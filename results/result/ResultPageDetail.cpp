@@ -5,11 +5,13 @@
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -135,7 +137,7 @@ void ResultPageDetail::startGameNoChangeScen() {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   RunNeighbours& run = RunNeighbours::Shared();
-  run.ResetDisposableTasks();
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->StopBGM("BGM_ResultPage");
   run.GoGameScene();

@@ -39,7 +39,7 @@ int ResultPage::CheckEventProcessRewardComplete_ID(const ZorvEventInfo& zorvEven
     const int taskId = ZorvEventService::GetEventTaskIdByEventId(zorvEventInfo.id, i);
     const std::optional<EventTask> task = events->GetAssignEventTask(taskId);
     // A land whose task is not known has not been completed either.
-    if (!task || tasks == nullptr || !tasks->GetTaskIsComplete(task->id)) return taskId;
+    if (!task || tasks == nullptr || !tasks->GetTaskIsComplete(taskId)) return taskId;
   }
   // Every land complete: the last one; an event without lands counts from its first.
   return ZorvEventService::GetEventTaskIdByEventId(zorvEventInfo.id, std::max(lands - 1, 0));
@@ -62,7 +62,7 @@ void ResultPage::UpDataEventResult(const ZorvEventInfo& info, int EventRuslt) {
   EventResult result;
   result.event_id = info.id;
   result.user_id = Factory()->GetZorvUserInfoService()->GetZorvUserId();
-  result.progress = tasks != nullptr ? tasks->GetTaskProgressCurrentCount(std::to_string(CheckEventProcessRewardComplete_ID(info))) : 0;
+  result.progress = tasks != nullptr ? tasks->GetTaskProgressCurrentCount(CheckEventProcessRewardComplete_ID(info)) : 0;
   result.result = static_cast<float>(resultAmount);
   result.nick_name = "GUEST";
   result.pic_string = FirstIconName();

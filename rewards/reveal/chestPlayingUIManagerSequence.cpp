@@ -188,7 +188,7 @@ void chestPlayingUIManager::OpenTreasureChest() {
   Play(sound);
   DuckMusic();
   SetActive(kOpenButton, false);
-  ServiceFactory::SharedFactory()->GetTaskService()->OnKPIChanged("71", 1);
+  ServiceFactory::SharedFactory()->GetTaskService()->OnKPIChanged(ITaskService::TARGET_TYPE_OPEN_CHEST, 1);
   SetChestAnimation(chestName, true);
   if (ChestPresentation::IsOrdinaryChest(chestName)) {
     if (engine::GameObject* effect = ChildAt(chest.Get(), 1)) effect->SetActive(true);

@@ -4,10 +4,12 @@
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
 #include "core/SharedObject.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "run/start/RunNeighbours.h"
 
@@ -42,6 +44,8 @@ void GameStarter::StartZorvEventGame(int eventId) {
     RunNeighbours::isSecondTimePlayGame = true;
     statistics->SetISSecondTimeStartGame(true);
   }
+  // The HUD, the result page and the card read the totals as this event run's own result.
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->Inite();
   neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinEvent, 1, "0");
   neighbours.AddTaskSchedule(RunNeighbours::kRuleNone, "", RunNeighbours::kMissionJoinEvent, 1);
   neighbours.AddBattlePassMissionJinDu(RunNeighbours::kMissionJoinEvent, 1);
@@ -99,7 +103,7 @@ void GameStarter::StartGame() {
   neighbours.FlurryStatisticsGame(AnalyticsEvent::TouTiaoStartPlay);
   if (Occured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT);
-  neighbours.ResetDisposableTasks();
+  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
   StartRoutine("ShowSwicthSceneLoadingCover", ShowSwicthSceneLoadingCover());
 }

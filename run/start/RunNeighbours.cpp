@@ -8,6 +8,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
+#include "core/services/TaskTreeSwitch.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -245,15 +246,14 @@ void RunNeighbours::FlurryStatisticsGame(std::string_view /*event*/, std::string
 }
 
 void RunNeighbours::CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*tiaojian*/) {
-  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::Tasks);
+  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
 }
 void RunNeighbours::CheckChangeDailyTaskJindu(std::string_view /*typeName*/, int /*amount*/, std::string_view /*tiaojian*/) {
-  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::Tasks);
+  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
 }
 void RunNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
-  NotConnected(kSeam, "AddTaskSchedule", Awaited::Tasks);
+  ReportToTaskTree(kSeam);
 }
-void RunNeighbours::ResetDisposableTasks() { NotConnected(kSeam, "ResetDisposableTasks", Awaited::Tasks); }
 void RunNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
   NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
 }

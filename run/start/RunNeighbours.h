@@ -99,7 +99,6 @@ class RunNeighbours {
   virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian);
   virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-  virtual void ResetDisposableTasks();
 
   // ---- stamina and the chosen character ----
   // GetCurrentCount: the stamina the player holds (regenerating on the server clock);

@@ -81,7 +81,6 @@ bool AccountNeighbours::IsUnlockEvent() {
 
 void AccountNeighbours::DropEventService() { NotConnected(kSeam, "DropEventService", Awaited::LiveEvents); }
 void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
-void AccountNeighbours::DestroyTaskService() { NotConnected(kSeam, "DestroyTaskService", Awaited::Tasks); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
   NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);

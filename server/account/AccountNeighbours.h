@@ -63,7 +63,6 @@ class AccountNeighbours {
   // again after a login.
   virtual void DropEventService();
   virtual void RefreshBattlePass();
-  virtual void DestroyTaskService();
   // ApplySwipeSetting: the stored swipe distance handed to the touch input.
   virtual void ApplySwipeSetting();
   // ResetGuideAfterLogOut: the newbie guide's current index back to -1 and guide 1 marked as

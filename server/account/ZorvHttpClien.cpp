@@ -11,6 +11,7 @@
 #include "core/PlayerPrefsText.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "outfits/DBSkinOpt.h"
@@ -682,7 +683,7 @@ bool ZorvHttpClien::FirstLoadGameSave() {
   AccountNeighbours& around = AccountNeighbours::Get();
   ZorvServiceFactory::DestoryServiceFactory();
   around.RefreshBattlePass();
-  around.DestroyTaskService();
+  ServiceFactory::DestroyTaskService();
   ZorvUserInfoService* info = UserInfo();
   info->CheckAndResetData();
   info->SetAudioEffectStatus(true);

@@ -10,6 +10,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
@@ -353,7 +354,7 @@ void GameGate::CFLogOut() {
   AccountCredentials::Forget();
   PlayerPrefs::SetBool("FIRST_DELETE_ALL_KEY", true, true);
   ZorvServiceFactory::DestoryServiceFactory();
-  around.DestroyTaskService();
+  ServiceFactory::DestroyTaskService();
   around.RefreshBattlePass();
   UserInfo()->SetAudioEffectStatus(true);
   UserInfo()->SetBGMStatus(true);

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "core/NotConnected.h"
+#include "core/services/TaskTreeSwitch.h"
 
 class UserInfoNeighbours {
  public:
@@ -35,10 +36,10 @@ class UserInfoNeighbours {
   // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
   // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
   virtual void AddDailyTaskProgress(std::string_view /*measure*/, int /*amount*/, std::string_view /*condition*/) {
-    NotConnected("UserInfoNeighbours", "AddDailyTaskProgress", Awaited::Tasks);
+    NotConnected("UserInfoNeighbours", "AddDailyTaskProgress", Awaited::DailyTasks);
   }
   virtual void AddTaskSchedule(std::string_view /*measure*/, int /*amount*/) {
-    NotConnected("UserInfoNeighbours", "AddTaskSchedule", Awaited::Tasks);
+    ReportToTaskTree("UserInfoNeighbours");
   }
   virtual void AddBattlePassMissionJinDu(std::string_view /*measure*/, int /*amount*/) {
     NotConnected("UserInfoNeighbours", "AddBattlePassMissionJinDu", Awaited::BattlePass);

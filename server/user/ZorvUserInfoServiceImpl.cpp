@@ -11,6 +11,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
@@ -182,7 +183,7 @@ void ZorvUserInfoServiceImpl::AddDiamondCount(int delta, bool isPlayAudio) {
   PlayerPrefs::SetInt(TOTAL_DIAMOND_KEY(), GetDiamondCount() + delta, true);
   if (delta <= 0) {
     around.LogStatisticsEvent(AnalyticsEvent::Diamond_Total_USE, delta);
-    around.OnKPIChanged("UseGems", -delta);
+    around.OnKPIChanged(ITaskService::TARGET_TYPE_USE_DIAMOND, -delta);
     around.AddTaskSchedule("CostDiamond", -delta);
     around.AddBattlePassMissionJinDu("CostDiamond", -delta);
     AddToTotal(USER_TOTAL_GEM_COST, -delta);

@@ -203,7 +203,7 @@ struct DailyCoffee {
   int weaponId = -1;
   bool inHome = false;
 };
-inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", Awaited::Tasks, &Closes<DailyCoffee, &DailyCoffee::backKey>};
+inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", Awaited::DailyTasks, &Closes<DailyCoffee, &DailyCoffee::backKey>};
 struct Subscription {
   bool isWindow = false;
   Action closed;
@@ -213,15 +213,15 @@ struct Subscription {
 inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", Awaited::Payments,
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
-inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage", Awaited::Tasks};
+inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage", Awaited::TaskTree};
 struct Museum {
   Action closed;
 };
-inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", Awaited::Tasks, &Closes<Museum, &Museum::closed>};
+inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", Awaited::TaskTree, &Closes<Museum, &Museum::closed>};
 struct BadgeChange {
   Action closed;
 };
-inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", Awaited::Tasks, &Closes<BadgeChange, &BadgeChange::closed>};
+inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", Awaited::TaskTree, &Closes<BadgeChange, &BadgeChange::closed>};
 struct SeasonPass {
   Action bought;
   Action closed;

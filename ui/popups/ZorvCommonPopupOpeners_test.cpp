@@ -80,7 +80,7 @@ struct Probe {
   pages::Action closed;
 };
 constexpr PageId<Probe> kProbe{"ShowProbePage", {}, &pages::Closes<Probe, &Probe::closed>};
-constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::Tasks, &pages::Closes<Probe, &Probe::closed>};
+constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::TaskTree, &pages::Closes<Probe, &Probe::closed>};
 
 TEST_F(PopupOpenerTest, ARegisteredOpenerOpensItsPageWithTheCallersArguments) {
   ASSERT_NE(hub, nullptr);
@@ -110,7 +110,7 @@ TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine)
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].seam, "ZorvCommonPopup");
   EXPECT_EQ(answers[0].method, "ShowAwaitedProbePage");
-  EXPECT_EQ(answers[0].waitsFor, Awaited::Tasks);
+  EXPECT_EQ(answers[0].waitsFor, Awaited::TaskTree);
   EXPECT_EQ(answers[0].calls, 2u);
   EXPECT_EQ(Lines(engine::LogLevel::Info, "ZorvCommonPopup::ShowAwaitedProbePage"), 1);
 
@@ -138,14 +138,14 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
        [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
       {"ShowBuyTicksWindows", Awaited::LiveEvents,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
-      {"ShowDailyCoffee", Awaited::Tasks,
+      {"ShowDailyCoffee", Awaited::DailyTasks,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kDailyCoffee, {closed, other, other, 7, true}); }},
       {"ShowIOSDingYueWindow", Awaited::Payments,
        [](ZorvCommonPopup& h, auto closed, auto other) {
          h.Open(pages::kSubscription, {true, closed, other, [other](std::string) { other(); }});
        }},
-      {"ShowBoWuGuangPage", Awaited::Tasks, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
-      {"ShowHuiZhangChange", Awaited::Tasks, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
+      {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
+      {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
       {"ShowBuySeasonPassWindow", Awaited::BattlePass,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kSeasonPass, {other, closed}); }},
   };

@@ -8,6 +8,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -157,7 +158,7 @@ void WeaponUiController::EnhanceDo() {
       user->AddDiamondCount(-cost, true);
     }
     // 4 to 6. The task measure, the gain sequence and the new level.
-    around.OnKPIChanged("TARGET_TYPE_UPDATE_WEAPON", 1);
+    around.OnKPIChanged(ITaskService::TARGET_TYPE_UPDATE_WEAPON, 1);
     StartGain(weapons->GetCurrenctscoreAdditionin(level + 1));
     weapons->SetWeaponLevel(currentWeaponId, level + 1);
   }
@@ -201,7 +202,7 @@ engine::Routine WeaponUiController::AfterEnhanceMax(float upScoreMultiplier) { r
 engine::Routine WeaponUiController::AfterHuanHua(float upScoreMultiplier) { return GainSequence(upScoreMultiplier, 2.1f); }
 
 engine::Routine WeaponUiController::GainSequence(float upScoreMultiplier, float pause) {
-  WeaponPageNeighbours::Shared().OnKPIChanged("TARGET_TYPE_GET_MAX_WEAPON", 1);
+  WeaponPageNeighbours::Shared().OnKPIChanged(ITaskService::TARGET_TYPE_GET_MAX_WEAPON, 1);
   MyButton::SetIsFreeze(true);
   // Halves to even, as the count-up's steps are counted.
   currentUpMultipler = static_cast<int>(std::nearbyint(upScoreMultiplier * 100.0f));

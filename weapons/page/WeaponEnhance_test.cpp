@@ -223,7 +223,7 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
   SetBalances(300, 0);
   page->ClickEnhanceButton();
   EXPECT_EQ(page->currentUpMultipler, 1);
-  EXPECT_EQ(neighbours->kpi, (std::vector<std::string>{"TARGET_TYPE_UPDATE_WEAPON 1", "TARGET_TYPE_GET_MAX_WEAPON 1"}));
+  EXPECT_EQ(neighbours->kpi, (std::vector<std::string>{"72 1", "89 1"}));
   // The pause: frozen, no effect yet.
   Step(55);
   EXPECT_TRUE(MyButton::isFreeze());
