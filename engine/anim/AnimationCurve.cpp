@@ -87,6 +87,28 @@ AnimationCurve::AnimationCurve(int dimension, CurveInterpolation interpolation, 
     keys_[i].inTangent = slope;
     keys_[i].outTangent = slope;
   }
+  for (const Key& key : keys_) times_.push_back(key.time);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Key& a = keys_[i];
+    const Key& b = keys_[i + 1];
+    const float span = b.time - a.time;
+    Segment segment;
+    for (int d = 0; d < 4; ++d) {
+      const float p0 = a.value[d];
+      const float p1 = b.value[d];
+      if (interpolation_ == CurveInterpolation::Smooth) {
+        const float m0 = span * a.outTangent[d];
+        const float m1 = span * b.inTangent[d];
+        segment.c3[d] = 2.0f * p0 - 2.0f * p1 + m0 + m1;
+        segment.c2[d] = -3.0f * p0 + 3.0f * p1 - 2.0f * m0 - m1;
+        segment.c1[d] = m0;
+      } else {
+        segment.c1[d] = p1 - p0;
+      }
+      segment.c0[d] = p0;
+    }
+    segments_.push_back(segment);
+  }
 }
 
 CurveValue AnimationCurve::Evaluate(float time, bool unitRotation) const {
@@ -94,29 +116,18 @@ CurveValue AnimationCurve::Evaluate(float time, bool unitRotation) const {
   if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // The first key after `time`; there is one before it, since time lies inside the keys.
-  const auto after = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
-  const Key& b = *after;
-  const Key& a = *(after - 1);
+  const std::size_t after = static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
+  const Key& a = keys_[after - 1];
   if (interpolation_ == CurveInterpolation::Constant) return a.value;
-  const float span = b.time - a.time;
+  const float span = times_[after] - times_[after - 1];
   const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
+  if (interpolation_ == CurveInterpolation::Linear && rotation_) {
+    return FromQuaternion(Quaternion::Slerp(AsQuaternion(a.value), AsQuaternion(keys_[after].value), s));
+  }
+  const Segment& g = segments_[after - 1];
   CurveValue out{};
-  if (interpolation_ == CurveInterpolation::Linear) {
-    if (rotation_) return FromQuaternion(Quaternion::Slerp(AsQuaternion(a.value), AsQuaternion(b.value), s));
-    for (int d = 0; d < dimension_; ++d) out[d] = a.value[d] + (b.value[d] - a.value[d]) * s;
-    return out;
-  }
-  const float s2 = s * s;
-  const float s3 = s2 * s;
-  const float h00 = 2.0f * s3 - 3.0f * s2 + 1.0f;
-  const float h10 = s3 - 2.0f * s2 + s;
-  const float h01 = -2.0f * s3 + 3.0f * s2;
-  const float h11 = s3 - s2;
-  const int dims = rotation_ ? 4 : dimension_;
-  for (int d = 0; d < dims; ++d) {
-    out[d] = h00 * a.value[d] + h10 * span * a.outTangent[d] + h01 * b.value[d] + h11 * span * b.inTangent[d];
-  }
-  return rotation_ && unitRotation ? UnitRotation(out) : out;
+  for (int d = 0; d < 4; ++d) out[d] = ((g.c3[d] * s + g.c2[d]) * s + g.c1[d]) * s + g.c0[d];
+  return rotation_ && unitRotation && interpolation_ == CurveInterpolation::Smooth ? UnitRotation(out) : out;
 }
 
 std::optional<ClipCurve> ClipCurve::FromJson(const Json& json, std::string_view where, std::string& error) {

@@ -63,10 +63,18 @@ class AnimationCurve {
   CurveValue Evaluate(float time, bool unitRotation = true) const;
 
  private:
+  // Segment: the cubic of the stretch from one key to the next in its own 0..1 time, so that
+  // sampling is three multiply-adds a number: ((c3 s + c2) s + c1) s + c0.
+  struct Segment {
+    CurveValue c3{}, c2{}, c1{}, c0{};
+  };
+
   int dimension_ = 1;
   CurveInterpolation interpolation_ = CurveInterpolation::Linear;
   bool rotation_ = false;
   std::vector<Key> keys_;
+  std::vector<float> times_;
+  std::vector<Segment> segments_;
 };
 
 enum class CurveProperty { Position, Rotation, Scale, ComponentFloat, MaterialColor };
