@@ -240,5 +240,27 @@ TEST_F(CurvePlaybackTest, AnimatorStatesBlendThroughCrossFadesByTheirSpeedAndLay
   EXPECT_NEAR(leg->transform()->localEulerAngles().x, 20.0f, 0.05f) << "the rest pose: the jump leaves the leg alone";
 }
 
+TEST_F(CurvePlaybackTest, WhatALeftStateAnimatedGoesBackToRestButCodeKeepsWhatNoClipTouches) {
+  auto controller = AnimatorController::Parse(R"({
+    "clips": [{"name": "die", "length": 0.5, "curves": [
+                 {"path": "Model", "property": "euler", "keys": [[0, 0, 0, 0], [0.5, -80, 0, 0]]}]},
+              {"name": "run", "length": 0.5, "loop": true, "curves": [
+                 {"path": "Hips", "property": "position", "keys": [[0, 0, 0.5, 0], [0.5, 0, 0.5, 0]]}]}],
+    "layers": [{"name": "Base Layer", "default": "die", "states": [{"name": "die", "clip": "die"},
+                                                                  {"name": "run", "clip": "run"}]}]})",
+                                              "Revive");
+  ASSERT_TRUE(controller) << controller.error();
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller.shared());
+  Step(40);
+  EXPECT_NEAR(model->transform()->localEulerAngles().x, 280.0f, 0.05f) << "lying after the fall";
+  leg->transform()->SetLocalPosition({0.0f, -0.1f, 0.0f});  // a node no clip animates
+  animator->Play("run");
+  Step(1);
+  EXPECT_NEAR(Quaternion::Angle(model->transform()->localRotation(), Quaternion::identity()), 0.0f, 0.01f)
+      << "the revived run stands her up again";
+  EXPECT_EQ(leg->transform()->localPosition().y, -0.1f);
+}
+
 }  // namespace
 }  // namespace engine

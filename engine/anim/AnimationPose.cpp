@@ -196,9 +196,13 @@ void AnimationPose::EndLayer(float weight) {
   }
 }
 
-void AnimationPose::Apply() {
+void AnimationPose::Apply(bool restoreUnanimated) {
   for (Slot& slot : slots_) {
-    if (!slot.written) continue;
+    if (!slot.written) {
+      if (!restoreUnanimated || !slot.held) continue;
+      slot.out = slot.rest;
+    }
+    slot.held = slot.written;
     slot.written = false;
     if (slot.resolved) Write(slot);
   }

@@ -6,10 +6,11 @@
 // it gave by the layer's weight, and Apply writes it. Within a layer, a property that only some of
 // the sampled clips animate is blended with its rest value (what the property held when the pose
 // first bound it; for a component's float field, which cannot be read back, the value the first
-// sample gave). What no clip of the frame animates is left alone, so code may move the other
-// nodes freely. A curve whose object is not (yet) there is tried again once the hierarchy has
-// changed (engine/scene/HierarchyVersion.h), so a model built under the player later is animated from
-// then on. After its first frame with a clip, sampling allocates nothing.
+// sample gave). What no clip has animated is left alone, so code may move the other nodes freely;
+// what an earlier frame animated and this one does not stays, or goes back to its rest value when
+// the player asks for that (Apply). A curve whose object is not (yet) there is tried again once
+// the hierarchy has changed (engine/scene/HierarchyVersion.h), so a model built under the player
+// later is animated from then on. After its first frame with a clip, sampling allocates nothing.
 //
 // Example (a player's frame):
 //   pose.BeginLayer();
@@ -49,7 +50,9 @@ class AnimationPose {
   void Sample(GameObject& root, const AnimationClip& clip, double seconds, float weight);
   void EndLayer(float weight);
   // Apply: writes what this frame's layers gave, and makes the pose ready for the next frame.
-  void Apply();
+  // With `restoreUnanimated`, a property an earlier frame animated and this one does not goes
+  // back to its rest value (once), so what a state left does not linger into the next state.
+  void Apply(bool restoreUnanimated = false);
   // Forget: drops every binding (the player's object tree was swapped for another).
   void Forget();
 
@@ -77,6 +80,7 @@ class AnimationPose {
     std::uint64_t layerStamp = 0;
     CurveValue out{};
     bool written = false;
+    bool held = false;  // an earlier frame wrote it, and its rest has not been put back since
   };
   struct ClipBinding {
     std::uint64_t clip = 0;  // AnimationClip::serial

@@ -352,7 +352,7 @@ void Animator::Pose() {
     }
     pose_.EndLayer(layer == 0 ? 1.0f : playback.weight);
   }
-  pose_.Apply();
+  pose_.Apply(true);
 }
 
 template <class Valid>

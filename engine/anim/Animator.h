@@ -15,7 +15,8 @@
 // After the step the object's tree is posed by the clips' curves (AnimationPose): in each layer the
 // current state, blended during a cross-fade with its target by the fade's progress, and each
 // layer over the ones below it by the layer's weight (SetLayerWeight; the first layer counts in
-// full). A state that does not loop holds its clip's last pose.
+// full). A state that does not loop holds its clip's last pose; a property that the states of a
+// step no longer animate goes back to its rest value, so a fall's pose does not outlive its state.
 // Switching the animator off (or its object) puts every layer back to its default state and the
 // parameters to their defaults, so a re-activated object starts its animation afresh.
 //
