@@ -5,7 +5,8 @@
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
 // --record-input, first record a new one into the given file). With --screenshot FILE, only the
-// recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
+// recorded run (or, with --stage fever, the fever stage) is played, and FILE gets a picture of it
+// --at seconds into the replay (into the fever). With
 // --window the player plays the whole game in a window instead, from the launch scene through
 // home and the runs until the window closes (with --record-input FILE as well: only the first
 // level map, recorded into FILE, then replayed headless); --headless says the default out loud
@@ -83,6 +84,7 @@
 #include "app/stages/FeverRun.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/RecordedRun.h"
+#include "app/stages/StagePictures.h"
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
@@ -565,38 +567,43 @@ bool PlayInWindow(const std::string& recordInput, bool& ran) {
 #endif
 }
 
-// PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
-// replay written to `file`. The drawer is installed for that one frame only: drawing every frame
-// on the software rasteriser would be slow, and the run does not depend on being drawn.
-bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSeconds) {
-  const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+// PlayStageWithPicture: the recorded run (stage "run", the seconds counted from the replay's
+// start) or the fever stage ("fever", counted from the fever's tap), with a picture of the frame
+// `atSeconds` in written to `file`. The drawer is installed for that one frame only
+// (StagePictures.h): drawing every frame on the software rasteriser would be slow, and the run
+// does not depend on being drawn.
+bool PlayStageWithPicture(const std::string& stage, const std::filesystem::path& file, float atSeconds) {
   const std::filesystem::path picture = std::filesystem::absolute(file);
-  bool asked = false;
-  bool drawing = false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&] {
-    const int shotFrame = engine::Time::frameCount() + static_cast<int>(std::lround(atSeconds / kFrameSeconds));
-    engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, [&, shotFrame] {
-      if (drawing) {
-        engine::FrameDrawer::Install(nullptr);
-        drawing = false;
-      }
-      if (asked || engine::Time::frameCount() < shotFrame) return;
-      asked = true;
+  StagePictures pictures({atSeconds}, [] {
 #if defined(ZORV_HAS_GPU)
-      drawing = engine::gpu::GpuModule::StartOffscreen();
+    return engine::gpu::GpuModule::StartOffscreen();
+#else
+    return false;
 #endif
-      if (!drawing) engine::Log::Warning("zorv: no drawing here; the picture shows the background only");
-      engine::ScreenCapture::CaptureScreenshot(picture.string());
-    });
   });
-  engine::FrameDrawer::Install(nullptr);
+  bool played = false;
+  if (stage == "fever") {
+    const std::optional<FeverRunSummary> fever = FeverRun::Play([&] { pictures.StartCounting(); });
+    if (fever) std::printf("zorv: fever run: %s\n", FeverRun::Describe(*fever).c_str());
+    played = fever.has_value();
+  } else {
+    const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+    const std::optional<RecordedRunSummary> run = RecordedRun::Play(recording, [&] { pictures.StartCounting(); });
+    if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
+    played = run.has_value();
+  }
+  pictures.Finish();
   if (!played) return false;
-  std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
-  if (!asked) {
-    engine::Log::Error("zorv: the recorded run ended before " + std::to_string(atSeconds) + " s; no picture taken");
+  if (!pictures.complete()) {
+    engine::Log::Error("zorv: the " + stage + " stage ended before " + std::to_string(atSeconds) + " s; no picture taken");
     return false;
   }
-  std::printf("zorv: picture of the recorded run at %.1f s written to %s\n", static_cast<double>(atSeconds),
+  const std::vector<std::uint8_t> png = pictures.pictures().front()->EncodeToPNG();
+  if (!engine::Files::WriteAtomically(picture, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    engine::Log::Error("zorv: the picture could not be written to " + picture.string());
+    return false;
+  }
+  std::printf("zorv: picture of the %s stage at %.1f s written to %s\n", stage.c_str(), static_cast<double>(atSeconds),
               picture.string().c_str());
   return true;
 }
@@ -769,9 +776,15 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;
   float screenshotAt = 10.0f;
-  app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
-  app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
+  std::string screenshotStage = "run";
+  CLI::Option* screenshotFlag =
+      app.add_option("--screenshot", screenshot, "play only one stage and write a picture of it to FILE (PNG)");
+  app.add_option("--at", screenshotAt,
+                 "seconds into the stage for --screenshot: from the recorded run's replay, or from the fever's tap (default 10)")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--stage", screenshotStage, "the stage --screenshot plays: run (the recorded run) or fever (default run)")
+      ->check(CLI::IsMember({"run", "fever"}))
+      ->needs(screenshotFlag);
   std::string screen;
   app.add_option("--screen", screen, "pose a screen of WIDTHxHEIGHT pixels (headless), e.g. 1125x2436")
       ->check(CLI::Validator(
@@ -835,7 +848,7 @@ int main(int argc, char** argv) {
   } else if (!screenshot.empty()) {
     {
       const GuidesOfAFreshInstall guides;
-      ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+      ran = PlayStageWithPicture(screenshotStage, screenshot, screenshotAt);
     }
 #if defined(ZORV_HAS_GPU)
     engine::gpu::GpuModule::Stop();
