@@ -127,6 +127,8 @@ void Animation::OnEnable() {
 
 void Animation::Advance(float seconds) {
   if (!(std::isfinite(seconds) && seconds > 0.0f)) return;
+  pose_.BeginLayer();
+  const Ref<Animation> self(this);
   for (std::size_t i = 0; i < states_.size(); ++i) {
     AnimationState& state = *states_[i];
     if (!state.playing_ || state.speed_ <= 0.0f) continue;
@@ -140,7 +142,6 @@ void Animation::Advance(float seconds) {
     const bool includeStart = state.startPending_;
     state.time_ = to;
     state.startPending_ = false;
-    const Ref<Animation> self(this);
     const std::uint64_t serial = state.serial_;
     // Valid while the player lives and this clip has not been played afresh, stopped or removed.
     auto valid = [&] { return self && i < states_.size() && states_[i]->serial_ == serial && states_[i]->playing_; };
@@ -148,11 +149,14 @@ void Animation::Advance(float seconds) {
       if (!self) return;
       continue;
     }
+    pose_.Sample(*gameObject(), *clip, to, 1.0f);
     if (ends && clip->wrapMode() != WrapMode::ClampForever) {
       state.playing_ = false;
       state.time_ = 0.0;
     }
   }
+  pose_.EndLayer(1.0f);
+  pose_.Apply();
 }
 
 }  // namespace engine

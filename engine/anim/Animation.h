@@ -2,7 +2,8 @@
 //
 // Play starts a clip from its beginning; it then moves on with the scaled frame time times its
 // state's speed, once a frame after LateUpdate, sending the clip's events to the object by method
-// name as it passes them. A clip that is not looping stops at its end (after the events at its
+// name as it passes them and then posing the object's tree by the clip's curves at the new time
+// (AnimationPose; a clip that ends is posed at its end, and the pose then stays). A clip that is not looping stops at its end (after the events at its
 // end time), unless its wrap mode is ClampForever, which keeps it playing on its last frame.
 // Switching the player off stops it; switching it on plays the default clip when
 // `playAutomatically` is set. Templates list the clip resources in "clips" (the first is the
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPose.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/templates/ComponentDeclaration.h"
 
@@ -104,6 +106,7 @@ class Animation : public ComponentOf<Animation> {
   std::string defaultClip_;
   bool playAutomatically_ = true;
   std::uint64_t nextSerial_ = 0;
+  AnimationPose pose_;
 };
 
 }  // namespace engine

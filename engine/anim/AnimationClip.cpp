@@ -60,6 +60,31 @@ void AnimationClip::ClearEvents() {
   ++eventsVersion_;
 }
 
+std::uint64_t AnimationClip::NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
+void AnimationClip::SetCurves(std::vector<ClipCurve> curves) {
+  curves_ = std::move(curves);
+  serial_ = NextSerial();
+}
+
+float AnimationClip::CurveTime(double seconds) const {
+  const double length = length_;
+  if (!(seconds > 0.0)) return 0.0f;
+  switch (wrapMode_) {
+    case WrapMode::Loop: return static_cast<float>(std::fmod(seconds, length));
+    case WrapMode::PingPong: {
+      const double phase = std::fmod(seconds, 2.0 * length);
+      return static_cast<float>(phase <= length ? phase : 2.0 * length - phase);
+    }
+    case WrapMode::Once:
+    case WrapMode::ClampForever: break;
+  }
+  return static_cast<float>(std::min(seconds, length));
+}
+
 void AnimationClip::Send(GameObject& target, std::size_t index) const {
   // A copy: the method may change this clip's events while it runs.
   const AnimationEvent event = events_[index];
@@ -101,6 +126,19 @@ LoadResult<AnimationClip> AnimationClip::FromJson(const Json& json, std::string_
     }
   }
   clip->SetEvents(std::move(events));
+  std::vector<ClipCurve> curves;
+  if (const Json* list = JsonMember(json, "curves"); list != nullptr && list->is_array()) {
+    for (const Json& item : *list) {
+      std::string error;
+      std::optional<ClipCurve> curve = ClipCurve::FromJson(item, where + "\"" + *name + "\"", error);
+      if (!curve) {
+        Log::Warning(error + "; left out");
+        continue;
+      }
+      curves.push_back(std::move(*curve));
+    }
+  }
+  clip->SetCurves(std::move(curves));
   return LoadResult<AnimationClip>::Ok(std::move(clip));
 }
 

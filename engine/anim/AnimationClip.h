@@ -1,11 +1,15 @@
-// AnimationClip: a named stretch of animation time (length, frame rate, wrap mode) and the clip
-// events that call a method by name on the animated object when playback passes their time.
+// AnimationClip: a named stretch of animation time (length, frame rate, wrap mode), the curves
+// it moves the animated object's tree by (AnimationCurve.h; the players sample them through
+// AnimationPose), and the clip events that call a method by name on the animated object when
+// playback passes their time.
 //
 // Clips come from JSON, inside an animator controller or as a resource of their own for the
 // legacy clip player:
 //   {"name": "StartCamera", "length": 2.5, "frameRate": 30, "wrapMode": "once",
+//    "curves": [{"path": "", "property": "position", "keys": [[0, 0, 9, -23], [2.5, 0, 6, -8]]}],
 //    "events": [{"time": 1.0, "function": "OnShake", "int": 2}]}
 // ("wrapMode" is "once", "loop", "pingPong" or "clampForever"; "loop": true is short for "loop").
+// A clip needs no curves; a curve that cannot be used is logged and left out, the clip still loads.
 // An event carries one argument for its method: its "string" when that is not empty, else its
 // "float" when that is not 0, else its "int" (see AnimationEvent::argument). A clip loaded as a
 // resource is shared by every player that loads the same name, so events added at run time are
@@ -24,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/json/JsonFwd.h"
 #include "engine/resources/LoadResult.h"
 #include "engine/scene/Message.h"
@@ -77,6 +82,15 @@ class AnimationClip {
   // notice that a method it called changed them.
   std::uint64_t eventsVersion() const { return eventsVersion_; }
 
+  // curves: what the clip animates; serial: one number per clip and curve list, which the
+  // players' bindings are kept under.
+  const std::vector<ClipCurve>& curves() const { return curves_; }
+  void SetCurves(std::vector<ClipCurve> curves);
+  std::uint64_t serial() const { return serial_; }
+  // CurveTime: the clip time the curves are sampled at, `seconds` after the clip started (growing
+  // over loops): wrapped for loop, reflected for ping-pong, held at the ends otherwise.
+  float CurveTime(double seconds) const;
+
   // FromJson: the clip in `json` (the form above); an error text names `source`.
   static LoadResult<AnimationClip> FromJson(const Json& json, std::string_view source);
   // Load: the clip resource `resourceName` (a ".json" text asset), shared per name.
@@ -100,6 +114,10 @@ class AnimationClip {
   WrapMode wrapMode_ = WrapMode::Once;
   std::vector<AnimationEvent> events_;
   std::uint64_t eventsVersion_ = 0;
+  std::vector<ClipCurve> curves_;
+  std::uint64_t serial_ = NextSerial();
+
+  static std::uint64_t NextSerial();
 };
 
 template <class StillValid>

@@ -81,6 +81,7 @@ void Animator::ResetToDefaults() {
     const AnimatorControllerLayer& layer = controller_->layers()[i];
     if (!layer.states.empty()) layers_[i].current = PlayingState{layer.defaultState, 0.0, true, ++nextSerial_};
     layers_[i].version = ++nextSerial_;
+    layers_[i].weight = i == 0 ? 1.0f : layer.defaultWeight;
   }
   parameters_.clear();
   if (!controller_) return;
@@ -97,6 +98,18 @@ void Animator::ResetToDefaults() {
 }
 
 int Animator::layerCount() const { return controller_ ? static_cast<int>(controller_->layers().size()) : 0; }
+
+float Animator::GetLayerWeight(int layer) const {
+  return Layer(layer) != nullptr ? layers_[static_cast<std::size_t>(layer)].weight : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (Layer(layer) == nullptr) {
+    Log::Warning("Animator.SetLayerWeight: \"" + name() + "\" has no layer " + std::to_string(layer), this);
+    return;
+  }
+  layers_[static_cast<std::size_t>(layer)].weight = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.0f;
+}
 
 int Animator::GetLayerIndex(std::string_view layerName) const {
   for (int i = 0; i < layerCount(); ++i) {
@@ -317,6 +330,29 @@ void Animator::Advance(float seconds) {
     auto valid = [&] { return self && bindVersion_ == bind && layers_[static_cast<std::size_t>(layer)].version == version; };
     if (!StepLayer(layer, scaled, valid) && !(self && bindVersion_ == bind)) return;
   }
+  Pose();
+}
+
+void Animator::Pose() {
+  GameObject* object = gameObject();
+  if (!controller_ || object == nullptr) return;
+  for (int layer = 0; layer < layerCount(); ++layer) {
+    const AnimatorControllerLayer& data = controller_->layers()[static_cast<std::size_t>(layer)];
+    const LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
+    if (data.states.empty() || playback.current.state < 0) continue;
+    const double fade = playback.next.state >= 0 && playback.fadeDuration > 0.0
+                            ? std::clamp(playback.fadeElapsed / playback.fadeDuration, 0.0, 1.0)
+                            : 0.0;
+    pose_.BeginLayer();
+    const AnimatorState& current = data.states[static_cast<std::size_t>(playback.current.state)];
+    if (current.clip) pose_.Sample(*object, *current.clip, playback.current.time, static_cast<float>(1.0 - fade));
+    if (playback.next.state >= 0) {
+      const AnimatorState& next = data.states[static_cast<std::size_t>(playback.next.state)];
+      if (next.clip) pose_.Sample(*object, *next.clip, playback.next.time, static_cast<float>(fade));
+    }
+    pose_.EndLayer(layer == 0 ? 1.0f : playback.weight);
+  }
+  pose_.Apply(true);
 }
 
 template <class Valid>

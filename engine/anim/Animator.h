@@ -12,6 +12,11 @@
 // transition tests is used up by it). Play and CrossFade take effect at once for the state info;
 // the behaviours hear of them on the next step. Normalised time counts loops: 2.5 is half way
 // through the third pass (it also grows past 1 on a state that does not loop).
+// After the step the object's tree is posed by the clips' curves (AnimationPose): in each layer the
+// current state, blended during a cross-fade with its target by the fade's progress, and each
+// layer over the ones below it by the layer's weight (SetLayerWeight; the first layer counts in
+// full). A state that does not loop holds its clip's last pose; a property that the states of a
+// step no longer animate goes back to its rest value, so a fall's pose does not outlive its state.
 // Switching the animator off (or its object) puts every layer back to its default state and the
 // parameters to their defaults, so a re-activated object starts its animation afresh.
 //
@@ -30,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationPose.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/scene/Behaviour.h"
@@ -86,6 +92,9 @@ class Animator : public ComponentOf<Animator> {
   void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
 
   int layerCount() const;
+  // Layer weights: 0..1 (others are clamped); an unknown layer reads 0 and is not set.
+  float GetLayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
   // GetLayerIndex: -1 for an unknown name.
   int GetLayerIndex(std::string_view layerName) const;
 
@@ -159,6 +168,7 @@ class Animator : public ComponentOf<Animator> {
     double fadeDuration = 0.0;
     EnteredState entered[2];
     std::uint64_t version = 0;  // bumped by Play and CrossFade
+    float weight = 1.0f;
   };
   union ParameterValue {
     float f;
@@ -179,6 +189,8 @@ class Animator : public ComponentOf<Animator> {
   int Parameter(int id, AnimatorControllerParameterType type, std::string_view name, const char* operation,
                 bool orTrigger = false) const;
   AnimatorStateInfo Info(int layer, const PlayingState& playing) const;
+  // Pose: samples every layer's states into pose_ and writes it.
+  void Pose();
 
   // The step, in parts. Each returns false when a callback changed the animator so that the rest
   // of the step no longer applies (the layer was replayed, the controller swapped, the object gone).
@@ -206,6 +218,7 @@ class Animator : public ComponentOf<Animator> {
   std::uint64_t bindVersion_ = 0;
   std::uint64_t nextSerial_ = 0;
   mutable std::vector<int> reported_;  // parameter hashes already logged
+  AnimationPose pose_;
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -121,6 +123,8 @@ class AnimatorControllerReader {
   void ReadLayer(const Json& json) {
     AnimatorControllerLayer& layer = controller_.layers_.emplace_back();
     layer.name = JsonString(json, "name").value_or("Layer " + std::to_string(controller_.layers_.size() - 1));
+    const double weight = JsonDouble(json, "weight").value_or(1.0);
+    layer.defaultWeight = std::isfinite(weight) ? static_cast<float>(std::clamp(weight, 0.0, 1.0)) : 1.0f;
     LayerBuild build;
     build.layer = &layer;
     CollectMachine(json, layer.name, build, 0);

@@ -7,7 +7,7 @@
 //                   {"name": "Speed", "type": "float", "default": 1.0}],
 //    "clips": [{"name": "idle", "length": 1.0, "loop": true,
 //               "events": [{"time": 0.5, "function": "FootStep", "int": 1}]}],
-//    "layers": [{"name": "Base Layer", "default": "idle",
+//    "layers": [{"name": "Base Layer", "default": "idle", "weight": 1,
 //      "states": [{"name": "run", "clip": "run", "speed": 1, "tag": "move", "behaviours": ["Dust"],
 //                  "transitions": [{"to": "idle", "exitTime": 0.9, "duration": 0.25,
 //                                   "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]}]}],
@@ -101,6 +101,9 @@ struct AnimatorState {
 
 struct AnimatorControllerLayer {
   std::string name;
+  // defaultWeight: how far the layer's curves override the layers below it (0..1); the first
+  // layer always counts in full.
+  float defaultWeight = 1.0f;
   std::vector<AnimatorState> states;
   int defaultState = 0;
   std::vector<AnimatorTransition> anyStateTransitions;

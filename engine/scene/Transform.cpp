@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyVersion.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_ != nullptr) parent_->RemoveChild(this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  NoteHierarchyChanged();
   MarkWorldPoseChanged();
   if (worldPositionStays) {
     SetPositionAndRotation(worldPosition, worldRotation);
@@ -175,6 +177,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::RemoveChild(Transform* child) {
+  NoteHierarchyChanged();
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
