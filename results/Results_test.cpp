@@ -953,7 +953,7 @@ struct OneEvent : ZorvEventService {
   std::optional<EventTask> GetAssignEventTask(int taskId) override { return EventTask{std::to_string(taskId)}; }
   void SaveUserRankScore(const std::string& text, std::function<void()>) override { saved.push_back(text); }
   void SetReturnFromResult(bool on) override { returned = on; }
-  ZorvEventInfo info{7, "90", "", 0, 0, "", {"a", "b", "c"}, ""};
+  ZorvEventInfo info{7, "90", "", 0, 0, "", {{"a"}, {"b"}, {"c"}}, ""};
   EventStatus status = EventStatus::OPEN;
   std::optional<EventResult> ranked = EventResult{7, "", 0, 500.0f, 2, "", "", ""};
   int history = 300;
