@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GMKeys.h"
+#include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServerTimeService.h"
@@ -66,7 +67,8 @@ ZorvEventServiceImpl* ZorvEventServiceImpl::SharedZorvEventService() {
     CurrentHolders() = {MakeHolder(kListHolderName, object), MakeHolder(kScoreHolderName, object),
                         MakeHolder(kRankHolderName, object)};
     made.InitEventUserRankInfoDic();
-    if (!PlayerPrefs::Flush()) engine::Log::Warning("events: the save store was not flushed at the service's start");
+    // A flush that cannot write is logged by the store itself.
+    (void)PlayerPrefs::Flush();
   });
 }
 
@@ -341,6 +343,20 @@ bool ZorvEventServiceImpl::GetAddtionEquipIsJihuo(std::string_view part) {
 bool ZorvEventServiceImpl::_isUnlockEvent() {
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   return functions != nullptr && functions->GetFunctionIsOpen("s011") && !isDownloadingEventListStatus;
+}
+
+// ---- the event protocol and the milestone tasks, still to come ------------------------------
+
+std::string ZorvEventServiceImpl::GetPlayerInfo(int /*eventId*/, bool /*isGetReward*/) {
+  return NotConnected("ZorvEventServiceImpl", "GetPlayerInfo", Awaited::LiveEvents, std::string());
+}
+
+std::optional<EventTask> ZorvEventServiceImpl::GetAssignEventTask(int /*taskId*/) {
+  return NotConnected("ZorvEventServiceImpl", "GetAssignEventTask", Awaited::LiveEvents, std::optional<EventTask>{});
+}
+
+void ZorvEventServiceImpl::SaveUserRankScore(const std::string& /*eventResult*/, std::function<void()> /*callback*/) {
+  NotConnected("ZorvEventServiceImpl", "SaveUserRankScore", Awaited::LiveEvents);
 }
 
 // ---- record parsing -----------------------------------------------------------------------

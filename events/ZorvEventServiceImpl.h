@@ -10,6 +10,7 @@
 //   if (auto joinable = events->GetCanJoinEventInfoList()) ShowEvents(*joinable);
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -125,6 +126,11 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   bool GetDownLoadingEventRankListStatus() override { return isDownEventRankList; }
   void SetDownLoadingEventRankListStatus(bool value) { isDownEventRankList = value; }
   bool _isUnlockEvent() override;
+
+  // ---- what the event protocol and the milestone tasks will answer ----
+  std::string GetPlayerInfo(int eventId, bool isGetReward) override;
+  std::optional<EventTask> GetAssignEventTask(int taskId) override;
+  void SaveUserRankScore(const std::string& eventResult, std::function<void()> callback) override;
 
   // ---- record parsing ----
   static std::vector<EventWatchDogs> GetEventDogs(const ZorvEventInfo& info);

@@ -283,4 +283,23 @@ TEST_F(EventServiceTest, WatchDogsAreReadUpToTheFirstBlankEntry) {
   EXPECT_EQ(dogs[1].DogsScroe, 0) << "a score that is not a number";
 }
 
+TEST_F(EventServiceTest, RankingsArePerEventAndAnEmptyListChangesNothing) {
+  EventResult first{31000, "u1"};
+  first.result = 900.0f;
+  events->SetEventUserRankInfo({first, EventResult{31000, "u2"}}, EventResult{31000, "me"});
+  ASSERT_TRUE(events->GetEventUserRankInfoById(31000));
+  EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u);
+  EXPECT_EQ(events->GetPlayerEventUserRankInfoById(31000)->user_id, "me");
+
+  events->SetEventUserRankInfo({}, std::nullopt);
+  EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u) << "an empty list names no event";
+  events->SetEventUserRankInfo({EventResult{31000, "u3"}}, std::nullopt);
+  EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 1u);
+  EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(31000)) << "replaced by no own record";
+  EXPECT_FALSE(events->GetEventUserRankInfoById(20000));
+
+  events->InitEventUserRankInfoDic();
+  EXPECT_FALSE(events->GetEventUserRankInfoById(31000));
+}
+
 }  // namespace
