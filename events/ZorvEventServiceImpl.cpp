@@ -114,6 +114,8 @@ std::string ZorvEventServiceImpl::GetEventTypeStr(int eventId) {
 void ZorvEventServiceImpl::SetZorvEventInfoList(std::vector<ZorvEventInfo> list) {
   std::stable_sort(list.begin(), list.end(), ZorvEventInfoTimeComparer{});
   allZorvEvents = std::move(list);
+  // The listed events' milestone tasks are built by the milestone part of the service.
+  NotConnected("ZorvEventServiceImpl", "BuildZorvEventProcessTask", Awaited::LiveEvents);
 }
 
 const std::vector<ZorvEventInfo>* ZorvEventServiceImpl::LoadLocalAllEvents() {
