@@ -1,7 +1,6 @@
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -55,20 +54,32 @@ std::vector<int> GameLevelModeStatisticsServiceImpl::Levels(const Ladder& ladder
   return ladder.gold ? data->CurGoldCityLevelList() : data->CurLevelList();
 }
 
-int GameLevelModeStatisticsServiceImpl::UnlockTravel(const Ladder& ladder, int level) const {
+const ZorvLevelModeRewardData* GameLevelModeStatisticsServiceImpl::RewardRow(const Ladder& ladder, int level) const {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const ZorvLevelModeRewardData* row =
       ladder.gold ? data->GetZorvGoldCityCurLevelRewardData(level) : data->GetZorvCurLevelRewardData(level);
-  if (row != nullptr) return row->UnlockTravel;
-  // A level without a reward row is never reached by travel, so it never opens by itself.
-  static std::set<std::pair<bool, int>> logged;
-  if (logged.emplace(ladder.gold, level).second) engine::Log::Warning(std::string(ladder.gold ? "gold city" : "dark mode") + ": level " + std::to_string(level) +
-                       " has no reward row; it stays locked");
-  return std::numeric_limits<int>::max();
+  if (row == nullptr) {
+    static std::set<std::pair<bool, int>> logged;
+    if (logged.emplace(ladder.gold, level).second) {
+      std::string line(ladder.gold ? "gold city" : "dark mode");
+      line += ": level ";
+      line += std::to_string(level);
+      line += " has no reward row; it stays locked";
+      engine::Log::Warning(line);
+    }
+  }
+  return row;
+}
+
+int GameLevelModeStatisticsServiceImpl::UnlockTravel(const Ladder& ladder, int level) const {
+  const ZorvLevelModeRewardData* row = RewardRow(ladder, level);
+  return row != nullptr ? row->UnlockTravel : 0;
 }
 
 bool GameLevelModeStatisticsServiceImpl::TravelReached(const Ladder& ladder, int level) const {
-  return MaxTravel() >= UnlockTravel(ladder, level);
+  // A level without a reward row is never reached by travel, so it never opens by itself.
+  const ZorvLevelModeRewardData* row = RewardRow(ladder, level);
+  return row != nullptr && MaxTravel() >= row->UnlockTravel;
 }
 
 int GameLevelModeStatisticsServiceImpl::MaxLevel(const Ladder& ladder) const {

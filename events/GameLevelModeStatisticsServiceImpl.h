@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/tables/LevelModeTables.h"
 #include "engine/scene/Behaviour.h"
 
 class GameLevelModeStatisticsServiceImpl : public engine::ComponentOf<GameLevelModeStatisticsServiceImpl>,
@@ -91,6 +92,8 @@ class GameLevelModeStatisticsServiceImpl : public engine::ComponentOf<GameLevelM
   };
 
   std::vector<int> Levels(const Ladder& ladder) const;
+  // RewardRow: the level's reward row, null (warned once) without one.
+  const ZorvLevelModeRewardData* RewardRow(const Ladder& ladder, int level) const;
   int UnlockTravel(const Ladder& ladder, int level) const;
   bool TravelReached(const Ladder& ladder, int level) const;
   bool Completed(const Ladder& ladder, int level) const;

@@ -98,6 +98,14 @@ TEST_F(LadderTest, TheLastLevelKeepsTheIndexAndStaysTheCurrentLevelOnceEveryLeve
   EXPECT_EQ(modes->GetDarkModeUnlcokIndex(), 39);
   EXPECT_EQ(modes->GetcurDarkModeLevel(), 39);
   EXPECT_EQ(modes->GetTiaoZhanZhuangTai(39), State::COMPLETED);
+
+  // A level number the reward table lacks is never reached by travel, with one warning.
+  EXPECT_FALSE(modes->GetDarkModeLevelTraveliSUnlock(100));
+  EXPECT_FALSE(modes->GetDarkModeLevelTraveliSUnlock(100));
+  EXPECT_EQ(modes->GetDarkLevelUnlockTravelFromLevel(100), 0);
+  int warned = 0;
+  for (const engine::LogLine& line : log.lines()) warned += line.text.find("level 100 has no reward row") != std::string::npos;
+  EXPECT_EQ(warned, 1);
 }
 
 TEST_F(LadderTest, StartsStopAtTwoAndOnlyTheFrontierLevelStartedTwiceMayBeSkipped) {

@@ -35,6 +35,13 @@ ZorvEventInfo Event(int id, int type = 0, int count = 0) {
   return info;
 }
 
+EventResult Result(int eventId, const char* userId) {
+  EventResult result;
+  result.event_id = eventId;
+  result.user_id = userId;
+  return result;
+}
+
 class EventServiceTest : public engine::EngineTest {
  protected:
   EventServiceTest() {
@@ -220,7 +227,7 @@ TEST_F(EventServiceTest, TheNewEventMarkLapsesOnANewServerDay) {
   now = now.AddDays(-1);
   ZorvEventInfo joined = Event(7);
   events->SetZorvEventInfoList({joined});
-  events->SetUserSelfRankInfo(EventResult{7});
+  events->SetUserSelfRankInfo(Result(7, "me"));
   EXPECT_FALSE(events->CheckEventNewFromEventInfo(joined));
 }
 
@@ -284,16 +291,14 @@ TEST_F(EventServiceTest, WatchDogsAreReadUpToTheFirstBlankEntry) {
 }
 
 TEST_F(EventServiceTest, RankingsArePerEventAndAnEmptyListChangesNothing) {
-  EventResult first{31000, "u1"};
-  first.result = 900.0f;
-  events->SetEventUserRankInfo({first, EventResult{31000, "u2"}}, EventResult{31000, "me"});
+  events->SetEventUserRankInfo({Result(31000, "u1"), Result(31000, "u2")}, Result(31000, "me"));
   ASSERT_TRUE(events->GetEventUserRankInfoById(31000));
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u);
   EXPECT_EQ(events->GetPlayerEventUserRankInfoById(31000)->user_id, "me");
 
   events->SetEventUserRankInfo({}, std::nullopt);
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u) << "an empty list names no event";
-  events->SetEventUserRankInfo({EventResult{31000, "u3"}}, std::nullopt);
+  events->SetEventUserRankInfo({Result(31000, "u3")}, std::nullopt);
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 1u);
   EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(31000)) << "replaced by no own record";
   EXPECT_FALSE(events->GetEventUserRankInfoById(20000));
