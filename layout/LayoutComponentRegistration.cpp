@@ -3,6 +3,8 @@
 #include "engine/templates/Fields.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutFields.h"
+#include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -13,5 +15,7 @@ void RegisterLayoutComponents() {
                                          ZorvipxscoreMulxiaolian, ZorvIpxPreUseBuffes, ZorvIpxGuide, ZorVIpxMultiplier,
                                          ZorvIpxRebirth, ZorvIpxResultPage, FixScreenSProportion, FixScreenXProportion,
                                          FixScreenXproportionNew, FixScreenXAndYProportion, ScaleToScreenWidth,
-                                         ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage>();
+                                         ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage, ZorVIpxLoading, zorVipxLoding,
+                                         ZorvIpxSettingnew, ZorvIpxShougan, ZorvIpxWeiHu, ZorvIpxRoleUi, ZorvIpxBowuguan,
+                                         zorvIpxPlayerinfo>();
 }

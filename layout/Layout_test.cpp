@@ -22,9 +22,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
+#include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -358,6 +361,77 @@ TEST_F(LayoutTest, TheHomeUiPublishesTheClipCamerasOnEveryClassAndNoneWhereThere
   EXPECT_EQ(ZorvIpxContralCamera_Lv1::parCamera(), particles);
 }
 
+// ---- the loading screens, the settings page and the windows ----
+
+TEST_F(LayoutTest, TheDownloadViewIsLaidOutOnlyWhenItShowsAndEachPageKeepsItsExceptions) {
+  Pose(ResolutionType::SBSamsun);
+  engine::GameObject* view = At("IpxLoading", {});
+  auto* loading = view->AddComponent<zorVipxLoding>();
+  const auto parts = Parts<zorVipxLoding, 4>(loading, {100, 0, 0});
+  parts[0]->AddComponent<engine::Widget>()->SetDimensions(600, 40);
+  Step(3);
+  EXPECT_EQ(Local(parts[1]).x, 100.0f) << "nothing at creation";
+  loading->RefreshShiPei();
+  EXPECT_EQ(Local(parts[1]).x, 15.0f);
+  EXPECT_EQ(parts[0]->GetComponent<engine::Widget>()->width(), 515);
+
+  // The sensitivity window's own steps, 20 and 15; no branch on the tallest class.
+  struct Case {
+    ResolutionType type;
+    float closeX;
+  };
+  for (const Case& c : {Case{ResolutionType::Other1, 30}, Case{ResolutionType::Other2, 25}, Case{ResolutionType::SBSamsun, 10}}) {
+    Pose(c.type);
+    engine::GameObject* window = At("ShouGan", {});
+    auto* layout = window->AddComponent<ZorvIpxShougan>();
+    const auto controls = Parts<ZorvIpxShougan, 3>(layout, {10, 10, 0});
+    Step();
+    EXPECT_EQ(Local(controls[0]).x, c.closeX) << ResolutionTypeName(c.type);
+  }
+
+  // The settings page's avatar list keeps its top edge on the tallest class.
+  Pose(ResolutionType::SBSamsun);
+  engine::GameObject* page = At("Settings", {});
+  auto* settings = page->AddComponent<ZorvIpxSettingnew>();
+  const auto pieces = Parts<ZorvIpxSettingnew, 3>(settings, {});
+  engine::Panel* list = pieces[2]->AddComponent<engine::Panel>();
+  list->SetBaseClipRegion({0, -100, 600, 800});
+  Step();
+  const engine::Vector4 region = list->baseClipRegion();
+  EXPECT_EQ(region.y + region.w / 2, -100 + 800 / 2) << "the top edge";
+  EXPECT_EQ(region.w, 1140.0f);
+}
+
+// ---- the outfit pages ----
+
+TEST_F(LayoutTest, TheRolePageMadeTwiceMatchesAndItsModelGrowsBeforeItMoves) {
+  for (ResolutionType type : {ResolutionType::iPX, ResolutionType::SonyXperia1}) {
+    Pose(type);
+    std::array<engine::Vector3, 2> shown{};
+    for (engine::Vector3& model : shown) {
+      engine::GameObject* page = At("RolePage", {});
+      auto* layout = page->AddComponent<ZorvIpxRoleUi>();
+      const auto parts = Parts<ZorvIpxRoleUi, 15>(layout, {10, 10, 0});
+      Step();
+      model = Local(parts[8]);
+      EXPECT_FLOAT_EQ(parts[8]->transform()->localScale().x, 1.6f);
+      EXPECT_EQ(Local(parts[9]).y, -321.0f);
+      engine::Object::DestroyImmediate(page);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << ResolutionTypeName(type);
+    EXPECT_EQ(shown[0].y, -310.0f);
+  }
+  Pose(ResolutionType::iPX);
+  engine::GameObject* museum = At("Bowuguan", {});
+  const auto groups = Parts<ZorvIpxBowuguan, 2>(museum->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Pose(ResolutionType::Samsun);
+  engine::GameObject* other = At("Bowuguan", {});
+  const auto others = Parts<ZorvIpxBowuguan, 2>(other->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Step();
+  EXPECT_EQ(Local(groups[0]).y, 60.0f) << "the class is read when the page starts: both see Samsun";
+  EXPECT_EQ(Local(others[1]).y, -60.0f);
+}
+
 // ---- screen metrics and the ratio fixes ----
 
 struct PosedDisplay : engine::DisplayMetrics {
@@ -453,6 +527,14 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       {ZorvIpxContralCamera_Lv1::kLayoutName, {ZorvIpxContralCamera_Lv1::kPartNames, {}}},
       {ZorvIpxRoot2::kLayoutName, {ZorvIpxRoot2::kPartNames, {}}},
       {ZorVIpxFootpage::kLayoutName, {ZorVIpxFootpage::kPartNames, {}}},
+      {ZorVIpxLoading::kLayoutName, {ZorVIpxLoading::kPartNames, {}}},
+      {zorVipxLoding::kLayoutName, {zorVipxLoding::kPartNames, {}}},
+      {ZorvIpxSettingnew::kLayoutName, {ZorvIpxSettingnew::kPartNames, {}}},
+      {ZorvIpxShougan::kLayoutName, {ZorvIpxShougan::kPartNames, {}}},
+      {ZorvIpxWeiHu::kLayoutName, {ZorvIpxWeiHu::kPartNames, {}}},
+      {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
+      {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
+      {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
   };
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
   std::map<std::string, std::set<std::string>, std::less<>> touched;
@@ -501,7 +583,7 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       }
     }
   }
-  EXPECT_GE(carried, 6) << "the HUD and its score bonus, the dialog container, the result page, the tools panel, the home UI";
+  EXPECT_GE(carried, 11) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
 }
 
 }  // namespace
