@@ -47,6 +47,7 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "events/LadderReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameDrawer.h"
@@ -895,6 +896,7 @@ int main(int argc, char** argv) {
     ran = ReportShop() && ran;
     ran = ReportEquipmentPage() && ran;
     ran = ReportWeaponActions() && ran;
+    ran = ReportChallengeLadders() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
     ran = RunRealMoneyAsAFreshPlayer() && ran;

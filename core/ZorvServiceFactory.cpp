@@ -229,7 +229,7 @@ IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
 }
 
 ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
-  return Forwarded<LeastFormEventService>(Creators("GetZorvEventService").eventService);
+  return Creators("GetZorvEventService").eventService();
 }
 
 ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {

@@ -6,6 +6,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
+#include "core/services/ZorvEventService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/log/Log.h"
@@ -230,7 +231,19 @@ bool HudNeighbours::CanPreviewRecording() { return NotConnected(kSeam, "CanPrevi
 float HudNeighbours::CameraSuoFang() { return ZorvCameraScale::CameraSuoFang(); }
 
 std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
-  return NotConnected(kSeam, "NewStartEvent", Awaited::LiveEvents, std::optional<HudEvent>{});
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  const std::optional<ZorvEventInfo> info = events->GetNewStartEventInfo();
+  if (!info) return std::nullopt;
+  HudEvent event;
+  event.end_time = info->end_time;
+  event.rank_type = info->rank_type;
+  event.target_id = info->target_id;
+  if (!info->eventAdditonInfoList.empty()) event.bonus_modol = info->eventAdditonInfoList.front().bonus_modol;
+  event.additionSum = static_cast<float>(events->GetAddtionSum());
+  event.rank = events->GeEventRank(info->id);
+  event.hasOwnRankRecord = events->GetPlayerEventUserRankInfoById(info->id).has_value();
+  event.resultHistoryAmount = events->GetEventResultHistoryAmount(info->id);
+  return event;
 }
 
 std::optional<std::vector<HudNeighbours::RankEntry>> HudNeighbours::EventRanking() {

@@ -131,7 +131,7 @@ class HudNeighbours {
     bool hasOwnRankRecord = false;   // the service holds the player's own rank record
     int resultHistoryAmount = 0;     // the player's result history amount
   };
-  // NewStartEvent: the event of this run; none without an event service (this build).
+  // NewStartEvent: the event service's newly started event; none before the first event run.
   virtual std::optional<HudEvent> NewStartEvent();
   // HasNetwork: the device reaches a network.
   virtual bool HasNetwork();

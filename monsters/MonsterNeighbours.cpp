@@ -1,6 +1,5 @@
 #include "monsters/MonsterNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -75,7 +74,12 @@ int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServi
 // The mode flags are the level-mode progress's, the one the run's start reads.
 bool MonsterNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool MonsterNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
-int MonsterNeighbours::LevelModeMonsterBlood() { return NotConnected("MonsterNeighbours", "LevelModeMonsterBlood", Awaited::LevelModes, 1); }
+int MonsterNeighbours::LevelModeMonsterBlood() {
+  // A level the table lacks keeps the runners' single blow.
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  const ZorvLevelModeData* level = IsDarkMode() ? data->GetCurZorvLevelModeData() : data->GetCurGoldCityZorvLevelModeData();
+  return level != nullptr ? level->MonsterBlood : 1;
+}
 
 bool MonsterNeighbours::IsPlayInCameraAnimation() {
   const Player* heroine = Player::sharedPlayer();

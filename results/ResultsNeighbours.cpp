@@ -89,6 +89,28 @@ void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
   }
 }
 
+void ResultsNeighbours::SetModeLevel(bool dark, int index) {
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  if (dark) {
+    modes.SetisDarkMode(true);
+    modes.SetDarkModeIndex(index);
+  } else {
+    modes.SetisGoldCityMode(true);
+    modes.SetGoldCityModeIndex(index);
+  }
+}
+
+void ResultsNeighbours::LeaveModeForResult(bool dark) {
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  if (dark) {
+    modes.SetisDarkMode(false);
+    modes.SetisFromDarkModeResult(true);
+  } else {
+    modes.SetisGoldCityMode(false);
+    modes.SetisFromGoldCityModeResult(true);
+  }
+}
+
 RunMode ResultsNeighbours::CurrentMode() {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), RunNeighbours::Shared().GetEventModeStatus()};

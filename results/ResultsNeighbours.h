@@ -132,17 +132,12 @@ class ResultsNeighbours {
   }
 
   // ---- the level modes ----
-  // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen. The
-  // level-mode progress lands with the live events; until then nothing is stored.
-  virtual void SetModeLevel(bool /*dark*/, int /*index*/) {
-    NotConnected("ResultsNeighbours", "SetModeLevel", Awaited::LevelModes);
-  }
+  // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen, in the
+  // level-mode progress.
+  virtual void SetModeLevel(bool dark, int index);
   // LeaveModeForResult: the dark (dark) or gold-city mode ends and the home screen is entered
-  // from its result. The level-mode progress lands with the live events; until then nothing is
-  // stored.
-  virtual void LeaveModeForResult(bool /*dark*/) {
-    NotConnected("ResultsNeighbours", "LeaveModeForResult", Awaited::LevelModes);
-  }
+  // from its result.
+  virtual void LeaveModeForResult(bool dark);
   // LastModeLevel: the mode's highest level number (its level table's).
   virtual int LastModeLevel(bool dark);
 

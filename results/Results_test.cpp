@@ -945,6 +945,21 @@ TEST_F(ResultsTest, TheWonTrophyChestsAreOpenedOnceOnTheChestPageBeforeTheResult
 
 namespace {
 
+ZorvEventInfo EventSeven() {
+  ZorvEventInfo info;
+  info.id = 7;
+  info.rank_type = "90";
+  info.eventLandRankRewardList.resize(3);
+  return info;
+}
+EventResult RankedSeven() {
+  EventResult ranked;
+  ranked.event_id = 7;
+  ranked.result = 500.0f;
+  ranked.progress_rwded = 2;
+  return ranked;
+}
+
 // OneEvent: an event ranked by a task measure, with three lands, the first one complete.
 struct OneEvent : ZorvEventService {
   std::optional<ZorvEventInfo> GetNewStartEventInfo() override { return info; }
@@ -956,9 +971,9 @@ struct OneEvent : ZorvEventService {
   std::optional<EventTask> GetAssignEventTask(int taskId) override { return EventTask{std::to_string(taskId)}; }
   void SaveUserRankScore(const std::string& text, std::function<void()>) override { saved.push_back(text); }
   void SetReturnFromResult(bool on) override { returned = on; }
-  ZorvEventInfo info{7, "90", "", 0, 0, "", {"a", "b", "c"}, ""};
+  ZorvEventInfo info = EventSeven();
   EventStatus status = EventStatus::OPEN;
-  std::optional<EventResult> ranked = EventResult{7, "", 0, 500.0f, 2, "", "", ""};
+  std::optional<EventResult> ranked = RankedSeven();
   int history = 300;
   std::vector<std::string> saved;
   bool returned = false;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/DownLoadServer.h"
@@ -108,13 +109,7 @@ void ZorvCheckCDKEY::HideCDKEYWindows() {
   engine::Object::Destroy(this);
 }
 
-bool ZorvCheckCDKEY::_isUnlockEvent() {
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  UnlockFunctionService* functions = factory->GetFunctionOpenService();
-  ZorvEventService* events = factory->GetZorvEventService();
-  return functions != nullptr && functions->GetFunctionIsOpen("s011") && events != nullptr &&
-         !events->GetDownLoadingEventListStatus();
-}
+bool ZorvCheckCDKEY::_isUnlockEvent() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->_isUnlockEvent(); }
 
 void ZorvCheckCDKEY::GetTheRealUserID() {
   FreeCoinNeighbours::Shared().ShowSpinner(true);

@@ -66,8 +66,8 @@ class ZorvCheckCDKEY : public engine::ComponentOf<ZorvCheckCDKEY> {
   // Open: the window built from its template under `parent`, its object named "CD-KEY"; null
   // (logged) when the template does not load.
   static ZorvCheckCDKEY* Open(engine::Transform* parent = nullptr);
-  // _isUnlockEvent: the events function ("s011") is open and the event service is not
-  // downloading its event list.
+  // _isUnlockEvent: the event service's answer (the events function "s011" is open and no event
+  // list is downloading).
   static bool _isUnlockEvent();
   // GetTheRealUserID: the window's own user-id fetch (gateway command 2 with the client's login
   // form and reply handling); a success confirms again.

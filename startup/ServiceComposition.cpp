@@ -14,9 +14,12 @@
 #include "core/services/Store.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
+#include "events/GameLevelModeStatisticsServiceImpl.h"
+#include "events/ZorvEventServiceImpl.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 #include "home/GameDataLocalImpl.h"
@@ -126,6 +129,7 @@ ZorvServiceCreators ZorvCreators() {
   c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
+  c.eventService = [] { return ZorvEventServiceImpl::SharedZorvEventService(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -159,6 +163,7 @@ void ComposeGameServices() {
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
   ChestPage::Install(std::make_unique<RevealChestPage>());
+  GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
   Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });

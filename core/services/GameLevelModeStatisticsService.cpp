@@ -4,17 +4,32 @@
 
 namespace {
 
-std::unique_ptr<GameLevelModeStatisticsService>& Slot() {
-  static std::unique_ptr<GameLevelModeStatisticsService> service =
-      std::make_unique<LeastFormGameLevelModeStatisticsService>();
+std::unique_ptr<GameLevelModeStatisticsService>& Installed() {
+  static std::unique_ptr<GameLevelModeStatisticsService> service;
   return service;
+}
+
+std::function<GameLevelModeStatisticsService*()>& Composed() {
+  static std::function<GameLevelModeStatisticsService*()> accessor;
+  return accessor;
 }
 
 }  // namespace
 
-GameLevelModeStatisticsService& GameLevelModeStatisticsService::Shared() { return *Slot(); }
+GameLevelModeStatisticsService& GameLevelModeStatisticsService::Shared() {
+  if (Installed()) return *Installed();
+  if (Composed()) {
+    if (GameLevelModeStatisticsService* service = Composed()()) return *service;
+  }
+  static LeastFormGameLevelModeStatisticsService least;
+  return least;
+}
 
 std::unique_ptr<GameLevelModeStatisticsService> GameLevelModeStatisticsService::Install(
     std::unique_ptr<GameLevelModeStatisticsService> service) {
-  return std::exchange(Slot(), service ? std::move(service) : std::make_unique<LeastFormGameLevelModeStatisticsService>());
+  return std::exchange(Installed(), std::move(service));
+}
+
+void GameLevelModeStatisticsService::Compose(std::function<GameLevelModeStatisticsService*()> accessor) {
+  Composed() = std::move(accessor);
 }

@@ -1,17 +1,21 @@
-// GameLevelModeStatisticsService: the progress of the two level modes (the dark mode and the gold
-// city): whether the current run plays one of them, which numbered level it plays, and each
-// level's own progress (completed or not, and its state with the reward taken or not).
+// GameLevelModeStatisticsService: the progress of the two challenge ladders (the dark mode and the
+// gold city): whether the current run plays one of them and which numbered level, each level's
+// state (open, completed, reward claimed), how often it was started, the unlock index (the
+// highest open level), the home-tip index, and the returns from a ladder result. The game's
+// service is GameLevelModeStatisticsServiceImpl (events/) on its persistent object, which the
+// composition root hands here (Compose); a test puts a fake in front with Install and takes it
+// away again with Install(nullptr). Before composition the answers are those of a game without
+// level-mode progress: no ladder run, no level chosen (0, which no level table uses), nothing
+// completed and every level locked.
 //
-// The progress belongs to the live-event subsystem, which has not landed; until it installs its
-// service, Shared() answers with the least form: no level-mode run, no level chosen (0, which no
-// level table uses). The data service reads the current level through here, never on its own.
+// Every read and write of "is this a dark or gold-city run" in the game goes through here.
 //
 // Example:
 //   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
 //   if (modes.GetisDarkMode()) PlayDarkLevel(modes.GetDarkModeIndex());
-//   GameLevelModeStatisticsService::Install(std::make_unique<TheRealProgress>());   // when it lands
 #pragma once
 
+#include <functional>
 #include <memory>
 
 // TiaoZhanZhuangTai: the state of one dark-mode or gold-city level: completed with its reward
@@ -20,31 +24,85 @@ enum class TiaoZhanZhuangTai { PASS = 0, FEATURE = 1, COMPLETED = 2, NOW = 3 };
 
 class GameLevelModeStatisticsService {
  public:
+  // The ladders' constants: the highest travel of each ladder's rows, the starts after which a
+  // level may be skipped by a watched ad (also the start counter's cap), the first travel with a
+  // dark row, the weapon level that opens the dark mode, the first travel with a gold-city row.
+  static constexpr int DarkModeMaxTravel = 12;
+  static constexpr int GoldCityModeMaxTravel = 6;
+  static constexpr int DarkModeCanSkipStartTimes = 2;
+  static constexpr int GoldCityModeCanSkipStartTimes = 2;
+  static constexpr int UnlockDarkModeTravl = 4;
+  static constexpr int UnlockDarkModeATK = 7;
+  static constexpr int UnlockGoldCityTravl = 1;
   // kUnlockDarkModeATK: the best owned weapon level that opens the dark mode;
-  // kUnlockGoldCityLessTravl: the best distance that opens the gold city.
-  static constexpr int kUnlockDarkModeATK = 7;
+  // kUnlockGoldCityLessTravl: the best distance that opens the gold city (without the factory's
+  // first-gold-city switch, which makes it 0).
+  static constexpr int kUnlockDarkModeATK = UnlockDarkModeATK;
   static constexpr int kUnlockGoldCityLessTravl = 2;
 
   virtual ~GameLevelModeStatisticsService() = default;
 
+  // ---- dark mode ----
+  virtual bool isUnlockDarkMode() const { return false; }
   virtual bool GetisDarkMode() const = 0;
-  virtual bool GetisGoldCityMode() const = 0;
   // GetDarkModeIndex, GetGoldCityModeIndex: the level number chosen for the current run of the mode.
   virtual int GetDarkModeIndex() const = 0;
-  virtual int GetGoldCityModeIndex() const = 0;
+  virtual void SetisDarkMode(bool /*_isDarkMode*/) {}
+  virtual void SetDarkModeIndex(int /*Index*/) {}
+  virtual bool GetDarkModeLevelTraveliSUnlock(int /*LevelNumb*/) const { return false; }
   // GetDarkModeLevelisCompelet, GetGoldCityModeLevelisCompelet: whether that numbered level of
-  // the mode is completed; GetTiaoZhanZhuangTai, GetGoldCityTiaoZhanZhuangTai: its state. Without
-  // level-mode progress no level is completed and every level is locked.
+  // the mode is completed; GetTiaoZhanZhuangTai, GetGoldCityTiaoZhanZhuangTai: its state.
   virtual bool GetDarkModeLevelisCompelet(int /*LevelNumb*/) const { return false; }
-  virtual bool GetGoldCityModeLevelisCompelet(int /*LevelNumb*/) const { return false; }
+  virtual void SetDarkModeLevelisCompelet(int /*LevelNumb*/) {}
+  virtual bool GetDarkModeRewardisGet(int /*LevelNumb*/) const { return false; }
+  virtual void SetDarkModeRewardisGet(int /*LevelNumb*/) {}
   virtual TiaoZhanZhuangTai GetTiaoZhanZhuangTai(int /*LevelNumb*/) const { return TiaoZhanZhuangTai::FEATURE; }
-  virtual TiaoZhanZhuangTai GetGoldCityTiaoZhanZhuangTai(int /*LevelNumb*/) const { return TiaoZhanZhuangTai::FEATURE; }
+  virtual void SetisFromDarkModeResult(bool /*isTrue*/) {}
+  virtual bool GetisFromDarkModeResult() const { return false; }
+  virtual void SetHomeTipsDarkModeIndex(int /*Index*/) {}
+  virtual int GetCompHomeTipsDarkModeIndex() const { return 0; }
+  virtual void SetDarkModeUnlockIndex(int /*Index*/) {}
+  virtual int GetDarkModeUnlcokIndex() const { return 0; }
+  virtual bool CanWatchADUnlockDarkLevel(int /*Index*/) const { return false; }
+  virtual int GetcurDarkModeLevel() const { return 0; }
+  virtual int GetDarkLevelModeMaxLevel() const { return -1; }
+  virtual void SetDarkModeLevelStartTimes(int /*level*/) {}
 
-  // Shared: the installed progress service, or the least form.
+  // ---- gold city ----
+  virtual bool isUnlockGoldCityMode() const { return false; }
+  virtual bool GetisGoldCityMode() const = 0;
+  virtual int GetGoldCityModeIndex() const = 0;
+  virtual void SetisGoldCityMode(bool /*_isGoldCityMode*/) {}
+  virtual void SetGoldCityModeIndex(int /*Index*/) {}
+  virtual bool GetGoldCityModeLevelTraveliSUnlock(int /*LevelNumb*/) const { return false; }
+  virtual bool GetGoldCityModeLevelisCompelet(int /*LevelNumb*/) const { return false; }
+  virtual void SetGoldCityModeLevelisCompelet(int /*LevelNumb*/) {}
+  virtual bool GetGoldCityModeRewardisGet(int /*LevelNumb*/) const { return false; }
+  virtual void SetGoldCityModeRewardisGet(int /*LevelNumb*/) {}
+  virtual TiaoZhanZhuangTai GetGoldCityTiaoZhanZhuangTai(int /*LevelNumb*/) const { return TiaoZhanZhuangTai::FEATURE; }
+  virtual void SetisFromGoldCityModeResult(bool /*isTrue*/) {}
+  virtual bool GetisFromGoldCityModeResult() const { return false; }
+  virtual void SetHomeTipsGoldCityIndex(int /*Index*/) {}
+  virtual int GetCompHomeTipsGoldCityIndex() const { return 0; }
+  virtual void SetGoldCityModeUnlockIndex(int /*Index*/) {}
+  virtual int GetGoldCityModeUnlcokIndex() const { return 0; }
+  virtual bool CanWatchADUnlockGoldCityLevel(int /*Index*/) const { return false; }
+  virtual int GetcurGoldCityModeLevel() const { return 0; }
+  virtual int GetGoldCityLevelModeMaxLevel() const { return -1; }
+  virtual void SetGoldCityModeLevelStartTimes(int /*level*/) {}
+
+  // ---- the unlock travel of a level's reward row (0 without a row) ----
+  virtual int GetDarkLevelUnlockTravelFromLevel(int /*LvIndex*/) const { return 0; }
+  virtual int GetGoldCityLevelUnlockTravelFromLevel(int /*LvIndex*/) const { return 0; }
+
+  // Shared: the fake a test installed, else the composed service, else the least form.
   static GameLevelModeStatisticsService& Shared();
-  // Install: null restores the least form. Returns the service installed before.
+  // Install: a fake in front of the composed service; null takes it away. Returns the fake
+  // installed before (null when there was none).
   static std::unique_ptr<GameLevelModeStatisticsService> Install(
       std::unique_ptr<GameLevelModeStatisticsService> service);
+  // Compose: how the composition root reaches the game's service (empty: none).
+  static void Compose(std::function<GameLevelModeStatisticsService*()> accessor);
 };
 
 // LeastFormGameLevelModeStatisticsService: the answers of a game without level-mode progress.

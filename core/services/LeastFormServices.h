@@ -17,7 +17,6 @@
 #include "core/services/FeverLevelManager.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/Market_Data.h"
-#include "core/services/ZorvEventService.h"
 
 // Owned services (made on first request and kept by the locator).
 
@@ -64,8 +63,6 @@ class LeastFormSummerService : public SummerService {};
 
 // Shared services (their own persistent objects; the locator only forwards). Their least forms
 // are one process-wide instance each.
-class LeastFormEventService : public ZorvEventService {};
-
 class ZorvMessageService {
  public:
   virtual ~ZorvMessageService() = default;

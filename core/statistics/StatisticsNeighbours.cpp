@@ -16,6 +16,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvGameDataService.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 
 std::optional<engine::DateTime> ConfiguredDate(std::string_view key) {
   GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
@@ -188,6 +190,9 @@ ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
   return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};
 }
 
+bool StatisticsNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
+int StatisticsNeighbours::GetAddtionMode() { return Events()->GetAddtionMode(); }
+int StatisticsNeighbours::GetAddtionSum() { return Events()->GetAddtionSum(); }
 bool StatisticsNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool StatisticsNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 
@@ -201,10 +206,6 @@ bool StatisticsNeighbours::IsSpecialLevelModel() {
 namespace {
 constexpr std::string_view kSeam = "StatisticsNeighbours";
 }  // namespace
-
-bool StatisticsNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
-int StatisticsNeighbours::GetAddtionMode() { return NotConnected(kSeam, "GetAddtionMode", Awaited::LiveEvents, 0); }
-int StatisticsNeighbours::GetAddtionSum() { return NotConnected(kSeam, "GetAddtionSum", Awaited::LiveEvents, 0); }
 
 void StatisticsNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
   ReportToTaskTree(kSeam);

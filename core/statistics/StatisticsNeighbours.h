@@ -49,8 +49,8 @@ class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;
 
-  // The current run: an event run, and the event's score addition (mode, percent); no event
-  // runs until the live events land.
+  // The current run: an event run, and the event's score addition (mode, percent), the live-event
+  // service's answers.
   virtual bool GetEventModeStatus();
   virtual int GetAddtionMode();
   virtual int GetAddtionSum();

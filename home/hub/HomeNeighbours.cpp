@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "rewards/FreeCoins.h"
@@ -199,4 +201,23 @@ void HomeNeighbours::StartWeaponOffer(engine::GameObject* window, bool pika, std
   offer->CloseRewardCallBack = std::move(rewardClosed);
   offer->CloseWindowsCallBack = std::move(windowClosed);
   offer->Call4Init();
+}
+
+namespace {
+ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
+}  // namespace
+
+bool HomeNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
+bool HomeNeighbours::GetReturnFromResult() { return Events()->GetReturnFromResult(); }
+void HomeNeighbours::LeaveEventMode() {
+  ZorvEventService* events = Events();
+  events->SetEventModeStatus(false);
+  events->SetNewStartEventStatus(false);
+  events->SetReturnFromResult(false);
+}
+bool HomeNeighbours::GetisFromDarkModeResult() { return GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult(); }
+void HomeNeighbours::SetisFromDarkModeResult(bool from) { GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(from); }
+bool HomeNeighbours::GetisFromGoldCityModeResult() { return GameLevelModeStatisticsService::Shared().GetisFromGoldCityModeResult(); }
+void HomeNeighbours::SetisFromGoldCityModeResult(bool from) {
+  GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from);
 }

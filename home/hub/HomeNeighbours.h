@@ -125,25 +125,16 @@ class HomeNeighbours {
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----
-  virtual bool GetEventModeStatus() {
-    return NotConnected<bool>("HomeNeighbours", "GetEventModeStatus", Awaited::LiveEvents, false);
-  }
-  virtual bool GetReturnFromResult() {
-    return NotConnected<bool>("HomeNeighbours", "GetReturnFromResult", Awaited::LiveEvents, false);
-  }
-  virtual void LeaveEventMode() { NotConnected("HomeNeighbours", "LeaveEventMode", Awaited::LiveEvents); }
-  virtual bool GetisFromDarkModeResult() {
-    return NotConnected<bool>("HomeNeighbours", "GetisFromDarkModeResult", Awaited::LevelModes, false);
-  }
-  virtual void SetisFromDarkModeResult(bool /*from*/) {
-    NotConnected("HomeNeighbours", "SetisFromDarkModeResult", Awaited::LevelModes);
-  }
-  virtual bool GetisFromGoldCityModeResult() {
-    return NotConnected<bool>("HomeNeighbours", "GetisFromGoldCityModeResult", Awaited::LevelModes, false);
-  }
-  virtual void SetisFromGoldCityModeResult(bool /*from*/) {
-    NotConnected("HomeNeighbours", "SetisFromGoldCityModeResult", Awaited::LevelModes);
-  }
+  // The event service's run flags; LeaveEventMode clears event mode, the new start and the
+  // return from a result.
+  virtual bool GetEventModeStatus();
+  virtual bool GetReturnFromResult();
+  virtual void LeaveEventMode();
+  // The level-mode progress's returns from a ladder result.
+  virtual bool GetisFromDarkModeResult();
+  virtual void SetisFromDarkModeResult(bool from);
+  virtual bool GetisFromGoldCityModeResult();
+  virtual void SetisFromGoldCityModeResult(bool from);
   // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
   // page's mode buttons (the hub starts the pages through the buttons when it holds them).
   virtual void StartGuanQiaMode() {

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/platform/Application.h"
+#include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -22,6 +25,12 @@ void HomeWidgetNeighbours::Use(std::unique_ptr<HomeWidgetNeighbours> neighbours)
 void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(what)); }
 
 void HomeWidgetNeighbours::SumTime(std::string_view key) { FlurryStatisticsGame::SumTime(key); }
+
+bool HomeWidgetNeighbours::CheckHaveNewEvent() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckHaveNewEvent(); }
+bool HomeWidgetNeighbours::GetIsSawEventNewToday() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetIsSawEventNewToday();
+}
+int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsServiceImpl::UnlockGoldCityLessTravl(); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
   Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));

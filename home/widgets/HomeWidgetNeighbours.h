@@ -73,32 +73,22 @@ class HomeWidgetNeighbours {
   virtual bool CheckisHaveReward(int /*kind*/) {
     return NotConnected<bool>("HomeWidgetNeighbours", "CheckisHaveReward", Awaited::LiveEvents, false);
   }
-  virtual bool CheckHaveNewEvent() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, false);
-  }
-  virtual bool GetIsSawEventNewToday() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "GetIsSawEventNewToday", Awaited::LiveEvents, false);
-  }
+  // CheckHaveNewEvent, GetIsSawEventNewToday: the event service's new-event marks.
+  virtual bool CheckHaveNewEvent();
+  virtual bool GetIsSawEventNewToday();
 
   // ---- the mode statistics and the two mode pages ----
-  virtual bool isUnlockDarkMode() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDarkMode", Awaited::LevelModes, false);
-  }
-  virtual bool isUnlockGoldCityMode() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockGoldCityMode", Awaited::LevelModes, false);
-  }
+  // The level-mode progress: the modes' unlocks, their current levels and the dark mode's
+  // home-tip index.
+  virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
+  virtual bool isUnlockGoldCityMode() { return GameLevelModeStatisticsService::Shared().isUnlockGoldCityMode(); }
   // UnlockGoldCityLessTravl, UnlockDarkModeATK: the mode statistics' unlock thresholds.
-  virtual int UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::kUnlockGoldCityLessTravl; }
+  virtual int UnlockGoldCityLessTravl();
   virtual int UnlockDarkModeATK() { return GameLevelModeStatisticsService::kUnlockDarkModeATK; }
-  virtual int GetcurGoldCityModeLevel() {
-    return NotConnected<int>("HomeWidgetNeighbours", "GetcurGoldCityModeLevel", Awaited::LevelModes, 0);
-  }
-  virtual int GetcurDarkModeLevel() {
-    return NotConnected<int>("HomeWidgetNeighbours", "GetcurDarkModeLevel", Awaited::LevelModes, 0);
-  }
-  virtual int GetCompHomeTipsDarkModeIndex() { return homeTipsDarkModeIndex; }
-  virtual void SetHomeTipsDarkModeIndex(int index) { homeTipsDarkModeIndex = index; }
-  int homeTipsDarkModeIndex = 0;
+  virtual int GetcurGoldCityModeLevel() { return GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel(); }
+  virtual int GetcurDarkModeLevel() { return GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel(); }
+  virtual int GetCompHomeTipsDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetCompHomeTipsDarkModeIndex(); }
+  virtual void SetHomeTipsDarkModeIndex(int index) { GameLevelModeStatisticsService::Shared().SetHomeTipsDarkModeIndex(index); }
 
   // ---- the popup hub's windows (each also recorded) ----
   // ShowDailyCoffee: the hub's daily coffee window, with no weapon list to refresh.

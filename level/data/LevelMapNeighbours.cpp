@@ -8,6 +8,7 @@
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
@@ -53,19 +54,25 @@ int LevelMapNeighbours::getOwnWeaponmaxlevel() {
 
 namespace {
 constexpr std::string_view kSeam = "LevelMapNeighbours";
+ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 
-bool LevelMapNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
-bool LevelMapNeighbours::GetNewStartEventStatus() { return NotConnected(kSeam, "GetNewStartEventStatus", Awaited::LiveEvents, false); }
-void LevelMapNeighbours::SetNewStartEventStatus(bool /*isNew*/) { NotConnected(kSeam, "SetNewStartEventStatus", Awaited::LiveEvents); }
+bool LevelMapNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
+bool LevelMapNeighbours::GetNewStartEventStatus() { return Events()->GetNewStartEventStatus(); }
+void LevelMapNeighbours::SetNewStartEventStatus(bool isNew) { Events()->SetNewStartEventStatus(isNew); }
 std::optional<LevelMapNeighbours::NewStartEvent> LevelMapNeighbours::GetNewStartEvent() {
-  return NotConnected(kSeam, "GetNewStartEvent", Awaited::LiveEvents, std::optional<NewStartEvent>{});
+  const std::optional<ZorvEventInfo> info = Events()->GetNewStartEventInfo();
+  if (!info) return std::nullopt;
+  return NewStartEvent{info->level_map, info->loopGroupIndex};
 }
 bool LevelMapNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool LevelMapNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 std::optional<float> LevelMapNeighbours::DarkModeLevelSpeed() {
-  return NotConnected(kSeam, "DarkModeLevelSpeed", Awaited::LevelModes, std::optional<float>{});
+  const ZorvLevelModeData* level = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetCurZorvLevelModeData();
+  return level != nullptr ? std::optional<float>(level->LevelSpeed) : std::nullopt;
 }
 std::optional<float> LevelMapNeighbours::GoldCityLevelSpeed() {
-  return NotConnected(kSeam, "GoldCityLevelSpeed", Awaited::LevelModes, std::optional<float>{});
+  const ZorvLevelModeData* level =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetCurGoldCityZorvLevelModeData();
+  return level != nullptr ? std::optional<float>(level->LevelSpeed) : std::nullopt;
 }

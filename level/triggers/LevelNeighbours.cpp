@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -150,8 +150,10 @@ bool LevelNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::S
 
 bool LevelNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 
-bool LevelNeighbours::NewStartedEventRun(int /*eventId*/) {
-  return NotConnected("LevelNeighbours", "NewStartedEventRun", Awaited::LiveEvents, false);
+bool LevelNeighbours::NewStartedEventRun(int eventId) {
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  const std::optional<ZorvEventInfo> info = events->GetNewStartEventInfo();
+  return events->GetEventModeStatus() && info && info->id == eventId;
 }
 
 void LevelNeighbours::TransferToXiang() {

@@ -7,6 +7,7 @@
 #include "core/services/GateConfiguration.h"
 #include "core/services/RoleService.h"
 #include "core/services/SceneLoader.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/StaminaService.h"
 #include "core/services/TaskTreeSwitch.h"
 #include "core/services/UnlockFunctionService.h"
@@ -219,15 +220,20 @@ void RunNeighbours::Recyclefeverjinru() {
 
 namespace {
 constexpr std::string_view kSeam = "RunNeighbours";
+ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 
-bool RunNeighbours::GetEventModeStatus() { return NotConnected(kSeam, "GetEventModeStatus", Awaited::LiveEvents, false); }
-int RunNeighbours::GetNewStartEventId() { return NotConnected(kSeam, "GetNewStartEventId", Awaited::LiveEvents, 0); }
-std::optional<int> RunNeighbours::EventStartGroupIndex(int /*eventId*/) {
-  return NotConnected(kSeam, "EventStartGroupIndex", Awaited::LiveEvents, std::optional<int>{});
+bool RunNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
+int RunNeighbours::GetNewStartEventId() { return Events()->GetNewStartEventId(); }
+std::optional<int> RunNeighbours::EventStartGroupIndex(int eventId) {
+  const std::optional<ZorvEventInfo> info = Events()->GetZorvEventInfoById(eventId);
+  return info ? std::optional<int>(info->startGroupIndex) : std::nullopt;
 }
-bool RunNeighbours::CheckHaveNewEvent() { return NotConnected(kSeam, "CheckHaveNewEvent", Awaited::LiveEvents, false); }
-int RunNeighbours::EventAttackLimit() { return NotConnected(kSeam, "EventAttackLimit", Awaited::LiveEvents, 0); }
+bool RunNeighbours::CheckHaveNewEvent() { return Events()->CheckHaveNewEvent(); }
+int RunNeighbours::EventAttackLimit() {
+  const std::optional<ZorvEventInfo> info = Events()->GetNewStartEventInfo();
+  return info ? info->limit_atk : 0;
+}
 
 bool RunNeighbours::GetDarkModeLevelisCompelet(int level) {
   return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
@@ -235,9 +241,9 @@ bool RunNeighbours::GetDarkModeLevelisCompelet(int level) {
 bool RunNeighbours::GetGoldCityModeLevelisCompelet(int level) {
   return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
 }
-void RunNeighbours::SetDarkModeLevelStartTimes(int /*level*/) { NotConnected(kSeam, "SetDarkModeLevelStartTimes", Awaited::LevelModes); }
-void RunNeighbours::SetGoldCityModeLevelStartTimes(int /*level*/) {
-  NotConnected(kSeam, "SetGoldCityModeLevelStartTimes", Awaited::LevelModes);
+void RunNeighbours::SetDarkModeLevelStartTimes(int level) { GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(level); }
+void RunNeighbours::SetGoldCityModeLevelStartTimes(int level) {
+  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
 }
 bool RunNeighbours::NeedShowDarkModeGuide() { return NotConnected(kSeam, "NeedShowDarkModeGuide", Awaited::LevelModes, false); }
 

@@ -4,8 +4,8 @@
 
 #include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvEventService.h"
+#include "events/ZorvEventServiceImpl.h"
 #include "core/tables/ZorvReward.h"
 #include "shop/ShopRewards.h"
 #include "core/services/INewbieGuideService.h"
@@ -72,14 +72,9 @@ bool AccountNeighbours::GameCenterPresent() {
 }
 std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
 
-bool AccountNeighbours::IsUnlockEvent() {
-  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
-  if (functions == nullptr || !functions->GetFunctionIsOpen("s011")) return false;
-  ZorvEventService* events = Factory()->GetZorvEventService();
-  return events == nullptr || !events->GetDownLoadingEventListStatus();
-}
+bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }
 
-void AccountNeighbours::DropEventService() { NotConnected(kSeam, "DropEventService", Awaited::LiveEvents); }
+void AccountNeighbours::DropEventService() { ZorvEventServiceImpl::ClearsharedInstance(); }
 void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {

@@ -5,6 +5,7 @@
 #include "core/services/Market_Data.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
@@ -82,7 +83,12 @@ void PreloadNeighbours::WarmRunScene() {
 }
 
 std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {
-  return NotConnected("PreloadNeighbours", "EventRankTrophyIds", Awaited::LiveEvents, std::vector<std::string>{});
+  std::vector<std::string> trophies;
+  const std::optional<ZorvEventInfo> info = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetNewStartEventInfo();
+  if (info) {
+    for (const EventLandRankReward& land : info->eventLandRankRewardList) trophies.push_back(land.trophy_id);
+  }
+  return trophies;
 }
 
 bool PreloadNeighbours::SummerChestGlows() { return NotConnected("PreloadNeighbours", "SummerChestGlows", Awaited::SeasonalShops, false); }

@@ -1,11 +1,11 @@
 #include "visuals/themes/MgrSceneColor.h"
 
 
-#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -77,7 +77,9 @@ MgrSceneColor::ThemeRun MgrSceneColor::Facts() const {
   run.testGoldCity = factory->isTestGoldCity;
   run.testLevelColor = factory->testLeverlColor() == "1";
   if (run.darkMode || run.goldCity) {
-    run.levelModeTextureIndex = NotConnected("MgrSceneColor", "levelModeTextureIndex", Awaited::LevelModes, 0);
+    ZorvGameDataService* data = factory->GetZorvGameDataService();
+    const ZorvLevelModeData* level = run.darkMode ? data->GetCurZorvLevelModeData() : data->GetCurGoldCityZorvLevelModeData();
+    run.levelModeTextureIndex = level != nullptr ? level->MainTexcureColorNum : 0;
   }
   RunNeighbours& around = RunNeighbours::Shared();
   if (around.GetEventModeStatus()) run.eventId = around.GetNewStartEventId();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/NotConnected.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 
 enum class ResolutionType;
 namespace engine {
@@ -65,14 +66,12 @@ class WeaponPageNeighbours {
   virtual std::string GetItemIcon(std::string_view code);
   // ShowSimplePopup: the popup hub's short text toast.
   virtual void ShowSimplePopup(const std::string& text);
-  // The places a weapon's get-way jumps to: whether the summer shop and the dark mode are open.
-  // Neither is built yet, so both stay shut.
+  // The places a weapon's get-way jumps to: whether the summer shop (not built yet, so shut)
+  // and the dark mode (the level-mode progress) are open.
   virtual bool GetIsUnlockSummerShop() {
     return NotConnected<bool>("WeaponPageNeighbours", "GetIsUnlockSummerShop", Awaited::SeasonalShops, false);
   }
-  virtual bool isUnlockDarkMode() {
-    return NotConnected<bool>("WeaponPageNeighbours", "isUnlockDarkMode", Awaited::LevelModes, false);
-  }
+  virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
   // LogAttributionEvent: the attribution SDK's event under `token`; there is no such SDK here.
   virtual void LogAttributionEvent(std::string_view /*token*/) {
     NotConnected("WeaponPageNeighbours", "LogAttributionEvent", Awaited::Analytics);
