@@ -26,6 +26,8 @@ zorv_server::GameServerChoice StartGameServer() {
     where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
+    where.accountHost = server.host;
+    where.accountPort = server.httpPort;
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
     if (server.sntpPort > 0) {
       where.ntpHost = server.host;

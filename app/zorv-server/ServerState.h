@@ -163,6 +163,9 @@ bool IsRealId(std::string_view id);
 ServerReply HandleGateway(ServerState& state, const ServerRequest& request);
 ServerReply HandleServlet(ServerState& state, const ServerRequest& request);
 ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request);
+// HandleChannelAccountServlet: the channel account servlets (AccountServlets.cpp); nullopt for
+// a name that is not one of them.
+std::optional<ServerReply> HandleChannelAccountServlet(ServerState& state, const ServerRequest& request);
 // HandleDownload: a file of one of the three download folders; 404 for anything else.
 ServerReply HandleDownload(ServerState& state, std::string_view folder, std::string_view name);
 ServerReply HandleRegionCheck(ServerState& state);

@@ -13,6 +13,7 @@
 #include "server/account/ChannelBridge.h"
 #include "server/account/SimulatedChannelDevice.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ZorvThirdAccounts.h"
 #include "server/account/ZorvGuideChangeName.h"
 #include "server/net/SecretKeyFactory.h"
@@ -125,7 +126,7 @@ TEST_F(SignUpWindowTest, ASignUpPaysOnceAndALogInClosedUnconfirmedDropsThePendin
 TEST_F(SignUpWindowTest, AGuestsFirstBindingPaysTheSignUpRewardOnceWhateverTheButtonIsPressed) {
   SignIn();
   SimulatedChannelDevice::InstallUnlessPresent();
-  ByteDanceSDKManager::Bridge().ResetForTesting();
+  ByteSDKAccountManager::ResetForTesting();
   const int gems = Wallet()->GetDiamondCount();
   auto* binder = engine::GameObject::Create("Bind")->AddComponent<ZorvBindThirdController>();
   int pageCalls = 0;
