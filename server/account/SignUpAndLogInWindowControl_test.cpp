@@ -7,6 +7,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -143,6 +144,20 @@ TEST_F(SignUpWindowTest, AGuestsFirstBindingPaysTheSignUpRewardOnceWhateverTheBu
   Step(60);
   EXPECT_EQ(Wallet()->GetDiamondCount(), gems + 200) << "the account is signed up now";
   EXPECT_EQ(pageCalls, 1) << "the page callback runs once";
+}
+
+TEST_F(SignUpWindowTest, ASwitchOfTheExternalAccountLogsInWithItAndKeepsItsIdOutOfTheLog) {
+  SignIn();
+  SimulatedChannelDevice::InstallUnlessPresent();
+  ByteSDKAccountManager::ResetForTesting();
+  auto* switcher = engine::GameObject::Create("Switch")->AddComponent<ZorvSwichThirdAccount>();
+  engine::LogCapture log(true);
+  switcher->CheckLogIn();
+  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/SelectUserIdServlet") == 1; }));
+  Step(10);
+  const std::string id = ByteSDKAccountManager::userOpenID;
+  ASSERT_FALSE(id.empty());
+  for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
 }
 
 TEST_F(SignUpWindowTest, ANicknameGoesWithoutLineFeedsAndTheSettingsPageRenamesOnce) {

@@ -46,7 +46,7 @@ class ServerSettings {
     std::string accountHost = "127.0.0.1";
     int accountPort = 8080;
     // gameCenterSignInLimit: how long a platform game-centre sign-in may keep failing before the
-    // game's own account is taken instead.
+    // game's own account is taken instead (0: retried without a limit).
     std::chrono::milliseconds gameCenterSignInLimit{10000};
     std::string ntpHost = "pool.ntp.org";
     int ntpPort = 123;
