@@ -18,8 +18,8 @@
 
 namespace {
 
-// Platform: a social platform that fails its first `failures` authentications.
-struct Platform : engine::SocialPlatform::Platform {
+// FlakyPlatform: a social platform that fails its first `failures` authentications.
+struct FlakyPlatform : engine::SocialPlatform::Platform {
   int failures = 0;
   int asked = 0;
   bool signedIn = false;
@@ -49,7 +49,7 @@ class GameCenterTest : public engine::EngineTest {
   }
 
   ServerSettings::Values settingsBefore;
-  std::shared_ptr<Platform> platform = std::make_shared<Platform>();
+  std::shared_ptr<FlakyPlatform> platform = std::make_shared<FlakyPlatform>();
   std::shared_ptr<engine::SocialPlatform::Platform> previous;
   SDKGameCenter* center = nullptr;
 };

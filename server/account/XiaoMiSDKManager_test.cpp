@@ -18,8 +18,8 @@
 
 namespace {
 
-// Recording: a plug-in that keeps every command and answers nothing a parser would take.
-struct Recording : engine::PluginBridge::Plugin {
+// RecordingDevice: a plug-in that keeps every command and answers nothing a parser would take.
+struct RecordingDevice : engine::PluginBridge::Plugin {
   std::vector<std::string> commands;
   std::string Answer(std::string_view command) override {
     commands.emplace_back(command);
@@ -52,7 +52,7 @@ class XiaoMiBridgeTest : public AccountServerFixture {
     return answered;
   }
 
-  std::shared_ptr<Recording> recording = std::make_shared<Recording>();
+  std::shared_ptr<RecordingDevice> recording = std::make_shared<RecordingDevice>();
   std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
   std::shared_ptr<engine::PluginBridge::Plugin> previous;
 };
