@@ -53,6 +53,7 @@
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CheckedFile.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
@@ -80,10 +81,12 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "app/stages/FeverRun.h"
+#include "app/stages/LayoutReport.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
@@ -652,6 +655,8 @@ class ScratchGameServer {
     ServerSettings::Use(where);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    // A channel account is signed for one installation's key: the scratch player signs in anew.
+    XiaoMiSDKManager::ResetForTesting();
     // The addresses follow the settings just made: the region check goes out before the start-up
     // reads them again.
     std::string defaultHost;
@@ -673,6 +678,7 @@ class ScratchGameServer {
     ServerSettings::Use(before_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    XiaoMiSDKManager::ResetForTesting();
     GameGate::sharedInstance()->InitData();
     ZorvServiceFactory::DestoryServiceFactory();
     engine::SceneManager::RegisterScene("Empty", [] {});
@@ -763,6 +769,19 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
   app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
       ->check(CLI::NonNegativeNumber);
+  std::string screen;
+  app.add_option("--screen", screen, "pose a screen of WIDTHxHEIGHT pixels (headless), e.g. 1125x2436")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            int width = 0, height = 0;
+            char tail = 0;
+            return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &tail) == 2 && width > 0 && height > 0
+                       ? std::string()
+                       : std::string("not WIDTHxHEIGHT in pixels");
+          },
+          "WIDTHxHEIGHT"));
+  std::string deviceModel;
+  app.add_option("--device-model", deviceModel, "pose the device model the layout classes read (e.g. iPhone10,6)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -783,6 +802,16 @@ int main(int argc, char** argv) {
   if (!CheckTablesAndLevels()) {
     std::fprintf(stderr, "zorv: the resources cannot be played (see the errors above); nothing was run\n");
     return kStageFailed;
+  }
+  if (!screen.empty()) {
+    int width = 0, height = 0;
+    (void)std::sscanf(screen.c_str(), "%dx%d", &width, &height);
+    engine::Screen::SetResolution(width, height);
+  }
+  if (!deviceModel.empty()) {
+    engine::DeviceFacts device = engine::Device::facts();
+    device.model = deviceModel;
+    engine::Device::SetFacts(device);
   }
   ComposeGameServices();
 #ifdef ZORV_HAS_GPU
@@ -819,6 +848,7 @@ int main(int argc, char** argv) {
       ran = PlayRecordedRun(recordInput) && ran;
       ran = PlayFeverRun() && ran;
     }
+    std::puts(LayoutReport::Describe(LayoutReport::Measure()).c_str());
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
+#include "layout/RunCameraLayouts.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
@@ -226,7 +227,7 @@ void HudNeighbours::StopScreenRecording() { NotConnected(kSeam, "StopScreenRecor
 void HudNeighbours::DiscardScreenRecording() { NotConnected(kSeam, "DiscardScreenRecording", Awaited::ScreenRecorder); }
 bool HudNeighbours::CanPreviewRecording() { return NotConnected(kSeam, "CanPreviewRecording", Awaited::ScreenRecorder, false); }
 
-float HudNeighbours::CameraSuoFang() { return NotConnected(kSeam, "CameraSuoFang", Awaited::Layout, 1.0f); }
+float HudNeighbours::CameraSuoFang() { return ZorvCameraScale::CameraSuoFang(); }
 
 std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
   return NotConnected(kSeam, "NewStartEvent", Awaited::LiveEvents, std::optional<HudEvent>{});

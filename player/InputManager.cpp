@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ScreenInfo.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -71,8 +72,8 @@ int InputManager::GetUserInput() {
 }
 
 float InputManager::PixelsPerInch() {
-  const float dpi = engine::Screen::dpi();
-  return PositiveNumber(dpi) ? dpi : engine::Screen::kDefaultDpi;
+  const float ppi = ScreenInfo::ppi();
+  return PositiveNumber(ppi) ? ppi : engine::Screen::kDefaultDpi;
 }
 
 void InputManager::SetShouGanValue(float _minSwipeDist) {

@@ -10,6 +10,7 @@
 #include "results/ResultsComponentRegistration.h"
 #include "monsters/MonsterComponentRegistration.h"
 #include "outfits/OutfitsComponentRegistration.h"
+#include "layout/LayoutComponentRegistration.h"
 #include "photo/PhotoComponentRegistration.h"
 #include "pickups/PickupComponentRegistration.h"
 #include "player/PlayerComponentRegistration.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
   RegisterMonsterComponents();
   RegisterOutfitsComponents();
   RegisterPhotoComponents();
+  RegisterLayoutComponents();
   RegisterPickupComponents();
   RegisterPlayerComponents();
   RegisterRewardsComponents();

@@ -25,6 +25,8 @@
 
 #include "core/PlayerPrefs.h"
 #include "engine/date/DateTime.h"
+#include "engine/platform/Application.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/ServerSettings.h"
 #include "server/time/Tarnclock.h"
@@ -60,12 +62,17 @@ class ServerClientFixture : public engine::EngineTest {
     ServerSettings::Use(quick);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    // A channel account signed in by an earlier test would sign this one's log-ins in its place.
+    XiaoMiSDKManager::ResetForTesting();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
 
   ~ServerClientFixture() override {
     ServerSettings::Use(settingsBefore);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
+    XiaoMiSDKManager::ResetForTesting();
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Tarnclock::SetDevicePlugin(nullptr);
     engine::DateTime::SetClock({});
     engine::DateTime::SetLocalOffset(std::nullopt);

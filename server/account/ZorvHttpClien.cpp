@@ -103,6 +103,12 @@ engine::WebForm ZorvHttpClien::LoginForm(const ZorvUser& user, bool isUnlockEven
   form.AddField("user_id", user.id.value_or(""));
   form.AddField("language", std::string(GameLanguageIP::sysLanguage()));
   AccountCredentials::AddBearer(form);
+  // A channel account's log-in proves its external id; unproved, the server could only take the
+  // device for a new guest, at every start.
+  if (const std::string external = user.third_id.value_or(""); !external.empty()) {
+    const std::string proof = AccountNeighbours::Get().ChannelProof(external);
+    if (!proof.empty()) form.AddHeader("X-Zorv-Channel-Proof", proof);
+  }
   return form;
 }
 

@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/SimulatedChannelDevice.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "testing/AccountServerFixture.h"
 
@@ -84,6 +86,27 @@ TEST_F(LaunchLoginTest, AColdStartGetsAnAccountAndItsSecretAndReachesHomeOneSeco
   ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/gateSv", "2") == 2 && !GameGate::sharedInstance()->isLoginInFlight(); }));
   EXPECT_TRUE(local->Journal().back().withSecret);
   EXPECT_EQ(UserInfo()->GetZorvUserId(), id);
+}
+
+TEST_F(LaunchLoginTest, AChannelAccountsLaunchesKeepItsOneAccount) {
+  const std::shared_ptr<engine::PluginBridge::Plugin> before = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+  XiaoMiSDKManager::logIn();
+  engine::PluginBridge::Use(before);
+  ASSERT_FALSE(XiaoMiSDKManager::GetuserOpenID().empty());
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return GameGate::sharedInstance()->isgettime; }));
+  const std::string id = UserInfo()->GetZorvUserId();
+  ASSERT_TRUE(ZorvUser::IsKnownId(id));
+  for (int launch = 2; launch <= 3; ++launch) {
+    SCOPED_TRACE(launch);
+    engine::LogCapture log(true);
+    Launch();
+    ASSERT_TRUE(StepUntil([this, launch] {
+      return CountRequests("/Zorv/gateSv", "2") == launch && !GameGate::sharedInstance()->isLoginInFlight();
+    }));
+    EXPECT_EQ(UserInfo()->GetZorvUserId(), id);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "new account"));
+  }
 }
 
 TEST_F(LaunchLoginTest, ARefusedOrBrokenReplyReportsItsStatusAndCallsTheFailureOnce) {

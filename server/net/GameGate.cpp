@@ -274,7 +274,7 @@ void GameGate::SetResolution() {
     _CurResolution = ResolutionType::PadProHeng;
     return;
   }
-  const bool wide = model == "iPhone10,3" || model == "iPhone10,6" || static_cast<double>(r) > 2.02;
+  const bool wide = model == "iPhone10,3" || model == "iPhone10,6" || r > 2.02f;
   if (wide) {
     if (r <= 2.07f) {
       _CurResolution = ResolutionType::Samsun;
@@ -282,7 +282,9 @@ void GameGate::SetResolution() {
       _CurResolution = ResolutionType::iPX;
     } else if (r <= 2.35f) {
       _CurResolution = ResolutionType::SonyXperia1;
-    } else if (r <= 2.45f) {
+    } else {
+      // Taller still: the tallest class's layout fits best (keeping the class held before
+      // would give such a screen the 16:9 layout).
       _CurResolution = ResolutionType::SBSamsun;
     }
   } else if (r >= 1.98f && r <= 2.02f) {

@@ -36,6 +36,21 @@ TEST_F(GameGateTest, ScreenClassesFollowTheHeightToWidthRatioAndTheModel) {
       {750, 1246, "", ResolutionType::Other1},      {1080, 1920, "iPhone10,3", ResolutionType::Samsun},
       {2048, 1536, "iPad8,1", ResolutionType::PadProHeng}, {1668, 2388, "iPad8,1", ResolutionType::iPadPro},
       {1080, 2520, "", ResolutionType::SonyXperia1},
+      // The boundaries, each ratio divided in single precision as the rule takes it.
+      {1000, 1000, "iPad6,1", ResolutionType::PadProHeng}, {1000, 1333, "", ResolutionType::iPad},
+      {1000, 1450, "", ResolutionType::iPad},       {1000, 1600, "", ResolutionType::Gpad},
+      {1000, 1650, "", ResolutionType::Other1},     {1000, 1664, "", ResolutionType::Other2},
+      {1000, 1667, "", ResolutionType::Other2},     {1000, 1700, "", ResolutionType::iphone},
+      {1000, 1980, "", ResolutionType::HuaWei},     {1000, 2000, "", ResolutionType::HuaWei},
+      {1000, 2020, "", ResolutionType::HuaWei},     {1000, 2050, "", ResolutionType::Samsun},
+      {1000, 2070, "", ResolutionType::Samsun},     {1200, 2600, "", ResolutionType::iPX},
+      {1000, 2250, "", ResolutionType::iPX},        {900, 2100, "", ResolutionType::SonyXperia1},
+      {1000, 2400, "", ResolutionType::SBSamsun},   {1000, 2000, "iPhone10,6", ResolutionType::Samsun},
+      {1000, 1800, "iPad6,1", ResolutionType::iPad},
+      // What a desktop gives: the headless screen, a half-size window, a landscape window.
+      {540, 960, "", ResolutionType::iphone},       {1280, 720, "", ResolutionType::PadProHeng},
+      // Taller than every class: the tallest class's layout, not the one held before.
+      {1440, 3600, "", ResolutionType::SBSamsun},
   };
   for (const Case& c : cases) {
     engine::DeviceFacts device = engine::Device::facts();
@@ -46,10 +61,6 @@ TEST_F(GameGateTest, ScreenClassesFollowTheHeightToWidthRatioAndTheModel) {
     gate->SetResolution();
     EXPECT_EQ(gate->_CurResolution, c.expected) << c.width << "x" << c.height << " " << c.model;
   }
-  engine::Screen::SetResolution(1440, 3600);  // beyond every wide class: the class stays
-  gate->_CurResolution = ResolutionType::iPX;
-  gate->SetResolution();
-  EXPECT_EQ(gate->_CurResolution, ResolutionType::iPX);
 }
 
 TEST_F(GameGateTest, PaymentAndInterstitialSwitchesFollowTheServerInformation) {

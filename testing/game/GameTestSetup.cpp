@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ScreenInfo.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 #include "testing/EndOfTestHook.h"
@@ -33,5 +34,7 @@ void SetUpGameForTests() {
     // the clicks) would leave the next test's taps unheard.
     ImplViewBase::SetIsFreeze4Click(false);
     MyButton::SetIsFreeze(false);
+    // The screen's metrics are kept for the process, as a device's are; a test may pose another.
+    ScreenInfo::ResetForTesting();
   });
 }

@@ -137,7 +137,11 @@ class WeaponPageTest : public engine::EngineTest {
     MyButton::SetIsFreeze(false);
     WeaponPageNeighbours::Use(std::move(before));
     (void)PlayerPrefs::WaitForPendingWrites();
-    if (creators) ZorvServiceFactory::SetServiceCreators(*creators);
+    if (creators) {
+      ZorvServiceFactory::SetServiceCreators(*creators);
+      // The services made over this test's rows must not serve the next test.
+      ZorvServiceFactory::DestoryServiceFactory();
+    }
     PageWeapons::ways.clear();
     PageWeapons::qualityUpgrades.clear();
   }
@@ -145,7 +149,9 @@ class WeaponPageTest : public engine::EngineTest {
   // UseWeapons: the locator's weapon service reads `rows` (weapon 0 is always owned).
   void UseWeapons(std::string rows) {
     PageWeapons::rows = "header\n" + std::move(rows);
-    creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    // A second call keeps the composition found first, so the end of the test restores that one.
+    std::optional<ZorvServiceCreators> found = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    if (!creators) creators = found;
     ZorvServiceCreators mine = **creators;
     mine.weaponService = MakeServiceCreator<PageWeapons, WeaponService>([](PageWeapons& s) {
       s.ReadWeapons(PageWeapons::rows);

@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ScreenInfo.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/DisplayMetrics.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Widget.h"
+#include "layout/LayoutTable.h"
+#include "layout/RatioFixes.h"
+#include "layout/RunCameraLayouts.h"
+#include "layout/RunPageLayouts.h"
+#include "player/InputManager.h"
+#include "server/net/GameGate.h"
+#include "testing/EngineTest.h"
+#include "testing/ExpectNear.h"
+
+namespace {
+
+using layout::LayoutTable;
+
+class LayoutTest : public engine::EngineTest {
+ protected:
+  ~LayoutTest() override {
+    Pose(ResolutionType::iphone);
+    engine::Screen::SetResolution(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Screen::SetDpi(engine::Screen::kDefaultDpi);
+    engine::DisplayMetrics::Use(nullptr);
+    ScreenInfo::ResetForTesting();
+  }
+  static void Pose(ResolutionType type) {
+    GameGate* gate = GameGate::sharedInstance();
+    gate->_CurResolution = type;
+    gate->isSetFenBianLv = true;
+  }
+  static engine::GameObject* At(std::string name, engine::Vector3 position, engine::GameObject* parent = nullptr) {
+    engine::GameObject* object = engine::GameObject::Create(std::move(name));
+    if (parent != nullptr) object->transform()->SetParent(parent->transform(), false);
+    object->transform()->SetLocalPosition(position);
+    return object;
+  }
+  static engine::Vector3 Local(engine::GameObject* object) { return object->transform()->localPosition(); }
+  // Parts: a component's part fields, each an object at a known place.
+  template <class T, std::size_t N>
+  static std::array<engine::GameObject*, N> Parts(T* component, engine::Vector3 at) {
+    std::array<engine::GameObject*, N> made{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((made[I] = At(std::string(T::kPartNames[I]), at, component->gameObject()), component->template SetPart<I>(made[I])), ...);
+    }(std::make_index_sequence<N>{});
+    return made;
+  }
+};
+
+// ---- the table's reading and its rules ----
+
+constexpr std::array<std::string_view, 3> kFixtureParts{"A", "B", "Row"};
+constexpr std::array<std::string_view, 1> kFixtureAmounts{"Step"};
+const layout::Names kFixtureNames{kFixtureParts, kFixtureAmounts};
+
+TEST_F(LayoutTest, ATableLeavesOutWhatItCannotReadAndTheCatchAllTakesTheClassesNoBranchNames) {
+  struct Case {
+    const char* name;
+    const char* json;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"unknown class", R"({"branches":[{"refresh":"R","classes":["iPhoneX"],"adjust":[]}]})", "unknown device class"},
+      {"unknown part", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[{"part":"C","y+":1}]}]})", "unknown part"},
+      {"unknown kind", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[{"part":"A","tilt":1}]}]})", "no known kind"},
+      {"two kinds", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[{"part":"A","y+":1,"x+":2}]}]})", "two kinds"},
+      {"a class twice", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[]},{"refresh":"S","classes":["Samsun","iPX"],"adjust":[]}]})",
+       "already has a branch"},
+      {"short value", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[{"part":"A","clip=":[1,2]}]}]})", "needs 4"},
+      {"not a table", R"([1,2])", "not an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture log(true);
+    const LayoutTable table = LayoutTable::Parse("Fixture", c.json, kFixtureNames);
+    ASSERT_FALSE(table.problems().empty());
+    EXPECT_NE(table.problems().front().find(c.problem), std::string::npos) << table.problems().front();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout Fixture"));
+  }
+  const LayoutTable table = LayoutTable::Parse(
+      "Fixture", R"({"branches":[{"refresh":"All","classes":"others","adjust":[]},{"refresh":"Tall","classes":["iPX","Samsun"],"adjust":[]}]})",
+      kFixtureNames);
+  EXPECT_TRUE(table.problems().empty());
+  EXPECT_EQ(table.BranchFor(ResolutionType::Samsun)->label, "Tall");
+  EXPECT_EQ(table.BranchFor(ResolutionType::iphone)->label, "All");
+  EXPECT_EQ(table.BranchFor(ResolutionType::SBSamsun)->label, "All");
+}
+
+TEST_F(LayoutTest, ABranchShiftsFromWhatThePartsHoldAndAMissingPartStopsItWhereItIs) {
+  const LayoutTable table = LayoutTable::Parse("Fixture", R"({"branches":[
+      {"refresh":"TallRefresh","classes":["iPX","Samsun"],"adjust":[
+        {"part":"self","y+":50},
+        {"part":"A","x+":-1,"by":"Step"},
+        {"part":"A","width+":40},
+        {"part":"B","x=":-358,"yzFrom":"Row"},
+        {"part":"A","y=":7,"only":["Samsun"]},
+        {"part":"B","scale=":0.5,"home":true},
+        {"part":"A","child":[0],"height=":694},
+        {"part":"Row","centerY=":-169},
+        {"part":"A","y=":999}]}]})",
+                                               kFixtureNames);
+  ASSERT_TRUE(table.problems().empty());
+  engine::GameObject* self = At("Self", {0, 10, 0});
+  engine::GameObject* a = At("A", {100, 20, 3});
+  a->AddComponent<engine::Widget>()->SetDimensions(100, 50);
+  engine::GameObject* overlay = At("Overlay", {}, a);
+  overlay->AddComponent<engine::Widget>()->SetDimensions(10, 10);
+  engine::GameObject* b = At("B", {5, 5, 5});
+  engine::GameObject* row = At("Row", {0, -200, -9});
+  row->AddComponent<engine::BoxCollider>()->SetCenter({1, 2, 3});
+  struct Owner {
+    std::array<engine::GameObject*, 3> parts;
+    int step = 36;
+  } owner{{a, b, row}};
+  const layout::Target target{self, &owner, [](const void* o, int i) { return static_cast<const Owner*>(o)->parts[static_cast<std::size_t>(i)]; },
+                              [](const void* o, int) { return static_cast<const Owner*>(o)->step; }};
+
+  engine::LogCapture log(true);
+  ASSERT_NE(table.Apply(target, ResolutionType::iPX, false), nullptr);
+  EXPECT_EQ(Local(self), (engine::Vector3{0, 60, 0}));
+  EXPECT_EQ(Local(a), (engine::Vector3{64, 999, 3})) << "shifted by its step; the Samsun-only line passed over";
+  EXPECT_EQ(a->GetComponent<engine::Widget>()->width(), 140);
+  EXPECT_EQ(Local(b), (engine::Vector3{-358, -200, -9})) << "on the row's height";
+  EXPECT_EQ(b->transform()->localScale(), engine::Vector3::one()) << "away from home";
+  EXPECT_EQ(overlay->GetComponent<engine::Widget>()->height(), 694);
+  EXPECT_EQ(row->GetComponent<engine::BoxCollider>()->center(), (engine::Vector3{1, -169, 3}));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
+
+  // A part without what the line adjusts (no collider on A's place) stops the branch there.
+  owner.parts[2] = nullptr;
+  a->transform()->SetLocalPosition({0, 0, 0});
+  EXPECT_NE(table.Apply(target, ResolutionType::Samsun, true), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "layout Fixture TallRefresh: Row"));
+  EXPECT_EQ(Local(self).y, 110.0f) << "the lines before it stay";
+  EXPECT_EQ(Local(a).y, 0.0f) << "the lines after it are skipped";
+  EXPECT_EQ(b->transform()->localScale(), engine::Vector3::one());
+  EXPECT_EQ(table.Apply(target, ResolutionType::iphone, false), nullptr) << "no branch: the template layout";
+}
+
+// ---- the components, on their tables ----
+
+TEST_F(LayoutTest, AComponentLaysItsObjectOutOnceAndAPageMadeAnewIsLaidOutAnew) {
+  Pose(ResolutionType::iPX);
+  engine::GameObject* page = At("PreUseBuffes", {0, 100, 0});
+  page->AddComponent<ZorvIpxPreUseBuffes>();
+  Step();
+  EXPECT_EQ(Local(page).y, -60.0f);
+  page->SetActive(false);
+  page->SetActive(true);
+  Step(2);
+  EXPECT_EQ(Local(page).y, -60.0f) << "hidden and shown: no second shift";
+  // A copy of a laid-out page carries its layout; it is not shifted a second time.
+  engine::GameObject* copy = engine::Object::Instantiate(page);
+  Step();
+  EXPECT_EQ(Local(copy).y, -60.0f);
+
+  struct Case {
+    ResolutionType type;
+    float y;
+  };
+  for (const Case& c : {Case{ResolutionType::SonyXperia1, -360}, Case{ResolutionType::HuaWei, -150},
+                        Case{ResolutionType::SBSamsun, -350}, Case{ResolutionType::iPad, 100}, Case{ResolutionType::iphone, 100}}) {
+    Pose(c.type);
+    engine::GameObject* panel = At("PreUseBuffes", {0, 100, 0});
+    panel->AddComponent<ZorvIpxPreUseBuffes>();
+    Step();
+    EXPECT_EQ(Local(panel).y, c.y) << ResolutionTypeName(c.type);
+  }
+}
+
+TEST_F(LayoutTest, TheHudTableGivesEachClassItsTellingValues) {
+  struct Case {
+    ResolutionType type;
+    float pauseY, pauseX, difficultyY, monsterLifeY;
+    int overlayWidth, overlayHeight;
+  };
+  // Parts start at (10, 10); the overlay's widget at 300 x 600.
+  const Case cases[] = {
+      {ResolutionType::iPX, -130, 10, 207, 177, 300, 694},      {ResolutionType::Samsun, -130, 10, 207, 177, 322, 662},
+      {ResolutionType::SBSamsun, -330, 10, 10, 130, 320, 780},  {ResolutionType::iPadPro, 10, -388, 10, 10, 428, 606},
+      {ResolutionType::iPad, 10, -388, 10, 10, 428, 600},       {ResolutionType::Gpad, 10, -26, 10, 10, 356, 600},
+      {ResolutionType::iphone, 10, 10, 10, 10, 300, 600},      {ResolutionType::PadProHeng, 10, 10, 10, 10, 300, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    engine::GameObject* hud = At("HUD", {});
+    auto* layout = hud->AddComponent<ZorvIpxGameCameraLV1>();
+    const auto parts = Parts<ZorvIpxGameCameraLV1, 33>(layout, {10, 10, 0});
+    parts[31]->AddComponent<engine::Widget>()->SetDimensions(300, 600);
+    parts[30]->AddComponent<engine::BoxCollider>();
+    engine::LogCapture log(true);
+    Step();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout")) << "every part the table touches is assigned";
+    EXPECT_EQ(Local(parts[0]).y, c.pauseY);
+    EXPECT_EQ(Local(parts[0]).x, c.pauseX);
+    EXPECT_EQ(Local(parts[1]).y, c.difficultyY);
+    EXPECT_EQ(Local(parts[26]).y, c.monsterLifeY);
+    EXPECT_EQ(parts[31]->GetComponent<engine::Widget>()->width(), c.overlayWidth);
+    EXPECT_EQ(parts[31]->GetComponent<engine::Widget>()->height(), c.overlayHeight);
+
+    // The top gradient follows the fever on every class.
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_JIANBIAN_TOP_HIDE);
+    EXPECT_FALSE(parts[32]->activeSelf());
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_JIANBIAN_TOP_SHOW);
+    EXPECT_TRUE(parts[32]->activeSelf());
+    engine::Object::DestroyImmediate(hud);
+  }
+}
+
+TEST_F(LayoutTest, TheDialogTipsAndResultTablesKeepTheirExceptions) {
+  // The tips panel widens its second text only at home.
+  Pose(ResolutionType::iPad);
+  engine::GameObject* tips = At("Tips", {50, 0, 0});
+  auto* multiplier = tips->AddComponent<ZorVIpxMultiplier>();
+  const auto tipParts = Parts<ZorVIpxMultiplier, 3>(multiplier, {});
+  for (std::size_t i : {1u, 2u}) tipParts[i]->AddComponent<engine::Widget>()->SetDimensions(100, 20);
+  Step();
+  EXPECT_EQ(Local(tips).x, -106.0f);
+  EXPECT_EQ(tipParts[1]->GetComponent<engine::Widget>()->width(), 312);
+  EXPECT_EQ(tipParts[2]->GetComponent<engine::Widget>()->width(), 100) << "away from home";
+
+  // The dialog container: CAMERAz on CAMERAy's row; the adjustment stays one across two pauses.
+  engine::GameObject* container = At("Container", {});
+  auto* rebirth = container->AddComponent<ZorvIpxRebirth>();
+  const auto dialog = Parts<ZorvIpxRebirth, 15>(rebirth, {0, 0, 0});
+  dialog[10]->transform()->SetLocalPosition({100, -300, 4});
+  Step();
+  EXPECT_EQ(Local(dialog[11]), (engine::Vector3{-358, -300, 4}));
+  EXPECT_EQ(Local(dialog[12]).x, -358.0f);
+  EXPECT_EQ(Local(dialog[6]).x, 106.0f);
+  container->SetActive(false);
+  container->SetActive(true);
+  Step();
+  EXPECT_EQ(Local(dialog[6]).x, 106.0f);
+
+  // The result page on SonyXperia1 leaves the new-best mark alone.
+  Pose(ResolutionType::SonyXperia1);
+  engine::GameObject* result = At("Result", {});
+  auto* page = result->AddComponent<ZorvIpxResultPage>();
+  const auto resultParts = Parts<ZorvIpxResultPage, 10>(page, {3, 3, 0});
+  Step();
+  EXPECT_EQ(Local(result).y, -180.0f);
+  EXPECT_FLOAT_EQ(resultParts[0]->transform()->localScale().x, 1.3f);
+  EXPECT_EQ(Local(resultParts[7]), (engine::Vector3{3, 3, 0}));
+}
+
+TEST_F(LayoutTest, TheZoomFactorTheScreenShrinkAndTheStartMoveFollowTheClass) {
+  const std::array<float, layout::kClassCount> zoom{1.0f, 1.0f, 0.82f, 0.87f, 0.94f, 1.0f, 1.0f, 0.76f, 0.89f, 1.0f, 1.0f, 0.73f};
+  for (int i = 0; i < layout::kClassCount; ++i) {
+    Pose(static_cast<ResolutionType>(i));
+    EXPECT_EQ(ZorvCameraScale::CameraSuoFang(), zoom[static_cast<std::size_t>(i)]) << ResolutionTypeName(static_cast<ResolutionType>(i));
+  }
+  EXPECT_TRUE(ZorvCameraScale_game::Shrinks(1080, 2160, ""));
+  EXPECT_FALSE(ZorvCameraScale_game::Shrinks(1080, 2159, ""));
+  EXPECT_TRUE(ZorvCameraScale_game::Shrinks(1080, 1920, "iPhone10,6"));
+
+  Pose(ResolutionType::SonyXperia1);
+  engine::GameObject* camera = At("Main Camera", {9, 9, 9});
+  camera->AddComponent<ZorvIpxGameMainCamerScale>();
+  Step();
+  engine::testing::ExpectNear(Local(camera), (engine::Vector3{0.0f, -0.34f, 0.41f}), 1e-6f);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::Zaz_GameScene_StartGame_MainCamera);
+  Step(15, 1.0f / 60.0f);
+  engine::testing::ExpectNear(Local(camera), (engine::Vector3{0.0f, -0.355f, -0.395f}), 2e-3f);
+  Step(16, 1.0f / 60.0f);
+  engine::testing::ExpectNear(Local(camera), (engine::Vector3{0.0f, -0.37f, -1.2f}), 1e-5f);
+}
+
+// ---- screen metrics and the ratio fixes ----
+
+struct PosedDisplay : engine::DisplayMetrics {
+  float dpi = 400.0f;
+  Size size{1080, 2340};
+  mutable int throwsLeft = 0;
+  float xdpi() const override { return Dpi(); }
+  float ydpi() const override { return Dpi(); }
+  float density() const override { return Dpi() / 160.0f; }
+  Size realSize() const override { return size; }
+  float Dpi() const {
+    if (throwsLeft > 0) {
+      --throwsLeft;
+      throw std::runtime_error("no display service");
+    }
+    return dpi;
+  }
+};
+
+TEST_F(LayoutTest, TheScreenMetricsKeepOnlySaneReadingsAndStaySilent) {
+  auto display = std::make_shared<PosedDisplay>();
+  display->throwsLeft = 1;
+  engine::DisplayMetrics::Use(display);
+  engine::LogCapture log(true);
+  EXPECT_EQ(ScreenInfo::y_dpi(), ScreenInfo::kUnset) << "the throw leaves it unset";
+  EXPECT_EQ(ScreenInfo::y_dpi(), 400.0f) << "and the next read asks again";
+  EXPECT_NEAR(ScreenInfo::ScreenInch(), 6.44f, 0.005f);
+  EXPECT_NEAR(ScreenInfo::ppi(), 400.0f, 1e-3f);
+  EXPECT_EQ(ScreenInfo::convertDpToPixel(10), 25.0f);
+  EXPECT_TRUE(log.lines().empty()) << "no diagnostic lines with debug off";
+
+  ScreenInfo::ResetForTesting();
+  display->size = {0, 0};
+  display->dpi = -1.0f;
+  EXPECT_EQ(ScreenInfo::ppi(), ScreenInfo::kUnset);
+  InputManager::SetShouGanValue(0.5f);
+  EXPECT_FLOAT_EQ(InputManager::minSwipeDist, engine::Screen::kDefaultDpi * 0.5f) << "the default density serves";
+  display->size = {1080, 2340};
+  display->dpi = 400.0f;
+  EXPECT_NEAR(ScreenInfo::ppi(), 400.0f, 1e-3f) << "nothing wrong was kept";
+}
+
+TEST_F(LayoutTest, TheRatioFixesFollowTheScreenAgainstTheReferenceShape) {
+  struct Case {
+    int width, height;
+    float sScaleX, xPosition, newX, xyScale;
+  };
+  // Each object starts at x 100, scale (2, 2, 2).
+  const Case cases[] = {
+      {1080, 1920, 2.0f, 99.844f, 194.728f, 0.99844f},
+      {640, 1136, 2.003125f, 100.0f, 100.0f, 1.0f},
+      {1080, 2340, 1.641026f, 81.923f, 137.3808f, 0.81923f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    engine::Screen::SetResolution(c.width, c.height);
+    std::array<engine::GameObject*, 5> made{};
+    for (engine::GameObject*& object : made) {
+      object = At("Fixed", {100, 7, 0});
+      object->transform()->SetLocalScale({2, 2, 2});
+    }
+    made[0]->AddComponent<FixScreenSProportion>();
+    made[1]->AddComponent<FixScreenXProportion>();
+    made[2]->AddComponent<FixScreenXproportionNew>();
+    made[3]->AddComponent<FixScreenXAndYProportion>();
+    made[4]->AddComponent<ScaleToScreenWidth>();
+    Step();
+    EXPECT_NEAR(made[0]->transform()->localScale().x, c.sScaleX, 1e-4f);
+    EXPECT_NEAR(Local(made[1]).x, c.xPosition, 1e-2f);
+    EXPECT_NEAR(Local(made[2]).x, c.newX, 1e-2f);
+    EXPECT_NEAR(made[3]->transform()->localScale().y, c.xyScale, 1e-4f);
+    EXPECT_EQ(made[3]->transform()->localScale().z, 1.0f);
+    EXPECT_NEAR(made[4]->transform()->localScale().x, c.xyScale, 1e-4f);
+    EXPECT_EQ(made[4]->transform()->localScale().y, 1.0f);
+  }
+}
+
+// ---- the content: every table reads, and every template assigns what its branches touch ----
+
+TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTouch) {
+  struct Component {
+    std::string_view name;
+    layout::Names names;
+  };
+  const Component components[] = {
+      {ZorvIpxGameCameraLV1::kLayoutName, {ZorvIpxGameCameraLV1::kPartNames, ZorvIpxGameCameraLV1::kAmountNames}},
+      {ZorvipxscoreMulxiaolian::kLayoutName, {ZorvipxscoreMulxiaolian::kPartNames, {}}},
+      {ZorvIpxPreUseBuffes::kLayoutName, {ZorvIpxPreUseBuffes::kPartNames, {}}},
+      {ZorvIpxGuide::kLayoutName, {ZorvIpxGuide::kPartNames, {}}},
+      {ZorVIpxMultiplier::kLayoutName, {ZorVIpxMultiplier::kPartNames, {}}},
+      {ZorvIpxRebirth::kLayoutName, {ZorvIpxRebirth::kPartNames, {}}},
+      {ZorvIpxResultPage::kLayoutName, {ZorvIpxResultPage::kPartNames, {}}},
+  };
+  const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
+  std::map<std::string, std::set<std::string>, std::less<>> touched;
+  for (const Component& c : components) {
+    SCOPED_TRACE(std::string(c.name));
+    std::ifstream in(content / "layout" / (std::string(c.name) + ".json"));
+    ASSERT_TRUE(in) << "no table";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const LayoutTable table = LayoutTable::Parse(c.name, text, c.names);
+    touched[std::string(c.name)];
+    EXPECT_TRUE(table.problems().empty()) << table.problems().front();
+    for (const LayoutTable::Branch& branch : table.branches()) {
+      for (const LayoutTable::Adjustment& a : branch.adjustments) {
+        for (int part : {a.part, a.yzFrom}) {
+          if (part >= 0) touched[std::string(c.name)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
+        }
+      }
+    }
+  }
+  int carried = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(content / "templates")) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream in(file.path());
+    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    std::vector<const nlohmann::json*> nodes{&root};
+    while (!nodes.empty()) {
+      const nlohmann::json& node = *nodes.back();
+      nodes.pop_back();
+      if (!node.is_object()) continue;
+      for (const nlohmann::json& component : node.value("components", nlohmann::json::array())) {
+        const auto parts = touched.find(component.value("type", std::string()));
+        if (parts == touched.end()) continue;
+        ++carried;
+        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+        for (const std::string& part : parts->second) {
+          EXPECT_TRUE(fields.contains(part) && !fields[part].value("ref", std::string()).empty())
+              << file.path().filename() << ": " << parts->first << " leaves " << part << " unassigned";
+        }
+      }
+      if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+        for (const nlohmann::json& child : *children) nodes.push_back(&child);
+      }
+    }
+  }
+  EXPECT_GE(carried, 5) << "the HUD and its score bonus, the dialog container, the result page and the tools panel";
+}
+
+}  // namespace
