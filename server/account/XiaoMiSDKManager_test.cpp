@@ -195,6 +195,12 @@ TEST_F(XiaoMiBridgeTest, TheAccountServerAnswersTheRealNameStateOfTheSignedInAcc
   EXPECT_EQ(AskRealName(), "success");
   EXPECT_FALSE(XiaoMiSDKManager::GetisRealNameVerifie());
   AccountNeighbours::Use(std::move(neighbours));
+
+  // Nor is a proved account asked about without its session.
+  int adult = -1;
+  XiaoMiSDKManager::GetUserSession("", [&adult](int, int answer, int) { adult = answer; }, nullptr);
+  ASSERT_TRUE(StepUntil([&adult] { return adult != -1; }));
+  EXPECT_EQ(adult, 0);
 }
 
 TEST_F(XiaoMiBridgeTest, WithoutAPlugInALogInAnswersNothingAndKeepsNothing) {
