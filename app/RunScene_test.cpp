@@ -22,6 +22,7 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -53,6 +54,11 @@ TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   } autoRunOff;
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(2 * 60);  // the preloading
+  // The preload built the revive page, hidden, so that a first death builds nothing.
+  const auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->GobjPauseandRebirth);
+  EXPECT_FALSE(hud->GobjPauseandRebirth->activeSelf());
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
   heroine->InvincibleStart(3600.0f, false);

@@ -239,6 +239,11 @@ bool RunStandInRunner() {
               road.seconds, road.distance, road.roadsPlaced, road.roadTemplates, road.roadsRecycled);
   std::printf("zorv: %lld pattern objects laid (%d made), %lld back in the pool\n", road.objectsLaid,
               road.objectTemplates, road.objectsPooled);
+  if (!run.StillRunning(0.0f, road.seconds)) {
+    engine::Log::Error("zorv: the road run's runner died or stalled after " + std::to_string(static_cast<int>(road.travelled)) +
+                       " units");
+    return false;
+  }
   if (road.roadsPlaced > 0) return true;
   engine::Log::Error("zorv: the road run placed no road");
   return false;

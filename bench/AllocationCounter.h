@@ -29,6 +29,9 @@
 namespace bench {
 
 inline std::atomic<long long> allocationCount{0};
+// allocationHook: when set, called at every counted allocation (a benchmark that looks for where
+// its allocations come from records the call stack there; the hook must not allocate).
+inline std::atomic<void (*)()> allocationHook{nullptr};
 
 inline long long Allocations() { return allocationCount.load(std::memory_order_relaxed); }
 
@@ -96,6 +99,7 @@ void CountFrames(benchmark::State& state, Step step, Made made, Prepare prepare 
 
 void* operator new(std::size_t size) {
   bench::allocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (void (*hook)() = bench::allocationHook.load(std::memory_order_relaxed)) hook();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }

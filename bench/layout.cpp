@@ -16,6 +16,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Widget.h"
+#include "engine/particles/ParticleSystem.h"
+#include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -25,30 +27,36 @@ namespace {
 
 using Hud = ZorvIpxGameCameraLV1;
 
-void BM_LargestHudBranch(benchmark::State& state) {
+// BM_Branch: the table of T's branch for `type`, applied again and again to parts that carry what
+// the branch adjusts.
+template <class T, ResolutionType type>
+void BM_Branch(benchmark::State& state) {
   bench::StartGameWorld();
   struct Owner {
-    std::array<engine::GameObject*, Hud::kPartNames.size()> parts{};
+    std::array<engine::GameObject*, T::kPartNames.size()> parts{};
   } owner;
-  engine::GameObject* self = engine::GameObject::Create("HUD");
+  engine::GameObject* self = engine::GameObject::Create("Page");
   for (std::size_t i = 0; i < owner.parts.size(); ++i) {
-    owner.parts[i] = engine::GameObject::Create(std::string(Hud::kPartNames[i]));
+    owner.parts[i] = engine::GameObject::Create(std::string(T::kPartNames[i]));
     owner.parts[i]->transform()->SetParent(self->transform(), false);
+    owner.parts[i]->template AddComponent<engine::BoxCollider>();
+    owner.parts[i]->template AddComponent<engine::Widget>()->SetDimensions(300, 600);
+    owner.parts[i]->template AddComponent<engine::ParticleSystem>();
   }
-  owner.parts[30]->AddComponent<engine::BoxCollider>();
-  owner.parts[31]->AddComponent<engine::Widget>()->SetDimensions(300, 600);
-  const layout::LayoutTable& table = layout::LayoutTable::Load(Hud::kLayoutName, {Hud::kPartNames, Hud::kAmountNames});
+  const layout::LayoutTable& table = T::Table();
   const layout::Target target{self, &owner,
                               [](const void* o, int i) { return static_cast<const Owner*>(o)->parts[static_cast<std::size_t>(i)]; },
                               [](const void*, int) { return 36; }};
-  const layout::LayoutTable::Branch* branch = table.BranchFor(ResolutionType::SonyXperia1);
+  const layout::LayoutTable::Branch* branch = table.BranchFor(type);
   const long long before = bench::Allocations();
-  for (auto _ : state) benchmark::DoNotOptimize(table.Apply(target, ResolutionType::SonyXperia1, false));
+  for (auto _ : state) benchmark::DoNotOptimize(table.Apply(target, type, false));
   state.counters["allocs/apply"] = bench::PerIteration(before, state);
   state.counters["adjustments"] = branch != nullptr ? static_cast<double>(branch->adjustments.size()) : 0.0;
   engine::World::Reset();
 }
-BENCHMARK(BM_LargestHudBranch)->Unit(benchmark::kMicrosecond);
+// The largest branch of the battle HUD (a tall class) and of the home page.
+BENCHMARK(BM_Branch<Hud, ResolutionType::SonyXperia1>)->Name("BM_LargestHudBranch")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Branch<ZorvIpxContralCamera_Lv1, ResolutionType::SonyXperia1>)->Name("BM_HomeBranch")->Unit(benchmark::kMicrosecond);
 
 template <class T>
 void Parse(const std::string& text) {

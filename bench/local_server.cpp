@@ -1,11 +1,27 @@
 // The local game server over loopback: gateway logins (command 2) per second with the store in
 // memory and on a file, and the cloud save of a 256 kB save store.
+//
+// BM_LoginKeptAlive_*: returning players' logins from state.range(0) clients, each on a
+// connection of its own that it keeps open (a client opens another only when the server closes
+// it), each request sent in one write. Target: 3,000 logins/s with 8 clients on the file store.
+// BM_NewAccountsKeptAlive_FileStore: the same clients each making new accounts (command 2 with no
+// user id). Target: 3,000/s. Both report the 99th percentile of the round trips, in ms.
 #include <benchmark/benchmark.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/LocalGameServer.h"
@@ -20,9 +36,15 @@
 namespace {
 
 struct Bench {
-  explicit Bench(const std::string& storePath) {
+  // manyAddresses: requests without a secret are not held to one address's allowance, as when
+  // new players come from many devices (every client here shares the loopback address).
+  explicit Bench(const std::string& storePath, bool manyAddresses = false) {
     zorv_server::LocalGameServer::Options options;
     options.store = zorv_server::SqliteServerStore::Open(storePath);
+    if (manyAddresses) {
+      options.anonymousBurst = 1e9;
+      options.anonymousPerSecond = 1e9;
+    }
     options.sntpPort = -1;
     server = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
     (void)server->Start();
@@ -55,11 +77,180 @@ struct Bench {
     return request->text();
   }
 
+  // NewAccount: a new account's id and secret, made through the gateway.
+  std::pair<std::string, std::string> NewAccount() {
+    const engine::JsonParseResult reply = engine::ParseJsonObject(Post("/Zorv/gateSv", LoginForm("-1", "")));
+    const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(reply.value, "user").value_or(""));
+    return {engine::JsonString(engine::ParseJson(user ? engine::ToText(*user) : "").value, "id").value_or(""),
+            engine::JsonString(reply.value, "secret").value_or("")};
+  }
+
+  int Port() const { return std::stoi(server->BaseUrl().substr(server->BaseUrl().rfind(':') + 1)); }
+
   std::unique_ptr<zorv_server::LocalGameServer> server;
   engine::WebRequests requests;
   std::string id;
   std::string secret;
 };
+
+// KeptAliveClient: one connection to the server, kept open between requests; reopened only when
+// the server closes it.
+class KeptAliveClient {
+ public:
+  explicit KeptAliveClient(int port) : port_(port) {}
+  ~KeptAliveClient() { Close(); }
+  KeptAliveClient(const KeptAliveClient&) = delete;
+  KeptAliveClient& operator=(const KeptAliveClient&) = delete;
+
+  // RoundTrip: `request` sent whole in one write and its reply read; false on a failed exchange.
+  bool RoundTrip(const std::string& request) {
+    if (fd_ < 0 && !Open()) return false;
+    if (::send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+      Close();
+      return false;
+    }
+    // The head, then the body by its length.
+    std::size_t headEnd;
+    while ((headEnd = buffer_.find("\r\n\r\n")) == std::string::npos) {
+      if (!Fill()) return false;
+    }
+    const std::string_view head(buffer_.data(), headEnd);
+    const std::size_t lengthAt = head.find("Content-Length: ");
+    if (lengthAt == std::string_view::npos) return false;
+    const std::size_t length = std::stoul(std::string(head.substr(lengthAt + 16, head.find('\r', lengthAt) - lengthAt - 16)));
+    const bool closes = head.find("Connection: close") != std::string_view::npos;
+    const bool ok = head.starts_with("HTTP/1.1 200");
+    while (buffer_.size() < headEnd + 4 + length) {
+      if (!Fill()) return false;
+    }
+    buffer_.erase(0, headEnd + 4 + length);
+    if (closes) Close();
+    return ok;
+  }
+
+ private:
+  bool Open() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port_));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+      Close();
+      return false;
+    }
+    return true;
+  }
+  bool Fill() {
+    char chunk[16384];
+    const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
+    if (got <= 0) {
+      Close();
+      return false;
+    }
+    buffer_.append(chunk, static_cast<std::size_t>(got));
+    return true;
+  }
+  void Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+  }
+
+  int port_;
+  int fd_ = -1;
+  std::string buffer_;
+};
+
+std::string RequestText(const engine::WebForm& form, const std::string& secret) {
+  const std::string body = form.Encode();
+  std::string text = "POST /Zorv/gateSv HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  if (!secret.empty()) text += "Authorization: Bearer " + secret + "\r\n";
+  text += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  return text;
+}
+
+std::filesystem::path BenchStoreFile() {
+  return std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-server.sqlite";
+}
+
+void RemoveStoreFile() {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(BenchStoreFile().string() + suffix);
+}
+
+// KeptAliveLogins: state.range(0) client threads, each with its own connection and, for returning
+// players, its own account; an iteration is kPerClient round trips from every client.
+void KeptAliveLogins(benchmark::State& state, const std::string& storePath, bool returning) {
+  constexpr int kPerClient = 25;
+  Bench bench(storePath, !returning);
+  const int clients = static_cast<int>(state.range(0));
+  std::vector<std::string> requests;
+  for (int i = 0; i < clients; ++i) {
+    if (returning) {
+      const auto [id, secret] = bench.NewAccount();
+      requests.push_back(RequestText(bench.LoginForm(id, secret), secret));
+    } else {
+      requests.push_back(RequestText(bench.LoginForm("-1", ""), ""));
+    }
+  }
+  std::atomic<bool> stop{false};
+  std::atomic<long long> failures{0};
+  std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+  std::barrier start(clients + 1);
+  std::barrier done(clients + 1);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < clients; ++i) {
+    threads.emplace_back([&, i] {
+      KeptAliveClient client(bench.Port());
+      std::vector<double>& mine = latencies[static_cast<std::size_t>(i)];
+      while (true) {
+        start.arrive_and_wait();
+        if (stop) return;
+        for (int n = 0; n < kPerClient; ++n) {
+          const auto before = std::chrono::steady_clock::now();
+          if (!client.RoundTrip(requests[static_cast<std::size_t>(i)])) ++failures;
+          mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        }
+        done.arrive_and_wait();
+      }
+    });
+  }
+  for (auto _ : state) {
+    start.arrive_and_wait();
+    done.arrive_and_wait();
+  }
+  stop = true;
+  start.arrive_and_wait();
+  for (std::thread& thread : threads) thread.join();
+  std::vector<double> all;
+  for (const std::vector<double>& each : latencies) all.insert(all.end(), each.begin(), each.end());
+  if (!all.empty()) {
+    const std::size_t at = std::min(all.size() - 1, all.size() * 99 / 100);
+    std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
+    state.counters["p99 ms"] = all[at];
+  }
+  if (failures > 0) state.SkipWithError("a round trip failed");
+  state.SetItemsProcessed(state.iterations() * clients * kPerClient);
+}
+
+void BM_LoginKeptAlive_MemoryStore(benchmark::State& state) { KeptAliveLogins(state, ":memory:", true); }
+BENCHMARK(BM_LoginKeptAlive_MemoryStore)->Arg(1)->Arg(8)->Arg(64)->UseRealTime();
+
+void BM_LoginKeptAlive_FileStore(benchmark::State& state) {
+  RemoveStoreFile();
+  KeptAliveLogins(state, BenchStoreFile().string(), true);
+  RemoveStoreFile();
+}
+BENCHMARK(BM_LoginKeptAlive_FileStore)->Arg(1)->Arg(8)->Arg(64)->UseRealTime();
+
+void BM_NewAccountsKeptAlive_FileStore(benchmark::State& state) {
+  RemoveStoreFile();
+  KeptAliveLogins(state, BenchStoreFile().string(), false);
+  RemoveStoreFile();
+}
+BENCHMARK(BM_NewAccountsKeptAlive_FileStore)->Arg(8)->Arg(64)->UseRealTime();
 
 // LoginRoundTrips: state.range(0) logins in flight at once (many players against one server);
 // each iteration is one completed round trip.
@@ -87,10 +278,9 @@ void BM_LoginRoundTrips_MemoryStore(benchmark::State& state) { LoginRoundTrips(s
 BENCHMARK(BM_LoginRoundTrips_MemoryStore)->Arg(1)->Arg(8)->UseRealTime();
 
 void BM_LoginRoundTrips_FileStore(benchmark::State& state) {
-  const std::filesystem::path file = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv-bench-server.sqlite";
-  std::filesystem::remove(file);
-  LoginRoundTrips(state, file.string());
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  RemoveStoreFile();
+  LoginRoundTrips(state, BenchStoreFile().string());
+  RemoveStoreFile();
 }
 BENCHMARK(BM_LoginRoundTrips_FileStore)->Arg(1)->Arg(8)->UseRealTime();
 

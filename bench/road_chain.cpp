@@ -3,6 +3,8 @@
 // simulated minutes (the pool has met the busiest stretch of the random level walk and made what
 // it needs), reports simulated frames per second, heap allocations per frame (frames in which the
 // pool still grew are booked apart, as warm-up) and the templates instantiated since the warm-up.
+// The runner must run all along (the level's speed gates set her speed): the benchmark fails when
+// she has died or stalled, since frames of a standing scene measure nothing.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -25,11 +27,17 @@ void BM_RoadChain(benchmark::State& state) {
   engine::SceneManager::LoadScene("SC_Game");
   StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
   run.Start();
-  engine::Loop::Run(30 * 60 * 60, kFrame);
+  constexpr int kWarmUpFrames = 30 * 60 * 60;
+  engine::Loop::Run(kWarmUpFrames, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  const bool ranWarmUp = run.StillRunning(0.0f, kWarmUpFrames * kFrame);
+  const float fromTravelled = run.Summary().travelled;
 
   bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
-  state.counters["units run"] = run.Summary().distance;
+  state.counters["units run"] = run.Summary().travelled;
+  if (!ranWarmUp || !run.StillRunning(fromTravelled, static_cast<double>(state.iterations()) * kFrame)) {
+    state.SkipWithError("the runner died or stalled: the frames counted a standing scene");
+  }
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
 }

@@ -104,7 +104,6 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
   if (std::none_of(observers.begin(), observers.end(), IsObserver(observer))) {
     observers.emplace_back(observer);
   }
-  it->second.dropWhenEmpty = false;
 }
 
 void NotificationCenter::AddObserver(engine::Component* observer, std::string_view name,
@@ -118,13 +117,13 @@ void NotificationCenter::RemoveObserver(engine::Component* observer, std::string
   ObserverList& list = it->second;
   auto found = std::find_if(list.observers.begin(), list.observers.end(), IsObserver(observer));
   if (found == list.observers.end()) return;
+  // A name's list stays when it empties: monsters and pages from the pool observe and let go of
+  // the same names again and again, and a kept list takes them back without allocating.
   if (list.walking > 0) {
     found->Reset();
-    list.dropWhenEmpty = true;
     return;
   }
   list.observers.erase(found);
-  if (list.observers.empty()) notifications.erase(it);
 }
 
 // Lent: one of the centre's spare notifications for the length of a post. A name's text keeps
@@ -197,14 +196,8 @@ void NotificationCenter::PostNotification(Notification& notification) {
   if (list.walking == 0) Compact(list, notification.name);
 }
 
-void NotificationCenter::Compact(ObserverList& list, std::string_view name) {
+void NotificationCenter::Compact(ObserverList& list, std::string_view /*name*/) {
   std::erase_if(list.observers, [](const engine::Ref<engine::Component>& observer) { return !observer; });
-  // A list emptied by RemoveObserver goes; one emptied only by dead observers stays.
-  if (list.observers.empty() && list.dropWhenEmpty) {
-    notifications.erase(notifications.find(name));
-    return;
-  }
-  list.dropWhenEmpty = false;
 }
 
 std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::function<void()> callback) {

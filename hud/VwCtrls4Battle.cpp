@@ -543,7 +543,8 @@ void VwCtrls4Battle::_zorvRealRebirth() {
     neighbours.ReportStatistic(event, 0);
   }
   const Player* heroine = curPlay();
-  const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
+  static const std::string kNoLevel;
+  const std::string& level = heroine != nullptr ? heroine->RealCurrectLevelName : kNoLevel;
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
   const auto onGuideLevel = [&](std::string_view key) {
     const std::string name = functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string();

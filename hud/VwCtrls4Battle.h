@@ -66,6 +66,8 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   static InGameDataManager* ingamedatamanager();
   static bool isDarkMode();
   static bool isGoldCityMode();
+  // PauseAndRebirthPage: the shared page, built once (hidden) and placed below the root.
+  engine::GameObject* PauseAndRebirthPage();
   // XiongSprName: the level badge's background sprite of the run's mode.
   static std::string XiongSprName();
   static bool isFinishedBattleGuid();
@@ -208,8 +210,6 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   engine::Routine CloseRecStart();
   engine::Tween sliderTween_;
   engine::Tween jiasuTween_;
-  // PauseAndRebirthPage: the shared page, built once and placed below the root.
-  engine::GameObject* PauseAndRebirthPage();
   void PausePauseButtonSprite(float alpha);
 };
 

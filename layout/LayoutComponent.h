@@ -65,6 +65,10 @@ class LayoutComponent : public engine::ComponentOf<T> {
   const LayoutTable::Branch* ApplyLayout() {
     if (applied_) return nullptr;
     applied_ = true;
+    return ApplyBranch();
+  }
+  // ApplyBranch: the branch again, on what the parts hold now (shifts add up).
+  const LayoutTable::Branch* ApplyBranch() {
     const Target target{this->gameObject(), this,
                         [](const void* owner, int i) { return static_cast<const T*>(owner)->Part(static_cast<std::size_t>(i)); },
                         [](const void* owner, int i) { return static_cast<const T*>(owner)->Amount(static_cast<std::size_t>(i)); }};

@@ -1,7 +1,10 @@
 #include "layout/LayoutComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "layout/HomeLayouts.h"
 #include "layout/LayoutFields.h"
+#include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -11,5 +14,8 @@ void RegisterLayoutComponents() {
                                          ZorvCameraScale, ZorvCameraScale_game, ZorvIpxParticleStartSize,
                                          ZorvipxscoreMulxiaolian, ZorvIpxPreUseBuffes, ZorvIpxGuide, ZorVIpxMultiplier,
                                          ZorvIpxRebirth, ZorvIpxResultPage, FixScreenSProportion, FixScreenXProportion,
-                                         FixScreenXproportionNew, FixScreenXAndYProportion, ScaleToScreenWidth>();
+                                         FixScreenXproportionNew, FixScreenXAndYProportion, ScaleToScreenWidth,
+                                         ZorvIpxContralCamera_Lv1, ZorvIpxRoot2, ZorVIpxFootpage, ZorVIpxLoading, zorVipxLoding,
+                                         ZorvIpxSettingnew, ZorvIpxShougan, ZorvIpxWeiHu, ZorvIpxRoleUi, ZorvIpxBowuguan,
+                                         zorvIpxPlayerinfo>();
 }

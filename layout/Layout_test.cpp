@@ -22,8 +22,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
+#include "layout/LoadingSettingsLayouts.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -31,6 +35,7 @@
 #include "server/net/GameGate.h"
 #include "testing/EngineTest.h"
 #include "testing/ExpectNear.h"
+#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 
@@ -288,6 +293,145 @@ TEST_F(LayoutTest, TheZoomFactorTheScreenShrinkAndTheStartMoveFollowTheClass) {
   engine::testing::ExpectNear(Local(camera), (engine::Vector3{0.0f, -0.37f, -1.2f}), 1e-5f);
 }
 
+// ---- the home scene ----
+
+TEST_F(LayoutTest, TheHomePageRootAndFooterGiveEachClassItsTellingValues) {
+  struct Case {
+    ResolutionType type;
+    float roleY, marketX, downPanelX, infoX, downPanleY;
+  };
+  // Every part starts at (10, 10, 5).
+  const Case cases[] = {
+      {ResolutionType::Samsun, -620, 10, 10, 10, -593}, {ResolutionType::iPX, -631, 10, 10, 10, -613},
+      {ResolutionType::SonyXperia1, -845, 10, 10, 10, -593}, {ResolutionType::SBSamsun, -330, 10, 10, 10, -330},
+      {ResolutionType::iPad, 10, 208, 63, 372, 10}, {ResolutionType::iPadPro, 10, 211, 53, 364, -467},
+      {ResolutionType::Gpad, 10, 46, 82, 82, 10}, {ResolutionType::iphone, 10, 10, 10, 10, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    engine::GameObject* home = At("HomeUi", {});
+    auto* layout = home->AddComponent<ZorvIpxContralCamera_Lv1>();
+    const auto parts = Parts<ZorvIpxContralCamera_Lv1, 26>(layout, {10, 10, 5});
+    parts[22]->AddComponent<engine::ParticleSystem>();
+    engine::GameObject* footer = At("Footer", {});
+    auto* foot = footer->AddComponent<ZorVIpxFootpage>();
+    const auto buttons = Parts<ZorVIpxFootpage, 4>(foot, {10, 10, 5});
+    engine::GameObject* root2 = At("Root2", {});
+    auto* second = root2->AddComponent<ZorvIpxRoot2>();
+    const auto windows = Parts<ZorvIpxRoot2, 10>(second, {10, 10, 5});
+    engine::LogCapture log(true);
+    Step();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
+    EXPECT_EQ(Local(parts[3]).y, c.roleY);
+    EXPECT_EQ(Local(parts[4]).x, c.marketX);
+    EXPECT_EQ(Local(parts[5]).x, c.downPanelX);
+    EXPECT_EQ(Local(parts[19]).x, c.infoX);
+    EXPECT_EQ(Local(parts[18]).y, c.downPanleY);
+    // The footer's three buttons stay 129 apart at z 0 on every class.
+    EXPECT_EQ(Local(buttons[0]).x - Local(buttons[1]).x, 129.0f);
+    EXPECT_EQ(Local(buttons[2]).x - Local(buttons[0]).x, 129.0f);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Local(buttons[i]).z, 0.0f);
+    if (c.type == ResolutionType::iphone) {
+      EXPECT_EQ(Local(buttons[0]), (engine::Vector3{-194, 60, 0}));
+      EXPECT_EQ(Local(buttons[3]), (engine::Vector3{-320, -131, 0}));
+      EXPECT_EQ(Local(windows[7]).z, -195.0f) << "the catch-all moves the sale window back";
+    }
+    for (engine::GameObject* made : {home, footer, root2}) engine::Object::DestroyImmediate(made);
+  }
+}
+
+TEST_F(LayoutTest, TheHomeUiPublishesTheClipCamerasOnEveryClassAndNoneWhereThereAreNone) {
+  engine::GameObject* home = At("HomeUi", {});
+  home->AddComponent<ZorvIpxContralCamera_Lv1>();
+  engine::LogCapture log(true);
+  Step();
+  EXPECT_EQ(ZorvIpxContralCamera_Lv1::Camclip(), nullptr);
+  Scissor::Set4CameraRect("camclip", {0, 0, 0.5f, 0.5f});
+  Scissor::Set4CameraRect("camclip", {0, 0, 0.5f, 0.5f});
+  EXPECT_LE(log.Count(engine::LogLevel::Warning), 1u) << "said once, and nothing failed";
+
+  Pose(ResolutionType::PadProHeng);
+  engine::GameObject* clip = At("camclip", {});
+  engine::GameObject* particles = At("parCamera", {});
+  engine::GameObject* again = At("HomeUi", {});
+  again->AddComponent<ZorvIpxContralCamera_Lv1>();
+  Step();
+  EXPECT_EQ(ZorvIpxContralCamera_Lv1::Camclip(), clip) << "also on a class without a home branch";
+  EXPECT_EQ(ZorvIpxContralCamera_Lv1::parCamera(), particles);
+}
+
+// ---- the loading screens, the settings page and the windows ----
+
+TEST_F(LayoutTest, TheDownloadViewIsLaidOutOnlyWhenItShowsAndEachPageKeepsItsExceptions) {
+  Pose(ResolutionType::SBSamsun);
+  engine::GameObject* view = At("IpxLoading", {});
+  auto* loading = view->AddComponent<zorVipxLoding>();
+  const auto parts = Parts<zorVipxLoding, 4>(loading, {100, 0, 0});
+  parts[0]->AddComponent<engine::Widget>()->SetDimensions(600, 40);
+  Step(3);
+  EXPECT_EQ(Local(parts[1]).x, 100.0f) << "nothing at creation";
+  loading->RefreshShiPei();
+  EXPECT_EQ(Local(parts[1]).x, 15.0f);
+  EXPECT_EQ(parts[0]->GetComponent<engine::Widget>()->width(), 515);
+
+  // The sensitivity window's own steps, 20 and 15; no branch on the tallest class.
+  struct Case {
+    ResolutionType type;
+    float closeX;
+  };
+  for (const Case& c : {Case{ResolutionType::Other1, 30}, Case{ResolutionType::Other2, 25}, Case{ResolutionType::SBSamsun, 10}}) {
+    Pose(c.type);
+    engine::GameObject* window = At("ShouGan", {});
+    auto* layout = window->AddComponent<ZorvIpxShougan>();
+    const auto controls = Parts<ZorvIpxShougan, 3>(layout, {10, 10, 0});
+    Step();
+    EXPECT_EQ(Local(controls[0]).x, c.closeX) << ResolutionTypeName(c.type);
+  }
+
+  // The settings page's avatar list keeps its top edge on the tallest class.
+  Pose(ResolutionType::SBSamsun);
+  engine::GameObject* page = At("Settings", {});
+  auto* settings = page->AddComponent<ZorvIpxSettingnew>();
+  const auto pieces = Parts<ZorvIpxSettingnew, 3>(settings, {});
+  engine::Panel* list = pieces[2]->AddComponent<engine::Panel>();
+  list->SetBaseClipRegion({0, -100, 600, 800});
+  Step();
+  const engine::Vector4 region = list->baseClipRegion();
+  EXPECT_EQ(region.y + region.w / 2, -100 + 800 / 2) << "the top edge";
+  EXPECT_EQ(region.w, 1140.0f);
+}
+
+// ---- the outfit pages ----
+
+TEST_F(LayoutTest, TheRolePageMadeTwiceMatchesAndItsModelGrowsBeforeItMoves) {
+  for (ResolutionType type : {ResolutionType::iPX, ResolutionType::SonyXperia1}) {
+    Pose(type);
+    std::array<engine::Vector3, 2> shown{};
+    for (engine::Vector3& model : shown) {
+      engine::GameObject* page = At("RolePage", {});
+      auto* layout = page->AddComponent<ZorvIpxRoleUi>();
+      const auto parts = Parts<ZorvIpxRoleUi, 15>(layout, {10, 10, 0});
+      Step();
+      model = Local(parts[8]);
+      EXPECT_FLOAT_EQ(parts[8]->transform()->localScale().x, 1.6f);
+      EXPECT_EQ(Local(parts[9]).y, -321.0f);
+      engine::Object::DestroyImmediate(page);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << ResolutionTypeName(type);
+    EXPECT_EQ(shown[0].y, -310.0f);
+  }
+  Pose(ResolutionType::iPX);
+  engine::GameObject* museum = At("Bowuguan", {});
+  const auto groups = Parts<ZorvIpxBowuguan, 2>(museum->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Pose(ResolutionType::Samsun);
+  engine::GameObject* other = At("Bowuguan", {});
+  const auto others = Parts<ZorvIpxBowuguan, 2>(other->AddComponent<ZorvIpxBowuguan>(), {0, 0, 0});
+  Step();
+  EXPECT_EQ(Local(groups[0]).y, 60.0f) << "the class is read when the page starts: both see Samsun";
+  EXPECT_EQ(Local(others[1]).y, -60.0f);
+}
+
 // ---- screen metrics and the ratio fixes ----
 
 struct PosedDisplay : engine::DisplayMetrics {
@@ -380,6 +524,17 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       {ZorVIpxMultiplier::kLayoutName, {ZorVIpxMultiplier::kPartNames, {}}},
       {ZorvIpxRebirth::kLayoutName, {ZorvIpxRebirth::kPartNames, {}}},
       {ZorvIpxResultPage::kLayoutName, {ZorvIpxResultPage::kPartNames, {}}},
+      {ZorvIpxContralCamera_Lv1::kLayoutName, {ZorvIpxContralCamera_Lv1::kPartNames, {}}},
+      {ZorvIpxRoot2::kLayoutName, {ZorvIpxRoot2::kPartNames, {}}},
+      {ZorVIpxFootpage::kLayoutName, {ZorVIpxFootpage::kPartNames, {}}},
+      {ZorVIpxLoading::kLayoutName, {ZorVIpxLoading::kPartNames, {}}},
+      {zorVipxLoding::kLayoutName, {zorVipxLoding::kPartNames, {}}},
+      {ZorvIpxSettingnew::kLayoutName, {ZorvIpxSettingnew::kPartNames, {}}},
+      {ZorvIpxShougan::kLayoutName, {ZorvIpxShougan::kPartNames, {}}},
+      {ZorvIpxWeiHu::kLayoutName, {ZorvIpxWeiHu::kPartNames, {}}},
+      {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
+      {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
+      {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
   };
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
   std::map<std::string, std::set<std::string>, std::less<>> touched;
@@ -404,7 +559,11 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
     if (file.path().extension() != ".json") continue;
     std::ifstream in(file.path());
     const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    // A page template is one tree; a scene file holds a list of them.
     std::vector<const nlohmann::json*> nodes{&root};
+    if (const auto roots = root.find("roots"); root.is_object() && roots != root.end() && roots->is_array()) {
+      for (const nlohmann::json& tree : *roots) nodes.push_back(&tree);
+    }
     while (!nodes.empty()) {
       const nlohmann::json& node = *nodes.back();
       nodes.pop_back();
@@ -424,7 +583,7 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       }
     }
   }
-  EXPECT_GE(carried, 5) << "the HUD and its score bonus, the dialog container, the result page and the tools panel";
+  EXPECT_GE(carried, 11) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include "ui/UiPages.h"
 
 void PayCover::Show(engine::Transform* owner) {
+  Build(owner);
+  Set(true);
+}
+
+void PayCover::Build(engine::Transform* owner) {
   if (!cover_ && owner != nullptr) {
     if (engine::GameObject* page = UiPages::Load(kPage, owner, at_)) {
       page->SetName("payLoading");
@@ -13,9 +18,9 @@ void PayCover::Show(engine::Transform* owner) {
         child->SetLocalPosition({p.x, p.y, 0.0f});
       }
       cover_ = page;
+      Set(false);
     }
   }
-  Set(true);
 }
 
 void PayCover::Hide() { Set(false); }

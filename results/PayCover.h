@@ -24,6 +24,9 @@ class PayCover {
   explicit PayCover(engine::Vector3 localPosition) : at_(localPosition) {}
 
   void Show(engine::Transform* owner);
+  // Build: the cover built under `owner` and left hidden (a preload, so that the first purchase
+  // builds nothing).
+  void Build(engine::Transform* owner);
   void Hide();
   bool IsShown() const;
 

@@ -338,10 +338,13 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
     return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
   })) << "reports reach the analytics sink";
-  // A new day gives the daily pack back when paying is allowed.
+  // A new day gives the daily pack back when paying is allowed: the question says so and writes
+  // nothing; the dialog's set-up at a death puts the pack back.
   User()->SetCanGetDailyDiamondTimes(0);
   ASSERT_TRUE(Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD"));
   EXPECT_TRUE(dialog->CanBuyDailyDimaond());
+  EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), 0) << "the question wrote the save";
+  dialog->ReSetData();
   EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), VwDialogs4BattleRebrith::eventGetDailyDiamondMaxTimes);
 
   // The daily offer's labels and product come from the store.

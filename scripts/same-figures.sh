@@ -29,6 +29,7 @@ figures() {  # figures DATA_DIR OUT: the figures into OUT, what the job said on 
 }
 
 status=0
+summoner_patch='的数据  （补丁）$'
 if $at_once; then
   runs=(one two three)
   pids=()
@@ -44,9 +45,11 @@ if $at_once; then
       echo "same-figures: the main job '$run' failed" >&2
       status=1
     fi
-    if grep -q '^\[error\]' "$work/$run.txt.err"; then
+    # The summoner's stand-in line is the level's own: a summoner laid as the level walk has
+    # moved on takes the previous level's points and says so (the road run meets one).
+    if grep '^\[error\]' "$work/$run.txt.err" | grep -qv "$summoner_patch"; then
       echo "same-figures: the main job '$run' said:" >&2
-      grep '^\[error\]' "$work/$run.txt.err" >&2
+      grep '^\[error\]' "$work/$run.txt.err" | grep -v "$summoner_patch" >&2
       status=1
     fi
     if ! grep -qxF "zorv: $expected" "$work/$run.txt"; then

@@ -401,6 +401,7 @@ std::optional<StartedRun> StartRun(RunStart start) {
   for (int frame = 0; frame < RecordedRun::kStartFrames && preloader && !preloader->done; ++frame) {
     engine::Loop::Step(kFrameSeconds);
   }
+  if (RecordedRun::afterPreload) RecordedRun::afterPreload();
   engine::Loop::Run(RecordedRun::kFramesAfterPreload, kFrameSeconds);
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr || !heroine->roadFollower) {

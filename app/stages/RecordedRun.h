@@ -119,6 +119,9 @@ class RecordedRun {
   static std::optional<RecordedRunSummary> Steer(const std::function<bool()>& beforeFrame,
                                                  const std::function<void()>& afterFrame,
                                                  const std::filesystem::path& recordInto = {});
+  // afterPreload: when set, called in every run as the run scene's preload has ended, before
+  // the start sequence's frames (a benchmark counts the frames from there on).
+  inline static std::function<void()> afterPreload;
   // Describe: every figure of the summary on one line, as the main job prints it;
   // DescribeResult: the result page's figures.
   static std::string Describe(const RecordedRunSummary& summary);

@@ -82,9 +82,6 @@ TEST_F(RoadChainTest, FiveMinutesAtThirtyUnitsASecond) {
       }
     }
     farthestAhead = std::max(farthestAhead, Ahead(run.spawner, heroineZ, false));
-    if (Ahead(run.spawner, heroineZ, false) > 300.0f) {
-      for (const auto& ref : run.spawner->usedObjects) if (ref && ref->transform()->position().z - heroineZ > 300) std::printf("DBG frame %d %s z %f hz %f\n", frame, ref->name().c_str(), ref->transform()->position().z, heroineZ);
-    }
     if (frame > 600) farthestBehind = std::min(farthestBehind, Ahead(run.spawner, heroineZ, true));
     for (const char* key : {"road-vvv", "road-split", "road-split-right"}) {
       auto entry = pool->pools.find(std::string_view(key));

@@ -1,5 +1,7 @@
 #include "app/stages/StandInRunner.h"
 
+#include <limits>
+
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/ZorvServiceFactory.h"
@@ -104,6 +106,11 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
 void StandInRunner::Start() {
   if (player != nullptr) {
     player->isStarted = true;
+    // She only runs: nothing on the road may stop her (an invincible heroine also takes the
+    // turns and gets past the obstacles by herself), so the road goes on for as long as she does.
+    player->invincibleBuff = true;
+    player->invincibleTotalTime = std::numeric_limits<float>::infinity();
+    player->invincibleMonsterBuff = true;
     // Off at the runner's speed; a first road already taken is timed again at that speed.
     follower->speed = follower->speedBackup;
     if (follower->pathScript() != nullptr) follower->setCurrentProportion(follower->getCurrentProportion());
@@ -119,10 +126,18 @@ LevelManager* StandInRunner::LoadLevels() {
   return levels;
 }
 
+bool StandInRunner::StillRunning(float travelledBefore, double seconds) const {
+  return player != nullptr && player->isRealLive() &&
+         static_cast<double>(player->totalDist - travelledBefore) >= kSlowestSpeed * seconds;
+}
+
 RoadRunSummary StandInRunner::Summary() const {
   RoadRunSummary summary;
   summary.seconds = engine::Time::timeAsDouble() - startTime_;
-  if (player != nullptr) summary.distance = player->transform()->position().z;
+  if (player != nullptr) {
+    summary.distance = player->transform()->position().z;
+    summary.travelled = player->totalDist;
+  }
   summary.roadsPlaced = RoadConnector::Index;
   summary.roadsRecycled = RoadAutoReturn::returnedCount - roadsReturnedAtStart_;
   for (const ObstacleManager* each : {spawner, splitSpawner}) {

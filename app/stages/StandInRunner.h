@@ -3,7 +3,7 @@
 // pattern manager, and the main pattern spawner as its second child), the heroine with her body,
 // the split spawner under "roadblockSelector", the first road "road-vvv", and the once-a-second
 // "AutoReturnRoad" pulse that recycles roads left behind. Used by the main job, the road benchmark
-// and the road tests until the heroine's movement arrives.
+// and the road tests, where the road is under test and not the heroine.
 //
 // Example:
 //   StandInRunner run = StandInRunner::Build(levels, 30.0f);   // levels: a loaded LevelManager
@@ -27,7 +27,9 @@ class RoadFollower;
 // RoadRunSummary: what a run has made of the road so far.
 struct RoadRunSummary {
   double seconds = 0.0;
+  // distance: how far down the road (along z) she is; travelled: the way she ran, turns included.
   float distance = 0.0f;
+  float travelled = 0.0f;
   int roadsPlaced = 0;
   long long roadsRecycled = 0;
   int roadTemplates = 0;
@@ -42,8 +44,14 @@ struct StandInRunner {
 
   // Build: the layout in the active scene; the run does not move until Start.
   static StandInRunner Build(LevelManager* levels, float speed);
-  // Start: the run begins (her road follower advances from the next frame on).
+  // Start: the run begins (her road follower advances from the next frame on); she is made
+  // invincible for good, so that only a fault of the road can stop her.
   void Start();
+  // kSlowestSpeed: no level speed gate sets her slower than this.
+  static constexpr float kSlowestSpeed = 10.0f;
+  // StillRunning: she is alive and has run, since she had travelled `travelledBefore`, at least
+  // the way kSlowestSpeed covers in `seconds`.
+  bool StillRunning(float travelledBefore, double seconds) const;
   // LoadLevels: the service factory's level manager with the normal level map loaded.
   static LevelManager* LoadLevels();
   RoadRunSummary Summary() const;

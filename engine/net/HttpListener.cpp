@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -502,6 +503,10 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
 }  // namespace
 
 void HttpListener::Impl::Serve(int fd, const std::string& address, int remotePort) {
+  // A reply goes out as one write; held back for the client's delayed acknowledgement it would
+  // cost a kept-alive client tens of milliseconds a request.
+  const int noDelay = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   Connection connection(fd, stopping);
   for (int served = 0; served < limits.maxRequestsPerConnection && !stopping; ++served) {
     // A kept-alive connection may wait for its next request; the head's clock starts with it.

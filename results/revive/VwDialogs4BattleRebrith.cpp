@@ -88,12 +88,21 @@ bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
   return role.IsINNoADsRebirth || User()->GetUserHaveVipCard() || role.IsSubscription_Type0;
 }
 
+bool VwDialogs4BattleRebrith::DailyPackIsNew() {
+  return ResultsNeighbours::Current().CanPay() && Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD");
+}
+
+// A question asked at every death and every diamond tap: it only reads. The day's pack is given
+// back by the dialog's set-up (RefreshDailyDiamonds), once a day.
 bool VwDialogs4BattleRebrith::CanBuyDailyDimaond() const {
-  if (ResultsNeighbours::Current().CanPay() && Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD")) {
+  return DailyPackIsNew() || User()->GetCanGetDailyDiamondTimes() > 0;
+}
+
+void VwDialogs4BattleRebrith::RefreshDailyDiamonds() {
+  // Written only when it changes, so a death on a day whose pack is back already writes nothing.
+  if (DailyPackIsNew() && User()->GetCanGetDailyDiamondTimes() != eventGetDailyDiamondMaxTimes) {
     User()->SetCanGetDailyDiamondTimes(eventGetDailyDiamondMaxTimes);
-    return true;
   }
-  return User()->GetCanGetDailyDiamondTimes() > 0;
 }
 
 int VwDialogs4BattleRebrith::second() const { return static_cast<int>(ShengyuTime()); }
@@ -186,6 +195,7 @@ void VwDialogs4BattleRebrith::ReSetData() {
   SetButtonShow(levelMode());
   startReduceTime = true;
   reliveWaitTime = 0.0f;
+  RefreshDailyDiamonds();
   SetBuyDiamondItem();
   ZorvRebirthVoidPlay(levelMode() ? engine::Random::Range(RandomStreams::kResults, 0, 3) : n);
   if (ZorvAudioService* audio = Audio()) {
@@ -321,6 +331,11 @@ void VwDialogs4BattleRebrith::Update() {
 }
 
 // ---- diamonds ----------------------------------------------------------------------------------
+
+void VwDialogs4BattleRebrith::Prepare() {
+  cover_.Build(transform());
+  (void)Factory()->GetZorvGameDataService()->GetUserICON();
+}
 
 void VwDialogs4BattleRebrith::SetBuyDiamondItem() {
   if (CanBuyDailyDimaond()) {

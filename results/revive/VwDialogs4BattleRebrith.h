@@ -73,6 +73,8 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   int getCurGems() const;
   int getCurCoin() const;
   bool IsINNoADsRebirth() const;
+  // CanBuyDailyDimaond: the daily pack may be offered (a new day when paying is allowed, else
+  // one left today); it writes nothing.
   bool CanBuyDailyDimaond() const;
   float ShengyuTime() const { return reliveWaitBaseTime - reliveWaitTime; }
   int second() const;
@@ -82,6 +84,9 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   int diamondCost() const { return reliveDiamondCost; }
   bool levelMode() const { return isDarkMode || isGoldCityMode; }
   bool payCoverShown() const { return cover_.IsShown(); }
+  // Prepare: what the dialog's first opening would make, made now (its pay cover, built hidden,
+  // and the head-icon table its rival panel reads).
+  void Prepare();
   // CountdownText: whole seconds and sixtieths left, "05:00" at 5 s.
   static std::string CountdownText(float secondsLeft);
   engine::GameObject* Part(std::string_view normalPath, std::string_view levelPath) const;
@@ -103,6 +108,10 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   void SetButtonShow(bool isLevelMode);
   void RefreshItemCount();
   void SetBuyDiamondItem();
+  // DailyPackIsNew: paying is allowed and the daily pack's day has passed.
+  static bool DailyPackIsNew();
+  // RefreshDailyDiamonds: on such a day the remaining daily packs are set back to the most.
+  static void RefreshDailyDiamonds();
   // InstallCompletion: the offer's purchase goes on with the revive, its close back to the dialog.
   void InstallCompletion(DiamondOffer& offer);
   void DiamondRebirth();

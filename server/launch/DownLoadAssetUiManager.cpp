@@ -28,6 +28,7 @@
 #include "server/account/ZorvUser.h"
 #include "server/scenes/MgrLoadScene.h"
 #include "ui/controls/MyButton.h"
+#include "layout/LoadingSettingsLayouts.h"
 
 namespace {
 
@@ -239,7 +240,8 @@ void DownLoadAssetUiManager::ChangeLabBanBenChannel() {
 // ---- operations ----
 
 void DownLoadAssetUiManager::ShowDownLoadUi() {
-  // The loading page's device layout has nothing to adapt on this screen class.
+  // The view is laid out for the device before its cover shows.
+  if (zorVipxLoding* layout = M_IpxLoading ? M_IpxLoading->GetComponent<zorVipxLoding>() : nullptr) layout->RefreshShiPei();
   SetShown(loadingCoverObj, true);
   // The first-start analytics step: only while the player has no user id yet.
   const std::string userId = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();

@@ -389,6 +389,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     const std::string trophy = EventTrophyWeapon(around.EventRankTrophyIds());
     if (!trophy.empty()) Preload(trophy);
   }
+  around.WarmRunScene();
   Progress(0.9f);
   co_await engine::WaitForSeconds(0.01f);
 

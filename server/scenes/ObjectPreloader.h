@@ -7,7 +7,9 @@
 // hold one) and the heroine initialised, the first road "road-vvv" starts the chain, and the pool
 // is warmed with every object a run takes from it, each in the number a run needs at once (score
 // popups, effects, the equipped weapon's blade set, monsters, pickups, obstacles, road pieces,
-// the mode's level objects, the guides' triggers). Each step reports its fixed fraction to the
+// the mode's level objects, the guides' triggers); beside the event's trophy weapon it also makes
+// what a run meets outside the pool (PreloadNeighbours::WarmRunScene: the revive page, the
+// themes' textures). Each step reports its fixed fraction to the
 // loading cover. At the end the heroine is set moving at her road follower's normal speed,
 // "GameInitComplete" is posted (the run's start-up then begins the run) and, a frame later, the
 // buttons thaw.

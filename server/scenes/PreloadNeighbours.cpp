@@ -8,6 +8,9 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "hud/VwCtrls4Battle.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "visuals/themes/MgrSceneColor.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -67,6 +70,15 @@ PreloadNeighbours::HolidayMarket PreloadNeighbours::RunningHolidayMarket() {
     case Market_Data::HolidayMarketType::Halloween: return HolidayMarket::Halloween;
     default: return HolidayMarket::Other;
   }
+}
+
+void PreloadNeighbours::WarmRunScene() {
+  // The scene's own HUD only: instance() would add one to a scene without it.
+  if (auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>()) {
+    hud->PauseAndRebirthPage();
+    if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
+  }
+  if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
 }
 
 std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {

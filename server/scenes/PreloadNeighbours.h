@@ -51,4 +51,8 @@ class PreloadNeighbours {
   // RunningHolidayMarket: the holiday market's type while its time is not over and it is
   // unlocked (the market data's answer); None otherwise.
   virtual HolidayMarket RunningHolidayMarket();
+  // WarmRunScene: what a run meets that the pool does not hold, made now so that no frame of the
+  // run makes it: the battle HUD's pause and revive page (built hidden) and the textures of the
+  // scene themes a run moves through.
+  virtual void WarmRunScene();
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -22,6 +24,9 @@
 // ---- Scissor ----
 
 engine::Ref<engine::Camera> Scissor::curCamera;
+engine::Ref<engine::GameObject> Scissor::camclip_;
+engine::Ref<engine::GameObject> Scissor::parCamera_;
+bool Scissor::published_ = false;
 
 void Scissor::Messages(engine::MessageTable& table) { table.Add<&Scissor::OnPreCull>(engine::Camera::kPreCullMessage); }
 
@@ -31,12 +36,34 @@ Scissor* Scissor::Get(engine::GameObject* object) {
   return object->AddComponent<Scissor>();
 }
 
+void Scissor::UseClipCameras(engine::GameObject* camclip, engine::GameObject* parCamera) {
+  camclip_ = camclip;
+  parCamera_ = parCamera;
+  published_ = true;
+}
+
+engine::GameObject* Scissor::ClipCamera(std::string_view cameraName) {
+  // Published by the home scene's layout for this scene's pages; a scene without that layout (a
+  // page on its own) finds its camera by name.
+  if (published_ && (cameraName == "camclip" || cameraName == "parCamera")) {
+    const engine::Ref<engine::GameObject>& held = cameraName == "camclip" ? camclip_ : parCamera_;
+    if (held) return held.Get();
+  }
+  return engine::GameObject::Find(cameraName);
+}
+
 void Scissor::Set4CameraRect(std::string_view cameraName, engine::Rect newRect) {
   if (!curCamera || curCamera->gameObject()->name() != cameraName) {
-    engine::GameObject* found = engine::GameObject::Find(cameraName);
-    if (found == nullptr) return;
-    curCamera = found->GetComponent<engine::Camera>();
-    if (!curCamera) return;
+    engine::GameObject* found = ClipCamera(cameraName);
+    engine::Camera* camera = found != nullptr ? found->GetComponent<engine::Camera>() : nullptr;
+    if (camera == nullptr) {
+      static bool said = false;
+      if (!std::exchange(said, true)) {
+        engine::Log::Warning("Scissor: no clip camera \"" + std::string(cameraName) + "\" in this scene; the page clips nothing");
+      }
+      return;
+    }
+    curCamera = camera;
   }
   curCamera->SetOrthographicSize(1.0f);
   Get(curCamera->gameObject())->scissorRect = newRect;

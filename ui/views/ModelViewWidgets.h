@@ -42,9 +42,15 @@ class Scissor : public engine::ComponentOf<Scissor> {
 
   // Get: the object's Scissor, added when it has none.
   static Scissor* Get(engine::GameObject* object);
-  // Set4CameraRect: the camera of the scene object `cameraName` draws inside `newRect` from its
-  // next frame on (orthographic size 1); an unknown name changes nothing.
+  // Set4CameraRect: the camera `cameraName` draws inside `newRect` from its next frame on
+  // (orthographic size 1). "camclip" and "parCamera" are the home scene's clip cameras as its
+  // layout published them (UseClipCameras), else the scene's objects of that name; a camera that
+  // is not there clips nothing (said once).
   static void Set4CameraRect(std::string_view cameraName, engine::Rect newRect);
+  // UseClipCameras: the clip cameras the pages of this scene clip ("camclip", "parCamera"); either
+  // may be null (a scene without it).
+  static void UseClipCameras(engine::GameObject* camclip, engine::GameObject* parCamera);
+  static engine::GameObject* ClipCamera(std::string_view cameraName);
   // SetScissorRect: applies `r` (viewport units) to `camera` now; a rectangle with no area is
   // ignored.
   static void SetScissorRect(engine::Camera* camera, engine::Rect r);
@@ -56,6 +62,8 @@ class Scissor : public engine::ComponentOf<Scissor> {
 
  private:
   static engine::Ref<engine::Camera> curCamera;
+  static engine::Ref<engine::GameObject> camclip_, parCamera_;
+  static bool published_;
 };
 
 class Rotation_ObjectDisplay : public engine::ComponentOf<Rotation_ObjectDisplay> {

@@ -204,28 +204,43 @@ std::shared_ptr<engine::Texture2D> MgrSceneColor::skyboxTexture() { return m_isC
 
 // ---- changing ---------------------------------------------------------------------------------
 
+int MgrSceneColor::NextIndex(const ThemeRun& run, int from) const {
+  if (run.darkMode || run.goldCity || run.testGoldCity) return from;
+  if (!run.levelName.empty() && run.levelName == run.flyMonsterGuideLevel) return GetIndexFromBGName("baozang");
+  if (!run.levelName.empty() && run.levelName == run.hugeMonsterGuideLevel) return GetIndexFromBGName("weilai");
+  if (run.eventId == kThemeEvent) {
+    if (from == 0) return GetIndexFromBGName("bai");
+    const int r = (run.saveDifficulty + 1) % 3;
+    return GetIndexFromBGName(r == 2 ? "dianyin" : r == 1 ? "bai" : "hei");
+  }
+  return run.guide0Occurred ? from + 1 : 11;
+}
+
 void MgrSceneColor::ChangeGameBackgroud() {
   const ThemeRun run = Facts();
   testGoldCity_ = run.testGoldCity;
-  if (!(run.darkMode || run.goldCity || run.testGoldCity)) {
-    if (!run.levelName.empty() && run.levelName == run.flyMonsterGuideLevel) {
-      m_curIndex = GetIndexFromBGName("baozang");
-    } else if (!run.levelName.empty() && run.levelName == run.hugeMonsterGuideLevel) {
-      m_curIndex = GetIndexFromBGName("weilai");
-    } else if (run.eventId == kThemeEvent) {
-      if (m_curIndex == 0) {
-        m_curIndex = GetIndexFromBGName("bai");
-      } else {
-        const int r = (run.saveDifficulty + 1) % 3;
-        m_curIndex = GetIndexFromBGName(r == 2 ? "dianyin" : r == 1 ? "bai" : "hei");
-      }
-    } else {
-      m_curIndex = run.guide0Occurred ? m_curIndex + 1 : 11;
-    }
-  }
+  m_curIndex = NextIndex(run, m_curIndex);
   m_isChanged = true;
   SendMessage4Change();
   m_preIndex = m_curIndex;
+}
+
+void MgrSceneColor::WarmNextThemes(int count) {
+  const ThemeRun run = Facts();
+  const int index = m_curIndex;
+  const bool testGoldCity = testGoldCity_;
+  const std::string bgName = _curBgName;
+  const std::string monsterBgName = _curMonsterBgName;
+  testGoldCity_ = run.testGoldCity;
+  for (int next = 0; next < count; ++next) {
+    m_curIndex = NextIndex(run, m_curIndex);
+    if (!testGoldCity_ && m_curIndex != DarkBossLevelIndex && m_curIndex != GoldCityBossLevelIndex) ReduceIndex();
+    for (int slot = 0; slot < kSlots; ++slot) (void)TextureOf(static_cast<Slot>(slot));
+  }
+  m_curIndex = index;
+  testGoldCity_ = testGoldCity;
+  _curBgName = bgName;
+  _curMonsterBgName = monsterBgName;
 }
 
 void MgrSceneColor::SendMessage4Change() {

@@ -95,6 +95,9 @@ class MgrSceneColor : public engine::ComponentOf<MgrSceneColor> {
   void IntIndex();
   void NotifyChangeSceneBegin();
   void ChangeGameBackgroud();
+  // WarmNextThemes: the textures of the next `count` theme changes loaded into the cache, the
+  // theme shown left as it is (the run scene's preload, so that a save point loads nothing).
+  void WarmNextThemes(int count);
   void SendMessage4Change();
 
   int GetIndexFromBGName(std::string_view name) const;
@@ -121,6 +124,8 @@ class MgrSceneColor : public engine::ComponentOf<MgrSceneColor> {
   static std::string_view PathFormat(Slot slot);
   std::shared_ptr<engine::Texture2D> TextureOf(Slot slot);
   ThemeRun Facts() const;
+  // NextIndex: the theme a change moves to from theme `from`.
+  int NextIndex(const ThemeRun& run, int from) const;
   void ReduceIndex();
 
   std::string _curBgName;

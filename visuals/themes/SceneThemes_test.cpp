@@ -58,6 +58,24 @@ TEST_F(SceneThemeTest, SavePointsCycleTheTwelveThemesAndEachSetsFogAndSky) {
   EXPECT_EQ(themes->m_curIndex, 0);  // 12 wrapped to 0
 }
 
+// The run scene's preload warms the themes' textures ahead: what is shown stays as it was, and the
+// save points still move through the same themes.
+TEST_F(SceneThemeTest, WarmingTheThemesChangesNothingShown) {
+  themes->IntIndex();
+  SavePoint();
+  const std::shared_ptr<engine::Texture2D> road = themes->roadTexture();
+  const std::string shown = themes->curBgName();
+  themes->WarmNextThemes(3);
+  EXPECT_EQ(themes->m_curIndex, 1);
+  EXPECT_EQ(themes->curBgName(), shown);
+  EXPECT_EQ(themes->roadTexture(), road);
+  const char* expected[] = {"tongqu", "feidu", "weilai"};
+  for (const char* name : expected) {
+    SavePoint();
+    EXPECT_EQ(themes->curBgName(), name);
+  }
+}
+
 TEST_F(SceneThemeTest, BeforeAnyThemeWasSentThereAreNoTextures) { EXPECT_EQ(themes->roadTexture(), nullptr); }
 
 TEST_F(SceneThemeTest, SpecialRunsKeepOrChooseTheirThemes) {

@@ -1,0 +1,263 @@
+// The full run as the main job plays it: the recorded input of the first level map
+// (input/FirstLevel.input) in a fresh world, with the stock revive answers (the first revive taken,
+// the second refused) and the result page played until its buttons show; then a returning
+// player's next run in the same world. An iteration plays both; every frame after the run scene's
+// preload is counted, the start sequence and the result page included.
+//
+// Counters, for the first run ("first ...") and the returning run ("next ..."): simulated frames
+// per second over the counted frames, heap allocations per counted frame, the worst frame and the
+// 99th percentile frame (medians over the iterations); "cold allocs/frame": the first run of the
+// process, before anything else warmed it. Targets: 60,000 frames/s, 0 allocations after the
+// preload (first run included), worst frame under 1 ms.
+//
+// ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
+// frames, most frequent first (allocations between frames, the benchmark's own, are left out), and
+// the pool names the first run made more of after its preload.
+#include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
+
+#include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/stages/RecordedRun.h"
+#include "core/ObjectPool.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/time/Loop.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---- where allocations come from (ZORV_ALLOC_SITES) ------------------------------------------
+
+constexpr int kSiteDepth = 14;
+constexpr int kMostSites = 40000;
+struct Site {
+  std::array<void*, kSiteDepth> frames{};
+  int depth = 0;
+};
+// Filled by the allocation hook, which must not allocate: a fixed array.
+std::array<Site, kMostSites> sites;
+std::atomic<int> siteCount{0};
+bool tracing = false;
+
+// outsideFrames: allocations made between frames, by the benchmark's own driving (the replay's
+// file read, the tally, the summary), which the counted frames leave out.
+std::atomic<long long> outsideFrames{0};
+
+void RecordSite() {
+  if (!engine::Loop::inFrame()) {
+    outsideFrames.fetch_add(1, std::memory_order_relaxed);
+    return;
+  }
+  if (!tracing) return;
+  const int at = siteCount.fetch_add(1, std::memory_order_relaxed);
+  if (at >= kMostSites) return;
+  tracing = false;  // backtrace itself may allocate once
+  sites[static_cast<std::size_t>(at)].depth = backtrace(sites[static_cast<std::size_t>(at)].frames.data(), kSiteDepth);
+  tracing = true;
+}
+
+std::string Demangled(const char* symbol) {
+  std::string text = symbol;
+  const std::size_t open = text.find('(');
+  const std::size_t plus = text.find('+', open);
+  if (open == std::string::npos || plus == std::string::npos) return text;
+  const std::string name = text.substr(open + 1, plus - open - 1);
+  int status = 0;
+  char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
+  if (status != 0 || plain == nullptr) return name.empty() ? text : name;
+  std::string result = plain;
+  std::free(plain);
+  if (result.size() > 150) result = result.substr(0, 150) + "...";
+  return result;
+}
+
+void PrintSites() {
+  std::map<std::vector<void*>, int> counted;
+  const int total = std::min(siteCount.load(), kMostSites);
+  for (int i = 0; i < total; ++i) {
+    const Site& site = sites[static_cast<std::size_t>(i)];
+    // Frame 0 is the hook, 1 the operator new: the stack from its caller on.
+    counted[std::vector<void*>(site.frames.begin() + std::min(site.depth, 2), site.frames.begin() + site.depth)]++;
+  }
+  std::vector<std::pair<int, std::vector<void*>>> ranked;
+  for (const auto& [frames, count] : counted) ranked.emplace_back(count, frames);
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::printf("allocation sites after the preload: %d allocations, %zu stacks\n", siteCount.load(), ranked.size());
+  for (std::size_t r = 0; r < ranked.size(); ++r) {
+    std::printf("%d x\n", ranked[r].first);
+    char** symbols = backtrace_symbols(ranked[r].second.data(), static_cast<int>(ranked[r].second.size()));
+    for (std::size_t f = 0; f < ranked[r].second.size() && symbols != nullptr; ++f) std::printf("    %s\n", Demangled(symbols[f]).c_str());
+    std::free(symbols);
+  }
+}
+
+// ---- one run, counted from its preload's end ---------------------------------------------------
+
+struct RunFigures {
+  int frames = 0;
+  double seconds = 0.0;
+  long long allocations = 0;
+  double worstMs = 0.0;
+  double p99Us = 0.0;
+  bool reachedResult = false;
+};
+
+// FrameCount: a hook at each frame's start measures the frame before it.
+std::map<std::string, int> PoolMade() {
+  std::map<std::string, int> made;
+  if (ObjectPool* pool = ObjectPool::DefaultObjectPool()) {
+    for (const auto& [key, sets] : pool->pools) made[std::string(key)] = static_cast<int>(sets.handedOut.size() + sets.sleeping.size());
+  }
+  return made;
+}
+
+std::string poolReport;
+
+struct FrameCount {
+  std::map<std::string, int> madeAtStart;
+  std::vector<double> frameSeconds;
+  Clock::time_point last;
+  long long allocationsAtStart = 0;
+  Clock::time_point start;
+  engine::HookHandle hook;
+
+  void Begin() {
+    frameSeconds.clear();
+    allocationsAtStart = bench::Allocations() - outsideFrames.load();
+    start = last = Clock::now();
+    tracing = std::getenv("ZORV_ALLOC_SITES") != nullptr;
+    if (tracing && poolReport.empty()) madeAtStart = PoolMade();
+    hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
+      const Clock::time_point now = Clock::now();
+      frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
+      last = now;
+    });
+  }
+
+  RunFigures End(bool reachedResult) {
+    if (tracing && poolReport.empty()) {
+      tracing = false;
+      poolReport = "pool names made after the preload:";
+      for (const auto& [key, count] : PoolMade()) {
+        const int before = madeAtStart.contains(key) ? madeAtStart.at(key) : 0;
+        if (count > before) poolReport += " " + key + " +" + std::to_string(count - before) + " (" + std::to_string(count) + ")";
+      }
+    }
+    tracing = false;
+    RunFigures figures;
+    figures.allocations = bench::Allocations() - outsideFrames.load() - allocationsAtStart;
+    figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    engine::Loop::RemoveHook(hook);
+    figures.frames = static_cast<int>(frameSeconds.size());
+    if (!frameSeconds.empty()) {
+      std::vector<double> sorted = frameSeconds;
+      std::sort(sorted.begin(), sorted.end());
+      figures.worstMs = sorted.back() * 1e3;
+      figures.p99Us = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)] * 1e6;
+    }
+    figures.reachedResult = reachedResult;
+    return figures;
+  }
+};
+
+class Silence : public engine::AudioBackend {
+ public:
+  void OnEvent(engine::AudioEventKind, const engine::AudioVoice&, double) override {}
+};
+
+std::optional<RunFigures> PlayCounted(RunStart start) {
+  FrameCount count;
+  RecordedRun::afterPreload = [&count] {
+    // Sound goes to a backend that plays it nowhere, as a device would take it (the headless
+    // default records every event, a test's tool that grows with the run).
+    engine::AudioSystem::Shared().SetBackend(std::make_unique<Silence>());
+    bench::FinishSaveWrites();
+    count.Begin();
+  };
+  const std::optional<RecordedRunSummary> run =
+      RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input", {}, start);
+  RecordedRun::afterPreload = nullptr;
+  if (!count.hook) return std::nullopt;
+  RunFigures figures = count.End(run && run->reachedResult);
+  if (!run) return std::nullopt;
+  return figures;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Column {
+  std::vector<double> fps, allocsPerFrame, worstMs, p99Us;
+  void Add(const RunFigures& figures) {
+    fps.push_back(figures.seconds > 0.0 ? figures.frames / figures.seconds : 0.0);
+    allocsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.allocations) / figures.frames : 0.0);
+    worstMs.push_back(figures.worstMs);
+    p99Us.push_back(figures.p99Us);
+  }
+  void Report(benchmark::State& state, const std::string& prefix) const {
+    state.counters[prefix + " frames/s"] = Median(fps);
+    state.counters[prefix + " allocs/frame"] = Median(allocsPerFrame);
+    state.counters[prefix + " worst ms"] = Median(worstMs);
+    state.counters[prefix + " p99 us"] = Median(p99Us);
+  }
+};
+
+void BM_FullRun(benchmark::State& state) {
+  static bool cold = true;
+  bench::StartGameWorld();
+  bench::allocationHook = RecordSite;
+  Column first;
+  Column next;
+  double coldAllocs = -1.0;
+  for (auto _ : state) {
+    const std::optional<RunFigures> firstRun = PlayCounted(RunStart::kFreshWorld);
+    const std::optional<RunFigures> nextRun = firstRun ? PlayCounted(RunStart::kSameWorld) : std::nullopt;
+    if (!firstRun || !nextRun || !firstRun->reachedResult || !nextRun->reachedResult) {
+      state.SkipWithError("the recorded run did not play to its result page");
+      break;
+    }
+    if (cold) {
+      coldAllocs = firstRun->frames > 0 ? static_cast<double>(firstRun->allocations) / firstRun->frames : 0.0;
+      cold = false;
+    }
+    first.Add(*firstRun);
+    next.Add(*nextRun);
+    state.counters["frames"] = firstRun->frames;
+  }
+  bench::allocationHook = nullptr;
+  first.Report(state, "first");
+  next.Report(state, "next");
+  if (coldAllocs >= 0.0) state.counters["cold allocs/frame"] = coldAllocs;
+  engine::AudioSystem::Shared().SetBackend(nullptr);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+  if (std::getenv("ZORV_ALLOC_SITES") != nullptr) {
+    PrintSites();
+    std::printf("%s\n", poolReport.c_str());
+  }
+}
+
+BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
