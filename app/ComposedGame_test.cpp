@@ -48,7 +48,7 @@
 #include "visuals/model/OutfitNeighbours.h"
 #include "visuals/camera/FollowCameraValues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/AccountServerFixture.h"
 #include "testing/EngineTest.h"

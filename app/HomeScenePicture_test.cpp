@@ -23,7 +23,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
 #include "testing/ScenePicture.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/NotificationCenter.h"
+#include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "engine/anim/Animator.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -26,13 +28,14 @@
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/ZorvPlayerUiController.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
+#include "visuals/anim/CharacterAnimators.h"
 #include "visuals/model/ZorvModeCompounder.h"
 
 namespace {
@@ -285,6 +288,27 @@ TEST_F(HomeSceneWiringTest, TheHomesWayToThePlayerPageOpensItsContainer) {
   NotificationCenter::Post(player, Names::ZORV_PLAYER_UI_HIDE);
   Step();
   EXPECT_EQ(player->container.Get(), nullptr);
+}
+
+// The home heroine stands idle on her stage: her mount's animator, answering the home's idle call,
+// leaves the run's states for "idle" and the page pose, and a later call (a model rebuilt, a page
+// left) brings her back to it from wherever she was.
+TEST_F(HomeSceneWiringTest, TheHomeHeroineStandsIdleAndReturnsToItOnTheIdleCall) {
+  engine::GameObject* mount = engine::GameObject::Find("Momo/Player/Model/Mount");
+  ASSERT_NE(mount, nullptr);
+  auto* animator = mount->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(mount->GetComponent<SwitchLanAnimationPlayerNewHome>(), nullptr);
+  Step(5);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_TRUE(animator->GetBool("InUI"));
+  animator->Play("R_run", 0, 0.0f);
+  animator->SetBool("GoDie", true);
+  Step();
+  NotificationCenter::Post(nullptr, NotificationConstant::INGAME_ON_IDLE);
+  Step();
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_FALSE(animator->GetBool("GoDie"));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -21,6 +24,7 @@
 #include "player/RoadFollower.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/InGameDataManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/start/RunNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "testing/EngineTest.h"
@@ -182,6 +186,57 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   EXPECT_FALSE(heroine->isInResult);
   VwDialogs4BattleRebrith::onOpened = nullptr;
   RunNeighbours::Use(nullptr);
+}
+
+// 4 s into her run the start clears the origin of her ground: from then on only the ground path
+// each road piece carries holds her up. Every level lays each kind of main-world road in turn (the
+// sea start builds its pipe section by itself, pieces of their own): she runs across all of them.
+TEST_F(RunSceneTest, AfterTheStartClearsHerGroundOriginEveryKindOfRoadHoldsHerUp) {
+  engine::SceneFiles::Use();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->ZiDongPao = true;
+  struct AutoRunOff {
+    ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
+  } autoRunOff;
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(2 * 60);
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  heroine->InvincibleStart(3600.0f, false);
+  auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+  ASSERT_NE(levels, nullptr);
+  // Wherever the road selector stands in its level, a split comes before the sea start, whose
+  // section runs on to the end of the test.
+  const std::vector<std::string> kinds{"road-split", "road-vvv", "road-split", "road-vvv",      "road-split",
+                                       "road-vvv",   "road-vvv", "road-vvv",   "road-sea-start", "road-vvv"};
+  for (auto& [level, roads] : levels->levelToRoads) roads = kinds;
+
+  for (int frame = 0; frame < 10 * 60 && heroine->basicMovement->GetOriginalCurrentGroundLevel() != -1.0f; ++frame) Step();
+  ASSERT_FLOAT_EQ(heroine->basicMovement->GetOriginalCurrentGroundLevel(), -1.0f) << "the start cleared her ground origin";
+  RoadFollower* follower = heroine->roadFollower.Get();
+  std::set<std::string> ranOn;
+  float lowest = heroine->transform()->localPosition().y;
+  for (int frame = 0; frame < 80 * 60 && heroine->isRealLive(); ++frame) {
+    Step();
+    if (const Path* road = follower->pathScript()) ranOn.insert(road->roadObject()->name());
+    lowest = std::min(lowest, heroine->transform()->localPosition().y);
+  }
+  EXPECT_TRUE(heroine->isRealLive());
+  EXPECT_GE(lowest, 0.5f) << "she sank below her road";
+  // Which branch of a split, or which side of the pipe section, she takes is up to her turner.
+  const auto ranOnOneOf = [&ranOn](std::vector<std::string> names) {
+    for (const std::string& name : names) {
+      if (ranOn.count(name) == 1) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(ranOnOneOf({"road-vvv"}));
+  EXPECT_TRUE(ranOnOneOf({"road-split", "road-split-right"}));
+  EXPECT_TRUE(ranOnOneOf({"road-sea-start"}));
+  EXPECT_TRUE(ranOnOneOf({"pipestraightleftStart", "pipestraightright"}));
+  EXPECT_TRUE(ranOnOneOf({"pipecurveleft", "pipecurveright"}));
+  EXPECT_TRUE(ranOnOneOf({"road-seaaaa"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -236,8 +238,9 @@ std::optional<std::vector<engine::Vector3>> StripOf(const fs::path& templateFile
 
 // Shapes: the meshes and textures of the recipe table, into <resources>/<name>.json and .png.
 // A recipe line is "mesh <name> <kind> <numbers...>", "mesh <name> strip <template> <child>
-// <thickness> <uv length>" or "texture <name> <pattern> <size> <r g b> <r g b>" ('#' starts a
-// comment); a bad line is reported with its number and fails the build.
+// <thickness> <uv length>", "mesh <name> join <part...>" or "texture <name> <pattern> <size>
+// <r g b> <r g b>" ('#' starts a comment); "part" in place of "mesh" makes a solid that is only
+// kept for a later join, and a "|" among a join's parts starts its next sub-mesh. A bad line is reported with its number and fails the build.
 int Shapes(const fs::path& table, const fs::path& templates, const fs::path& resources) {
   const std::optional<std::string> text = ReadFile(table);
   if (!text) return 1;
@@ -246,6 +249,8 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
   int failures = 0;
   int meshes = 0;
   int textures = 0;
+  // The parts made so far, which a later "join" puts together into one mesh.
+  std::map<std::string, engine::Mesh> parts;
   for (std::string line; std::getline(lines, line);) {
     ++lineNumber;
     if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -261,7 +266,6 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
       continue;
     }
     std::vector<float> n;
-    std::string extra;
     if (what == "mesh" && kind == "strip") {
       std::string templateName, child;
       float thickness = 0, uvLength = 0;
@@ -280,20 +284,73 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
       ++meshes;
       continue;
     }
+    if ((what == "mesh" || what == "part") && kind == "join") {
+      std::vector<engine::Mesh> joined;
+      std::vector<int> subMeshOf;
+      int subMesh = 0;
+      for (std::string partName; words >> partName;) {
+        if (partName == "|") {
+          ++subMesh;
+          continue;
+        }
+        subMeshOf.push_back(subMesh);
+        const auto found = parts.find(partName);
+        if (found == parts.end()) {
+          bad("no part \"" + partName + "\" above to join");
+          joined.clear();
+          break;
+        }
+        joined.push_back(found->second);
+      }
+      if (joined.empty()) {
+        bad("a join needs parts made above");
+        continue;
+      }
+      engine::Mesh mesh = engine::PrimitiveMeshes::Join(joined, subMeshOf);
+      mesh.SetName(name);
+      if (what == "part") {
+        parts.insert_or_assign(name, std::move(mesh));
+        continue;
+      }
+      if (!WriteFile(resources / (name + ".json"), engine::PrimitiveMeshes::ToJson(mesh))) ++failures;
+      ++meshes;
+      continue;
+    }
     for (float value; words >> value;) n.push_back(value);
     words.clear();
-    words >> extra;
+    // What may follow the numbers: "z" (a cylinder standing along z), "bone <index> <x y z>" (the
+    // renderer's bone that moves it, at its rest point) and "tint <r g b>".
+    bool alongZ = false;
+    std::optional<std::pair<int, engine::Vector3>> bone;
+    std::optional<engine::Color> tint;
+    bool badTail = false;
+    for (std::string word; words >> word;) {
+      float a = 0, b = 0, c = 0;
+      int index = 0;
+      if (word == "z") {
+        alongZ = true;
+      } else if (word == "bone" && (words >> index >> a >> b >> c) && index >= 0) {
+        bone = std::pair{index, engine::Vector3{a, b, c}};
+      } else if (word == "tint" && (words >> a >> b >> c)) {
+        tint = engine::Color(a, b, c);
+      } else {
+        bad("\"" + word + "\" after the numbers is not \"z\", \"bone <index> <x y z>\" or \"tint <r g b>\"");
+        badTail = true;
+        break;
+      }
+    }
+    if (badTail) continue;
     auto needs = [&](std::size_t count) {
       if (n.size() == count) return true;
       bad("\"" + kind + "\" takes " + std::to_string(count) + " numbers, not " + std::to_string(n.size()));
       return false;
     };
-    if (what == "mesh") {
+    if (what == "mesh" || what == "part") {
       std::optional<engine::Mesh> mesh;
       if (kind == "box" && needs(6)) {
         mesh = engine::PrimitiveMeshes::Box({n[0], n[1], n[2]}, {n[3], n[4], n[5]});
       } else if (kind == "cylinder" && needs(6)) {
-        const engine::Axis axis = extra == "z" ? engine::Axis::Z : engine::Axis::Y;
+        const engine::Axis axis = alongZ ? engine::Axis::Z : engine::Axis::Y;
         mesh = engine::PrimitiveMeshes::Cylinder(n[0], n[1], static_cast<int>(n[2]), {n[3], n[4], n[5]}, axis);
       } else if (kind == "capsule" && needs(6)) {
         mesh = engine::PrimitiveMeshes::Capsule(n[0], n[1], static_cast<int>(n[2]), {n[3], n[4], n[5]});
@@ -304,6 +361,12 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
       }
       if (!mesh) continue;
       mesh->SetName(name);
+      if (tint) engine::PrimitiveMeshes::Tint(*mesh, *tint);
+      if (bone) engine::PrimitiveMeshes::Bind(*mesh, bone->first, bone->second);
+      if (what == "part") {
+        parts.insert_or_assign(name, std::move(*mesh));
+        continue;
+      }
       if (!WriteFile(resources / (name + ".json"), engine::PrimitiveMeshes::ToJson(*mesh))) ++failures;
       ++meshes;
     } else if (what == "texture") {
@@ -318,7 +381,7 @@ int Shapes(const fs::path& table, const fs::path& templates, const fs::path& res
       if (!WriteFile(resources / (name + ".png"), std::string(png.begin(), png.end()))) ++failures;
       ++textures;
     } else {
-      bad("a recipe is a \"mesh\" or a \"texture\", not \"" + what + "\"");
+      bad("a recipe is a \"mesh\", a \"part\" or a \"texture\", not \"" + what + "\"");
     }
   }
   std::printf("zorv-content: %d meshes and %d textures generated into %s\n", meshes, textures, resources.string().c_str());

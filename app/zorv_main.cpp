@@ -5,7 +5,8 @@
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
 // --record-input, first record a new one into the given file). With --screenshot FILE, only the
-// recorded run is played, and FILE gets a picture of it --at seconds into the replay. With
+// recorded run (or, with --stage fever, the fever stage) is played, and FILE gets a picture of it
+// --at seconds into the replay (into the fever). With
 // --window the player plays the whole game in a window instead, from the launch scene through
 // home and the runs until the window closes (with --record-input FILE as well: only the first
 // level map, recorded into FILE, then replayed headless); --headless says the default out loud
@@ -83,6 +84,7 @@
 #include "app/stages/FeverRun.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/RecordedRun.h"
+#include "app/stages/StagePictures.h"
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
@@ -104,6 +106,7 @@
 #include "engine/net/WebRequests.h"
 #include "server/net/ServerSettings.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "payment/PaymentReport.h"
 #include "shop/ShopReport.h"
 #include "weapons/page/WeaponGetItReport.h"
 #include "weapons/page/WeaponPageReport.h"
@@ -565,38 +568,43 @@ bool PlayInWindow(const std::string& recordInput, bool& ran) {
 #endif
 }
 
-// PlayRecordedRunWithPicture: the recorded run, with a picture of the frame `atSeconds` into the
-// replay written to `file`. The drawer is installed for that one frame only: drawing every frame
-// on the software rasteriser would be slow, and the run does not depend on being drawn.
-bool PlayRecordedRunWithPicture(const std::filesystem::path& file, float atSeconds) {
-  const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+// PlayStageWithPicture: the recorded run (stage "run", the seconds counted from the replay's
+// start) or the fever stage ("fever", counted from the fever's tap), with a picture of the frame
+// `atSeconds` in written to `file`. The drawer is installed for that one frame only
+// (StagePictures.h): drawing every frame on the software rasteriser would be slow, and the run
+// does not depend on being drawn.
+bool PlayStageWithPicture(const std::string& stage, const std::filesystem::path& file, float atSeconds) {
   const std::filesystem::path picture = std::filesystem::absolute(file);
-  bool asked = false;
-  bool drawing = false;
-  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, [&] {
-    const int shotFrame = engine::Time::frameCount() + static_cast<int>(std::lround(atSeconds / kFrameSeconds));
-    engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, [&, shotFrame] {
-      if (drawing) {
-        engine::FrameDrawer::Install(nullptr);
-        drawing = false;
-      }
-      if (asked || engine::Time::frameCount() < shotFrame) return;
-      asked = true;
+  StagePictures pictures({atSeconds}, [] {
 #if defined(ZORV_HAS_GPU)
-      drawing = engine::gpu::GpuModule::StartOffscreen();
+    return engine::gpu::GpuModule::StartOffscreen();
+#else
+    return false;
 #endif
-      if (!drawing) engine::Log::Warning("zorv: no drawing here; the picture shows the background only");
-      engine::ScreenCapture::CaptureScreenshot(picture.string());
-    });
   });
-  engine::FrameDrawer::Install(nullptr);
+  bool played = false;
+  if (stage == "fever") {
+    const std::optional<FeverRunSummary> fever = FeverRun::Play([&] { pictures.StartCounting(); });
+    if (fever) std::printf("zorv: fever run: %s\n", FeverRun::Describe(*fever).c_str());
+    played = fever.has_value();
+  } else {
+    const std::filesystem::path recording = engine::Resources::root() / "input/FirstLevel.input";
+    const std::optional<RecordedRunSummary> run = RecordedRun::Play(recording, [&] { pictures.StartCounting(); });
+    if (run) std::printf("zorv: %s\n", RecordedRun::Describe(*run).c_str());
+    played = run.has_value();
+  }
+  pictures.Finish();
   if (!played) return false;
-  std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
-  if (!asked) {
-    engine::Log::Error("zorv: the recorded run ended before " + std::to_string(atSeconds) + " s; no picture taken");
+  if (!pictures.complete()) {
+    engine::Log::Error("zorv: the " + stage + " stage ended before " + std::to_string(atSeconds) + " s; no picture taken");
     return false;
   }
-  std::printf("zorv: picture of the recorded run at %.1f s written to %s\n", static_cast<double>(atSeconds),
+  const std::vector<std::uint8_t> png = pictures.pictures().front()->EncodeToPNG();
+  if (!engine::Files::WriteAtomically(picture, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    engine::Log::Error("zorv: the picture could not be written to " + picture.string());
+    return false;
+  }
+  std::printf("zorv: picture of the %s stage at %.1f s written to %s\n", stage.c_str(), static_cast<double>(atSeconds),
               picture.string().c_str());
   return true;
 }
@@ -706,6 +714,22 @@ class ScratchGameServer {
   bool started_ = false;
 };
 
+// LaunchToHome: a fresh player's launch scene until "SC_Home" or `deadline`; `steps` gets the
+// launch's steps passed.
+bool LaunchToHome(std::chrono::steady_clock::time_point deadline, std::vector<std::string>& steps) {
+  // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
+  ZorvServiceFactory::DestoryServiceFactory();
+  // The launch and home scenes as their scene files hold them.
+  engine::SceneFiles::Use();
+  engine::SceneManager::LoadScene("SC_Load");
+  engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
+  while (engine::SceneManager::GetActiveScene().name() != "SC_Home" && std::chrono::steady_clock::now() < deadline) {
+    if (launch) steps = launch->steps;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  return engine::SceneManager::GetActiveScene().name() == "SC_Home";
+}
+
 // RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
 // data directory against a game server of its own, up to the home scene. It prints the steps
 // passed, without times.
@@ -713,18 +737,8 @@ bool RunLaunchAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-fresh-launch");
   if (!scratch.started()) return false;
   std::vector<std::string> steps;
-  // A fresh player's services: nothing the stages before learnt (a guide passed, a weapon owned).
-  ZorvServiceFactory::DestoryServiceFactory();
-  // The launch and home scenes as their scene files hold them.
-  engine::SceneFiles::Use();
-  engine::SceneManager::LoadScene("SC_Load");
-  engine::Ref<DownAssetManager> launch(engine::GameObject::Find("DownAssetManager")->GetComponent<DownAssetManager>());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (engine::SceneManager::GetActiveScene().name() != "SC_Home" && std::chrono::steady_clock::now() < deadline) {
-    if (launch) steps = launch->steps;
-    engine::Loop::Step(1.0f / 60.0f);
-  }
-  const bool home = engine::SceneManager::GetActiveScene().name() == "SC_Home";
+  const bool home = LaunchToHome(deadline, steps);
   std::string passed;
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
@@ -739,6 +753,19 @@ bool RunLaunchAsAFreshPlayer() {
 bool RunSmallRewardsAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-small-rewards");
   return scratch.started() && ReportFreeCoinsAndGifts();
+}
+
+// RunRealMoneyAsAFreshPlayer: a fresh player's launch to home, then the real-money stage, in a
+// scratch data directory against a game server of its own.
+bool RunRealMoneyAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-real-money");
+  if (!scratch.started()) return false;
+  std::vector<std::string> steps;
+  if (!LaunchToHome(std::chrono::steady_clock::now() + std::chrono::seconds(20), steps)) {
+    std::printf("zorv: real money: home not reached\n");
+    return false;
+  }
+  return PaymentReport::Run();
 }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
@@ -771,9 +798,15 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "show information lines on the terminal as well as in the log file");
   std::string screenshot;
   float screenshotAt = 10.0f;
-  app.add_option("--screenshot", screenshot, "play only the recorded run and write a picture of it to FILE (PNG)");
-  app.add_option("--at", screenshotAt, "seconds into the recorded run for --screenshot (default 10)")
+  std::string screenshotStage = "run";
+  CLI::Option* screenshotFlag =
+      app.add_option("--screenshot", screenshot, "play only one stage and write a picture of it to FILE (PNG)");
+  app.add_option("--at", screenshotAt,
+                 "seconds into the stage for --screenshot: from the recorded run's replay, or from the fever's tap (default 10)")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--stage", screenshotStage, "the stage --screenshot plays: run (the recorded run) or fever (default run)")
+      ->check(CLI::IsMember({"run", "fever"}))
+      ->needs(screenshotFlag);
   std::string screen;
   app.add_option("--screen", screen, "pose a screen of WIDTHxHEIGHT pixels (headless), e.g. 1125x2436")
       ->check(CLI::Validator(
@@ -837,7 +870,7 @@ int main(int argc, char** argv) {
   } else if (!screenshot.empty()) {
     {
       const GuidesOfAFreshInstall guides;
-      ran = PlayRecordedRunWithPicture(screenshot, screenshotAt);
+      ran = PlayStageWithPicture(screenshotStage, screenshot, screenshotAt);
     }
 #if defined(ZORV_HAS_GPU)
     engine::gpu::GpuModule::Stop();
@@ -861,6 +894,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponActions() && ran;
     // Last, so its waits in real time move no frame count of the stages above.
     ran = RunLaunchAsAFreshPlayer() && ran;
+    ran = RunRealMoneyAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();

@@ -291,7 +291,7 @@ void BM_LoginHandler(benchmark::State& state) {
   zorv_server::FaultSwitches faults;
   std::string error;
   (void)zorv_server::SeedStore(*store, zorv_server::LocalGameServer::DefaultSeedDir(), clock, &error);
-  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 20, 1000, 1});
+  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 20, 1000, 1, {}});
   zorv_server::ServerRequest request;
   request.path = "/Zorv/gateSv";
   request.form.list = {{"cmd", "2"}, {"isUnlockEvent", "True"}, {"user_id", "-1"}, {"uuid", "bench"}};
@@ -308,7 +308,7 @@ void BM_UploadHandler(benchmark::State& state) {
   std::unique_ptr<zorv_server::ServerStore> store = zorv_server::SqliteServerStore::Open(":memory:");
   zorv_server::ServerClock clock;
   zorv_server::FaultSwitches faults;
-  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 22, 1000, 1});
+  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 22, 1000, 1, {}});
   const std::string id = store->CreateAccount({});
   store->AddSecretHash(id, zorv_server::HashSecret("s"));
   engine::Json record = engine::Json::object();

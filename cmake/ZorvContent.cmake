@@ -12,6 +12,7 @@
 #   content/atlases/<name>.json ->  atlases/<name>.json and Textures/UI/<name>.png, each sprite
 #                                  drawn into its own cell by zorv-content atlases
 #   app/zorv-server/seed/      ->  zorv-server-seed/, as it stands (the local game server's seed)
+#   content/tables/CfgFeeCharging.txt -> zorv-server-seed/pay/, plain too: the server prices orders by it
 
 set(ZORV_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 set(ZORV_RESOURCES_DIR ${PROJECT_BINARY_DIR}/resources)
@@ -109,6 +110,14 @@ foreach(file IN LISTS zorv_seed_files)
     VERBATIM)
   list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/zorv-server-seed/${file})
 endforeach()
+# The server prices its orders from the game's own fee table, plain, never a copy kept apart.
+add_custom_command(OUTPUT ${ZORV_RESOURCES_DIR}/zorv-server-seed/pay/CfgFeeCharging.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/content/tables/CfgFeeCharging.txt
+          ${ZORV_RESOURCES_DIR}/zorv-server-seed/pay/CfgFeeCharging.txt
+  DEPENDS ${PROJECT_SOURCE_DIR}/content/tables/CfgFeeCharging.txt
+  COMMENT "content: server seed pay/CfgFeeCharging.txt"
+  VERBATIM)
+list(APPEND zorv_resource_files ${ZORV_RESOURCES_DIR}/zorv-server-seed/pay/CfgFeeCharging.txt)
 
 file(MAKE_DIRECTORY ${ZORV_RESOURCES_DIR})
 add_custom_target(zorv_content ALL DEPENDS ${zorv_resource_files})

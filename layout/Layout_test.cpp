@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -349,7 +350,9 @@ TEST_F(LayoutTest, TheHomeUiPublishesTheClipCamerasOnEveryClassAndNoneWhereThere
   EXPECT_EQ(ZorvIpxContralCamera_Lv1::Camclip(), nullptr);
   Scissor::Set4CameraRect("camclip", {0, 0, 0.5f, 0.5f});
   Scissor::Set4CameraRect("camclip", {0, 0, 0.5f, 0.5f});
-  EXPECT_LE(log.Count(engine::LogLevel::Warning), 1u) << "said once, and nothing failed";
+  const auto lines = log.lines();
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(), [](const engine::LogLine& line) { return line.text.find("no clip camera") != std::string::npos; }), 1)
+      << "said once, and nothing failed";
 
   Pose(ResolutionType::PadProHeng);
   engine::GameObject* clip = At("camclip", {});

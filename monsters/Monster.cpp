@@ -113,7 +113,13 @@ SpecialRoadPath* Monster::GetNowSpecialRoadPath() const {
 }
 
 void Monster::GoInToSpecialRoad(SpecialRoadPath* road) {
-  if (basicMovement != nullptr) basicMovement->SetNowSpecialRoadPath(road);
+  if (basicMovement == nullptr || road == nullptr) return;
+  // Into the movement's pool, as the heroine's entry goes: a road only made current would be
+  // dropped again by the movement's next step, which takes the current road from the pool. A
+  // monster standing still takes no steps: the road is its current one at once, so that a blow
+  // that sets the heroine down on it finds her ground.
+  basicMovement->EnterSpecialRoadTrigger(road);
+  if (basicMovement->GetNowSpecialRoadPath() == nullptr) basicMovement->SetNowSpecialRoadPath(road);
 }
 
 void Monster::ExitSpecialRoad(SpecialRoadPath* road) {

@@ -25,10 +25,10 @@
 #include "core/NotConnected.h"
 #include "core/services/Adverts.h"
 
-// SimulatedStoreDevice: the store's billing and rewarded-ad answers on a device without a real
-// store: the game's adverts (core/services/Adverts.h) and the device below its store. Each
-// purchase or ad ends by its `outcome`: success, a refusal, no network, or held (neither callback
-// until `Release`).
+// SimulatedStoreDevice: the rewarded-ad answers on a device without a real advert network (the
+// game's adverts, core/services/Adverts.h), and the instant store the game's test programs put in
+// place of the real-money road (ZorvBillingService::UseSimulatedStore). Each purchase or ad ends by
+// its `outcome`: success, a refusal, no network, or held (neither callback until `Release`).
 class SimulatedStoreDevice : public Adverts {
  public:
   enum class Outcome { Succeed, Refuse, NoNetwork, Hold };

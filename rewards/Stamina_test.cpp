@@ -104,7 +104,7 @@ TEST_F(StaminaTest, BuyingSucceedsOnlyThroughTheStoreCallback) {
   UiBuyStrengthWindowManager* window = Window();
   SimulatedStoreDevice& device = RewardNeighbours::Device();
   window->ShowPage();
-  EXPECT_EQ(window->UnlimitedPayPrice, "50");
+  EXPECT_EQ(window->UnlimitedPayPrice, "RMB 6.00");
   EXPECT_EQ(window->TiliNow, "5 / 5");
   device.purchase = SimulatedStoreDevice::Outcome::Refuse;
   window->BuyStrength();

@@ -88,9 +88,9 @@ void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   if (engine::Transform* rig = CameraRig()) {
     if (auto* flight = rig->gameObject()->GetComponent<engine::Animation>()) flight->Play(kCameraClip);
   }
-  // SetOriginCurrentGroundLevel is not started: here her road lies at the movement's ground
-  // origin, and an origin of -1 drops the ground under her below the fall-death line 4 s into
-  // every run.
+  // From the reset on only the roads' own ground paths hold her up: off every road she falls.
+  StopRoutine("SetOriginCurrentGroundLevel");
+  StartRoutine("SetOriginCurrentGroundLevel", SetOriginCurrentGroundLevel());
   StopRoutine("PlayStartAnimationWithDelay");
   StartRoutine("PlayStartAnimationWithDelay", PlayStartAnimationWithDelay());
   Factory()->GetGameStatisticsService()->SetStartBattlegroundTiming();

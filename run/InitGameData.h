@@ -5,9 +5,9 @@
 // start time; one frame later comes "go" (voice, dust, the shadow's start pose), 1 s later the
 // model holder slides home over 2.2 s, and then the heroine runs at the start speed of the
 // level-map configuration from 0.01 of her first road, while the HUD, the pre-run tools and the
-// save points are told to start; one frame later the run state starts (about t + 3.7 s). The
-// ground-level reset (SetOriginCurrentGroundLevel) is kept for a level whose roads lie lower; it
-// is not started, as her roads lie at the movement's ground origin.
+// save points are told to start; one frame later the run state starts (about t + 3.7 s). At
+// t + 4.5 s the origin of her ground level is cleared (-1): from then on the ground under her is
+// the ground path every road piece carries, and off the roads there is none.
 //
 // Example:
 //   engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();

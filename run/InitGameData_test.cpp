@@ -13,7 +13,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "level/SpecialRoadPath.h"
 #include "level/data/NormalLevelMapConfigurationImpl.h"
+#include "level/special/SpecialRoadYRecorder.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
@@ -22,14 +24,29 @@
 
 namespace {
 
-class InitGameDataTest : public engine::EngineTest {};
+class InitGameDataTest : public engine::EngineTest {
+ protected:
+  // OnGroundOf: she stands in the ground path `road` carries, as every authored road piece does.
+  static void OnGroundOf(Player* heroine, Path* road) {
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->transform()->SetParent(road->roadObject()->transform(), false);
+    auto* recorder = ground->AddComponent<SpecialRoadYRecorder>();
+    recorder->bornOnOwnRoad = true;
+    engine::GameObject::Create("p0")->transform()->SetParent(ground->transform(), false);
+    ground->transform()->GetChild(0)->SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* path = ground->AddComponent<SpecialRoadPath>();
+    heroine->GoInToSpecialRoad(path);
+  }
+};
 
 TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequence) {
   engine::testing::MoverScene scene;
   engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
   Player* heroine = scene.MakeHeroine();
   heroine->PauseGame();
-  heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  Path* road = scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f);
+  heroine->roadFollower->OnSwitchRoad("RoadTrigger", road);
+  OnGroundOf(heroine, road);
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->testSuitSalePrice = "price_low";
   factory->isTestLaterFever = true;
@@ -62,13 +79,16 @@ TEST_F(InitGameDataTest, TheHeroineStartsRunningAtTheStartSpeedAfterTheStartSequ
 }
 
 // The start timeline, frame by frame from game-init-complete: each step's notification comes
-// at its time (one frame of 1/60 s either way), and she still stands on her road at 5 s.
+// at its time (one frame of 1/60 s either way); at 4.5 s her ground origin is cleared, and at 5 s
+// her road's own ground still holds her on it, while a heroine on a road without one falls.
 TEST_F(InitGameDataTest, TheStartRunsOnItsTimelineFromGameInitCompleteToRunning) {
   engine::testing::MoverScene scene;
   engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
   Player* heroine = scene.MakeHeroine();
   heroine->PauseGame();
-  heroine->roadFollower->OnSwitchRoad("RoadTrigger", scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f));
+  Path* road = scene.MakeRoad("road-vvv", 0.0f, 30, 4.0f);
+  heroine->roadFollower->OnSwitchRoad("RoadTrigger", road);
+  OnGroundOf(heroine, road);
   std::map<std::string, int> postedAt;
   for (std::string_view name :
        {ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE, NotificationConstant::INGAME_ON_GO,
@@ -79,7 +99,11 @@ TEST_F(InitGameDataTest, TheStartRunsOnItsTimelineFromGameInitCompleteToRunning)
   }
   const int t = engine::Time::frameCount();
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::INGAME_GAME_INIT_COMPLETE);
-  Step(300);
+  Step(264);  // 4.4 s
+  EXPECT_FLOAT_EQ(heroine->basicMovement->GetOriginalCurrentGroundLevel(), 1.0f);
+  Step(36);  // 5 s
+  EXPECT_FLOAT_EQ(heroine->basicMovement->GetOriginalCurrentGroundLevel(), -1.0f);
+  EXPECT_FLOAT_EQ(heroine->transform()->localPosition().y, 1.0f);
   struct Expected {
     std::string_view name;
     float seconds;
@@ -96,6 +120,10 @@ TEST_F(InitGameDataTest, TheStartRunsOnItsTimelineFromGameInitCompleteToRunning)
   }
   EXPECT_TRUE(heroine->isRealLive());
   EXPECT_TRUE(heroine->basicMovement->GetIsMove());
+
+  heroine->ExitSpecialRoad(heroine->basicMovement->GetNowSpecialRoadPath());
+  Step(30);
+  EXPECT_LT(heroine->transform()->localPosition().y, 0.0f) << "off her road's ground nothing holds her";
 }
 
 TEST_F(InitGameDataTest, ThePlayingHudIsShownOnlyBeforeTheIntroductionGuide) {

@@ -15,7 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"

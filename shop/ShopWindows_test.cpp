@@ -87,8 +87,8 @@ TEST_F(ShopWindowsTest, TheMarketsWindowDressesTheModelByThePacksRewardsWithoutA
   }
   HomeUiSpecialSaleWindowController* zombie =
       ShopWindows::ShowMarketWindow(nullptr, "Zombie", ShopWindows::kSpecialSaleWindow, nullptr, nullptr);
-  EXPECT_EQ(zombie->SalePrice->text(), "$2.99");
-  EXPECT_EQ(zombie->LabYuanJia->text(), "$6.99");
+  EXPECT_EQ(zombie->SalePrice->text(), "RMB 30.00");
+  EXPECT_EQ(zombie->LabYuanJia->text(), "RMB 68.00");
   EXPECT_EQ(ShopWindows::ShowMarketWindow(nullptr, "Zombie", "", nullptr, nullptr), nullptr) << "an empty path opens nothing";
 }
 

@@ -103,8 +103,8 @@ TEST_F(WeaponSaleTest, AWindowPurchaseClosesAtOnceAndTheOpenersSuccessRunsOnceWh
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0], (ZorvReward{"w003", 1}));
   EXPECT_EQ(rewards[1], (ZorvReward{"b001", 1}));
-  EXPECT_EQ(banner->LabButton->text(), "$6.99");
-  EXPECT_EQ(banner->LabYuanjia->text(), "$13.98");  // the factor 0.5, not the table's 0.4
+  EXPECT_EQ(banner->LabButton->text(), "RMB 68.00");
+  EXPECT_EQ(banner->LabYuanjia->text(), "RMB 136.00");  // the factor 0.5, not the table's 0.4
   EXPECT_TRUE(banner->GobjHidePanel->activeSelf());
   EXPECT_TRUE(banner->GohjSpecialReward->activeSelf());
   EXPECT_FALSE(banner->Vobutton->activeSelf());
@@ -155,7 +155,7 @@ TEST_F(WeaponSaleTest, TheProductFollowsThePriceSwitch) {
   ZorvMarketWeaponSaleItem* banner = Banner("Banner_WeaponSale_3");
   ASSERT_NE(banner, nullptr);
   struct Case { const char* value; const char* product; const char* price; };
-  for (Case c : {Case{"fire_30", "zorv_weapon_3_68", "$6.99"}, Case{"fire_68", "zorv_weapon_3_128", "$12.99"}}) {
+  for (Case c : {Case{"fire_30", "zorv_weapon_3_68", "RMB 68.00"}, Case{"fire_68", "zorv_weapon_3_128", "RMB 128.00"}}) {
     ZorvServiceFactory::SharedZorvServiceFactory()->testWeaponSalePrice = c.value;
     banner->IniteWeaponItem(Sale("WeaponSale_3"), false, nullptr, nullptr, false);
     EXPECT_EQ(banner->state().ItemPurchaseID, c.product) << c.value;

@@ -2,6 +2,8 @@
 // background's fever backdrop while she runs the fever road, and the road's own once she is back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
@@ -21,6 +23,12 @@
 #include "app/stages/RecordedRun.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "visuals/anim/CharacterAnimators.h"
+#include "visuals/camera/CameraHelpers.h"
+#include "visuals/SwitchLaneParticles.h"
+#include "ui/views/ZorVUiTween.h"
+#include "engine/widgets/Panel.h"
+#include "player/BasicMovement.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/scene/GameBackGround.h"
 
@@ -117,6 +125,152 @@ TEST_F(FeverLooksTest, EachLaneChangeLeadsWithTheHandOfItsSide) {
     heroine->UserInput(left ? 0 : 1);
     EXPECT_EQ(hands->GetIsLeftHand(), left) << (left ? "left" : "right");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The fever road's last pattern lays the end slope's triggers before its end: running up it the
+// heroine's clock is pinned to her fever-end rate and the camera takes the slope pose, and the
+// out trigger lets her clock go again before the fever ends.
+TEST_F(FeverLooksTest, TheFeverRoadsEndSlopePinsHerClockUntilItsOutTrigger) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  FeverRun::TapFullBar(*heroine);
+  bool pinned = false;
+  bool pinnedAtItsRate = true;
+  ASSERT_TRUE(StepUntil([&] {
+    if (heroine->slopeUpTimeScale) {
+      pinned = true;
+      pinnedAtItsRate = pinnedAtItsRate && heroine->clockScale == heroine->feverEndRate;
+    }
+    return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever;
+  }));
+  EXPECT_TRUE(pinned) << "the end slope's trigger was never met";
+  EXPECT_TRUE(pinnedAtItsRate);
+  EXPECT_FALSE(heroine->slopeUpTimeScale) << "the out trigger let her clock go";
+}
+
+}  // namespace
+
+namespace {
+
+// The blade in her hand keeps its own animator in step with the run's clock: slowed with her,
+// stopped while she is paused.
+TEST_F(FeverLooksTest, HerBladesAnimatorKeepsTheRunsClock) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  auto* sword = heroine->gameObject()->GetComponentInChildren<SwordAnimationController>();
+  ASSERT_NE(sword, nullptr) << "her weapon, as its template lays it, carries its animator's driver";
+  const engine::Animator* blade = sword->GetComponent<engine::Animator>();
+  ASSERT_NE(blade, nullptr);
+  for (const float clock : {0.5f, 0.0f, 1.0f}) {
+    heroine->clockScale = clock;
+    engine::Loop::Step(kFrame);
+    EXPECT_FLOAT_EQ(blade->speed(), sword->speedBackup * clock) << clock;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Her two height followers as her template carries them: the sky-light effect keeps one unit
+// below her height, and the area effect under her stays on the ground while she jumps.
+TEST_F(FeverLooksTest, TheHeightFollowersKeepBelowHerAndOnTheGroundThroughAJump) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* sky = engine::GameObject::Find("Tianguang");
+  const engine::GameObject* ground = engine::GameObject::Find("AoeGround");
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(sky->GetComponent<TianguangHeight>(), nullptr);
+  ASSERT_NE(ground->GetComponent<AoeKeepDown>(), nullptr);
+  const float groundY = ground->transform()->position().y;
+  heroine->UserInput(2);  // a jump
+  float highest = 0.0f;
+  for (int frame = 0; frame < 20; ++frame) {
+    engine::Loop::Step(kFrame);
+    const float up = heroine->basicMovement->GetTotalYMove();
+    highest = std::max(highest, up);
+    EXPECT_NEAR(sky->transform()->localPosition().y, heroine->transform()->localPosition().y - 1.0f, 1e-4f) << frame;
+    EXPECT_NEAR(ground->transform()->localPosition().y, -up, 1e-4f) << frame;
+  }
+  EXPECT_GT(highest, 0.5f) << "she jumped";
+  EXPECT_NEAR(ground->transform()->position().y, groundY, 0.3f) << "the area effect stayed down";
+}
+
+}  // namespace
+
+namespace {
+
+// The battle HUD as its template lays it out fades out with the fever's entry fog and comes back
+// once she runs the fever road.
+TEST_F(FeverLooksTest, TheBattleHudFadesWithTheFeversEntryAndComesBack) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* hud = engine::GameObject::Find("BattleHud");
+  ASSERT_NE(hud, nullptr);
+  const auto* panel = hud->GetComponent<engine::Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(hud->GetComponent<ZorVUiTween>(), nullptr);
+  EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+  FeverRun::TapFullBar(*heroine);
+  float faintest = 1.0f;
+  ASSERT_TRUE(StepUntil([&] {
+    faintest = std::min(faintest, panel->alpha());
+    return heroine->isFever && heroine->isControl;
+  }));
+  EXPECT_LT(faintest, 0.05f) << "the HUD faded with the entry";
+  engine::Loop::Step(kFrame);
+  for (int frame = 0; frame < 3 * 60 && panel->alpha() < 0.999f; ++frame) engine::Loop::Step(kFrame);
+  EXPECT_NEAR(panel->alpha(), 1.0f, 1e-3f) << "the HUD came back on the fever road";
+  // The fever played out, as a player's would be: the fever's shared services end where a fever
+  // leaves them.
+  ASSERT_TRUE(StepUntil([&] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; }));
+  EXPECT_NEAR(panel->alpha(), 1.0f, 1e-3f) << "the HUD is back after the exit";
+}
+
+}  // namespace
+
+namespace {
+
+// The lane-switch trail her template carries leans into a lane change, the way she goes, and
+// straightens again; its velocity keeper takes the change's full push and lets it fall back.
+TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const engine::GameObject* trail = engine::GameObject::Find("SwitchLaneTrail");
+  ASSERT_NE(trail, nullptr);
+  const auto* turner = trail->GetComponent<SwitchLaneParticleTurner>();
+  const auto* velocity = trail->GetComponent<SwitchLaneParticleVelocity>();
+  ASSERT_NE(turner, nullptr);
+  ASSERT_NE(velocity, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return heroine->isControl && !heroine->basicLeftRigthMovement->isTurnning; }));
+  heroine->UserInput(0);  // to the left
+  float leanest = 0.0f;  // the most negative yaw seen, in degrees within -180 .. 180
+  float pushed = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    engine::Loop::Step(kFrame);
+    float yaw = trail->transform()->localEulerAngles().y;
+    if (yaw > 180.0f) yaw -= 360.0f;
+    leanest = std::min(leanest, yaw);
+    pushed = std::max(pushed, velocity->forceX);
+  }
+  EXPECT_LT(leanest, -turner->maxAngle * 0.5f) << "it leant to the left";
+  float yaw = trail->transform()->localEulerAngles().y;
+  if (yaw > 180.0f) yaw -= 360.0f;
+  EXPECT_NEAR(yaw, 0.0f, 0.5f) << "and straightened";
+  EXPECT_GT(pushed, 0.0f);
+  EXPECT_NEAR(velocity->forceX, 0.0f, 1e-3f);
 }
 
 }  // namespace

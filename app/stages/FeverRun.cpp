@@ -67,13 +67,13 @@ class FeverPilot {
 
 }  // namespace
 
-std::optional<FeverRunSummary> FeverRun::Play() {
+std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& afterTap) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
-  return PlayInRun();
+  return PlayInRun(afterTap);
 }
 
-std::optional<FeverRunSummary> FeverRun::PlayInRun() {
+std::optional<FeverRunSummary> FeverRun::PlayInRun(const std::function<void()>& afterTap) {
   Player* heroine = Player::sharedPlayer();
   InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   FeverModeManager* fever = heroine != nullptr ? heroine->feverModeManager.Get() : nullptr;
@@ -91,6 +91,7 @@ std::optional<FeverRunSummary> FeverRun::PlayInRun() {
     return std::nullopt;
   }
   summary.entries = 1;
+  if (afterTap) afterTap();
   const BasicLeftRigthMovement* lanes = heroine->basicLeftRigthMovement.Get();
   const int lane = lanes != nullptr ? lanes->GetNowRoadIndex() : 0;
   int frames = 0;

@@ -8,6 +8,7 @@
 //   if (std::optional<FeverRunSummary> fever = FeverRun::Play()) std::puts(FeverRun::Describe(*fever).c_str());
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,9 +34,10 @@ class Player;
 class FeverRun {
  public:
   // Play: the stage; none, logged, when the run scene holds no heroine or no fever ran.
-  static std::optional<FeverRunSummary> Play();
+  // `afterTap`, when given, is called once the fever has started, before its first frame.
+  static std::optional<FeverRunSummary> Play(const std::function<void()>& afterTap = {});
   // PlayInRun: one more fever of the same kind in the run under way (its bar filled anew).
-  static std::optional<FeverRunSummary> PlayInRun();
+  static std::optional<FeverRunSummary> PlayInRun(const std::function<void()>& afterTap = {});
   static std::string Describe(const FeverRunSummary& summary);
   // FillBar: the heroine's energy bar full, which shows the fever button.
   static void FillBar(Player& heroine);

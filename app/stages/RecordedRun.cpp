@@ -183,8 +183,8 @@ HazardCount& Hazards() {
   return count;
 }
 
-// Pilot: steers round the deadly obstacles ahead (into a free lane, else over a low one), swipes
-// towards a monster in the lane beside her and moves beside a monster running ahead, else jumps
+// Pilot: steers round the deadly obstacles ahead (into a free lane, else over a low one), jumps at
+// or rolls into a monster in her lane, swipes towards a monster in the lane beside her and moves beside a monster running ahead, else jumps
 // or rolls every 2.5 s; changes no lane just before a side road.
 class Pilot {
  public:
@@ -210,8 +210,18 @@ class Pilot {
         return;
       }
     }
+    const MonsterPlace monster = MonsterAhead();
+    // A monster on the road ahead in her own lane: met by a jump or a roll, in turn.
+    if (monster.inLane > 0.0f && road.lanes[1].nearest > monster.inLane) {
+      const bool jump = attack_ % 2 == 0;
+      if (monster.inLane <= (jump ? kJumpAttackDistance : kRollAttackDistance)) {
+        ++attack_;
+        thumb_.Swipe(frame, {0.0f, jump ? 300.0f : -300.0f});
+        return;
+      }
+      if (monster.inLane <= kAttackLook) return;
+    }
     if (mayChangeLanes) {
-      const MonsterPlace monster = MonsterAhead();
       if (monster.beside != 0) {
         thumb_.Swipe(frame, {300.0f * static_cast<float>(monster.beside), 0.0f});
         return;
@@ -238,6 +248,11 @@ class Pilot {
   static constexpr float kClearDistance = 24.0f;
   static constexpr float kJumpDistance = 7.0f;
   static constexpr float kJumpableTop = 1.5f;
+  // Units ahead at which a monster in her lane is jumped at or rolled into, and within which she
+  // keeps her lane for it.
+  static constexpr float kJumpAttackDistance = 11.0f;
+  static constexpr float kRollAttackDistance = 9.0f;
+  static constexpr float kAttackLook = 20.0f;
 
   struct Lane {
     float nearest = 1e9f;  // the nearest block's near side, ahead of her
@@ -293,6 +308,7 @@ class Pilot {
     int beside = 0;     // -1 or 1: a monster 3 to 16 ahead in the lane on that side
     bool seen = false;  // a monster 16 to 45 ahead within two lanes of hers
     int farther = 0;    // the nearest such monster's lane beside hers, -2 to 2
+    float inLane = 0.0f;  // the nearest monster 2 to 20 ahead in her own lane, 0 for none
   };
 
   MonsterPlace MonsterAhead() const {
@@ -304,6 +320,9 @@ class Pilot {
       const engine::Vector3 at = heroine_->transform()->InverseTransformPoint(model->position());
       const int side = static_cast<int>(std::lround(at.x / 3.0f));
       if (at.z >= 3.0f && at.z <= 16.0f && (side == -1 || side == 1)) place.beside = side;
+      if (side == 0 && at.z >= 2.0f && at.z <= kAttackLook && (place.inLane == 0.0f || at.z < place.inLane)) {
+        place.inLane = at.z;
+      }
       if (at.z > 16.0f && at.z <= 45.0f && side >= -2 && side <= 2 && at.z < nearest) {
         nearest = at.z;
         place.seen = true;
@@ -318,6 +337,7 @@ class Pilot {
   PilotThumb thumb_{20};
   int nextMove_ = 90;
   int move_ = 0;
+  int attack_ = 0;
 };
 
 // AlignPhysicsSteps: one short frame that puts the clock back on a physics step, where a fresh

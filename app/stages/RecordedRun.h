@@ -9,8 +9,9 @@
 // it (input/FirstLevel.expected, as `Describe` writes it), and a test compares the two.
 //
 // `Record` makes such a recording: a simple pilot steers round the obstacles that kill or hurt
-// her (into a free lane, else over a low one), swipes towards the monsters in the lanes beside
-// her, moves towards the monsters further on and otherwise jumps and rolls now and then (it
+// her (into a free lane, else over a low one), jumps at or rolls into (in turn) a monster in her
+// own lane, swipes towards the monsters in the lanes beside her, moves towards the monsters
+// further on and otherwise jumps and rolls now and then (it
 // changes no lane just before a side road); the engine's input recorder writes the touches it
 // injects.
 //

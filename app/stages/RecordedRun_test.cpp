@@ -61,9 +61,12 @@ TEST_F(RecordedRunTest, TheRecordedInputPlaysTheSameRunTwiceInOneWorldAndStrikes
   EXPECT_GT(first->jumps, 0);
   EXPECT_GT(first->rolls, 0);
   EXPECT_GT(first->kills, 0);
-  // Most kills are the revive shield's and the bomb's blast; her own lane strikes must land too.
+  // Her own lane strikes land, and so do a jump at a monster in her lane and the impact of a
+  // landing from a super jump.
   EXPECT_GT(first->laneStrikeKills, 0);
   EXPECT_LE(first->laneStrikeKills, first->strikes);
+  EXPECT_GT(first->jumpKills, 0);
+  EXPECT_GT(first->impactKills, 0);
   EXPECT_GT(first->score, 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }

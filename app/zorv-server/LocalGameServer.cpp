@@ -11,6 +11,9 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -319,7 +322,10 @@ struct LocalGameServer::Impl {
       case Route::Statistics: return HandleStatistics(*state, asked);
       case Route::NotFound: return ServerReply::Text("not found", 404);
       case Route::Gateway: return HandleGateway(*state, asked);
-      case Route::Servlet: return HandleServlet(*state, asked);
+      case Route::Servlet: {
+        if (std::optional<ServerReply> pay = HandlePayServlet(*state, asked)) return *std::move(pay);
+        return HandleServlet(*state, asked);
+      }
       case Route::EventServlet: return HandleEventServlet(*state, asked);
     }
     return ServerReply::Text("not found", 404);
@@ -430,6 +436,16 @@ bool LocalGameServer::Start(std::string* error) {
   }
   settings.maxUploadBytes = impl.options.maxUploadBytes;
   settings.maxEventScore = impl.options.maxEventScore;
+  {
+    std::string feeTable = impl.options.feeTable;
+    if (feeTable.empty()) {
+      const std::filesystem::path seed = impl.options.seedDir.empty() ? DefaultSeedDir() : impl.options.seedDir;
+      std::ifstream file(seed / "pay" / "CfgFeeCharging.txt", std::ios::binary);
+      feeTable.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    settings.feePrices = FeePrices(feeTable);
+    if (settings.feePrices.empty()) engine::Log::Warning("zorv-server: no fee table; no order can be made");
+  }
   impl.faults.Restart();
   impl.running = true;
   if (!impl.StartHttp(error)) {

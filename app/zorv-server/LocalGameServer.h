@@ -73,6 +73,8 @@ class LocalGameServer {
     double anonymousBurst = 200;
     double anonymousPerSecond = 5;
     std::int64_t maxEventScore = 100000000;
+    // feeTable: the fee table text orders are priced by; empty for the seed's "pay/CfgFeeCharging.txt".
+    std::string feeTable;
   };
 
   explicit LocalGameServer(Options options);

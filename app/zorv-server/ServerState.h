@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ struct ServerSettings {
   std::size_t maxUploadBytes = 0;
   std::int64_t maxEventScore = 0;
   int httpPort = 0;
+  // feePrices: the fee table's prices in fen, by goods code (orders are priced by it).
+  std::map<std::string, std::int64_t, std::less<>> feePrices;
 };
 
 class ServerState {
@@ -166,6 +169,12 @@ ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request)
 // HandleChannelAccountServlet: the channel account servlets (AccountServlets.cpp); nullopt for
 // a name that is not one of them.
 std::optional<ServerReply> HandleChannelAccountServlet(ServerState& state, const ServerRequest& request);
+// HandlePayServlet: the order, paid-check, pay-record and provider-notice servlets; nothing for
+// another name.
+std::optional<ServerReply> HandlePayServlet(ServerState& state, const ServerRequest& request);
+// FeePrices: the prices of a fee table text (columns: id, app channel, pay channel, product id,
+// goods code, price in fen); rows that do not read are left out.
+std::map<std::string, std::int64_t, std::less<>> FeePrices(std::string_view table);
 // HandleDownload: a file of one of the three download folders; 404 for anything else.
 ServerReply HandleDownload(ServerState& state, std::string_view folder, std::string_view name);
 ServerReply HandleRegionCheck(ServerState& state);

@@ -1,6 +1,6 @@
 // Store: the one way to the store: every real-money purchase, the gem-shortfall purchase, and the
 // store's prices and product ids. The game's store is ZorvBillingService (shop/), over the
-// simulated store device until a platform store lands; the composition root tells Shared() where
+// store channel's purchase road (payment/); the composition root tells Shared() where
 // it is. Without one (a program that composes nothing) every purchase fails at once and prices
 // are the caller's fallbacks, through NotConnected: a game without payments.
 //

@@ -30,4 +30,9 @@ std::string PluginBridge::Call(std::string_view command) {
   return plugin->Answer(command);
 }
 
+std::vector<std::string> PluginBridge::TakeSent() {
+  const std::shared_ptr<Plugin> plugin = Installed();
+  return plugin ? plugin->TakeSent() : std::vector<std::string>{};
+}
+
 }  // namespace engine

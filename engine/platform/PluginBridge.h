@@ -3,7 +3,8 @@
 // installed by the game (a local simulated device stands in for the store channel's SDK); with
 // none installed a command answers the empty text, logged.
 //
-// Main thread only; a plug-in answers before Call returns.
+// Main thread only; a plug-in answers before Call returns. What a plug-in sends later on its own
+// (a reply it held back) the game collects with TakeSent, once a frame.
 //
 // Example:
 //   engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,12 +25,18 @@ class PluginBridge {
     virtual ~Plugin() = default;
     // Answer: the plug-in's answer to one command text.
     virtual std::string Answer(std::string_view command) = 0;
+    // TakeSent: the messages the plug-in sends now without being asked, oldest first.
+    virtual std::vector<std::string> TakeSent() { return {}; }
+    // Provides: the plug-in has a listener object of `listenerClass` to register.
+    virtual bool Provides(std::string_view /*listenerClass*/) { return false; }
   };
 
   // Use: installs `plugin` (null: none) and returns the one it replaces.
   static std::shared_ptr<Plugin> Use(std::shared_ptr<Plugin> plugin);
   static Plugin* plugin();
   static std::string Call(std::string_view command);
+  // TakeSent: what the installed plug-in sends now (nothing without one).
+  static std::vector<std::string> TakeSent();
 };
 
 }  // namespace engine

@@ -216,6 +216,19 @@ LoadResult<Mesh> Mesh::Load(std::string_view resourceName) {
       mesh->normals_ = std::move(normals);
       mesh->uv_ = std::move(uv);
       mesh->colors_ = std::move(colors);
+      std::vector<BoneWeight> weights;
+      for (const auto& w : points("boneWeights", 8)) {
+        weights.push_back({static_cast<int>(w[0]), static_cast<int>(w[2]), static_cast<int>(w[4]), static_cast<int>(w[6]),
+                           w[1], w[3], w[5], w[7]});
+      }
+      if (weights.size() != mesh->vertices_.size() && !weights.empty()) throw std::runtime_error("one bone weight per vertex is needed");
+      mesh->boneWeights_ = std::move(weights);
+      std::vector<Matrix4x4> bindposes;
+      for (const auto& m : points("bindposes", 16)) {
+        Matrix4x4& pose = bindposes.emplace_back(Matrix4x4::identity());
+        for (int i = 0; i < 16; ++i) pose(i % 4, i / 4) = m[static_cast<std::size_t>(i)];
+      }
+      mesh->bindposes_ = std::move(bindposes);
       std::vector<std::vector<int>> subMeshes;
       if (const Json* list = JsonMember(json, "subMeshes")) {
         subMeshes = list->get<std::vector<std::vector<int>>>();

@@ -7,7 +7,9 @@
 // texture coordinates are optional: empty, or one per vertex. Meshes are shared
 // (std::shared_ptr) between the filters and skinned renderers that show them. Mesh resources
 // are JSON: {"vertices": [[0,0,0], ...], "uv": [[0,0], ...], "normals": [...],
-// "colors": [[1,1,1,1], ...], "triangles": [0, 1, 2, ...]} or "subMeshes": [[...], [...]] in place of "triangles".
+// "colors": [[1,1,1,1], ...], "triangles": [0, 1, 2, ...]} or "subMeshes": [[...], [...]] in place of "triangles";
+// a skinned mesh adds "boneWeights" (per vertex four pairs of bone index and weight) and
+// "bindposes" (per bone its 16 numbers, column by column).
 //
 // Example:
 //   auto road = std::make_shared<engine::Mesh>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -120,6 +122,15 @@ void AppendList(std::string& out, const char* key, const std::vector<T>& items, 
     out += "]";
   }
   out += "]";
+}
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      if (std::abs(a(row, column) - b(row, column)) > 1e-5f) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -241,6 +252,85 @@ Mesh PrimitiveMeshes::ExtrudedStrip(std::span<const Vector3> strip, float thickn
   return b.Build("strip");
 }
 
+void PrimitiveMeshes::Bind(Mesh& mesh, int bone, Vector3 bonePoint) {
+  if (bone < 0) {
+    Log::Error("PrimitiveMeshes.Bind: \"" + mesh.name() + "\" asked for bone " + std::to_string(bone) + "; left unbound");
+    return;
+  }
+  BoneWeight weight;
+  weight.boneIndex0 = bone;
+  mesh.SetBoneWeights(std::vector<BoneWeight>(mesh.vertices().size(), weight));
+  std::vector<Matrix4x4> bindposes = mesh.bindposes();
+  if (bindposes.size() <= static_cast<std::size_t>(bone)) bindposes.resize(static_cast<std::size_t>(bone) + 1, Matrix4x4::identity());
+  bindposes[static_cast<std::size_t>(bone)] = Matrix4x4::Translate(bonePoint * -1.0f);
+  mesh.SetBindposes(std::move(bindposes));
+}
+
+void PrimitiveMeshes::Tint(Mesh& mesh, Color color) {
+  std::vector<Color32> colors = mesh.colors();
+  if (colors.size() != mesh.vertices().size()) colors.assign(mesh.vertices().size(), Color32{255, 255, 255, 255});
+  for (Color32& c : colors) c = (Color::FromColor32(c) * color).ToColor32();
+  mesh.SetColors(std::move(colors));
+}
+
+Mesh PrimitiveMeshes::Join(std::span<const Mesh> parts, std::span<const int> subMeshOf) {
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<Vector2> uv;
+  std::vector<Color32> colors;
+  std::vector<BoneWeight> weights;
+  std::vector<std::vector<int>> subMeshes(1);
+  std::vector<Matrix4x4> bindposes;
+  std::vector<bool> bound;
+  bool anyBound = false;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const Mesh& part = parts[p];
+    const auto subMesh = static_cast<std::size_t>(p < subMeshOf.size() ? std::max(subMeshOf[p], 0) : 0);
+    if (subMeshes.size() <= subMesh) subMeshes.resize(subMesh + 1);
+    const int base = static_cast<int>(vertices.size());
+    const std::size_t count = part.vertices().size();
+    vertices.insert(vertices.end(), part.vertices().begin(), part.vertices().end());
+    for (std::size_t i = 0; i < count; ++i) {
+      normals.push_back(i < part.normals().size() ? part.normals()[i] : Vector3::up());
+      uv.push_back(i < part.uv().size() ? part.uv()[i] : Vector2{});
+      colors.push_back(i < part.colors().size() ? part.colors()[i] : Color32{255, 255, 255, 255});
+      weights.push_back(i < part.boneWeights().size() ? part.boneWeights()[i] : BoneWeight{});
+    }
+    for (int index : part.triangles()) subMeshes[subMesh].push_back(base + index);
+    anyBound = anyBound || !part.boneWeights().empty();
+    // Only the bones this part's vertices follow bring their bindposes.
+    for (const BoneWeight& w : part.boneWeights()) {
+      const auto b = static_cast<std::size_t>(w.boneIndex0);
+      if (b >= part.bindposes().size()) continue;
+      if (bindposes.size() <= b) {
+        bindposes.resize(b + 1, Matrix4x4::identity());
+        bound.resize(b + 1, false);
+      }
+      if (!bound[b]) {
+        bindposes[b] = part.bindposes()[b];
+        bound[b] = true;
+      } else if (!SameMatrix(bindposes[b], part.bindposes()[b])) {
+        Log::Error("PrimitiveMeshes.Join: \"" + part.name() + "\" binds bone " + std::to_string(b) +
+                   " at another rest point than an earlier part; it follows the earlier one");
+        break;
+      }
+    }
+  }
+  Mesh mesh;
+  mesh.SetName("joined");
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetColors(std::move(colors));
+  mesh.SetSubMeshCount(static_cast<int>(subMeshes.size()));
+  for (std::size_t i = 0; i < subMeshes.size(); ++i) mesh.SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
+  if (anyBound) {
+    mesh.SetBoneWeights(std::move(weights));
+    mesh.SetBindposes(std::move(bindposes));
+  }
+  return mesh;
+}
+
 std::string PrimitiveMeshes::ToJson(const Mesh& mesh) {
   std::string out = "{\"name\": \"" + mesh.name() + "\"";
   AppendList(out, "vertices", mesh.vertices(), [&](Vector3 v) {
@@ -253,6 +343,23 @@ std::string PrimitiveMeshes::ToJson(const Mesh& mesh) {
   AppendList(out, "colors", mesh.colors(), [&](Color32 c) {
     const Color f = Color::FromColor32(c);
     AppendNumber(out, f.r), out += ",", AppendNumber(out, f.g), out += ",", AppendNumber(out, f.b), out += ",", AppendNumber(out, f.a);
+  });
+  AppendList(out, "boneWeights", mesh.boneWeights(), [&](const BoneWeight& w) {
+    bool first = true;
+    for (auto [index, weight] : {std::pair{w.boneIndex0, w.weight0}, std::pair{w.boneIndex1, w.weight1},
+                                 std::pair{w.boneIndex2, w.weight2}, std::pair{w.boneIndex3, w.weight3}}) {
+      if (!first) out += ",";
+      first = false;
+      out += std::to_string(index), out += ",", AppendNumber(out, weight);
+    }
+  });
+  AppendList(out, "bindposes", mesh.bindposes(), [&](const Matrix4x4& m) {
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row) {
+        if (column + row > 0) out += ",";
+        AppendNumber(out, m(row, column));
+      }
+    }
   });
   out += ",\n \"subMeshes\": [";
   for (int s = 0; s < mesh.subMeshCount(); ++s) {

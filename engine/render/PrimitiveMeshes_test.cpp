@@ -79,6 +79,60 @@ TEST_F(PrimitiveMeshesTest, TheStoredTextLoadsAsTheSameMesh) {
   EXPECT_NEAR(loaded->bounds().max.y, made.bounds().max.y, 1e-3f);
 }
 
+// A character's parts: each bound to its bone sits where it was made while its bone rests and
+// goes where the bone goes, through the stored text as well; a tinted part darkens.
+TEST_F(PrimitiveMeshesTest, JoinedPartsFollowTheirOwnBonesAndKeepTheirTint) {
+  Mesh left = PrimitiveMeshes::Box({0.1f, 0.3f, 0.1f}, {-0.06f, 0.2f, 0});
+  PrimitiveMeshes::Bind(left, 0, {-0.06f, 0.35f, 0});
+  Mesh right = PrimitiveMeshes::Box({0.1f, 0.3f, 0.1f}, {0.06f, 0.2f, 0});
+  PrimitiveMeshes::Bind(right, 1, {0.06f, 0.35f, 0});
+  Mesh eye = PrimitiveMeshes::Sphere(0.03f, 6, {0, 0.9f, 0.1f});
+  PrimitiveMeshes::Tint(eye, Color(0.1f, 0.1f, 0.1f));
+  const Mesh parts[] = {left, right, eye};
+  Mesh joined = PrimitiveMeshes::Join(parts);
+  ExpectWellFormed(joined, "joined");
+  joined.SetName("legs");
+
+  testing::TempFolder root;
+  root.Write("Meshes/legs.json", PrimitiveMeshes::ToJson(joined));
+  Resources::SetRoot(root.Path());
+  LoadResult<Mesh> loaded = Mesh::Load("Meshes/legs");
+  Resources::SetRoot({});
+  ASSERT_TRUE(loaded) << loaded.error();
+  ASSERT_EQ(loaded->boneWeights().size(), joined.vertices().size());
+  ASSERT_EQ(loaded->bindposes().size(), 2u);
+
+  // Where a vertex is drawn: its bone's pose times the bone's bindpose.
+  const Matrix4x4 restL = Matrix4x4::Translate({-0.06f, 0.35f, 0});
+  const Matrix4x4 restR = Matrix4x4::Translate({0.06f, 0.35f, 0});
+  const Matrix4x4 swungL = Matrix4x4::TRS({-0.06f, 0.35f, 0}, Quaternion::Euler(90, 0, 0), Vector3::one());
+  auto drawn = [&](std::size_t i, const Matrix4x4& poseL, const Matrix4x4& poseR) {
+    const BoneWeight& w = loaded->boneWeights()[i];
+    const Matrix4x4& pose = w.boneIndex0 == 0 ? poseL : poseR;
+    return (pose * loaded->bindposes()[static_cast<std::size_t>(w.boneIndex0)]).MultiplyPoint3x4(loaded->vertices()[i]);
+  };
+  const std::size_t leftCount = left.vertices().size();
+  for (std::size_t i : {std::size_t{0}, leftCount - 1, leftCount, 2 * leftCount - 1}) {
+    const Vector3 atRest = drawn(i, restL, restR);
+    EXPECT_NEAR((atRest - loaded->vertices()[i]).magnitude(), 0.0f, 1e-3f) << "vertex " << i << " moved at rest";
+  }
+  // The left leg swung forward: its lowest corner comes up in front; the right leg stays.
+  const Vector3 swung = drawn(0, swungL, restR);
+  EXPECT_GT(std::abs(swung.z), 0.1f);
+  EXPECT_NEAR((drawn(leftCount, swungL, restR) - loaded->vertices()[leftCount]).magnitude(), 0.0f, 1e-3f);
+  // The eye, unbound, follows bone 0 and is dark.
+  EXPECT_EQ(loaded->boneWeights().back().boneIndex0, 0);
+  EXPECT_LT(loaded->colors().back().r, 30);
+
+  LogCapture capture(true);
+  Mesh stray = PrimitiveMeshes::Box({0.1f, 0.1f, 0.1f}, {0, 0, 0});
+  PrimitiveMeshes::Bind(stray, 1, {0, 1, 0});
+  const Mesh clash[] = {right, stray};
+  const Mesh clashed = PrimitiveMeshes::Join(clash);
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "another rest point"));
+  EXPECT_NEAR(clashed.bindposes()[1](1, 3), -0.35f, 1e-5f) << "the first part's rest point is kept";
+}
+
 TEST(PatternTextureTest, PatternsPaintTheirColoursAndAnUnknownOneIsRefused) {
   const Color base(0.2f, 0.2f, 0.2f);
   const Color accent(1, 1, 1);

@@ -6,7 +6,11 @@
 #include "core/NotificationConstant.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "testing/EngineTest.h"
 #include "testing/WidgetTest.h"
+#include "ui/UiPages.h"
+#include "engine/widgets/WidgetMessages.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
@@ -47,6 +51,36 @@ TEST_F(SmallHudPartsTest, ToolListPanelFollowsItsNotifications) {
   EXPECT_TRUE(panel->activeSelf());
   NotificationCenter::Post(control, NotificationConstant::HIDE_PUSH_MAP_TOOL_CONTROLL);
   EXPECT_FALSE(panel->activeSelf());
+}
+
+// The battle HUD as its template lays it out: the tool list holder shows its list on the
+// notification and asks for its team box, and a click on the list's close box posts the tools' hide.
+class BattleHudToolListTest : public engine::EngineTest {};
+
+TEST_F(BattleHudToolListTest, TheHudsToolListOpensOnItsNotificationAndItsCloseButtonHidesTheTools) {
+  engine::GameObject* hud = UiPages::Load("UI/BattleHud", nullptr);
+  ASSERT_NE(hud, nullptr);
+  engine::GameObject* holder = engine::GameObject::Find("PushMapToolList");
+  ASSERT_NE(holder, nullptr);
+  engine::GameObject* list = holder->transform()->GetChild(0)->gameObject();
+  EXPECT_FALSE(list->activeSelf());
+  Step();
+  int refreshes = 0;
+  int hides = 0;
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  const auto refresh = centre->AddObserver(NotificationConstant::UI_PUSH_MAP_REFRESH_TEAMBOX, [&] { ++refreshes; });
+  const auto hide = centre->AddObserver(NotificationConstant::UI_TOOL_HIDE, [&] { ++hides; });
+  NotificationCenter::Post(nullptr, NotificationConstant::SHOW_PUSH_MAP_TOOL_CONTROLL);
+  EXPECT_TRUE(list->activeSelf());
+  EXPECT_EQ(refreshes, 1);
+  engine::GameObject* close = engine::GameObject::Find("CloseToolList");
+  ASSERT_NE(close, nullptr);
+  close->SendMessage(engine::WidgetMessages::OnClick);  // what a touch on its box sends
+  EXPECT_EQ(hides, 1);
+  NotificationCenter::Post(nullptr, NotificationConstant::HIDE_PUSH_MAP_TOOL_CONTROLL);
+  EXPECT_FALSE(list->activeSelf());
+  centre->RemoveObserver(refresh);
+  centre->RemoveObserver(hide);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
+#include "level/road/Path.h"
 #include "level/special/SpecialRoadYRecorder.h"
+#include "monsters/Monster.h"
 #include "player/BasicMovement.h"
 #include "player/RoadFollower.h"
 #include "testing/LevelTriggerTest.h"
@@ -121,6 +125,73 @@ TEST_F(SpecialRoadTest, TheVolumeHandsTheRoadToTheHeroineAndWalkingMonsters) {
   trigger->OnTriggerExit(box);
   EXPECT_EQ(monster->specialRoadsEntered, 1);
   EXPECT_EQ(monster->specialRoadsLeft, 1);
+}
+
+// Every road piece the chain and the pipe section lay carries its own ground: once started, its
+// ground path gives the piece's ground height, 1, under a follower anywhere on it, from a volume
+// over the whole piece that hands it to whoever runs in.
+TEST_F(SpecialRoadTest, EveryRoadPieceCarriesItsOwnFlatGround) {
+  for (const char* kind : {"road-vvv", "road-split", "road-split-right", "road-vvv-fever", "road-Fever-Start",
+                           "road-sea-start", "road-seaaaa", "pipestraightleftStart", "pipestraightright",
+                           "pipecurveleft", "pipecurveright", "pipestraightleftEnd", "road-xiang-start",
+                           "road-xiang-left", "road-xiang-right", "road-xiang-right-haigu"}) {
+    SCOPED_TRACE(kind);
+    auto loaded = engine::Resources::LoadTemplate(std::string("PrimitiveObjects/") + kind);
+    ASSERT_TRUE(loaded) << loaded.error();
+    engine::GameObject* piece = loaded->Instantiate();
+    piece->transform()->SetPosition({0.0f, 0.0f, 500.0f});
+    Step();
+    auto* ground = piece->GetComponentInChildren<SpecialRoadPath>();
+    ASSERT_NE(ground, nullptr);
+    Path* road = piece->transform()->GetChild(0)->gameObject()->GetComponent<Path>();
+    EXPECT_EQ(ground->specialRoadYRecorder->getBornPath(), road);
+    for (float f : {0.0f, 0.3f, 0.99f}) EXPECT_FLOAT_EQ(ground->GetYHeigthOffset(On(road, f), -1.0f), 1.0f) << f;
+    EXPECT_EQ(ground->gameObject()->layer(), SpecialRoadPath::kLayer);
+    const auto* volume = ground->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->isTrigger());
+    EXPECT_GE(volume->size().y, 116.0f) << "the volume runs the piece's length";
+    ASSERT_NE(ground->GetComponent<SpecialRoadTrigger>(), nullptr);
+    piece->SetActive(false);
+  }
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "SpecialRoad"));
+}
+
+// A monster on the road stands on the road's ground: its road-follower volume hands it the ground
+// of the road piece, as the piece's volume hands the heroine hers. A thief drops its coins only
+// while a special road holds it, and a lane strike sets her down on the struck monster's road.
+TEST_F(SpecialRoadTest, AGroundMonsterInARoadsVolumeTakesTheRoadsGround) {
+  auto road = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv");
+  ASSERT_TRUE(road) << road.error();
+  engine::GameObject* piece = road->Instantiate();
+  Step();
+  auto* ground = piece->GetComponentInChildren<SpecialRoadTrigger>();
+  ASSERT_NE(ground, nullptr);
+  for (const char* kind : {"BaseE_N_N", "BaseE_N_C", "BaseE_N_G", "BaseE_N_H", "BaseE_N_S", "BaseE_N_TC", "BaseE_N_TD",
+                           "BaseE_N_TR", "BaseE_F_N"}) {
+    SCOPED_TRACE(kind);
+    auto loaded = engine::Resources::LoadTemplate(std::string("PrimitiveObjects/") + kind);
+    ASSERT_TRUE(loaded) << loaded.error();
+    engine::GameObject* laid = loaded->Instantiate();
+    Step();
+    const engine::Transform* volume = laid->transform()->Find("body/RoadFollowerFish");
+    ASSERT_NE(volume, nullptr);
+    auto* box = volume->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
+    auto* monster = laid->GetComponent<Monster>();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(monster->basicMovement, nullptr);
+    monster->basicMovement->SetNowSpecialRoadPath(nullptr);
+    ground->OnTriggerEnter(box);
+    // In the pool, which the movement's steps take the current road from.
+    ASSERT_EQ(monster->basicMovement->specialRoadPool.size(), 1u);
+    EXPECT_EQ(monster->basicMovement->specialRoadPool[0].Get(), ground->specialRoadPath.Get());
+    EXPECT_EQ(monster->GetNowSpecialRoadPath(), ground->specialRoadPath.Get());
+    ground->OnTriggerExit(box);
+    EXPECT_TRUE(monster->basicMovement->specialRoadPool.empty());
+    laid->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,29 @@
 #include "level/special/SpecialRoadYRecorder.h"
 
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "level/decor/DecorativeObjects.h"
+#include "level/road/Path.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "level/triggers/TriggerContact.h"
 #include "monsters/Monster.h"
 #include "player/Player.h"
+
+void SpecialRoadYRecorder::Start() {
+  if (!bornOnOwnRoad) return;
+  // The road's path is its root's first child; the ground lies along the whole piece, so the
+  // fractions of its markers do not change where the piece is laid.
+  engine::Transform* root = transform()->root();
+  Path* road = root->childCount() > 0 ? root->GetChild(0)->gameObject()->GetComponent<Path>() : nullptr;
+  if (road == nullptr) {
+    engine::Log::Warning("SpecialRoadYRecorder " + name() + ": the road ground lies on no road with a path", this);
+    return;
+  }
+  setBornPosition(road, 0.0f, engine::Vector3::zero());
+}
 
 void SpecialRoadYRecorder::ResetDatas() {
   for (SpecialRoadPath* road : GetComponentsInChildren<SpecialRoadPath>()) road->ResetData();
@@ -43,5 +60,7 @@ void SpecialRoadTrigger::Contact(engine::Collider* other, bool entering) {
 }
 
 void SpecialRoadYRecorder::DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields) {
-  fields.Inherit<PathAwareObject>().Add("isGuideCheck", &SpecialRoadYRecorder::isGuideCheck);
+  fields.Inherit<PathAwareObject>()
+      .Add("isGuideCheck", &SpecialRoadYRecorder::isGuideCheck)
+      .Add("bornOnOwnRoad", &SpecialRoadYRecorder::bornOnOwnRoad);
 }

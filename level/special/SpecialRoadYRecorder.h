@@ -3,6 +3,11 @@
 // checkpoint it stands for, and resets its trigger animation; it does not place a road follower
 // as other path-aware objects do.
 //
+// A road piece carries its own ground the same way, as a recorder with `bornOnOwnRoad`: no spawner
+// lays it, so it is born on its road's path at fraction 0 when it starts. Its marker's height is
+// the ground of the whole piece (a single marker gives flat ground), which keeps movers on the road
+// once the run's ground origin is cleared.
+//
 // SpecialRoadTrigger: the special road's volume: the heroine's body and monsters' road-follower
 // volumes ("RoadFollowerFish") entering it take their ground from the special road until they
 // leave; flying monsters never do.
@@ -25,9 +30,12 @@ class SpecialRoadYRecorder : public engine::ComponentOf<SpecialRoadYRecorder, Pa
   ZORV_COMPONENT(SpecialRoadYRecorder);
   static void DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields);
 
+  void Start() override;
   void ResetDatas() override;
 
   bool isGuideCheck = false;
+  // bornOnOwnRoad: the recorder is a road piece's own ground (template-set).
+  bool bornOnOwnRoad = false;
 };
 
 class SpecialRoadTrigger : public engine::ComponentOf<SpecialRoadTrigger> {

@@ -2,9 +2,17 @@
 // trigger objects come from their authored templates, not from fixtures laid out for a test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/json/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +153,49 @@ TEST_F(AuthoredCarrierTest, OnTheRampsSlopeTheDemiseGuardSparesHer) {
   Enter(demise);
   Leave(demise);
   EXPECT_FALSE(heroine->isRealLive()) << "off the slope the same demise kills";
+}
+
+}  // namespace
+
+namespace {
+
+// The fever introduction level lays the fever's start trigger after its energy pickups and before
+// its monster: her body entering it asks for the fever once, and the trigger is spent until the
+// level places it again.
+TEST_F(AuthoredCarrierTest, TheFeverIntroductionsTriggerAsksForTheFeverOnceAPlacement) {
+  const char* root = std::getenv("ZORV_SOURCE_DIR");
+  std::ifstream in(std::filesystem::path(root != nullptr ? root : ".") / "content/levels/patterns/functions.json");
+  engine::JsonParseResult parsed = engine::ParseJsonObject(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(parsed) << parsed.error;
+  float triggerAt = -1.0f;
+  float lastEnergy = -1.0f;
+  float monsterAt = -1.0f;
+  for (const engine::Json& pattern : parsed.value.at("patterns")) {
+    if (pattern.at("name") != "lv_preLevel_fever_2") continue;
+    for (const engine::Json& node : pattern.at("nodes")) {
+      const std::string name = node.at("name").get<std::string>();
+      const float z = node.at("position").at(2).get<float>();
+      if (name == "Trigger_EnterFever") triggerAt = z;
+      if (name == "Energy") lastEnergy = std::max(lastEnergy, z);
+      if (name.starts_with("E_N_")) monsterAt = z;
+    }
+  }
+  ASSERT_GE(triggerAt, 0.0f) << "the introduction level lays no fever trigger";
+  EXPECT_GT(triggerAt, lastEnergy);
+  EXPECT_LT(triggerAt, monsterAt);
+
+  engine::GameObject* trigger = FromTemplate("PrimitiveObjects/Trigger_EnterFever");
+  ASSERT_NE(trigger, nullptr);
+  int asked = 0;
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  const auto id = centre->AddObserver(ZorVNotificationConstant::STARTEFEVER, [&] { ++asked; });
+  heroine->alive = true;
+  Enter(trigger);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(trigger->activeSelf()) << "spent until placed again";
+  trigger->GetComponent<PathAwareObject>()->ResetDatas();
+  EXPECT_TRUE(trigger->activeSelf());
+  centre->RemoveObserver(id);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "home/settings/SettingUiController.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/SDKGameCenter.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 
 namespace {

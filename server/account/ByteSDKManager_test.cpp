@@ -8,7 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "testing/EngineTest.h"
 
 namespace {

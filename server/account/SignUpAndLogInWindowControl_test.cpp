@@ -12,7 +12,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "server/account/ChannelBridge.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/account/ByteSDKManager.h"
 #include "server/account/ZorvThirdAccounts.h"

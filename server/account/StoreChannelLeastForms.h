@@ -7,7 +7,8 @@
 #pragma once
 
 // ZorvBillingService: the shop's billing service (shop/ZorvBillingService.h); its start-up resets
-// the gem purchase count.
+// the gem purchase count and, once per process, loads the fee table and the pending purchases and
+// starts the store channel's purchase manager.
 #include "shop/ZorvBillingService.h"
 
 // SDKADTotalManager: the ad bridge registers no callbacks; no interstitial is ever requested.

@@ -12,8 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/SimulatedChannelDevice.h"
 #include "testing/AccountServerFixture.h"
 
 namespace {

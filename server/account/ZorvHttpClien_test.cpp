@@ -21,7 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "testing/AccountServerFixture.h"

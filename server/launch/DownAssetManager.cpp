@@ -27,7 +27,7 @@
 #include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
 #include "server/account/SDKGameCenter.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/StoreChannelLeastForms.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/launch/DownLoadAssetUiManager.h"

@@ -129,6 +129,9 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   void SetSvCfg(std::optional<std::string_view> configJson);
 
   bool CanPay() const;
+  // AddLogInHandler: `handler` runs after every log-in the game server answered (the purchase
+  // road settles its pending orders there).
+  static void AddLogInHandler(std::function<void()> handler);
   bool CanShowADsInstl() const;
   int GetADsInstl() const;
   std::string StartRewardADName();

@@ -34,6 +34,11 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
+std::vector<std::function<void()>>& LogInHandlers() {
+  static std::vector<std::function<void()>> handlers;
+  return handlers;
+}
+
 std::string& Chnid() {
   static std::string chnid;
   return chnid;
@@ -186,8 +191,11 @@ void GameGate::_GameSvInfoJson(const std::string& text) {
     user = *ZorvUser::GetZorvUserByJson(true);
     ZorvHttpClien::MergeAccount(json, server, user);
     ZorvHttpClien::ApplyLists(json, _isUnlockEvent);
+    for (const std::function<void()>& handler : LogInHandlers()) handler();
   });
 }
+
+void GameGate::AddLogInHandler(std::function<void()> handler) { LogInHandlers().push_back(std::move(handler)); }
 
 void GameGate::_GetSvIn(const std::string& userJson) {
   if (!Online()) {

@@ -19,7 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/user/UserInfoNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"

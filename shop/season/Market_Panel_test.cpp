@@ -271,7 +271,7 @@ TEST_F(SeasonWindowTest, TheSaleTabFillsItsWidgetsAndSellsTheDailyGiftOnceAServe
   EXPECT_TRUE(list->GetChild(1)->gameObject()->activeSelf());
   EXPECT_FALSE(list->GetChild(2)->gameObject()->activeSelf()) << "more widgets than packs";
   auto* first = list->GetChild(0)->gameObject()->GetComponent<Market_Panel_Sale_Item>();
-  EXPECT_EQ(first->LabPrice->text(), "$4.99");
+  EXPECT_EQ(first->LabPrice->text(), "RMB 5.00");  // the fee table's price
   EXPECT_EQ(first->LabChestCount->text(), "3");
   EXPECT_TRUE(first->GobjGoldIce->activeSelf());
   EXPECT_FALSE(first->GobjPinkIce->activeSelf());

@@ -3,6 +3,8 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ScreenInfo.h"
+#include "payment/FeeCharging.h"
+#include "shop/ZorvBillingService.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 #include "testing/EndOfTestHook.h"
@@ -16,6 +18,9 @@ void SetUpGameForTests() {
   // The name checks are compiled out of the game's optimised build; every test program runs
   // with them, so a name no table holds or no component handles is reported where it is made.
   NotificationCenter::SetNameChecks(true);
+  // Pages that sell are tested against the simulated store, which ends a purchase at once by its
+  // outcome; the payment tests put the store channel and a local game server in its place.
+  ZorvBillingService::UseSimulatedStore(true);
   // The unbiased clock's time-server query stays on this machine: a loopback port nobody
   // serves answers at once, so no test waits on, or reaches, a public time server.
   ServerSettings::Values settings = ServerSettings::Get();
@@ -34,6 +39,10 @@ void SetUpGameForTests() {
     // the clicks) would leave the next test's taps unheard.
     ImplViewBase::SetIsFreeze4Click(false);
     MyButton::SetIsFreeze(false);
+    // The pending purchases were the save store's, which is gone; a purchase cut off by the
+    // test's end must not refuse the next test's.
+    BuyRecordsOpt::DoClear();
+    ZorvBillingService::Use(nullptr);
     // The screen's metrics are kept for the process, as a device's are; a test may pose another.
     ScreenInfo::ResetForTesting();
   });

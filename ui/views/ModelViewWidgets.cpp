@@ -59,7 +59,7 @@ void Scissor::Set4CameraRect(std::string_view cameraName, engine::Rect newRect) 
     if (camera == nullptr) {
       static bool said = false;
       if (!std::exchange(said, true)) {
-        engine::Log::Warning("Scissor: no clip camera \"" + std::string(cameraName) + "\" in this scene; the page clips nothing");
+        engine::Log::Info("Scissor: no clip camera \"" + std::string(cameraName) + "\" in this scene; the page clips nothing");
       }
       return;
     }

@@ -78,7 +78,7 @@ TEST_F(CompounderTest, TheHeroineIsBuiltFromHerPartsOnTheTemplatesOwnBones) {
   ASSERT_EQ(node->childCount(), 1);
   EXPECT_EQ(node->GetChild(0)->gameObject()->name(), "CharacterFramework0");
   const char* names[] = {"e21_0", "e21_1", "e21_2", "e21_3", "h00_4"};
-  const std::vector<std::vector<std::string>> bones = {{"Spine", "Hips"}, {"Hips"}, {"Leg_L", "Leg_R"}, {"Leg_L", "Leg_R"}, {"Head"}};
+  const std::vector<std::vector<std::string>> bones = {{"Spine", "Hips", "Hand_R"}, {"Hips"}, {"Leg_L", "Leg_R"}, {"Leg_L", "Leg_R"}, {"Head"}};
   engine::Transform* skeleton = ModelRoot()->GetChild(6);
   for (int slot = 0; slot < 5; ++slot) {
     engine::SkinnedMeshRenderer* skin = Slot(slot);
@@ -134,7 +134,7 @@ TEST_F(CompounderTest, MissingPartsAndBonesAreLoggedAndTheRestIsBuilt) {
   compounder->ChangeTargetEquiptPart(node->GetChild(0)->gameObject(), 0, 3, "e21_3", false, false);
   EXPECT_EQ(BoneNames(Slot(3)), std::vector<std::string>{"Leg_L"});
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Leg_R"));
-  EXPECT_EQ(BoneNames(Slot(0)), (std::vector<std::string>{"Spine", "Hips"}));
+  EXPECT_EQ(BoneNames(Slot(0)), (std::vector<std::string>{"Spine", "Hips", "Hand_R"}));
 
   // No template child layout: logged, nothing built.
   compounder->ChangeTargetEquiptPart(engine::GameObject::Create("Bare"), 0, 0, "e21_0", false, false);
@@ -227,7 +227,7 @@ TEST_F(CompounderTest, AnAtlasMergeMakesOneMeshOneMaterialAndPointsEachPartIntoI
   EXPECT_NEAR(uv[offset].y, rects[1].y + first.y * rects[1].height, 1e-5f);
   EXPECT_EQ(parts[1]->sharedMesh()->uv(), sourceUV[1]);
   // Bones: every part's bones by name on the model's skeleton, in part order.
-  EXPECT_EQ(BoneNames(merged), (std::vector<std::string>{"Spine", "Hips", "Hips", "Leg_L", "Leg_R", "Leg_L", "Leg_R", "Head"}));
+  EXPECT_EQ(BoneNames(merged), (std::vector<std::string>{"Spine", "Hips", "Hand_R", "Hips", "Leg_L", "Leg_R", "Leg_L", "Leg_R", "Head"}));
   EXPECT_EQ(merged->sharedMesh()->boneWeights().size(), static_cast<std::size_t>(merged->sharedMesh()->vertexCount()));
 
   // The two-material part went on its own under "SRM4MultiMats"; a second merge empties it first.

@@ -5,6 +5,8 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 #include "engine/particles/ParticleSystem.h"
@@ -79,8 +81,13 @@ void tuowei::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(tuowei, RestartTuoWeiPartical));
 }
 
+tuowei::EquippedWeapon tuowei::FromWeaponService() {
+  const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+  return weapon != nullptr ? EquippedWeapon{weapon->quality, weapon->Daoguang} : EquippedWeapon{};
+}
+
 std::function<tuowei::EquippedWeapon()>& tuowei::equippedWeapon() {
-  static std::function<EquippedWeapon()> source = [] { return EquippedWeapon{}; };
+  static std::function<EquippedWeapon()> source = &tuowei::FromWeaponService;
   return source;
 }
 

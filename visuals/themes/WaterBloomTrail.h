@@ -57,7 +57,10 @@ class tuowei : public engine::ComponentOf<tuowei> {
     int quality = 0;
     std::string Daoguang;
   };
+  // equippedWeapon: where the trail reads the equipped weapon, the weapon service's equipped one
+  // (`FromWeaponService`) unless a test puts another source in.
   static std::function<EquippedWeapon()>& equippedWeapon();
+  static EquippedWeapon FromWeaponService();
 
   // quality: 5 for a "YR" blade flash, else the weapon's quality.
   static int quality();

@@ -13,13 +13,16 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "testing/EngineTest.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
 
 namespace {
 
 class LooksTest : public engine::EngineTest {
  protected:
   void TearDown() override {
-    tuowei::equippedWeapon() = [] { return tuowei::EquippedWeapon{}; };
+    tuowei::equippedWeapon() = &tuowei::FromWeaponService;
     engine::Graphics::SetRecording(false);
     engine::EngineTest::TearDown();
   }
@@ -77,6 +80,27 @@ TEST_F(LooksTest, TheTrailOfTheWeaponsQualityShowsAndOnlyItPausesForAPhoto) {
   trail->ChooseTuoWei(tuowei::quality());
   EXPECT_TRUE(holder->transform()->GetChild(5)->gameObject()->activeSelf());
   EXPECT_FALSE(holder->transform()->GetChild(1)->gameObject()->activeSelf());
+}
+
+// Unless a test puts another source in, the trail reads the weapon the player has equipped (a
+// player past the first guide: before it she carries the guide's own weapon).
+TEST_F(LooksTest, TheTrailFollowsTheWeaponThePlayerEquips) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const int before = weapons->GetDefaultWeaponId();
+  const Weapon* equipped = weapons->GetDefaultWeapon();
+  ASSERT_NE(equipped, nullptr);
+  const Weapon* other = nullptr;
+  int otherId = -1;
+  for (int id = 0; id < 1000 && other == nullptr; ++id) {
+    const Weapon* weapon = weapons->GetWeaponByWeaponId(id);
+    if (weapon != nullptr && weapon->Daoguang != "YR" && weapon->quality != equipped->quality) other = weapon, otherId = id;
+  }
+  ASSERT_NE(other, nullptr) << "the weapon table has weapons of more than one quality";
+  weapons->SetDefaultWeaponAndIsNotNew(otherId);
+  EXPECT_EQ(tuowei::quality(), other->quality);
+  weapons->SetDefaultWeaponAndIsNotNew(before);
+  EXPECT_EQ(tuowei::quality(), weapons->GetDefaultWeapon()->Daoguang == "YR" ? 5 : weapons->GetDefaultWeapon()->quality);
 }
 
 TEST_F(LooksTest, TheWaterOffsetsWrapIntoOneAndRepeat) {

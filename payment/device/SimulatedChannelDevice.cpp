@@ -1,16 +1,24 @@
-#include "server/account/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedChannelDevice.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/crypto/Digest.h"
 #include "engine/date/DateTime.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/net/ChannelKey.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequests.h"
+#include "payment/EU_Bridge.h"
+#include "server/net/GameLanguageIP.h"
 
 namespace {
 
@@ -37,6 +45,89 @@ std::string SimulatedChannelDevice::Proof(std::string_view externalId) {
   return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(externalId)));
 }
 
+std::string SimulatedChannelDevice::AccountId() { return "xm" + engine::Device::uniqueIdentifier().substr(0, 12); }
+
+std::string SimulatedChannelDevice::NoticeProof(std::string_view orderId, long long amountFen, std::string_view account) {
+  return Proof(std::string(orderId) + "|" + std::to_string(amountFen) + "|" + std::string(account));
+}
+
+bool SimulatedChannelDevice::SendNotice(const std::string& orderId, long long amountFen) {
+  // The provider's server tells the game server itself; here it is a blocking post of its own.
+  engine::WebForm form;
+  form.AddField("order_no", orderId);
+  form.AddField("amount", amountFen);
+  form.AddField("account", AccountId());
+  form.AddHeader("X-Zorv-Channel-Proof", NoticeProof(orderId, amountFen, AccountId()));
+  const std::string base = noticeBaseUrl.empty() ? EncryptServiceImpl::UrlGameServer() : noticeBaseUrl;
+  engine::WebRequests requests;
+  const std::shared_ptr<engine::WebRequest> request = requests.Post(base + kNoticePath, form);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
+    requests.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  requests.AbortAll();
+  const bool taken = request->IsDone() && !request->failed() && request->text() == "1";
+  if (taken) ++notices;
+  else engine::Log::Warning("SimulatedChannelDevice: the game server did not take a paid notice");
+  return taken;
+}
+
+std::string SimulatedChannelDevice::Pay(std::string_view command) {
+  ++pays;
+  const engine::JsonParseResult parsed = engine::ParseJsonObject(command);
+  const engine::Json& json = parsed.value;
+  const engine::Json* order = parsed ? engine::JsonMember(json, "cpOrderid") : nullptr;
+  const std::optional<std::int64_t> amount = parsed ? engine::JsonInt64(json, "amount") : std::nullopt;
+  Switch how;
+  if (auto found = switches.find("xiaomi_pay"); found != switches.end()) how = found->second;
+  engine::Json data = engine::Json::object();
+  data["cmd"] = "xiaomi_pay";
+  if (order == nullptr || !order->is_number_integer() || !amount || *amount <= 0) {
+    data["reason"] = "bad order";
+    return BridgeReply::Make(false, data);
+  }
+  const std::string orderId = std::to_string(order->get<std::int64_t>());
+  switch (how.reply) {
+    case Reply::Fail:
+      data["reason"] = "";
+      return BridgeReply::Make(false, data);
+    case Reply::Cancel:
+      data["reason"] = "cancelled";
+      return BridgeReply::Make(false, data);
+    case Reply::BrokenData: return R"({"code":"success","data":"not json"})";
+    default: break;
+  }
+  if (notice == Notice::Send) (void)SendNotice(orderId, *amount * 100);
+  else if (notice == Notice::Late) due_.push_back(Due{noticeFrames, {}, orderId, *amount * 100});
+  // Silent: the money is taken, the reply is lost.
+  if (how.reply == Reply::Silent) return {};
+  data["cpOrderid"] = orderId;
+  data["code"] = 0;
+  std::string reply = BridgeReply::Make(true, data);
+  if (how.reply == Reply::Late) {
+    due_.push_back(Due{how.frames, std::move(reply), {}, 0});
+    return {};
+  }
+  if (how.reply == Reply::Twice) due_.push_back(Due{1, reply, {}, 0});
+  return reply;
+}
+
+std::vector<std::string> SimulatedChannelDevice::TakeSent() {
+  std::vector<std::string> sent;
+  std::vector<Due> later;
+  for (Due& due : due_) {
+    if (due.frames-- > 0) {
+      later.push_back(std::move(due));
+      continue;
+    }
+    if (!due.noticeOrder.empty()) (void)SendNotice(due.noticeOrder, due.noticeAmount);
+    if (!due.reply.empty()) sent.push_back(std::move(due.reply));
+  }
+  due_ = std::move(later);
+  return sent;
+}
+
 void SimulatedChannelDevice::InstallUnlessPresent() {
   if (engine::PluginBridge::plugin() == nullptr) engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
 }
@@ -44,11 +135,12 @@ void SimulatedChannelDevice::InstallUnlessPresent() {
 std::string SimulatedChannelDevice::Answer(std::string_view command) {
   const nlohmann::json json = nlohmann::json::parse(command, nullptr, false);
   const std::string cmd = json.is_object() && json.contains("cmd") && json["cmd"].is_string() ? json["cmd"].get<std::string>() : "";
+  if (cmd == "xiaomi_pay") return Pay(command);
   if (cmd == "xiaomi_login") {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
       return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
     }
-    return nlohmann::json{{"code", "success"}, {"uid", "xm" + engine::Device::uniqueIdentifier().substr(0, 12)}, {"session", Session()}}
+    return nlohmann::json{{"code", "success"}, {"uid", AccountId()}, {"session", Session()}}
         .dump();
   }
   // The other store channels: the same log-in; Huawei's player information carries a signature
