@@ -1,5 +1,7 @@
 #include "app/GameStart.h"
 
+#include <cstdlib>
+
 #include "core/PlayerPrefs.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -26,6 +28,11 @@ zorv_server::GameServerChoice StartGameServer() {
     where.serverHttps = server.https;
     where.defaultHost = server.host;
     where.statisticsHost = server.host;
+    // The channel account server is the game server's own unless a setting names another.
+    if (std::getenv("ZORV_ACCOUNT_HOST") == nullptr) {
+      where.accountHost = server.host;
+      where.accountPort = server.httpPort;
+    }
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
     if (server.sntpPort > 0) {
       where.ntpHost = server.host;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/NotificationCenter.h"
@@ -184,6 +186,12 @@ TEST_F(HomeSceneWiringTest, TheRealNameEntryOpensTheVerificationWindow) {
   const auto* marker = object->GetComponent<ZorvRealNameWindows>();
   ASSERT_NE(marker, nullptr);
   ASSERT_TRUE(marker->GobjRealNameTips);
+  // The channel account server answers on a later frame (here nobody does: the query fails).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!marker->GobjRealNameTips->activeSelf() && std::chrono::steady_clock::now() < deadline) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   EXPECT_TRUE(marker->GobjRealNameTips->activeSelf()) << "an unverified account shows no red point";
 
   ASSERT_TRUE(Press(entry));

@@ -669,6 +669,8 @@ class ScratchGameServer {
     where.serverHttps = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
+    where.accountHost = "127.0.0.1";
+    where.accountPort = server_->Ports().http;
     ServerSettings::Use(where);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();

@@ -58,8 +58,8 @@ TEST_F(ComposedServerSeamsTest, TheStatisticsStoreReadsTheChannelAccountsRealNam
   StatisticsNeighbours seam;
   EXPECT_FALSE(seam.GetisRealNameVerifie());
   EXPECT_FALSE(seam.GetisAdult());
-  XiaoMiSDKManager::logIn();
-  XiaoMiSDKManager::xiaomigetRealNameInfo();
+  XiaoMiSDKManager::onResultAndQX(
+      R"({"code":"success","data":"{\"cmd\":\"xiaomi_realnameInfo\",\"adult\":408,\"age\":20}"})");
   EXPECT_TRUE(seam.GetisRealNameVerifie());
   EXPECT_TRUE(seam.GetisAdult());
   engine::PluginBridge::Use(previous);

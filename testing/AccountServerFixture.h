@@ -1,6 +1,6 @@
 // AccountServerFixture: the server-client fixture with a local game server of its own, in
-// memory, that the gateway and the game server's addresses name; and the two scenes a log-in
-// moves between, empty.
+// memory, that the gateway's, the game server's and the channel account server's addresses
+// name; and the two scenes a log-in moves between, empty.
 //
 // Example:
 //   TEST_F(AccountServerFixture, ...) {
@@ -38,6 +38,8 @@ class AccountServerFixture : public ServerClientFixture {
     where.useCloud = false;
     where.defaultHost = "127.0.0.1";
     where.gatePort = where.gateHttpsPort = where.gameServerPort = local->Ports().http;
+    where.accountHost = "127.0.0.1";
+    where.accountPort = local->Ports().http;
     where.requestTimeout = std::chrono::milliseconds(5000);
     ServerSettings::Use(where);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -41,9 +41,9 @@ constexpr std::size_t kJournalEntries = 10000;
 constexpr std::size_t kJournalValueBytes = 4096;
 
 // Redacted: a field as the journal keeps it: a password, also one inside the account record
-// (the `user` field, the only one that carries a password), is "***".
+// (the `user` field, the only one that carries a password), and a channel session are "***".
 std::string Redacted(const std::string& name, const std::string& value) {
-  if (name == "passWord" || name == "password") return "***";
+  if (name == "passWord" || name == "password" || name == "session") return "***";
   if (name != "user") {
     if (value.size() <= kJournalValueBytes) return value;
     return value.substr(0, kJournalValueBytes) + "... (" + std::to_string(value.size()) + " bytes)";

@@ -166,6 +166,9 @@ bool IsRealId(std::string_view id);
 ServerReply HandleGateway(ServerState& state, const ServerRequest& request);
 ServerReply HandleServlet(ServerState& state, const ServerRequest& request);
 ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request);
+// HandleChannelAccountServlet: the channel account servlets (AccountServlets.cpp); nullopt for
+// a name that is not one of them.
+std::optional<ServerReply> HandleChannelAccountServlet(ServerState& state, const ServerRequest& request);
 // HandlePayServlet: the order, paid-check, pay-record and provider-notice servlets; nothing for
 // another name.
 std::optional<ServerReply> HandlePayServlet(ServerState& state, const ServerRequest& request);

@@ -245,6 +245,7 @@ ServerReply HandleServlet(ServerState& state, const ServerRequest& request) {
   if (name == "GetNowTimeServlet") return NowTime(state);
   if (name == "GetAllMsgInfoServlet") return AllMessages(state, request);
   if (name == "ZorvGame") return GameCommand(state, request);
+  if (std::optional<ServerReply> reply = HandleChannelAccountServlet(state, request)) return std::move(*reply);
   return ServerReply::Text("no such servlet", 404);
 }
 

@@ -1,5 +1,7 @@
 #include "home/settings/SettingsNeighbours.h"
 
+#include "server/account/SDKGameCenter.h"
+
 #include <utility>
 
 #include "core/ZorvServiceFactory.h"
@@ -99,3 +101,7 @@ void SettingsNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards, 
   // The close action runs once, when the whole page closes.
   ShopRewards::ShowOnRewardPage(&rewards, std::move(onClose));
 }
+
+bool SettingsNeighbours::ThirdAccountSignedIn() { return SDKGameCenter::sharedInstance()->m_isThird(); }
+
+void SettingsNeighbours::SignOutThirdAccount(Action done) { SDKGameCenter::sharedInstance()->SignOut(std::move(done)); }

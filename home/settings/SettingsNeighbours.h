@@ -58,13 +58,10 @@ class SettingsNeighbours {
   virtual void ShowYinSiPopWindowInGame();
 
   // ---- the platform sign-in of another service (store channel) ----
-  virtual bool ThirdAccountSignedIn() {
-    return NotConnected<bool>("SettingsNeighbours", "ThirdAccountSignedIn", Awaited::ChannelSdks, false);
-  }
+  // ThirdAccountSignedIn: the platform sign-in holds a game-centre account.
+  virtual bool ThirdAccountSignedIn();
   // SignOutThirdAccount: signs that account out, then `done`.
-  virtual void SignOutThirdAccount(Action done) {
-    if (done) done();
-  }
+  virtual void SignOutThirdAccount(Action done);
 
   // ShowRewardPage: the reward-reveal page for `rewards` (it grants them as it shows them), with
   // `onClose` run when it closes; the get-way is Normal.

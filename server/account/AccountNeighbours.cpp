@@ -67,9 +67,7 @@ constexpr std::string_view kSeam = "AccountNeighbours";
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
-bool AccountNeighbours::GameCenterPresent() {
-  return NotConnected(kSeam, "GameCenterPresent", Awaited::ChannelSdks, false);
-}
+bool AccountNeighbours::GameCenterPresent() { return SDKGameCenter::sharedInstance()->m_isThird(); }
 std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
 
 bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }

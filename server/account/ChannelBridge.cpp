@@ -79,22 +79,3 @@ ChannelAccountBridge& BilibiliSDKManager::Bridge() {
   static ChannelAccountBridge bridge("bilibili");
   return bridge;
 }
-ChannelAccountBridge& ByteDanceSDKManager::Bridge() {
-  static ChannelAccountBridge bridge("bytedance");
-  return bridge;
-}
-
-void ByteDanceSDKManager::AnswerRealNameVerified(bool verified, const std::string& message, int erronumber) {
-  // One answer ends the attempts asked so far: the actions of the other outcome are forgotten too.
-  ChannelAccountBridge::Handlers success = std::exchange(BytesRealNameVerifiedSuccessEvent, {});
-  FailHandlers fail = std::exchange(BytesRealNameVerifiedFailEvent, {});
-  if (verified) channel_bridge::Fire(success);
-  else channel_bridge::Fire(fail, message, erronumber);
-}
-
-void ByteDanceSDKManager::ResetForTesting() {
-  Bridge().ResetForTesting();
-  BytesRealNameVerifiedSuccessEvent.clear();
-  BytesRealNameVerifiedFailEvent.clear();
-  isNeedFangChenMi = false;
-}

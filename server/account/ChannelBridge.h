@@ -1,5 +1,5 @@
 // The plug-in answers and one-shot events shared by the store channels' account bridges, and the
-// least forms of the channels other than Xiaomi (and the publisher's, ByteDance): their log-ins and the queries the launch's
+// least forms of the channels other than Xiaomi: their log-ins and the queries the launch's
 // sign-ins make, sent as plug-in commands ("<channel>_login", "<channel>_realname", ...) and
 // answered by the simulated device. Each bridge runs the matching event's handlers once and
 // clears them; the event that did not fire keeps its handlers.
@@ -92,22 +92,4 @@ struct VivoSDKManager {
 };
 struct BilibiliSDKManager {
   static ChannelAccountBridge& Bridge();
-};
-// ByteDanceSDKManager: the publisher's account bridge, its account real-name verification and the
-// notice flag for minors. The verification request is empty in this system (it never answers):
-// callers add their handlers first, and the channel's answer (`AnswerRealNameVerified`) runs
-// the matching list once and forgets both lists.
-struct ByteDanceSDKManager {
-  static ChannelAccountBridge& Bridge();
-
-  using FailHandlers = std::vector<std::function<void(const std::string&, int)>>;
-  static inline ChannelAccountBridge::Handlers BytesRealNameVerifiedSuccessEvent;
-  // BytesRealNameVerifiedFailEvent: the channel's message and error number.
-  static inline FailHandlers BytesRealNameVerifiedFailEvent;
-  static void RealNameVerified() {}
-  static void AnswerRealNameVerified(bool verified, const std::string& message = {}, int erronumber = 0);
-  static bool ByteIsVisitor() { return false; }
-  // isNeedFangChenMi: set when a notice for minors closes in a run; nothing reads it.
-  static inline bool isNeedFangChenMi = false;
-  static void ResetForTesting();
 };

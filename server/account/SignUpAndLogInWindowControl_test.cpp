@@ -7,12 +7,14 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "server/account/ChannelBridge.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ZorvThirdAccounts.h"
 #include "server/account/ZorvGuideChangeName.h"
 #include "server/net/SecretKeyFactory.h"
@@ -125,7 +127,7 @@ TEST_F(SignUpWindowTest, ASignUpPaysOnceAndALogInClosedUnconfirmedDropsThePendin
 TEST_F(SignUpWindowTest, AGuestsFirstBindingPaysTheSignUpRewardOnceWhateverTheButtonIsPressed) {
   SignIn();
   SimulatedChannelDevice::InstallUnlessPresent();
-  ByteDanceSDKManager::Bridge().ResetForTesting();
+  ByteSDKAccountManager::ResetForTesting();
   const int gems = Wallet()->GetDiamondCount();
   auto* binder = engine::GameObject::Create("Bind")->AddComponent<ZorvBindThirdController>();
   int pageCalls = 0;
@@ -142,6 +144,20 @@ TEST_F(SignUpWindowTest, AGuestsFirstBindingPaysTheSignUpRewardOnceWhateverTheBu
   Step(60);
   EXPECT_EQ(Wallet()->GetDiamondCount(), gems + 200) << "the account is signed up now";
   EXPECT_EQ(pageCalls, 1) << "the page callback runs once";
+}
+
+TEST_F(SignUpWindowTest, ASwitchOfTheExternalAccountLogsInWithItAndKeepsItsIdOutOfTheLog) {
+  SignIn();
+  SimulatedChannelDevice::InstallUnlessPresent();
+  ByteSDKAccountManager::ResetForTesting();
+  auto* switcher = engine::GameObject::Create("Switch")->AddComponent<ZorvSwichThirdAccount>();
+  engine::LogCapture log(true);
+  switcher->CheckLogIn();
+  ASSERT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/SelectUserIdServlet") == 1; }));
+  Step(10);
+  const std::string id = ByteSDKAccountManager::userOpenID;
+  ASSERT_FALSE(id.empty());
+  for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
 }
 
 TEST_F(SignUpWindowTest, ANicknameGoesWithoutLineFeedsAndTheSettingsPageRenamesOnce) {

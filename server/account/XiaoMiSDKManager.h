@@ -1,49 +1,109 @@
-// XiaoMiSDKManager: the Xiaomi store channel's account bridge: its log-in and real-name query,
-// sent as plug-in commands (engine::PluginBridge, answered here by the simulated device).
+// XiaoMiSDKManager: the Xiaomi store channel's account bridge. It sends the channel's commands to
+// the device plug-in (JSON texts made by the JSON writer, members in the channel's order), reads
+// every reply in the plug-in's envelope ({"code":..., "data":"<JSON text with cmd>"}) in
+// onResultAndQX, keeps the account's open id and session, and asks the channel account server
+// (the servlet "/Zorv/servlet/XiaomiAuth", host and port the settings accountHost/accountPort)
+// whether the holder is real-name verified and adult.
 //
-// Callers add handlers to the class-wide events first. A log-in answer with code "success"
-// keeps the account's uid and session and runs the success handlers once (then clears them);
-// any other answer runs the failure handlers once (then clears them); the event that did not
-// fire keeps its handlers. The real-name query works the same way with its own two events.
+// Every event is one-shot: a subscriber adds its handler before each request; when the answer
+// comes the handlers run once and the whole list is forgotten. A reply that is not JSON, or
+// whose "data" is not, raises nothing. The open id, session and order ids are never logged.
 //
 // Example:
-//   XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.push_back([] { SignedIn(); });
-//   XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.push_back([] { Retry(); });
+//   XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.Add([] { SignedIn(); });
+//   XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.Add([] { Retry(); });
 //   XiaoMiSDKManager::logIn();
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "server/account/OneShotEvent.h"
+
+// miBuyInfo: one Xiaomi pay request: the game server's order id, the goods code and the price in
+// whole yuan (both numbers as decimal text).
+struct miBuyInfo {
+  std::string cpOrderId;
+  std::string cpUserInfo;
+  std::string amount;
+};
 
 class XiaoMiSDKManager {
  public:
-  using Handlers = std::vector<std::function<void()>>;
-  using MessageHandlers = std::vector<std::function<void(const std::string&)>>;
+  static constexpr std::string_view _clazz = "com.drevanquil.android.mi.SDKPlgxiaomi";
+  static constexpr std::string_view CMD_INIT = "xiaomi_init";
+  static constexpr std::string_view CMD_LOGIN = "xiaomi_login";
+  static constexpr std::string_view CMD_PAY = "xiaomi_pay";
+  static constexpr std::string_view CMD_REALNAME_VERIFY = "xiaomi_realnameVerify";
+  static constexpr std::string_view CMD_REALNAME_INFO = "xiaomi_realnameInfo";
+  static constexpr std::string_view CMD_SubRoleData = "xiaomi_subroledata";
+  static constexpr std::string_view CMD_IS_GAME_SCENE = "is_game_scene";
+  // kAuthServlet: the channel account server's real-name check.
+  static constexpr std::string_view kAuthServlet = "/Zorv/servlet/XiaomiAuth";
+  // kMaxBareOrderDigits: the longest order id written as a bare JSON number (it stays exact in 64 bits).
+  static constexpr std::size_t kMaxBareOrderDigits = 18;
 
-  static inline Handlers XiaoMiAccountLogInSuccessEvent;
-  static inline Handlers XiaoMiAccountLogInFailEvent;
-  static inline Handlers XiaoMiGetRealNameInfoSuccessEvent;
-  static inline MessageHandlers XiaoMiGetRealNameInfoFailEvent;
+  static inline OneShotEvent<> XiaoMiIniteSuccessEvent;
+  static inline OneShotEvent<> XiaoMiIniteFailEvent;
+  static inline OneShotEvent<> XiaoMiAccountLogInSuccessEvent;
+  static inline OneShotEvent<> XiaoMiAccountLogInFailEvent;
+  // XiaoMiPaySuccessEvent: the channel's result code and the paid order id.
+  static inline OneShotEvent<int, std::string> XiaoMiPaySuccessEvent;
+  // XiaoMiPayFailEvent: the reason, always empty from this channel.
+  static inline OneShotEvent<std::string> XiaoMiPayFailEvent;
+  static inline OneShotEvent<> XiaoMiDeviceRealNameVerifiedSuccessEvent;
+  static inline OneShotEvent<> XiaoMiDeviceRealNameVerifiedFailEvent;
+  static inline OneShotEvent<> XiaoMiGetRealNameInfoSuccessEvent;
+  static inline OneShotEvent<std::string> XiaoMiGetRealNameInfoFailEvent;
 
-  // logIn: sends {"cmd":"xiaomi_login"}.
+  // isDebug: log lines with the prefix "== xiaomi.SDKxiaomi==".
+  static inline bool isDebug = false;
+  static inline bool isInit = false;
+
+  // AppKey, AppID: the channel's app key and id, from the settings ZORV_XIAOMI_APP_KEY and
+  // ZORV_XIAOMI_APP_ID (the published values when unset).
+  static std::string AppKey();
+  static std::string AppID();
+
+  // InitXiaoMiSDK: the init command, sent at most once (an AppID that is not all digits sends
+  // nothing, logged).
+  static void InitXiaoMiSDK();
   static void logIn();
-  // xiaomigetRealNameInfo: asks for the signed-in account's real-name and age state.
+  // Pay: the pay command; false (nothing sent, logged) when the order id is not 1 to 18 digits or
+  // the amount is not digits, which the pay flow reports as an order failure.
+  [[nodiscard]] static bool Pay(const miBuyInfo& info);
+  static void realNameVerify();
+  static void SubRoleData(std::string_view level, std::string_view roleId, std::string_view roleName,
+                          std::string_view serverId, std::string_view serverName, std::string_view zoneId,
+                          std::string_view zoneName);
+  // xiaomigetRealNameInfo: asks the account server about the signed-in account; the real-name
+  // info events answer on a later frame.
   static void xiaomigetRealNameInfo();
-  static bool GetisRealNameVerifie() { return isRealNameVerified_; }
-  static bool GetisAdult() { return isAdult_; }
-  // GetuserOpenID: the channel account's open id (empty before a sign-in).
-  static const std::string& GetuserOpenID() { return uid_; }
-  static void ClearnOpenID() { uid_.clear(); }
-  static void SubRoleData(int level, std::string_view roleId, std::string_view roleName, std::string_view serverId,
-                          std::string_view serverName, std::string_view zoneId, std::string_view zoneName);
-  // ResetForTesting: forgets the account and every handler.
+  using SessionSuccess = std::function<void(int errcode, int adult, int age)>;
+  using SessionFailure = std::function<void(const std::string& reason)>;
+  // GetUserSession: the account server's check of `session`: success with its three integers
+  // (0 when missing; an empty reply is all 0); failure with an empty reason on a transport
+  // failure or a reply that is not a JSON object.
+  static void GetUserSession(const std::string& session, SessionSuccess success, SessionFailure failure);
+  // onResultAndQX: the plug-in's reply parser.
+  static void onResultAndQX(std::string_view reply);
+
+  static bool GetisRealNameVerifie() { return DeviceisRealNameVerified; }
+  static bool GetisAdult() { return DeviceisAdult; }
+  static const std::string& GetuserOpenID() { return userOpenID; }
+  static void ClearnOpenID() { userOpenID.clear(); }
+  static void Log(std::string_view message);
+  // ResetForTesting: forgets the account, the flags, the init mark and every handler.
   static void ResetForTesting();
 
  private:
-  static inline std::string uid_;
-  static inline std::string session_;
-  static inline bool isRealNameVerified_ = false;
-  static inline bool isAdult_ = false;
+  static void Send(std::string_view cmd, const std::string& command);
+  static void RealNameKnown(int adult, int age);
+  static void RealNameUnknown(const std::string& reason);
+
+  static inline std::string userOpenID;
+  static inline std::string session;
+  static inline bool DeviceisRealNameVerified = false;
+  static inline bool DeviceisAdult = false;
 };

@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
-#include "server/account/ChannelBridge.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/account/ZorvUser.h"
 #include "server/net/GameGate.h"
@@ -17,7 +17,7 @@
 
 namespace third_accounts {
 
-ChannelAccountBridge& Bridge() { return ByteDanceSDKManager::Bridge(); }
+ByteSDKAccountManager& Bridge() { return *ByteSDKAccountManager::SharedByteSDKAccountManager(); }
 
 ZorvUser SignedInRecord() {
   ZorvUser user;
@@ -25,7 +25,7 @@ ZorvUser SignedInRecord() {
   user.passWord = "";
   user.third_id = "";
   user.third_id_01 = "";
-  if (!AppConstant::ThirdChannelName.empty()) user.third_id = ZorvUser::ReThridId(Bridge().openId(), AppConstant::ThirdChannelName);
+  if (!AppConstant::ThirdChannelName.empty()) user.third_id = ZorvUser::ReThridId(ByteSDKAccountManager::userOpenID, AppConstant::ThirdChannelName);
   return user;
 }
 
@@ -43,24 +43,24 @@ void ShowFailure(std::string_view prefix, const std::string& message) {
 void ZorvThirdLogInController::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvThirdLogInController, CheckLogIn)); }
 
 void ZorvThirdLogInController::CheckLogIn() {
-  ChannelAccountBridge& bridge = third_accounts::Bridge();
+  ByteSDKAccountManager& bridge = third_accounts::Bridge();
   // One subscription per request: the bridge clears its handlers when it answers.
   if (!waiting_) {
     waiting_ = true;
     engine::Ref<ZorvThirdLogInController> self(this);
-    bridge.LogInSuccessEvent.push_back([self] {
+    bridge.BytesLogInSuccessEvent.Add([self] {
       if (!self) return;
       self->waiting_ = false;
-      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(third_accounts::Bridge().loginType());
+      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteSDKAccountManager::userLoginType);
       ZorvHttpClien::SharedZorvHttpClien()->LoginData(third_accounts::SignedInRecord());
     });
-    bridge.LogInFailEvent.push_back([self] {
+    bridge.BytesLogInFailEvent.Add([self](const std::string& reason) {
       if (!self) return;
       self->waiting_ = false;
-      third_accounts::ShowFailure(kFailurePrefix, third_accounts::Bridge().lastMessage());
+      third_accounts::ShowFailure(kFailurePrefix, reason);
     });
   }
-  bridge.logIn();
+  bridge.NormalLogin();
 }
 
 // ---- switch ----
@@ -74,29 +74,29 @@ void ZorvSwichThirdAccount::Log(const std::string& line) const {
 void ZorvSwichThirdAccount::CheckLogIn() {
   Log("==CheckLogIn==");
   Log("==IniteSwichAccount==");
-  ChannelAccountBridge& bridge = third_accounts::Bridge();
+  ByteSDKAccountManager& bridge = third_accounts::Bridge();
   if (!waiting_) {
     waiting_ = true;
     engine::Ref<ZorvSwichThirdAccount> self(this);
-    bridge.SwitchSuccessEvent.push_back([self] {
+    bridge.BytesSwichAccountSuccessEvent.Add([self] {
       if (!self) return;
       self->waiting_ = false;
-      self->SwitchAccountSuccess(AppConstant::GetPlatformNameFromStr(third_accounts::Bridge().loginType()));
+      self->SwitchAccountSuccess(AppConstant::GetPlatformNameFromStr(ByteSDKAccountManager::userLoginType));
     });
-    bridge.SwitchFailEvent.push_back([self] {
+    bridge.BytesSwichAccountFailEvent.Add([self](const std::string& reason) {
       if (!self) return;
       self->waiting_ = false;
-      self->SwitchAccountFail(third_accounts::Bridge().lastMessage());
+      self->SwitchAccountFail(reason);
     });
   }
-  bridge.switchAccount();
+  bridge.SwitchAccount();
 }
 
 void ZorvSwichThirdAccount::SwitchAccountSuccess(PlatformName platform) {
   AppConstant::CurrentPlatformName = platform;
   Log("platform " + std::to_string(static_cast<int>(platform)));
   const ZorvUser user = third_accounts::SignedInRecord();
-  Log("prefix " + std::string(AppConstant::ThirdChannelName) + " id " + user.third_id.value_or(""));
+  Log("prefix " + std::string(AppConstant::ThirdChannelName));
   ZorvHttpClien::SharedZorvHttpClien()->LoginData(user);
 }
 
@@ -121,25 +121,26 @@ void ZorvBindThirdController::SetBindThirdSuceesFun(std::function<void()> action
 }
 
 void ZorvBindThirdController::IniteAccountBind_BYTEDANCE() {
-  ChannelAccountBridge& bridge = third_accounts::Bridge();
+  ByteSDKAccountManager& bridge = third_accounts::Bridge();
   if (!waiting_) {
     waiting_ = true;
     engine::Ref<ZorvBindThirdController> self(this);
-    bridge.BindSuccessEvent.push_back([self] {
+    bridge.BytesAccountBindSuccessEvent.Add([self] {
       if (!self) return;
       self->waiting_ = false;
-      ChannelAccountBridge& signedIn = third_accounts::Bridge();
-      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(signedIn.loginType());
-      if (isDebug) engine::Log::Info("== BYTE.SDKBYTEPay==bind " + signedIn.openId());
-      GameGate::sharedInstance()->BindThirdID(signedIn.openId(), std::string(AppConstant::ThirdChannelName), [] { SuccessDo(); });
+      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteSDKAccountManager::userLoginType);
+      // The account's id stays out of the log.
+      if (isDebug) engine::Log::Info("== BYTE.SDKBYTEPay==bind");
+      GameGate::sharedInstance()->BindThirdID(ByteSDKAccountManager::userOpenID, std::string(AppConstant::ThirdChannelName),
+                                              [] { SuccessDo(); });
     });
-    bridge.BindFailEvent.push_back([self] {
+    bridge.BytesAccountBindFailEvent.Add([self](const std::string& reason) {
       if (!self) return;
       self->waiting_ = false;
-      third_accounts::ShowFailure("", third_accounts::Bridge().lastMessage());
+      third_accounts::ShowFailure("", reason);
     });
   }
-  bridge.bindAccount();
+  bridge.VisitorAccountBind();
 }
 
 void ZorvBindThirdController::SuccessDo() {

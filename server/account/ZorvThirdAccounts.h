@@ -1,11 +1,11 @@
 // The settings page's controllers for accounts of other services, through the publisher channel's
-// account bridge (ByteDanceSDKManager): log in with such an account (ZorvThirdLogInController),
+// account bridge (ByteSDKAccountManager): log in with such an account (ZorvThirdLogInController),
 // switch to another one (ZorvSwichThirdAccount), and bind one to this game's account
 // (ZorvBindThirdController: a guest's first binding earns the 200-gem sign-up reward, once).
 // LogOutController shows and hides the log-out page.
 //
-// Each controller subscribes to the bridge's answer once per request, so one answer runs one
-// handler however often the button was pressed. The log-in and switch send the account's id
+// Each controller subscribes to the bridge's answer once per request, so one answer (a frame
+// after the request) runs one handler however often the button was pressed. The log-in and switch send the account's id
 // prefixed by the channel name; the game-server client adds the channel's proof of it.
 #pragma once
 
@@ -18,7 +18,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
-class ChannelAccountBridge;
+class ByteSDKAccountManager;
 class ZorvUser;
 namespace engine {
 class GameObject;
@@ -26,7 +26,7 @@ class GameObject;
 
 namespace third_accounts {
 // Bridge: the channel's account bridge these controllers use.
-ChannelAccountBridge& Bridge();
+ByteSDKAccountManager& Bridge();
 // SignedInRecord: a new account record for the bridge's signed-in account (no name, no password,
 // `third_id` the prefixed open id when the channel has a prefix).
 ZorvUser SignedInRecord();

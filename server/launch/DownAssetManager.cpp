@@ -22,7 +22,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
+#include "payment/channels/FBSDK.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
 #include "server/account/SDKGameCenter.h"
 #include "payment/device/SimulatedChannelDevice.h"
@@ -202,7 +204,7 @@ void DownAssetManager::IniteALLDate() {
   ZorvGameDataServiceImpl::SharedGameDataService()->SetSysLanguage(std::string(GameLanguageIP::sysLanguage()));
   SDKGameCenter::BasicInitInstance(ViewBase::kManagerObjectName);
   (void)Tarnclock::Instance()->Now();
-  // The social-network wrapper's start-up is empty in this channel build.
+  FBSDK::shareInstance()->Init();
   ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
   // The iOS bridge's start-up is empty on this platform.
@@ -304,14 +306,14 @@ void DownAssetManager::xiaomiSignIn() {
   engine::Ref<DownAssetManager> self(this);
   // A late answer of an earlier attempt starts no log-in.
   const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
-  XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.push_back([self, current] {
+  XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.Add([self, current] {
     if (!current()) return;
     self->Passed("sign-in");
     NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
     XiaoMiSDKManager::xiaomigetRealNameInfo();
     self->GameCenterEntry();
   });
-  XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.push_back([self, current] {
+  XiaoMiSDKManager::XiaoMiAccountLogInFailEvent.Add([self, current] {
     if (current()) self->_FailsSvInfo();
   });
   XiaoMiSDKManager::logIn();
@@ -435,11 +437,18 @@ void DownAssetManager::_FailsSvInfo() {
 void DownAssetManager::ByteSignIn() {
   GameGate* gate = GameGate::sharedInstance();
   if (!gate->_ISLogOut && !gate->_ISLogInoldAccount) {
-    ChannelSignIn(ByteDanceSDKManager::Bridge(), [this] {
-      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteDanceSDKManager::Bridge().loginType());
-      NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-      (void)ByteDanceSDKManager::Bridge().Query("eventlog");
-    }, false);
+    const unsigned attempt = ++attempt_;
+    engine::Ref<DownAssetManager> self(this);
+    ByteSDKAccountManager* account = ByteSDKAccountManager::SharedByteSDKAccountManager();
+    account->BytesLogInSuccessEvent.Add([self, attempt] {
+      if (!self || self->attempt_ != attempt) return;
+      self->Passed("sign-in bytedance");
+      AppConstant::CurrentPlatformName = AppConstant::GetPlatformNameFromStr(ByteSDKAccountManager::userLoginType);
+      NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+      (void)ByteSDKAccountManager::Device().Query("eventlog");
+    });
+    SimulatedChannelDevice::InstallUnlessPresent();
+    account->NormalLogin();
   }
   GameCenterEntry();
 }

@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/SDKGameCenter.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -358,6 +359,7 @@ void GameGate::CFLogOut() {
   around.RefreshBattlePass();
   UserInfo()->SetAudioEffectStatus(true);
   UserInfo()->SetBGMStatus(true);
+  SDKGameCenter::sharedInstance()->SignOut();
   _ISLogOut = true;
   MgrLoadScene::instance()->GoLoadScene();
 }

@@ -45,6 +45,11 @@ ServerSettings::Values FromEnvironment() {
   ReadNumber("ZORV_GATE_HTTPS_PORT", v.gateHttpsPort);
   ReadNumber("ZORV_GAME_PORT", v.gameServerPort);
   ReadNumber("ZORV_STATISTICS_PORT", v.statisticsPort);
+  ReadText("ZORV_ACCOUNT_HOST", v.accountHost);
+  ReadNumber("ZORV_ACCOUNT_PORT", v.accountPort);
+  long long gameCenterMs = v.gameCenterSignInLimit.count();
+  ReadNumber("ZORV_GAME_CENTER_LIMIT_MS", gameCenterMs);
+  v.gameCenterSignInLimit = std::chrono::milliseconds(gameCenterMs);
   ReadText("ZORV_NTP_HOST", v.ntpHost);
   ReadNumber("ZORV_NTP_PORT", v.ntpPort);
   long long timeoutMs = v.requestTimeout.count();

@@ -41,6 +41,13 @@ class ServerSettings {
     int gateHttpsPort = 443;
     int gameServerPort = 80;
     int statisticsPort = 9906;
+    // accountHost, accountPort: the channel account server (the real-name check of a channel
+    // account); over https when serverHttps is set, else over http (sent to loopback only).
+    std::string accountHost = "127.0.0.1";
+    int accountPort = 8080;
+    // gameCenterSignInLimit: how long a platform game-centre sign-in may keep failing before the
+    // game's own account is taken instead (0: retried without a limit).
+    std::chrono::milliseconds gameCenterSignInLimit{10000};
     std::string ntpHost = "pool.ntp.org";
     int ntpPort = 123;
     std::chrono::milliseconds requestTimeout{30000};
@@ -51,7 +58,7 @@ class ServerSettings {
     std::string_view name;
     std::string_view meaning;
   };
-  static constexpr std::array<Description, 13> kDescriptions{{
+  static constexpr std::array<Description, 16> kDescriptions{{
       {"ZORV_SERVER_HOST", "numeric host of the game server (default 127.0.0.1)"},
       {"ZORV_CLOUD_HOST", "publisher cloud gateway host"},
       {"ZORV_CLOUD_TEST_HOST", "publisher cloud gateway host for test servers"},
@@ -62,6 +69,9 @@ class ServerSettings {
       {"ZORV_GATE_HTTPS_PORT", "gateway port over https (default 443)"},
       {"ZORV_GAME_PORT", "game-server port before the server names one (default 80)"},
       {"ZORV_STATISTICS_PORT", "statistics log port (default 9906)"},
+      {"ZORV_ACCOUNT_HOST", "host of the channel account server's real-name check (default 127.0.0.1)"},
+      {"ZORV_ACCOUNT_PORT", "its port (default 8080)"},
+      {"ZORV_GAME_CENTER_LIMIT_MS", "how long a failing game-centre sign-in is retried in ms (default 10000)"},
       {"ZORV_NTP_HOST", "time server of the unbiased clock's query (default pool.ntp.org)"},
       {"ZORV_NTP_PORT", "its UDP port (default 123)"},
       {"ZORV_REQUEST_TIMEOUT_MS", "time-out of one server request in ms (default 30000)"},

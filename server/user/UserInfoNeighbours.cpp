@@ -1,5 +1,7 @@
 #include "server/user/UserInfoNeighbours.h"
 
+#include "server/account/SDKGameCenter.h"
+
 #include "core/AudioService.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "core/GMKeys.h"
@@ -71,3 +73,5 @@ int UserInfoNeighbours::DefaultCharacterAddMaxEventTicks() {
 }
 
 bool UserInfoNeighbours::HomePlayerHolderExists() { return UiPlayer::sharedPlayer() != nullptr; }
+
+bool UserInfoNeighbours::IsThirdSignIn() { return SDKGameCenter::sharedInstance()->m_isThird(); }

@@ -69,9 +69,7 @@ class UserInfoNeighbours {
   // DefaultCharacterAddMaxEventTicks: the default character's buff of extra event tickets.
   virtual int DefaultCharacterAddMaxEventTicks();
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
-  virtual bool IsThirdSignIn() {
-    return NotConnected<bool>("UserInfoNeighbours", "IsThirdSignIn", Awaited::ChannelSdks, false);
-  }
+  virtual bool IsThirdSignIn();
   // Password storage: the platform's protected credential store for the account password
   // (AccountCredentials); never the save store.
   virtual void StorePassword(std::string password);

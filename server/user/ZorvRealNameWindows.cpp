@@ -24,6 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
@@ -43,6 +44,23 @@ engine::Transform* PopupHolder() {
 }
 
 bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
+
+// AskAccountRealName: the publisher's account verification with one action per outcome. One
+// answer ends the attempt: the other outcome's action goes too, so a later answer cannot run it.
+void AskAccountRealName(std::function<void()> verified, std::function<void(const std::string&, int)> refused) {
+  ByteSDKAccountManager* account = ByteSDKAccountManager::SharedByteSDKAccountManager();
+  auto failure = std::make_shared<OneShotEvent<>::Id>(0);
+  const auto success = account->BytesRealNameVerifiedSuccessEvent.Add([failure, verified = std::move(verified)] {
+    ByteSDKAccountManager::SharedByteSDKAccountManager()->BytesRealNameVerifiedFailEvent.Remove(*failure);
+    if (verified) verified();
+  });
+  *failure = account->BytesRealNameVerifiedFailEvent.Add(
+      [success, refused = std::move(refused)](const std::string& message, int erronumber) {
+        ByteSDKAccountManager::SharedByteSDKAccountManager()->BytesRealNameVerifiedSuccessEvent.Remove(success);
+        if (refused) refused(message, erronumber);
+      });
+  account->RealNameVerified();
+}
 
 // Verified: the real-name state the Xiaomi bridge last received (adult codes 407 and 408).
 bool Verified() { return Statistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
@@ -165,7 +183,7 @@ void ZorvFanchengmiWindow::QuiteGame() {
     return;
   }
   CloseWindows();
-  ByteDanceSDKManager::isNeedFangChenMi = true;
+  ByteSDKManager::isNeedFangChenMi = true;
 }
 
 void ZorvFanchengmiWindow::ShowRealName() { AccountRealNameCallBack(); }
@@ -174,14 +192,14 @@ void ZorvFanchengmiWindow::AccountRealNameCallBack() {
   // The publisher's account verification is an empty request in this system: the actions wait
   // for an answer that only the channel can give.
   engine::Ref<ZorvFanchengmiWindow> self(this);
-  ByteDanceSDKManager::BytesRealNameVerifiedSuccessEvent.push_back([self] {
-    Statistics().SetAccountIsRealName(true);
-    if (self) self->RealNameCallBack();
-  });
-  ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.push_back([self](const std::string&, int) {
-    if (self) self->RealNameCallBack();
-  });
-  ByteDanceSDKManager::RealNameVerified();
+  AskAccountRealName(
+      [self] {
+        Statistics().SetAccountIsRealName(true);
+        if (self) self->RealNameCallBack();
+      },
+      [self](const std::string&, int) {
+        if (self) self->RealNameCallBack();
+      });
 }
 
 void ZorvFanchengmiWindow::RealNameCallBack() {
@@ -259,11 +277,11 @@ void ZorvRealNameTipsWindows::Answered(bool verified, std::function<void()> notV
 
 void ZorvRealNameTipsWindows::xiaomiRealName() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self] {
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Add([self] {
     if (!self) return;
     self->Answered(Verified(), [self] { self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
   });
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self](const std::string& message) {
+  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Add([self](const std::string& message) {
     if (self) self->ShowRealNameFail(message, 100);
   });
   XiaoMiSDKManager::xiaomigetRealNameInfo();
@@ -300,13 +318,13 @@ void ZorvRealNameTipsWindows::ByteRealName() {
 
 void ZorvRealNameTipsWindows::AccountRealNameCallBack() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  ByteDanceSDKManager::BytesRealNameVerifiedSuccessEvent.push_back([self] {
-    if (self) self->GetReward();
-  });
-  ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.push_back([self](const std::string& message, int erronumber) {
-    if (self) self->ShowRealNameFail(message, erronumber);
-  });
-  ByteDanceSDKManager::RealNameVerified();
+  AskAccountRealName(
+      [self] {
+        if (self) self->GetReward();
+      },
+      [self](const std::string& message, int erronumber) {
+        if (self) self->ShowRealNameFail(message, erronumber);
+      });
 }
 
 void ZorvRealNameTipsWindows::ShowRealNameFail(std::string msgErro, int /*erronumber*/) {
@@ -379,16 +397,23 @@ void ZorvRealNameWindows::xiaomiCheck() {
     engine::Log::Info("real name: no store channel on this device; the Xiaomi real-name query is not asked", this);
     return;
   }
-  // One answer per query: the handler of the event that did not fire stays registered, and it
-  // must not act on a later query's answer (a failure would toast once per earlier showing).
+  // One query at a time: its answer comes frames later, and one answer runs every handler waiting.
+  if (asking_) return;
+  asking_ = true;
+  // One answer per query: it takes the other outcome's handler away, so that one cannot act on a
+  // later query's answer (a failure would toast once per earlier showing).
   engine::Ref<ZorvRealNameWindows> self(this);
-  auto answered = std::make_shared<bool>(false);
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.push_back([self, answered] {
-    if (!self || std::exchange(*answered, true)) return;
+  auto failure = std::make_shared<OneShotEvent<std::string>::Id>(0);
+  const auto success = XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Add([self, failure] {
+    XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Remove(*failure);
+    if (!self) return;
+    self->asking_ = false;
     self->RefreshGobjRealNameTips();
   });
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.push_back([self, answered](const std::string& message) {
-    if (!self || std::exchange(*answered, true)) return;
+  *failure = XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Add([self, success](const std::string& message) {
+    XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Remove(success);
+    if (!self) return;
+    self->asking_ = false;
     self->ShowGetRealNameInfoFail(message);
     self->RefreshGobjRealNameTips();
   });

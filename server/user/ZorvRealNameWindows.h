@@ -8,10 +8,11 @@
 //   before the page opens. Every other answer, error number -1 included, is a failure.
 // - ZorvRealNameWindows: the real-name entry with its tips marker, shown while the reward is
 //   unpaid and no newer application is out.
-// The channel's answers come from its bridge (the simulated device answers the Xiaomi, Oppo and
-// vivo queries with an adult code; 407 and 408 mean verified). On a device with no plug-in the
+// The channel's answers come from its bridge (the Xiaomi query from the channel account server a
+// few frames later, the Oppo and vivo ones from the simulated device at once; each answers an
+// adult code, 407 and 408 mean verified). On a device with no plug-in the
 // entry asks nothing: no channel is no answer, and its marker stays hidden. The publisher's account
-// verification never answers here: its actions wait on ByteDanceSDKManager's events.
+// verification never answers here: its actions wait on ByteSDKAccountManager's events.
 //
 // Example:
 //   ZorvRealNameTipsWindows::ShowRealNameindows([] { Refresh(); }, nullptr);
@@ -129,6 +130,8 @@ class ZorvRealNameWindows : public engine::ComponentOf<ZorvRealNameWindows, View
 
  private:
   bool registered_ = false;
+  // asking_: a real-name query of this entry waits for its answer.
+  bool asking_ = false;
 };
 
 // ByteFangChenMi: a marker without behaviour.

@@ -12,10 +12,12 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
@@ -40,8 +42,14 @@ class RealNameTest : public ServerClientFixture {
   RealNameTest() {
     ZorvServiceFactory::DestoryServiceFactory();
     XiaoMiSDKManager::ResetForTesting();
-    ByteDanceSDKManager::ResetForTesting();
+    ByteSDKAccountManager::ResetForTesting();
     previous = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+    // The Xiaomi query goes to the channel account server, here the scripted one: a verified adult.
+    ServerSettings::Values where = ServerSettings::Get();
+    where.accountHost = "127.0.0.1";
+    where.accountPort = server.Port();
+    ServerSettings::Use(where);
+    server.Script(std::string(XiaoMiSDKManager::kAuthServlet), Reply::Text(R"({"errcode":0,"adult":408,"age":20})"));
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ZorvUserInfoServiceImpl::SetNeighbours(std::make_unique<Quiet>());
     window = engine::GameObject::Create("Tips")->AddComponent<ZorvRealNameTipsWindows>();
@@ -50,8 +58,9 @@ class RealNameTest : public ServerClientFixture {
     ZorvUserInfoServiceImpl::SetNeighbours(nullptr);
     engine::PluginBridge::Use(previous);
     XiaoMiSDKManager::ResetForTesting();
-    ByteDanceSDKManager::ResetForTesting();
+    ByteSDKAccountManager::ResetForTesting();
   }
+  static ByteSDKAccountManager* Account() { return ByteSDKAccountManager::SharedByteSDKAccountManager(); }
   static GameStatisticsService& Stats() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
   static int Coins() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetCoinCount(); }
 
@@ -85,7 +94,7 @@ TEST_F(RealNameTest, TheFirstVerificationPaysTheWeaponOr5888CoinsOnceAndASecondT
     EXPECT_EQ(window->GobjRewardWeapon->activeSelf(), !owned);
     EXPECT_EQ(window->LabRewardCoinCount->text(), owned ? "5888" : "");
     window->ShowRealName();
-    EXPECT_TRUE(Stats().GetAccountIsRealName()) << "a verified answer (adult code 408) flags before the page opens";
+    ASSERT_TRUE(StepUntil([] { return Stats().GetAccountIsRealName(); })) << "a verified answer (adult code 408) flags";
     EXPECT_EQ(Coins() - coinsBefore, owned ? 5888 : 0);
     EXPECT_TRUE(weapons.GetWeaponByWeaponId(ZorvRealNameTipsWindows::RewardWeaponID)->isOwned);
   }
@@ -93,6 +102,7 @@ TEST_F(RealNameTest, TheFirstVerificationPaysTheWeaponOr5888CoinsOnceAndASecondT
   const int coinsBefore = Coins();
   window->ShowTipsWindows(nullptr, nullptr);
   window->ShowRealName();
+  ASSERT_TRUE(StepUntil([this] { return !window->lastToast.empty(); }));
   EXPECT_EQ(window->lastToast, "已认证，请勿重复认证");
   EXPECT_EQ(Coins(), coinsBefore);
 }
@@ -117,7 +127,7 @@ TEST_F(RealNameTest, TheHubsWindowShowsTheRewardAndItsButtonVerifiesAndPays) {
   const int coinsBefore = Coins();
   shown->GobjRealNameWindows->transform()->Find("Button")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_FALSE(shown->GobjRealNameWindows->activeSelf()) << "the window closes before the channel is asked";
-  EXPECT_TRUE(Stats().GetAccountIsRealName());
+  ASSERT_TRUE(StepUntil([] { return Stats().GetAccountIsRealName(); }));
   EXPECT_EQ(Coins() - coinsBefore, 5888);
 }
 
@@ -127,21 +137,30 @@ TEST_F(RealNameTest, ThePublishersAccountAnswersRunTheActionsRegisteredBeforeThe
   int failed = 0;
   window->ShowTipsWindows(nullptr, [&] { ++failed; });
   window->AccountRealNameCallBack();
+  Step(3);
   EXPECT_EQ(failed, 0) << "the request does not answer by itself";
-  ByteDanceSDKManager::AnswerRealNameVerified(false, "refused", 7);
+  Account()->BytesRealNameVerifiedFail("refused", 7);
+  EXPECT_EQ(failed, 0) << "the answer is raised a frame later";
+  Step();
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(window->lastToast, "认证失败,请重试\n原因:refused");
   window->AccountRealNameCallBack();
-  ByteDanceSDKManager::AnswerRealNameVerified(true);
+  Account()->BytesRealNameVerifiedSuccess();
+  Account()->BytesRealNameVerifiedSuccess();
+  Step(2);
   EXPECT_TRUE(Stats().GetAccountIsRealName()) << "a verified account is paid";
-  EXPECT_TRUE(ByteDanceSDKManager::BytesRealNameVerifiedFailEvent.empty()) << "each attempt's actions are forgotten once answered";
+  EXPECT_TRUE(Account()->BytesRealNameVerifiedFailEvent.empty()) << "each attempt's actions are forgotten once answered";
+  Account()->BytesRealNameVerifiedFail("late", 1);
+  Step();
+  EXPECT_EQ(failed, 1) << "an answer with nobody waiting is dropped";
 
   Stats().SetAccountIsRealName(false);
   std::string told = "none";
   ZorvFanchengmiWindow* notice = ZorvFanchengmiWindow::ShowLimintChongzhi([&](std::string text) { told = text; });
   ASSERT_NE(notice, nullptr);
   notice->ShowRealName();
-  ByteDanceSDKManager::AnswerRealNameVerified(true);
+  Account()->BytesRealNameVerifiedSuccess();
+  Step();
   EXPECT_TRUE(Stats().GetAccountIsRealName());
   EXPECT_EQ(told, "");
 }
@@ -216,39 +235,59 @@ TEST_F(RealNameTest, WithAHubTheMinorsNoticesShareOnePageItHoldsUntilItClosesIts
 // no toast and the marker waits hidden; a channel's failure toasts once per showing, however
 // often the entry was shown and answered before.
 TEST_F(RealNameTest, TheEntryTellsOfAFailedQueryOnlyWhenAChannelAnsweredOne) {
-  struct Failing : engine::PluginBridge::Plugin {
-    std::string Answer(std::string_view) override { return R"({"code":"fail","msg":"busy"})"; }
-  };
+  enum class Showing { NoPlugIn, Verified, Failing };
   const auto simulated = std::make_shared<SimulatedChannelDevice>();
-  const auto failing = std::make_shared<Failing>();
   struct Case {
     const char* name;
-    std::vector<std::shared_ptr<engine::PluginBridge::Plugin>> showings;  // the plug-in at each showing
+    std::vector<Showing> showings;
     int toasts;
     bool marker;
   };
   const Case cases[] = {
-      {"no plug-in", {nullptr, nullptr, nullptr}, 0, false},
-      {"a verified answer", {simulated}, 0, true},
-      {"a failed answer", {failing}, 1, true},
-      {"answers, then a failure", {simulated, simulated, simulated, failing}, 1, true},
+      {"no plug-in", {Showing::NoPlugIn, Showing::NoPlugIn, Showing::NoPlugIn}, 0, false},
+      {"a verified answer", {Showing::Verified}, 0, true},
+      {"a failed answer", {Showing::Failing}, 1, true},
+      {"answers, then a failure", {Showing::Verified, Showing::Verified, Showing::Verified, Showing::Failing}, 1, true},
   };
+  engine::LogCapture log(true);
   for (const Case& c : cases) {
     XiaoMiSDKManager::ResetForTesting();
+    // Its own enabling and start (showings of their own) pass before the plug-in is there.
     engine::PluginBridge::Use(nullptr);
     auto* entry = engine::GameObject::Create("RealNameEntry")->AddComponent<ZorvRealNameWindows>();
     entry->GobjRealNameTips = engine::GameObject::Create("Marker");
     entry->GobjRealNameTips->SetActive(false);
-    for (const auto& plugin : c.showings) {
-      engine::PluginBridge::Use(plugin);
+    Step();
+    for (const Showing showing : c.showings) {
+      engine::PluginBridge::Use(showing == Showing::NoPlugIn ? nullptr : simulated);
+      server.Script(std::string(XiaoMiSDKManager::kAuthServlet),
+                    Reply::Text(showing == Showing::Failing ? "busy" : R"({"errcode":0,"adult":408,"age":20})"));
       entry->Call4Show();
+      if (showing == Showing::NoPlugIn) {
+        Step(5);
+      } else {
+        EXPECT_TRUE(StepUntil([entry] { return entry->GobjRealNameTips->activeSelf(); })) << c.name;
+      }
     }
     EXPECT_EQ(entry->toasts, c.toasts) << c.name;
     if (c.toasts > 0) {
-      EXPECT_EQ(entry->lastToast, "获取认证失败,请重试\n原因:busy") << c.name;
+      EXPECT_EQ(entry->lastToast, "获取认证失败,请重试\n原因:") << c.name << ": a reply that is not JSON fails";
     }
     EXPECT_EQ(entry->GobjRealNameTips->activeSelf(), c.marker) << c.name;
   }
+
+  // Two showings before the first answer ask once, and a failure toasts once.
+  engine::PluginBridge::Use(nullptr);
+  auto* entry = engine::GameObject::Create("RealNameEntry")->AddComponent<ZorvRealNameWindows>();
+  entry->GobjRealNameTips = engine::GameObject::Create("Marker");
+  Step();
+  const int toastsBefore = entry->toasts;
+  engine::PluginBridge::Use(simulated);
+  entry->Call4Show();
+  entry->Call4Show();
+  EXPECT_TRUE(StepUntil([entry] { return entry->GobjRealNameTips->activeSelf(); }));
+  Step(10);
+  EXPECT_EQ(entry->toasts, toastsBefore + 1);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ void SetUpGameForTests() {
   ServerSettings::Values settings = ServerSettings::Get();
   settings.ntpHost = "127.0.0.1";
   settings.ntpPort = 9;
+  // The channel account server too is nobody's unless a test starts one: its queries fail at once.
+  settings.accountHost = "127.0.0.1";
+  settings.accountPort = 9;
   ServerSettings::Use(settings);
   // A save written in a test goes to the test's data folder, which goes when the test ends; so
   // does the table, and the next test starts as a fresh install does (no guide done, no balance).
