@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -24,7 +25,10 @@ std::string PluginBridge::Call(std::string_view command) {
   // The keep-alive copy lets a plug-in replace itself while it answers.
   const std::shared_ptr<Plugin> plugin = Installed();
   if (!plugin) {
-    Log::Warning("PluginBridge: no device plug-in answers " + std::string(command));
+    // Only the command's name: its members may carry order ids and sessions.
+    const JsonParseResult parsed = ParseJsonObject(command);
+    const std::string name = parsed ? JsonString(parsed.value, "cmd").value_or("?") : "?";
+    Log::Warning("PluginBridge: no device plug-in answers \"" + name + "\"");
     return {};
   }
   return plugin->Answer(command);

@@ -181,6 +181,7 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
   }
   if (cmd == "xiaomi_realname") return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
   if (cmd == "xiaomi_subroledata") return nlohmann::json{{"code", "success"}}.dump();
-  engine::Log::Warning("SimulatedChannelDevice: no answer to " + std::string(command));
+  // Only the command's name: its members may carry order ids and sessions.
+  engine::Log::Warning("SimulatedChannelDevice: no answer to \"" + cmd + "\"");
   return nlohmann::json{{"code", "unknown"}}.dump();
 }
