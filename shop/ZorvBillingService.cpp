@@ -173,7 +173,7 @@ void ZorvBillingService::Purchase(std::string_view purchasableId, PayCallback _p
   // The product's last order may have been paid: it is settled before a new one is made.
   const int token = ++token_;
   const LocDBFeeCharging* row = Fee(productId);
-  XiaomiPay::DoRestorePurchase(productId, [this, token, productId, row](bool success, const std::string& goodsCode,
+  XiaomiPay::DoRestorePurchase(productId, [this, token, productId, row](bool success, const std::string& /*goodsCode*/,
                                                                          const std::string& message) {
     if (token != token_ || !purchasing_) return;
     if (success) {
