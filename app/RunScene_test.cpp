@@ -33,6 +33,9 @@ namespace {
 
 class RunSceneTest : public engine::EngineTest {
  protected:
+  ~RunSceneTest() override { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
+  // StartAutoRun: the auto-run switch, which stops the level's deadly hazards, until the test ends.
+  static void StartAutoRun() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = true; }
   // LayAhead: an authored template set on her road `ahead` units in front of her, `sideways` to
   // the road's right of its middle.
   static engine::GameObject* LayAhead(const Player* heroine, const char* templatePath, float ahead, float sideways = 0.0f) {
@@ -51,11 +54,7 @@ class RunSceneTest : public engine::EngineTest {
 // deadly ones, a long invincibility the hurting ones): a heroine without input would die on them.
 TEST_F(RunSceneTest, TheHeroineRunsTheFirstLevelMapByHerself) {
   engine::SceneFiles::Use();
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  factory->ZiDongPao = true;
-  struct AutoRunOff {
-    ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
-  } autoRunOff;
+  StartAutoRun();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(2 * 60);  // the preloading
   // The preload built the revive page, hidden, so that a first death builds nothing.
@@ -193,17 +192,13 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
 // sea start builds its pipe section by itself, pieces of their own): she runs across all of them.
 TEST_F(RunSceneTest, AfterTheStartClearsHerGroundOriginEveryKindOfRoadHoldsHerUp) {
   engine::SceneFiles::Use();
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  factory->ZiDongPao = true;
-  struct AutoRunOff {
-    ~AutoRunOff() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false; }
-  } autoRunOff;
+  StartAutoRun();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(2 * 60);
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr);
   heroine->InvincibleStart(3600.0f, false);
-  auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+  auto* levels = dynamic_cast<LevelManagerImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager());
   ASSERT_NE(levels, nullptr);
   // Wherever the road selector stands in its level, a split comes before the sea start, whose
   // section runs on to the end of the test.

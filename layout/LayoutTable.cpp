@@ -25,13 +25,14 @@ struct KindName {
   Kind kind;
   int values;  // numbers the value holds; 0 for a bool
 };
-constexpr std::array<KindName, 23> kKinds{{
+constexpr std::array<KindName, 25> kKinds{{
     {"x=", Kind::SetX, 1},          {"y=", Kind::SetY, 1},          {"z=", Kind::SetZ, 1},
     {"x+", Kind::ShiftX, 1},        {"y+", Kind::ShiftY, 1},        {"z+", Kind::ShiftZ, 1},
     {"xy=", Kind::SetXY, 2},        {"position=", Kind::SetPosition, 3}, {"scale=", Kind::Scale, 3},
     {"euler=", Kind::Euler, 3},     {"width=", Kind::Width, 1},     {"height=", Kind::Height, 1},
     {"width+", Kind::WidthShift, 1}, {"height+", Kind::HeightShift, 1}, {"color=", Kind::Color, 4},
-    {"clip=", Kind::Clip, 4},       {"centerY=", Kind::CenterY, 1}, {"centerY+", Kind::CenterYShift, 1},
+    {"clip=", Kind::Clip, 4},       {"clipY+", Kind::ClipShiftY, 1}, {"clipHeight+", Kind::ClipGrowHeight, 1},
+    {"centerY=", Kind::CenterY, 1}, {"centerY+", Kind::CenterYShift, 1},
     {"sizeY=", Kind::SizeY, 1},     {"sizeY+", Kind::SizeYShift, 1}, {"active=", Kind::Active, 0},
     {"startSize=", Kind::StartSize, 1}, {"shapeScale=", Kind::ShapeScale, 3},
 }};
@@ -207,10 +208,16 @@ bool Write(const LayoutTable::Adjustment& a, float scale, engine::GameObject* ob
       if (a.kind == Kind::Color) widget->SetColor({a.value[0], a.value[1], a.value[2], a.value[3]});
       return true;
     }
-    case Kind::Clip: {
+    case Kind::Clip:
+    case Kind::ClipShiftY:
+    case Kind::ClipGrowHeight: {
       engine::Panel* panel = object->GetComponent<engine::Panel>();
       if (panel == nullptr) return false;
-      panel->SetBaseClipRegion({a.value[0], a.value[1], a.value[2], a.value[3]});
+      engine::Vector4 region = panel->baseClipRegion();
+      if (a.kind == Kind::Clip) region = {a.value[0], a.value[1], a.value[2], a.value[3]};
+      if (a.kind == Kind::ClipShiftY) region.y += v;
+      if (a.kind == Kind::ClipGrowHeight) region.w += v;
+      panel->SetBaseClipRegion(region);
       return true;
     }
     case Kind::CenterY:

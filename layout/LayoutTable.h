@@ -11,7 +11,8 @@
 //   "xy=" [x, y], "position=" [x, y, z]       local position, two or three coordinates set
 //   "scale=" s or [x, y, z], "euler=" [x, y, z]
 //   "width=", "height=", "width+", "height+", "color=" [r, g, b, a]   the part's widget
-//   "clip=" [cx, cy, w, h]                    the part's panel's base clip region
+//   "clip=" [cx, cy, w, h], "clipY+", "clipHeight+"   the part's panel's base clip region, set whole,
+//                                             or its centre y shifted and its height grown
 //   "centerY=", "centerY+", "sizeY=", "sizeY+"   the part's box collider
 //   "active=" bool, "startSize=", "shapeScale=" [x, y, z]   activation, the part's particles
 // Variants: "by" multiplies the value by one of the component's amount fields (the wide
@@ -66,7 +67,7 @@ class LayoutTable {
  public:
   enum class Kind : std::uint8_t {
     SetX, SetY, SetZ, ShiftX, ShiftY, ShiftZ, SetXY, SetPosition, Scale, Euler, Width, Height, WidthShift,
-    HeightShift, Color, Clip, CenterY, CenterYShift, SizeY, SizeYShift, Active, StartSize, ShapeScale,
+    HeightShift, Color, Clip, ClipShiftY, ClipGrowHeight, CenterY, CenterYShift, SizeY, SizeYShift, Active, StartSize, ShapeScale,
   };
   static constexpr int kSelf = -1;
   static constexpr int kMaxChildDepth = 4;

@@ -36,7 +36,6 @@ class ZorvIpxSettingnew : public layout::LayoutComponent<ZorvIpxSettingnew, 3> {
   ZORV_COMPONENT(ZorvIpxSettingnew);
   static constexpr std::string_view kLayoutName = "ZorvIpxSettingnew";
   static constexpr std::array<std::string_view, 3> kPartNames{"WIN", "touXiangCount", "touXiangHuadong"};
-  void Start() override;
 };
 
 class ZorvIpxShougan : public layout::LayoutComponent<ZorvIpxShougan, 3> {

@@ -20,11 +20,9 @@ namespace {
 // Applied: how many of the HUD's components of type T found a branch for the device.
 template <class T>
 void Count(engine::GameObject* hud, LayoutFigures& figures) {
-  for (T* component : hud->GetComponentsInChildren<T>(true)) {
-    (void)component;
-    ++figures.hudComponents;
-    if (T::Table().BranchFor(layout::DeviceClass()) != nullptr) ++figures.hudBranches;
-  }
+  const int found = static_cast<int>(hud->GetComponentsInChildren<T>(true).size());
+  figures.hudComponents += found;
+  if (T::Table().BranchFor(layout::DeviceClass()) != nullptr) figures.hudBranches += found;
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 engine::Ref<engine::Camera> Scissor::curCamera;
 engine::Ref<engine::GameObject> Scissor::camclip_;
 engine::Ref<engine::GameObject> Scissor::parCamera_;
-bool Scissor::published_ = false;
 
 void Scissor::Messages(engine::MessageTable& table) { table.Add<&Scissor::OnPreCull>(engine::Camera::kPreCullMessage); }
 
@@ -39,16 +38,13 @@ Scissor* Scissor::Get(engine::GameObject* object) {
 void Scissor::UseClipCameras(engine::GameObject* camclip, engine::GameObject* parCamera) {
   camclip_ = camclip;
   parCamera_ = parCamera;
-  published_ = true;
 }
 
 engine::GameObject* Scissor::ClipCamera(std::string_view cameraName) {
   // Published by the home scene's layout for this scene's pages; a scene without that layout (a
   // page on its own) finds its camera by name.
-  if (published_ && (cameraName == "camclip" || cameraName == "parCamera")) {
-    const engine::Ref<engine::GameObject>& held = cameraName == "camclip" ? camclip_ : parCamera_;
-    if (held) return held.Get();
-  }
+  if (cameraName == "camclip" && camclip_) return camclip_.Get();
+  if (cameraName == "parCamera" && parCamera_) return parCamera_.Get();
   return engine::GameObject::Find(cameraName);
 }
 

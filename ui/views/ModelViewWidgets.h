@@ -63,7 +63,6 @@ class Scissor : public engine::ComponentOf<Scissor> {
  private:
   static engine::Ref<engine::Camera> curCamera;
   static engine::Ref<engine::GameObject> camclip_, parCamera_;
-  static bool published_;
 };
 
 class Rotation_ObjectDisplay : public engine::ComponentOf<Rotation_ObjectDisplay> {
