@@ -21,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/EventListener.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
@@ -37,6 +38,7 @@
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/popups/ConmonPop.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -373,6 +375,37 @@ TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
     EXPECT_GT(wave->transform()->localScale().x, early) << "it grows";
     EXPECT_LT(ring->color().a, 0.05f) << "and fades away";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The older message component stands in the home as its template lays it out: the simple message
+// shows and fades, a queued message shows with its button that closes it, and the confirmation
+// dialog runs its callback from its button.
+TEST_F(HomeSceneWiringTest, TheOlderMessagesShowFromTheirTemplateAndTheirButtonsCloseThem) {
+  ConmonPop* pop = ConmonPop::_Instance();
+  ASSERT_NE(pop, nullptr);
+  ConmonPop::passShowSimpleMessage(pop, {0, 100, 0}, "Auto play finished", true);
+  engine::Transform* simple = pop->transform()->Find("SimplePanel");
+  ASSERT_NE(simple, nullptr);
+  EXPECT_TRUE(simple->gameObject()->activeSelf());
+  Step(120);
+  EXPECT_FALSE(simple->gameObject()->activeSelf()) << "it fades and hides";
+
+  NotificationCenter::DefaultCenter()->PostNotification(pop, NotificationConstant::UI_GENERAL_POP,
+                                                        NotificationData{{ConmonPop::GENERAL_MESSAGE_KEY, std::string("Hello")}});
+  const engine::GameObject* general = engine::GameObject::Find("UIRoot_Home/ConmonPopSlot/ConmonPop/GeneralPop");
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->transform()->Find("Label")->gameObject()->GetComponent<engine::Label>()->text(), "Hello");
+  ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/GeneralPop/OKButton"));
+  EXPECT_FALSE(general->activeSelf());
+
+  bool ensured = false;
+  pop->GeneralPopHaveEnsure("Sure?", [&ensured] { ensured = true; });
+  ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/Ensure/Dialog/OKButton"));
+  EXPECT_TRUE(ensured);
 }
 
 }  // namespace
