@@ -79,9 +79,9 @@ std::optional<engine::Json> Succeeded(const std::string& cmd, const engine::Json
   return data;
 }
 
-engine::Json Failed(const std::string& cmd, bool cancelled) {
+engine::Json Failed(const std::string& cmd, bool cancelled, const char* why = "refused") {
   engine::Json data = Data(cmd);
-  data["resultMsg"] = cancelled ? "cancelled" : "refused";
+  data["resultMsg"] = cancelled ? "cancelled" : why;
   data["resultCode"] = cancelled ? "1004" : "-1";
   return data;
 }
@@ -143,10 +143,16 @@ std::optional<std::string> SimulatedChannelSdks::Answer(const std::string& cmd, 
   std::optional<engine::Json> data = Succeeded(cmd, command);
   if (!data) return std::nullopt;
   commands.push_back(engine::WriteJsonAscii(command));
+  const std::string channel = cmd.substr(0, cmd.find('_'));
   const bool logIn = cmd == "oppo_login" || cmd == "vivo_login";
   if (how.reply == Reply::Fail || how.reply == Reply::Cancel || (logIn && Offline())) {
     return BridgeReply::Make(false, Failed(cmd, how.reply == Reply::Cancel));
   }
+  // The account's queries need the channel's login first.
+  const bool accountQuery = cmd == "oppo_real" || cmd == "oppo_gettoken" || cmd == "vivo_real";
+  if (accountQuery && signedIn_.count(channel) == 0) return BridgeReply::Make(false, Failed(cmd, false, "not signed in"));
+  if (logIn) signedIn_.insert(channel);
+  if (cmd == "vivo_logout") signedIn_.erase(channel);
   if (how.reply == Reply::BrokenData) return std::string(R"({"code":"success","data":"not json"})");
   if (how.reply == Reply::Silent) return std::string();
   std::string reply = BridgeReply::Make(true, *data);

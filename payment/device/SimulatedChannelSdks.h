@@ -71,6 +71,7 @@ class SimulatedChannelSdks {
   };
   std::vector<Due> due_;
   std::vector<std::string> pushed_;
+  std::set<std::string, std::less<>> signedIn_;
 };
 
 // SimulatedSdkResult: a result object of the union login SDK.
