@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "payment/EU_Bridge.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "testing/ChannelDeviceFixture.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/scenes/MgrLoadScene.h"
@@ -23,15 +24,6 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace dozad_bridge_test {
-
-std::string Said(bool success, engine::Json data) { return BridgeReply::Make(success, data); }
-
-engine::Json Data(const char* cmd, std::initializer_list<std::pair<const char*, engine::Json>> members) {
-  engine::Json data = engine::Json::object();
-  data["cmd"] = cmd;
-  for (const auto& [name, value] : members) data[name] = value;
-  return data;
-}
 
 // Seen: every event of the bridge, by name, in order.
 struct Seen {
@@ -62,16 +54,12 @@ class DoZadTest : public engine::EngineTest {
   void SetUp() override {
     DoZadADManager::ResetForTesting();
     DozadPermission::ResetForTesting();
-    EUP_JavaBridge::ResetForTesting();
-    before = engine::PluginBridge::Use(device);
   }
   void TearDown() override {
-    engine::PluginBridge::Use(before);
     DoZadADManager::ResetForTesting();
     DozadPermission::ResetForTesting();
   }
-  std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
-  std::shared_ptr<engine::PluginBridge::Plugin> before;
+  ChannelDevice device;
 };
 
 TEST_F(DoZadTest, EachReplyRaisesItsEventsAndTheOneShotOnesServeOneReply) {
@@ -80,25 +68,25 @@ TEST_F(DoZadTest, EachReplyRaisesItsEventsAndTheOneShotOnesServeOneReply) {
     std::string reply;
     std::vector<std::string> events;
   } rows[] = {
-      {"load", Said(true, Data("qx_load", {})), {"load"}},
-      {"load failed", Said(false, Data("qx_load", {})), {"load fail"}},
-      {"show", Said(true, Data("qx_show", {})), {"shown"}},
-      {"show failed", Said(false, Data("qx_show", {})), {"shown fail"}},
-      {"close", Said(false, Data("qx_close", {})), {"closed"}},
-      {"an interstitial shown", Said(true, Data("qx_on_show", {{"name", "n"}, {"type", "interstitial"}})), {"intl shown"}},
-      {"a rewarded advert shown", Said(true, Data("qx_on_show", {{"name", "n"}, {"type", "rewarded"}})), {}},
-      {"clicked", Said(true, Data("qx_on_clicked", {{"name", "n"}})), {"clicked"}},
-      {"interstitial hidden", Said(true, Data("qx_hide_intl", {{"isOkey", true}})), {"intl shown", "intl hide"}},
-      {"interstitial hidden, not shown", Said(true, Data("qx_hide_intl", {{"isOkey", false}})), {"intl fail", "intl hide"}},
-      {"interstitial with a text flag", Said(true, Data("qx_hide_intl", {{"isOkey", "false"}})), {}},
-      {"times", Said(true, Data("qx_gettimes", {{"times", "3"}})), {"times 3"}},
-      {"times failed", Said(false, Data("qx_gettimes", {{"ErroCode", 4}, {"erromsg", "busy"}})), {"times fail 4busy"}},
-      {"times failed without its code", Said(false, Data("qx_gettimes", {{"erromsg", "busy"}})), {}},
-      {"init", Said(true, Data("qx_init", {})), {"init end"}},
-      {"permission", Said(true, Data("qx_permission", {{"str_perm", "0"}})), {"permission"}},
-      {"permission decided by str_perm", Said(true, Data("qx_permission", {{"str_perm", "1"}, {"code", "success"}})),
+      {"load", ChannelSaid(true, ChannelData("qx_load", {})), {"load"}},
+      {"load failed", ChannelSaid(false, ChannelData("qx_load", {})), {"load fail"}},
+      {"show", ChannelSaid(true, ChannelData("qx_show", {})), {"shown"}},
+      {"show failed", ChannelSaid(false, ChannelData("qx_show", {})), {"shown fail"}},
+      {"close", ChannelSaid(false, ChannelData("qx_close", {})), {"closed"}},
+      {"an interstitial shown", ChannelSaid(true, ChannelData("qx_on_show", {{"name", "n"}, {"type", "interstitial"}})), {"intl shown"}},
+      {"a rewarded advert shown", ChannelSaid(true, ChannelData("qx_on_show", {{"name", "n"}, {"type", "rewarded"}})), {}},
+      {"clicked", ChannelSaid(true, ChannelData("qx_on_clicked", {{"name", "n"}})), {"clicked"}},
+      {"interstitial hidden", ChannelSaid(true, ChannelData("qx_hide_intl", {{"isOkey", true}})), {"intl shown", "intl hide"}},
+      {"interstitial hidden, not shown", ChannelSaid(true, ChannelData("qx_hide_intl", {{"isOkey", false}})), {"intl fail", "intl hide"}},
+      {"interstitial with a text flag", ChannelSaid(true, ChannelData("qx_hide_intl", {{"isOkey", "false"}})), {}},
+      {"times", ChannelSaid(true, ChannelData("qx_gettimes", {{"times", "3"}})), {"times 3"}},
+      {"times failed", ChannelSaid(false, ChannelData("qx_gettimes", {{"ErroCode", 4}, {"erromsg", "busy"}})), {"times fail 4busy"}},
+      {"times failed without its code", ChannelSaid(false, ChannelData("qx_gettimes", {{"erromsg", "busy"}})), {}},
+      {"init", ChannelSaid(true, ChannelData("qx_init", {})), {"init end"}},
+      {"permission", ChannelSaid(true, ChannelData("qx_permission", {{"str_perm", "0"}})), {"permission"}},
+      {"permission decided by str_perm", ChannelSaid(true, ChannelData("qx_permission", {{"str_perm", "1"}, {"code", "success"}})),
        {"permission fail"}},
-      {"policy", Said(true, Data("qx_policy", {})), {}},
+      {"policy", ChannelSaid(true, ChannelData("qx_policy", {})), {}},
       {"not JSON", "qx_load", {}},
       {"data not JSON", R"({"code":"success","data":"qx_load"})", {}},
   };
@@ -116,10 +104,10 @@ TEST_F(DoZadTest, EachReplyRaisesItsEventsAndTheOneShotOnesServeOneReply) {
   Seen seen;
   seen.Listen();
   for (int i = 0; i < 2; ++i) {
-    DoZadADManager::onResultAndQX(Said(true, Data("qx_gettimes", {{"times", std::to_string(i)}})));
-    DoZadADManager::onResultAndQX(Said(true, Data("qx_load", {})));
-    DoZadADManager::onResultAndQX(Said(true, Data("qx_permission", {{"str_perm", "0"}})));
-    DoZadADManager::onResultAndQX(Said(true, Data("qx_init", {})));
+    DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_gettimes", {{"times", std::to_string(i)}})));
+    DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_load", {})));
+    DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_permission", {{"str_perm", "0"}})));
+    DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_init", {})));
   }
   EXPECT_EQ(seen.events, (std::vector<std::string>{"times 0", "load", "permission", "init end", "load"}));
   EXPECT_FALSE(DoZadADManager::AskPermissionFailEvent.empty()) << "a raise clears only its own event";
@@ -129,9 +117,9 @@ TEST_F(DoZadTest, ThePermissionReceiverDecidesByTheReplysCode) {
   std::vector<std::string> events;
   DozadPermission::AskPermissionSuccessEvent.Add([&] { events.emplace_back("granted"); });
   DozadPermission::AskPermissionFailEvent.Add([&] { events.emplace_back("refused"); });
-  const std::string reply = Said(true, Data("qx_permission", {{"str_perm", "1"}, {"code", "success"}}));
+  const std::string reply = ChannelSaid(true, ChannelData("qx_permission", {{"str_perm", "1"}, {"code", "success"}}));
   DozadPermission::onResultAndQX(reply);
-  DozadPermission::onResultAndQX(Said(true, Data("qx_load", {})));
+  DozadPermission::onResultAndQX(ChannelSaid(true, ChannelData("qx_load", {})));
   DozadPermission::onResultAndQX(reply);
   EXPECT_EQ(events, std::vector<std::string>{"granted"});
 }
@@ -148,18 +136,18 @@ TEST_F(DoZadTest, TheBackKeyRunsItsHandlerButWhileAChestOpensShowsTheNotice) {
   EXPECT_TRUE(DoZadADManager::isGameForGM);
   DoZadADManager::SharedInstance();
   // The SDK reports the key on its own, through the plug-in channel.
-  device->channelSdks.Push(Said(true, Data("qx_back", {{"state", "1"}})));
-  device->channelSdks.Push(Said(true, Data("qx_back", {{"state", "0"}})));
+  device->channelSdks.Push(ChannelSaid(true, ChannelData("qx_back", {{"state", "1"}})));
+  device->channelSdks.Push(ChannelSaid(true, ChannelData("qx_back", {{"state", "0"}})));
   Step(2);
   EXPECT_EQ(backs, 1);
   DoZadADManager::SetisOpenChest(true);
-  DoZadADManager::onResultAndQX(Said(true, Data("qx_back", {{"state", "1"}})));
+  DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_back", {{"state", "1"}})));
   EXPECT_EQ(backs, 1);
   Step();
   EXPECT_TRUE(hub->GobjAndFanHuiNotUseTips->activeSelf()) << "the back-key notice";
   DoZadADManager::SetAndBackBthQuitGame();
   DoZadADManager::SetisOpenChest(false);
-  DoZadADManager::onResultAndQX(Said(true, Data("qx_back", {{"state", "1"}})));
+  DoZadADManager::onResultAndQX(ChannelSaid(true, ChannelData("qx_back", {{"state", "1"}})));
   EXPECT_EQ(backs, 1);
   EXPECT_FALSE(DoZadADManager::isGameForGM);
 }

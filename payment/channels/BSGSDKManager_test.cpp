@@ -12,18 +12,10 @@
 #include "payment/EU_Bridge.h"
 #include "payment/channels/BSCallbackListerner.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "testing/ChannelDeviceFixture.h"
 #include "testing/EngineTest.h"
 
 namespace bilibili_bridge_test {
-
-std::string Said(bool success, engine::Json data) { return BridgeReply::Make(success, data); }
-
-engine::Json Data(const char* cmd, std::initializer_list<std::pair<const char*, engine::Json>> members) {
-  engine::Json data = engine::Json::object();
-  data["cmd"] = cmd;
-  for (const auto& [name, value] : members) data[name] = value;
-  return data;
-}
 
 class BilibiliTest : public engine::EngineTest {
  protected:
@@ -32,16 +24,13 @@ class BilibiliTest : public engine::EngineTest {
     BSCallbackListerner::ResetForTesting();
     EUP_JavaBridge::ResetForTesting();
     SimulatedBSGameSdk::toasts.clear();
-    before = engine::PluginBridge::Use(device);
   }
   void TearDown() override {
-    engine::PluginBridge::Use(before);
     BSGSDKManager::ResetForTesting();
     BSCallbackListerner::ResetForTesting();
     SimulatedBSGameSdk::toasts.clear();
   }
-  std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
-  std::shared_ptr<engine::PluginBridge::Plugin> before;
+  ChannelDevice device;
 };
 
 TEST_F(BilibiliTest, EachReplyOfTheBridgeRaisesItsEvent) {
@@ -65,18 +54,18 @@ TEST_F(BilibiliTest, EachReplyOfTheBridgeRaisesItsEvent) {
     std::string reply;
     std::vector<std::string> events;
   } rows[] = {
-      {"login", Said(true, Data("bilibili_login", {{"uid", "b1"}, {"username", "Ann"}, {"nickname", "A"}})), {"login b1 Ann"}},
-      {"login without a nickname", Said(true, Data("bilibili_login", {{"uid", "b1"}, {"username", "Ann"}})), {}},
-      {"login failed", Said(false, Data("bilibili_login", {{"resultMsg", "no"}})), {"login fail"}},
-      {"real", Said(true, Data("bilibili_real", {{"isRealNameAuth", true}})), {"real yes"}},
-      {"real with a text flag", Said(true, Data("bilibili_real", {{"isRealNameAuth", "true"}})), {}},
-      {"real failed", Said(false, Data("bilibili_real", {{"resultMsg", "busy"}})), {"real fail busy"}},
-      {"user", Said(true, Data("bilibili_getuserinfo", {{"uid", "b1"}})), {"user b1"}},
-      {"logout", Said(true, Data("bilibili_logout", {})), {"logout"}},
-      {"init failed", Said(false, Data("bilibili_init", {})), {"init fail"}},
-      {"pay", Said(true, Data("bilibili_pay", {{"out_trade_no", "9"}, {"uid", "b1"}})), {"pay 9b1"}},
-      {"pay failed", Said(false, Data("bilibili_pay", {{"out_trade_no", "9"}, {"code", "12"}, {"data", "no"}})), {"pay fail 129no"}},
-      {"pay failed with a code that is not decimal", Said(false, Data("bilibili_pay", {{"out_trade_no", "9"}, {"code", "x"}, {"data", "no"}})), {}},
+      {"login", ChannelSaid(true, ChannelData("bilibili_login", {{"uid", "b1"}, {"username", "Ann"}, {"nickname", "A"}})), {"login b1 Ann"}},
+      {"login without a nickname", ChannelSaid(true, ChannelData("bilibili_login", {{"uid", "b1"}, {"username", "Ann"}})), {}},
+      {"login failed", ChannelSaid(false, ChannelData("bilibili_login", {{"resultMsg", "no"}})), {"login fail"}},
+      {"real", ChannelSaid(true, ChannelData("bilibili_real", {{"isRealNameAuth", true}})), {"real yes"}},
+      {"real with a text flag", ChannelSaid(true, ChannelData("bilibili_real", {{"isRealNameAuth", "true"}})), {}},
+      {"real failed", ChannelSaid(false, ChannelData("bilibili_real", {{"resultMsg", "busy"}})), {"real fail busy"}},
+      {"user", ChannelSaid(true, ChannelData("bilibili_getuserinfo", {{"uid", "b1"}})), {"user b1"}},
+      {"logout", ChannelSaid(true, ChannelData("bilibili_logout", {})), {"logout"}},
+      {"init failed", ChannelSaid(false, ChannelData("bilibili_init", {})), {"init fail"}},
+      {"pay", ChannelSaid(true, ChannelData("bilibili_pay", {{"out_trade_no", "9"}, {"uid", "b1"}})), {"pay 9b1"}},
+      {"pay failed", ChannelSaid(false, ChannelData("bilibili_pay", {{"out_trade_no", "9"}, {"code", "12"}, {"data", "no"}})), {"pay fail 129no"}},
+      {"pay failed with a code that is not decimal", ChannelSaid(false, ChannelData("bilibili_pay", {{"out_trade_no", "9"}, {"code", "x"}, {"data", "no"}})), {}},
       {"not JSON", "bilibili", {}},
       {"data not JSON", R"({"code":"success","data":"bili"})", {}},
   };

@@ -12,20 +12,12 @@
 #include "engine/platform/PluginBridge.h"
 #include "payment/EU_Bridge.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "testing/ChannelDeviceFixture.h"
 #include "testing/AccountServerFixture.h"
 
 namespace huawei_bridge_test {
 
 using zorv_server::Fault;
-
-std::string Said(bool success, engine::Json data) { return BridgeReply::Make(success, data); }
-
-engine::Json Data(const char* cmd, std::initializer_list<std::pair<const char*, engine::Json>> members) {
-  engine::Json data = engine::Json::object();
-  data["cmd"] = cmd;
-  for (const auto& [name, value] : members) data[name] = value;
-  return data;
-}
 
 struct Seen {
   std::vector<std::string> events;
@@ -52,15 +44,11 @@ class HuaweiBridgeTest : public AccountServerFixture {
  protected:
   HuaweiBridgeTest() {
     HuaWeiSDKManager::ResetForTesting();
-    EUP_JavaBridge::ResetForTesting();
-    before = engine::PluginBridge::Use(device);
   }
   ~HuaweiBridgeTest() override {
-    engine::PluginBridge::Use(before);
     HuaWeiSDKManager::ResetForTesting();
   }
-  std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
-  std::shared_ptr<engine::PluginBridge::Plugin> before;
+  ChannelDevice device;
 };
 
 TEST_F(HuaweiBridgeTest, EachReplyRaisesItsEventAndAWrongTypeNothing) {
@@ -69,26 +57,26 @@ TEST_F(HuaweiBridgeTest, EachReplyRaisesItsEventAndAWrongTypeNothing) {
     std::string reply;
     std::vector<std::string> events;
   } rows[] = {
-      {"login", Said(true, Data("huawei_login", {{"idToken", "t"}, {"OpenID", "h1"}})), {"login"}},
-      {"login with a number id", Said(true, Data("huawei_login", {{"idToken", "t"}, {"OpenID", 1}})), {}},
-      {"login failed", Said(false, Data("huawei_login", {{"code", 7}})), {"login fail 7"}},
-      {"login failed with a text code", Said(false, Data("huawei_login", {{"code", "7"}})), {}},
-      {"connect", Said(true, Data("huawei_connect", {{"code", 0}})), {"connect 0"}},
-      {"connect failed", Said(false, Data("huawei_connect", {{"code", 3}})), {"connect 3"}},
-      {"real-name info", Said(true, Data("huawei_realnameInfo", {{"isRealName", true}, {"isAult", false}})), {"info"}},
-      {"real-name info with a text flag", Said(true, Data("huawei_realnameInfo", {{"isRealName", true}, {"isAult", "no"}})), {}},
-      {"real-name info failed", Said(false, Data("huawei_realnameInfo", {{"result", 6004}})), {"info fail 6004"}},
-      {"verify", Said(true, Data("huawei_realnameVerify", {{"isAult", true}})), {"verify"}},
-      {"player", Said(true, Data("huawei_get_playerinfo", {{"ts", "1"}, {"playerId", "p"}, {"playerLevel", 2}, {"playerSSign", "s"}})),
+      {"login", ChannelSaid(true, ChannelData("huawei_login", {{"idToken", "t"}, {"OpenID", "h1"}})), {"login"}},
+      {"login with a number id", ChannelSaid(true, ChannelData("huawei_login", {{"idToken", "t"}, {"OpenID", 1}})), {}},
+      {"login failed", ChannelSaid(false, ChannelData("huawei_login", {{"code", 7}})), {"login fail 7"}},
+      {"login failed with a text code", ChannelSaid(false, ChannelData("huawei_login", {{"code", "7"}})), {}},
+      {"connect", ChannelSaid(true, ChannelData("huawei_connect", {{"code", 0}})), {"connect 0"}},
+      {"connect failed", ChannelSaid(false, ChannelData("huawei_connect", {{"code", 3}})), {"connect 3"}},
+      {"real-name info", ChannelSaid(true, ChannelData("huawei_realnameInfo", {{"isRealName", true}, {"isAult", false}})), {"info"}},
+      {"real-name info with a text flag", ChannelSaid(true, ChannelData("huawei_realnameInfo", {{"isRealName", true}, {"isAult", "no"}})), {}},
+      {"real-name info failed", ChannelSaid(false, ChannelData("huawei_realnameInfo", {{"result", 6004}})), {"info fail 6004"}},
+      {"verify", ChannelSaid(true, ChannelData("huawei_realnameVerify", {{"isAult", true}})), {"verify"}},
+      {"player", ChannelSaid(true, ChannelData("huawei_get_playerinfo", {{"ts", "1"}, {"playerId", "p"}, {"playerLevel", 2}, {"playerSSign", "s"}})),
        {"player 1p2s"}},
-      {"player with a text level", Said(true, Data("huawei_get_playerinfo", {{"ts", "1"}, {"playerId", "p"}, {"playerLevel", "2"},
+      {"player with a text level", ChannelSaid(true, ChannelData("huawei_get_playerinfo", {{"ts", "1"}, {"playerId", "p"}, {"playerLevel", "2"},
                                                                               {"playerSSign", "s"}})), {}},
-      {"player failed", Said(false, Data("huawei_get_playerinfo", {{"statusCode", 9}})), {"player fail 9"}},
-      {"auth", Said(true, Data("huawei_check_auth", {})), {"auth"}},
-      {"purchases failed", Said(false, Data("huawei_owned_purch", {})), {"purchases fail"}},
-      {"pay", Said(true, Data("huawei_pay", {{"purchaseToken", "pt"}})), {"pay pt"}},
-      {"pay failed", Said(false, Data("huawei_pay", {{"errocode", 60051}})), {"pay fail 60051"}},
-      {"init", Said(true, Data("huawei_init", {})), {}},
+      {"player failed", ChannelSaid(false, ChannelData("huawei_get_playerinfo", {{"statusCode", 9}})), {"player fail 9"}},
+      {"auth", ChannelSaid(true, ChannelData("huawei_check_auth", {})), {"auth"}},
+      {"purchases failed", ChannelSaid(false, ChannelData("huawei_owned_purch", {})), {"purchases fail"}},
+      {"pay", ChannelSaid(true, ChannelData("huawei_pay", {{"purchaseToken", "pt"}})), {"pay pt"}},
+      {"pay failed", ChannelSaid(false, ChannelData("huawei_pay", {{"errocode", 60051}})), {"pay fail 60051"}},
+      {"init", ChannelSaid(true, ChannelData("huawei_init", {})), {}},
       {"not JSON", "huawei", {}},
       {"data not JSON", R"({"code":"success","data":"[1]"})", {}},
   };
@@ -103,10 +91,10 @@ TEST_F(HuaweiBridgeTest, EachReplyRaisesItsEventAndAWrongTypeNothing) {
 }
 
 TEST_F(HuaweiBridgeTest, ARealNameFailureClearsBothFlagsAndTheSendersSendNothing) {
-  HuaWeiSDKManager::onResultAndQX(Said(true, Data("huawei_realnameInfo", {{"isRealName", true}, {"isAult", true}})));
+  HuaWeiSDKManager::onResultAndQX(ChannelSaid(true, ChannelData("huawei_realnameInfo", {{"isRealName", true}, {"isAult", true}})));
   EXPECT_TRUE(HuaWeiSDKManager::GetisRealNameVerifie());
   EXPECT_TRUE(HuaWeiSDKManager::GetisAdult());
-  HuaWeiSDKManager::onResultAndQX(Said(false, Data("huawei_realnameInfo", {{"result", "cancelled"}})));
+  HuaWeiSDKManager::onResultAndQX(ChannelSaid(false, ChannelData("huawei_realnameInfo", {{"result", "cancelled"}})));
   EXPECT_FALSE(HuaWeiSDKManager::GetisRealNameVerifie());
   EXPECT_FALSE(HuaWeiSDKManager::GetisAdult());
 

@@ -12,21 +12,14 @@
 #include "engine/platform/PluginBridge.h"
 #include "payment/EU_Bridge.h"
 #include "payment/channels/ChannelEvent.h"
+#include "payment/channels/OppoGameSDK.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "testing/ChannelDeviceFixture.h"
 #include "testing/AccountServerFixture.h"
 
 namespace oppo_bridge_test {
 
 using zorv_server::Fault;
-
-std::string Said(bool success, const engine::Json& data) { return BridgeReply::Make(success, data); }
-
-engine::Json Data(const char* cmd, std::initializer_list<std::pair<const char*, engine::Json>> members) {
-  engine::Json data = engine::Json::object();
-  data["cmd"] = cmd;
-  for (const auto& [name, value] : members) data[name] = value;
-  return data;
-}
 
 // Seen: what the Oppo events said, in order.
 struct Seen {
@@ -50,15 +43,11 @@ class OppoBridgeTest : public AccountServerFixture {
  protected:
   OppoBridgeTest() {
     SDKOppoAccountManager::ResetForTesting();
-    EUP_JavaBridge::ResetForTesting();
-    before = engine::PluginBridge::Use(device);
   }
   ~OppoBridgeTest() override {
-    engine::PluginBridge::Use(before);
     SDKOppoAccountManager::ResetForTesting();
   }
-  std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
-  std::shared_ptr<engine::PluginBridge::Plugin> before;
+  ChannelDevice device;
 };
 
 TEST_F(OppoBridgeTest, EachReplyRaisesItsEventWithItsArgumentsAndABrokenOneNothing) {
@@ -73,22 +62,22 @@ TEST_F(OppoBridgeTest, EachReplyRaisesItsEventWithItsArgumentsAndABrokenOneNothi
     std::string reply;
     std::vector<std::string> events;
   } rows[] = {
-      {"init", Said(true, Data("oppo_init", {{"resultMsg", "ready"}})), {"init ok ready"}},
-      {"init failed", Said(false, Data("oppo_init", {{"resultMsg", "no"}, {"resultCode", "-3"}})), {"init fail no -3"}},
-      {"login", Said(true, Data("oppo_login", {{"resultMsg", "in"}})), {"login ok in"}},
-      {"login failed", Said(false, Data("oppo_login", {{"resultMsg", "no"}, {"resultCode", "1004"}})), {"login fail no 1004"}},
-      {"a failure code that is not decimal", Said(false, Data("oppo_login", {{"resultMsg", "no"}, {"resultCode", "x1"}})), {}},
-      {"a failure code that is a number", Said(false, Data("oppo_login", {{"resultMsg", "no"}, {"resultCode", 7}})), {}},
-      {"a message that is not text", Said(true, Data("oppo_login", {{"resultMsg", 5}})), {}},
-      {"no message", Said(true, Data("oppo_pay", {})), {}},
-      {"token failed", Said(false, Data("oppo_gettoken", {{"resultMsg", "no"}, {"resultCode", "2"}})), {"token fail 2"}},
-      {"a token that is not JSON", Said(true, Data("oppo_gettoken", {{"resultMsg", "token"}})), {}},
-      {"real failed", Said(false, Data("oppo_real", {{"resultMsg", "unknown"}, {"resultCode", "9"}})), {"real fail unknown"}},
-      {"an age that is not a number", Said(true, Data("oppo_real", {{"resultMsg", "old"}})), {}},
-      {"pay", Said(true, Data("oppo_pay", {{"resultMsg", "paid"}})), {"pay ok paid"}},
-      {"pay failed", Said(false, Data("oppo_pay", {{"resultMsg", "no"}, {"resultCode", "5"}})), {"pay fail no 5"}},
-      {"user info", Said(true, Data("oppo_getuserinfo", {{"resultMsg", "u"}})), {}},
-      {"another command", Said(true, Data("vivo_login", {{"resultMsg", "u"}})), {}},
+      {"init", ChannelSaid(true, ChannelData("oppo_init", {{"resultMsg", "ready"}})), {"init ok ready"}},
+      {"init failed", ChannelSaid(false, ChannelData("oppo_init", {{"resultMsg", "no"}, {"resultCode", "-3"}})), {"init fail no -3"}},
+      {"login", ChannelSaid(true, ChannelData("oppo_login", {{"resultMsg", "in"}})), {"login ok in"}},
+      {"login failed", ChannelSaid(false, ChannelData("oppo_login", {{"resultMsg", "no"}, {"resultCode", "1004"}})), {"login fail no 1004"}},
+      {"a failure code that is not decimal", ChannelSaid(false, ChannelData("oppo_login", {{"resultMsg", "no"}, {"resultCode", "x1"}})), {}},
+      {"a failure code that is a number", ChannelSaid(false, ChannelData("oppo_login", {{"resultMsg", "no"}, {"resultCode", 7}})), {}},
+      {"a message that is not text", ChannelSaid(true, ChannelData("oppo_login", {{"resultMsg", 5}})), {}},
+      {"no message", ChannelSaid(true, ChannelData("oppo_pay", {})), {}},
+      {"token failed", ChannelSaid(false, ChannelData("oppo_gettoken", {{"resultMsg", "no"}, {"resultCode", "2"}})), {"token fail 2"}},
+      {"a token that is not JSON", ChannelSaid(true, ChannelData("oppo_gettoken", {{"resultMsg", "token"}})), {}},
+      {"real failed", ChannelSaid(false, ChannelData("oppo_real", {{"resultMsg", "unknown"}, {"resultCode", "9"}})), {"real fail unknown"}},
+      {"an age that is not a number", ChannelSaid(true, ChannelData("oppo_real", {{"resultMsg", "old"}})), {}},
+      {"pay", ChannelSaid(true, ChannelData("oppo_pay", {{"resultMsg", "paid"}})), {"pay ok paid"}},
+      {"pay failed", ChannelSaid(false, ChannelData("oppo_pay", {{"resultMsg", "no"}, {"resultCode", "5"}})), {"pay fail no 5"}},
+      {"user info", ChannelSaid(true, ChannelData("oppo_getuserinfo", {{"resultMsg", "u"}})), {}},
+      {"another command", ChannelSaid(true, ChannelData("vivo_login", {{"resultMsg", "u"}})), {}},
       {"not JSON", "<html>", {}},
       {"data not JSON", R"({"code":"success","data":"{oppo_login"})", {}},
       {"data not text", R"({"code":"success","data":{"cmd":"oppo_login","resultMsg":"in"}})", {}},
@@ -105,11 +94,11 @@ TEST_F(OppoBridgeTest, EachReplyRaisesItsEventWithItsArgumentsAndABrokenOneNothi
 
 TEST_F(OppoBridgeTest, TheRealNameFlagsSayAdultAbove18AndAFailureKeepsThem) {
   for (const auto& [age, adult] : {std::pair{"18", false}, {"19", true}}) {
-    SDKOppoAccountManager::onResultAndQX(Said(true, Data("oppo_real", {{"resultMsg", age}})));
+    SDKOppoAccountManager::onResultAndQX(ChannelSaid(true, ChannelData("oppo_real", {{"resultMsg", age}})));
     EXPECT_TRUE(SDKOppoAccountManager::GetisRealNameVerifie()) << age;
     EXPECT_EQ(SDKOppoAccountManager::GetisAdult(), adult) << age;
   }
-  SDKOppoAccountManager::onResultAndQX(Said(false, Data("oppo_real", {{"resultMsg", "busy"}, {"resultCode", "1"}})));
+  SDKOppoAccountManager::onResultAndQX(ChannelSaid(false, ChannelData("oppo_real", {{"resultMsg", "busy"}, {"resultCode", "1"}})));
   EXPECT_TRUE(SDKOppoAccountManager::GetisRealNameVerifie());
   EXPECT_TRUE(SDKOppoAccountManager::GetisAdult());
 }
@@ -184,6 +173,31 @@ TEST_F(OppoBridgeTest, CommandsAreWrittenByTheJsonWriterAndABareOrderMustBeDigit
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], R"({"cmd":"oppo_pay","order":20260101,"attach":"","amount":"600","pname":"Gems \"big\"","pdesc":"a\\b","callbackUrl":"https://pay.invalid/cb"})");
   EXPECT_EQ(sent[1], R"({"cmd":"oppo_reportUserGameInfo","roleId":"7","roleName":"Zo\"e","roleLevel":12})");
+}
+
+// The direct proxy hands the union SDK's results to the game's callback; the exit goes to the
+// SDK's role report, as the channel's proxy does.
+TEST(OppoGameSdkTest, TheProxyForwardsTheSdksResultsAndALoginNeedsItsCallback) {
+  struct Callback : IoppoApiCallback {
+    std::vector<std::string> said;
+    void onSuccess(const std::string& message) override { said.push_back("ok " + message); }
+    void onFailure(const std::string& message, int code) override { said.push_back("fail " + message + " " + std::to_string(code)); }
+  };
+  SimulatedLGSDK::ResetForTesting();
+  SimulatedLGSDK::failing.insert("doGetVerifiedInfo");
+  auto callback = std::make_shared<Callback>();
+  engine::LogCapture log(true);
+  OppoGameSDK::NormalLogin(nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ILGLoginCallback can't be null"));
+  OppoGameSDK::initialoppoSDK(callback);
+  OppoGameSDK::NormalLogin(callback);
+  OppoGameSDK::GetVerifiedInfo(callback);
+  OppoGameSDK::onExit(callback);
+  OppoGameSDK::GetUserInfo(nullptr);
+  EXPECT_EQ(callback->said, (std::vector<std::string>{"ok ok", "fail refused -1", "ok ok"}));
+  EXPECT_EQ(SimulatedLGSDK::calls,
+            (std::vector<std::string>{"init", "loginNormal", "doGetVerifiedInfo", "doReportUserGameInfoData", "doGetUserInfo"}));
+  SimulatedLGSDK::ResetForTesting();
 }
 
 // The one-shot events of every channel bridge.

@@ -12,18 +12,10 @@
 #include "payment/EU_Bridge.h"
 #include "payment/channels/vivoGameSDK.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "testing/ChannelDeviceFixture.h"
 #include "testing/EngineTest.h"
 
 namespace vivo_bridge_test {
-
-std::string Said(bool success, engine::Json data) { return BridgeReply::Make(success, data); }
-
-engine::Json Data(const char* cmd, std::initializer_list<std::pair<const char*, engine::Json>> members) {
-  engine::Json data = engine::Json::object();
-  data["cmd"] = cmd;
-  for (const auto& [name, value] : members) data[name] = value;
-  return data;
-}
 
 struct Seen {
   std::vector<std::string> events;
@@ -48,15 +40,11 @@ class VivoBridgeTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     SDKvivoAccountManager::ResetForTesting();
-    EUP_JavaBridge::ResetForTesting();
-    before = engine::PluginBridge::Use(device);
   }
   void TearDown() override {
-    engine::PluginBridge::Use(before);
     SDKvivoAccountManager::ResetForTesting();
   }
-  std::shared_ptr<SimulatedChannelDevice> device = std::make_shared<SimulatedChannelDevice>();
-  std::shared_ptr<engine::PluginBridge::Plugin> before;
+  ChannelDevice device;
 };
 
 TEST_F(VivoBridgeTest, EachReplyRaisesItsEventAndOneMissingAMemberNothing) {
@@ -65,22 +53,22 @@ TEST_F(VivoBridgeTest, EachReplyRaisesItsEventAndOneMissingAMemberNothing) {
     std::string reply;
     std::vector<std::string> events;
   } rows[] = {
-      {"init", Said(true, Data("vivo_init", {})), {"init"}},
-      {"init failed", Said(false, Data("vivo_init", {})), {}},
-      {"login", Said(true, Data("vivo_login", {{"t_id", "v1"}, {"t_name", "Ann"}, {"t_token", "tk"}})), {"login Ann v1 tk"}},
-      {"login without a token", Said(true, Data("vivo_login", {{"t_id", "v1"}, {"t_name", "Ann"}})), {}},
-      {"login failed", Said(false, Data("vivo_login", {})), {"login fail"}},
-      {"logout", Said(true, Data("vivo_logout", {})), {"logout"}},
-      {"logout failed", Said(false, Data("vivo_logout", {})), {"logout fail"}},
-      {"real", Said(true, Data("vivo_real", {{"isRealName", true}, {"age", 30}})), {"real"}},
-      {"real with a text flag", Said(true, Data("vivo_real", {{"isRealName", "true"}, {"age", 30}})), {}},
-      {"real with a text age", Said(true, Data("vivo_real", {{"isRealName", true}, {"age", "30"}})), {}},
-      {"pay", Said(true, Data("vivo_pay", {{"or_t_oid", "a"}, {"or_cp_oid", "b"}, {"or_price", "c"}, {"or_status", "d"},
+      {"init", ChannelSaid(true, ChannelData("vivo_init", {})), {"init"}},
+      {"init failed", ChannelSaid(false, ChannelData("vivo_init", {})), {}},
+      {"login", ChannelSaid(true, ChannelData("vivo_login", {{"t_id", "v1"}, {"t_name", "Ann"}, {"t_token", "tk"}})), {"login Ann v1 tk"}},
+      {"login without a token", ChannelSaid(true, ChannelData("vivo_login", {{"t_id", "v1"}, {"t_name", "Ann"}})), {}},
+      {"login failed", ChannelSaid(false, ChannelData("vivo_login", {})), {"login fail"}},
+      {"logout", ChannelSaid(true, ChannelData("vivo_logout", {})), {"logout"}},
+      {"logout failed", ChannelSaid(false, ChannelData("vivo_logout", {})), {"logout fail"}},
+      {"real", ChannelSaid(true, ChannelData("vivo_real", {{"isRealName", true}, {"age", 30}})), {"real"}},
+      {"real with a text flag", ChannelSaid(true, ChannelData("vivo_real", {{"isRealName", "true"}, {"age", 30}})), {}},
+      {"real with a text age", ChannelSaid(true, ChannelData("vivo_real", {{"isRealName", true}, {"age", "30"}})), {}},
+      {"pay", ChannelSaid(true, ChannelData("vivo_pay", {{"or_t_oid", "a"}, {"or_cp_oid", "b"}, {"or_price", "c"}, {"or_status", "d"},
                                             {"or_code", "e"}})), {"pay abcde"}},
-      {"pay missing its code", Said(true, Data("vivo_pay", {{"or_t_oid", "a"}, {"or_cp_oid", "b"}, {"or_price", "c"},
+      {"pay missing its code", ChannelSaid(true, ChannelData("vivo_pay", {{"or_t_oid", "a"}, {"or_cp_oid", "b"}, {"or_price", "c"},
                                                             {"or_status", "d"}})), {}},
-      {"pay failed", Said(false, Data("vivo_pay", {{"msg", "no money"}})), {"pay fail []"}},
-      {"role report", Said(true, Data("vivo_rinfo", {})), {}},
+      {"pay failed", ChannelSaid(false, ChannelData("vivo_pay", {{"msg", "no money"}})), {"pay fail []"}},
+      {"role report", ChannelSaid(true, ChannelData("vivo_rinfo", {})), {}},
       {"not JSON", "vivo_login", {}},
       {"data not JSON", R"({"code":"success","data":"vivo_login"})", {}},
   };
@@ -96,7 +84,7 @@ TEST_F(VivoBridgeTest, EachReplyRaisesItsEventAndOneMissingAMemberNothing) {
 
 TEST_F(VivoBridgeTest, TheRealNameFlagsFollowEachAnswer) {
   const auto real = [](bool verified, int age) {
-    SDKvivoAccountManager::onResultAndQX(Said(true, Data("vivo_real", {{"isRealName", verified}, {"age", age}})));
+    SDKvivoAccountManager::onResultAndQX(ChannelSaid(true, ChannelData("vivo_real", {{"isRealName", verified}, {"age", age}})));
   };
   real(true, 18);
   EXPECT_TRUE(SDKvivoAccountManager::GetisRealNameVerifie());
@@ -106,7 +94,7 @@ TEST_F(VivoBridgeTest, TheRealNameFlagsFollowEachAnswer) {
   real(false, 10);
   EXPECT_FALSE(SDKvivoAccountManager::GetisRealNameVerifie());
   EXPECT_TRUE(SDKvivoAccountManager::GetisAdult()) << "an unverified answer keeps the age it does not know";
-  SDKvivoAccountManager::onResultAndQX(Said(false, Data("vivo_real", {})));
+  SDKvivoAccountManager::onResultAndQX(ChannelSaid(false, ChannelData("vivo_real", {})));
   EXPECT_FALSE(SDKvivoAccountManager::GetisRealNameVerifie());
   EXPECT_FALSE(SDKvivoAccountManager::GetisAdult());
 }
