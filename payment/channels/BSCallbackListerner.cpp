@@ -137,7 +137,6 @@ void BSCallbackListerner::OnBSGameSdkCallback(const std::string& text) {
       BilibiliIniteFail();
       Toast(ErrorToast("OnInitCallbackError", *code, data));
     }
-    OnInitCallback();
   } else if (*type == CALLBACKTYPE_Exit) {
     Toast(data);
     OnExitCallback();
