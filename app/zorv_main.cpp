@@ -4,7 +4,8 @@
 // the heroine in the run scene on the first level map for 60 simulated seconds (no input yet) and
 // print her distance, the roads she passed and the frame rate of the simulation; last, play the
 // recorded input of the first level map and print what the heroine made of it (with
-// --record-input, first record a new one into the given file). With --screenshot FILE, only the
+// --record-input, first record a new one into the given file), after the fever stage the recorded
+// input of the attack level (--record-attack-input records it anew). With --screenshot FILE, only the
 // recorded run (or, with --stage fever, the fever stage) is played, and FILE gets a picture of it
 // --at seconds into the replay (into the fever). With
 // --window the player plays the whole game in a window instead, from the launch scene through
@@ -356,6 +357,20 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
   std::printf("zorv: %s\n", levelTasks.Describe().c_str());
+  return true;
+}
+
+// PlayAttackRun: the recorded input of the attack level (first recorded anew into `recordInput`
+// when one is given): its jumps at monsters, treads and dives, and the fever of its energy bar;
+// false when it could not be recorded or played.
+bool PlayAttackRun(const std::string& recordInput) {
+  const RecordedLevel level = RecordedLevel::Attacks();
+  const std::filesystem::path recording =
+      recordInput.empty() ? engine::Resources::root() / "input/AttackLevel.input" : std::filesystem::path(recordInput);
+  if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f, level)) return false;
+  const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording, {}, RunStart::kFreshWorld, level);
+  if (!played) return false;
+  std::printf("zorv: %s\n", RecordedRun::Describe(*played, level).c_str());
   return true;
 }
 
@@ -812,6 +827,8 @@ int main(int argc, char** argv) {
   app.add_option("--record-input", recordInput,
                  "record a new input file for the first level map first (with --window: the first level map "
                  "played in the window)");
+  std::string recordAttackInput;
+  app.add_option("--record-attack-input", recordAttackInput, "record a new input file for the attack level first");
   bool window = false;
   CLI::Option* windowFlag = app.add_flag(
       "--window", window, "play the whole game in a window, from the launch scene until the window closes");
@@ -911,6 +928,7 @@ int main(int argc, char** argv) {
       ran = RunHeroineWithoutInput() && ran;
       ran = PlayRecordedRun(recordInput) && ran;
       ran = PlayFeverRun() && ran;
+      ran = PlayAttackRun(recordAttackInput) && ran;
     }
     std::puts(LayoutReport::Describe(LayoutReport::Measure()).c_str());
     ran = ReportOutfits() && ran;

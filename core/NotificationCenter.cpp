@@ -98,6 +98,7 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
     return;
   }
   if (nameChecks) CheckObservedName(observer, name);
+  silentName.clear();
   auto it = notifications.find(name);
   if (it == notifications.end()) it = notifications.emplace(std::string(name), ObserverList{}).first;
   std::vector<engine::Ref<engine::Component>>& observers = it->second.observers;
@@ -156,6 +157,15 @@ class NotificationCenter::Lent {
 };
 
 void NotificationCenter::PostNotification(engine::Component* sender, std::string_view name) {
+  // A name nobody listens to makes no notification, and when posted again and again (the task
+  // service posts a refresh per task for every report) not even its lookups.
+  if (!nameChecks && !name.empty()) {
+    if (name == silentName) return;
+    if (!mEvents.contains(name) && !notifications.contains(name)) {
+      silentName.assign(name);
+      return;
+    }
+  }
   Lent notification(*this, sender, name);
   PostNotification(*notification);
 }
@@ -203,6 +213,7 @@ void NotificationCenter::Compact(ObserverList& list, std::string_view /*name*/) 
 std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::function<void()> callback) {
   if (nameChecks) CheckObservedName(nullptr, name);
   const std::uint64_t id = GetFreeId();
+  silentName.clear();
   mEvents[std::string(name)].events.push_back(
       std::make_shared<SingleEvent>(SingleEvent{id, std::string(name), 1, std::move(callback), {}}));
   mEvent_id.emplace(id, std::string(name));
@@ -212,6 +223,7 @@ std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::functi
 std::uint64_t NotificationCenter::AddObserver(std::string_view name, std::function<void(const std::any&)> callback) {
   if (nameChecks) CheckObservedName(nullptr, name);
   const std::uint64_t id = GetFreeId();
+  silentName.clear();
   mEvents[std::string(name)].events.push_back(
       std::make_shared<SingleEvent>(SingleEvent{id, std::string(name), 2, {}, std::move(callback)}));
   mEvent_id.emplace(id, std::string(name));

@@ -118,6 +118,8 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   std::unordered_map<std::uint64_t, std::string> mEvent_id;
   // unreceivablePosts: names already reported by CheckPostedName, so each is reported once.
   std::unordered_set<std::string, engine::StringHash, std::equal_to<>> unreceivablePosts;
+  // silentName: the last name posted that nothing received; forgotten when anything subscribes.
+  std::string silentName;
   // spare: notifications lent to posts and given back (see Lent).
   std::vector<Notification> spare;
 };

@@ -44,31 +44,52 @@ class Table {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].value;
   }
+  std::optional<std::size_t> IndexOf(std::string_view key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+  }
+  PrefsValue& At(std::size_t index) { return entries_[index].value; }
+  // Revision, Rewritten: a count of the writes of one entry, so a reader that decoded it knows
+  // whether it still holds what it read.
+  std::uint64_t Revision(std::size_t index) const { return revisions_[index]; }
+  void Rewritten(std::size_t index) { ++revisions_[index]; }
   void Set(std::string_view key, PrefsValue value) {
     auto it = index_.find(key);
     if (it != index_.end()) {
       entries_[it->second].value = std::move(value);
+      ++revisions_[it->second];
       return;
     }
+    ++layout_;
     index_.emplace(std::string(key), entries_.size());
     entries_.push_back({std::string(key), std::move(value)});
+    revisions_.push_back(0);
   }
   void Erase(std::string_view key) {
     auto it = index_.find(key);
     if (it == index_.end()) return;
+    ++layout_;
     const std::size_t at = it->second;
     index_.erase(it);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    revisions_.erase(revisions_.begin() + static_cast<std::ptrdiff_t>(at));
     for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].key] = i;
   }
   void Clear() {
+    ++layout_;
     entries_.clear();
     index_.clear();
+    revisions_.clear();
   }
+  // layout: changes whenever a key is added or removed, so an index found before stays good
+  // while it is the same.
+  std::uint64_t layout() const { return layout_; }
 
  private:
   std::vector<PrefsEntry> entries_;
+  std::vector<std::uint64_t> revisions_;
   engine::StringMap<std::size_t> index_;
+  std::uint64_t layout_ = 1;
 };
 
 struct State {
@@ -404,6 +425,57 @@ bool PlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return S().tbPlayer.Find(key) != nullptr; }
+
+PrefsValue* PlayerPrefs::Slot::Locate() {
+  Table& table = S().tbPlayer;
+  if (layout_ != table.layout()) {
+    const std::optional<std::size_t> at = table.IndexOf(key_);
+    found_ = at.has_value();
+    index_ = at.value_or(0);
+    layout_ = table.layout();
+    decoded_ = false;
+  }
+  return found_ ? &table.At(index_) : nullptr;
+}
+
+std::int32_t PlayerPrefs::Slot::GetInt() {
+  const PrefsValue* value = Locate();
+  if (value == nullptr) return 0;
+  const std::uint64_t revision = S().tbPlayer.Revision(index_);
+  if (decoded_ && revision == revision_) return number_;
+  number_ = static_cast<std::int32_t>(PlayerPrefsText::DecodeBits32(*value).value_or(0));
+  decoded_ = true;
+  revision_ = revision;
+  return number_;
+}
+
+bool PlayerPrefs::Slot::GetBool() {
+  const PrefsValue* value = Locate();
+  return value != nullptr && ReadBool(key_, *value).value_or(false);
+}
+
+void PlayerPrefs::Slot::SetInt(std::int32_t value, bool shouldFlush) {
+  PrefsValue* entry = Locate();
+  if (entry == nullptr) {
+    PlayerPrefs::SetInt(key_, value, shouldFlush);
+    return;
+  }
+  char encoded[8];
+  PlayerPrefsText::EncodeBits32Into(static_cast<std::uint32_t>(value), encoded);
+  auto* held = std::get_if<std::string>(entry);
+  if (held != nullptr && held->size() == sizeof encoded) {
+    std::memcpy(held->data(), encoded, sizeof encoded);
+  } else {
+    *entry = std::string(encoded, sizeof encoded);
+  }
+  Table& table = S().tbPlayer;
+  table.Rewritten(index_);
+  number_ = value;
+  decoded_ = true;
+  revision_ = table.Revision(index_);
+  MarkChanged();
+  if (shouldFlush) (void)PlayerPrefs::Flush();
+}
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
   S().tbPlayer.Erase(key);

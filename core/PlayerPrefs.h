@@ -66,6 +66,34 @@ class PlayerPrefs {
   static bool GetBool(std::string_view key, bool defaultValue);
 
   static bool HasKey(std::string_view key);
+
+  // Slot: one key whose entry is looked up once and then read and written in place, for
+  // counters a run touches many times a second. It reads and writes exactly as GetInt, GetBool
+  // and SetInt do with its key; it looks the key up again whenever the table's keys changed (a
+  // key added or removed, the table emptied or read anew).
+  //   PlayerPrefs::Slot progress("KT_P_3000");
+  //   progress.SetInt(progress.GetInt() + 1, false);
+  class Slot {
+   public:
+    explicit Slot(std::string key) : key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+    std::int32_t GetInt();
+    bool GetBool();
+    void SetInt(std::int32_t value, bool shouldFlush);
+
+   private:
+    PrefsValue* Locate();
+    std::string key_;
+    std::size_t index_ = 0;
+    bool found_ = false;
+    // layout_: the table layout the index was found in (0: none yet).
+    std::uint64_t layout_ = 0;
+    // number_: the entry's number as last read or written, at the entry's revision_.
+    bool decoded_ = false;
+    std::uint64_t revision_ = 0;
+    std::int32_t number_ = 0;
+  };
+
   // DeleteKey: removes the entry (if any), allows flushing again and writes the file.
   static void DeleteKey(std::string_view key);
   // DeleteAll: empties the table, allows flushing again, returns to the form the last

@@ -414,15 +414,27 @@ std::string PlayerPrefsText::WriteOld(const std::vector<PrefsEntry>& entries) {
 }
 
 std::string PlayerPrefsText::EncodeBits32(std::uint32_t bits) {
+  std::string text(8, '=');
+  EncodeBits32Into(bits, std::span<char, 8>(text.data(), 8));
+  return text;
+}
+
+void PlayerPrefsText::EncodeBits32Into(std::uint32_t bits, std::span<char, 8> out) {
   const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
                                  static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-  return engine::Base64::Encode(engine::ByteView(bytes));
+  engine::Base64::EncodeInto(engine::ByteView(bytes), out);
 }
 
 std::optional<std::uint32_t> PlayerPrefsText::DecodeBits32(const PrefsValue& value, bool exactly) {
-  const std::optional<std::string> text = TextForm(value);
-  if (!text) return std::nullopt;
-  // Read on every speed gate of a run, so decoded into the stack, not a byte vector.
+  // Read on every speed gate and task report of a run, so a text entry (the usual form) is
+  // decoded where it lies, into the stack, with no copy.
+  std::optional<std::string> copied;
+  const std::string* text = std::get_if<std::string>(&value);
+  if (text == nullptr) {
+    copied = TextForm(value);
+    if (!copied) return std::nullopt;
+    text = &*copied;
+  }
   std::array<std::uint8_t, 4> bytes{};
   const std::optional<std::size_t> length = engine::Base64::DecodeInto(*text, bytes);
   if (!length || *length < 4 || (exactly && *length != 4)) return std::nullopt;

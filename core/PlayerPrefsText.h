@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -70,6 +71,8 @@ class PlayerPrefsText {
   // EncodeBits32: how ints and floats are stored: the Base64 (8 characters) of their 4 bytes,
   // least significant first.
   static std::string EncodeBits32(std::uint32_t bits);
+  // EncodeBits32Into: the same 8 characters written into `out`.
+  static void EncodeBits32Into(std::uint32_t bits, std::span<char, 8> out);
   // DecodeBits32: the first 4 bytes of the Base64 in the value's text form; nothing when it has
   // none, is not Base64 or holds fewer than 4 bytes. `exactly` also refuses more than 4.
   static std::optional<std::uint32_t> DecodeBits32(const PrefsValue& value, bool exactly = false);

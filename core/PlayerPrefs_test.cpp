@@ -219,6 +219,46 @@ TEST_F(PlayerPrefsTest, IntsReadTheFirstFourBytesOfAnyBase64Text) {
   EXPECT_EQ(PlayerPrefs::GetString("name"), "Tom") << "a failed read leaves the entry alone";
 }
 
+// A slot keeps the index of its key's entry; every change of the table's keys (one added before
+// or after it, its own or another removed, the table emptied or replaced) must send it looking
+// again, or it would read and write another key's entry.
+TEST_F(PlayerPrefsTest, ASlotReadsAndWritesItsOwnKeyWhateverHappensToTheOthers) {
+  PlayerPrefs::Slot progress("KT_P_7");
+  PlayerPrefs::Slot complete("KT_IC_7");
+  EXPECT_EQ(progress.GetInt(), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("KT_P_7")) << "reading an absent key adds nothing";
+  progress.SetInt(3, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("KT_P_7"), 3);
+  PlayerPrefs::SetInt("a", 100, false);
+  PlayerPrefs::SetInt("b", 200, false);
+  progress.SetInt(progress.GetInt() + 1, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("KT_P_7"), 4);
+  PlayerPrefs::DeleteKey("a");  // the entries after it move up
+  progress.SetInt(5, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 200);
+  EXPECT_EQ(PlayerPrefs::GetInt("KT_P_7"), 5);
+  PlayerPrefs::SetInt("KT_P_7", 9, false);
+  EXPECT_EQ(progress.GetInt(), 9) << "a write by key shows through the slot";
+  PlayerPrefs::DeleteKey("KT_P_7");
+  EXPECT_EQ(progress.GetInt(), 0);
+  PlayerPrefs::SetBool("KT_IC_7", true, false);
+  EXPECT_TRUE(complete.GetBool());
+  ASSERT_TRUE(PlayerPrefs::SetSerializedInput(R"({"b":"ZAAAAA==","KT_P_7":"AgAAAA=="})"));
+  EXPECT_EQ(progress.GetInt(), 2) << "a table read anew";
+  EXPECT_FALSE(complete.GetBool());
+  progress.SetInt(6, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 100);
+  EXPECT_EQ(PlayerPrefs::GetInt("KT_P_7"), 6);
+  PlayerPrefs::DeleteAll();
+  EXPECT_EQ(progress.GetInt(), 0);
+  progress.SetInt(1, false);
+  EXPECT_EQ(PlayerPrefs::GetInt("KT_P_7"), 1);
+  engine::LogCapture log(true);
+  PlayerPrefs::SetString("KT_IC_7", "yes", false);
+  EXPECT_FALSE(complete.GetBool()) << "another kind reads as the getter reads it, with its warning";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(PlayerPrefsTest, StopFlushHoldsEveryWriteUntilDeleteKey) {
   PlayerPrefs::StopFlush();
   PlayerPrefs::SetInt("a", 1, true);

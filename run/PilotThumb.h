@@ -1,6 +1,7 @@
 // PilotThumb: the thumb of the main job's scripted players (the run's pilot, the fever's pilot).
 // A swipe is a touch down one frame and up the next, as the swipe detector reads it, from the
-// middle of a 1080 x 1920 screen; after a swipe the thumb rests a given number of frames.
+// middle of a 1080 x 1920 screen; a tap is the same without a move, on a button's screen point;
+// after either the thumb rests a given number of frames.
 //
 // Example (in a pilot's BeforeFrame):
 //   if (thumb_.Release() || thumb_.Resting(frame)) return;   // lifting a swipe, or resting
@@ -28,6 +29,13 @@ class PilotThumb {
     const engine::Vector2 from{540.0f, 960.0f};
     engine::Input::Inject(engine::InputEvent::TouchDown(0, from));
     releaseAt_ = from + d;
+    release_ = true;
+    quietUntil_ = frame + restFrames_;
+  }
+  // Tap: the touch down at screen point `at` at frame `frame`, lifted there at the next Release.
+  void Tap(int frame, engine::Vector2 at) {
+    engine::Input::Inject(engine::InputEvent::TouchDown(0, at));
+    releaseAt_ = at;
     release_ = true;
     quietUntil_ = frame + restFrames_;
   }

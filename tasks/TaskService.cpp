@@ -77,9 +77,9 @@ std::string TaskService::TASK_ISCOMPLETE_KEY(int id) { return KeyOf(GMKeys::KT_I
 std::string TaskService::TASK_IS_GET_REWARD_KEY(int id) { return KeyOf(GMKeys::KT_IG_(), id); }
 std::string TaskService::DAILY_TASK_PROGRESS_KEY(int id) { return KeyOf(GMKeys::K_DT_P(), id); }
 
-const TaskService::TaskKeys& TaskService::KeysOf(int id) {
+TaskService::TaskKeys& TaskService::KeysOf(int id) {
   auto found = keys_.find(id);
-  if (found == keys_.end()) found = keys_.emplace(id, TaskKeys{TASK_PROGRESS_KEY(id), TASK_ISCOMPLETE_KEY(id)}).first;
+  if (found == keys_.end()) found = keys_.emplace(id, TaskKeys{Quillon::PlayerPrefs::Slot(TASK_PROGRESS_KEY(id)), Quillon::PlayerPrefs::Slot(TASK_ISCOMPLETE_KEY(id))}).first;
   return found->second;
 }
 
@@ -241,23 +241,23 @@ void TaskService::OnKPIChanged(std::string_view targetType, int amount) {
       }
     }
     // The keys' node never moves, whatever a nested report adds.
-    const TaskKeys& keys = KeysOf(task->id);
+    TaskKeys& keys = KeysOf(task->id);
     const bool countsOn = task->taskType == TaskType::SKILL_TASK || task->taskType == TaskType::ACHIEVEMENT_TASK || milestone;
-    if (!countsOn && PlayerPrefs::GetBool(keys.complete)) continue;
+    if (!countsOn && keys.complete.GetBool()) continue;
     if (!task->Counts()) continue;
-    const std::int64_t base = ReplacesProgress(targetType) ? 0 : PlayerPrefs::GetInt(keys.progress);
+    const std::int64_t base = ReplacesProgress(targetType) ? 0 : keys.progress.GetInt();
     const int progress = Saturated(base + (eventRun ? counted : amount));
     if (progress < task->targetCount) {
-      PlayerPrefs::SetInt(keys.progress, progress, false);
+      keys.progress.SetInt(progress, false);
       if (RedrawsPanel(task->taskType)) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH);
       continue;
     }
     const bool keepsSum = task->taskType == TaskType::ACHIEVEMENT_TASK || milestone;
-    PlayerPrefs::SetInt(keys.progress, keepsSum ? progress : task->targetCount, false);
+    keys.progress.SetInt(keepsSum ? progress : task->targetCount, false);
     SetTaskIsComplete(task->id, true, false);
     if (task->taskType == TaskType::SKILL_TASK) {
       // A skill task starts over at once (it posts no redraw).
-      PlayerPrefs::SetInt(keys.progress, 0, false);
+      keys.progress.SetInt(0, false);
       SetTaskIsComplete(task->id, false, false);
     }
     if (task->taskType != TaskType::ACHIEVEMENT_TASK) flush = true;

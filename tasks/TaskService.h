@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/services/ITaskService.h"
 #include "engine/scene/Behaviour.h"
@@ -107,10 +108,10 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
 
   // TaskKeys: a task's progress and completion keys, made once per id: reports are frequent.
   struct TaskKeys {
-    std::string progress;
-    std::string complete;
+    Quillon::PlayerPrefs::Slot progress;
+    Quillon::PlayerPrefs::Slot complete;
   };
-  const TaskKeys& KeysOf(int id);
+  TaskKeys& KeysOf(int id);
 
   static engine::Ref<TaskService>& Instance();
   // Start: loads the table and activates today's unfinished daily tasks.

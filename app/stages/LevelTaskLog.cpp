@@ -3,13 +3,9 @@
 #include "core/GMKeys.h"
 #include "core/HeroineState.h"
 #include "core/NotificationCenter.h"
-#include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/ITaskService.h"
-#include "engine/log/Log.h"
-
-using Quillon::PlayerPrefs;
 
 namespace {
 
@@ -22,15 +18,7 @@ std::vector<std::string> FunctionKeys() {
 LevelTaskLog::~LevelTaskLog() { End(); }
 
 void LevelTaskLog::Begin() {
-  const std::vector<Quillon::PrefsEntry> entries = PlayerPrefs::Entries();
-  kept_.clear();
-  for (const std::string& key : FunctionKeys()) {
-    std::optional<Quillon::PrefsValue> value;
-    for (const Quillon::PrefsEntry& entry : entries) {
-      if (entry.key == key) value = entry.value;
-    }
-    kept_.emplace_back(key, value);
-  }
+  kept_ = KeptSaveEntries(FunctionKeys());
   begun_ = true;
   drawn_.clear();
   Draw();
@@ -67,14 +55,7 @@ void LevelTaskLog::End() {
   TakeState();
   if (subscription_ != 0) NotificationCenter::DefaultCenter()->RemoveObserver(subscription_);
   subscription_ = 0;
-  for (const auto& [key, value] : kept_) {
-    if (value) {
-      PlayerPrefs::SetValue(key, *value, false);
-    } else if (PlayerPrefs::HasKey(key)) {
-      PlayerPrefs::DeleteKey(key);
-    }
-  }
-  if (!PlayerPrefs::Flush()) engine::Log::Error("zorv: the save's function entries could not be put back after the run's level tasks");
+  kept_.PutBack();
 }
 
 std::string LevelTaskLog::Describe() const {

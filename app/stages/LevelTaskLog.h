@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerPrefsText.h"
+#include "app/stages/KeptSaveEntries.h"
 
 class LevelTaskLog {
  public:
@@ -49,6 +49,6 @@ class LevelTaskLog {
   std::vector<Drawn> drawn_;
   std::uint64_t subscription_ = 0;
   bool begun_ = false;
-  // kept_: the function entries as they were (none for an entry the save did not hold).
-  std::vector<std::pair<std::string, std::optional<Quillon::PrefsValue>>> kept_;
+  // kept_: the function entries as they were.
+  KeptSaveEntries kept_;
 };

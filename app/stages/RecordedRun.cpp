@@ -10,11 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/stages/KeptSaveEntries.h"
+#include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/LevelMapSelector.h"
+#include "core/services/UnlockFunctionService.h"
 #include "guide/NewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/input/Input.h"
@@ -28,6 +32,8 @@
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "level/road/Path.h"
@@ -37,10 +43,12 @@
 #include "monsters/Monster.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "player/BasicLeftRigthMovement.h"
+#include "player/BasicMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
+#include "run/LevelManagerImpl.h"
 #include "run/PilotThumb.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "results/ResultsNeighbours.h"
@@ -83,6 +91,7 @@ class RunTally : public engine::ComponentOf<RunTally> {
     }
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMUP_RISE, [this] { ++summary.jumps; });
     centre->AddObserver(NotificationConstant::INGAME_ON_REBIRTH, [this] { ++summary.revives; });
+    centre->AddObserver(ZorVNotificationConstant::PLAYER_GO_TO_FEVER, [this] { ++summary.fevers; });
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMDOWN_START, [this] { ++summary.rolls; });
     for (std::string_view name :
          {NotificationConstant::INGAME_ON_SWITCH_LEFT_ATTACK, NotificationConstant::INGAME_ON_SWITCH_RIGHT_ATTACK}) {
@@ -210,13 +219,22 @@ class Pilot {
         return;
       }
     }
+    // A full energy bar: the fever button is tapped.
+    if (TapFeverButton(frame)) return;
     const MonsterPlace monster = MonsterAhead();
-    // A monster on the road ahead in her own lane: met by a jump or a roll, in turn.
+    // In the air after a jump over a monster: down onto it (a tread) or at it (a dive).
+    if (airAttack_ != AirAttack::kNone) {
+      if (AirAttackDown(frame, monster)) return;
+      if (monster.inLane > 0.0f || monster.below) return;
+    }
+    // A monster on the road ahead in her own lane: met by a jump at it, a tread or a dive, in turn.
     if (monster.inLane > 0.0f && road.lanes[1].nearest > monster.inLane) {
-      const bool jump = attack_ % 2 == 0;
-      if (monster.inLane <= (jump ? kJumpAttackDistance : kRollAttackDistance)) {
+      const int kind = attack_ % 3;
+      const float reach = kind == 0 ? kJumpAttackDistance : kind == 1 ? kTreadJumpDistance : kDiveJumpDistance;
+      if (monster.inLane <= reach && OnGround()) {
         ++attack_;
-        thumb_.Swipe(frame, {0.0f, jump ? 300.0f : -300.0f});
+        airAttack_ = kind == 1 ? AirAttack::kTread : kind == 2 ? AirAttack::kDive : AirAttack::kNone;
+        thumb_.Swipe(frame, {0.0f, 300.0f});
         return;
       }
       if (monster.inLane <= kAttackLook) return;
@@ -248,11 +266,17 @@ class Pilot {
   static constexpr float kClearDistance = 24.0f;
   static constexpr float kJumpDistance = 7.0f;
   static constexpr float kJumpableTop = 1.5f;
-  // Units ahead at which a monster in her lane is jumped at or rolled into, and within which she
-  // keeps her lane for it.
+  // Units ahead at which a monster in her lane is jumped at, jumped over for a tread or for a dive,
+  // and within which she keeps her lane for it; a tread comes down on a monster at most kTreadAt
+  // ahead, a dive from kDiveLow to kDiveHigh over the ground.
   static constexpr float kJumpAttackDistance = 11.0f;
-  static constexpr float kRollAttackDistance = 9.0f;
-  static constexpr float kAttackLook = 20.0f;
+  static constexpr float kTreadJumpDistance = 14.0f;
+  static constexpr float kDiveJumpDistance = 26.0f;
+  static constexpr float kAttackLook = 28.0f;
+  static constexpr float kTreadAt = 1.5f;
+  static constexpr float kDiveLow = 2.2f;
+  static constexpr float kDiveHigh = 4.8f;
+
 
   struct Lane {
     float nearest = 1e9f;  // the nearest block's near side, ahead of her
@@ -308,7 +332,8 @@ class Pilot {
     int beside = 0;     // -1 or 1: a monster 3 to 16 ahead in the lane on that side
     bool seen = false;  // a monster 16 to 45 ahead within two lanes of hers
     int farther = 0;    // the nearest such monster's lane beside hers, -2 to 2
-    float inLane = 0.0f;  // the nearest monster 2 to 20 ahead in her own lane, 0 for none
+    float inLane = 0.0f;  // the nearest monster 2 to kAttackLook ahead in her own lane, 0 for none
+    bool below = false;   // a monster in her lane from half a unit behind to kTreadAt ahead
   };
 
   MonsterPlace MonsterAhead() const {
@@ -323,6 +348,7 @@ class Pilot {
       if (side == 0 && at.z >= 2.0f && at.z <= kAttackLook && (place.inLane == 0.0f || at.z < place.inLane)) {
         place.inLane = at.z;
       }
+      if (side == 0 && at.z >= -0.5f && at.z <= kTreadAt) place.below = true;
       if (at.z > 16.0f && at.z <= 45.0f && side >= -2 && side <= 2 && at.z < nearest) {
         nearest = at.z;
         place.seen = true;
@@ -332,12 +358,52 @@ class Pilot {
     return place;
   }
 
+  enum class AirAttack { kNone, kTread, kDive };
+
+  float Height() const {
+    return heroine_->transform()->localPosition().y - heroine_->basicMovement->GetCurrentGroundLevel();
+  }
+  bool OnGround() const { return Height() < 0.1f; }
+
+  // AirAttackDown: the down swipe of the tread or dive under way, when she is where it lands; the
+  // attack is forgotten once she is on the ground again.
+  bool AirAttackDown(int frame, const MonsterPlace& monster) {
+    if (OnGround() && frame > airSince_ + 30) {
+      airAttack_ = AirAttack::kNone;
+      return false;
+    }
+    if (airSince_ < 0 || frame < airSince_) airSince_ = frame;
+    const float h = Height();
+    const bool down = airAttack_ == AirAttack::kTread ? monster.below && h >= 1.0f : h >= kDiveLow && h <= kDiveHigh;
+    if (!down) return false;
+    airAttack_ = AirAttack::kNone;
+    airSince_ = -1;
+    thumb_.Swipe(frame, {0.0f, -300.0f});
+    return true;
+  }
+
+  // TapFeverButton: the battle HUD's fever button, tapped once it shows and takes a tap.
+  bool TapFeverButton(int frame) {
+    VwParts4FeverBth* button = engine::Object::FindObjectOfType<VwParts4FeverBth>();
+    if (button == nullptr || !button->gameObject()->activeInHierarchy() || !button->CanEnter()) return false;
+    const engine::WidgetCamera* camera = nullptr;
+    for (const engine::WidgetCamera* each : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
+      if (each->transform()->root() == button->transform()->root()) camera = each;
+    }
+    if (camera == nullptr) return false;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    thumb_.Tap(frame, {at.x, at.y});
+    return true;
+  }
+
   engine::Ref<Player> heroine_;
   // thumb_: a swipe, then a third of a second's rest.
   PilotThumb thumb_{20};
   int nextMove_ = 90;
   int move_ = 0;
   int attack_ = 0;
+  AirAttack airAttack_ = AirAttack::kNone;
+  int airSince_ = -1;
 };
 
 // AlignPhysicsSteps: one short frame that puts the clock back on a physics step, where a fresh
@@ -348,6 +414,45 @@ void AlignPhysicsSteps() {
   const double behind = engine::Time::timeAsDouble() - engine::Time::fixedTimeAsDouble();
   const double step = engine::Time::fixedDeltaTime();
   if (behind > 1e-9 && step - behind > 1e-9) engine::Loop::Step(static_cast<float>(step - behind));
+}
+
+// RecordingMap: the level map of a recording, played by the level manager for the run; its text
+// comes from the game's own selector.
+class RecordingMap : public LevelMapSelector {
+ public:
+  std::string GetCurrentGameLevelMapName() override { return std::string(map); }
+  std::string GetLevelMapData(std::string_view name) override { return game->GetLevelMapData(name); }
+
+  std::string_view map;
+  LevelMapSelector* game = nullptr;
+};
+
+// UseLevelMap: the run scene's level manager plays `map` from its next start on (the game's own
+// selector for the first level map).
+void UseLevelMap(std::string_view map) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+  if (levels == nullptr) return;
+  static RecordingMap recording;
+  recording.game = factory->GetLevelMapSelector();
+  recording.map = map;
+  levels->levelMapSelector = map == LevelMapSelector::kNormalMap ? recording.game : &recording;
+}
+
+// FeverEntries: the save's entries that opening the fever for a run changes (the fever function,
+// the introduction level it queues, the fever guide's done flag), kept while the run lasts.
+KeptSaveEntries& FeverEntries() {
+  static KeptSaveEntries kept;
+  return kept;
+}
+
+void OpenFeverForTheRun() {
+  constexpr int kFeverGuide = 8;
+  FeverEntries() = KeptSaveEntries({std::string(GMKeys::KF_O_()) + "s000", std::string(GMKeys::K_BF_LM_L()),
+                                    NewbieGuideService::OccurredKey(kFeverGuide)});
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  factory->GetFunctionOpenService()->SetFunctionOpenStatus("s000");
 }
 
 // Purse: the user's balances, so that the payout is what the run added to them in the save.
@@ -367,7 +472,7 @@ struct StartedRun {
   Purse purse;
 };
 
-std::optional<StartedRun> StartRun(RunStart start) {
+std::optional<StartedRun> StartRun(RunStart start, RecordedLevel level) {
   engine::Input::StopReplay();
   engine::Input::StopRecording();
   // A fresh world (clock, object ids, scenes): the run must not depend on what ran before it in
@@ -408,6 +513,8 @@ std::optional<StartedRun> StartRun(RunStart start) {
   // Slow or fast time before (a death, an attack) leaves the clock off every step: the steps
   // then start afresh here.
   if (!PhysicsInPhase()) engine::Time::RestartFixedSteps();
+  UseLevelMap(level.levelMap);
+  if (level.feverOpen) OpenFeverForTheRun();
   // It begins as a player's does, through the run starter: the cover, then the run scene.
   const engine::Ref<Player> lastHeroine = Player::sharedPlayer();
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
@@ -506,6 +613,8 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   ResultsNeighbours::Use(nullptr);
   VwDialogs4BattleRebrith::onOpened = nullptr;
   LevelNeighbours::Use(nullptr);
+  UseLevelMap(LevelMapSelector::kNormalMap);
+  FeverEntries().PutBack();
   if (!run.heroine || !run.tally) {
     engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
     return std::nullopt;
@@ -545,11 +654,12 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
 
 }  // namespace
 
-bool RecordedRun::Begin(RunStart start) { return StartRun(start).has_value(); }
+bool RecordedRun::Begin(RunStart start) { return StartRun(start, RecordedLevel::First()).has_value(); }
 
 std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file,
-                                                    const std::function<void()>& beforeReplay, RunStart start) {
-  const std::optional<StartedRun> run = StartRun(start);
+                                                    const std::function<void()>& beforeReplay, RunStart start,
+                                                    RecordedLevel level) {
+  const std::optional<StartedRun> run = StartRun(start, level);
   if (!run) return std::nullopt;
   if (beforeReplay) beforeReplay();
   if (!engine::Input::StartReplay(file)) return std::nullopt;
@@ -563,8 +673,8 @@ std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path&
 
 std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>& beforeFrame,
                                                      const std::function<void()>& afterFrame,
-                                                     const std::filesystem::path& recordInto) {
-  const std::optional<StartedRun> run = StartRun(RunStart::kFreshWorld);
+                                                     const std::filesystem::path& recordInto, RecordedLevel level) {
+  const std::optional<StartedRun> run = StartRun(RunStart::kFreshWorld, level);
   if (!run) return std::nullopt;
   if (!recordInto.empty() && !engine::Input::StartRecording(recordInto)) return std::nullopt;
   int frames = 0;
@@ -578,7 +688,8 @@ std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>
   return Finish(*run, frames + tail);
 }
 
-std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds) {
+std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::path& file, float seconds,
+                                                      RecordedLevel level) {
   const int frames = static_cast<int>(seconds * 60.0f);
   std::optional<Pilot> pilot;
   int frame = 0;
@@ -589,22 +700,22 @@ std::optional<RecordedRunSummary> RecordedRun::Record(const std::filesystem::pat
         pilot->BeforeFrame(frame++);
         return true;
       },
-      {}, file);
+      {}, file, level);
 }
 
-std::string RecordedRun::Describe(const RecordedRunSummary& summary) {
-  char line[640];
+std::string RecordedRun::Describe(const RecordedRunSummary& summary, RecordedLevel level) {
+  char line[720];
   std::snprintf(line, sizeof line,
-                "the heroine on the first level map with the recorded input, %.1f s: %.0f units, %d lane changes, "
+                "the heroine on %.*s with the recorded input, %.1f s: %.0f units, %d lane changes, "
                 "%d jumps, %d rolls, %d strikes, %d kills, %d speed changes, %d hazards met, %d blood lost to "
                 "them, %d levels passed, %d save points, %d blood lost, %d revives, score %d, payout %d coins, "
                 "kills by attack: %d lane strike, %d jump, %d tread, %d roll, %d impact, %d super jumps, "
-                "%d automatic turns%s",
-                static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
+                "%d automatic turns, %d fevers%s",
+                static_cast<int>(level.name.size()), level.name.data(), static_cast<float>(summary.frames) * kFrameSeconds, summary.distance, summary.laneChanges, summary.jumps,
                 summary.rolls, summary.strikes, summary.kills, summary.speedChanges, summary.hazards,
                 summary.bloodLostToHazards, summary.levelsPassed, summary.savePoints, summary.bloodLost, summary.revives,
                 summary.score, summary.payout, summary.laneStrikeKills, summary.jumpKills, summary.treadKills,
-                summary.rollKills, summary.impactKills, summary.superJumps, summary.automaticTurns,
+                summary.rollKills, summary.impactKills, summary.superJumps, summary.automaticTurns, summary.fevers,
                 summary.reachedResult ? " (the run ended at its result)" : (summary.alive ? "" : " (she died)"));
   return line;
 }

@@ -9,11 +9,13 @@
 // it (input/FirstLevel.expected, as `Describe` writes it), and a test compares the two.
 //
 // `Record` makes such a recording: a simple pilot steers round the obstacles that kill or hurt
-// her (into a free lane, else over a low one), jumps at or rolls into (in turn) a monster in her
-// own lane, swipes towards the monsters in the lanes beside her, moves towards the monsters
-// further on and otherwise jumps and rolls now and then (it
-// changes no lane just before a side road); the engine's input recorder writes the touches it
-// injects.
+// her (into a free lane, else over a low one), meets a monster in her own lane with (in turn) a
+// jump at it, a jump over it and a tread, or a jump and a dive, swipes towards the monsters in
+// the lanes beside her, moves towards the monsters further on, taps the battle HUD's fever button
+// once it shows and otherwise jumps and rolls now and then (it changes no lane just before a side
+// road); the engine's input recorder writes the touches it injects. The first recording was made
+// by an earlier pilot, which met a monster in her lane with a jump or a roll; its touches replay
+// as they were.
 //
 // The tally counts lane changes, jumps, rolls, strikes (blows that hit) and kills from the
 // heroine's notifications, the new speeds the level's speed gates gave her, the save points and
@@ -32,6 +34,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct RecordedRunSummary {
   int frames = 0;
@@ -65,6 +68,8 @@ struct RecordedRunSummary {
   int impactKills = 0;
   int superJumps = 0;
   int automaticTurns = 0;
+  // fevers: the fevers she entered.
+  int fevers = 0;
   bool alive = false;
   // reachedResult: the run ended at its result page.
   bool reachedResult = false;
@@ -90,6 +95,21 @@ struct RecordedRunSummary {
 // process) goes on from the run before, so nothing of that run may change the next one.
 enum class RunStart { kFreshWorld, kSameWorld };
 
+// RecordedLevel: the level map a recording is played on: the first level map, or the attack
+// level ("level_map_attacks"), laid out for the attacks the first one seldom offers: big energy
+// pickups in every lane that fill the bar for a fever, lone monsters in the middle lane to jump
+// at, tread on and dive into, and walls across the road at its end.
+// The attack level's player has the fever open (its function and its guide done, as a player
+// who has had a fever); the save's entries for them are put back when the run ends.
+struct RecordedLevel {
+  std::string_view levelMap = "level_map";
+  // name: how the summary line names the level.
+  std::string_view name = "the first level map";
+  bool feverOpen = false;
+  static RecordedLevel First() { return {}; }
+  static RecordedLevel Attacks() { return {"level_map_attacks", "the attack level", true}; }
+};
+
 class RecordedRun {
  public:
   static constexpr unsigned kSeed = 20240611;
@@ -106,25 +126,28 @@ class RecordedRun {
   // when given, is called once the start sequence is over, just before the replay starts.
   static std::optional<RecordedRunSummary> Play(const std::filesystem::path& file,
                                                 const std::function<void()>& beforeReplay = {},
-                                                RunStart start = RunStart::kFreshWorld);
+                                                RunStart start = RunStart::kFreshWorld,
+                                                RecordedLevel level = RecordedLevel::First());
   // Begin: the run scene loaded and its start sequence run, ready for a replay or a pilot (the
   // first part of Play, for a caller that steps the frames itself, such as a benchmark); false,
   // logged, when the scene holds no heroine on a road.
   static bool Begin(RunStart start = RunStart::kFreshWorld);
   // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
-  static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds);
+  static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds,
+                                                  RecordedLevel level = RecordedLevel::First());
   // Steer: the run steered live (the windowed game): `beforeFrame` runs before each frame and
   // ends the run by returning false, `afterFrame` runs after each; the input is recorded into
   // `recordInto` when one is given, so that Play replays the run frame for frame (on a screen of
   // the same size and density).
   static std::optional<RecordedRunSummary> Steer(const std::function<bool()>& beforeFrame,
                                                  const std::function<void()>& afterFrame,
-                                                 const std::filesystem::path& recordInto = {});
+                                                 const std::filesystem::path& recordInto = {},
+                                                 RecordedLevel level = RecordedLevel::First());
   // afterPreload: when set, called in every run as the run scene's preload has ended, before
   // the start sequence's frames (a benchmark counts the frames from there on).
   inline static std::function<void()> afterPreload;
   // Describe: every figure of the summary on one line, as the main job prints it;
   // DescribeResult: the result page's figures.
-  static std::string Describe(const RecordedRunSummary& summary);
+  static std::string Describe(const RecordedRunSummary& summary, RecordedLevel level = RecordedLevel::First());
   static std::string DescribeResult(const RecordedRunSummary& summary);
 };

@@ -103,6 +103,26 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
   EXPECT_EQ(run->resultScore, run->score);
 }
 
+// The attack level's recording: her big energy pickups fill the bar, the fever button's tap
+// starts a fever (the checkpoints' zones that forbid one end behind them), and the walls at its
+// end end the run at its result.
+TEST_F(RecordedRunTest, TheAttackLevelsRecordingFillsTheBarAndEntersAFever) {
+  const RecordedLevel level = RecordedLevel::Attacks();
+  std::ifstream expected(engine::Resources::root() / "input/AttackLevel.expected");
+  ASSERT_TRUE(expected) << "input/AttackLevel.expected is missing";
+  const std::string checkedIn((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+  const std::optional<RecordedRunSummary> run =
+      RecordedRun::Play(engine::Resources::root() / "input/AttackLevel.input", {}, RunStart::kFreshWorld, level);
+  ASSERT_TRUE(run);
+  EXPECT_EQ(Figures(RecordedRun::Describe(*run, level)), Figures(checkedIn))
+      << "the run no longer plays as content/input/AttackLevel.expected says; when the change is meant, write the "
+         "new line there (and the figures in docs/main-job.md)";
+  EXPECT_GE(run->fevers, 1);
+  EXPECT_GT(run->kills, 0);
+  EXPECT_TRUE(run->reachedResult);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
 TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRunAsItWas) {
   const auto file = engine::Resources::root() / "input/FirstLevel.input";
   const std::optional<RecordedRunSummary> plain = RecordedRun::Play(file);

@@ -26,8 +26,13 @@ constexpr std::array<std::int8_t, 256> kTable = MakeTable();
 std::string Base64::Encode(ByteView bytes) {
   // Written through a pointer into a text sized once: a long save passes through here twice per
   // flush, and a push per character costs several times the encoding itself.
-  std::string text((bytes.size() + 2) / 3 * 4, '=');
-  char* out = text.data();
+  std::string text(EncodedSize(bytes.size()), '=');
+  EncodeInto(bytes, text);
+  return text;
+}
+
+void Base64::EncodeInto(ByteView bytes, std::span<char> into) {
+  char* out = into.data();
   const std::uint8_t* in = bytes.data();
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
@@ -44,9 +49,9 @@ std::string Base64::Encode(ByteView bytes) {
     if (rest == 2) group |= in[i + 1] << 8;
     out[0] = kAlphabet[(group >> 18) & 63];
     out[1] = kAlphabet[(group >> 12) & 63];
-    if (rest == 2) out[2] = kAlphabet[(group >> 6) & 63];  // else the '=' stays
+    out[2] = rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+    out[3] = '=';
   }
-  return text;
 }
 
 namespace {
@@ -104,6 +109,38 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
 
 std::optional<std::size_t> Base64::DecodeInto(std::string_view text, std::span<std::uint8_t> out) {
   std::size_t length = 0;
+  const auto put = [&](std::uint32_t byte) {
+    if (length < out.size()) out[length] = static_cast<std::uint8_t>(byte);
+    ++length;
+  };
+  // A text of whole quads without blanks (every stored number is one) is decoded a quad at a
+  // time; anything else goes through the checking walk, which gives the same bytes.
+  if (text.size() % 4 == 0) {
+    bool plain = true;
+    for (std::size_t i = 0; i < text.size() && plain; i += 4) {
+      const int a = kTable[static_cast<unsigned char>(text[i])];
+      const int b = kTable[static_cast<unsigned char>(text[i + 1])];
+      const int c = kTable[static_cast<unsigned char>(text[i + 2])];
+      const int d = kTable[static_cast<unsigned char>(text[i + 3])];
+      const bool last = i + 4 == text.size();
+      if (a >= 0 && b >= 0 && c >= 0 && d >= 0) {
+        const std::uint32_t group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
+        put(group >> 16);
+        put((group >> 8) & 0xFF);
+        put(group & 0xFF);
+      } else if (last && a >= 0 && b >= 0 && c >= 0 && d == kPad) {
+        const std::uint32_t group = static_cast<std::uint32_t>(a << 12 | b << 6 | c) >> 2;
+        put(group >> 8);
+        put(group & 0xFF);
+      } else if (last && a >= 0 && b >= 0 && c == kPad && d == kPad) {
+        put(static_cast<std::uint32_t>(a << 6 | b) >> 4);
+      } else {
+        plain = false;
+      }
+    }
+    if (plain) return length;
+    length = 0;
+  }
   const bool valid = DecodeEach(text, [&](std::uint8_t byte) {
     if (length < out.size()) out[length] = byte;
     ++length;

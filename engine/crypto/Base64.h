@@ -25,6 +25,11 @@ namespace engine {
 class Base64 {
  public:
   static std::string Encode(ByteView bytes);
+  // EncodedSize: the length of the Base64 of `count` bytes. EncodeInto: the Base64 of `bytes`
+  // written into `out`, which holds at least EncodedSize(bytes.size()) characters (a number
+  // stored many times a second is encoded into the stack, not a new text).
+  static constexpr std::size_t EncodedSize(std::size_t count) { return (count + 2) / 3 * 4; }
+  static void EncodeInto(ByteView bytes, std::span<char> out);
   // Encode (text): the Base64 of the text's UTF-8 bytes.
   static std::string Encode(std::string_view text) { return Encode(AsBytes(text)); }
 

@@ -308,10 +308,11 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
   }
   const bool relive = obj->CompareTag("RelivePoint");
   if (relive || obj->CompareTag("PathAware")) {
-    if (auto* aware = obj->GetComponent<PathAwareObject>()) {
-      aware->setBornPosition(road, f, local->localPosition());
-      if (relive) AddOnce(relivePointObjects, obj);
-    }
+    // A checkpoint is both a relive point and a road piece whose recorder counts it: each of its
+    // path-aware parts learns where it was laid.
+    const std::vector<PathAwareObject*> parts = obj->GetComponents<PathAwareObject>();
+    for (PathAwareObject* aware : parts) aware->setBornPosition(road, f, local->localPosition());
+    if (relive && !parts.empty()) AddOnce(relivePointObjects, obj);
   }
   if (IsWallRun(obj->name())) AddOnce(FeiYanZoubi, obj);
   return obj;

@@ -16,6 +16,7 @@
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
 #include "run/LevelManagerImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"
@@ -96,10 +97,15 @@ TEST_F(ObstacleManagerTest, KeepsThreeLevelBlocksAndRecyclesOnePassedObjectAFram
   }
 }
 
+// A checkpoint is a relive point and a checkpoint road piece at once: laying it lists the point
+// and counts the run's checkpoint, with its world z, which the level tasks are drawn by.
 TEST_F(ObstacleManagerTest, RelivePointsAheadWithinAHundredUnits) {
   Play("lv_relive", {{"CheckPoint", 3.5f, 30.0f}, {"CheckPoint", 3.5f, 50.0f}, {"CheckPoint", 3.5f, 70.0f}});
   Step(60);
   ASSERT_EQ(spawner->relivePointObjects.size(), 3u);
+  ASSERT_NE(player->ingamedatamanager, nullptr);
+  EXPECT_EQ(player->ingamedatamanager->currentCheckPointIndex, 3);
+  EXPECT_NEAR(player->ingamedatamanager->GetCurrentCheckPointZ(), 70.0f, 1e-3f);
   engine::GameObject* from = engine::GameObject::Create("from");
   from->transform()->SetPosition({0.0f, 0.0f, 60.0f});
   EXPECT_EQ(spawner->GetNearliestRelivePoint(from), spawner->relivePointObjects[2].Get());
