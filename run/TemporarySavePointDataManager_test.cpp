@@ -90,7 +90,9 @@ TEST_F(TalliesTest, EachSavePointRaisesTheLevelOnceAndAGuideCheckpointNone) {
   EXPECT_EQ(tallies->GetDifficultLevel(), 5);
   run->IsUIHide = false;
 
-  auto* recorder = savePoint->transform()->parent()->gameObject()->AddComponent<SpecialRoadYRecorder>();
+  // The checkpoint carries its road recorder; marked a guide checkpoint, it is one.
+  auto* recorder = savePoint->transform()->parent()->gameObject()->GetComponent<SpecialRoadYRecorder>();
+  ASSERT_NE(recorder, nullptr);
   recorder->isGuideCheck = true;
   savePoint->OnTriggerEnter(body);
   EXPECT_EQ(tallies->GetDifficultLevel(), 5) << "a guide checkpoint records the save point without a lift";
