@@ -150,6 +150,13 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
     }
     adjustment.home = home->get<bool>() ? 1 : 0;
   }
+  for (const char* flag : {"optional", "ours"}) {
+    if (const auto found = item.find(flag); found != item.end() && !found->is_boolean()) {
+      problem(where + ": \"" + flag + "\" of \"" + part + "\" is not true or false");
+      return std::nullopt;
+    }
+  }
+  adjustment.optional = item.value("optional", false);
   return adjustment;
 }
 
@@ -342,6 +349,7 @@ const LayoutTable::Branch* LayoutTable::Apply(const Target& target, ResolutionTy
     if (adjustment.only != 0 && (adjustment.only & Bit(type)) == 0) continue;
     if (adjustment.home >= 0 && (adjustment.home == 1) != isHome) continue;
     engine::GameObject* object = Walk(PartOf(target, adjustment.part), adjustment);
+    if (object == nullptr && adjustment.optional) continue;
     engine::GameObject* yzFrom = adjustment.yzFrom >= 0 ? PartOf(target, adjustment.yzFrom) : nullptr;
     const float scale = adjustment.by >= 0 ? static_cast<float>(target.amount(target.owner, adjustment.by)) : 1.0f;
     if (object == nullptr || (adjustment.yzFrom >= 0 && yzFrom == nullptr) || !Write(adjustment, scale, object, yzFrom)) {

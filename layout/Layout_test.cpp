@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,13 +26,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "layout/EventPageLayouts.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
 #include "layout/LoadingSettingsLayouts.h"
 #include "layout/OutfitPageLayouts.h"
+#include "layout/PassTaskArLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
+#include "layout/ShopChestLayouts.h"
 #include "player/InputManager.h"
 #include "server/net/GameGate.h"
 #include "testing/EngineTest.h"
@@ -71,6 +75,43 @@ class LayoutTest : public engine::EngineTest {
       ((made[I] = At(std::string(T::kPartNames[I]), at, component->gameObject()), component->template SetPart<I>(made[I])), ...);
     }(std::make_index_sequence<N>{});
     return made;
+  }
+  // Page: a layout component on its own object with every part at `at`; each part carries a widget
+  // of 100 x 100 and a panel clipping (0, 0, 1000, 1000), and the first child the tables may reach.
+  // The object is active once its parts are assigned, so a component laid out at loading sees them.
+  template <class T>
+  struct Page {
+    static constexpr std::size_t N = T::kPartNames.size();
+    engine::GameObject* root = nullptr;
+    T* layout = nullptr;
+    std::array<engine::GameObject*, N> parts{};
+    engine::GameObject* operator[](std::string_view name) const {
+      for (std::size_t i = 0; i < N; ++i) {
+        if (T::kPartNames[i] == name) return parts[i];
+      }
+      ADD_FAILURE() << "no part " << name;
+      return nullptr;
+    }
+    engine::Widget* widget(std::string_view name) const { return (*this)[name]->template GetComponent<engine::Widget>(); }
+    engine::Vector4 clip(std::string_view name) const {
+      return (*this)[name]->template GetComponent<engine::Panel>()->baseClipRegion();
+    }
+  };
+  template <class T>
+  static Page<T> MakePage(engine::Vector3 at = {10, 10, 5}) {
+    Page<T> page;
+    page.root = engine::GameObject::Create("Page");
+    page.root->SetActive(false);
+    page.layout = page.root->template AddComponent<T>();
+    page.parts = Parts<T, Page<T>::N>(page.layout, at);
+    for (engine::GameObject* part : page.parts) {
+      part->AddComponent<engine::Widget>()->SetDimensions(100, 100);
+      part->AddComponent<engine::Panel>()->SetBaseClipRegion({0, 0, 1000, 1000});
+      part->AddComponent<engine::ParticleSystem>();
+      At("first", {1, 2, 3}, part)->AddComponent<engine::Widget>()->SetDimensions(100, 100);
+    }
+    page.root->SetActive(true);
+    return page;
   }
 };
 
@@ -435,6 +476,276 @@ TEST_F(LayoutTest, TheRolePageMadeTwiceMatchesAndItsModelGrowsBeforeItMoves) {
   EXPECT_EQ(Local(others[1]).y, -60.0f);
 }
 
+// ---- the battle pass, the task tree and the AR page ----
+
+TEST_F(LayoutTest, TheBattlePassGrowsDownTheTaskTreeAtBothEdgesAndTheArGradientFollowsTheClass) {
+  // Every clip starts at (0, 0, 1000, 1000): top edge 500.
+  struct Case {
+    ResolutionType type;
+    float growth;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, 146}, Case{ResolutionType::Samsun, 146}, Case{ResolutionType::HuaWei, 146},
+                        Case{ResolutionType::SonyXperia1, 360}, Case{ResolutionType::SBSamsun, 340}, Case{ResolutionType::iphone, 0}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto pass = MakePage<ZorvIpxBattle>();
+    Step();
+    for (std::string_view list : {"PassPanel", "MissonPanel"}) {
+      const engine::Vector4 region = pass.clip(list);
+      EXPECT_EQ(region.y + region.w / 2, 500.0f) << list << " keeps its top edge";
+      EXPECT_EQ(region.y - region.w / 2, -500.0f - c.growth) << list << " reaches lower";
+    }
+    EXPECT_EQ(Local(pass["UP"]).y, 10 + c.growth);
+    EXPECT_EQ(Local(pass["MODEL"]).y, 10 - c.growth / 2);
+    EXPECT_EQ(pass.widget("PASSline02")->height(), 100 + static_cast<int>(c.growth));
+    EXPECT_EQ(Local(pass["PASS"]), (engine::Vector3{10, 10, 5})) << "no branch touches the sub-pages";
+  }
+  struct Tree {
+    ResolutionType type;
+    float edge;
+  };
+  for (const Tree& c : {Tree{ResolutionType::iPX, 80}, Tree{ResolutionType::Samsun, 70}, Tree{ResolutionType::SBSamsun, 0}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto tree = MakePage<ZorvIpxMisson>();
+    Step();
+    const engine::Vector4 region = tree.clip("Scroll");
+    EXPECT_EQ(region.y, 0.0f) << "the centre stays";
+    EXPECT_EQ(region.w, 1000 + 2 * c.edge);
+    EXPECT_EQ(Local(tree["UP"]).y, 10 + c.edge);
+    EXPECT_EQ(Local(tree["DOWN"]).y, 10 - c.edge);
+    EXPECT_EQ(tree.widget("ScrollBar")->height(), 100 + static_cast<int>(2 * c.edge));
+  }
+  struct Gradient {
+    ResolutionType type;
+    bool template_, shown;
+  };
+  for (const Gradient& c : {Gradient{ResolutionType::iPX, false, true}, Gradient{ResolutionType::HuaWei, false, true},
+                            Gradient{ResolutionType::SonyXperia1, true, false}, Gradient{ResolutionType::SBSamsun, true, false},
+                            Gradient{ResolutionType::iphone, false, false}, Gradient{ResolutionType::PadProHeng, true, true}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    engine::GameObject* root = engine::GameObject::Create("ARUI");
+    root->SetActive(false);
+    auto* ar = root->AddComponent<ZorvIpxARUI>();
+    const auto parts = Parts<ZorvIpxARUI, 11>(ar, {10, 10, 0});
+    parts[3]->SetActive(c.template_);
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(parts[3]->activeSelf(), c.shown);
+    if (c.type == ResolutionType::iPX) EXPECT_EQ(Local(parts[2]).y, -12.5f);
+  }
+  Pose(ResolutionType::Gpad);
+  const auto ar = MakePage<ZorvIpxARUI>();
+  Step();
+  EXPECT_EQ(Local(ar["Logo"]).x, 10.0f + 72) << "twice the step";
+  EXPECT_EQ(Local(ar["ARreturn"]).x, 10.0f - 72) << "the other way";
+  EXPECT_EQ(Local(ar["ChangeCam"]).x, 10.0f + 36);
+}
+
+// ---- the shops and the chest page ----
+
+TEST_F(LayoutTest, TheChestPageSizesItsBackgroundOnEveryClassAndTheShopsKeepTheirListsTopEdges) {
+  struct Case {
+    ResolutionType type;
+    int height, width;
+    float resultY, unlockY;
+    bool tinted;
+  };
+  const Case cases[] = {
+      {ResolutionType::iphone, 1300, 730, -560, 10, false},  {ResolutionType::PadProHeng, 1300, 730, -560, 10, false},
+      {ResolutionType::iPX, 1500, 850, -650, -314, true},    {ResolutionType::Samsun, 1500, 850, -650, -314, true},
+      {ResolutionType::iPad, 1200, 900, 10, 10, false},      {ResolutionType::iPadPro, 1250, 900, 10, 10, false},
+      {ResolutionType::Other2, 1144, 682, 10, 10, false},    {ResolutionType::HuaWei, 1500, 760, -61, -61, false},
+      {ResolutionType::SBSamsun, 270, 100, -160, -160, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto chest = MakePage<ZorvIpxChest>();
+    Step();
+    EXPECT_EQ(chest.widget("BG")->height(), c.height);
+    EXPECT_EQ(chest.widget("BG")->width(), c.width);
+    EXPECT_EQ(Local(chest["ResultInfo"]).y, c.resultY);
+    EXPECT_EQ(Local(chest["JieSuoTiaoJian"]).y, c.unlockY);
+    EXPECT_EQ(chest.widget("UNlockBG")->color().a < 0.5f, c.tinted) << "only the 19.5:9 pair darkens the panels";
+    if (c.tinted) EXPECT_NEAR(chest.widget("INfoBG")->color().a, 70.0f / 255.0f, 1e-6f);
+  }
+
+  // A nurse page without particle effects or its time display is laid out as one with them.
+  for (ResolutionType type : {ResolutionType::iPX, ResolutionType::iPad}) {
+    SCOPED_TRACE(ResolutionTypeName(type));
+    Pose(type);
+    engine::GameObject* root = engine::GameObject::Create("Nurse");
+    root->SetActive(false);
+    auto* nurse = root->AddComponent<ZorvIpxHUSHI>();
+    auto parts = Parts<ZorvIpxHUSHI, 14>(nurse, {10, 10, 0});
+    nurse->SetPart<11>(nullptr);
+    nurse->SetPart<12>(nullptr);
+    nurse->SetPart<13>(nullptr);
+    engine::LogCapture log(true);
+    root->SetActive(true);
+    Step();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
+    if (type == ResolutionType::iPX) EXPECT_EQ(Local(parts[9]).y, 70.0f) << "DUIHUAN, the line before the particles";
+    if (type == ResolutionType::iPad) EXPECT_EQ(Local(parts[4]).x, 202.0f) << "YeQian, the line before the time display";
+  }
+  Pose(ResolutionType::SonyXperia1);
+  const auto nurse = MakePage<ZorvIpxHUSHI>();
+  Step();
+  EXPECT_EQ(nurse["Partical02"]->transform()->localScale(), (engine::Vector3{0.8f, 0.8f, 0.8f}));
+
+  // The tallest class: the market's four lists and the blind box's reward list keep their top
+  // edge and reach 340 lower; HuaWei's no-ads tip takes the 19.5:9 height among its shifts.
+  Pose(ResolutionType::SBSamsun);
+  const auto market = MakePage<ZorvIpxMarketUI>();
+  const auto box = MakePage<ZorvIpxMangHe>();
+  Step();
+  for (std::string_view list : {"CoinlistScrollView", "SalelistScrollView", "WeaponListScrollView", "SuitListScrollView"}) {
+    EXPECT_EQ(market.clip(list), (engine::Vector4{0, -170, 1000, 1340})) << list;
+  }
+  EXPECT_EQ(box.clip("REWARD_LIST_CUT"), (engine::Vector4{0, -170, 1000, 1340}));
+  EXPECT_EQ(Local(box["SliderPran"]).y, 10.0f) << "not moved on the tallest class";
+  EXPECT_EQ(Local(box["DUIHUAN"]).y, 10.0f - 85) << "half the step";
+  Pose(ResolutionType::HuaWei);
+  const auto huawei = MakePage<ZorvIpxMarketUI>();
+  Step();
+  EXPECT_EQ(Local(huawei["NoAdtips"]).y, 583.0f);
+  EXPECT_EQ(Local(huawei["Return"]).y, 10.0f - 71);
+  EXPECT_EQ(Local(huawei["TittleSale"]), (engine::Vector3{10, 10, 5})) << "no branch moves the titles";
+}
+
+// ---- the weapon and equipment pages and the hurt cover ----
+
+TEST_F(LayoutTest, TheWeaponPageIsLaidOutOnceAtLoadingAndTheEquipmentPageAnewAtEachShowing) {
+  Pose(ResolutionType::Other1);
+  const auto weapons = MakePage<ZorvIpxWeaponUi>();
+  EXPECT_EQ(Local(weapons["openButtton"]).x, 10.0f + 21) << "laid out at loading, before any frame; the list buttons 21";
+  EXPECT_EQ(Local(weapons["PlayerCoins"]).x, 10.0f + 22);
+  EXPECT_EQ(Local(weapons["Hidepanel2"]).x, -565.0f);
+  weapons.root->SetActive(false);
+  Step();
+  weapons.root->SetActive(true);
+  Step(2);
+  EXPECT_EQ(Local(weapons["openButtton"]).x, 31.0f) << "hidden and shown: one layout";
+
+  Pose(ResolutionType::SBSamsun);
+  const auto tall = MakePage<ZorvIpxWeaponUi>();
+  EXPECT_EQ(tall.clip("Scroll_open"), (engine::Vector4{0, -170, 1000, 1340}));
+  EXPECT_EQ(tall.widget("Hidepanel2")->height(), 440);
+  EXPECT_EQ(Local(tall["Hidepanel5"]).y, -772.0f);
+
+  Pose(ResolutionType::SonyXperia1);
+  std::array<std::array<engine::Vector3, 3>, 2> shown{};
+  for (auto& made : shown) {
+    const auto page = MakePage<ZorvIpxEquipmentUI>();
+    Step();
+    made = {Local(page["CharetorPoint"]), Local(page["Scroll_open"]->transform()->GetChild(0)->gameObject()),
+            Local(page["Scroll_Close"]->transform()->GetChild(0)->gameObject())};
+    EXPECT_EQ(page.clip("Scroll_open"), (engine::Vector4{28, 0, 1000, 1318}));
+    engine::Object::DestroyImmediate(page.root);
+  }
+  EXPECT_EQ(shown[0], shown[1]) << "made twice, laid out the same";
+  EXPECT_EQ(shown[0][0].y, -240.0f);
+  EXPECT_EQ(shown[0][1], (engine::Vector3{-123, 558, 0}));
+  EXPECT_EQ(shown[0][2], (engine::Vector3{-4, 297, 0}));
+
+  // The hurt cover: the tall phones put both particle systems at x 0 and z 0; the pads keep them.
+  struct Case {
+    ResolutionType type;
+    engine::Vector3 shape, position;
+  };
+  const Case cases[] = {
+      {ResolutionType::iPX, {590, 1180, 0}, {0, -50, 0}},       {ResolutionType::Samsun, {590, 1180, 0}, {0, -50, 0}},
+      {ResolutionType::SonyXperia1, {590, 1324, 0}, {0, -123, 0}}, {ResolutionType::Other2, {608, 1000, 0}, {10, 10, 5}},
+      {ResolutionType::SBSamsun, {1, 1, 1}, {10, 10, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto cover = MakePage<zorvIpxJueseBeiji_part2>();
+    Step();
+    for (std::string_view part : {"Part1", "Part2"}) {
+      EXPECT_EQ(cover[part]->GetComponent<engine::ParticleSystem>()->shape.scale, c.shape);
+      EXPECT_EQ(Local(cover[part]), c.position);
+    }
+  }
+}
+
+// ---- the live-event pages, the rankings and the challenge pages ----
+
+TEST_F(LayoutTest, TheEventListsKeepTheirTopEdgesAndTheHomeRankingLeavesItsTitle) {
+  struct Case {
+    ResolutionType type;
+    float listTop, detailTop, listBottomShift;
+  };
+  // The tall phones keep the list's top edge at 441 and the detail's at 451, and reach lower.
+  for (const Case& c : {Case{ResolutionType::iPX, 441, 451, 0}, Case{ResolutionType::SonyXperia1, 441, 451, 190}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto list = MakePage<ZorvIpxEventLISTPage>();
+    const auto detail = MakePage<ZorvIpxEvenDetailPage>();
+    Step();
+    const engine::Vector4 l = list.clip("EventList");
+    const engine::Vector4 d = detail.clip("Detail");
+    EXPECT_EQ(l.y + l.w / 2, c.listTop);
+    EXPECT_EQ(d.y + d.w / 2, c.detailTop);
+    EXPECT_EQ(l.w, 992 + c.listBottomShift);
+    // The scroll-bar track follows its panel: height at most 20 below the clip's, y within 12 of its centre.
+    EXPECT_LE(l.w - static_cast<float>(list.widget("ScrollBarLine")->height()), 20.0f);
+    EXPECT_LE(std::abs(Local(list["ScrollBarLine"]).y - l.y), 12.0f);
+    EXPECT_LE(std::abs(Local(detail["ScrollBarLine"]).y - d.y), 12.0f);
+  }
+  Pose(ResolutionType::HuaWei);
+  const auto huawei = MakePage<ZorvIpxEventLISTPage>();
+  Step();
+  EXPECT_EQ(huawei.clip("EventList"), (engine::Vector4{0, -55, 1054, 992})) << "the 19.5:9 region";
+  for (std::string_view moved : {"CloseButton", "timeInfo", "Changeday", "yestdayEndTittle"}) EXPECT_EQ(Local(huawei[moved]).y, 10.0f - 142) << moved;
+  EXPECT_EQ(Local(huawei["gird"]).y, 10.0f);
+
+  Pose(ResolutionType::SBSamsun);
+  const auto list = MakePage<ZorvIpxEventLISTPage>();
+  const auto rank = MakePage<ZorvIpxEventRankPage>();
+  const auto dark = MakePage<ZorvIpxDark>();
+  const auto footer = MakePage<ZorvIpxEventFootPage>();
+  Step();
+  EXPECT_EQ(list.clip("EventList"), (engine::Vector4{0, -170, 1000, 1340})) << "top edge kept";
+  EXPECT_EQ(rank.clip("RankingScroll"), (engine::Vector4{0, 0, 1000, 1340})) << "170 at each edge";
+  EXPECT_EQ(dark.clip("Scroll_Close"), (engine::Vector4{0, 0, 1000, 1340}));
+  EXPECT_EQ(Local(rank.root).y, 170.0f);
+  EXPECT_EQ(Local(footer["bottom_bg"]).y, 10.0f - 340);
+
+  // The home ranking: never its title; its own row only on the 19.5:9 pair and HuaWei.
+  for (int i = 0; i < layout::kClassCount; ++i) {
+    const auto type = static_cast<ResolutionType>(i);
+    SCOPED_TRACE(ResolutionTypeName(type));
+    Pose(type);
+    const auto home = MakePage<ZorvIpxHomePageRankUI>();
+    Step();
+    EXPECT_EQ(Local(home["Tittle"]), (engine::Vector3{10, 10, 5}));
+    const bool moves = type == ResolutionType::iPX || type == ResolutionType::Samsun || type == ResolutionType::HuaWei;
+    EXPECT_EQ(Local(home["UserInfo"]).y, moves ? 99.0f : 10.0f);
+    engine::Object::DestroyImmediate(home.root);
+  }
+
+  // The YuRen market: the pads share their values; the 19.5:9 pair differs only in Trans.
+  std::array<engine::Vector3, 2> pads{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    Pose(i == 0 ? ResolutionType::iPad : ResolutionType::iPadPro);
+    const auto market = MakePage<ZorvIpxYuRen>();
+    Step();
+    pads[i] = Local(market["YUREN_BI"]);
+    EXPECT_EQ(market["EventTittle"]->transform()->GetChild(0)->gameObject()->GetComponent<engine::Widget>()->width(), 500);
+  }
+  EXPECT_EQ(pads[0], pads[1]);
+  EXPECT_EQ(pads[0].x, 400.0f);
+  Pose(ResolutionType::Samsun);
+  const auto samsun = MakePage<ZorvIpxYuRen>();
+  Step();
+  EXPECT_EQ(Local(samsun["Trans"]).y, -75.0f);
+  EXPECT_FLOAT_EQ(samsun["JOKER"]->transform()->localScale().x, 1.1f);
+}
+
 // ---- screen metrics and the ratio fixes ----
 
 struct PosedDisplay : engine::DisplayMetrics {
@@ -538,6 +849,23 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
       {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
       {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
+      {ZorvIpxWeaponUi::kLayoutName, {ZorvIpxWeaponUi::kPartNames, {}}},
+      {ZorvIpxEquipmentUI::kLayoutName, {ZorvIpxEquipmentUI::kPartNames, {}}},
+      {zorvIpxJueseBeiji_part2::kLayoutName, {zorvIpxJueseBeiji_part2::kPartNames, {}}},
+      {ZorvIpxBattle::kLayoutName, {ZorvIpxBattle::kPartNames, {}}},
+      {ZorvIpxMisson::kLayoutName, {ZorvIpxMisson::kPartNames, {}}},
+      {ZorvIpxARUI::kLayoutName, {ZorvIpxARUI::kPartNames, {}}},
+      {ZorvIpxMangHe::kLayoutName, {ZorvIpxMangHe::kPartNames, {}}},
+      {ZorvIpxMarketUI::kLayoutName, {ZorvIpxMarketUI::kPartNames, {}}},
+      {ZorvIpxHUSHI::kLayoutName, {ZorvIpxHUSHI::kPartNames, {}}},
+      {ZorvIpxChest::kLayoutName, {ZorvIpxChest::kPartNames, {}}},
+      {ZorvIpxEventLISTPage::kLayoutName, {ZorvIpxEventLISTPage::kPartNames, {}}},
+      {ZorvIpxEvenDetailPage::kLayoutName, {ZorvIpxEvenDetailPage::kPartNames, {}}},
+      {ZorvIpxEventRankPage::kLayoutName, {ZorvIpxEventRankPage::kPartNames, {}}},
+      {ZorvIpxEventFootPage::kLayoutName, {ZorvIpxEventFootPage::kPartNames, {}}},
+      {ZorvIpxHomePageRankUI::kLayoutName, {ZorvIpxHomePageRankUI::kPartNames, {}}},
+      {ZorvIpxDark::kLayoutName, {ZorvIpxDark::kPartNames, {}}},
+      {ZorvIpxYuRen::kLayoutName, {ZorvIpxYuRen::kPartNames, {}}},
   };
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
   std::map<std::string, std::set<std::string>, std::less<>> touched;
@@ -551,6 +879,7 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     for (const LayoutTable::Branch& branch : table.branches()) {
       for (const LayoutTable::Adjustment& a : branch.adjustments) {
+        if (a.optional) continue;  // a part the page may lack
         for (int part : {a.part, a.yzFrom}) {
           if (part >= 0) touched[std::string(c.name)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
         }
