@@ -26,6 +26,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "core/services/INewbieGuideService.h"
+#include "hud/HudNeighbours.h"
+#include "core/ZorvServiceFactory.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "hud/VwCtrls4Battle.h"
+#include "ui/UiPages.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "layout/EventPageLayouts.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutTable.h"
@@ -744,6 +753,82 @@ TEST_F(LayoutTest, TheEventListsKeepTheirTopEdgesAndTheHomeRankingLeavesItsTitle
   Step();
   EXPECT_EQ(Local(samsun["Trans"]).y, -75.0f);
   EXPECT_FLOAT_EQ(samsun["JOKER"]->transform()->localScale().x, 1.1f);
+}
+
+// ---- the authored templates, as the game loads them ----
+
+TEST_F(LayoutTest, TheGuideAndTipsTemplatesCarryTheirLayoutsAndTheTipsTreatHomeApart) {
+  struct Case {
+    ResolutionType type;
+    float guideY;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, -137}, Case{ResolutionType::Samsun, -137}, Case{ResolutionType::HuaWei, 0}}) {
+    Pose(c.type);
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* guide = UiPages::Load("UI/NewbieGuideUI", root->transform());
+    ASSERT_NE(guide, nullptr);
+    Step();
+    EXPECT_EQ(guide->transform()->Find("FingerContianer")->localPosition().y, c.guideY) << ResolutionTypeName(c.type);
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  // Away from home only the first text widens; at home both do.
+  Pose(ResolutionType::Gpad);
+  std::array<int, 2> second{};
+  for (bool home : {false, true}) {
+    if (home) {
+      engine::SceneManager::RegisterScene("SC_Home", [] {});
+      ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+    }
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* tips = UiPages::Load("UI/MutipleTips", root->transform());
+    ASSERT_NE(tips, nullptr);
+    const int first = tips->transform()->Find("Tips/TIPS1")->gameObject()->GetComponent<engine::Widget>()->width();
+    const int plain = tips->transform()->Find("Tips/TIPS2")->gameObject()->GetComponent<engine::Widget>()->width();
+    Step();
+    EXPECT_EQ(tips->transform()->localPosition().x, -36.0f);
+    EXPECT_EQ(tips->transform()->Find("Tips/TIPS1")->gameObject()->GetComponent<engine::Widget>()->width(), first + 72);
+    second[home ? 1 : 0] = tips->transform()->Find("Tips/TIPS2")->gameObject()->GetComponent<engine::Widget>()->width() - plain;
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  EXPECT_EQ(second[0], 0) << "away from home";
+  EXPECT_EQ(second[1], 72) << "at home";
+}
+
+// Where the HUD's own class switches and its table touch one part, the page's values win: they are
+// absolute and written after the layout, so the part moves once, to the page's place.
+TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  engine::SceneFiles::Use();
+  struct Case {
+    ResolutionType type;
+    float pauseUpY, challengeScoreX;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, -680, -80}, Case{ResolutionType::iPad, -530, -181}, Case{ResolutionType::Gpad, -530, -116}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(6 * 60);
+    VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+    ASSERT_NE(hud, nullptr);
+    auto* layout = hud->gameObject()->GetComponentInChildren<ZorvIpxGameCameraLV1>(true);
+    ASSERT_NE(layout, nullptr);
+    engine::GameObject* pauseObject = layout->Part(0);
+    auto* pause = pauseObject->GetComponent<VwParts4BattlePauseBtn>();
+    ASSERT_NE(pause, nullptr);
+    const float laidOutX = pauseObject->transform()->localPosition().x;
+    pause->PauseBtnUp1();
+    Step();
+    EXPECT_EQ(pauseObject->transform()->localPosition().y, c.pauseUpY) << "the pause button's own height, not the table's shift";
+    EXPECT_EQ(pauseObject->transform()->localPosition().x, laidOutX) << "and the table's x stays";
+    // A dark-mode run's playing display lays the score out for the challenge.
+    struct DarkRun : HudNeighbours {
+      bool IsDarkMode() override { return true; }
+    };
+    HudNeighbours::Use(std::make_unique<DarkRun>());
+    hud->ZorvPlayingUiShow();
+    HudNeighbours::Use(nullptr);
+    EXPECT_EQ(layout->Part(20)->transform()->localPosition().x, c.challengeScoreX) << "the challenge layout's score place";
+  }
 }
 
 // ---- screen metrics and the ratio fixes ----
