@@ -292,6 +292,7 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
         continue;
       }
       others = static_cast<int>(table.branches_.size());
+      branch.catchAll = true;
     } else {
       const std::optional<std::uint16_t> bits = ClassBits(classes, problem, where);
       if (!bits) continue;

@@ -88,6 +88,7 @@ class LayoutTable {
   struct Branch {
     std::string label;
     std::uint16_t classes = 0;
+    bool catchAll = false;  // "others": every class no other branch names
     std::vector<Adjustment> adjustments;
   };
 
