@@ -85,21 +85,26 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
     problem(where + ": unknown part \"" + part + "\"");
     return std::nullopt;
   }
+  // The item's own few keys against the kinds, rather than every kind looked up in the item.
   const KindName* kind = nullptr;
-  for (const KindName& candidate : kKinds) {
-    if (!item.contains(candidate.key)) continue;
+  const nlohmann::json* found = nullptr;
+  for (auto member = item.begin(); member != item.end(); ++member) {
+    const std::string& key = member.key();
+    const auto candidate = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindName& k) { return k.key == key; });
+    if (candidate == kKinds.end()) continue;
     if (kind != nullptr) {
       problem(where + ": two kinds in one adjustment of \"" + part + "\"");
       return std::nullopt;
     }
-    kind = &candidate;
+    kind = &*candidate;
+    found = &member.value();
   }
   if (kind == nullptr) {
     problem(where + ": no known kind in the adjustment of \"" + part + "\"");
     return std::nullopt;
   }
   adjustment.kind = kind->kind;
-  const nlohmann::json& value = item[std::string(kind->key)];
+  const nlohmann::json& value = *found;
   if (kind->values == 0) {
     if (!value.is_boolean()) {
       problem(where + ": \"" + std::string(kind->key) + "\" of \"" + part + "\" is not true or false");
@@ -285,7 +290,14 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
       problem("a branch without its refresh name is left out");
       continue;
     }
-    const nlohmann::json classes = item.value("classes", nlohmann::json());
+    static const nlohmann::json kNone;
+    static const nlohmann::json kNoAdjustments = nlohmann::json::array();
+    // Read in place: a branch's lists are not copied.
+    const auto member = [&](const char* key, const nlohmann::json& otherwise) -> const nlohmann::json& {
+      const auto found = item.find(key);
+      return found == item.end() ? otherwise : *found;
+    };
+    const nlohmann::json& classes = member("classes", kNone);
     if (classes == "others") {
       if (others >= 0) {
         problem(where + ": a second \"others\" branch is left out");
@@ -304,7 +316,7 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
       named |= *bits;
     }
     bool whole = true;
-    for (const nlohmann::json& adjustment : item.value("adjust", nlohmann::json::array())) {
+    for (const nlohmann::json& adjustment : member("adjust", kNoAdjustments)) {
       std::optional<Adjustment> read = ReadAdjustment(adjustment, names, problem, where);
       if (!read) {
         whole = false;

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -37,6 +36,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "layout/EventPageLayouts.h"
 #include "layout/HomeLayouts.h"
+#include "layout/LayoutComponentRegistration.h"
 #include "layout/LayoutTable.h"
 #include "layout/LoadingSettingsLayouts.h"
 #include "layout/OutfitPageLayouts.h"
@@ -45,6 +45,7 @@
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
 #include "layout/ShopChestLayouts.h"
+#include "payment/device/SimulatedDisplay.h"
 #include "player/InputManager.h"
 #include "server/net/GameGate.h"
 #include "testing/EngineTest.h"
@@ -833,25 +834,9 @@ TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
 
 // ---- screen metrics and the ratio fixes ----
 
-struct PosedDisplay : engine::DisplayMetrics {
-  float dpi = 400.0f;
-  Size size{1080, 2340};
-  mutable int throwsLeft = 0;
-  float xdpi() const override { return Dpi(); }
-  float ydpi() const override { return Dpi(); }
-  float density() const override { return Dpi() / 160.0f; }
-  Size realSize() const override { return size; }
-  float Dpi() const {
-    if (throwsLeft > 0) {
-      --throwsLeft;
-      throw std::runtime_error("no display service");
-    }
-    return dpi;
-  }
-};
-
 TEST_F(LayoutTest, TheScreenMetricsKeepOnlySaneReadingsAndStaySilent) {
-  auto display = std::make_shared<PosedDisplay>();
+  // The simulated device's Android display: 1080 x 2340 at 400 dots per inch.
+  auto display = std::make_shared<SimulatedDisplay>(SimulatedDisplay::Size{1080, 2340}, 400.0f);
   display->throwsLeft = 1;
   engine::DisplayMetrics::Use(display);
   engine::LogCapture log(true);
@@ -863,13 +848,11 @@ TEST_F(LayoutTest, TheScreenMetricsKeepOnlySaneReadingsAndStaySilent) {
   EXPECT_TRUE(log.lines().empty()) << "no diagnostic lines with debug off";
 
   ScreenInfo::ResetForTesting();
-  display->size = {0, 0};
-  display->dpi = -1.0f;
+  display->reportsNothing = true;
   EXPECT_EQ(ScreenInfo::ppi(), ScreenInfo::kUnset);
   InputManager::SetShouGanValue(0.5f);
   EXPECT_FLOAT_EQ(InputManager::minSwipeDist, engine::Screen::kDefaultDpi * 0.5f) << "the default density serves";
-  display->size = {1080, 2340};
-  display->dpi = 400.0f;
+  display->reportsNothing = false;
   EXPECT_NEAR(ScreenInfo::ppi(), 400.0f, 1e-3f) << "nothing wrong was kept";
 }
 
@@ -911,65 +894,31 @@ TEST_F(LayoutTest, TheRatioFixesFollowTheScreenAgainstTheReferenceShape) {
 // ---- the content: every table reads, and every template assigns what its branches touch ----
 
 TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTouch) {
-  struct Component {
-    std::string_view name;
-    layout::Names names;
-  };
-  const Component components[] = {
-      {ZorvIpxGameCameraLV1::kLayoutName, {ZorvIpxGameCameraLV1::kPartNames, ZorvIpxGameCameraLV1::kAmountNames}},
-      {ZorvipxscoreMulxiaolian::kLayoutName, {ZorvipxscoreMulxiaolian::kPartNames, {}}},
-      {ZorvIpxPreUseBuffes::kLayoutName, {ZorvIpxPreUseBuffes::kPartNames, {}}},
-      {ZorvIpxGuide::kLayoutName, {ZorvIpxGuide::kPartNames, {}}},
-      {ZorVIpxMultiplier::kLayoutName, {ZorVIpxMultiplier::kPartNames, {}}},
-      {ZorvIpxRebirth::kLayoutName, {ZorvIpxRebirth::kPartNames, {}}},
-      {ZorvIpxResultPage::kLayoutName, {ZorvIpxResultPage::kPartNames, {}}},
-      {ZorvIpxContralCamera_Lv1::kLayoutName, {ZorvIpxContralCamera_Lv1::kPartNames, {}}},
-      {ZorvIpxRoot2::kLayoutName, {ZorvIpxRoot2::kPartNames, {}}},
-      {ZorVIpxFootpage::kLayoutName, {ZorVIpxFootpage::kPartNames, {}}},
-      {ZorVIpxLoading::kLayoutName, {ZorVIpxLoading::kPartNames, {}}},
-      {zorVipxLoding::kLayoutName, {zorVipxLoding::kPartNames, {}}},
-      {ZorvIpxSettingnew::kLayoutName, {ZorvIpxSettingnew::kPartNames, {}}},
-      {ZorvIpxShougan::kLayoutName, {ZorvIpxShougan::kPartNames, {}}},
-      {ZorvIpxWeiHu::kLayoutName, {ZorvIpxWeiHu::kPartNames, {}}},
-      {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
-      {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
-      {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
-      {ZorvIpxWeaponUi::kLayoutName, {ZorvIpxWeaponUi::kPartNames, {}}},
-      {ZorvIpxEquipmentUI::kLayoutName, {ZorvIpxEquipmentUI::kPartNames, {}}},
-      {zorvIpxJueseBeiji_part2::kLayoutName, {zorvIpxJueseBeiji_part2::kPartNames, {}}},
-      {ZorvIpxBattle::kLayoutName, {ZorvIpxBattle::kPartNames, {}}},
-      {ZorvIpxMisson::kLayoutName, {ZorvIpxMisson::kPartNames, {}}},
-      {ZorvIpxARUI::kLayoutName, {ZorvIpxARUI::kPartNames, {}}},
-      {ZorvIpxMangHe::kLayoutName, {ZorvIpxMangHe::kPartNames, {}}},
-      {ZorvIpxMarketUI::kLayoutName, {ZorvIpxMarketUI::kPartNames, {}}},
-      {ZorvIpxHUSHI::kLayoutName, {ZorvIpxHUSHI::kPartNames, {}}},
-      {ZorvIpxChest::kLayoutName, {ZorvIpxChest::kPartNames, {}}},
-      {ZorvIpxEventLISTPage::kLayoutName, {ZorvIpxEventLISTPage::kPartNames, {}}},
-      {ZorvIpxEvenDetailPage::kLayoutName, {ZorvIpxEvenDetailPage::kPartNames, {}}},
-      {ZorvIpxEventRankPage::kLayoutName, {ZorvIpxEventRankPage::kPartNames, {}}},
-      {ZorvIpxEventFootPage::kLayoutName, {ZorvIpxEventFootPage::kPartNames, {}}},
-      {ZorvIpxHomePageRankUI::kLayoutName, {ZorvIpxHomePageRankUI::kPartNames, {}}},
-      {ZorvIpxDark::kLayoutName, {ZorvIpxDark::kPartNames, {}}},
-      {ZorvIpxYuRen::kLayoutName, {ZorvIpxYuRen::kPartNames, {}}},
-  };
+  // Every table-driven component, and no table without one.
+  const std::span<const layout::TableOf> components = layout::EveryTable();
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
   std::map<std::string, std::set<std::string>, std::less<>> touched;
-  for (const Component& c : components) {
-    SCOPED_TRACE(std::string(c.name));
-    std::ifstream in(content / "layout" / (std::string(c.name) + ".json"));
+  for (const layout::TableOf& c : components) {
+    SCOPED_TRACE(std::string(c.component));
+    std::ifstream in(content / "layout" / (std::string(c.component) + ".json"));
     ASSERT_TRUE(in) << "no table";
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const LayoutTable table = LayoutTable::Parse(c.name, text, c.names);
-    touched[std::string(c.name)];
+    const LayoutTable table = LayoutTable::Parse(c.component, text, c.names);
+    touched[std::string(c.component)];
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
     for (const LayoutTable::Branch& branch : table.branches()) {
       for (const LayoutTable::Adjustment& a : branch.adjustments) {
         if (a.optional) continue;  // a part the page may lack
         for (int part : {a.part, a.yzFrom}) {
-          if (part >= 0) touched[std::string(c.name)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
+          if (part >= 0) touched[std::string(c.component)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
         }
       }
     }
+  }
+  for (const auto& file : std::filesystem::directory_iterator(content / "layout")) {
+    const std::string name = file.path().stem().string();
+    EXPECT_TRUE(std::any_of(components.begin(), components.end(), [&](const layout::TableOf& c) { return c.component == name; }))
+        << name << ".json serves no component";
   }
   int carried = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(content / "templates")) {
@@ -1000,7 +949,9 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
       }
     }
   }
-  EXPECT_GE(carried, 11) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
+  EXPECT_GE(carried, 21) << "the run's pages, the home UI, its second root and footer, the loading cover, the download view and "
+                           "its notice, the settings and sensitivity pages, the weapon, equipment, role and chest pages, the "
+                           "hurt covers, the guide element and the multiplier tips";
 }
 
 }  // namespace
