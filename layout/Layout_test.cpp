@@ -45,7 +45,9 @@
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
 #include "layout/ShopChestLayouts.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "payment/device/SimulatedDisplay.h"
+#include "engine/platform/PluginBridge.h"
 #include "player/InputManager.h"
 #include "server/net/GameGate.h"
 #include "testing/EngineTest.h"
@@ -830,6 +832,42 @@ TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
     HudNeighbours::Use(nullptr);
     EXPECT_EQ(layout->Part(20)->transform()->localPosition().x, c.challengeScoreX) << "the challenge layout's score place";
   }
+}
+
+// The weapon and equipment pages' own device tables set their model anchors and buttons whole at
+// each opening; the layouts set the same parts to the same places, so each part lands once, where
+// the page puts it, and opening again moves nothing further. The footer bar of each page carries
+// its own layout.
+TEST_F(LayoutTest, TheWeaponAndEquipmentPagesOwnTablesAndTheirLayoutsPlaceEachPartOnce) {
+  const auto plugin = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+  Pose(ResolutionType::SonyXperia1);
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+  Step(3 * 60);
+  engine::GameObject* ui = engine::GameObject::Find("UIRoot_Home");
+  ASSERT_NE(ui, nullptr);
+  auto* weapons = ui->GetComponentInChildren<ZorvIpxWeaponUi>(true);
+  ASSERT_NE(weapons, nullptr) << "laid out when the page loaded";
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_WEAPON_MANAGER);
+    Step(10);
+    EXPECT_EQ(weapons->Part(15)->transform()->localPosition(), (engine::Vector3{-162.5f, -480, -400})) << "the model anchor";
+    EXPECT_EQ(weapons->Part(16)->transform()->localPosition().y, -750.0f) << "the weapon buttons";
+    EXPECT_EQ(weapons->gameObject()->transform()->localPosition().y, 180.0f) << "the page itself, once";
+    auto* footer = ui->GetComponentInChildren<ZorVIpxFootpage>(true);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Part(0)->transform()->localPosition(), (engine::Vector3{-194, -114, 0})) << "the footer's girl button";
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::HIDE_WEAPON_MANAGER);
+    Step(10);
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_EQUIPMENT_MANAGER);
+  Step(60);
+  auto* outfits = ui->GetComponentInChildren<ZorvIpxEquipmentUI>(true);
+  ASSERT_NE(outfits, nullptr);
+  EXPECT_EQ(outfits->Part(11)->transform()->localPosition().y, -240.0f) << "the character anchor, the page's and the layout's";
+  EXPECT_EQ(outfits->gameObject()->transform()->localPosition().y, 180.0f);
+  engine::PluginBridge::Use(plugin);
 }
 
 // ---- screen metrics and the ratio fixes ----
