@@ -37,6 +37,7 @@
 #include "layout/EventPageLayouts.h"
 #include "layout/HomeLayouts.h"
 #include "layout/LayoutComponentRegistration.h"
+#include "layout/LayoutContentCheck.h"
 #include "layout/LayoutTable.h"
 #include "layout/LoadingSettingsLayouts.h"
 #include "layout/OutfitPageLayouts.h"
@@ -545,7 +546,9 @@ TEST_F(LayoutTest, TheBattlePassGrowsDownTheTaskTreeAtBothEdgesAndTheArGradientF
     root->SetActive(true);
     Step();
     EXPECT_EQ(parts[3]->activeSelf(), c.shown);
-    if (c.type == ResolutionType::iPX) EXPECT_EQ(Local(parts[2]).y, -12.5f);
+    if (c.type == ResolutionType::iPX) {
+      EXPECT_EQ(Local(parts[2]).y, -12.5f);
+    }
   }
   Pose(ResolutionType::Gpad);
   const auto ar = MakePage<ZorvIpxARUI>();
@@ -581,7 +584,9 @@ TEST_F(LayoutTest, TheChestPageSizesItsBackgroundOnEveryClassAndTheShopsKeepThei
     EXPECT_EQ(Local(chest["ResultInfo"]).y, c.resultY);
     EXPECT_EQ(Local(chest["JieSuoTiaoJian"]).y, c.unlockY);
     EXPECT_EQ(chest.widget("UNlockBG")->color().a < 0.5f, c.tinted) << "only the 19.5:9 pair darkens the panels";
-    if (c.tinted) EXPECT_NEAR(chest.widget("INfoBG")->color().a, 70.0f / 255.0f, 1e-6f);
+    if (c.tinted) {
+      EXPECT_NEAR(chest.widget("INfoBG")->color().a, 70.0f / 255.0f, 1e-6f);
+    }
   }
 
   // A nurse page without particle effects or its time display is laid out as one with them.
@@ -599,8 +604,12 @@ TEST_F(LayoutTest, TheChestPageSizesItsBackgroundOnEveryClassAndTheShopsKeepThei
     root->SetActive(true);
     Step();
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
-    if (type == ResolutionType::iPX) EXPECT_EQ(Local(parts[9]).y, 70.0f) << "DUIHUAN, the line before the particles";
-    if (type == ResolutionType::iPad) EXPECT_EQ(Local(parts[4]).x, 202.0f) << "YeQian, the line before the time display";
+    if (type == ResolutionType::iPX) {
+      EXPECT_EQ(Local(parts[9]).y, 70.0f) << "DUIHUAN, the line before the particles";
+    }
+    if (type == ResolutionType::iPad) {
+      EXPECT_EQ(Local(parts[4]).x, 202.0f) << "YeQian, the line before the time display";
+    }
   }
   Pose(ResolutionType::SonyXperia1);
   const auto nurse = MakePage<ZorvIpxHUSHI>();
@@ -935,61 +944,51 @@ TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTou
   // Every table-driven component, and no table without one.
   const std::span<const layout::TableOf> components = layout::EveryTable();
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
-  std::map<std::string, std::set<std::string>, std::less<>> touched;
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  layout::LayoutContentCheck check;
   for (const layout::TableOf& c : components) {
     SCOPED_TRACE(std::string(c.component));
-    std::ifstream in(content / "layout" / (std::string(c.component) + ".json"));
-    ASSERT_TRUE(in) << "no table";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const LayoutTable table = LayoutTable::Parse(c.component, text, c.names);
-    touched[std::string(c.component)];
+    const std::filesystem::path file = content / "layout" / (std::string(c.component) + ".json");
+    ASSERT_TRUE(std::filesystem::exists(file)) << "no table";
+    const LayoutTable table = LayoutTable::Parse(c.component, read(file), c.names);
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
-    for (const LayoutTable::Branch& branch : table.branches()) {
-      for (const LayoutTable::Adjustment& a : branch.adjustments) {
-        if (a.optional) continue;  // a part the page may lack
-        for (int part : {a.part, a.yzFrom}) {
-          if (part >= 0) touched[std::string(c.component)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
-        }
-      }
-    }
+    check.Require(table, c.names);
   }
   for (const auto& file : std::filesystem::directory_iterator(content / "layout")) {
     const std::string name = file.path().stem().string();
     EXPECT_TRUE(std::any_of(components.begin(), components.end(), [&](const layout::TableOf& c) { return c.component == name; }))
         << name << ".json serves no component";
   }
-  int carried = 0;
   for (const auto& file : std::filesystem::recursive_directory_iterator(content / "templates")) {
     if (file.path().extension() != ".json") continue;
-    std::ifstream in(file.path());
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    // A page template is one tree; a scene file holds a list of them.
-    std::vector<const nlohmann::json*> nodes{&root};
-    if (const auto roots = root.find("roots"); root.is_object() && roots != root.end() && roots->is_array()) {
-      for (const nlohmann::json& tree : *roots) nodes.push_back(&tree);
-    }
-    while (!nodes.empty()) {
-      const nlohmann::json& node = *nodes.back();
-      nodes.pop_back();
-      if (!node.is_object()) continue;
-      for (const nlohmann::json& component : node.value("components", nlohmann::json::array())) {
-        const auto parts = touched.find(component.value("type", std::string()));
-        if (parts == touched.end()) continue;
-        ++carried;
-        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
-        for (const std::string& part : parts->second) {
-          EXPECT_TRUE(fields.contains(part) && !fields[part].value("ref", std::string()).empty())
-              << file.path().filename() << ": " << parts->first << " leaves " << part << " unassigned";
-        }
-      }
-      if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children) nodes.push_back(&child);
-      }
-    }
+    for (const std::string& problem : check.Template(read(file.path()))) ADD_FAILURE() << file.path().filename() << ": " << problem;
   }
-  EXPECT_GE(carried, 21) << "the run's pages, the home UI, its second root and footer, the loading cover, the download view and "
-                           "its notice, the settings and sensitivity pages, the weapon, equipment, role and chest pages, the "
-                           "hurt covers, the guide element and the multiplier tips";
+  EXPECT_GE(check.carried(), 21) << "the run's pages, the home UI, its second root and footer, the loading cover, the download "
+                                   "view and its notice, the settings and sensitivity pages, the weapon, equipment, role and "
+                                   "chest pages, the hurt covers, the guide element and the multiplier tips";
+}
+
+TEST(LayoutContent, ATemplateLackingAPartItsTableTouchesIsRefusedAndAnOptionalOneIsNot) {
+  const LayoutTable table = LayoutTable::Parse("Fixture", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[
+      {"part":"A","y+":1},{"part":"B","x=":2,"yzFrom":"A"},{"part":"Row","scale=":0.8,"optional":true}]}]})",
+                                               kFixtureNames);
+  layout::LayoutContentCheck check;
+  check.Require(table, kFixtureNames);
+  const auto page = [](const char* fields) {
+    return std::string(R"({"name":"Page","components":[{"type":"Fixture","fields":)") + fields + "}]}";
+  };
+  EXPECT_TRUE(check.Template(page(R"({"A":{"ref":"a"},"B":{"ref":"b"},"Row":{"ref":"r"}})")).empty());
+  EXPECT_TRUE(check.Template(page(R"({"A":{"ref":"a"},"B":{"ref":"b"}})")).empty()) << "the optional part may be left out";
+  const std::vector<std::string> lacking = check.Template(page(R"({"A":{"ref":"a"}})"));
+  ASSERT_EQ(lacking.size(), 1u);
+  EXPECT_NE(lacking[0].find("leaves B unassigned"), std::string::npos) << lacking[0];
+  // In a scene file, deep in one of its trees.
+  const std::string scene = std::string(R"({"roots":[{"name":"UI","children":[)") + page(R"({"B":{"ref":""}})") + "]}]}";
+  EXPECT_EQ(check.Template(scene).size(), 2u) << "A missing, B with an empty reference";
+  EXPECT_EQ(check.carried(), 4);
 }
 
 }  // namespace
