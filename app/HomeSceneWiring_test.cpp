@@ -24,6 +24,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeModeButtons.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
@@ -35,6 +36,7 @@
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
+#include "visuals/themes/ThemedTextures.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/model/ZorvModeCompounder.h"
 
@@ -309,6 +311,34 @@ TEST_F(HomeSceneWiringTest, TheHomeHeroineStandsIdleAndReturnsToItOnTheIdleCall)
   Step();
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
   EXPECT_FALSE(animator->GetBool("GoDie"));
+}
+
+}  // namespace
+
+namespace {
+
+// The home's sun carries its light animation switched off; the start of a run, which the game
+// starter announces from the home, plays it once: the light flares and settles back.
+TEST_F(HomeSceneWiringTest, TheHomeSunFlaresOnceWhenARunStarts) {
+  const engine::GameObject* sun = engine::GameObject::Find("Momo/Lights/Sun");
+  ASSERT_NE(sun, nullptr);
+  ASSERT_NE(sun->GetComponent<TVRILightController>(), nullptr);
+  const auto* animator = sun->GetComponent<engine::Animator>();
+  const auto* light = sun->GetComponent<engine::Light>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(light, nullptr);
+  Step(30);
+  EXPECT_FALSE(animator->enabled()) << "nothing plays before a run starts";
+  EXPECT_FLOAT_EQ(light->intensity, 1.0f);
+  NotificationCenter::Post(nullptr, Names::ZORV_PLAY_TVRI_LIGHT);
+  EXPECT_TRUE(animator->enabled());
+  float brightest = light->intensity;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    brightest = std::max(brightest, light->intensity);
+  }
+  EXPECT_GT(brightest, 1.3f);
+  EXPECT_NEAR(light->intensity, 1.0f, 1e-3f);
 }
 
 }  // namespace
