@@ -655,6 +655,7 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   for (const std::string& line : HomeWidgetsReport::Describe(*hub)) {
     std::printf("zorv: %s\n", line.c_str());
   }
+  std::puts(LayoutReport::DescribeHome(LayoutReport::MeasureHome()).c_str());
 }
 
 // ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so

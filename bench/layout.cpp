@@ -1,7 +1,8 @@
 // The device layout: the largest branch of the battle HUD's table (about thirty adjustments, one
-// tall class) applied to its parts, and every layout table read and checked from its text.
-// Targets: the branch under 10 us with no allocation (its parts are resolved when the table
-// loads); all tables under 2 ms.
+// tall class) and the home page's applied to their parts, every layout table read and checked
+// from its text, and the layout of an equipment page made from its template.
+// Targets: the branches under 10 us with no allocation (their parts are resolved when the table
+// loads); all tables under 2 ms; the equipment page's layout under 20 us.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -18,6 +19,8 @@
 #include "engine/widgets/Widget.h"
 #include "engine/particles/ParticleSystem.h"
 #include "layout/HomeLayouts.h"
+#include "layout/LayoutComponentRegistration.h"
+#include "layout/OutfitPageLayouts.h"
 #include "layout/LayoutTable.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
@@ -58,33 +61,50 @@ void BM_Branch(benchmark::State& state) {
 BENCHMARK(BM_Branch<Hud, ResolutionType::SonyXperia1>)->Name("BM_LargestHudBranch")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Branch<ZorvIpxContralCamera_Lv1, ResolutionType::SonyXperia1>)->Name("BM_HomeBranch")->Unit(benchmark::kMicrosecond);
 
-template <class T>
-void Parse(const std::string& text) {
-  benchmark::DoNotOptimize(layout::LayoutTable::Parse(T::kLayoutName, text, {T::kPartNames, {}}));
-}
-
 void BM_AllLayoutTables(benchmark::State& state) {
   bench::StartGameWorld();
-  const auto text = [](std::string_view name) {
-    const auto asset = engine::Resources::LoadText("layout/" + std::string(name));
-    return asset ? asset->text() : std::string();
-  };
-  const std::string hud = text(Hud::kLayoutName);
-  const std::array<std::string, 6> pages{text(ZorvipxscoreMulxiaolian::kLayoutName), text(ZorvIpxPreUseBuffes::kLayoutName),
-                                         text(ZorvIpxGuide::kLayoutName), text(ZorVIpxMultiplier::kLayoutName),
-                                         text(ZorvIpxRebirth::kLayoutName), text(ZorvIpxResultPage::kLayoutName)};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(layout::LayoutTable::Parse(Hud::kLayoutName, hud, {Hud::kPartNames, Hud::kAmountNames}));
-    Parse<ZorvipxscoreMulxiaolian>(pages[0]);
-    Parse<ZorvIpxPreUseBuffes>(pages[1]);
-    Parse<ZorvIpxGuide>(pages[2]);
-    Parse<ZorVIpxMultiplier>(pages[3]);
-    Parse<ZorvIpxRebirth>(pages[4]);
-    Parse<ZorvIpxResultPage>(pages[5]);
+  std::vector<std::string> texts;
+  for (const layout::TableOf& table : layout::EveryTable()) {
+    const auto asset = engine::Resources::LoadText("layout/" + std::string(table.component));
+    texts.push_back(asset ? asset->text() : std::string());
   }
+  for (auto _ : state) {
+    std::size_t i = 0;
+    for (const layout::TableOf& table : layout::EveryTable()) {
+      benchmark::DoNotOptimize(layout::LayoutTable::Parse(table.component, texts[i++], table.names));
+    }
+  }
+  state.counters["tables"] = static_cast<double>(texts.size());
   engine::World::Reset();
 }
 BENCHMARK(BM_AllLayoutTables)->Unit(benchmark::kMicrosecond);
+
+// BM_EquipmentPageLayout: the equipment page made from its template, then only its layout timed
+// (the tallest branch of the part lists, with the lists' first children placed).
+void BM_EquipmentPageLayout(benchmark::State& state) {
+  bench::StartGameWorld();
+  GameGate::sharedInstance()->_CurResolution = ResolutionType::SonyXperia1;
+  GameGate::sharedInstance()->isSetFenBianLv = true;
+  engine::GameObject* root = engine::GameObject::Create("Pages");
+  const auto page = engine::Resources::LoadTemplate("UI/EquipmentManager");
+  long long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::GameObject* made = page ? page->Instantiate(root->transform()) : nullptr;
+    ZorvIpxEquipmentUI* layout = made != nullptr ? made->GetComponent<ZorvIpxEquipmentUI>() : nullptr;
+    const long long before = bench::Allocations();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(layout != nullptr ? layout->ApplyLayout() : nullptr);
+    state.PauseTiming();
+    allocations += bench::Allocations() - before;
+    engine::Object::DestroyImmediate(made);
+    state.ResumeTiming();
+  }
+  state.counters["allocs/page"] = state.iterations() > 0 ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : 0.0;
+  GameGate::sharedInstance()->_CurResolution = ResolutionType::iphone;
+  engine::World::Reset();
+}
+BENCHMARK(BM_EquipmentPageLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

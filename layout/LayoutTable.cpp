@@ -18,6 +18,10 @@
 namespace layout {
 namespace {
 
+// Tables are small objects of two or three members each: an object kept as one vector of members
+// reads faster than a tree of them.
+using Json = nlohmann::ordered_json;
+
 using Kind = LayoutTable::Kind;
 
 struct KindName {
@@ -55,13 +59,13 @@ struct Problems {
   }
 };
 
-std::optional<std::uint16_t> ClassBits(const nlohmann::json& list, Problems& problem, const std::string& where) {
+std::optional<std::uint16_t> ClassBits(const Json& list, Problems& problem, const std::string& where) {
   if (!list.is_array()) {
     problem(where + ": \"classes\" is neither a list of classes nor \"others\"");
     return std::nullopt;
   }
   std::uint16_t bits = 0;
-  for (const nlohmann::json& name : list) {
+  for (const Json& name : list) {
     const std::optional<ResolutionType> type = name.is_string() ? ClassNamed(name.get<std::string>()) : std::nullopt;
     if (!type) {
       problem(where + ": unknown device class " + name.dump());
@@ -72,7 +76,7 @@ std::optional<std::uint16_t> ClassBits(const nlohmann::json& list, Problems& pro
   return bits;
 }
 
-std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item, const Names& names, Problems& problem,
+std::optional<LayoutTable::Adjustment> ReadAdjustment(const Json& item, const Names& names, Problems& problem,
                                                       const std::string& where) {
   if (!item.is_object()) {
     problem(where + ": an adjustment is not an object");
@@ -85,21 +89,26 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
     problem(where + ": unknown part \"" + part + "\"");
     return std::nullopt;
   }
+  // The item's own few keys against the kinds, rather than every kind looked up in the item.
   const KindName* kind = nullptr;
-  for (const KindName& candidate : kKinds) {
-    if (!item.contains(candidate.key)) continue;
+  const Json* found = nullptr;
+  for (auto member = item.begin(); member != item.end(); ++member) {
+    const std::string& key = member.key();
+    const auto candidate = std::find_if(kKinds.begin(), kKinds.end(), [&](const KindName& k) { return k.key == key; });
+    if (candidate == kKinds.end()) continue;
     if (kind != nullptr) {
       problem(where + ": two kinds in one adjustment of \"" + part + "\"");
       return std::nullopt;
     }
-    kind = &candidate;
+    kind = &*candidate;
+    found = &member.value();
   }
   if (kind == nullptr) {
     problem(where + ": no known kind in the adjustment of \"" + part + "\"");
     return std::nullopt;
   }
   adjustment.kind = kind->kind;
-  const nlohmann::json& value = item[std::string(kind->key)];
+  const Json& value = *found;
   if (kind->values == 0) {
     if (!value.is_boolean()) {
       problem(where + ": \"" + std::string(kind->key) + "\" of \"" + part + "\" is not true or false");
@@ -109,7 +118,7 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
   } else if (value.is_number() && (kind->values == 1 || kind->kind == Kind::Scale)) {
     adjustment.value.fill(value.get<float>());
   } else if (value.is_array() && static_cast<int>(value.size()) == kind->values &&
-             std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
+             std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); })) {
     for (int i = 0; i < kind->values; ++i) adjustment.value[static_cast<std::size_t>(i)] = value[static_cast<std::size_t>(i)].get<float>();
   } else {
     problem(where + ": \"" + std::string(kind->key) + "\" of \"" + part + "\" needs " + std::to_string(kind->values) +
@@ -118,7 +127,7 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
   }
   if (const auto child = item.find("child"); child != item.end()) {
     if (!child->is_array() || child->size() > LayoutTable::kMaxChildDepth ||
-        !std::all_of(child->begin(), child->end(), [](const nlohmann::json& i) { return i.is_number_unsigned() && i.get<int>() < 128; })) {
+        !std::all_of(child->begin(), child->end(), [](const Json& i) { return i.is_number_unsigned() && i.get<int>() < 128; })) {
       problem(where + ": \"child\" of \"" + part + "\" is not a short list of child indices");
       return std::nullopt;
     }
@@ -150,6 +159,13 @@ std::optional<LayoutTable::Adjustment> ReadAdjustment(const nlohmann::json& item
     }
     adjustment.home = home->get<bool>() ? 1 : 0;
   }
+  for (const char* flag : {"optional", "ours"}) {
+    if (const auto found = item.find(flag); found != item.end() && !found->is_boolean()) {
+      problem(where + ": \"" + flag + "\" of \"" + part + "\" is not true or false");
+      return std::nullopt;
+    }
+  }
+  adjustment.optional = item.value("optional", false);
   return adjustment;
 }
 
@@ -263,14 +279,14 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
   table.component_ = std::string(component);
   table.names_ = names;
   Problems problem{component, table.problems_};
-  const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+  const Json root = Json::parse(json, nullptr, false);
   if (!root.is_object() || !root.contains("branches") || !root["branches"].is_array()) {
     problem("the table is not an object with a list of \"branches\"; every class keeps the template layout");
     return table;
   }
   std::uint16_t named = 0;
   int others = -1;
-  for (const nlohmann::json& item : root["branches"]) {
+  for (const Json& item : root["branches"]) {
     Branch branch;
     branch.label = item.is_object() ? item.value("refresh", std::string()) : std::string();
     const std::string where = "branch \"" + branch.label + "\"";
@@ -278,13 +294,21 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
       problem("a branch without its refresh name is left out");
       continue;
     }
-    const nlohmann::json classes = item.value("classes", nlohmann::json());
+    static const Json kNone;
+    static const Json kNoAdjustments = Json::array();
+    // Read in place: a branch's lists are not copied.
+    const auto member = [&](const char* key, const Json& otherwise) -> const Json& {
+      const auto found = item.find(key);
+      return found == item.end() ? otherwise : *found;
+    };
+    const Json& classes = member("classes", kNone);
     if (classes == "others") {
       if (others >= 0) {
         problem(where + ": a second \"others\" branch is left out");
         continue;
       }
       others = static_cast<int>(table.branches_.size());
+      branch.catchAll = true;
     } else {
       const std::optional<std::uint16_t> bits = ClassBits(classes, problem, where);
       if (!bits) continue;
@@ -296,7 +320,7 @@ LayoutTable LayoutTable::Parse(std::string_view component, std::string_view json
       named |= *bits;
     }
     bool whole = true;
-    for (const nlohmann::json& adjustment : item.value("adjust", nlohmann::json::array())) {
+    for (const Json& adjustment : member("adjust", kNoAdjustments)) {
       std::optional<Adjustment> read = ReadAdjustment(adjustment, names, problem, where);
       if (!read) {
         whole = false;
@@ -342,6 +366,7 @@ const LayoutTable::Branch* LayoutTable::Apply(const Target& target, ResolutionTy
     if (adjustment.only != 0 && (adjustment.only & Bit(type)) == 0) continue;
     if (adjustment.home >= 0 && (adjustment.home == 1) != isHome) continue;
     engine::GameObject* object = Walk(PartOf(target, adjustment.part), adjustment);
+    if (object == nullptr && adjustment.optional) continue;
     engine::GameObject* yzFrom = adjustment.yzFrom >= 0 ? PartOf(target, adjustment.yzFrom) : nullptr;
     const float scale = adjustment.by >= 0 ? static_cast<float>(target.amount(target.owner, adjustment.by)) : 1.0f;
     if (object == nullptr || (adjustment.yzFrom >= 0 && yzFrom == nullptr) || !Write(adjustment, scale, object, yzFrom)) {

@@ -17,8 +17,10 @@
 //   "active=" bool, "startSize=", "shapeScale=" [x, y, z]   activation, the part's particles
 // Variants: "by" multiplies the value by one of the component's amount fields (the wide
 // classes' step), "only" restricts the adjustment to some of the branch's classes, "home"
-// requires the home scene to be (true) or not to be (false) the current scene, and "yzFrom"
-// takes y and z from another part's local position.
+// requires the home scene to be (true) or not to be (false) the current scene, "yzFrom"
+// takes y and z from another part's local position, and "optional": true passes over a part the
+// template may leave empty instead of stopping there. "ours": true marks a value authored for our
+// templates where the page's description gives none; it changes nothing.
 //
 // A part a branch touches that is not assigned ends that branch at that adjustment, with one
 // error line naming component, branch and part; the adjustments before it stay.
@@ -81,10 +83,12 @@ class LayoutTable {
     int yzFrom = -2;        // part whose y and z are taken, or -2 for none
     std::uint16_t only = 0; // class bits; 0: every class of the branch
     std::int8_t home = -1;  // -1 either scene, 0 away from home, 1 at home
+    bool optional = false;  // an empty part is passed over
   };
   struct Branch {
     std::string label;
     std::uint16_t classes = 0;
+    bool catchAll = false;  // "others": every class no other branch names
     std::vector<Adjustment> adjustments;
   };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "core/NotificationCenter.h"
@@ -25,13 +25,30 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "core/services/INewbieGuideService.h"
+#include "hud/HudNeighbours.h"
+#include "core/ZorvServiceFactory.h"
+#include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "hud/VwCtrls4Battle.h"
+#include "ui/UiPages.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "layout/EventPageLayouts.h"
 #include "layout/HomeLayouts.h"
+#include "layout/LayoutComponentRegistration.h"
+#include "layout/LayoutContentCheck.h"
 #include "layout/LayoutTable.h"
 #include "layout/LoadingSettingsLayouts.h"
 #include "layout/OutfitPageLayouts.h"
+#include "layout/PassTaskArLayouts.h"
 #include "layout/RatioFixes.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
+#include "layout/ShopChestLayouts.h"
+#include "payment/device/SimulatedChannelDevice.h"
+#include "payment/device/SimulatedDisplay.h"
+#include "engine/platform/PluginBridge.h"
 #include "player/InputManager.h"
 #include "server/net/GameGate.h"
 #include "testing/EngineTest.h"
@@ -71,6 +88,43 @@ class LayoutTest : public engine::EngineTest {
       ((made[I] = At(std::string(T::kPartNames[I]), at, component->gameObject()), component->template SetPart<I>(made[I])), ...);
     }(std::make_index_sequence<N>{});
     return made;
+  }
+  // Page: a layout component on its own object with every part at `at`; each part carries a widget
+  // of 100 x 100 and a panel clipping (0, 0, 1000, 1000), and the first child the tables may reach.
+  // The object is active once its parts are assigned, so a component laid out at loading sees them.
+  template <class T>
+  struct Page {
+    static constexpr std::size_t N = T::kPartNames.size();
+    engine::GameObject* root = nullptr;
+    T* layout = nullptr;
+    std::array<engine::GameObject*, N> parts{};
+    engine::GameObject* operator[](std::string_view name) const {
+      for (std::size_t i = 0; i < N; ++i) {
+        if (T::kPartNames[i] == name) return parts[i];
+      }
+      ADD_FAILURE() << "no part " << name;
+      return nullptr;
+    }
+    engine::Widget* widget(std::string_view name) const { return (*this)[name]->template GetComponent<engine::Widget>(); }
+    engine::Vector4 clip(std::string_view name) const {
+      return (*this)[name]->template GetComponent<engine::Panel>()->baseClipRegion();
+    }
+  };
+  template <class T>
+  static Page<T> MakePage(engine::Vector3 at = {10, 10, 5}) {
+    Page<T> page;
+    page.root = engine::GameObject::Create("Page");
+    page.root->SetActive(false);
+    page.layout = page.root->template AddComponent<T>();
+    page.parts = Parts<T, Page<T>::N>(page.layout, at);
+    for (engine::GameObject* part : page.parts) {
+      part->AddComponent<engine::Widget>()->SetDimensions(100, 100);
+      part->AddComponent<engine::Panel>()->SetBaseClipRegion({0, 0, 1000, 1000});
+      part->AddComponent<engine::ParticleSystem>();
+      At("first", {1, 2, 3}, part)->AddComponent<engine::Widget>()->SetDimensions(100, 100);
+    }
+    page.root->SetActive(true);
+    return page;
   }
 };
 
@@ -435,27 +489,401 @@ TEST_F(LayoutTest, TheRolePageMadeTwiceMatchesAndItsModelGrowsBeforeItMoves) {
   EXPECT_EQ(Local(others[1]).y, -60.0f);
 }
 
+// ---- the battle pass, the task tree and the AR page ----
+
+TEST_F(LayoutTest, TheBattlePassGrowsDownTheTaskTreeAtBothEdgesAndTheArGradientFollowsTheClass) {
+  // Every clip starts at (0, 0, 1000, 1000): top edge 500.
+  struct Case {
+    ResolutionType type;
+    float growth;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, 146}, Case{ResolutionType::Samsun, 146}, Case{ResolutionType::HuaWei, 146},
+                        Case{ResolutionType::SonyXperia1, 360}, Case{ResolutionType::SBSamsun, 340}, Case{ResolutionType::iphone, 0}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto pass = MakePage<ZorvIpxBattle>();
+    Step();
+    for (std::string_view list : {"PassPanel", "MissonPanel"}) {
+      const engine::Vector4 region = pass.clip(list);
+      EXPECT_EQ(region.y + region.w / 2, 500.0f) << list << " keeps its top edge";
+      EXPECT_EQ(region.y - region.w / 2, -500.0f - c.growth) << list << " reaches lower";
+    }
+    EXPECT_EQ(Local(pass["UP"]).y, 10 + c.growth);
+    EXPECT_EQ(Local(pass["MODEL"]).y, 10 - c.growth / 2);
+    EXPECT_EQ(pass.widget("PASSline02")->height(), 100 + static_cast<int>(c.growth));
+    EXPECT_EQ(Local(pass["PASS"]), (engine::Vector3{10, 10, 5})) << "no branch touches the sub-pages";
+  }
+  struct Tree {
+    ResolutionType type;
+    float edge;
+  };
+  for (const Tree& c : {Tree{ResolutionType::iPX, 80}, Tree{ResolutionType::Samsun, 70}, Tree{ResolutionType::SBSamsun, 0}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto tree = MakePage<ZorvIpxMisson>();
+    Step();
+    const engine::Vector4 region = tree.clip("Scroll");
+    EXPECT_EQ(region.y, 0.0f) << "the centre stays";
+    EXPECT_EQ(region.w, 1000 + 2 * c.edge);
+    EXPECT_EQ(Local(tree["UP"]).y, 10 + c.edge);
+    EXPECT_EQ(Local(tree["DOWN"]).y, 10 - c.edge);
+    EXPECT_EQ(tree.widget("ScrollBar")->height(), 100 + static_cast<int>(2 * c.edge));
+  }
+  struct Gradient {
+    ResolutionType type;
+    bool template_, shown;
+  };
+  for (const Gradient& c : {Gradient{ResolutionType::iPX, false, true}, Gradient{ResolutionType::HuaWei, false, true},
+                            Gradient{ResolutionType::SonyXperia1, true, false}, Gradient{ResolutionType::SBSamsun, true, false},
+                            Gradient{ResolutionType::iphone, false, false}, Gradient{ResolutionType::PadProHeng, true, true}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    engine::GameObject* root = engine::GameObject::Create("ARUI");
+    root->SetActive(false);
+    auto* ar = root->AddComponent<ZorvIpxARUI>();
+    const auto parts = Parts<ZorvIpxARUI, 11>(ar, {10, 10, 0});
+    parts[3]->SetActive(c.template_);
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(parts[3]->activeSelf(), c.shown);
+    if (c.type == ResolutionType::iPX) {
+      EXPECT_EQ(Local(parts[2]).y, -12.5f);
+    }
+  }
+  Pose(ResolutionType::Gpad);
+  const auto ar = MakePage<ZorvIpxARUI>();
+  Step();
+  EXPECT_EQ(Local(ar["Logo"]).x, 10.0f + 72) << "twice the step";
+  EXPECT_EQ(Local(ar["ARreturn"]).x, 10.0f - 72) << "the other way";
+  EXPECT_EQ(Local(ar["ChangeCam"]).x, 10.0f + 36);
+}
+
+// ---- the shops and the chest page ----
+
+TEST_F(LayoutTest, TheChestPageSizesItsBackgroundOnEveryClassAndTheShopsKeepTheirListsTopEdges) {
+  struct Case {
+    ResolutionType type;
+    int height, width;
+    float resultY, unlockY;
+    bool tinted;
+  };
+  const Case cases[] = {
+      {ResolutionType::iphone, 1300, 730, -560, 10, false},  {ResolutionType::PadProHeng, 1300, 730, -560, 10, false},
+      {ResolutionType::iPX, 1500, 850, -650, -314, true},    {ResolutionType::Samsun, 1500, 850, -650, -314, true},
+      {ResolutionType::iPad, 1200, 900, 10, 10, false},      {ResolutionType::iPadPro, 1250, 900, 10, 10, false},
+      {ResolutionType::Other2, 1144, 682, 10, 10, false},    {ResolutionType::HuaWei, 1500, 760, -61, -61, false},
+      {ResolutionType::SBSamsun, 270, 100, -160, -160, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto chest = MakePage<ZorvIpxChest>();
+    Step();
+    EXPECT_EQ(chest.widget("BG")->height(), c.height);
+    EXPECT_EQ(chest.widget("BG")->width(), c.width);
+    EXPECT_EQ(Local(chest["ResultInfo"]).y, c.resultY);
+    EXPECT_EQ(Local(chest["JieSuoTiaoJian"]).y, c.unlockY);
+    EXPECT_EQ(chest.widget("UNlockBG")->color().a < 0.5f, c.tinted) << "only the 19.5:9 pair darkens the panels";
+    if (c.tinted) {
+      EXPECT_NEAR(chest.widget("INfoBG")->color().a, 70.0f / 255.0f, 1e-6f);
+    }
+  }
+
+  // A nurse page without particle effects or its time display is laid out as one with them.
+  for (ResolutionType type : {ResolutionType::iPX, ResolutionType::iPad}) {
+    SCOPED_TRACE(ResolutionTypeName(type));
+    Pose(type);
+    engine::GameObject* root = engine::GameObject::Create("Nurse");
+    root->SetActive(false);
+    auto* nurse = root->AddComponent<ZorvIpxHUSHI>();
+    auto parts = Parts<ZorvIpxHUSHI, 14>(nurse, {10, 10, 0});
+    nurse->SetPart<11>(nullptr);
+    nurse->SetPart<12>(nullptr);
+    nurse->SetPart<13>(nullptr);
+    engine::LogCapture log(true);
+    root->SetActive(true);
+    Step();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "layout"));
+    if (type == ResolutionType::iPX) {
+      EXPECT_EQ(Local(parts[9]).y, 70.0f) << "DUIHUAN, the line before the particles";
+    }
+    if (type == ResolutionType::iPad) {
+      EXPECT_EQ(Local(parts[4]).x, 202.0f) << "YeQian, the line before the time display";
+    }
+  }
+  Pose(ResolutionType::SonyXperia1);
+  const auto nurse = MakePage<ZorvIpxHUSHI>();
+  Step();
+  EXPECT_EQ(nurse["Partical02"]->transform()->localScale(), (engine::Vector3{0.8f, 0.8f, 0.8f}));
+
+  // The tallest class: the market's four lists and the blind box's reward list keep their top
+  // edge and reach 340 lower; HuaWei's no-ads tip takes the 19.5:9 height among its shifts.
+  Pose(ResolutionType::SBSamsun);
+  const auto market = MakePage<ZorvIpxMarketUI>();
+  const auto box = MakePage<ZorvIpxMangHe>();
+  Step();
+  for (std::string_view list : {"CoinlistScrollView", "SalelistScrollView", "WeaponListScrollView", "SuitListScrollView"}) {
+    EXPECT_EQ(market.clip(list), (engine::Vector4{0, -170, 1000, 1340})) << list;
+  }
+  EXPECT_EQ(box.clip("REWARD_LIST_CUT"), (engine::Vector4{0, -170, 1000, 1340}));
+  EXPECT_EQ(Local(box["SliderPran"]).y, 10.0f) << "not moved on the tallest class";
+  EXPECT_EQ(Local(box["DUIHUAN"]).y, 10.0f - 85) << "half the step";
+  Pose(ResolutionType::HuaWei);
+  const auto huawei = MakePage<ZorvIpxMarketUI>();
+  Step();
+  EXPECT_EQ(Local(huawei["NoAdtips"]).y, 583.0f);
+  EXPECT_EQ(Local(huawei["Return"]).y, 10.0f - 71);
+  EXPECT_EQ(Local(huawei["TittleSale"]), (engine::Vector3{10, 10, 5})) << "no branch moves the titles";
+}
+
+// ---- the weapon and equipment pages and the hurt cover ----
+
+TEST_F(LayoutTest, TheWeaponPageIsLaidOutOnceAtLoadingAndTheEquipmentPageAnewAtEachShowing) {
+  Pose(ResolutionType::Other1);
+  const auto weapons = MakePage<ZorvIpxWeaponUi>();
+  EXPECT_EQ(Local(weapons["openButtton"]).x, 10.0f + 21) << "laid out at loading, before any frame; the list buttons 21";
+  EXPECT_EQ(Local(weapons["PlayerCoins"]).x, 10.0f + 22);
+  EXPECT_EQ(Local(weapons["Hidepanel2"]).x, -565.0f);
+  weapons.root->SetActive(false);
+  Step();
+  weapons.root->SetActive(true);
+  Step(2);
+  EXPECT_EQ(Local(weapons["openButtton"]).x, 31.0f) << "hidden and shown: one layout";
+
+  Pose(ResolutionType::SBSamsun);
+  const auto tall = MakePage<ZorvIpxWeaponUi>();
+  EXPECT_EQ(tall.clip("Scroll_open"), (engine::Vector4{0, -170, 1000, 1340}));
+  EXPECT_EQ(tall.widget("Hidepanel2")->height(), 440);
+  EXPECT_EQ(Local(tall["Hidepanel5"]).y, -772.0f);
+
+  Pose(ResolutionType::SonyXperia1);
+  std::array<std::array<engine::Vector3, 3>, 2> shown{};
+  for (auto& made : shown) {
+    const auto page = MakePage<ZorvIpxEquipmentUI>();
+    Step();
+    made = {Local(page["CharetorPoint"]), Local(page["Scroll_open"]->transform()->GetChild(0)->gameObject()),
+            Local(page["Scroll_Close"]->transform()->GetChild(0)->gameObject())};
+    EXPECT_EQ(page.clip("Scroll_open"), (engine::Vector4{28, 0, 1000, 1318}));
+    engine::Object::DestroyImmediate(page.root);
+  }
+  EXPECT_EQ(shown[0], shown[1]) << "made twice, laid out the same";
+  EXPECT_EQ(shown[0][0].y, -240.0f);
+  EXPECT_EQ(shown[0][1], (engine::Vector3{-123, 558, 0}));
+  EXPECT_EQ(shown[0][2], (engine::Vector3{-4, 297, 0}));
+
+  // The hurt cover: the tall phones put both particle systems at x 0 and z 0; the pads keep them.
+  struct Case {
+    ResolutionType type;
+    engine::Vector3 shape, position;
+  };
+  const Case cases[] = {
+      {ResolutionType::iPX, {590, 1180, 0}, {0, -50, 0}},       {ResolutionType::Samsun, {590, 1180, 0}, {0, -50, 0}},
+      {ResolutionType::SonyXperia1, {590, 1324, 0}, {0, -123, 0}}, {ResolutionType::Other2, {608, 1000, 0}, {10, 10, 5}},
+      {ResolutionType::SBSamsun, {1, 1, 1}, {10, 10, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto cover = MakePage<zorvIpxJueseBeiji_part2>();
+    Step();
+    for (std::string_view part : {"Part1", "Part2"}) {
+      EXPECT_EQ(cover[part]->GetComponent<engine::ParticleSystem>()->shape.scale, c.shape);
+      EXPECT_EQ(Local(cover[part]), c.position);
+    }
+  }
+}
+
+// ---- the live-event pages, the rankings and the challenge pages ----
+
+TEST_F(LayoutTest, TheEventListsKeepTheirTopEdgesAndTheHomeRankingLeavesItsTitle) {
+  struct Case {
+    ResolutionType type;
+    float listTop, detailTop, listBottomShift;
+  };
+  // The tall phones keep the list's top edge at 441 and the detail's at 451, and reach lower.
+  for (const Case& c : {Case{ResolutionType::iPX, 441, 451, 0}, Case{ResolutionType::SonyXperia1, 441, 451, 190}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    const auto list = MakePage<ZorvIpxEventLISTPage>();
+    const auto detail = MakePage<ZorvIpxEvenDetailPage>();
+    Step();
+    const engine::Vector4 l = list.clip("EventList");
+    const engine::Vector4 d = detail.clip("Detail");
+    EXPECT_EQ(l.y + l.w / 2, c.listTop);
+    EXPECT_EQ(d.y + d.w / 2, c.detailTop);
+    EXPECT_EQ(l.w, 992 + c.listBottomShift);
+    // The scroll-bar track follows its panel: height at most 20 below the clip's, y within 12 of its centre.
+    EXPECT_LE(l.w - static_cast<float>(list.widget("ScrollBarLine")->height()), 20.0f);
+    EXPECT_LE(std::abs(Local(list["ScrollBarLine"]).y - l.y), 12.0f);
+    EXPECT_LE(std::abs(Local(detail["ScrollBarLine"]).y - d.y), 12.0f);
+  }
+  Pose(ResolutionType::HuaWei);
+  const auto huawei = MakePage<ZorvIpxEventLISTPage>();
+  Step();
+  EXPECT_EQ(huawei.clip("EventList"), (engine::Vector4{0, -55, 1054, 992})) << "the 19.5:9 region";
+  for (std::string_view moved : {"CloseButton", "timeInfo", "Changeday", "yestdayEndTittle"}) EXPECT_EQ(Local(huawei[moved]).y, 10.0f - 142) << moved;
+  EXPECT_EQ(Local(huawei["gird"]).y, 10.0f);
+
+  Pose(ResolutionType::SBSamsun);
+  const auto list = MakePage<ZorvIpxEventLISTPage>();
+  const auto rank = MakePage<ZorvIpxEventRankPage>();
+  const auto dark = MakePage<ZorvIpxDark>();
+  const auto footer = MakePage<ZorvIpxEventFootPage>();
+  Step();
+  EXPECT_EQ(list.clip("EventList"), (engine::Vector4{0, -170, 1000, 1340})) << "top edge kept";
+  EXPECT_EQ(rank.clip("RankingScroll"), (engine::Vector4{0, 0, 1000, 1340})) << "170 at each edge";
+  EXPECT_EQ(dark.clip("Scroll_Close"), (engine::Vector4{0, 0, 1000, 1340}));
+  EXPECT_EQ(Local(rank.root).y, 170.0f);
+  EXPECT_EQ(Local(footer["bottom_bg"]).y, 10.0f - 340);
+
+  // The home ranking: never its title; its own row only on the 19.5:9 pair and HuaWei.
+  for (int i = 0; i < layout::kClassCount; ++i) {
+    const auto type = static_cast<ResolutionType>(i);
+    SCOPED_TRACE(ResolutionTypeName(type));
+    Pose(type);
+    const auto home = MakePage<ZorvIpxHomePageRankUI>();
+    Step();
+    EXPECT_EQ(Local(home["Tittle"]), (engine::Vector3{10, 10, 5}));
+    const bool moves = type == ResolutionType::iPX || type == ResolutionType::Samsun || type == ResolutionType::HuaWei;
+    EXPECT_EQ(Local(home["UserInfo"]).y, moves ? 99.0f : 10.0f);
+    engine::Object::DestroyImmediate(home.root);
+  }
+
+  // The YuRen market: the pads share their values; the 19.5:9 pair differs only in Trans.
+  std::array<engine::Vector3, 2> pads{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    Pose(i == 0 ? ResolutionType::iPad : ResolutionType::iPadPro);
+    const auto market = MakePage<ZorvIpxYuRen>();
+    Step();
+    pads[i] = Local(market["YUREN_BI"]);
+    EXPECT_EQ(market["EventTittle"]->transform()->GetChild(0)->gameObject()->GetComponent<engine::Widget>()->width(), 500);
+  }
+  EXPECT_EQ(pads[0], pads[1]);
+  EXPECT_EQ(pads[0].x, 400.0f);
+  Pose(ResolutionType::Samsun);
+  const auto samsun = MakePage<ZorvIpxYuRen>();
+  Step();
+  EXPECT_EQ(Local(samsun["Trans"]).y, -75.0f);
+  EXPECT_FLOAT_EQ(samsun["JOKER"]->transform()->localScale().x, 1.1f);
+}
+
+// ---- the authored templates, as the game loads them ----
+
+TEST_F(LayoutTest, TheGuideAndTipsTemplatesCarryTheirLayoutsAndTheTipsTreatHomeApart) {
+  struct Case {
+    ResolutionType type;
+    float guideY;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, -137}, Case{ResolutionType::Samsun, -137}, Case{ResolutionType::HuaWei, 0}}) {
+    Pose(c.type);
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* guide = UiPages::Load("UI/NewbieGuideUI", root->transform());
+    ASSERT_NE(guide, nullptr);
+    Step();
+    EXPECT_EQ(guide->transform()->Find("FingerContianer")->localPosition().y, c.guideY) << ResolutionTypeName(c.type);
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  // Away from home only the first text widens; at home both do.
+  Pose(ResolutionType::Gpad);
+  std::array<int, 2> second{};
+  for (bool home : {false, true}) {
+    if (home) {
+      engine::SceneManager::RegisterScene("SC_Home", [] {});
+      ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+    }
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* tips = UiPages::Load("UI/MutipleTips", root->transform());
+    ASSERT_NE(tips, nullptr);
+    const int first = tips->transform()->Find("Tips/TIPS1")->gameObject()->GetComponent<engine::Widget>()->width();
+    const int plain = tips->transform()->Find("Tips/TIPS2")->gameObject()->GetComponent<engine::Widget>()->width();
+    Step();
+    EXPECT_EQ(tips->transform()->localPosition().x, -36.0f);
+    EXPECT_EQ(tips->transform()->Find("Tips/TIPS1")->gameObject()->GetComponent<engine::Widget>()->width(), first + 72);
+    second[home ? 1 : 0] = tips->transform()->Find("Tips/TIPS2")->gameObject()->GetComponent<engine::Widget>()->width() - plain;
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  EXPECT_EQ(second[0], 0) << "away from home";
+  EXPECT_EQ(second[1], 72) << "at home";
+}
+
+// Where the HUD's own class switches and its table touch one part, the page's values win: they are
+// absolute and written after the layout, so the part moves once, to the page's place.
+TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  engine::SceneFiles::Use();
+  struct Case {
+    ResolutionType type;
+    float pauseUpY, challengeScoreX;
+  };
+  for (const Case& c : {Case{ResolutionType::iPX, -680, -80}, Case{ResolutionType::iPad, -530, -181}, Case{ResolutionType::Gpad, -530, -116}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(6 * 60);
+    VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+    ASSERT_NE(hud, nullptr);
+    auto* layout = hud->gameObject()->GetComponentInChildren<ZorvIpxGameCameraLV1>(true);
+    ASSERT_NE(layout, nullptr);
+    engine::GameObject* pauseObject = layout->Part(0);
+    auto* pause = pauseObject->GetComponent<VwParts4BattlePauseBtn>();
+    ASSERT_NE(pause, nullptr);
+    const float laidOutX = pauseObject->transform()->localPosition().x;
+    pause->PauseBtnUp1();
+    Step();
+    EXPECT_EQ(pauseObject->transform()->localPosition().y, c.pauseUpY) << "the pause button's own height, not the table's shift";
+    EXPECT_EQ(pauseObject->transform()->localPosition().x, laidOutX) << "and the table's x stays";
+    // A dark-mode run's playing display lays the score out for the challenge.
+    struct DarkRun : HudNeighbours {
+      bool IsDarkMode() override { return true; }
+    };
+    HudNeighbours::Use(std::make_unique<DarkRun>());
+    hud->ZorvPlayingUiShow();
+    HudNeighbours::Use(nullptr);
+    EXPECT_EQ(layout->Part(20)->transform()->localPosition().x, c.challengeScoreX) << "the challenge layout's score place";
+  }
+}
+
+// The weapon and equipment pages' own device tables set their model anchors and buttons whole at
+// each opening; the layouts set the same parts to the same places, so each part lands once, where
+// the page puts it, and opening again moves nothing further. The footer bar of each page carries
+// its own layout.
+TEST_F(LayoutTest, TheWeaponAndEquipmentPagesOwnTablesAndTheirLayoutsPlaceEachPartOnce) {
+  const auto plugin = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+  Pose(ResolutionType::SonyXperia1);
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+  Step(3 * 60);
+  engine::GameObject* ui = engine::GameObject::Find("UIRoot_Home");
+  ASSERT_NE(ui, nullptr);
+  auto* weapons = ui->GetComponentInChildren<ZorvIpxWeaponUi>(true);
+  ASSERT_NE(weapons, nullptr) << "laid out when the page loaded";
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_WEAPON_MANAGER);
+    Step(10);
+    EXPECT_EQ(weapons->Part(15)->transform()->localPosition(), (engine::Vector3{-162.5f, -480, -400})) << "the model anchor";
+    EXPECT_EQ(weapons->Part(16)->transform()->localPosition().y, -750.0f) << "the weapon buttons";
+    EXPECT_EQ(weapons->gameObject()->transform()->localPosition().y, 180.0f) << "the page itself, once";
+    auto* footer = ui->GetComponentInChildren<ZorVIpxFootpage>(true);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Part(0)->transform()->localPosition(), (engine::Vector3{-194, -114, 0})) << "the footer's girl button";
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::HIDE_WEAPON_MANAGER);
+    Step(10);
+  }
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_EQUIPMENT_MANAGER);
+  Step(60);
+  auto* outfits = ui->GetComponentInChildren<ZorvIpxEquipmentUI>(true);
+  ASSERT_NE(outfits, nullptr);
+  EXPECT_EQ(outfits->Part(11)->transform()->localPosition().y, -240.0f) << "the character anchor, the page's and the layout's";
+  EXPECT_EQ(outfits->gameObject()->transform()->localPosition().y, 180.0f);
+  engine::PluginBridge::Use(plugin);
+}
+
 // ---- screen metrics and the ratio fixes ----
 
-struct PosedDisplay : engine::DisplayMetrics {
-  float dpi = 400.0f;
-  Size size{1080, 2340};
-  mutable int throwsLeft = 0;
-  float xdpi() const override { return Dpi(); }
-  float ydpi() const override { return Dpi(); }
-  float density() const override { return Dpi() / 160.0f; }
-  Size realSize() const override { return size; }
-  float Dpi() const {
-    if (throwsLeft > 0) {
-      --throwsLeft;
-      throw std::runtime_error("no display service");
-    }
-    return dpi;
-  }
-};
-
 TEST_F(LayoutTest, TheScreenMetricsKeepOnlySaneReadingsAndStaySilent) {
-  auto display = std::make_shared<PosedDisplay>();
+  // The simulated device's Android display: 1080 x 2340 at 400 dots per inch.
+  auto display = std::make_shared<SimulatedDisplay>(SimulatedDisplay::Size{1080, 2340}, 400.0f);
   display->throwsLeft = 1;
   engine::DisplayMetrics::Use(display);
   engine::LogCapture log(true);
@@ -467,13 +895,11 @@ TEST_F(LayoutTest, TheScreenMetricsKeepOnlySaneReadingsAndStaySilent) {
   EXPECT_TRUE(log.lines().empty()) << "no diagnostic lines with debug off";
 
   ScreenInfo::ResetForTesting();
-  display->size = {0, 0};
-  display->dpi = -1.0f;
+  display->reportsNothing = true;
   EXPECT_EQ(ScreenInfo::ppi(), ScreenInfo::kUnset);
   InputManager::SetShouGanValue(0.5f);
   EXPECT_FLOAT_EQ(InputManager::minSwipeDist, engine::Screen::kDefaultDpi * 0.5f) << "the default density serves";
-  display->size = {1080, 2340};
-  display->dpi = 400.0f;
+  display->reportsNothing = false;
   EXPECT_NEAR(ScreenInfo::ppi(), 400.0f, 1e-3f) << "nothing wrong was kept";
 }
 
@@ -515,78 +941,54 @@ TEST_F(LayoutTest, TheRatioFixesFollowTheScreenAgainstTheReferenceShape) {
 // ---- the content: every table reads, and every template assigns what its branches touch ----
 
 TEST(LayoutContent, EveryTableReadsAndEveryTemplateAssignsThePartsItsBranchesTouch) {
-  struct Component {
-    std::string_view name;
-    layout::Names names;
-  };
-  const Component components[] = {
-      {ZorvIpxGameCameraLV1::kLayoutName, {ZorvIpxGameCameraLV1::kPartNames, ZorvIpxGameCameraLV1::kAmountNames}},
-      {ZorvipxscoreMulxiaolian::kLayoutName, {ZorvipxscoreMulxiaolian::kPartNames, {}}},
-      {ZorvIpxPreUseBuffes::kLayoutName, {ZorvIpxPreUseBuffes::kPartNames, {}}},
-      {ZorvIpxGuide::kLayoutName, {ZorvIpxGuide::kPartNames, {}}},
-      {ZorVIpxMultiplier::kLayoutName, {ZorVIpxMultiplier::kPartNames, {}}},
-      {ZorvIpxRebirth::kLayoutName, {ZorvIpxRebirth::kPartNames, {}}},
-      {ZorvIpxResultPage::kLayoutName, {ZorvIpxResultPage::kPartNames, {}}},
-      {ZorvIpxContralCamera_Lv1::kLayoutName, {ZorvIpxContralCamera_Lv1::kPartNames, {}}},
-      {ZorvIpxRoot2::kLayoutName, {ZorvIpxRoot2::kPartNames, {}}},
-      {ZorVIpxFootpage::kLayoutName, {ZorVIpxFootpage::kPartNames, {}}},
-      {ZorVIpxLoading::kLayoutName, {ZorVIpxLoading::kPartNames, {}}},
-      {zorVipxLoding::kLayoutName, {zorVipxLoding::kPartNames, {}}},
-      {ZorvIpxSettingnew::kLayoutName, {ZorvIpxSettingnew::kPartNames, {}}},
-      {ZorvIpxShougan::kLayoutName, {ZorvIpxShougan::kPartNames, {}}},
-      {ZorvIpxWeiHu::kLayoutName, {ZorvIpxWeiHu::kPartNames, {}}},
-      {ZorvIpxRoleUi::kLayoutName, {ZorvIpxRoleUi::kPartNames, {}}},
-      {ZorvIpxBowuguan::kLayoutName, {ZorvIpxBowuguan::kPartNames, {}}},
-      {zorvIpxPlayerinfo::kLayoutName, {zorvIpxPlayerinfo::kPartNames, {}}},
-  };
+  // Every table-driven component, and no table without one.
+  const std::span<const layout::TableOf> components = layout::EveryTable();
   const std::filesystem::path content = std::filesystem::path(std::getenv("ZORV_SOURCE_DIR") ? std::getenv("ZORV_SOURCE_DIR") : ".") / "content";
-  std::map<std::string, std::set<std::string>, std::less<>> touched;
-  for (const Component& c : components) {
-    SCOPED_TRACE(std::string(c.name));
-    std::ifstream in(content / "layout" / (std::string(c.name) + ".json"));
-    ASSERT_TRUE(in) << "no table";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const LayoutTable table = LayoutTable::Parse(c.name, text, c.names);
-    touched[std::string(c.name)];
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  layout::LayoutContentCheck check;
+  for (const layout::TableOf& c : components) {
+    SCOPED_TRACE(std::string(c.component));
+    const std::filesystem::path file = content / "layout" / (std::string(c.component) + ".json");
+    ASSERT_TRUE(std::filesystem::exists(file)) << "no table";
+    const LayoutTable table = LayoutTable::Parse(c.component, read(file), c.names);
     EXPECT_TRUE(table.problems().empty()) << table.problems().front();
-    for (const LayoutTable::Branch& branch : table.branches()) {
-      for (const LayoutTable::Adjustment& a : branch.adjustments) {
-        for (int part : {a.part, a.yzFrom}) {
-          if (part >= 0) touched[std::string(c.name)].insert(std::string(c.names.parts[static_cast<std::size_t>(part)]));
-        }
-      }
-    }
+    check.Require(table, c.names);
   }
-  int carried = 0;
+  for (const auto& file : std::filesystem::directory_iterator(content / "layout")) {
+    const std::string name = file.path().stem().string();
+    EXPECT_TRUE(std::any_of(components.begin(), components.end(), [&](const layout::TableOf& c) { return c.component == name; }))
+        << name << ".json serves no component";
+  }
   for (const auto& file : std::filesystem::recursive_directory_iterator(content / "templates")) {
     if (file.path().extension() != ".json") continue;
-    std::ifstream in(file.path());
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    // A page template is one tree; a scene file holds a list of them.
-    std::vector<const nlohmann::json*> nodes{&root};
-    if (const auto roots = root.find("roots"); root.is_object() && roots != root.end() && roots->is_array()) {
-      for (const nlohmann::json& tree : *roots) nodes.push_back(&tree);
-    }
-    while (!nodes.empty()) {
-      const nlohmann::json& node = *nodes.back();
-      nodes.pop_back();
-      if (!node.is_object()) continue;
-      for (const nlohmann::json& component : node.value("components", nlohmann::json::array())) {
-        const auto parts = touched.find(component.value("type", std::string()));
-        if (parts == touched.end()) continue;
-        ++carried;
-        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
-        for (const std::string& part : parts->second) {
-          EXPECT_TRUE(fields.contains(part) && !fields[part].value("ref", std::string()).empty())
-              << file.path().filename() << ": " << parts->first << " leaves " << part << " unassigned";
-        }
-      }
-      if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
-        for (const nlohmann::json& child : *children) nodes.push_back(&child);
-      }
-    }
+    for (const std::string& problem : check.Template(read(file.path()))) ADD_FAILURE() << file.path().filename() << ": " << problem;
   }
-  EXPECT_GE(carried, 11) << "the run's pages, the home UI, the download view and its notice, the settings and sensitivity pages";
+  EXPECT_GE(check.carried(), 21) << "the run's pages, the home UI, its second root and footer, the loading cover, the download "
+                                   "view and its notice, the settings and sensitivity pages, the weapon, equipment, role and "
+                                   "chest pages, the hurt covers, the guide element and the multiplier tips";
+}
+
+TEST(LayoutContent, ATemplateLackingAPartItsTableTouchesIsRefusedAndAnOptionalOneIsNot) {
+  const LayoutTable table = LayoutTable::Parse("Fixture", R"({"branches":[{"refresh":"R","classes":["iPX"],"adjust":[
+      {"part":"A","y+":1},{"part":"B","x=":2,"yzFrom":"A"},{"part":"Row","scale=":0.8,"optional":true}]}]})",
+                                               kFixtureNames);
+  layout::LayoutContentCheck check;
+  check.Require(table, kFixtureNames);
+  const auto page = [](const char* fields) {
+    return std::string(R"({"name":"Page","components":[{"type":"Fixture","fields":)") + fields + "}]}";
+  };
+  EXPECT_TRUE(check.Template(page(R"({"A":{"ref":"a"},"B":{"ref":"b"},"Row":{"ref":"r"}})")).empty());
+  EXPECT_TRUE(check.Template(page(R"({"A":{"ref":"a"},"B":{"ref":"b"}})")).empty()) << "the optional part may be left out";
+  const std::vector<std::string> lacking = check.Template(page(R"({"A":{"ref":"a"}})"));
+  ASSERT_EQ(lacking.size(), 1u);
+  EXPECT_NE(lacking[0].find("leaves B unassigned"), std::string::npos) << lacking[0];
+  // In a scene file, deep in one of its trees.
+  const std::string scene = std::string(R"({"roots":[{"name":"UI","children":[)") + page(R"({"B":{"ref":""}})") + "]}]}";
+  EXPECT_EQ(check.Template(scene).size(), 2u) << "A missing, B with an empty reference";
+  EXPECT_EQ(check.carried(), 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "layout/HomeLayouts.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
 #include "server/net/GameGate.h"
@@ -23,6 +24,15 @@ void Count(engine::GameObject* hud, LayoutFigures& figures) {
   const int found = static_cast<int>(hud->GetComponentsInChildren<T>(true).size());
   figures.hudComponents += found;
   if (T::Table().BranchFor(layout::DeviceClass()) != nullptr) figures.hudBranches += found;
+}
+
+// Found: whether `object` carries a T, counting its branch when it is the catch-all.
+template <class T>
+bool Found(const engine::GameObject* object, HomeLayoutFigures& figures) {
+  if (object == nullptr || object->GetComponent<T>() == nullptr) return false;
+  const layout::LayoutTable::Branch* branch = T::Table().BranchFor(layout::DeviceClass());
+  if (branch != nullptr && branch->catchAll) ++figures.catchAll;
+  return true;
 }
 
 }  // namespace
@@ -61,4 +71,32 @@ std::string LayoutReport::Describe(const LayoutFigures& f) {
                 static_cast<double>(f.zoom), f.hudComponents, f.hudBranches, static_cast<double>(f.cameraAfterStart.x),
                 static_cast<double>(f.cameraAfterStart.y), static_cast<double>(f.cameraAfterStart.z));
   return line;
+}
+
+HomeLayoutFigures LayoutReport::MeasureHome() {
+  HomeLayoutFigures figures;
+  figures.deviceClass = std::string(ResolutionTypeName(layout::DeviceClass()));
+  figures.page = Found<ZorvIpxContralCamera_Lv1>(engine::GameObject::Find("HomeUi"), figures);
+  figures.root = Found<ZorvIpxRoot2>(engine::GameObject::Find("Root2"), figures);
+  engine::WidgetRoot* scratch = engine::WidgetRoot::Create("Layout Root");
+  figures.footer = Found<ZorVIpxFootpage>(UiPages::Load("UI/FooterPage", scratch->transform()), figures);
+  engine::Object::DestroyImmediate(scratch->gameObject());
+  figures.camclip = ZorvIpxContralCamera_Lv1::Camclip() != nullptr;
+  figures.parCamera = ZorvIpxContralCamera_Lv1::parCamera() != nullptr;
+  return figures;
+}
+
+std::string LayoutReport::DescribeHome(const HomeLayoutFigures& f) {
+  const auto found = [](bool here) { return here ? "" : " (missing)"; };
+  const auto camera = [](bool here) { return here ? "found" : "missing"; };
+  char line[320];
+  std::snprintf(line, sizeof line, "zorv: layout: home page%s, root%s and footer%s for %s (%d catch-all branches), camclip %s and parCamera %s",
+                found(f.page), found(f.root), found(f.footer), f.deviceClass.c_str(), f.catchAll, camera(f.camclip),
+                camera(f.parCamera));
+  std::string text = line;
+  // One word for the two clip cameras when both answer alike.
+  if (f.camclip == f.parCamera) {
+    text = text.substr(0, text.find(", camclip ")) + ", camclip and parCamera " + camera(f.camclip);
+  }
+  return text;
 }
