@@ -85,6 +85,7 @@
 #include "app/stages/FeverRun.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/LevelTaskLog.h"
+#include "app/stages/ProgressReport.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StagePictures.h"
 #include "app/stages/StandInRunner.h"
@@ -353,6 +354,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   std::printf("zorv: the battle HUD shows the score %s\n", VwCtrls4Battle::ScoreShown().c_str());
   std::printf("zorv: %s\n", RecordedRun::DescribeResult(*played).c_str());
   std::printf("zorv: %s\n", levelTasks.Describe().c_str());
+  std::printf("zorv: %s\n", ProgressReport::DescribeAfterRun().c_str());
   return true;
 }
 
@@ -637,6 +639,7 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   for (const std::string& line : HomeWidgetsReport::Describe(*hub)) {
     std::printf("zorv: %s\n", line.c_str());
   }
+  std::printf("zorv: %s\n", ProgressReport::DescribeArrival().c_str());
 }
 
 // ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so
