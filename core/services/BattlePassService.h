@@ -37,6 +37,8 @@ class IBattlePassService {
   virtual const std::string& BattlePassSeason() = 0;
   // The page template's name ("UI/" + it loads the page).
   virtual const std::string& BattlePassPageTemplateName() = 0;
+  // The attribution token reported when the battle pass unlocks (with the holiday market).
+  virtual const std::string& AdjustUnlockToken() = 0;
   virtual bool IsUnlockBattlePass() = 0;
   virtual bool BattlePassIsEnd() = 0;
   virtual int GetPlayerBattlePassLevel() = 0;

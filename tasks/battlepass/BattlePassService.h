@@ -40,6 +40,7 @@ class BattlePassService : public engine::ComponentOf<BattlePassService>, public 
   const BattlePass_Data& battlePassData() const { return _battlePassData; }
   const std::string& BattlePassSeason() override { return _battlePassData.BattlePassSeason; }
   const std::string& BattlePassPageTemplateName() override { return _battlePassData.BattlePassPageTemplateName; }
+  const std::string& AdjustUnlockToken() override { return _battlePassData.adjust_unlock; }
   bool IsUnlockBattlePass() override;
   bool BattlePassIsEnd() override;
   bool _IsInBattlePass() { return !BattlePassIsEnd() && IsUnlockBattlePass(); }

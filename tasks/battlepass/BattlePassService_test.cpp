@@ -11,6 +11,10 @@
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvRewardService.h"
+#include "core/services/ProgressReports.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "engine/log/Log.h"
+#include "engine/time/Loop.h"
 #include "testing/ServerClientFixture.h"
 
 using Quillon::PlayerPrefs;
@@ -31,6 +35,14 @@ constexpr std::string_view kMissions =
     "10\t1\t1\tCollect\tAllKillAnyMonster\tM\t0\t50\t80\n"
     "20\t0\t2\tNone\tDailyLogin\tM\t0\t1\t100\n"
     "21\t0\t2\tNone\tScore\tM\t0\t1\t100\n";
+
+// Tokens: the attribution events the statistics neighbours were handed.
+struct Tokens : StatisticsNeighbours {
+  explicit Tokens(std::vector<std::string>& into) : into(into) {}
+  void LogAdjustEvent(std::string_view token) override { into.emplace_back(token); }
+  void LogStatisticsEvent(std::string_view, int) override {}
+  std::vector<std::string>& into;
+};
 
 // TestPass: a service on the test's tables (the asset's other members as shipped).
 class BattlePassTest : public ServerClientFixture {
@@ -94,7 +106,11 @@ TEST_F(BattlePassTest, ExperienceRaisesLevelsReportsBandsAndStopsAtTheMaxLevel) 
   PlayerPrefs::SetInt(GMKeys::K_BP_PL, 3, false);
   PlayerPrefs::SetInt(GMKeys::K_BP_PE, 80, false);
   BattlePassService& pass = Pass();
+  std::vector<std::string> tokens;
+  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<Tokens>(tokens));
   pass.AddPlayerBattlePassExperience(250);
+  GameStatisticsServiceImpl::SetNeighbours(nullptr);
+  EXPECT_EQ(tokens, std::vector<std::string>{"t10"}) << "only adjust_level_6_10";
   EXPECT_EQ(PlayerBattlePassLevelInfo::level, 6);
   EXPECT_EQ(PlayerBattlePassLevelInfo::curLevelExperience, 30);
   EXPECT_EQ(pass.GetPlayerBattlePassLevel(), 6);
@@ -137,6 +153,50 @@ TEST_F(BattlePassTest, ABattlePassRewardGrantsTheSeasonPassAndReachedLevelsAreCl
   Factory()->GetZorvRewardService()->CollectRewardPure("BattlePass", 1);
   EXPECT_TRUE(pass.IsGotSeasonPass());
   EXPECT_TRUE(pass.PassHaveRewardCanGet()) << "level 0's pass reward";
+}
+
+TEST_F(BattlePassTest, AFramesHundredReportsWriteTheSaveOnce) {
+  Factory()->IsNewTaskSystemVerson = true;
+  BattlePassService& pass = Pass();
+  // The first reports start the daily tracks, whose day marks are written at once.
+  ReportMission(MissionType::AllKillAnyMonster, 1);
+  ReportDailyTask(ZorvDailyTaskType::KillMonster, 1);
+  engine::Loop::Step();
+  (void)PlayerPrefs::WaitForPendingWrites();
+  int writes = 0;
+  PlayerPrefs::SetFlushInterruptForTesting([&writes](PlayerPrefs::FlushStep step) {
+    writes += step == PlayerPrefs::FlushStep::Serialized ? 1 : 0;
+    return true;
+  });
+  for (int kill = 0; kill < 100; ++kill) {
+    ReportMission(MissionType::AllKillAnyMonster, 1);
+    ReportDailyTask(ZorvDailyTaskType::KillMonster, 1);
+  }
+  EXPECT_EQ(writes, 0) << "stored, not yet written";
+  engine::Loop::Step();
+  EXPECT_EQ(writes, 1);
+  PlayerPrefs::SetFlushInterruptForTesting(nullptr);
+  Factory()->IsNewTaskSystemVerson = false;
+  const auto kills = pass.GetCurMissionListFromMissionType(MissionType::AllKillAnyMonster);
+  ASSERT_EQ(kills.size(), 1u);
+  EXPECT_EQ(pass.GetBattlePassMissionJinDu(*kills[0]), 101);
+}
+
+TEST_F(BattlePassTest, ATableErrorIgnoresExperienceAndAMissingDayIsLoggedOnce) {
+  BattlePassService& pass = *dynamic_cast<BattlePassService*>(Factory()->GetBattlePassService());
+  engine::LogCapture log(true);
+  BattlePass_Data data;
+  data.upgradeNeedExperience = 0;
+  pass.InitBattlePassServiceFromTexts(data, Levels(31), kMissions);
+  pass.AddPlayerBattlePassExperience(500);
+  EXPECT_EQ(pass.GetPlayerBattlePassLevel(), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "upgradeNeedExperience is below 1"));
+  Advance(24 * 3600 * 2 + 60);  // day 3 has no missions in this table
+  EXPECT_TRUE(pass.CurDailyMissions().empty());
+  EXPECT_TRUE(pass.CurDailyMissions().empty());
+  int lines = 0;
+  for (const engine::LogLine& line : log.lines()) lines += line.text.find("has no day 3") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
 }
 
 }  // namespace

@@ -187,12 +187,17 @@ void ZorvDailyTaskServiceImpl::CheckChangeDailyTaskJindu(ZorvDailyTaskType _Curr
   Count(pingGan, Today(pingGan), _CurrentType, amount, Tiaojian);
 }
 
-void ZorvDailyTaskServiceImpl::CheskIsUnlockDailyTaskWeapon() {
+const Weapon* ZorvDailyTaskServiceImpl::GetCurrentUnlockDailyMissionWeapon() {
   WeaponService* weapons = Factory()->GetWeaponService();
-  if (weapons == nullptr) return;
+  if (weapons == nullptr) return nullptr;
   for (const Weapon* weapon : weapons->GetDailyMissionWeaponList()) {
-    if (weapon == nullptr || weapon->isOwned) continue;
-    _isUnlockDailyTaskWeapon = weapons->getOwnWeaponmaxlevel() >= weapon->startlevel;
-    return;
+    if (weapon != nullptr && !weapon->isOwned) return weapon;
+  }
+  return nullptr;
+}
+
+void ZorvDailyTaskServiceImpl::CheskIsUnlockDailyTaskWeapon() {
+  if (const Weapon* next = GetCurrentUnlockDailyMissionWeapon()) {
+    _isUnlockDailyTaskWeapon = Factory()->GetWeaponService()->getOwnWeaponmaxlevel() >= next->startlevel;
   }
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "core/services/ZorvDailyTaskService.h"
+
+struct Weapon;
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -55,6 +57,8 @@ class ZorvDailyTaskServiceImpl : public engine::ComponentOf<ZorvDailyTaskService
   int GetCurPingGanLevel();
   void SetCurPingGanLevel(int LevelNumb);
   bool DailyTaskWeaponGateIsOpen() const { return _isUnlockDailyTaskWeapon; }
+  // GetCurrentUnlockDailyMissionWeapon: the first daily-mission weapon not owned; null when all are.
+  const Weapon* GetCurrentUnlockDailyMissionWeapon();
 
   static ZorvDailyTaskType GetDilayTaskTypeFromString(std::string_view typeName);
   static DailyTaskJiShuType GetDailyTaskJiShuTypeFromID(int typeId) {

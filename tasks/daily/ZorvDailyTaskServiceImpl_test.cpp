@@ -7,6 +7,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "engine/log/Log.h"
 #include "testing/ServerClientFixture.h"
 
@@ -48,6 +49,13 @@ TEST_F(DailyTaskTest, FirstUseStartsBothTracksAndOneCallCountsBoth) {
   EXPECT_EQ(daily->GetCurPingGanJindu(), 200) << "a condition mismatch counts nothing";
   daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::JoinEvent, 5, "0");
   EXPECT_EQ(daily->GetCurQuWeiJindu(), 0);
+}
+
+TEST_F(DailyTaskTest, OneCallCountsBothTracksWhenBothMatch) {
+  daily->InitDailyTaskService("h\nq0\t1\tKillMonster\t0\t9\tI\t0\t1\t0\np0\t0\tKillMonster\t0\t9\tI\t0\t1\t0\n");
+  daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::KillMonster, 1, "0");
+  EXPECT_EQ(daily->GetCurQuWeiJindu(), 1);
+  EXPECT_EQ(daily->GetCurPingGanJindu(), 1);
 }
 
 TEST_F(DailyTaskTest, MaxKeepsTheLargestAndCollectSaturates) {
@@ -100,6 +108,24 @@ TEST_F(DailyTaskTest, ATrackWithAGapIsRejectedAndTheClosedGateCountsNothing) {
   daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::KillMonster, 3, "0");
   EXPECT_EQ(daily->GetCurQuWeiJindu(), 0);
   EXPECT_EQ(daily->GetCurPingGanJindu(), 3);
+}
+
+TEST_F(DailyTaskTest, TheGateClosesBelowTheNextDailyMissionWeaponsStartLevel) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  const Weapon* next = daily->GetCurrentUnlockDailyMissionWeapon();
+  ASSERT_NE(next, nullptr);
+  ASSERT_LT(weapons->getOwnWeaponmaxlevel(), next->startlevel) << "a fresh player's weapon";
+  daily->CheskIsUnlockDailyTaskWeapon();
+  EXPECT_FALSE(daily->DailyTaskWeaponGateIsOpen());
+  daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::CollectCoin, 50, "0");
+  EXPECT_EQ(daily->GetCurPingGanJindu(), 0) << "a closed gate counts nothing";
+  weapons->SetWeaponToOwn(0);
+  weapons->SetWeaponLevel(0, next->startlevel);
+  ASSERT_GE(weapons->getOwnWeaponmaxlevel(), next->startlevel);
+  daily->CheskIsUnlockDailyTaskWeapon();
+  EXPECT_TRUE(daily->DailyTaskWeaponGateIsOpen());
+  daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::CollectCoin, 50, "0");
+  EXPECT_EQ(daily->GetCurPingGanJindu(), 50);
 }
 
 }  // namespace

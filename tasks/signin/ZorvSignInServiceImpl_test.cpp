@@ -8,12 +8,30 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "testing/ServerClientFixture.h"
 
 using Quillon::PlayerPrefs;
 
 namespace {
+
+// StreakTokens: the attribution events the statistics neighbours were handed.
+struct StreakTokens : StatisticsNeighbours {
+  explicit StreakTokens(std::vector<std::string>& into) : into(into) {}
+  void LogAdjustEvent(std::string_view token) override { into.emplace_back(token); }
+  std::vector<std::string>& into;
+};
+
+std::vector<std::string> TokensFor(std::initializer_list<int> thresholds) {
+  std::vector<std::string> tokens;
+  for (int n : thresholds) {
+    for (std::size_t i = 0; i < ZorvSignInServiceImpl::kStreakThresholds.size(); ++i) {
+      if (ZorvSignInServiceImpl::kStreakThresholds[i] == n) tokens.emplace_back(ZorvSignInServiceImpl::kStreakTokens[i]);
+    }
+  }
+  return tokens;
+}
 
 class SignInTest : public ServerClientFixture {
  protected:
@@ -51,6 +69,25 @@ TEST_F(SignInTest, TheLoginStreakStartsAtTwoMovesOncePerDayAndRestartsAfterAGap)
   signIn.AddLianXuLogInDays();
   EXPECT_EQ(signIn.GetLianXuLogInDays(), 1) << "a day skipped";
   EXPECT_EQ(signIn.GetHistoryBestLianxuLoginDay(), 3);
+}
+
+TEST_F(SignInTest, StreakMilestonesReportTheirTokensOnce) {
+  std::vector<std::string> tokens;
+  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<StreakTokens>(tokens));
+  signIn.AddLianXuLogInDays();
+  EXPECT_TRUE(tokens.empty()) << "the first streak, 2, passes no threshold";
+  NextDay();
+  signIn.AddLianXuLogInDays();
+  EXPECT_EQ(tokens, TokensFor({2}));
+  tokens.clear();
+  PlayerPrefs::SetInt(GMKeys::K_L_LG_TOT_D, 7, false);
+  PlayerPrefs::DeleteKey(GMKeys::K_H_L_LG_BD);
+  NextDay();
+  signIn.AddLianXuLogInDays();
+  GameStatisticsServiceImpl::SetNeighbours(nullptr);
+  EXPECT_EQ(signIn.GetLianXuLogInDays(), 8);
+  EXPECT_EQ(signIn.GetHistoryBestLianxuLoginDay(), 8);
+  EXPECT_EQ(tokens, TokensFor({2, 3, 5, 7}));
 }
 
 TEST_F(SignInTest, WeaponCountersRiseOnceADayAndLapseAfterAGap) {

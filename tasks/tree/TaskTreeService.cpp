@@ -121,6 +121,13 @@ std::string_view TaskTreeService::AnimationNameOf(int starCount) {
   }
 }
 
+std::string_view TaskTreeService::GetRuleFromRuleIndex(std::string_view Index) {
+  if (Index == "1") return "Best";
+  if (Index == "2") return "InGameCollect";
+  if (Index == "3") return "InGameBest";
+  return "Collect";
+}
+
 void TaskTreeService::EnsureLoaded() {
   if (!loaded_) InitTaskLevelInfos();
 }

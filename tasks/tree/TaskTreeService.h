@@ -61,6 +61,12 @@ class TaskTreeService : public engine::ComponentOf<TaskTreeService>, public ITas
   void CheckRemoveLimitTimeTaskJinDu();
   int GetAllGameCollectTaskSchedule(const NewTaskInfo& info);
   static std::string_view AnimationNameOf(int starCount);
+  // GetRuleFromRuleIndex: "0".."3" name Collect, Best, InGameCollect, InGameBest; else Collect.
+  static std::string_view GetRuleFromRuleIndex(std::string_view Index);
+  // GetDilayTaskTypeFromString: the measure of that name, value 0 for any other text.
+  static MissionType GetDilayTaskTypeFromString(std::string_view typeName) {
+    return MissionTypeFromName(typeName).value_or(MissionType::AllKillAnyMonster);
+  }
 
  private:
   static engine::Ref<TaskTreeService>& Instance();
