@@ -101,6 +101,14 @@ void BattlePassService::RefreshBattlePassServiceData() {
   InitInfo();
 }
 
+BattlePassService::SeasonClock BattlePassService::Clock() {
+  SeasonClock clock;
+  clock.unlocked = Market().IsUnlockShop();
+  clock.end = EndTime();
+  clock.now = ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks();
+  return clock;
+}
+
 bool BattlePassService::IsUnlockBattlePass() { return Market().IsUnlockShop(); }
 std::int64_t BattlePassService::EndTime() { return Market().GetShopEndTime(); }
 bool BattlePassService::BattlePassIsEnd() { return EndTime() < ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
@@ -223,16 +231,19 @@ int BattlePassService::Times(std::string_view key, int computed) {
   return stored;
 }
 
-int BattlePassService::CurDailyMissionTimes() {
-  if (!IsUnlockBattlePass()) return 1;
-  const std::int64_t d = std::max<std::int64_t>(0, (EndTime() - ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks()) / kTicksPerDay);
+int BattlePassService::CurDailyMissionTimes() { return DayOf(Clock()); }
+int BattlePassService::CurWeeklyMissionTimes() { return WeekOf(Clock()); }
+
+int BattlePassService::DayOf(const SeasonClock& clock) {
+  if (!clock.unlocked) return 1;
+  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / kTicksPerDay);
   // At the very moment of the unlock the whole season lies ahead: that is day 1 too.
   return Times(GMKeys::K_BP_MD, std::max(1, Market().HuoDongDays - static_cast<int>(d)));
 }
 
-int BattlePassService::CurWeeklyMissionTimes() {
-  if (!IsUnlockBattlePass()) return 1;
-  const std::int64_t d = std::max<std::int64_t>(0, (EndTime() - ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks()) / kTicksPerDay);
+int BattlePassService::WeekOf(const SeasonClock& clock) {
+  if (!clock.unlocked) return 1;
+  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / kTicksPerDay);
   return Times(GMKeys::K_BP_MW, std::max(0, Market().HuoDongDays - static_cast<int>(d) - 1) / 7 + 1);
 }
 
@@ -243,8 +254,9 @@ void BattlePassService::InitBattlePassMissionData(std::string_view missionTable)
   _indexList.clear();
   _battlePassMissionJinDuDic.reset();
   measured_.reset();
-  const int day = CurDailyMissionTimes();
-  const int week = CurWeeklyMissionTimes();
+  const SeasonClock clock = Clock();
+  const int day = DayOf(clock);
+  const int week = WeekOf(clock);
   for (BattlePassMissionData& mission : BattlePass_Data::ReadMissionTable(missionTable)) {
     if (mission.CountingRules != MissionCountingRules::None) measured_.set(static_cast<std::size_t>(mission.missionType));
     switch (mission.RefreshType) {
@@ -282,8 +294,8 @@ const std::vector<BattlePassMissionData>& BattlePassService::CurWeeklyMissions()
   return Group(_WeeklyMissions, CurWeeklyMissionTimes(), loggedWeeks_, "week");
 }
 
-std::map<int, int>* BattlePassService::JinDu() {
-  if (!_IsInBattlePass() || PlayerBattlePassLevelInfo::IsMaxLevel()) return nullptr;
+std::map<int, int>* BattlePassService::JinDu(const SeasonClock& clock) {
+  if (!clock.InPass() || PlayerBattlePassLevelInfo::IsMaxLevel()) return nullptr;
   if (!_battlePassMissionJinDuDic) {
     _battlePassMissionJinDuDic = ParseJinDu(PlayerPrefs::GetString(GMKeys::K_BP_MJ).value_or(std::string()));
     const std::size_t before = _battlePassMissionJinDuDic->size();
@@ -317,16 +329,25 @@ std::vector<const BattlePassMissionData*> BattlePassService::GetCurMissionListFr
 void BattlePassService::AddBattlePassMissionJinDu(MissionType type, int jindu) {
   const auto measure = static_cast<std::size_t>(type);
   if (jindu < 1 || measure >= measured_.size() || !measured_.test(measure)) return;
-  if (!_IsInBattlePass() || PlayerBattlePassLevelInfo::IsMaxLevel()) return;
-  for (const BattlePassMissionData* mission : GetCurMissionListFromMissionType(type)) {
-    if (mission->CountingRules != MissionCountingRules::None) AddBattlePassMissionJinDu(*mission, jindu);
+  const SeasonClock clock = Clock();
+  std::map<int, int>* table = JinDu(clock);
+  if (table == nullptr) return;
+  const std::vector<BattlePassMissionData>* groups[] = {&Group(_DailyMissions, DayOf(clock), loggedDays_, "day"),
+                                                        &Group(_WeeklyMissions, WeekOf(clock), loggedWeeks_, "week"),
+                                                        &_AllLiftTimeMissions};
+  for (const std::vector<BattlePassMissionData>* group : groups) {
+    for (const BattlePassMissionData& mission : *group) {
+      if (mission.missionType == type && mission.CountingRules != MissionCountingRules::None) AddToMission(*table, mission, jindu);
+    }
   }
 }
 
 void BattlePassService::AddBattlePassMissionJinDu(const BattlePassMissionData& data, int jindu) {
-  std::map<int, int>* table = JinDu();
-  if (table == nullptr) return;
-  int& entry = (*table)[data.index];
+  if (std::map<int, int>* table = JinDu()) AddToMission(*table, data, jindu);
+}
+
+void BattlePassService::AddToMission(std::map<int, int>& table, const BattlePassMissionData& data, int jindu) {
+  int& entry = table[data.index];
   const bool best = data.CountingRules == MissionCountingRules::Best || data.CountingRules == MissionCountingRules::InGameBest;
   entry = best ? std::max(entry, jindu) : SaturatingAdd(entry, jindu);
   SaveJinDu();

@@ -90,13 +90,26 @@ class BattlePassService : public engine::ComponentOf<BattlePassService>, public 
   static std::vector<int> ParseList(std::string_view text);
 
  private:
+  // SeasonClock: the market's unlock and end and the server's now, read once for one operation
+  // (each read converts the clock; a save point's reports make hundreds).
+  struct SeasonClock {
+    bool unlocked = false;
+    std::int64_t end = 0;
+    std::int64_t now = 0;
+    bool InPass() const { return unlocked && end >= now; }
+  };
+  SeasonClock Clock();
+  int DayOf(const SeasonClock& clock);
+  int WeekOf(const SeasonClock& clock);
+  std::map<int, int>* JinDu(const SeasonClock& clock);
+  void AddToMission(std::map<int, int>& table, const BattlePassMissionData& data, int jindu);
   static engine::Ref<BattlePassService>& Instance();
   void CheckSeasonKeys();
   void InitBattlePassMissionData(std::string_view missionTable);
   void InitInfo();
   int Times(std::string_view key, int computed);
   // JinDu: the progress table, loaded on first use; null while locked, ended or at the max level.
-  std::map<int, int>* JinDu();
+  std::map<int, int>* JinDu() { return JinDu(Clock()); }
   void SaveJinDu();
   std::vector<int>& CompleteMissionList();
   std::vector<int>& RewardList(std::optional<std::vector<int>>& list, std::string_view key);

@@ -207,6 +207,7 @@ std::map<int, int> TaskTreeService::GetTaskScheduleDic() {
   std::map<int, int> schedule;
   const std::optional<std::string> stored = PlayerPrefs::GetString(GMKeys::K_NT_S);
   if (!stored) return schedule;
+  if (scheduleKnown_ && *stored == scheduleText_) return schedule_;
   bool logged = false;
   for (std::string_view piece : TableReader::Split(*stored, ';')) {
     if (piece.empty()) continue;
@@ -220,6 +221,9 @@ std::map<int, int> TaskTreeService::GetTaskScheduleDic() {
     }
     schedule[*index] = *count;
   }
+  scheduleText_ = *stored;
+  schedule_ = schedule;
+  scheduleKnown_ = true;
   return schedule;
 }
 
@@ -227,6 +231,9 @@ void TaskTreeService::SaveAllTaskScheduleDic(const std::map<int, int>& schedule)
   std::string text;
   for (const auto& [index, count] : schedule) text += std::to_string(index) + "," + std::to_string(count) + ";";
   PlayerPrefs::SetString(GMKeys::K_NT_S, text, false);
+  scheduleText_ = std::move(text);
+  schedule_ = schedule;
+  scheduleKnown_ = true;
   PlayerPrefs::FlushAtEndOfFrame();
 }
 

@@ -82,4 +82,9 @@ class TaskTreeService : public engine::ComponentOf<TaskTreeService>, public ITas
   // measured_: the measures a task of the tree uses; a report of any other costs one test.
   std::bitset<kMissionTypeCount> measured_;
   NewTaskInfo emptyTask_;
+  // The progress table as last read or written, with the text it came from: a report that finds
+  // the same text stored reads no table again.
+  std::string scheduleText_;
+  std::map<int, int> schedule_;
+  bool scheduleKnown_ = false;
 };
