@@ -1,5 +1,7 @@
 #include "home/hub/HomeNeighbours.h"
 
+#include <utility>
+
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -22,11 +24,10 @@
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
-#include "core/services/ProgressReports.h"
 #include "core/services/ZorvDailyTaskService.h"
 #include "core/services/ZorvSignInService.h"
+#include "payment/channels/HuaWeiSDKManager.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& Installed() {
@@ -237,3 +238,21 @@ void HomeNeighbours::AddLianXuLogInDays() { ProgressFactory()->GetZorvSignInServ
 bool HomeNeighbours::IsUnlockBattlePass() { return ProgressFactory()->GetBattlePassService()->IsUnlockBattlePass(); }
 int HomeNeighbours::BattlePassLevel() { return ProgressFactory()->GetBattlePassService()->GetPlayerBattlePassLevel(); }
 std::string HomeNeighbours::BattlePassPageName() { return ProgressFactory()->GetBattlePassService()->BattlePassPageTemplateName(); }
+
+void HomeNeighbours::HuaWeiqueryPurchases() {
+  // One pair of handlers however often it is asked: one answer runs the shared handlers once.
+  if (HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.empty() && HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.empty()) {
+    HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Add([] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Clear();
+      std::function<void()> success = std::exchange(Shared().purchaseQuerySuccess, nullptr);
+      if (success) success();
+    });
+    HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Add([] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Clear();
+      for (std::function<void()>& failure : std::exchange(Shared().purchaseQueryFailures, {})) {
+        if (failure) failure();
+      }
+    });
+  }
+  HuaWeiSDKManager::HuaWeiqueryPurchases();
+}
