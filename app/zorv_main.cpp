@@ -43,6 +43,7 @@
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "guide/NewbieGuideService.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/cipher/StreamHelper.h"
@@ -87,6 +88,7 @@
 #include "app/stages/FeverRun.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/LevelTaskLog.h"
+#include "app/stages/ProgressReport.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StagePictures.h"
 #include "app/stages/StandInRunner.h"
@@ -374,6 +376,27 @@ bool PlayAttackRun(const std::string& recordInput) {
   return true;
 }
 
+// PlayRecordedRunOnAMidGameSave: the recorded input once more, on a save of its own at a fixed
+// moment: a player of role level 6 whose weapon has reached the first daily-mission weapon's
+// start level, so the battle pass is open and the daily tasks count; then what the run moved.
+bool PlayRecordedRunOnAMidGameSave(const std::string& recordInput) {
+  StageSave stage("progress-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc}, [] { DBSkinOpt::DoClear(); });
+  bool ran = stage.started();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  RoleService* roles = factory->GetZorvRoleService();
+  if (RoleDetailData* role = roles->GetDefaultCharacter()) role->level = 6;
+  roles->SaveCharactersData();
+  WeaponService* weapons = factory->GetWeaponService();
+  weapons->SetWeaponToOwn(0);
+  weapons->SetWeaponLevel(0, 5);
+  factory->GetBattlePassService()->RefreshBattlePassServiceData();
+  const std::filesystem::path recording =
+      recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+  ran = RecordedRun::Play(recording).has_value() && ran;
+  std::printf("zorv: %s\n", ProgressReport::DescribeAfterRun().c_str());
+  return stage.Finish() && ran;
+}
+
 // PlayFeverRun: a run whose full energy bar starts a fever, played through the fever and its
 // settlement; false when no fever ran.
 bool PlayFeverRun() {
@@ -656,6 +679,7 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
     std::printf("zorv: %s\n", line.c_str());
   }
   std::puts(LayoutReport::DescribeHome(LayoutReport::MeasureHome()).c_str());
+  std::printf("zorv: %s\n", ProgressReport::DescribeArrival().c_str());
 }
 
 // ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so
@@ -931,6 +955,7 @@ int main(int argc, char** argv) {
       ran = PlayFeverRun() && ran;
       ran = PlayAttackRun(recordAttackInput) && ran;
     }
+    ran = PlayRecordedRunOnAMidGameSave(recordInput) && ran;
     std::puts(LayoutReport::Describe(LayoutReport::Measure()).c_str());
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;

@@ -18,6 +18,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/text/StringMap.h"
+#include "engine/time/Loop.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/IZorvUserService.h"
 
@@ -103,6 +104,9 @@ struct State {
   bool canFlush = true;
   // heldWrites: OneWrite scopes alive; flushHeld: a flush was asked for inside them.
   int heldWrites = 0;
+  // deferredFlush: a flush asked for at the end of the frame, made by the end-of-frame hook.
+  bool deferredFlush = false;
+  engine::HookHandle endOfFrameHook;
   bool flushHeld = false;
   // heldBack: an unreadable save could not be moved aside; flushing would overwrite the only copy.
   bool heldBack = false;
@@ -495,6 +499,7 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Flush() {
   State& s = S();
+  s.deferredFlush = false;
   if (s.heldWrites > 0) {
     s.flushHeld = true;
     return true;
@@ -522,7 +527,20 @@ bool PlayerPrefs::Flush() {
   return true;
 }
 
-bool PlayerPrefs::WaitForPendingWrites() { return PlayerPrefsWriter::Shared().Wait(); }
+void PlayerPrefs::FlushAtEndOfFrame() {
+  State& s = S();
+  s.deferredFlush = true;
+  if (!engine::Loop::HasHook(s.endOfFrameHook)) {
+    s.endOfFrameHook = engine::Loop::AddHook(engine::LoopPhase::EndOfFrame, [] { (void)FlushDeferred(); });
+  }
+}
+
+bool PlayerPrefs::FlushDeferred() { return !S().deferredFlush || Flush(); }
+
+bool PlayerPrefs::WaitForPendingWrites() {
+  const bool deferred = FlushDeferred();
+  return PlayerPrefsWriter::Shared().Wait() && deferred;
+}
 
 void PlayerPrefs::StopFlush() { S().canFlush = false; }
 
@@ -646,6 +664,7 @@ void PlayerPrefs::SetFlushInterruptForTesting(std::function<bool(FlushStep)> hoo
 void PlayerPrefs::SetReadFaultForTesting(std::string error) { S().readFault = std::move(error); }
 
 void PlayerPrefs::ResetForTesting() {
+  S().deferredFlush = false;
   (void)WaitForPendingWrites();
   PlayerPrefsWriter::Shared().Forget();
   S() = State{};

@@ -106,9 +106,14 @@ class PlayerPrefs {
   // on its way; false (logged) when there is nowhere to write it. A write that fails is logged
   // by the writer and the table counts as changed again, so the next flush tries again.
   [[nodiscard]] static bool Flush();
-  // WaitForPendingWrites: blocks until every flush asked for is on disk (or has failed); false
-  // when the last write failed. Whatever reads the file back, and shutdown, calls it first;
-  // ReloadFromDisk does so itself.
+  // FlushAtEndOfFrame: asks for one flush at the end of the frame (the loop's end-of-frame hook
+  // makes it), so values stored many times in a frame (a save point's kill reports) reach the
+  // file in one write. A Flush before then makes it at once; FlushDeferred makes a pending one now.
+  static void FlushAtEndOfFrame();
+  [[nodiscard]] static bool FlushDeferred();
+  // WaitForPendingWrites: makes a pending end-of-frame flush, then blocks until every flush asked
+  // for is on disk (or has failed); false when the last write failed. Whatever reads the file
+  // back, and shutdown, calls it first; ReloadFromDisk does so itself.
   [[nodiscard]] static bool WaitForPendingWrites();
   // StopFlush: no flush writes anything until DeleteKey, DeleteAll, SetSerializedInput or
   // ReloadFromDisk allows it again.

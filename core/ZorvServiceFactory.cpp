@@ -20,6 +20,7 @@
 #include "core/services/LeastFormServices.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/LevelMapSelector.h"
 #include "core/services/MagicMonsterInfoService.h"
@@ -203,8 +204,7 @@ ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
 }
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
-  return zorvSignInService.GetOrLeastForm<LeastFormSignInService>(Creators("GetZorvSignInService").signInService,
-                                                                  [](ZorvSignInService& s) { s.LoadSignInPrize(); });
+  return zorvSignInService.GetOrCreate(Creators("GetZorvSignInService").signInService);
 }
 
 HairService* ZorvServiceFactory::GetHairService() {
@@ -240,6 +240,12 @@ ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
 ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
   return Forwarded<LeastFormMessageService>(Creators("GetZorvMessageService").messageService);
 }
+
+ZorvDailyTaskService* ZorvServiceFactory::GetDailyTaskService() { return Creators("GetDailyTaskService").dailyTaskService(); }
+
+ITaskTreeService* ZorvServiceFactory::GetTaskTreeService() { return Creators("GetTaskTreeService").taskTreeService(); }
+
+IBattlePassService* ZorvServiceFactory::GetBattlePassService() { return Creators("GetBattlePassService").battlePassService(); }
 
 Market_Data* ZorvServiceFactory::MarketData() {
   return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,

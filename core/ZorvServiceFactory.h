@@ -61,6 +61,9 @@ class ZorvToolService;
 class ISkillService;
 class ZorvPlayerService;
 class ZorvSignInService;
+class ZorvDailyTaskService;
+class ITaskTreeService;
+class IBattlePassService;
 class HairService;
 class ZorvCharacterService;
 class BlindBoxService;
@@ -91,6 +94,7 @@ struct ZorvServiceCreators {
   ServiceCreator<ITimeService> timeService;
   ServiceCreator<ZorvToolService> toolService;
   ServiceCreator<ISkillService> skillService;
+  ServiceCreator<ZorvSignInService> signInService;
   std::function<GameDataLocal*()> gameDataLocal;
   // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
   // configuration the gateway holds.
@@ -105,7 +109,6 @@ struct ZorvServiceCreators {
   ServiceCreator<FeverLevelManager> feverLevelManager;
   ServiceCreator<EquipmentService> equipmentService;
   ServiceCreator<ZorvPlayerService> playerService;
-  ServiceCreator<ZorvSignInService> signInService;
   ServiceCreator<HairService> hairService;
   ServiceCreator<ZorvCharacterService> characterService;
   ServiceCreator<BlindBoxService> blindBoxService;
@@ -113,6 +116,10 @@ struct ZorvServiceCreators {
   ServiceCreator<Market_Data> marketData;
   std::function<ZorvEventService*()> eventService;
   std::function<ZorvRewardService*()> rewardService;
+  // The progress services, each on its own persistent object.
+  std::function<ZorvDailyTaskService*()> dailyTaskService;
+  std::function<ITaskTreeService*()> taskTreeService;
+  std::function<IBattlePassService*()> battlePassService;
   std::function<ZorvMessageService*()> messageService;
 };
 
@@ -174,6 +181,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvEventService* GetZorvEventService();
   ZorvRewardService* GetZorvRewardService();
   ZorvMessageService* GetZorvMessageService();
+  ZorvDailyTaskService* GetDailyTaskService();
+  ITaskTreeService* GetTaskTreeService();
+  IBattlePassService* GetBattlePassService();
   // MarketData: the shop's data asset, loaded (and its Init run) on first read.
   Market_Data* MarketData();
 

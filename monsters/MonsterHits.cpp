@@ -9,6 +9,7 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/ProgressReports.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -553,6 +554,7 @@ void Monster::ReportKill() {
   if (InGameDataManager* run = RunState()) {
     run->KillMonsterKPIChange(MonsterTypeName(), killState_KillType, isPerfectAttack, run->GetCurrentCombo());
   }
+  ReportDailyTask(ZorvDailyTaskType::KillMonster, 1);
   MonsterRunTally::CountKill(MonsterTypeName());
 }
 

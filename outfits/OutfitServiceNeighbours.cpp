@@ -1,5 +1,6 @@
 #include "outfits/OutfitServiceNeighbours.h"
 
+#include "core/services/ProgressReports.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -26,7 +27,7 @@ void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links
 }
 
 void OutfitServiceNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {
-  dailyTasks.push_back({type, amount, std::string(condition)});
+  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, condition);
 }
 
 void OutfitServiceNeighbours::OnKPIChanged(std::string_view targetType, int amount) {

@@ -1,10 +1,9 @@
-// OutfitServiceNeighbours: what the outfit services ask of subsystems that have no service of their own yet,
-// and of the clocks: the daily tasks, the challenge-mode progress and analytics (each recorded,
-// so the main job and tests can read what was asked), the task service's measures, the server
-// clock and the unbiased clock.
+// OutfitServiceNeighbours: what the outfit services ask of other subsystems and of the clocks:
+// the daily tasks, the challenge-mode progress, analytics (recorded, so the main job and tests can
+// read what was asked), the task service's measures, the server clock and the unbiased clock.
 //
-// The base class forwards the measures to the composed task service and reads the clocks; the
-// daily tasks and analytics land in `dailyTasks` and `events`, and the challenge levels are the
+// The base class counts the daily tasks on their service, forwards the measures to the composed
+// task service and reads the clocks; analytics land in `events`, and the challenge levels are the
 // level-mode progress service's. Tests put in a fake with Use and put back the base with Use(nullptr).
 //
 // Example:
@@ -17,12 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct OutfitDailyTask {
-  int type = 0;
-  int amount = 0;
-  std::string condition;
-};
 
 class OutfitServiceNeighbours {
  public:
@@ -47,6 +40,5 @@ class OutfitServiceNeighbours {
   virtual std::int64_t ServerNowTicks();
   virtual std::int64_t UnbiasedNowTicks();
 
-  std::vector<OutfitDailyTask> dailyTasks;
   std::vector<std::string> events;
 };

@@ -12,6 +12,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
@@ -190,7 +191,7 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
   } else if (c.starts_with("zui")) {
     neighbours.AddMarketCount("Mouth", c, 1);
   } else if (c == "BattlePass") {
-    neighbours.AddMarketCount("SeasonPass", c, 1);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->GetSeasonPass();
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/math/Mathf.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ProgressReports.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
@@ -46,6 +47,8 @@ void InGameDataManager::TriggerCombo() {
   // A timer that a tool pushed below zero keeps its extra time.
   if (comboDurationTiming > 0.0f) comboDurationTiming = 0.0f;
   comboScoreMultiple = comboAmount <= 50 ? static_cast<float>(comboAmount) * 0.02f : 1.0f;
+  if (comboAmount > 0) ReportDailyTask(ZorvDailyTaskType::CollectComobo, 1);
+  ReportDailyTask(ZorvDailyTaskType::MaxComobo, comboAmount / w);
   PostScoreMultiple(comboScoreMultiple + basicScoreMultiple);
   if (!IsUIHide) {
     NotificationCenter::DefaultCenter()->PostNotification(
@@ -83,7 +86,10 @@ void InGameDataManager::AddScoreByKillMonster(float monsterScore, engine::Vector
   const bool fever = heroine != nullptr && heroine->isFever;
   // Before the first guide, and in fever, every kill counts as perfect.
   const bool perfect = isperfect || !introductionDone || fever;
-  if (perfect) ++_currentPefect;
+  if (perfect) {
+    ++_currentPefect;
+    ReportDailyTask(ZorvDailyTaskType::CollectPefect, 1);
+  }
 
   const int gain = engine::Mathf::RoundToInt((comboScoreMultiple + basicScoreMultiple) * monsterScore);
   UnlockFunctionService* functions = factory->GetFunctionOpenService();

@@ -11,11 +11,13 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
@@ -273,11 +275,13 @@ std::int64_t SeasonMarketData::GetShopEndTime() {
   if (PlayerPrefs::HasKey(key)) return PlayerPrefs::GetLong(key);
   engine::DateTime now = CurSvTime();
   if (!IsUnlockShop()) return now.ticks();
+  // Stored before the reports: the battle pass, made by its report, asks for this end itself.
+  std::int64_t end = now.AddDays(HuoDongDays).ticks();
+  PlayerPrefs::SetLong(key, end, true);
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
   neighbours.LogEvent(AnalyticsEvent::HolidayShopEvent_UnlockHolidayShop, {std::string(HolidayMarketTypeName(CurMarketType))});
   neighbours.LogEvent(AnalyticsEvent::BP_Set_HasUnlock, {});
-  std::int64_t end = now.AddDays(HuoDongDays).ticks();
-  PlayerPrefs::SetLong(key, end, true);
+  GameStatisticsServiceImpl::Neighbours().LogAdjustEvent(Factory()->GetBattlePassService()->AdjustUnlockToken());
   return end;
 }
 

@@ -70,11 +70,6 @@ class ShopNeighbours {
   // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
   ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
 
-  // AddBattlePassMission: progress on the battle pass's missions of a type (the pass has no
-  // service yet: recorded only).
-  virtual void AddBattlePassMission(int missionType, int count) {
-    opened.push_back("BattlePassMission " + std::to_string(missionType) + " +" + std::to_string(count));
-  }
 
   // EventWindow: the live event's start and end on the server clock, from the event service's
   // downloaded event of that id; none without the event or with a window that does not parse

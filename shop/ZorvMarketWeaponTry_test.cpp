@@ -4,7 +4,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/LeastFormServices.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"

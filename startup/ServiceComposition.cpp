@@ -63,6 +63,10 @@
 #include "shop/SeasonMarketData.h"
 #include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
+#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/daily/ZorvDailyTaskServiceImpl.h"
+#include "tasks/signin/ZorvSignInServiceImpl.h"
+#include "tasks/tree/TaskTreeService.h"
 #include "ui/UiNeighbours.h"
 #include "payment/channels/MsdkService.h"
 #include "ui/controls/MyButtonStrategyService.h"
@@ -131,6 +135,11 @@ ZorvServiceCreators ZorvCreators() {
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
   c.eventService = [] { return ZorvEventServiceImpl::SharedZorvEventService(); };
+  c.signInService = MakeServiceCreator<ZorvSignInServiceImpl, ZorvSignInService>(
+      [](ZorvSignInServiceImpl& service) { service.LoadSignInPrize(); });
+  c.dailyTaskService = [] { return ZorvDailyTaskServiceImpl::SharedDailyTaskService(); };
+  c.taskTreeService = [] { return TaskTreeService::ShareTaskTreeService(); };
+  c.battlePassService = [] { return BattlePassService::InstanceBattlePassService(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };

@@ -12,6 +12,7 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/TaskTreeService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -473,4 +474,9 @@ void TaskService::AddCurrentGameTotalCount(int count) {
 
 void TaskService::AddCurrentGameRankTypeTotalCount(int count) {
   currentGameRankTypeTotalCount = Saturated(static_cast<std::int64_t>(currentGameRankTypeTotalCount) + count);
+}
+
+std::optional<NewTaskLevelInfo> TaskService::GetNewTaskLevelInfo(int level) {
+  const NewTaskLevelInfo* info = Factory()->GetTaskTreeService()->GetNewTaskLevelInfo(level);
+  return info != nullptr ? std::optional<NewTaskLevelInfo>(*info) : std::nullopt;
 }

@@ -93,6 +93,7 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
 
   // GetObj: the service's scene object; destroying it makes the next request a fresh service.
   engine::GameObject* GetObj() override { return gameObject(); }
+  std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int level) override;
   // LoadTasks: the tasks of a "TasklistEX" text in place of those loaded, the active lists built
   // afresh from the save (done with the shipped table when the service is made).
   void LoadTasks(std::string_view tableText);

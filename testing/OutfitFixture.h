@@ -36,10 +36,20 @@
 #include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"
 
+struct OutfitDailyTask {
+  int type = 0;
+  int amount = 0;
+  std::string condition;
+};
+
 struct RecordingOutfitServiceNeighbours : OutfitServiceNeighbours {
   void OnKPIChanged(std::string_view targetType, int amount) override {
     measures.push_back(std::string(targetType) + " " + std::to_string(amount));
   }
+  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) override {
+    dailyTasks.push_back({type, amount, std::string(condition)});
+  }
+  std::vector<OutfitDailyTask> dailyTasks;
   bool DarkLevelComplete(int level) override { return level <= darkLevels; }
   std::vector<std::string> measures;
   int darkLevels = 0;

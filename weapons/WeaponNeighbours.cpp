@@ -5,6 +5,11 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/ZorvDailyTaskService.h"
+#include "core/services/ZorvSignInService.h"
 
 bool WeaponNeighbours::isEndTryClothTime(const std::string& trialName) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->isEndTryClothTime(trialName);
@@ -24,4 +29,14 @@ void WeaponNeighbours::OwnItemSetBuff(NewBuffType type, int count) {
 
 void WeaponNeighbours::TakeItemBuff(NewBuffType type, int count) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->TakeItemBuff(type, count);
+}
+
+void WeaponNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {
+  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, condition);
+}
+void WeaponNeighbours::CheskIsUnlockDailyTaskWeapon() {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
+}
+void WeaponNeighbours::AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) {
+  ReportTaskTree(ruleType, rule, missionType, sum);
 }

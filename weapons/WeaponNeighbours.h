@@ -19,7 +19,7 @@
 
 #include "core/NotConnected.h"
 #include "core/services/GameLevelModeStatisticsService.h"
-#include "core/services/TaskTreeSwitch.h"
+#include "core/services/ProgressReports.h"
 #include "core/tables/meta/UserICON.h"
 
 class WeaponNeighbours {
@@ -43,15 +43,10 @@ class WeaponNeighbours {
   // OwnItemSetBuff / TakeItemBuff: the current role gains or loses a weapon's buff.
   virtual void OwnItemSetBuff(NewBuffType type, int count);
   virtual void TakeItemBuff(NewBuffType type, int count);
-  virtual void CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*condition*/) {
-    NotConnected("WeaponNeighbours", "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
-  }
-  virtual void CheskIsUnlockDailyTaskWeapon() {
-    NotConnected("WeaponNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::DailyTasks);
-  }
-  virtual void AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
-    ReportToTaskTree("WeaponNeighbours");
-  }
+  // Progress: the daily tasks' count and gate, the task tree's schedule (their services).
+  virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition);
+  virtual void CheskIsUnlockDailyTaskWeapon();
+  virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
   // LogAttributionEvent: the attribution SDK's event under the token set for it.
   virtual void LogAttributionEvent(std::string_view /*token*/) {
     NotConnected("WeaponNeighbours", "LogAttributionEvent", Awaited::Analytics);

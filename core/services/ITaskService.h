@@ -15,26 +15,12 @@
 
 #include "core/services/Task.h"
 #include "core/services/TaskTargetTypes.h"
+#include "core/services/TaskTreeService.h"
 #include "core/tables/ZorvReward.h"
 
 namespace engine {
 class GameObject;
 }
-
-// NewTaskLevelInfo: one task-tree level: its badge (sprite and number) and its tasks, each with
-// the reward it gives and its index (the id its completion is asked by).
-struct NewTaskHuiZhangInfo {
-  std::string SpriteName;
-  int Index = 0;
-};
-struct NewTaskInfo {
-  ZorvReward Reward;
-  int index = 0;
-};
-struct NewTaskLevelInfo {
-  NewTaskHuiZhangInfo HuiZhangInfo;
-  std::vector<NewTaskInfo> TaskInfos;
-};
 
 class ITaskService : public TaskTargetTypes {
  public:
@@ -102,7 +88,7 @@ class ITaskService : public TaskTargetTypes {
   // request a fresh service.
   virtual engine::GameObject* GetObj() { return nullptr; }
 
-  // GetNewTaskLevelInfo: the task-tree level numbered `level`; none while the tree has no levels
-  // (the task tree is off in this build).
+  // GetNewTaskLevelInfo: the task-tree level numbered `level` (the task tree's record); none when
+  // the tree has no such level.
   virtual std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
 };

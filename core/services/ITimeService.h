@@ -43,4 +43,7 @@ class ITimeService {
   virtual void SetLastDateTime(std::string_view key) = 0;
   // HasLastDateTime: a date was recorded under `key`.
   virtual bool HasLastDateTime(std::string_view key) = 0;
+  // DistanceDayLastTime: whole days from the recorded date's midnight to now; 0, recording today,
+  // when none is recorded.
+  virtual int DistanceDayLastTime(std::string_view key) = 0;
 };

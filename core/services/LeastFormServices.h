@@ -1,13 +1,13 @@
 // The services the locator hands out whose subsystems have not landed yet, each as its interface
-// and its least form: the service of a game that has none of that subsystem's data (no sign-in,
-// no mail, ...). A getter returns the least form until the composition root installs the
+// and its least form: the service of a game that has none of that subsystem's data (no blind
+// boxes, no mail, ...). A getter returns the least form until the composition root installs the
 // real service's creator (ZorvServiceCreators in core/ZorvServiceFactory.h); then the interface
 // moves to a header of its own, beside its new operations. The locator runs each service's
-// set-up step (LoadSignInPrize, InitBlindBoxService, ...) whichever form it made.
+// set-up step (InitBlindBoxService, ...) whichever form it made.
 //
 // Example:
-//   ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
-//   // today: a LeastFormSignInService, whose LoadSignInPrize has run and found nothing
+//   BlindBoxService* boxes = ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService();
+//   // today: a LeastFormBlindBoxService, whose InitBlindBoxService has run and found nothing
 #pragma once
 
 #include <string>
@@ -19,31 +19,6 @@
 #include "core/services/Market_Data.h"
 
 // Owned services (made on first request and kept by the locator).
-
-class ZorvSignInService {
- public:
-  virtual ~ZorvSignInService() = default;
-  virtual void LoadSignInPrize() = 0;
-  // The run of consecutive server days of a weapon's trial track (the weapon trial offers).
-  // AddLianxuSigninDays: +1 when the run's last day was today or yesterday, else a new run of 1;
-  // today becomes its last day. GetLianxuSigninDays: the run, reset to 0 first when its last
-  // day is more than one day ago. LianxuSigninLastDayIsToday: today is already in the run.
-  virtual void AddLianxuSigninDays(int WeaponID) = 0;
-  virtual int GetLianxuSigninDays(int WeaponID) = 0;
-  virtual bool LianxuSigninLastDayIsToday(int WeaponID) = 0;
-};
-// LeastFormSignInService: no sign-in prizes; the weapon tracks' runs are kept in the save store
-// (core/services/LeastFormSignInService.cpp) until the sign-in service lands.
-class LeastFormSignInService : public ZorvSignInService {
- public:
-  static constexpr std::string_view kRunKey = "K_SI_LXTS";
-  static constexpr std::string_view kLastDayKey = "K_SI_LXTD";
-
-  void LoadSignInPrize() override {}
-  void AddLianxuSigninDays(int WeaponID) override;
-  int GetLianxuSigninDays(int WeaponID) override;
-  bool LianxuSigninLastDayIsToday(int WeaponID) override;
-};
 
 class BlindBoxService {
  public:

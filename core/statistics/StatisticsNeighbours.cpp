@@ -1,4 +1,3 @@
-#include "core/services/TaskTreeSwitch.h"
 #include "core/statistics/StatisticsNeighbours.h"
 
 #include "core/NotConnected.h"
@@ -8,6 +7,8 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/services/RoleService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvCharacterService.h"
@@ -207,14 +208,14 @@ namespace {
 constexpr std::string_view kSeam = "StatisticsNeighbours";
 }  // namespace
 
-void StatisticsNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*ruleContent*/, int /*missionType*/, int /*sum*/) {
-  ReportToTaskTree(kSeam);
+void StatisticsNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum) {
+  ReportTaskTree(ruleType, ruleContent, missionType, sum);
 }
-void StatisticsNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
-  NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
-}
+void StatisticsNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) { ReportBattlePass(missionType, jindu); }
 
-int StatisticsNeighbours::GetNewSignInTotalDays() { return NotConnected(kSeam, "GetNewSignInTotalDays", Awaited::SignIn, 0); }
+int StatisticsNeighbours::GetNewSignInTotalDays() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();
+}
 
 void StatisticsNeighbours::LogAdjustEvent(std::string_view /*token*/) { NotConnected(kSeam, "LogAdjustEvent", Awaited::Analytics); }
 void StatisticsNeighbours::LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {

@@ -24,6 +24,9 @@
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "core/services/BattlePassService.h"
+#include "core/services/ZorvDailyTaskService.h"
+#include "core/services/ZorvSignInService.h"
 #include "payment/channels/HuaWeiSDKManager.h"
 
 namespace {
@@ -224,6 +227,17 @@ bool HomeNeighbours::GetisFromGoldCityModeResult() { return GameLevelModeStatist
 void HomeNeighbours::SetisFromGoldCityModeResult(bool from) {
   GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from);
 }
+
+namespace {
+ZorvServiceFactory* ProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+}  // namespace
+
+void HomeNeighbours::CheskIsUnlockDailyTaskWeapon() { ProgressFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon(); }
+bool HomeNeighbours::CanSigUp() { return ProgressFactory()->GetZorvSignInService()->CanSigUp(); }
+void HomeNeighbours::AddLianXuLogInDays() { ProgressFactory()->GetZorvSignInService()->AddLianXuLogInDays(); }
+bool HomeNeighbours::IsUnlockBattlePass() { return ProgressFactory()->GetBattlePassService()->IsUnlockBattlePass(); }
+int HomeNeighbours::BattlePassLevel() { return ProgressFactory()->GetBattlePassService()->GetPlayerBattlePassLevel(); }
+std::string HomeNeighbours::BattlePassPageName() { return ProgressFactory()->GetBattlePassService()->BattlePassPageTemplateName(); }
 
 void HomeNeighbours::HuaWeiqueryPurchases() {
   // One pair of handlers however often it is asked: one answer runs the shared handlers once.

@@ -88,11 +88,10 @@ class HomeNeighbours {
   virtual bool CanGetFreeCoin();
 
   // ---- tasks, sign-in, mail, push ----
-  virtual void CheskIsUnlockDailyTaskWeapon() {
-    NotConnected("HomeNeighbours", "CheskIsUnlockDailyTaskWeapon", Awaited::DailyTasks);
-  }
-  virtual bool CanSigUp() { return NotConnected<bool>("HomeNeighbours", "CanSigUp", Awaited::SignIn, false); }
-  virtual void AddLianXuLogInDays() { NotConnected("HomeNeighbours", "AddLianXuLogInDays", Awaited::SignIn); }
+  // The daily tasks' gate, the sign-in's due flag and login streak (their services).
+  virtual void CheskIsUnlockDailyTaskWeapon();
+  virtual bool CanSigUp();
+  virtual void AddLianXuLogInDays();
   virtual void InitMessageData() { NotConnected("HomeNeighbours", "InitMessageData", Awaited::Mail); }
   virtual bool GetZorvMessageIsPostPrompt() {
     return NotConnected<bool>("HomeNeighbours", "GetZorvMessageIsPostPrompt", Awaited::Mail, false);
@@ -115,12 +114,9 @@ class HomeNeighbours {
   virtual void CheckPushNotificationAndGrade() {
     NotConnected("HomeNeighbours", "CheckPushNotificationAndGrade", Awaited::Reminders);
   }
-  virtual bool IsUnlockBattlePass() {
-    return NotConnected<bool>("HomeNeighbours", "IsUnlockBattlePass", Awaited::BattlePass, false);
-  }
-  virtual int BattlePassLevel() {
-    return NotConnected<int>("HomeNeighbours", "BattlePassLevel", Awaited::BattlePass, 0);
-  }
+  // The battle pass's unlock and level (its service).
+  virtual bool IsUnlockBattlePass();
+  virtual int BattlePassLevel();
   virtual int LevelGiftCount(int level, int lastGiftLevel);
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
@@ -159,9 +155,7 @@ class HomeNeighbours {
   // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
   // data's page name ("" when none).
   virtual std::string HolidayMarketPage();
-  virtual std::string BattlePassPageName() {
-    return NotConnected("HomeNeighbours", "BattlePassPageName", Awaited::BattlePass, std::string());
-  }
+  virtual std::string BattlePassPageName();
   // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
   // starts in home mode with its two close actions; a window without one stays as it is.
   virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,

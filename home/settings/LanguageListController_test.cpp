@@ -23,12 +23,30 @@
 
 namespace {
 
+// CountingSettings: the settings seam with its progress counts kept.
+struct CountingSettings : SettingsNeighbours {
+  struct Counted {
+    std::string what;  // "mission", "battlepass" or "daily"
+    int measure = 0;
+    int amount = 0;
+    std::string rule;
+  };
+  void MissionCount(int measure, int amount, std::string_view ruleContent) override {
+    counted.push_back({"mission", measure, amount, std::string(ruleContent)});
+  }
+  void BattlePassCount(int measure, int amount) override { counted.push_back({"battlepass", measure, amount, {}}); }
+  void DailyTaskCount(int measure, int amount, std::string_view condition) override {
+    counted.push_back({"daily", measure, amount, std::string(condition)});
+  }
+  std::vector<Counted> counted;
+};
+
 class SettingsListsTest : public engine::EngineTest {
  protected:
   SettingsListsTest() {
     Quillon::PlayerPrefs::DeleteAll();
     ZorvServiceFactory::DestoryServiceFactory();
-    auto recorded = std::make_unique<SettingsNeighbours>();
+    auto recorded = std::make_unique<CountingSettings>();
     around = recorded.get();
     previous = SettingsNeighbours::Use(std::move(recorded));
   }
@@ -50,7 +68,7 @@ class SettingsListsTest : public engine::EngineTest {
     return holder;
   }
 
-  SettingsNeighbours* around = nullptr;
+  CountingSettings* around = nullptr;
   std::unique_ptr<SettingsNeighbours> previous;
 };
 

@@ -1,5 +1,6 @@
 #include "home/settings/SettingsNeighbours.h"
 
+#include "core/services/ProgressReports.h"
 #include "server/account/SDKGameCenter.h"
 
 #include <utility>
@@ -28,13 +29,13 @@ std::unique_ptr<SettingsNeighbours> SettingsNeighbours::Use(std::unique_ptr<Sett
 }
 
 void SettingsNeighbours::MissionCount(int measure, int amount, std::string_view ruleContent) {
-  counted.push_back({"mission", measure, amount, std::string(ruleContent)});
+  ReportTaskTree(static_cast<int>(TaskSpecialRuleType::None), ruleContent, measure, amount);
 }
 
-void SettingsNeighbours::BattlePassCount(int measure, int amount) { counted.push_back({"battlepass", measure, amount, {}}); }
+void SettingsNeighbours::BattlePassCount(int measure, int amount) { ReportBattlePass(measure, amount); }
 
 void SettingsNeighbours::DailyTaskCount(int measure, int amount, std::string_view condition) {
-  counted.push_back({"daily", measure, amount, std::string(condition)});
+  ReportDailyTask(static_cast<ZorvDailyTaskType>(measure), amount, condition);
 }
 
 void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters) {

@@ -1,10 +1,10 @@
-// SettingsNeighbours: what the settings page, its sub-pages and the icon item ask of subsystems
-// that have no form of their own yet: the task tree, the battle pass and the daily tasks, the
+// SettingsNeighbours: what the settings page, its sub-pages and the icon item ask of other
+// subsystems: the task tree, the battle pass and the daily tasks (counted on their services), the
 // analytics facade, the reward-reveal page, the popup hub's top-up, rich-icon, subscription, special-market, group-notice,
 // guide-tips and privacy windows, the platform sign-in of another service and the device browser.
 //
-// The base answers as a game without those subsystems would: counts and analytics events are
-// kept in `counted` and `events` (the main job and tests read them), every window opening is
+// The base answers as a game without the others would: analytics events are kept in `events`
+// (the main job and tests read them), every window opening is
 // recorded in `opened` and asked of the scene's popup hub, whose windows of no page answer as
 // closed (the top-up answers "not bought" without a hub); no account of another service is
 // signed in, and a link is handed to the platform (logged in a headless run).
@@ -71,13 +71,6 @@ class SettingsNeighbours {
   virtual void OpenURL(std::string_view url);
 
   // What the base recorded.
-  struct Counted {
-    std::string what;  // "mission", "battlepass" or "daily"
-    int measure = 0;
-    int amount = 0;
-    std::string rule;
-  };
-  std::vector<Counted> counted;
   std::vector<std::string> events;
   std::vector<std::string> opened;
 };

@@ -9,6 +9,11 @@
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/ZorvDailyTaskService.h"
+#include "core/services/ZorvSignInService.h"
 
 namespace {
 std::unique_ptr<HomeWidgetNeighbours>& Installed() {
@@ -58,3 +63,23 @@ void HomeWidgetNeighbours::OpenURL(std::string_view address) {
   Open("OpenURL " + std::string(address));
   engine::Application::OpenURL(address);
 }
+
+namespace {
+ZorvServiceFactory* ProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+}  // namespace
+
+bool HomeWidgetNeighbours::isUnlockDailyTask() { return ProgressFactory()->GetDailyTaskService()->isUnlockDailyTask(); }
+HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayPingGan() {
+  ZorvDailyTaskService* daily = ProgressFactory()->GetDailyTaskService();
+  const ZorvDailyTask* task = daily->GetTodayPingGanTask();
+  return {daily->GetCurPingGanJindu(), task != nullptr ? task->TargetCount : 1, daily->ISGetToadyPingGanReward(),
+          daily->TodayPingGanDailyTaskIsRefresh()};
+}
+HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayQuWei() {
+  ZorvDailyTaskService* daily = ProgressFactory()->GetDailyTaskService();
+  const ZorvDailyTask* task = daily->GetTodayQuWeiTask();
+  return {daily->GetCurQuWeiJindu(), task != nullptr ? task->TargetCount : 1, daily->ISGetToadyQuWeiReward(),
+          daily->TodayQuWeiDailyTaskIsRefresh()};
+}
+bool HomeWidgetNeighbours::BattlePassHaveRedPoint() { return ProgressFactory()->GetBattlePassService()->HaveRedPoint(); }
+bool HomeWidgetNeighbours::CanSigUp() { return ProgressFactory()->GetZorvSignInService()->CanSigUp(); }

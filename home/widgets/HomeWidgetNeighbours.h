@@ -50,20 +50,12 @@ class HomeWidgetNeighbours {
     bool claimed = false;   // ISGetToadyPingGanReward / ISGetToadyQuWeiReward
     bool refreshable = false;
   };
-  virtual bool isUnlockDailyTask() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "isUnlockDailyTask", Awaited::DailyTasks, false);
-  }
-  virtual DailyTask TodayPingGan() {
-    return NotConnected("HomeWidgetNeighbours", "TodayPingGan", Awaited::DailyTasks, DailyTask());
-  }
-  virtual DailyTask TodayQuWei() {
-    return NotConnected("HomeWidgetNeighbours", "TodayQuWei", Awaited::DailyTasks, DailyTask());
-  }
+  virtual bool isUnlockDailyTask();
+  virtual DailyTask TodayPingGan();
+  virtual DailyTask TodayQuWei();
 
   // ---- the battle pass, the blind boxes, the live events ----
-  virtual bool BattlePassHaveRedPoint() {
-    return NotConnected<bool>("HomeWidgetNeighbours", "BattlePassHaveRedPoint", Awaited::BattlePass, false);
-  }
+  virtual bool BattlePassHaveRedPoint();
   virtual int GetWatchADGetBlindBoxCount() {
     return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetBlindBoxCount", Awaited::BlindBox, 0);
   }
@@ -97,7 +89,7 @@ class HomeWidgetNeighbours {
   virtual void ShowIOSDingYueWindow(bool isWindow, std::function<void()> close);
   virtual void ShowGuideTipsPopup();
   virtual void ShowNewGiveName(bool canSignUp);
-  virtual bool CanSigUp() { return NotConnected<bool>("HomeWidgetNeighbours", "CanSigUp", Awaited::SignIn, false); }
+  virtual bool CanSigUp();
 
   // ---- the device ----
   // OpenURL: the device's browser at `address` (also recorded).

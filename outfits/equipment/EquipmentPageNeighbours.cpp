@@ -1,5 +1,9 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/TaskTreeService.h"
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -78,13 +82,23 @@ void EquipmentPageNeighbours::SetAnimationControllerToSuitPage(engine::GameObjec
   }
 }
 
-std::optional<TaskTreeBadge> EquipmentPageNeighbours::GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
+std::optional<TaskTreeBadge> EquipmentPageNeighbours::GetNewTaskLevelInfo(int level) {
+  const NewTaskLevelInfo* info = ZorvServiceFactory::SharedZorvServiceFactory()->GetTaskTreeService()->GetNewTaskLevelInfo(level);
+  if (info == nullptr) return std::nullopt;
+  return TaskTreeBadge{info->HuiZhangInfo.SpriteName, info->HuiZhangInfo.Index};
+}
+
+bool EquipmentPageNeighbours::IsUnlockBattlePass() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->IsUnlockBattlePass();
+}
+int EquipmentPageNeighbours::BattlePassLevel() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->GetPlayerBattlePassLevel();
+}
 
 void EquipmentPageNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum) {
-  calls.push_back("AddTaskSchedule " + std::to_string(ruleType) + " " + std::string(ruleText) + " " +
-                  std::to_string(missionType) + " " + std::to_string(sum));
+  ReportTaskTree(ruleType, ruleText, missionType, sum);
 }
 
 void EquipmentPageNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) {
-  calls.push_back("AddBattlePassMissionJinDu " + std::to_string(missionType) + " " + std::to_string(jindu));
+  ReportBattlePass(missionType, jindu);
 }

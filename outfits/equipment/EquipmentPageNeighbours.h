@@ -58,16 +58,12 @@ class EquipmentPageNeighbours {
   virtual void CreateEquipGetit(engine::Transform* at);
   // SetAnimationControllerToSuitPage: the page model's animator takes the outfit page's set.
   virtual void SetAnimationControllerToSuitPage(engine::GameObject* model);
-  // GetNewTaskLevelInfo: the badge of task-tree level `level`, none while the tree has no levels.
+  // GetNewTaskLevelInfo: the badge of task-tree level `level`, none when the tree has no such level.
   virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
   virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-  virtual bool IsUnlockBattlePass() {
-    return NotConnected<bool>("EquipmentPageNeighbours", "IsUnlockBattlePass", Awaited::BattlePass, false);
-  }
-  virtual int BattlePassLevel() {
-    return NotConnected<int>("EquipmentPageNeighbours", "BattlePassLevel", Awaited::BattlePass, 0);
-  }
+  virtual bool IsUnlockBattlePass();
+  virtual int BattlePassLevel();
   // The summer market's two answers: closed while it is not built.
   virtual bool SummerCanBuySaleAndWatchAD() {
     return NotConnected<bool>("EquipmentPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);

@@ -41,6 +41,13 @@ std::string LabelText(engine::GameObject* root, std::string_view path) {
   return label != nullptr ? label->text() : "(no label)";
 }
 
+// ProgressPageLinks: the page seam with its battle-pass reports kept.
+struct ProgressPageLinks : EquipmentPageNeighbours {
+  void AddBattlePassMissionJinDu(int missionType, int jindu) override {
+    calls.push_back("AddBattlePassMissionJinDu " + std::to_string(missionType) + " " + std::to_string(jindu));
+  }
+};
+
 class EquipmentWidgetsTest : public OutfitFixture {
  protected:
   EquipmentWidgetsTest() {
@@ -49,7 +56,7 @@ class EquipmentWidgetsTest : public OutfitFixture {
     uiRoot = engine::WidgetRoot::Create();
     hub = UiPages::Load(UiPages::kCommonPopup, uiRoot->transform());
     Step();  // the hub finds its children when it starts
-    pageLinks = new EquipmentPageNeighbours();
+    pageLinks = new ProgressPageLinks();
     EquipmentPageNeighbours::Use(std::unique_ptr<EquipmentPageNeighbours>(pageLinks));
   }
   ~EquipmentWidgetsTest() override {

@@ -44,7 +44,16 @@ namespace {
 class FakeTaskTree : public ITaskService {
  public:
   std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int level) override {
-    if (level == 4) return NewTaskLevelInfo{{"HuiZhang_4", 3}, {{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}, {ZorvReward{"k008", 1}, 41}}};
+    if (level == 4) {
+      NewTaskLevelInfo info{{"HuiZhang_4", 3}, {}};
+      for (auto [reward, index] : {std::pair{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}, {ZorvReward{"k008", 1}, 41}}) {
+        NewTaskInfo task;
+        task.Reward = reward;
+        task.index = index;
+        info.TaskInfos.push_back(task);
+      }
+      return info;
+    }
     if (level == 5) return NewTaskLevelInfo{{"HuiZhang_5", 5}, {}};
     return std::nullopt;
   }

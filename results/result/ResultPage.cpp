@@ -21,6 +21,7 @@
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/services/ProgressReports.h"
 #include "engine/math/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Application.h"
@@ -222,8 +223,7 @@ void ResultPage::ReallyGoToResult() {
     expInCurrentRound = Experience(R, false, M, 0.0f);
     if (!IsDark() && !IsGold()) neighbours.RefreshTotalScore(score);
   }
-  RunNeighbours::Shared().AddTaskSchedule(RunNeighbours::kRuleNone, "-1", /*MissionType Score*/ 0, R);
-  RunNeighbours::Shared().AddBattlePassMissionJinDu(0, R);
+  ReportMission(MissionType::Score, R);
   SetResultPageColor();
   characterModel = nullptr;
   PreShowResultPageUI();

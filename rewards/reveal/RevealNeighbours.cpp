@@ -1,6 +1,7 @@
 #include "rewards/reveal/RevealNeighbours.h"
 
 #include "core/NotConnected.h"
+#include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
@@ -45,9 +46,7 @@ std::string RevealNeighbours::HolidayMarketType() {
   return market != nullptr ? std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) : std::string();
 }
 
-std::string RevealNeighbours::BattlePassSeason() {
-  return NotConnected("RevealNeighbours", "BattlePassSeason", Awaited::BattlePass, std::string());
-}
+std::string RevealNeighbours::BattlePassSeason() { return Factory()->GetBattlePassService()->BattlePassSeason(); }
 
 std::string RevealNeighbours::HairModelName(std::string_view hairId) {
   const Hair* hair = KnownHair(hairId);

@@ -9,7 +9,7 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/StaminaService.h"
-#include "core/services/TaskTreeSwitch.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -251,18 +251,16 @@ void RunNeighbours::FlurryStatisticsGame(std::string_view /*event*/, std::string
   NotConnected(kSeam, "FlurryStatisticsGame", Awaited::Analytics);
 }
 
-void RunNeighbours::CheckChangeDailyTaskJindu(int /*type*/, int /*amount*/, std::string_view /*tiaojian*/) {
-  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
+void RunNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) {
+  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, tiaojian);
 }
-void RunNeighbours::CheckChangeDailyTaskJindu(std::string_view /*typeName*/, int /*amount*/, std::string_view /*tiaojian*/) {
-  NotConnected(kSeam, "CheckChangeDailyTaskJindu", Awaited::DailyTasks);
+void RunNeighbours::CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian) {
+  ReportDailyTask(typeName, amount, tiaojian);
 }
-void RunNeighbours::AddTaskSchedule(int /*ruleType*/, std::string_view /*rule*/, int /*missionType*/, int /*sum*/) {
-  ReportToTaskTree(kSeam);
+void RunNeighbours::AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) {
+  ReportTaskTree(ruleType, rule, missionType, sum);
 }
-void RunNeighbours::AddBattlePassMissionJinDu(int /*missionType*/, int /*jindu*/) {
-  NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
-}
+void RunNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) { ReportBattlePass(missionType, jindu); }
 
 bool RunNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = DefaultRole();

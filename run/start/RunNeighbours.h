@@ -95,7 +95,7 @@ class RunNeighbours {
   inline static bool isFeverLevel = false;
   inline static bool isSecondTimePlayGame = false;
 
-  // ---- tasks, task tree, battle pass, daily tasks ----
+  // ---- tasks, task tree, battle pass, daily tasks: the progress services' own reports ----
   virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian);
   virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
@@ -212,8 +212,7 @@ class RunNeighbours {
   virtual int EventAttackLimit();
 
   // ---- tasks, unlocks, events ----
-  // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end whose
-  // numbers the daily tasks give when they arrive.
+  // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end.
   virtual void CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian);
   // RemovePreloadLevel: the unlock-function service drops that function's queued level.
   virtual void RemovePreloadLevel(std::string_view functionId);

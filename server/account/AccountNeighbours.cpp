@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/NotConnected.h"
+#include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "events/ZorvEventServiceImpl.h"
@@ -73,7 +74,7 @@ std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::Getuse
 bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }
 
 void AccountNeighbours::DropEventService() { ZorvEventServiceImpl::ClearsharedInstance(); }
-void AccountNeighbours::RefreshBattlePass() { NotConnected(kSeam, "RefreshBattlePass", Awaited::BattlePass); }
+void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()->RefreshBattlePassServiceData(); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
   NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);

@@ -47,7 +47,7 @@ class TimeService : public ITimeService {
   void SetLastDateTime(std::string_view key) override;
   bool HasLastDateTime(std::string_view key) override;
 
-  int DistanceDayLastTime(std::string_view key);
+  int DistanceDayLastTime(std::string_view key) override;
   int GetLastDay(std::string_view key);
   int GetDailyAmount(std::string_view key);
   void CheckKey(std::string_view key, int coolDown);

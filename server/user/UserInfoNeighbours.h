@@ -23,7 +23,7 @@
 #include <utility>
 
 #include "core/NotConnected.h"
-#include "core/services/TaskTreeSwitch.h"
+#include "core/services/ProgressReports.h"
 
 class UserInfoNeighbours {
  public:
@@ -35,15 +35,11 @@ class UserInfoNeighbours {
   }
   // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
   // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
-  virtual void AddDailyTaskProgress(std::string_view /*measure*/, int /*amount*/, std::string_view /*condition*/) {
-    NotConnected("UserInfoNeighbours", "AddDailyTaskProgress", Awaited::DailyTasks);
+  virtual void AddDailyTaskProgress(std::string_view measure, int amount, std::string_view condition) {
+    ReportDailyTask(measure, amount, condition);
   }
-  virtual void AddTaskSchedule(std::string_view /*measure*/, int /*amount*/) {
-    ReportToTaskTree("UserInfoNeighbours");
-  }
-  virtual void AddBattlePassMissionJinDu(std::string_view /*measure*/, int /*amount*/) {
-    NotConnected("UserInfoNeighbours", "AddBattlePassMissionJinDu", Awaited::BattlePass);
-  }
+  virtual void AddTaskSchedule(std::string_view measure, int amount) { ReportTaskTree(measure, amount); }
+  virtual void AddBattlePassMissionJinDu(std::string_view measure, int amount) { ReportBattlePass(measure, amount); }
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // PlaySound: a sound effect by name (the audio service).
   virtual void PlaySound(std::string_view name, float volume);

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/ProgressReports.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -139,7 +140,7 @@ void Market_Panel_Chest::ClickOpen1() {
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {"1"});
   }
   Hand(std::move(chests), false);
-  ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, 1);
+  ReportBattlePass(MissionType::OpenHalidayChest, 1);
 }
 
 void Market_Panel_Chest::ClickOpenAll() { RealOpenMultipleChest(std::max(SummerChestCount(), 1), true); }
@@ -164,7 +165,7 @@ void Market_Panel_Chest::RealOpenMultipleChest(int OpenCount, bool NeedPopAllRew
   }
   market->AddMarketOpenAllChestCount(OpenCount);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {std::to_string(OpenCount)});
-  ShopNeighbours::Shared().AddBattlePassMission(kOpenHalidayChest, OpenCount);
+  ReportBattlePass(MissionType::OpenHalidayChest, OpenCount);
   Hand(std::move(chests), NeedPopAllReward);
 }
 

@@ -27,7 +27,6 @@ class Market_Panel_Chest : public engine::ComponentOf<Market_Panel_Chest, Market
   static void Messages(engine::MessageTable& table);
 
   // The battle pass's mission type of season chests opened.
-  static constexpr int kOpenHalidayChest = 85;
 
   void Init(Market_Panel_Base* _parentPanel) override;
   void Open() override;

@@ -19,6 +19,7 @@
 #include "shop/season/Market_Panel_Chest.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
+#include "tasks/battlepass/BattlePassService.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/DaoJishiTool.h"
@@ -29,6 +30,13 @@ using Quillon::PlayerPrefs;
 using Tavori::Market::MarketRedeemData;
 
 namespace {
+
+// HolidayChestMission: the progress of the battle pass's current holiday-chest mission.
+int HolidayChestMission() {
+  auto* pass = dynamic_cast<BattlePassService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService());
+  const auto missions = pass->GetCurMissionListFromMissionType(MissionType::OpenHalidayChest);
+  return missions.empty() ? -1 : pass->GetBattlePassMissionJinDu(*missions.front());
+}
 
 class SeasonWindowTest : public engine::EngineTest {
  protected:
@@ -160,6 +168,7 @@ TEST_F(SeasonWindowTest, ChestsOpenFreeThenPaidThenNormalAndTenTakePaidFirst) {
 
   Hold(0, 3, 8);
   const int opened = market->GetMarketOpenAllChestCount();
+  const int missionBefore = HolidayChestMission();
   chests->ClickOpen10();
   std::vector<std::string> expected(3, "GhostChest002");
   expected.insert(expected.end(), 7, "GhostChest001");
@@ -167,7 +176,7 @@ TEST_F(SeasonWindowTest, ChestsOpenFreeThenPaidThenNormalAndTenTakePaidFirst) {
   EXPECT_EQ(market->GetMarketRMBChestCount(), 0);
   EXPECT_EQ(market->Get_MarketChestCount(), 1);
   EXPECT_EQ(market->GetMarketOpenAllChestCount(), opened + 10);
-  EXPECT_EQ(ShopNeighbours::Shared().opened.back(), "BattlePassMission 85 +10");
+  EXPECT_EQ(HolidayChestMission(), missionBefore + 10) << "the battle pass's holiday-chest mission";
   CloseRewardPage();
   EXPECT_EQ(chests->LabSummerChestCount->text(), "1");
 
