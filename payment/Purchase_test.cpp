@@ -334,6 +334,24 @@ TEST_F(PurchaseTest, TheHomeSaleOfferBoughtOnTheRealRoadGivesItsPackOnceThroughT
   EXPECT_FALSE(MyButton::isFreeze());
 }
 
+// A pay record the game server did not take is sent again after the next log-in: a confirmed
+// payment is delivered at once, only its record waits.
+TEST_F(PurchaseTest, APayRecordThatDidNotArriveIsSentAgainAfterTheNextLogin) {
+  constexpr const char* kRecord = "/Zorv/servlet/SaveUserPayInfoServlet";
+  local->Faults().Add(zorv_server::Fault::Status(kRecord, 503).Times(1));
+  const Result bought = Buy(kPower);
+  ASSERT_EQ(bought.successes, std::vector<std::string>{"success"});
+  EXPECT_EQ(Delivered(), 1) << "delivered whatever becomes of its record";
+  EXPECT_EQ(CountRequests(kRecord), 1);
+  LogIn();
+  ASSERT_TRUE(StepUntil([this, kRecord] { return CountRequests(kRecord) == 2; }, std::chrono::seconds(10)));
+  Step(30);
+  LogIn();
+  Step(60);
+  EXPECT_EQ(CountRequests(kRecord), 2) << "a record the server took is not sent again";
+  EXPECT_EQ(Delivered(), 1);
+}
+
 TEST_F(PurchaseTest, PricesComeFromTheFeeTable) {
   ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
   EXPECT_EQ(billing.GetLocalizedPriceString(kPower, "0"), "RMB 6.00");

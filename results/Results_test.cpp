@@ -297,11 +297,11 @@ TEST_F(ResultsTest, TheNormalOfferAfterABoughtDailyPackHandsTheDialogBack) {
   ASSERT_NE(daily, nullptr);
   ASSERT_NE(normal, nullptr);
   ASSERT_TRUE(daily->gameObject()->activeSelf());
-  // The table's real-money daily pack ("q002", 120 diamonds): its delivery also uses the day's offer.
-  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "120", "q002", "6", 0.5f};
+  // The table's real-money daily pack (120 diamonds): its delivery also uses the day's offer.
+  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "120", "SALE_DiamondDaily", "6", 0.5f};
   store->pays = true;
   daily->DiamondDailyOnclick();
-  EXPECT_EQ(store->purchases.back(), "q002");
+  EXPECT_EQ(store->purchases.back(), "SALE_DiamondDaily");
   EXPECT_EQ(User()->GetDiamondCount(), 120);
   ASSERT_TRUE(normal->gameObject()->activeSelf()) << "still 80 short: the normal offer";
   normal->NormalDiamondHide();
