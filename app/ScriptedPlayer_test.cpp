@@ -6,9 +6,10 @@
 //      arrow keys until she dies, the settlement, the result page, home: the run's coins are in the
 //      home balance and in the save;
 //   2. no tutorial: a normal run with a pause and its resume, death, the revive dialog (revived
-//      once), death again, the settlement, the result page, its retry into a new run (when it
-//      offers one), its way home; the window closed by its close button, what home shows written
-//      down for the next start;
+//      once), death again, the revive dialog's diamond offer bought for real money when she is
+//      short of the second revive's diamonds (and revived), death again, the settlement, the
+//      result page, its retry into a new run (when it offers one), its way home; the window
+//      closed by its close button, what home shows written down for the next start;
 //   3. home shows the same balances, best score and guide state.
 // Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
+#include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 
 namespace scripted_start {
@@ -58,6 +60,9 @@ constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
 constexpr std::string_view kReviveGiveUp = "RebirthParent/RebirthButton/GiveUp";
+// The revive dialog's diamond offers, which sell diamonds for real money when she is short.
+constexpr std::string_view kDailyDiamondsBuy = "MarketDiamondDaliy/Buy";
+constexpr std::string_view kDiamondsBuy = "MarketDiamondNormal/Buy";
 constexpr std::string_view kPause = "BattleHud/Pausebotton";
 constexpr std::string_view kTutorialTitle = "BattleHud/TUTORIAL";
 constexpr std::string_view kResume = "RebirthParent/PauseButton/Resume";
@@ -259,7 +264,41 @@ TEST_F(ScriptedPlayerStart, Second) {
   PLAY(Picture("second", "revive"));
   PLAY(player->Press(kReviveByDiamonds));
   PLAY(player->Until("the revived run going on", [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; }, 10.0f));
-  // Death again: the revive dialog may ask once more; she gives up.
+  // Death again: the second revive costs 200 diamonds, more than she holds: the diamond offer
+  // the revive button opens sells them for real money (the order on the game server, the pay
+  // command on the simulated device, the paid check); bought, the offer closes and the revive
+  // goes on.
+  const std::optional<std::string_view> again = SteerUntil({kReviveByDiamonds, kSettlementTap});
+  PLAY(again.has_value());
+  if (*again == kReviveByDiamonds) {
+    const bool shortOfDiamonds = User()->GetDiamondCount() < 200;
+    const int delivered = PaymentDelivery::Delivered();
+    PLAY(player->Press(kReviveByDiamonds));
+    const auto revived = [] { return Player::sharedPlayer() != nullptr && engine::Time::timeScale() > 0.0f; };
+    const auto offerShown = []() -> std::optional<std::string_view> {
+      for (std::string_view offer : {kDailyDiamondsBuy, kDiamondsBuy}) {
+        if (ScriptedPlayer::Shown(offer) != nullptr) return offer;
+      }
+      return std::nullopt;
+    };
+    // The daily pack first when today still has it; when it still leaves her short, the normal
+    // offer follows.
+    int bought = 0;
+    for (; bought < 3; ++bought) {
+      PLAY(player->Until("an offer or the revived run", [&] { return offerShown().has_value() || revived(); }, 20.0f));
+      const std::optional<std::string_view> offer = offerShown();
+      if (!offer) break;
+      PLAY(player->WaitFor(*offer, 5.0f) != nullptr);
+      PLAY(Picture("second", bought == 0 ? "diamond-offer" : "diamond-offer-again"));
+      PLAY(player->Press(*offer));
+      PLAY(player->Until("the paid diamonds delivered", [&] { return PaymentDelivery::Delivered() == delivered + bought + 1; }, 30.0f));
+    }
+    PLAY(player->Until("the revived run going on", revived, 20.0f));
+    if (shortOfDiamonds) EXPECT_GE(bought, 1) << "short of the revive's diamonds, she bought none";
+    EXPECT_EQ(PaymentDelivery::Delivered(), delivered + bought) << "each purchase delivered once";
+    EXPECT_EQ(offerShown(), std::nullopt) << "the offer page was left";
+  }
+  // Death once more: the revive dialog may ask again; she gives up.
   PLAY(DieThenSettle("second"));
   // The result page offers its retry only from a best weapon of level 4 on, once the free-coin
   // guide is done; a player who has it retries, then goes home from the retried run's result.

@@ -16,6 +16,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/tables/ZorvReward.h"
+#include "rewards/reveal/GetRewardWay.h"
 
 namespace PaymentDelivery {
 
@@ -23,6 +27,12 @@ using Grant = std::function<void(const std::string& goods)>;
 
 // Register: `grant` delivers `productId` (replacing an earlier one).
 void Register(std::string_view productId, Grant grant);
+// RegisterFamily: products whose goods a table names (every sale pack): `resolve` gives the grant
+// of a product of the family, or an empty one for another product. Asked, in the order
+// registered, for a product without a grant of its own, when it is delivered, so a table loaded
+// after the start-up still delivers.
+using Resolver = std::function<Grant(std::string_view productId)>;
+void RegisterFamily(std::string_view name, Resolver resolve);
 bool IsRegistered(std::string_view productId);
 // SetGoods: the goods text the next purchase of `productId` carries (kept with its record).
 void SetGoods(std::string_view productId, std::string_view goods);
@@ -32,6 +42,20 @@ std::string Goods(std::string_view productId);
 bool Deliver(std::string_view productId);
 // Delivered: how many deliveries ran in this process, by all products (tests, the main job).
 int Delivered();
+// Queue: a grant that puts `rewards` on the reveal page's queue ("K_G_RL") without a flush, then
+// runs `flags` (the seller's marks, also unflushed): the road's flush keeps both with the settled
+// order.
+Grant Queue(std::vector<ZorvReward> rewards, std::function<void()> flags = {});
+// QueueRewards: `rewards` join what waits on "K_G_RL"; nothing is flushed.
+void QueueRewards(const std::vector<ZorvReward>& rewards);
+// RevealQueued: what a success callback does after a delivery: the reward page shows what waits
+// on "K_G_RL" and grants each as it reveals it (as the home's start-up pass does), then `onClose`
+// runs; with nothing waiting `onClose` runs at once.
+void RevealQueued(std::function<void()> onClose, GetRewardWay way = GetRewardWay::Normal);
+// TakeQueued: for a page that shows no reward page (a revive in the run): the first waiting entry
+// of each of `rewards` leaves "K_G_RL" and is granted, in one flush. Entries another pass already
+// granted are skipped. Returns how many were granted.
+int TakeQueued(const std::vector<ZorvReward>& rewards);
 // RegisterGameDeliveries: the deliveries of the game's sellers whose goods are fixed.
 void RegisterGameDeliveries();
 void ResetForTesting();

@@ -10,22 +10,31 @@
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/tables/meta/SaleTables.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "payment/EU_Bridge.h"
 #include "payment/FeeCharging.h"
 #include "payment/PaymentDelivery.h"
 #include "payment/SDKxiaomiPay.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "rewards/reveal/RevealQueues.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/account/AccountNeighbours.h"
+#include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/VwPart4Sale.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "testing/AccountServerFixture.h"
@@ -46,6 +55,10 @@ class PurchaseTest : public AccountServerFixture {
     previousPlugin = engine::PluginBridge::Use(device);
     ZorvBillingService::UseSimulatedStore(false);
     SDKPurchase::SDKxiaomiPay::payTimeoutSeconds = 6;
+    // The channel's log-in first, as the launch does: the game's account is then the channel
+    // account's, and its signed session is what binds an order to that account.
+    XiaoMiSDKManager::logIn();
+    ASSERT_TRUE(StepUntil([] { return !XiaoMiSDKManager::GetSession().empty(); }));
     LogIn();
     ASSERT_FALSE(HasFailure());
     (void)ZorvBillingService::SharedZorvBillingService();
@@ -201,6 +214,146 @@ TEST_F(PurchaseTest, APaidOrderCutOffBeforeItsDeliveryIsDeliveredOnceAtTheNextLo
   const Result again = Buy(kPower);
   EXPECT_EQ(again.successes, std::vector<std::string>{"success"});
   EXPECT_EQ(Delivered(), 2);
+}
+
+// A pack of the home's sale window and the run's paid revive, each cut off once before its
+// delivery's flush (the provider was paid, the game never heard) and once after it (delivered,
+// the page never revealed it): either way each is given once, never twice.
+TEST_F(PurchaseTest, ASalePackAndARevivePaidAcrossAKillAreEachGivenOnce) {
+  struct Good {
+    const char* name;
+    std::string product;
+    std::function<int()> given;  // how many times the goods wait or were given
+    std::function<void()> clear;
+  };
+  RoleService* roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService();
+  const auto packCoins = [] {
+    int waiting = 0;
+    for (const ZorvReward& reward : RevealQueues::ReadRewardList()) waiting += reward == ZorvReward{"q000", 3000} ? 1 : 0;
+    return waiting;
+  };
+  const std::vector<Good> goods = {
+      {"the home sale window's starter pack", "zorv_sale_starter_6",
+       [roles, packCoins] { return roles->GetMarketSaleisOwn("Starter") ? packCoins() : -packCoins() - 100; },
+       [roles] {
+         Quillon::PlayerPrefs::SetString(GMKeys::K_G_RL(), "", false);
+         roles->SetMarketSaleisOwn("Starter", false);
+       }},
+      {"the paid revive", std::string(VwDialogs4BattleRebrith::kRealMoneyProduct), [] { return VwDialogs4BattleRebrith::PaidRevives(); },
+       [] { Quillon::PlayerPrefs::SetInt(VwDialogs4BattleRebrith::kPaidReviveKey, 0, true); }},
+  };
+  const auto kill = [this] {
+    engine::Object::DestroyImmediate(engine::GameObject::Find("SDKPurchase"));
+    (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
+    BuyRecordsOpt::DoClear();
+    BuyRecordsOpt::instance().init();
+    ZorvBillingService::Use(nullptr);
+  };
+  for (const Good& good : goods) {
+    SCOPED_TRACE(good.name);
+    good.clear();
+    device->switches.clear();
+    // Before the flush: the provider takes the money, the game is killed before it hears so.
+    device->switches["xiaomi_pay"] = {Device::Reply::Silent, 0};
+    const int noticesBefore = device->notices;
+    bool answered = false;
+    Store::Shared().Purchase(good.product, [&](const std::string&) { answered = true; }, [&](const std::string&) { answered = true; }, -1);
+    ASSERT_TRUE(StepUntil([&] { return device->notices == noticesBefore + 1; }, std::chrono::seconds(10)));
+    kill();
+    EXPECT_EQ(good.given(), 0) << "nothing was given before the payment was heard of";
+    const int deliveredAtCut = Delivered();
+    LogIn();
+    ASSERT_TRUE(StepUntil([&] { return Delivered() == deliveredAtCut + 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(good.given(), 1) << "the next log-in delivers it";
+    LogIn();
+    Step(120);
+    EXPECT_EQ(good.given(), 1) << "and no later log-in again";
+    EXPECT_FALSE(answered);
+
+    // After the flush: delivered and settled, killed before the page revealed anything.
+    good.clear();
+    device->switches.clear();
+    const int deliveredBefore = Delivered();
+    const Result bought = Buy(good.product);
+    ASSERT_EQ(bought.successes, std::vector<std::string>{"success"});
+    EXPECT_EQ(Delivered(), deliveredBefore + 1);
+    kill();
+    EXPECT_EQ(good.given(), 1) << "the flush kept the delivery";
+    LogIn();
+    Step(120);
+    EXPECT_EQ(good.given(), 1) << "the settled order gives nothing more";
+    EXPECT_EQ(Delivered(), deliveredBefore + 1);
+  }
+  // What waits is given once: the revive is used once, the pack's rewards leave the queue with
+  // the reveal that grants them.
+  EXPECT_TRUE(VwDialogs4BattleRebrith::TakePaidRevive());
+  EXPECT_FALSE(VwDialogs4BattleRebrith::TakePaidRevive());
+}
+
+// The home's sale offer bought on the real road, from its button to the reveal: the pack's
+// rewards come once, by the reveal of what the payment delivered, and the pack is owned.
+TEST_F(PurchaseTest, TheHomeSaleOfferBoughtOnTheRealRoadGivesItsPackOnceThroughTheReveal) {
+  // The log-in's way into the game first: the home scene, where the offer and the reveal live.
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }, std::chrono::seconds(10)));
+  engine::GameObject* root = engine::GameObject::Create("HomeSale");
+  engine::GameObject::Create("COMPETEINFO")->transform()->SetParent(root->transform());
+  VwPart4Sale* view = root->AddComponent<VwPart4Sale>();
+  Step();
+  // The starter pack: currencies and tools, which the reveal grants as it shows them (new
+  // outfit pieces wait there for the home's unlock page).
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetSalePushID("Starter");
+  view->ShowSale();
+  const ZorvMarketSaleData* pack = view->GetNeedShowMarketSaleData();
+  ASSERT_NE(pack, nullptr);
+  ASSERT_EQ(pack->SaleID, "Starter");
+  ASSERT_NE(LocDBFeeChargingOpt::instance().getFee(pack->realmoneytype), nullptr) << pack->realmoneytype << " has no fee row";
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount(), gems = user->GetDiamondCount();
+  int packCoins = 0, packGems = 0;
+  for (const ZorvReward& reward : pack->SaleRewardlist) {
+    packCoins += reward.rewardType == "q000" ? reward.rewardCount : 0;
+    packGems += reward.rewardType == "q001" ? reward.rewardCount : 0;
+  }
+  const std::string saleId = pack->SaleID;
+  view->BuyPackOnOffer();
+  EXPECT_EQ(user->GetCoinCount(), coins) << "nothing before the payment is confirmed";
+  ASSERT_TRUE(StepUntil([this] { return Delivered() == 1; }, std::chrono::seconds(30)));
+  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(saleId));
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  for (int guard = 0; guard < 30 && (page->pageUI() != nullptr || !RevealQueues::ReadRewardList().empty()); ++guard) {
+    Step(180);
+    page->ContinueOpenTreasureChest();
+    Step();
+  }
+  std::string waiting;
+  for (const ZorvReward& reward : RevealQueues::ReadRewardList()) waiting += " " + reward.rewardType + "," + std::to_string(reward.rewardCount);
+  EXPECT_TRUE(waiting.empty()) << "the reveal granted everything it was given; waiting:" << waiting;
+  EXPECT_EQ(user->GetCoinCount(), coins + packCoins);
+  EXPECT_EQ(user->GetDiamondCount(), gems + packGems);
+  EXPECT_EQ(Delivered(), 1);
+  EXPECT_FALSE(MyButton::isFreeze());
+}
+
+// A pay record the game server did not take is sent again after the next log-in: a confirmed
+// payment is delivered at once, only its record waits.
+TEST_F(PurchaseTest, APayRecordThatDidNotArriveIsSentAgainAfterTheNextLogin) {
+  constexpr const char* kRecord = "/Zorv/servlet/SaveUserPayInfoServlet";
+  local->Faults().Add(zorv_server::Fault::Status(kRecord, 503).Times(1));
+  const Result bought = Buy(kPower);
+  ASSERT_EQ(bought.successes, std::vector<std::string>{"success"});
+  EXPECT_EQ(Delivered(), 1) << "delivered whatever becomes of its record";
+  ASSERT_TRUE(StepUntil([] { return !Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(10)))
+      << "the refused record is kept";
+  EXPECT_EQ(CountRequests(kRecord), 1);
+  LogIn();
+  ASSERT_TRUE(StepUntil([this, kRecord] { return CountRequests(kRecord) == 2; }, std::chrono::seconds(10)));
+  Step(30);
+  ASSERT_TRUE(StepUntil([] { return Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(10)))
+      << "a record the server took is forgotten";
+  LogIn();
+  Step(60);
+  EXPECT_EQ(CountRequests(kRecord), 2) << "a record the server took is not sent again";
+  EXPECT_EQ(Delivered(), 1);
 }
 
 TEST_F(PurchaseTest, PricesComeFromTheFeeTable) {

@@ -46,6 +46,7 @@
 #include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
+#include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "player/BasicMovement.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
@@ -73,12 +74,21 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-// Store: the store and the market as a test sets them; every purchase answers at once.
+// Store: the store and the market as a test sets them; every purchase answers at once (these
+// tests are about the revive dialog, not the purchase road: payment/Purchase_test.cpp buys on
+// the road itself). A paid diamond pack is delivered as the road delivers it: its diamonds wait
+// on the reward queue for the dialog to take.
 struct Store : RoleInMemory {
   Store() { maxLevel = 30; }
   bool CanPay() override { return canPay; }
   void Purchase(std::string_view product, Callback success, Callback failure, int /*source*/) override {
     purchases.emplace_back(product);
+    if (pays) {
+      for (const DiamondPack& pack : packs) {
+        if (pack.realmoneytype == product) PaymentDelivery::QueueRewards({{"q001", std::stoi(pack.count)}});
+      }
+      if (PaymentDelivery::IsRegistered(product)) (void)PaymentDelivery::Deliver(product);
+    }
     if (pays && success) success("");
     if (!pays && failure) failure("");
   }
@@ -287,12 +297,13 @@ TEST_F(ResultsTest, TheNormalOfferAfterABoughtDailyPackHandsTheDialogBack) {
   ASSERT_NE(daily, nullptr);
   ASSERT_NE(normal, nullptr);
   ASSERT_TRUE(daily->gameObject()->activeSelf());
-  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "60", "SALE_DiamondDaily", "6", 0.5f};
+  // The table's real-money daily pack (120 diamonds): its delivery also uses the day's offer.
+  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "120", "SALE_DiamondDaily", "6", 0.5f};
   store->pays = true;
   daily->DiamondDailyOnclick();
   EXPECT_EQ(store->purchases.back(), "SALE_DiamondDaily");
-  EXPECT_EQ(User()->GetDiamondCount(), 60);
-  ASSERT_TRUE(normal->gameObject()->activeSelf()) << "still 140 short: the normal offer";
+  EXPECT_EQ(User()->GetDiamondCount(), 120);
+  ASSERT_TRUE(normal->gameObject()->activeSelf()) << "still 80 short: the normal offer";
   normal->NormalDiamondHide();
   EXPECT_TRUE(dialog->counting());
   EXPECT_TRUE(Shown(dialog, "RebirthParent/RebirthButton/DIA")) << "the dialog's panel is back";

@@ -18,6 +18,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
 #include "server/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -162,8 +163,17 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
 }
 
 void BuyCoinPanel::PaySuccess(const std::string& /*payType*/) {
-  if (marketCoinData_ && marketCoinData_->costType == RewardCode::DIAMONDS) BuyCoinComfirm_Diamand();
-  else FuncBuyStatuse();
+  if (marketCoinData_ && marketCoinData_->costType == RewardCode::DIAMONDS) {
+    BuyCoinComfirm_Diamand();
+    return;
+  }
+  // Paid for real money: the coins came with the payment (ShopDeliveries); the page reveals them.
+  if (auto* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterruptedNoPitch("SFX_Buy_Succeed", 1.0f);
+  engine::Ref<BuyCoinPanel> self(this);
+  PaymentDelivery::RevealQueued([self] {
+    if (self) self->GetCoinCallRewardBack();
+  });
+  if (engine::GameObject* visible = Visible()) visible->SetActive(false);
 }
 
 void BuyCoinPanel::PayFail(const std::string& /*payType*/) {}

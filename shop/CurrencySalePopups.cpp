@@ -18,6 +18,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -112,16 +113,13 @@ void CurrencySaleBanner::Call4Init() {
 void CurrencySaleBanner::BuyItem() {
   if (!pack) Call4Init();
   if (!pack) return;
-  Pack bought = *pack;
-  bool gem = gems;
   engine::Ref<CurrencySaleBanner> self(this);
-  auto rewards = std::make_shared<std::vector<ZorvReward>>(std::vector<ZorvReward>{{gem ? RewardCode::DIAMONDS : RewardCode::COINS, bought.count}});
   Store::Shared().Purchase(
-      bought.product,
-      [self, bought, gem, rewards](const std::string&) {
+      pack->product,
+      [self](const std::string&) {
+        // The pack's currency and its bought mark came with the payment (ShopDeliveries).
         if (self) self->Bought();
-        SetBought(gem, bought.id);
-        ShopRewards::ShowOnRewardPage(rewards.get(), [self, rewards] {
+        PaymentDelivery::RevealQueued([self] {
           if (self) self->RewardClosed();
         });
       },
@@ -258,11 +256,11 @@ void CurrencySalePopupBase::HideSale() {
   if (IsPrefab) engine::Object::Destroy(gameObject());
 }
 
-void CurrencySalePopupBase::GrantThroughRewardPage(const std::string& code, int count) {
+void CurrencySalePopupBase::RevealBought() {
   engine::Ref<CurrencySalePopupBase> self(this);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{code, count}, [self] {
+  PaymentDelivery::RevealQueued([self] {
     if (self) self->BuyCurrencySuccessCallBack();
-  }, GetRewardWay::Normal);
+  });
 }
 
 // ---- PopupCoinSale ----------------------------------------------------------------------------------
@@ -291,7 +289,7 @@ void PopupCoinSale::ShowSpecialSale() {
 void PopupCoinSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {std::to_string(GetCurrencyCount)});
-  GrantThroughRewardPage(RewardCode::COINS, GetCurrencyCount);
+  RevealBought();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
 }
 
@@ -366,11 +364,9 @@ void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::strin
 void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
   const zorvmarketDaimondDaily* daily = DaimondDaily();
   if (!daily) return;
-  int count = Whole(daily->Count);
-  Factory()->GetTimeService()->SetLastDateTime(kDailyDayKey);
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  user->SetCanGetDailyDiamondTimes(user->GetCanGetDailyDiamondTimes() - 1);
-  GrantThroughRewardPage(RewardCode::DIAMONDS, count);
+  const int count = Whole(daily->Count);
+  // The diamonds and the day's offer used came with the payment (ShopDeliveries).
+  RevealBought();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + daily->costType, {"0", "1"});
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(count), "1"});
   gameObject()->SetActive(false);
@@ -379,7 +375,7 @@ void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
 void PopupDiamondsSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(GetCurrencyCount), "1"});
-  GrantThroughRewardPage(RewardCode::DIAMONDS, GetCurrencyCount);
+  RevealBought();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
   gameObject()->SetActive(false);
 }

@@ -164,8 +164,9 @@ class CurrencySalePopupBase : public engine::ComponentOf<CurrencySalePopupBase> 
  protected:
   // Place: a template under TransSaleParent at `y`, shown; null (logged) when it cannot load.
   engine::GameObject* Place(std::string_view path, float y);
-  // GrantThroughRewardPage: the currency on the reward page, then BuyCurrencySuccessCallBack.
-  void GrantThroughRewardPage(const std::string& code, int count);
+  // RevealBought: the reward page reveals the currency the payment delivered, then
+  // BuyCurrencySuccessCallBack.
+  void RevealBought();
   std::vector<ZorvMarketCoinData> normalSales_;
 };
 

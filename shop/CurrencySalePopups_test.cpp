@@ -83,23 +83,25 @@ TEST_F(CurrencyPopupTest, ACoinRowShowsAndBuysItsCountTimesTheFreeCoinBase) {
   ShopNeighbours::Use(std::make_unique<FreeCoinBase>());
   auto* popup = Open<PopupCoinSale>("UI/CoinSalePop");
   ASSERT_NE(popup, nullptr);
+  // The table's real-money coin row: its count is in free-coin units, what the payment delivers.
   ZorvMarketCoinData row;
-  row.count = "2";
-  row.RewarkType = "q000";
-  row.realmoneytype = "zorv_coin_2";
-  row.price = "0.99";
+  for (const ZorvMarketCoinData& candidate : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketCoinData()) {
+    if (candidate.realmoneytype == "zorv_coin_400") row = candidate;
+  }
+  ASSERT_EQ(row.count, "400");
+  const int coinsBought = 400 * 300;
   engine::GameObject* object = engine::Resources::LoadTemplate("UI/Market/MarketItemBar")->Instantiate();
   popup->SetMarketitem(row, object);
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
-  EXPECT_EQ(bar->LabDescribe1->text(), "600");
+  EXPECT_EQ(bar->LabDescribe1->text(), std::to_string(coinsBought));
   ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
   int coins = user->GetCoinCount();
   int successes = 0;
   popup->BuySuccessCallBack = [&] { ++successes; };
   bar->OnClickBuy();
-  EXPECT_EQ(popup->GetCurrencyCount, 600);
+  EXPECT_EQ(popup->GetCurrencyCount, coinsBought);
   FinishRewardPage();
-  EXPECT_EQ(user->GetCoinCount(), coins + 600);
+  EXPECT_EQ(user->GetCoinCount(), coins + coinsBought);
   EXPECT_EQ(successes, 1);
 }
 

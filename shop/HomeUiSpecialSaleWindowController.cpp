@@ -16,6 +16,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
@@ -227,10 +228,9 @@ void HomeUiSpecialSaleWindowController::PaySuccessCallBack(const std::string& /*
   const ZorvMarketSaleData* pack = SaleData();
   if (pack == nullptr) return;
   gameObject()->SetActive(false);
-  Factory()->GetZorvRoleService()->SetMarketSaleisOwn(MarketSaleID, true);
-  shownRewards_ = std::make_shared<std::vector<ZorvReward>>(pack->SaleRewardlist);
+  // The pack's rewards and its owned mark came with the payment (ShopDeliveries).
   engine::Ref<HomeUiSpecialSaleWindowController> self(this);
-  ShopRewards::ShowOnRewardPage(shownRewards_.get(), [self, kept = shownRewards_] {
+  PaymentDelivery::RevealQueued([self] {
     if (self) self->CloseChestUiCallBack();
   });
 }

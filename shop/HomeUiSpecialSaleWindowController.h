@@ -98,7 +98,6 @@ class HomeUiSpecialSaleWindowController
   bool looked_ = false;
   const ZorvMarketSaleData* saleData_ = nullptr;
   // The rewards the reward page reads until it closes, kept past the window.
-  std::shared_ptr<std::vector<ZorvReward>> shownRewards_;
   std::vector<std::string> wornParts_;
   std::string animatorController_;
 };

@@ -2,13 +2,11 @@
 
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/UserICON.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/reveal/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "payment/PaymentDelivery.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopWindows.h"
 #include "shop/ZorvRichSpecialWindows.h"
@@ -48,21 +46,13 @@ void OpenRichIcon(ZorvCommonPopup& hub, pages::RichIcon& args) {
   window->ShowWindows(args.inHome);
 }
 
-// RichIconBought: the offer of the free-coin pages bought: the three rewards through the reward
-// page, whose closing runs the latest after-close action once.
+// RichIconBought: the offer of the free-coin pages bought: its delivery queued the three rewards
+// (ShopDeliveries); the reward page reveals them, and its closing runs the latest after-close
+// action once.
 void RichIconBought() {
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  const std::vector<ZorvReward> rewards = {{ZorvRichSpecialWindows::kRichIcon, 1}, {RewardCode::COINS, 3000}, {RewardCode::DIAMONDS, 300}};
-  const UserICON* icon = factory->GetZorvGameDataService()->GetUserICONFromSprName(ZorvRichSpecialWindows::kRichIcon);
-  if (RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter(); role != nullptr && icon != nullptr) {
-    role->AddFreeCoinBuff = icon->BuffAddCount;
-  }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&rewards);
-  page->SetCloseChestPlayingUICallBack([] {
+  PaymentDelivery::RevealQueued([] {
     if (auto action = std::exchange(Rich().afterClose, nullptr)) action();
   });
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
 }
 
 void OpenRichIconForCoin(ZorvCommonPopup& hub, pages::RichIconForCoin& args) {

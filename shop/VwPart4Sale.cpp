@@ -21,12 +21,12 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
-#include "shop/ShopRewards.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -282,22 +282,14 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
 }
 
 void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
-  Factory()->GetZorvRoleService()->SetMarketSaleisOwn(SaleID, true);
+  // The pack's rewards and its owned mark came with the payment (ShopDeliveries); the page
+  // reveals them and moves on.
   Hide(trsjView);
   Hide(icongameObject);
   Hide(coinObj);
   User()->RestSaleRfreshtime();
-  const ZorvMarketSaleData* pack = Factory()->GetZorvGameDataService()->FindMarketsaleByID(SaleID);
-  if (pack != nullptr && pack->ShowRewardType != ::ShowRewardType::ChestplayingUI) {
-    std::vector<Reward> rewards;
-    for (const ZorvReward& reward : MarketSaleReward) {
-      rewards.push_back({reward.rewardType, reward.rewardCount});
-      UpdataSaleGethuobiFlurry(reward.rewardType, reward.rewardCount);
-    }
-    ShopNeighbours::Shared().ShowGiftPackagePopup(rewards, {}, nullptr);
-  } else {
-    ShowUnlockReward();
-  }
+  for (const ZorvReward& reward : MarketSaleReward) UpdataSaleGethuobiFlurry(reward.rewardType, reward.rewardCount);
+  ShowUnlockReward();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
   LogPlace(3, 0, 0, 1);
   moneytype.clear();
@@ -311,10 +303,8 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
 }
 
 void VwPart4Sale::ShowUnlockReward() {
-  if (MarketSaleReward.empty()) return;
   engine::Ref<VwPart4Sale> self(this);
-  auto kept = std::make_shared<std::vector<ZorvReward>>(MarketSaleReward);
-  ShopRewards::ShowOnRewardPage(kept.get(), [self, kept] {
+  PaymentDelivery::RevealQueued([self] {
     if (self) self->SaleClickBtn2View();
   });
 }

@@ -22,6 +22,8 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
+// The offer's rotation and countdown, with the simulated store answering every purchase at once
+// (delivering as the road does); the offer bought on the real road is in payment/Purchase_test.cpp.
 class HomeSaleTest : public engine::EngineTest {
  protected:
   HomeSaleTest() {

@@ -1,8 +1,11 @@
 #include "shop/ZorvBillingService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
@@ -70,7 +73,31 @@ bool Online() { return engine::Application::internetReachability() != engine::Ne
 
 std::string Base64Text(std::string_view text) { return text.empty() ? std::string() : engine::Base64::Encode(text); }
 
-// PostPayRecord: the pay record, form fields Base64 but the last; the reply is not read.
+// kUnpostedPayRecords: pay records of delivered orders the game server has not taken yet, each
+// "<goods code>|<transaction>|<order id>", joined by ";"; sent again after the next log-in.
+constexpr std::string_view kUnpostedPayRecords = "K_PAY_RECORDS";
+
+std::vector<std::string> UnpostedPayRecords() {
+  std::vector<std::string> records;
+  const std::string text = Quillon::PlayerPrefs::GetString(kUnpostedPayRecords, "");
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find(';', start), text.size());
+    if (end > start) records.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return records;
+}
+
+void KeepUnpostedPayRecords(const std::vector<std::string>& records) {
+  std::string text;
+  for (const std::string& record : records) text += (text.empty() ? "" : ";") + record;
+  Quillon::PlayerPrefs::SetString(kUnpostedPayRecords, text, true);
+}
+
+// PostPayRecord: the pay record, form fields Base64 but the last; the reply is not read. One that
+// does not reach the server is kept and sent again after the next log-in, so the server's order
+// still moves to delivered.
 void PostPayRecord(const std::string& goodsCode, const std::string& transaction, const std::string& orderId) {
   engine::WebForm form;
   form.AddField("UserId", Base64Text(purchase_road::user_id()));
@@ -80,11 +107,33 @@ void PostPayRecord(const std::string& goodsCode, const std::string& transaction,
   form.AddField("order_no", orderId);
   AccountCredentials::AddBearer(form);
   engine::GameObject* holder = engine::GameObject::Create("PayRecordPost");
+  const std::string record = goodsCode + "|" + transaction + "|" + orderId;
   holder->AddComponent<ZorvHttpPost>()->StartPostData(
-      "/Zorv/servlet/SaveUserPayInfoServlet", std::move(form), [holder](const std::string&, bool ok) {
-        if (!ok) engine::Log::Warning("ZorvBillingService: the pay record did not reach the game server");
+      "/Zorv/servlet/SaveUserPayInfoServlet", std::move(form), [holder, record](const std::string&, bool ok) {
+        std::vector<std::string> unposted = UnpostedPayRecords();
+        const auto kept = std::find(unposted.begin(), unposted.end(), record);
+        if (!ok) {
+          engine::Log::Warning("ZorvBillingService: the pay record did not reach the game server; it is sent again after the next log-in");
+          if (kept == unposted.end() && record.find(';') == std::string::npos) {
+            unposted.push_back(record);
+            KeepUnpostedPayRecords(unposted);
+          }
+        } else if (kept != unposted.end()) {
+          unposted.erase(kept);
+          KeepUnpostedPayRecords(unposted);
+        }
         engine::Object::Destroy(holder);
       });
+}
+
+// PostUnpostedPayRecords: the kept pay records, sent again.
+void PostUnpostedPayRecords() {
+  for (const std::string& record : UnpostedPayRecords()) {
+    const std::size_t first = record.find('|');
+    const std::size_t second = first == std::string::npos ? std::string::npos : record.find('|', first + 1);
+    if (second == std::string::npos) continue;
+    PostPayRecord(record.substr(0, first), record.substr(first + 1, second - first - 1), record.substr(second + 1));
+  }
 }
 
 }  // namespace
@@ -104,7 +153,10 @@ void ZorvBillingService::Init() {
   XiaomiPay::onRestored = [](const std::string& goodsCode, const std::string& orderId) {
     PostPayRecord(goodsCode, "SUCCESS", orderId);
   };
-  GameGate::AddLogInHandler([] { XiaomiPay::RestoreAll(); });
+  GameGate::AddLogInHandler([] {
+    XiaomiPay::RestoreAll();
+    PostUnpostedPayRecords();
+  });
 }
 
 ZorvBillingService& ZorvBillingService::SharedZorvBillingService() {

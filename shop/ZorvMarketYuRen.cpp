@@ -30,6 +30,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNeighbours.h"
@@ -398,11 +399,11 @@ void ZorvMarketYRSaleItem::BuyYurenGift() {
 
 void ZorvMarketYRSaleItem::SucceeBuyYurenGift(const std::string& /*msg*/) {
   if (!TempYuRenData) return;
-  shown_ = std::make_shared<std::vector<ZorvReward>>(TempYuRenData->YuRenSaleRewardlist);
-  for (const ZorvReward& reward : *shown_) {
+  for (const ZorvReward& reward : TempYuRenData->YuRenSaleRewardlist) {
     if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Get_Way_YRSale, {std::to_string(reward.rewardCount)});
   }
-  ShopRewards::ShowOnRewardPage(shown_.get(), [callback = callFunc, kept = shown_] {
+  // The pack's rewards came with the payment (ShopDeliveries); the reward page reveals them.
+  PaymentDelivery::RevealQueued([callback = callFunc] {
     if (callback) callback();
   });
 }
@@ -455,9 +456,9 @@ void ZorvMarketYuRenSale::BuyYRCoin() {
 }
 
 void ZorvMarketYuRenSale::PaySuccess(const std::string& /*payType*/) {
-  // The product's 600 coins are granted here whether or not the exchange tab was ever built;
-  // the tab, when there is one, only refreshes.
-  ZorvMarketYuRenDuiHuan::GrantDailyGift();
+  // The product's 600 coins and the day's gift came with the payment (ShopDeliveries), whether or
+  // not the exchange tab was ever built; the page reveals them and the tab only refreshes.
+  PaymentDelivery::RevealQueued({});
   if (_zorvMarketYuRenDuiHuan) {
     _zorvMarketYuRenDuiHuan->RefreshYRADGetYRB();
     _zorvMarketYuRenDuiHuan->RefreshYRFootPage();

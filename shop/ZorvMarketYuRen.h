@@ -127,7 +127,6 @@ class ZorvMarketYRSaleItem : public engine::ComponentOf<ZorvMarketYRSaleItem, It
   std::shared_ptr<ZorvYuRenSaleData> TempYuRenData;
 
  private:
-  std::shared_ptr<std::vector<ZorvReward>> shown_;
 };
 
 class ZorvMarketYuRenSale : public engine::ComponentOf<ZorvMarketYuRenSale> {

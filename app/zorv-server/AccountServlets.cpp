@@ -1,7 +1,7 @@
 // The channel account server's servlets under /Zorv/servlet/: the real-name check of a channel
 // account. The simulated channel's every holder is a verified adult; what the game may not take
-// on trust is the account itself, so an id the channel device does not prove (and an empty
-// session) is answered as an unverified holder.
+// on trust is the account itself, so an id the channel device does not prove, or a session the
+// device did not sign for that id, is answered as an unverified holder.
 #include <string>
 
 #include "app/zorv-server/ServerState.h"
@@ -23,7 +23,7 @@ ServerReply RealNameReply(int errcode, int adult, int age) {
 
 ServerReply XiaomiAuth(const ServerState& state, const ServerRequest& request) {
   const std::string thirdId = request.form.Get("third_id");
-  if (thirdId.empty() || request.form.Get("session").empty() || !state.ProvesChannel(thirdId, request)) {
+  if (thirdId.empty() || !state.ProvesSession(thirdId, request.form.Get("session")) || !state.ProvesChannel(thirdId, request)) {
     return RealNameReply(1, 0, 0);
   }
   return RealNameReply(0, kVerifiedAdult, kAdultAge);

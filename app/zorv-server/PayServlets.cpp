@@ -95,12 +95,15 @@ std::optional<std::int64_t> PriceOf(const ServerState& state, std::string_view g
   return found->second;
 }
 
-// XiaomiPay: an order of `item_id` for the account and its channel account.
+// XiaomiPay: an order of `item_id` for the account and its channel account (proved by its session).
 ServerReply XiaomiPay(ServerState& state, const ServerRequest& request) {
   const std::string user = request.form.Get("user_id");
   const std::string third = request.form.Get("third_id");
   const std::string item = request.form.Get("item_id");
-  if (!state.HeldAccount(user, request) || third.empty() || third.size() > 128) return ServerReply::Code("fails");
+  // The order is bound to a channel account only on the channel's signed session of it.
+  if (!state.HeldAccount(user, request) || third.empty() || third.size() > 128 || !state.ProvesSession(third, request.form.Get("session"))) {
+    return ServerReply::Code("fails");
+  }
   const std::optional<std::int64_t> price = PriceOf(state, item);
   if (!price) return ServerReply::Code("fails");
   return NewOrder(state, user, third, item, *price);

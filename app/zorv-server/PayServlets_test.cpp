@@ -14,9 +14,14 @@ namespace {
 class PayServletTest : public LocalServerFixture {
  protected:
   // Order: a new order of `item` for the guest; its id, empty when refused.
-  std::string Order(const Guest& guest, const std::string& item = "IP01", const std::string& third = "xm1") {
-    const Reply reply = Post("/Zorv/servlet/XiaomiPay", {{"user_id", guest.id}, {"third_id", third}, {"item_id", item}},
-                             guest.secret);
+  // Session: the channel's signed session of `third` ("<nonce>.<signature>").
+  static std::string Session(const std::string& third, const std::string& nonce = "n1") {
+    return nonce + "." + zorv_server::ChannelProof(kChannelKey, "session|" + third + "|" + nonce);
+  }
+  std::string Order(const Guest& guest, const std::string& item = "IP01", const std::string& third = "xm1",
+                    const std::string& session = Session("xm1")) {
+    const Reply reply = Post("/Zorv/servlet/XiaomiPay",
+                             {{"user_id", guest.id}, {"third_id", third}, {"session", session}, {"item_id", item}}, guest.secret);
     const engine::JsonParseResult json = engine::ParseJsonObject(reply.body);
     if (!json || !engine::JsonMember(json.value, "cpOrderId")) return {};
     EXPECT_EQ(engine::JsonInt64(json.value, "amount"), 600) << "priced from the fee table";
@@ -70,6 +75,10 @@ TEST_F(PayServletTest, OrdersNeedTheAccountsSecretAndATablePriceAndTheirIdsAreUs
   EXPECT_EQ(Post("/Zorv/servlet/XiaomiPay", {{"user_id", guest.id}, {"third_id", "xm1"}, {"item_id", "IP01"}}).body,
             R"({"code":"fails"})");
   EXPECT_EQ(Order(guest, "NOPE"), "");
+  // The channel account is taken only on a session the channel signed for it.
+  for (const std::string& session : {std::string(), std::string("n1"), std::string("n1.00"), Session("xm2"), "." + Session("xm1").substr(3)}) {
+    EXPECT_EQ(Order(guest, "IP01", "xm1", session), "") << session;
+  }
   std::set<std::string> ids;
   for (int i = 0; i < 5; ++i) ids.insert(Order(guest));
   EXPECT_EQ(ids.size(), 5u);

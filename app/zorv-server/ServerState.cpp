@@ -132,6 +132,13 @@ bool ServerState::ProvesChannel(const std::string& externalId, const ServerReque
   return !settings.channelKey.empty() && CheckChannelProof(settings.channelKey, externalId, request.channelProof);
 }
 
+bool ServerState::ProvesSession(const std::string& externalId, const std::string& session) const {
+  const std::size_t dot = session.find('.');
+  if (settings.channelKey.empty() || externalId.empty() || dot == std::string::npos || dot == 0 || session.size() > 256) return false;
+  const std::string nonce = session.substr(0, dot);
+  return CheckChannelProof(settings.channelKey, "session|" + externalId + "|" + nonce, std::string_view(session).substr(dot + 1));
+}
+
 engine::Json ServerState::WireUser(const ServerAccount& account, bool withData) {
   engine::Json user = engine::Json::object();
   user["id"] = account.id;

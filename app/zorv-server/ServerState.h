@@ -112,6 +112,9 @@ class ServerState {
   std::string IssueSecret(const std::string& accountId);
   // ProvesChannel: the request carries the simulated device's proof for this external id.
   bool ProvesChannel(const std::string& externalId, const ServerRequest& request) const;
+  // ProvesSession: `session` is a channel session the device signed for this account
+  // ("<nonce>.<HMAC-SHA256 hex of session|<account>|<nonce> under the channel key>").
+  bool ProvesSession(const std::string& externalId, const std::string& session) const;
 
   // WireUser: the server account object of the replies; `user_data` only when `withData`.
   static engine::Json WireUser(const ServerAccount& account, bool withData);

@@ -34,6 +34,7 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameGate.h"
@@ -589,7 +590,12 @@ void skinpurchase::OnClick2Get() {
     }
     RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
-    Store::Shared().Purchase(m_data->textrueID, paid, failed, -1);
+    Store::Shared().Purchase(
+        m_data->textrueID,
+        [self](const std::string& payType) {
+          if (self) self->RmbPaySuccess(payType);
+        },
+        failed, -1);
   } else if (isCostWathAD) {
     StopRoutine("WatchADGetSkin");
     StartRoutine("WatchADGetSkin", WatchADGetSkin());
@@ -616,6 +622,27 @@ void skinpurchase::PaySuccess(const std::string& /*payType*/) {
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
     RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_Skin, "", cost);
   }
+  Replay("SFX_Window_Inform");
+  Replay("SFX_F_GetChest");
+}
+
+void skinpurchase::RegisterDelivery() {
+  PaymentDelivery::RegisterFamily("skins", [](std::string_view productId) -> PaymentDelivery::Grant {
+    const LocDBSkin* skin = productId.empty() ? nullptr : DBSkinOpt::instance().getLocDBSkinBySkinTexcureID(productId);
+    if (skin == nullptr || skin->costType != RewardCode::REAL_MONEY) return {};
+    return PaymentDelivery::Queue({{skin->id, 1}});
+  });
+}
+
+void skinpurchase::RmbPaySuccess(const std::string& /*payType*/) {
+  if (m_data == nullptr) return;
+  engine::Ref<skinpurchase> self = this;
+  LocDBSkin* skin = m_data;
+  PaymentDelivery::RevealQueued([self, skin] {
+    if (self && self->call4Okey) self->call4Okey(skin);
+  });
+  success = 1;
+  RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Attribution_GetSkin, skin->id, 1);
   Replay("SFX_Window_Inform");
   Replay("SFX_F_GetChest");
 }

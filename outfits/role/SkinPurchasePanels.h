@@ -122,7 +122,11 @@ class skinpurchase : public engine::ComponentOf<skinpurchase> {
   void moveIn(std::function<void()> callback);
   void moveOut(std::function<void()> callback);
   void OnClick2Get();
+  // RegisterDelivery: a skin sold for real money (by its texture id as product id) is delivered
+  // to the reward queue with its payment; the panel's success only reveals it.
+  static void RegisterDelivery();
   void PaySuccess(const std::string& payType);
+  void RmbPaySuccess(const std::string& payType);
   void PayFail(const std::string& payType);
   void WatchAdSuccess();
   void BuyByDiamond();

@@ -45,6 +45,11 @@ std::string SimulatedChannelDevice::Proof(std::string_view externalId) {
   return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(externalId)));
 }
 
+std::string SimulatedChannelDevice::SignedSession(std::string_view account) {
+  const std::string nonce = Session();
+  return nonce + "." + Proof("session|" + std::string(account) + "|" + nonce);
+}
+
 std::string SimulatedChannelDevice::AccountId() { return "xm" + engine::Device::uniqueIdentifier().substr(0, 12); }
 
 std::string SimulatedChannelDevice::NoticeProof(std::string_view orderId, long long amountFen, std::string_view account) {
@@ -140,7 +145,7 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
       return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
     }
-    return nlohmann::json{{"code", "success"}, {"uid", AccountId()}, {"session", Session()}}
+    return nlohmann::json{{"code", "success"}, {"uid", AccountId()}, {"session", SignedSession(AccountId())}}
         .dump();
   }
   Switch how;

@@ -68,6 +68,9 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing
   // takes) when the installation has no channel key.
   static std::string Proof(std::string_view externalId);
+  // SignedSession: a fresh channel session of `account`, "<nonce>.<Proof of session|account|nonce>",
+  // which the game server checks before it takes the account on the session's word.
+  static std::string SignedSession(std::string_view account);
   // InstallUnlessPresent: this device as the plug-in, unless one is installed.
   static void InstallUnlessPresent();
   // NoticeProof: the provider's signature of a paid notice.

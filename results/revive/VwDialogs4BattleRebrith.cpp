@@ -1,11 +1,13 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
@@ -19,6 +21,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
@@ -27,6 +30,7 @@
 #include "engine/widgets/Slider.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"
@@ -409,7 +413,11 @@ void VwDialogs4BattleRebrith::RebirthClicle() {
   cover_.Show(transform());
   const int n = rebirthTime();
   if (!levelMode() && n == 2) {
-    if (ResultsNeighbours::Current().CanPay()) {
+    if (TakePaidRevive()) {
+      // Paid for earlier, and the payment landed after that run had ended.
+      ReportWay("rmb");
+      Reborn();
+    } else if (ResultsNeighbours::Current().CanPay()) {
       RMBRebirth();
     } else {
       DiamondRebirth();
@@ -433,8 +441,26 @@ void VwDialogs4BattleRebrith::RMBRebirth() {
 }
 
 void VwDialogs4BattleRebrith::RMBPaySuccess(const std::string& /*ignored*/) {
+  // The revive came with the payment; this run uses it.
+  if (!TakePaidRevive()) engine::Log::Error("VwDialogs4BattleRebrith: a paid revive was reported without its delivery");
   ReportWay("rmb");
   Reborn();
+}
+
+void VwDialogs4BattleRebrith::RegisterDelivery() {
+  PaymentDelivery::Register(kRealMoneyProduct, [](const std::string&) {
+    Quillon::PlayerPrefs::SetInt(kPaidReviveKey, PaidRevives() + 1, false);
+  });
+}
+
+int VwDialogs4BattleRebrith::PaidRevives() { return std::max(Quillon::PlayerPrefs::GetInt(kPaidReviveKey, 0), 0); }
+
+bool VwDialogs4BattleRebrith::TakePaidRevive() {
+  const int waiting = PaidRevives();
+  if (waiting == 0) return false;
+  Quillon::PlayerPrefs::SetInt(kPaidReviveKey, waiting - 1, false);
+  if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("VwDialogs4BattleRebrith: the used paid revive was not kept");
+  return true;
 }
 
 void VwDialogs4BattleRebrith::PayFail(const std::string& /*ignored*/) {

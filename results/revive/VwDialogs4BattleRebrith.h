@@ -45,6 +45,15 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   static constexpr std::string_view kPage = "UI/RebirthPageContainer_newQORNEL";
   static constexpr std::string_view kRealMoneyProduct = "Rebirth_UseRealMoney_Types_1";
   static constexpr int eventGetDailyDiamondMaxTimes = 1;
+  // kPaidReviveKey: paid revives delivered and not yet used (a payment that lands after its run
+  // ended waits here for the next revive).
+  static constexpr std::string_view kPaidReviveKey = "K_RB_PAID";
+
+  // RegisterDelivery: a paid revive is kept in the save store, in the purchase's own flush.
+  static void RegisterDelivery();
+  static int PaidRevives();
+  // TakePaidRevive: uses one kept paid revive (flushed); false when none waits.
+  static bool TakePaidRevive();
 
   // instance: the dialog of the run scene, or null.
   static VwDialogs4BattleRebrith* instance();

@@ -15,12 +15,14 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
@@ -86,7 +88,11 @@ void DiamondOffer::Call4Hide() {
 }
 
 void DiamondOffer::Bought(int diamonds) {
-  Factory()->GetZorvUserInfoService()->AddDiamondCount(diamonds, true);
+  // The diamonds came with the payment and wait on the reward queue; in the run they are granted
+  // at once (no reward page), before the revive spends them.
+  if (PaymentDelivery::TakeQueued({{RewardCode::DIAMONDS, diamonds}}) == 0) {
+    engine::Log::Warning("DiamondOffer: the paid diamonds were granted already");
+  }
   ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   // Closing calls the failure callback first (the dialog shows its panel again), then the
@@ -225,7 +231,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
 void VwDialogs4DailyDiamond::DiamondDailyPaySuccess(const std::string& /*ignored*/) {
   HideCover();
   ResultsNeighbours::Current().Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
-  Granted(Count(DailyRebirthDiamond->Count));
+  // The day's offer used came with the payment (ShopDeliveries), like its diamonds.
   Bought(Count(DailyRebirthDiamond->Count));
 }
 

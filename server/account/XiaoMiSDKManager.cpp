@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
-#include "engine/platform/PluginBridge.h"
+#include "payment/EU_Bridge.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/net/ServerSettings.h"
 #include "server/net/WWWMgr.h"
@@ -70,8 +70,10 @@ void XiaoMiSDKManager::Log(std::string_view message) {
 }
 
 void XiaoMiSDKManager::Send(std::string_view cmd, const std::string& command) {
-  // The plug-in bridge of this platform answers before the call returns.
-  onResultAndQX(InEnvelope(cmd, engine::PluginBridge::Call(command)));
+  // Through the plug-in channel like every sender: the reply comes on a later frame, to this
+  // parser by its "cmd".
+  EU_Bridge::SendAndCall(
+      command, [name = std::string(cmd)](const std::string& reply) { onResultAndQX(InEnvelope(name, reply)); }, _clazz);
 }
 
 void XiaoMiSDKManager::InitXiaoMiSDK() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "server/account/OneShotEvent.h"
 
@@ -92,6 +93,10 @@ class XiaoMiSDKManager {
   static bool GetisRealNameVerifie() { return DeviceisRealNameVerified; }
   static bool GetisAdult() { return DeviceisAdult; }
   static const std::string& GetuserOpenID() { return userOpenID; }
+  // GetSession: the channel's session of the signed-in account (the game server's proof of it).
+  static const std::string& GetSession() { return session; }
+  // SetSessionForTesting: a session the device did not sign (forgery tests).
+  static void SetSessionForTesting(std::string value) { session = std::move(value); }
   static void ClearnOpenID() { userOpenID.clear(); }
   static void Log(std::string_view message);
   // ResetForTesting: forgets the account, the flags, the init mark and every handler.

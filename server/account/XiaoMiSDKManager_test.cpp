@@ -146,7 +146,8 @@ TEST_F(XiaoMiBridgeTest, TheAccountServerAnswersTheRealNameStateOfTheSignedInAcc
   int logIns = 0;
   XiaoMiSDKManager::XiaoMiAccountLogInSuccessEvent.Add([&logIns] { ++logIns; });
   XiaoMiSDKManager::logIn();
-  ASSERT_EQ(logIns, 1);
+  EXPECT_EQ(logIns, 0) << "the plug-in's reply comes on a later frame";
+  ASSERT_TRUE(StepUntil([&logIns] { return logIns == 1; }));
   ASSERT_FALSE(XiaoMiSDKManager::GetuserOpenID().empty());
   EXPECT_EQ(AskRealName(), "success");
   EXPECT_TRUE(XiaoMiSDKManager::GetisRealNameVerifie());
@@ -196,6 +197,20 @@ TEST_F(XiaoMiBridgeTest, TheAccountServerAnswersTheRealNameStateOfTheSignedInAcc
   EXPECT_FALSE(XiaoMiSDKManager::GetisRealNameVerifie());
   AccountNeighbours::Use(std::move(neighbours));
 
+  // Nor is a proved account asked about with a session the device did not sign for it.
+  const std::string signedSession = XiaoMiSDKManager::GetSession();
+  const std::string account = XiaoMiSDKManager::GetuserOpenID();
+  const std::string nonce = signedSession.substr(0, signedSession.find('.'));
+  for (const std::string& forged : {nonce + ".00", "." + signedSession.substr(signedSession.find('.') + 1), nonce,
+                                    SimulatedChannelDevice::SignedSession(account + "x")}) {
+    XiaoMiSDKManager::SetSessionForTesting(forged);
+    EXPECT_EQ(AskRealName(), "success");
+    EXPECT_FALSE(XiaoMiSDKManager::GetisRealNameVerifie()) << forged;
+  }
+  XiaoMiSDKManager::SetSessionForTesting(signedSession);
+  EXPECT_EQ(AskRealName(), "success");
+  EXPECT_TRUE(XiaoMiSDKManager::GetisRealNameVerifie()) << "the device's own session proves its account";
+
   // Nor is a proved account asked about without its session.
   int adult = -1;
   XiaoMiSDKManager::GetUserSession("", [&adult](int, int answer, int) { adult = answer; }, nullptr);
@@ -215,7 +230,7 @@ TEST_F(XiaoMiBridgeTest, WithoutAPlugInALogInAnswersNothingAndKeepsNothing) {
   engine::PluginBridge::Use(device);
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
   XiaoMiSDKManager::logIn();
-  EXPECT_EQ(answers, 1) << "offline, the channel's log-in fails";
+  EXPECT_TRUE(StepUntil([&answers] { return answers == 1; })) << "offline, the channel's log-in fails";
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_F(LaunchLoginTest, AColdStartGetsAnAccountAndItsSecretAndReachesHomeOneSeco
 TEST_F(LaunchLoginTest, AChannelAccountsLaunchesKeepItsOneAccount) {
   const std::shared_ptr<engine::PluginBridge::Plugin> before = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
   XiaoMiSDKManager::logIn();
+  ASSERT_TRUE(StepUntil([] { return !XiaoMiSDKManager::GetuserOpenID().empty(); })) << "the channel's reply comes a frame later";
   engine::PluginBridge::Use(before);
-  ASSERT_FALSE(XiaoMiSDKManager::GetuserOpenID().empty());
   Launch();
   ASSERT_TRUE(StepUntil([] { return GameGate::sharedInstance()->isgettime; }));
   const std::string id = UserInfo()->GetZorvUserId();

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
@@ -233,9 +234,8 @@ void Market_Panel_Sale::WatchADSuccessCallBack() {
 void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   if (!CurData.RewardList) return;
   Market_Data* market = Market();
-  shown_ = std::make_shared<std::vector<ZorvReward>>(*CurData.RewardList);
   const std::string way = std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) + "_sale";
-  for (const ZorvReward& reward : *shown_) {
+  for (const ZorvReward& reward : *CurData.RewardList) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);
     if (reward.rewardType.starts_with("SC")) {
       RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Get_Way_BuySale, {std::to_string(reward.rewardCount)});
@@ -243,13 +243,21 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
       RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {reward.rewardType, std::to_string(reward.rewardCount), way});
     }
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(shown_.get());
+  // The pack's rewards came with the payment (ShopDeliveries); the reward page reveals them.
   engine::Ref<Market_Panel_Sale> self(this);
-  page->SetCloseChestPlayingUICallBack([self, kept = shown_] {
+  PaymentDelivery::RevealQueued([self] {
     if (self) self->BuySaleSuccessCloseChestUIDo();
+  }, GetRewardWay::HolidayMarket);
+}
+
+void Market_Panel_Sale::BuyDailyGoldIceSucc(const std::string& /*msg*/) {
+  // The day's ice and the used offer came with the payment (ShopDeliveries).
+  Market_Data* market = Market();
+  engine::Ref<Market_Panel_Sale> self(this);
+  PaymentDelivery::RevealQueued([self] {
+    if (self) self->WatchADSuccessCallBack();
   });
-  page->ShowRewardPage(nullptr, GetRewardWay::HolidayMarket);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
 }
 
 void Market_Panel_Sale::BuySaleSuccessCloseChestUIDo() {

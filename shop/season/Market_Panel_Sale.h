@@ -59,7 +59,7 @@ class Market_Panel_Sale : public engine::ComponentOf<Market_Panel_Sale, Market_P
   void RefreshWatchADButton();
   void RefreshWatchADFreeTisp();
   void BuyDailyGoldIce();
-  void BuyDailyGoldIceSucc(const std::string& msg) { (void)msg; WatchADSucc(); }
+  void BuyDailyGoldIceSucc(const std::string& msg);
   void BuyDailyGoldIceFail(const std::string& msg);
   void SetVessraBuyBthPrice();
   void ClickWatchAD();
@@ -82,6 +82,5 @@ class Market_Panel_Sale : public engine::ComponentOf<Market_Panel_Sale, Market_P
  private:
   std::optional<std::vector<const Tavori::Market::MarketSaleData*>> _list_marketSaleData;
   // The rewards the reward page reads until it closes.
-  std::shared_ptr<std::vector<ZorvReward>> shown_;
   std::shared_ptr<ZorvReward> gift_;
 };

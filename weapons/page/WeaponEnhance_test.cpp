@@ -6,6 +6,9 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/tween/Tweens.h"
+#include "core/PlayerPrefs.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
@@ -434,8 +437,14 @@ namespace {
 
 class RecordingBilling : public ZorvBillingService {
  public:
+  // Purchase: answers at once (these tests are about the weapon page; payment/Purchase_test.cpp
+  // buys on the road itself); a paid product is delivered first, as the road delivers it.
   void Purchase(std::string_view purchasableId, PayCallback success, PayCallback fail, int source) override {
     bought.push_back(std::string(purchasableId) + " " + std::to_string(source));
+    if (succeed && PaymentDelivery::IsRegistered(purchasableId)) {
+      (void)PaymentDelivery::Deliver(purchasableId);
+      (void)Quillon::PlayerPrefs::Flush();
+    }
     (succeed ? success : fail)(std::string(purchasableId));
   }
   // The gem shortfall is the service's own: it buys nothing and reports failure.
@@ -466,23 +475,25 @@ TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhen
   page->currentWeaponId = 2;
   page->BuyWeaponbillNoBanner(WayRow("Buy", "buy", "q002", 999));
   EXPECT_EQ(billing->bought, (std::vector<std::string>{"SALE_WEAPON_FENX -1"}));
-  ASSERT_EQ(neighbours->rewards.size(), 1u);
-  EXPECT_EQ(neighbours->rewards[0], (ZorvReward{"w002", 1}));
-  // The reward page has granted it; its close plays the catch: stronger than weapon 0, equipped.
-  neighbours->rewardClosed();
+  EXPECT_TRUE(PaymentDelivery::Goods(WeaponUiController::kWeaponProduct).empty()) << "the order's weapon was delivered";
+  // The reward page reveals the weapon the payment delivered; its close plays the catch:
+  // stronger than weapon 0, equipped.
+  chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
+  ASSERT_NE(rewardPage->pageUI(), nullptr);
+  engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
   EXPECT_TRUE(neighbours->HasEvent("Get_Weapon_Success_Detail 2 watch_ad"));
-  EXPECT_TRUE(MyButton::isFreeze()) << "the gain sequence follows";
   Step(60 * 5);
   // A weaker weapon caught keeps the equipped one.
   page->currentWeaponId = 1;
   page->WatchADGetWeaponAndCatchIT();
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
   // A failed purchase grants nothing.
-  neighbours->rewards.clear();
   billing->succeed = false;
   page->BuyWeaponbillNoBanner(WayRow("Buy", "buy", "q002", 1));
-  EXPECT_TRUE(neighbours->rewards.empty());
+  EXPECT_EQ(rewardPage->pageUI(), nullptr);
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
 }
 
 TEST_F(WeaponSaleTest, TheMonthCardBannerSellsTheCardAndPlaysTheCatchWhenItsRewardsClose) {

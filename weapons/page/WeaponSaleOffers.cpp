@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "payment/PaymentDelivery.h"
 #include "server/net/GameGate.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -59,6 +60,8 @@ void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   // the row's price is the store's business.
   Store& billing = Store::Shared();
   engine::Ref<WeaponUiController> self = this;
+  // Which weapon travels with the order, so that a payment landing after a restart gives it.
+  PaymentDelivery::SetGoods(kWeaponProduct, "w" + ThreeDigits(currentWeaponId));
   billing.Purchase(
       billing.GetPurchaseStringByRealmoneytype(kWeaponProduct),
       [self](const std::string& item) {
@@ -71,9 +74,20 @@ void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
 }
 
 void WeaponUiController::PaySuccess(const std::string& /*ItemID*/) {
+  // The weapon came with the payment; the reward page reveals it.
   engine::Ref<WeaponUiController> self = this;
-  WeaponPageNeighbours::Shared().ShowRewardPage(ZorvReward{"w" + ThreeDigits(currentWeaponId), 1}, [self] {
+  PaymentDelivery::RevealQueued([self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
+  });
+}
+
+void WeaponUiController::RegisterDelivery() {
+  PaymentDelivery::Register(kWeaponProduct, [](const std::string& weapon) {
+    if (weapon.empty()) {
+      engine::Log::Error("WeaponUiController: a paid weapon sale carries no weapon; nothing is given");
+      return;
+    }
+    PaymentDelivery::QueueRewards({{weapon, 1}});
   });
 }
 

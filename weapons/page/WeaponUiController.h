@@ -264,6 +264,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   static constexpr engine::Vector3 kBannerPosition{0.0f, 0.0f, -5000.0f};
   // The product of a weapon bought for real money: one for every weapon, consumable.
   static constexpr std::string_view kWeaponProduct = "SALE_WEAPON_FENX";
+  // RegisterDelivery: the weapon sale's delivery gives the weapon its order carries.
+  static void RegisterDelivery();
   engine::Ref<engine::GameObject> ObjDORUDIDI, ObjPika, GobjWeaponSale;
   void BuyWeaponbillNoBanner(const WeaponGetWay& way);
   void PaySuccess(const std::string& ItemID);
