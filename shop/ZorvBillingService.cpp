@@ -26,6 +26,7 @@
 #include "server/net/ZorvHttpPost.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "shop/ZorvMarketSale.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void ZorvBillingService::Init() {
   LocDBFeeChargingOpt::instance().init();
   BuyRecordsOpt::instance().init();
   PaymentDelivery::RegisterGameDeliveries();
+  ZorvMarketSale::RegisterDeliveries();
   XiaomiPay::InitInstance([](bool success, const std::string& goodsCode, const std::string& message,
                              const std::string& failMessage) {
     SharedZorvBillingService()._callPurchase(success, goodsCode, message, failMessage);

@@ -442,7 +442,15 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
 }
 
 void ZorvMarketSale::RevealQueued(std::function<void()> then) {
-  chestPlayingUIManager::Shared()->ShowQueuedRewardPage(std::move(then), GetRewardWay::Normal);
+  // Everything waiting is shown: the good just queued and whatever an earlier stop left.
+  const std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
+  if (waiting.empty()) {
+    if (then) then();
+    return;
+  }
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&waiting);
+  page->ShowQueuedRewardPage(std::move(then), GetRewardWay::Normal);
 }
 
 void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
