@@ -27,6 +27,7 @@
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "shop/ZorvMarketSale.h"
+#include "shop/ZorvMarketVipCardItem.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void ZorvBillingService::Init() {
   BuyRecordsOpt::instance().init();
   PaymentDelivery::RegisterGameDeliveries();
   ZorvMarketSale::RegisterDeliveries();
+  ZorvMarketVipCardItem::RegisterDelivery();
   XiaomiPay::InitInstance([](bool success, const std::string& goodsCode, const std::string& message,
                              const std::string& failMessage) {
     SharedZorvBillingService()._callPurchase(success, goodsCode, message, failMessage);

@@ -185,11 +185,12 @@ TEST_F(MarketSaleTest, TheFreeChestGivesKeyZerosChestOnceAndTwoClaimsWithTheVipC
   ZorvMarketSale* sale = Open();
   ASSERT_TRUE(sale->marketFreeChestitem);
   bool guide = false;
-  EXPECT_EQ(ZorvMarketSale::FreeChestId(guide), "") << "key 0's row has no chest";
+  EXPECT_EQ(ZorvMarketSale::FreeChestId(guide), "b000") << "key 0's chest";
   EXPECT_TRUE(guide) << "weapon level 4 before guide 10400: key 0's chest";
   sale->ClickfreeChest();
   EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(10400));
-  EXPECT_EQ(User()->GetCanGetFreeChestTimes(), 0) << "the claim is used though key 0 has no chest";
+  EXPECT_EQ(User()->GetCanGetFreeChestTimes(), 0);
+  FinishPage();
   EXPECT_TRUE(sale->marketFreeChestitem->Got->activeSelf());
   EXPECT_EQ(ZorvMarketSale::FreeChestId(guide), "b001");
   EXPECT_FALSE(guide) << "only once";
