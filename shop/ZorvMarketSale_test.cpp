@@ -10,6 +10,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -23,6 +25,7 @@
 #include "rewards/reveal/RevealQueues.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopPurchaseFixture.h"
+#include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketItemBar.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
@@ -209,6 +212,29 @@ TEST_F(MarketSaleTest, TheFreeChestGivesKeyZerosChestOnceAndTwoClaimsWithTheVipC
   ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetUserHaveVipCard(true);
   User()->SetCanGetFreeChestTimes(5);
   EXPECT_EQ(User()->GetCanGetFreeChestTimes(), 1 + Factory()->GetZorvGameDataService()->GetZorvMarketVipSaleData().AddFreeChestTimes);
+}
+
+TEST_F(MarketSaleTest, TheSuitPageOrdersItsPacksPushedThenNotBoughtThenBought) {
+  engine::GameObject* pageObject = engine::GameObject::Create("SuitSalePage");
+  engine::GameObject* scroll = engine::GameObject::Create("Scroll");
+  scroll->transform()->SetParent(pageObject->transform(), false);
+  scroll->AddComponent<engine::ScrollView>();
+  engine::GameObject::Create("Grid")->transform()->SetParent(scroll->transform(), false);
+  auto* suits = pageObject->AddComponent<ZorvMarketSuitSalePage>();
+  suits->InitItem();
+  ASSERT_GE(suits->TempSaleList.size(), 3u);
+  const std::string first = suits->TempSaleList[0], second = suits->TempSaleList[1], last = suits->TempSaleList.back();
+  EXPECT_EQ(suits->placedOrder, suits->TempSaleList) << "nothing pushed, nothing bought: table order";
+  // The first bought goes last; the last, pushed and bought, comes first all the same.
+  Factory()->GetZorvRoleService()->SetMarketSaleisOwn(first, true);
+  Factory()->GetZorvRoleService()->SetMarketSaleisOwn(last, true);
+  Factory()->GetGameStatisticsService()->AddPushLimitSpecailPriceSaleIDS(last);
+  const int children = suits->gridContainer->childCount();
+  suits->InitItem();
+  EXPECT_EQ(suits->gridContainer->childCount(), children) << "no more banners";
+  EXPECT_EQ(suits->placedOrder.front(), last);
+  EXPECT_EQ(suits->placedOrder[1], second);
+  EXPECT_EQ(suits->placedOrder.back(), first);
 }
 
 }  // namespace
