@@ -40,14 +40,17 @@ class MarketSaleTest : public ShopPurchaseFixture {
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   static ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
   static WeaponService* Weapons() { return Factory()->GetWeaponService(); }
-  // Open: the tab as the market container holds it: page / Scroll (scroll view) / Grid.
-  ZorvMarketSale* Open() {
-    engine::GameObject* pageObject = engine::GameObject::Create("SalePage");
+  // TabObject: a tab as the market container holds it: page / Scroll (scroll view) / Grid.
+  static engine::GameObject* TabObject(const char* name) {
+    engine::GameObject* pageObject = engine::GameObject::Create(name);
     engine::GameObject* scroll = engine::GameObject::Create("Scroll");
     scroll->transform()->SetParent(pageObject->transform(), false);
     scroll->AddComponent<engine::ScrollView>();
     engine::GameObject::Create("Grid")->transform()->SetParent(scroll->transform(), false);
-    ZorvMarketSale* sale = pageObject->AddComponent<ZorvMarketSale>();
+    return pageObject;
+  }
+  ZorvMarketSale* Open() {
+    ZorvMarketSale* sale = TabObject("SalePage")->AddComponent<ZorvMarketSale>();
     sale->InitItem();
     return sale;
   }
@@ -215,12 +218,7 @@ TEST_F(MarketSaleTest, TheFreeChestGivesKeyZerosChestOnceAndTwoClaimsWithTheVipC
 }
 
 TEST_F(MarketSaleTest, TheSuitPageOrdersItsPacksPushedThenNotBoughtThenBought) {
-  engine::GameObject* pageObject = engine::GameObject::Create("SuitSalePage");
-  engine::GameObject* scroll = engine::GameObject::Create("Scroll");
-  scroll->transform()->SetParent(pageObject->transform(), false);
-  scroll->AddComponent<engine::ScrollView>();
-  engine::GameObject::Create("Grid")->transform()->SetParent(scroll->transform(), false);
-  auto* suits = pageObject->AddComponent<ZorvMarketSuitSalePage>();
+  auto* suits = TabObject("SuitSalePage")->AddComponent<ZorvMarketSuitSalePage>();
   suits->InitItem();
   ASSERT_GE(suits->TempSaleList.size(), 3u);
   const std::string first = suits->TempSaleList[0], second = suits->TempSaleList[1], last = suits->TempSaleList.back();
