@@ -422,7 +422,10 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
       [self, id](const std::string&) {
         if (!self) return;
         // The road delivered the good already (its reward waits on the reward page's list).
-        self->RevealQueued([self, id] {
+        const ZorvMarketFunctionData* paid = Data()->GetMarketFuctionDataFromRealMoneyType(id);
+        std::vector<ZorvReward> rewards;
+        if (paid != nullptr && !IsPrivilege(id)) rewards.push_back(RewardOf(*paid));
+        self->RevealQueued(rewards, [self, id] {
           if (self && (id == kChangeName || id == kChangeGender)) {
             if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) {
               if (id == kChangeName) popups->Open(pages::kNaming, {false, false});
@@ -441,9 +444,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
       -1);
 }
 
-void ZorvMarketSale::RevealQueued(std::function<void()> then) {
-  // Everything waiting is shown: the good just queued and whatever an earlier stop left.
-  const std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
+void ZorvMarketSale::RevealQueued(const std::vector<ZorvReward>& waiting, std::function<void()> then) {
   if (waiting.empty()) {
     if (then) then();
     return;
@@ -501,9 +502,10 @@ void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
   const int cards = Whole(row->count) + (isWatchAd ? VipHuanHuaBonus() : 0);
   if (isWatchAd) {
     // The claim's day stamp and its cards go into the save store in one flush.
-    RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"CardHuanHua", cards}), false, false);
+    const ZorvReward reward{"CardHuanHua", cards};
+    RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(reward), false, false);
     Factory()->GetTimeService()->SetLastDateTime(ZorvUserInfoServiceImpl::GET_HUANHUA_CARD_TIME_KEY);
-    RevealQueued(nullptr);
+    RevealQueued({reward}, nullptr);
   } else {
     chestPlayingUIManager::Shared()->ChestRwdShowNEW({"CardHuanHua", cards}, nullptr, GetRewardWay::Normal);
   }

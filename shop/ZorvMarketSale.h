@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/ZorvReward.h"
 #include "engine/date/DateTime.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -115,6 +116,7 @@ class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
   std::function<void(const std::string&)> chestText_ = [this](const std::string& text) { SetFreeChestTimeStrInTime(text); };
   void WireBar(ZorvMarketItemBar* bar, const ZorvMarketFunctionData& row, bool watchButton);
   engine::Routine WatchAD(std::string goodsId);
-  // Reveal: the reward page shows what waits in its list (a delivery queued it), then `then`.
-  void RevealQueued(std::function<void()> then);
+  // RevealQueued: the reward page shows `rewards`, which wait in its list already (a delivery or
+  // a claim queued them), then `then`.
+  void RevealQueued(const std::vector<ZorvReward>& rewards, std::function<void()> then);
 };

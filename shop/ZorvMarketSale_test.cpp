@@ -21,7 +21,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "payment/PaymentDelivery.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopPurchaseFixture.h"
@@ -159,18 +158,18 @@ TEST_F(MarketSaleTest, TheTransformCardIsFreeOnceAServerDayWithTheVipBonusAndIts
   // The stamp and the cards went to disk together: a kill now loses neither.
   ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
   (void)PlayerPrefs::ReloadFromDisk(false);
-  EXPECT_TRUE(!RevealQueues::ReadRewardList().empty() || User()->GetHuanHuaCardCount() == cards + 1) << "queued or granted";
+  EXPECT_TRUE(!RevealQueues::ReadRewardList().empty() || User()->GetHuanHuaCardCount() == cards + 20) << "queued or granted";
   EXPECT_FALSE(Factory()->GetTimeService()->IsAfterLastTime("K_HH_AD_T"));
   FinishPage();
-  EXPECT_EQ(User()->GetHuanHuaCardCount(), cards + 1);
+  EXPECT_EQ(User()->GetHuanHuaCardCount(), cards + 20);
   EXPECT_FALSE(bar->GobjWatchADBuy->activeSelf()) << "once a server day";
   EXPECT_TRUE(bar->GobjBuy->activeSelf()) << "the paid card until tomorrow";
-  // Bought: the store's road delivers the card; the page only reveals it.
-  const int delivered = PaymentDelivery::Delivered();
+  // Bought with the row's 60 diamonds: another batch, without the free claim's bonus.
+  User()->AddDiamondCount(60 - User()->GetDiamondCount(), false);
   bar->Onclick();
-  EXPECT_EQ(PaymentDelivery::Delivered(), delivered + 1);
+  EXPECT_EQ(User()->GetDiamondCount(), 0);
   FinishPage();
-  EXPECT_EQ(User()->GetHuanHuaCardCount(), cards + 2);
+  EXPECT_EQ(User()->GetHuanHuaCardCount(), cards + 40);
 
   // With the VIP card the label names the bonus.
   Factory()->GetTimeService()->DeletLastTimeKEY("K_HH_AD_T");

@@ -91,7 +91,7 @@ void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
       state->product,
       [state, self](const std::string&) {
         // Delivered by the road: the card is on and its rewards wait on the reward page's list.
-        const std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
+        const std::vector<ZorvReward> waiting = state->rewards;
         chestPlayingUIManager* page = chestPlayingUIManager::Shared();
         auto closed = [state, self] {
           if (self) self->SetItemBuyBtn();
