@@ -27,6 +27,7 @@
 #include "testing/EngineTest.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ class DoubleRewardTest : public engine::EngineTest {
   }
   ~DoubleRewardTest() override {
     engine::DateTime::SetClock({});
-    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+    SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
   }
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
@@ -184,8 +185,8 @@ TEST_F(DoubleRewardTest, AWatchedAdvertStartsThirtyMinutesThatCountDownAndEndOnT
 }
 
 TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndOnlyAFinishedAdvertStartsTheDoubling) {
-  SimulatedStoreDevice& adverts = RewardNeighbours::Device();
-  adverts.advert = SimulatedStoreDevice::Outcome::Refuse;
+  SimulatedAdvertDevice& adverts = SimulatedAdvertDevice::Shared();
+  adverts.answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   panel->DoShow();
   panel->ClickBtnWacth();
   EXPECT_TRUE(MyButton::isFreeze());
@@ -196,7 +197,7 @@ TEST_F(DoubleRewardTest, TheOfferFreezesTheButtonsForTheAdvertsWaitAndOnlyAFinis
   EXPECT_EQ(Statistics()->GetDoubleRewardGOTTime(), 0);
 
   // The game's adverts (the simulated device) watched to the end: the doubling runs.
-  adverts.advert = SimulatedStoreDevice::Outcome::Succeed;
+  adverts.answer = SimulatedAdvertDevice::Answer::Watched;
   panel->ClickBtnWacth();
   Step(31);
   EXPECT_TRUE(panel->isRunning);

@@ -20,6 +20,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/RewardNeighbours.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
 #include "testing/WriterStop.h"
@@ -326,14 +327,14 @@ TEST_F(FreeCoinsTest, ClosingWithAClaimReadyClaimsItAndAFailedAdGrantsNothing) {
 
   Advance(900);
   view->FreeCoinClickBtn2View();
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   view->gobjSingleBtn->transform()->Find("WatchAd")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_TRUE(MyButton::isFreeze());
   EXPECT_TRUE(popups->spinnerShown);
   Step(70);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_EQ(view->GetNumFreecoin(), 1);
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
   view->test001();
   Step(70);
   EXPECT_EQ(view->GetNumFreecoin(), 2) << "a watched ad claims three times";
@@ -522,11 +523,11 @@ TEST_F(FreeCoinsTest, TheEventCurrencyOfferGrantsOnceADayThroughItsOpener) {
   ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(window);
   EXPECT_EQ(window->LabRewardCoin->text(), "+600");
   EXPECT_TRUE(window->GobjWatchADbth->activeSelf());
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   window->GobjWatchADbth->GetComponent<MyButton>()->SendMessage();
   Step(40);
   EXPECT_TRUE(window->windowShown()) << "a failed ad shows the window again";
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
   window->ClickWatchADBth();
   Step(40);
   EXPECT_TRUE(window->GobjGotbth->activeSelf());

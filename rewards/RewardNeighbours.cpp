@@ -54,20 +54,13 @@ void SimulatedStoreDevice::Buy(std::string_view goodsId, int /*source*/, std::fu
   if (purchase != Outcome::Hold) Release(purchase);
 }
 
-void SimulatedStoreDevice::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail) {
-  heldGoods_.clear();
-  heldSuccess_ = std::move(onSuccess);
-  heldFail_ = std::move(onFail);
-  if (advert != Outcome::Hold) Release(advert);
-}
-
 void SimulatedStoreDevice::Release(Outcome outcome) {
   std::function<void()> success = std::move(heldSuccess_);
   std::function<void()> fail = std::move(heldFail_);
   heldSuccess_ = {};
   heldFail_ = {};
   if (outcome == Outcome::Succeed) {
-    if (!heldGoods_.empty()) bought.push_back(heldGoods_);
+    bought.push_back(heldGoods_);
     if (success) success();
     return;
   }

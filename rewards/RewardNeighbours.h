@@ -2,11 +2,11 @@
 // of services that have no form of their own yet: the tool stock, outfit parts, hair, avatars,
 // skins, the role records and flags, the summer and holiday markets, blind boxes, the battle
 // pass, the task service's progress and fever flag, the player statistics' extras, analytics,
-// and the store's billing and ad device.
+// and the simulated billing device.
 //
 // The base class answers as a game without those services would: nothing owned, nothing on
 // trial, stocks and counters that go nowhere, the role free of stamina only by its flag, and the
-// simulated billing and ad device of `Device()`. Analytics go to a recording sink (`Recorded()`),
+// simulated billing device of `Device()`. Analytics go to a recording sink (`Recorded()`),
 // which the main job and tests read. Tests put in a fake with `Use`.
 //
 // Example:
@@ -23,26 +23,21 @@
 #include <vector>
 
 #include "core/NotConnected.h"
-#include "core/services/Adverts.h"
 
-// SimulatedStoreDevice: the rewarded-ad answers on a device without a real advert network (the
-// game's adverts, core/services/Adverts.h), and the instant store the game's test programs put in
-// place of the real-money road (ZorvBillingService::UseSimulatedStore). Each purchase or ad ends by
-// its `outcome`: success, a refusal, no network, or held (neither callback until `Release`).
-class SimulatedStoreDevice : public Adverts {
+// SimulatedStoreDevice: the instant store the game's test programs put in place of the real-money
+// road (ZorvBillingService::UseSimulatedStore). Each purchase ends by its `outcome`: success, a
+// refusal, no network, or held (neither callback until `Release`). Adverts play on the device's
+// advert provider (payment/device/SimulatedAdvertDevice), through the advert dispatcher.
+class SimulatedStoreDevice {
  public:
   enum class Outcome { Succeed, Refuse, NoNetwork, Hold };
 
   Outcome purchase = Outcome::Succeed;
-  Outcome advert = Outcome::Succeed;
   bool canPay = true;
 
   // Buy: hands `goodsId` to billing; `onSuccess` or `onFail` by the purchase outcome.
   void Buy(std::string_view goodsId, int source, std::function<void()> onSuccess, std::function<void()> onFail);
-  // ShowRewardedAd: `onSuccess` only when the ad is watched to its end.
-  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {}) override;
-  float ADwaitTime() override { return adWaitSeconds; }
-  // Release: ends a held purchase or ad by `outcome`.
+  // Release: ends a held purchase by `outcome`.
   void Release(Outcome outcome);
   // GetLocalizedPrice: the store's price text of `goodsId`, `fallback` here.
   std::string GetLocalizedPrice(std::string_view /*goodsId*/, std::string_view fallback) const { return std::string(fallback); }
@@ -50,7 +45,6 @@ class SimulatedStoreDevice : public Adverts {
   // bought: the goods ids whose purchase succeeded; checkNetworkShown: no-network pop-ups.
   std::vector<std::string> bought;
   int checkNetworkShown = 0;
-  float adWaitSeconds = 0.5f;
 
  private:
   std::function<void()> heldSuccess_;

@@ -8,6 +8,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "testing/ServerClientFixture.h"
 #include "ui/controls/MyButton.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 
 using Quillon::PlayerPrefs;
 
@@ -93,7 +94,7 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   EXPECT_EQ(neighbours->flags, std::vector<std::string>{"freepower"});
   EXPECT_EQ(window->OKpagecishu, "ZorvCommonPopup_PowerGet_Free");
   // An ad not watched to its end grants nothing.
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Refuse;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   SetLoginDays(1);
   window->ClickPowerBtnWacth();
   Step(40);

@@ -40,36 +40,6 @@ void Text(const engine::Ref<engine::Label>& label, const std::string& text) {
 constexpr std::string_view kDailyDayKey = "K_T_BDD";
 }  // namespace
 
-// ---- ZorvMarketItemBar ----------------------------------------------------------------------------
-
-void ZorvMarketItemBar::DescribeFields(engine::Fields<ZorvMarketItemBar>& fields) {
-  fields.Add("LabDescribe1", &ZorvMarketItemBar::LabDescribe1)
-      .Add("LabDescribe2", &ZorvMarketItemBar::LabDescribe2)
-      .Add("LabPrice", &ZorvMarketItemBar::LabPrice)
-      .Add("LabYuanjia", &ZorvMarketItemBar::LabYuanjia)
-      .Add("GobjBuy", &ZorvMarketItemBar::GobjBuy);
-}
-void ZorvMarketItemBar::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketItemBar, OnClickBuy)); }
-
-void ZorvMarketItemBar::SetOnclick(std::string _type, std::string _costtype, std::function<void(std::string, std::string)> _onclick) {
-  type = std::move(_type);
-  costtype = std::move(_costtype);
-  onclick = std::move(_onclick);
-}
-void ZorvMarketItemBar::OnClickBuy() {
-  if (onclick) onclick(type, costtype);
-}
-void ZorvMarketItemBar::SetPrice(std::string jiage) { Text(LabPrice, jiage); }
-void ZorvMarketItemBar::SetDescribe1(std::string text) { Text(LabDescribe1, text); }
-void ZorvMarketItemBar::SetDescribe2(std::string text) { Text(LabDescribe2, text); }
-void ZorvMarketItemBar::SetYuanjia(std::string yuanjia, bool _isShow) {
-  Text(LabYuanjia, yuanjia);
-  if (LabYuanjia) LabYuanjia->gameObject()->SetActive(_isShow);
-}
-void ZorvMarketItemBar::SetBuyzhuangtai(bool show) {
-  if (GobjBuy) GobjBuy->SetActive(show);
-}
-
 // ---- the one-time sale banners ----------------------------------------------------------------
 
 void CurrencySaleBanner::DescribeFields(engine::Fields<CurrencySaleBanner>& fields) {

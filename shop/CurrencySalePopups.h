@@ -22,47 +22,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "shop/ZorvMarketItemBar.h"
 
 namespace engine {
 class GameObject;
 class Label;
 class Transform;
 }  // namespace engine
-
-class ZorvMarketItemBar : public engine::ComponentOf<ZorvMarketItemBar> {
- public:
-  ZORV_COMPONENT(ZorvMarketItemBar);
-  static void DescribeFields(engine::Fields<ZorvMarketItemBar>& fields);
-  static void Messages(engine::MessageTable& table);
-
-  void SetOnclick(std::string type, std::string costtype, std::function<void(std::string, std::string)> _onclick);
-  void OnClickBuy();
-  void SetDescribe1TextSize(int size) { describe1Size = size; }
-  void SetDescribe2TextSize(int size) { describe2Size = size; }
-  void SetPrice(std::string jiage);
-  void SetDescribe1(std::string text);
-  void SetDescribe2(std::string text);
-  void SetMoneyIcon(std::string iconName) { moneyIcon = std::move(iconName); }
-  void SetBG1Color(engine::Color newcolor) { bg1 = newcolor; }
-  void SetBG2Color(bool /*zhuangtai*/, engine::Color newcolor) { bg2 = newcolor; }
-  void SetGoodsIcon_BGColor(engine::Color newcolor) { iconBg = newcolor; }
-  void SetGoodsIcon(std::string name) { goodsIcon = std::move(name); }
-  void SetIcon1rewardCount(std::string _count) { rewardCount = std::move(_count); }
-  void SetYuanjia(std::string yuanjia, bool _isShow);
-  void SetBuyzhuangtai(bool show);
-  void SetWatchADBuyzhuangtai(bool show) { watchAd = show; }
-  void SetGotzhuangtai(bool show) { got = show; }
-  void SetShowItemInfoWindowBtn(bool show) { infoButton = show; }
-  void SetRecommendShow(bool show) { recommend = show; }
-
-  engine::Ref<engine::Label> LabDescribe1, LabDescribe2, LabPrice, LabYuanjia;
-  engine::Ref<engine::GameObject> GobjBuy;
-  std::string type, costtype, moneyIcon, goodsIcon, rewardCount;
-  int describe1Size = 0, describe2Size = 0;
-  engine::Color bg1, bg2, iconBg;
-  bool watchAd = false, got = false, infoButton = false, recommend = false;
-  std::function<void(std::string, std::string)> onclick;
-};
 
 // CurrencySaleBanner: a one-time coin or gem sale pack (the first not bought), bought for real
 // money; its currency is granted through the reward page and the pack is then owned. The bought

@@ -1,19 +1,23 @@
 #include "shop/MarketTabPages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ZorvServiceFactory.h"
-#include "core/services/Store.h"
-#include "core/services/ZorvUserInfoService.h"
+#include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
-#include "engine/widgets/PanelSpring.h"
+#include "engine/widgets/ScrollView.h"
+#include "server/net/GameGate.h"
+#include "shop/ShopNames.h"
+#include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
-#include "shop/ZorvMarketVipCardItem.h"
-#include "shop/ZorvMarketWeaponTry.h"
+#include "ui/views/ModelViewWidgets.h"
+#include "engine/widgets/PanelSpring.h"
 
 void MarketTab::SpringTo(const engine::Ref<engine::PanelSpring>& spring, float y) {
   if (!spring) return;
@@ -26,47 +30,100 @@ void ZorvMarketCoin::DescribeFields(engine::Fields<ZorvMarketCoin>& fields) {
 }
 
 void ZorvMarketSuitSalePage::DescribeFields(engine::Fields<ZorvMarketSuitSalePage>& fields) {
-  fields.Add("springPanel", &ZorvMarketSuitSalePage::springPanel);
+  fields.Add("springPanel", &ZorvMarketSuitSalePage::springPanel).Add("gridContainer", &ZorvMarketSuitSalePage::gridContainer);
 }
 
-void ZorvMarketSale::DescribeFields(engine::Fields<ZorvMarketSale>& fields) {
-  fields.Add("springPanel", &ZorvMarketSale::springPanel).Add("FreeChest", &ZorvMarketSale::FreeChest);
-}
+namespace {
+ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+bool Owned(const std::string& id) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id); }
+}  // namespace
 
-float ZorvMarketSale::SpringTarget(bool IsClickFreeChestHomeTips) const {
-  if (!IsClickFreeChestHomeTips || !FreeChest) return MarketTab::kTopY;
-  return std::max(MarketTab::kTopY, -336.0f - FreeChest->transform()->localPosition().y);
-}
-
-void ZorvMarketSale::SetSpringPanel(bool IsClickFreeChestHomeTips) { MarketTab::SpringTo(springPanel, SpringTarget(IsClickFreeChestHomeTips)); }
-
-void ZorvMarketSale::InitItem() {
+void ZorvMarketSuitSalePage::InitItem() {
   ++inits;
-  if (inits > 1) return;
-  NextSaleLocalPos = 0.0f;
-  IniteDoRudIdi();
-  // The trial panel has no height sprite: the next offer follows after the gap alone.
-  if (weaponTry) NextSaleLocalPos += static_cast<float>(Jianju);
-  IniteVipCard();
+  switch (GameGate::sharedInstance()->GetResolutionType()) {
+    case ResolutionType::Samsun: normal = samsunnormal; break;
+    case ResolutionType::iPX: normal = ipxnormal; break;
+    default: break;
+  }
+  if (TempSaleList.empty()) {
+    for (const ZorvMarketSaleData& row : Data()->GetAllMarketSaleData()) {
+      if (row.inWhichPage == SaleInWhichPage::suit) TempSaleList.push_back(row.SaleID);
+    }
+  }
+  Scissor::Set4CameraRect("camclip", normal);
+  Scissor::Set4CameraRect("parCamera", normal);
+  if (!gridContainer) {
+    engine::Transform* page = transform();
+    gridContainer = page->childCount() > 0 && page->GetChild(0)->childCount() > 0 ? page->GetChild(0)->GetChild(0) : page;
+  }
+  IniteSuitSlaeList();
+  CheckUseScrollView();
 }
 
-void ZorvMarketSale::IniteDoRudIdi() { weaponTry = ZorvMarketWeaponTry::ShowTryPanel(transform(), false); }
-
-void ZorvMarketSale::IniteVipCard() {
-  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  if (factory->GetZorvUserInfoService()->GetUserHaveVipCard()) return;
-  const ZorvMarketVipSaleData& row = factory->GetZorvGameDataService()->GetZorvMarketVipSaleData();
-  engine::GameObject* made = UiPages::Load("UI/EN_CN/EN/" + row.PerfeabName, transform());
-  ZorvMarketVipCardItem* card = made != nullptr ? made->GetComponent<ZorvMarketVipCardItem>() : nullptr;
-  if (card == nullptr) {
-    if (made != nullptr) engine::Object::Destroy(made);
-    return;
+void ZorvMarketSuitSalePage::IniteSuitSlaeList() {
+  engine::Transform* grid = gridContainer.Get();
+  const int rows = static_cast<int>(TempSaleList.size());
+  for (int i = grid->childCount(); i < rows; ++i) {
+    const ZorvMarketSaleData* row = Data()->FindMarketsaleByID(TempSaleList[static_cast<std::size_t>(i)]);
+    const std::optional<std::string> path = row ? ShopNames::Under("UI/EN_CN/EN/", row->PerfeabName, "PerfeabName") : std::nullopt;
+    engine::GameObject* made = path ? UiPages::Load(*path, grid) : nullptr;
+    // A row that cannot show keeps its place with an empty object, so rows and children stay paired.
+    if (made == nullptr) made = engine::GameObject::Create(TempSaleList[static_cast<std::size_t>(i)]);
+    made->transform()->SetParent(grid, false);
+    made->transform()->SetLocalScale({1, 1, 1});
   }
-  // After a purchase the free chest and transformation card bars would take the card's bonus;
-  // neither is listed yet.
-  card->IniteSaleItem(row, false, nullptr, false);
-  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
-  made->transform()->SetLocalPosition({0.0f, NextSaleLocalPos + card->WinPosInShop, 0.0f});
-  NextSaleLocalPos += static_cast<float>(card->GetBannerHight() + Jianju);
-  vipCard = card;
+  for (int i = rows; i < grid->childCount(); ++i) grid->GetChild(i)->gameObject()->SetActive(false);
+  RefreshBannerPos();
+}
+
+void ZorvMarketSuitSalePage::RefreshBannerPos() {
+  NextBannerPos = {0, -175, 0};
+  placedOrder.clear();
+  std::vector<bool> placed(TempSaleList.size(), false);
+  auto place = [this, &placed](std::size_t i) {
+    placed[i] = true;
+    engine::Transform* child = gridContainer->GetChild(static_cast<int>(i));
+    const ZorvMarketSaleData* row = Data()->FindMarketsaleByID(TempSaleList[i]);
+    auto* item = child->gameObject()->GetComponent<ZorvMarketSaleItem>();
+    child->gameObject()->SetName(TempSaleList[i]);
+    placedOrder.push_back(TempSaleList[i]);
+    if (item == nullptr || row == nullptr) return;
+    engine::Ref<ZorvMarketSuitSalePage> self(this);
+    item->IniteSaleItem(*row, false, [self] { if (self) self->BuySuccCallBack(); }, nullptr, false, false);
+    child->SetLocalPosition({NextBannerPos.x, NextBannerPos.y + item->WinPosInShop, NextBannerPos.z});
+    NextBannerPos.y += static_cast<float>(item->GetBannerHight(0) + SaleJianJu);
+  };
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  if (const std::optional<std::vector<std::string>> pushed = statistics->GetPushLimitSpecailPriceSaleIDS()) {
+    for (std::size_t i = 0; i < TempSaleList.size(); ++i) {
+      if (std::find(pushed->begin(), pushed->end(), TempSaleList[i]) != pushed->end()) place(i);
+    }
+  }
+  for (std::size_t i = 0; i < TempSaleList.size(); ++i) {
+    if (!placed[i] && !Owned(TempSaleList[i])) place(i);
+  }
+  for (std::size_t i = 0; i < TempSaleList.size(); ++i) {
+    if (!placed[i]) place(i);
+  }
+}
+
+void ZorvMarketSuitSalePage::BuySuccCallBack() {
+  RefreshBannerPos();
+  RefreshBannerButton();
+}
+
+void ZorvMarketSuitSalePage::RefreshBannerButton() {
+  for (std::size_t i = 0; i < TempSaleList.size() && static_cast<int>(i) < gridContainer->childCount(); ++i) {
+    if (!Owned(TempSaleList[i])) continue;
+    auto* item = gridContainer->GetChild(static_cast<int>(i))->gameObject()->GetComponent<ZorvMarketSaleItem>();
+    if (item != nullptr && item->GobjGotBth) {
+      if (item->GobjClickBth) item->GobjClickBth->SetActive(false);
+      item->GobjGotBth->SetActive(true);
+    }
+  }
+}
+
+void ZorvMarketSuitSalePage::CheckUseScrollView() {
+  if (!gridContainer || gridContainer->childCount() > 2 || gridContainer->parent() == nullptr) return;
+  if (auto* scroll = gridContainer->parent()->gameObject()->GetComponent<engine::ScrollView>()) scroll->SetEnabled(false);
 }

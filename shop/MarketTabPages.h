@@ -1,20 +1,27 @@
-// The market's sale, coin and outfit-sale tabs in their least form: each builds its goods list
-// once (`InitItem`, called again by every opening of the market, builds nothing more) and
-// springs its scroll view to the top (target y 61) when the tab shows. The sale tab springs to
-// its free chest instead when the market was opened from the free-chest tip.
+// The market's coin and outfit-sale tabs in their least form: each builds its goods list once
+// (`InitItem`, called again by every opening of the market, builds nothing more) and springs its
+// scroll view to the top (target y 61) when the tab shows. The sale tab is ZorvMarketSale
+// (shop/ZorvMarketSale.h).
 //
 // Example:
-//   sale->InitItem();
-//   sale->SetSpringPanel(true);   // scrolled to the free chest
+//   coins->InitItem();
+//   coins->InitPageSetSpringPanel();
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/render/Rect.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "shop/ZorvMarketSale.h"
 
 namespace engine {
 class GameObject;
 class PanelSpring;
+class Transform;
 }  // namespace engine
 
 namespace MarketTab {
@@ -34,41 +41,32 @@ class ZorvMarketCoin : public engine::ComponentOf<ZorvMarketCoin> {
   int inits = 0;
 };
 
+// ZorvMarketSuitSalePage: the outfit sale tab: the suit sale rows, each a sale pack banner,
+// stacked downwards with the pushed limited offers first, then the packs not bought, then the
+// bought ones; the layout cameras take the tab's rectangle by the device's screen class. A second
+// InitItem builds no more banners; a purchase lays the banners out again.
 class ZorvMarketSuitSalePage : public engine::ComponentOf<ZorvMarketSuitSalePage> {
  public:
   ZORV_COMPONENT(ZorvMarketSuitSalePage);
   static void DescribeFields(engine::Fields<ZorvMarketSuitSalePage>& fields);
-  void InitItem() { ++inits; }
-  void InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }
-
-  engine::Ref<engine::PanelSpring> springPanel;
-  int inits = 0;
-};
-
-class ZorvMarketWeaponTry;
-class ZorvMarketVipCardItem;
-
-class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
- public:
-  ZORV_COMPONENT(ZorvMarketSale);
-  static void DescribeFields(engine::Fields<ZorvMarketSale>& fields);
-  // InitItem: the weapon trial panel and the VIP card offer (the other goods are not listed yet),
-  // made once, one below the other.
   void InitItem();
-  // SetSpringPanel: the top, or with the flag -336 minus the free chest's y, at least the top.
-  void SetSpringPanel(bool IsClickFreeChestHomeTips);
-  float SpringTarget(bool IsClickFreeChestHomeTips) const;
-  // IniteDoRudIdi: the shop's weapon trial panel (W003, else W202 while not owned for good).
-  void IniteDoRudIdi();
-  // IniteVipCard: the VIP card offer, unless the player holds the card.
-  void IniteVipCard();
+  void InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }
+  void IniteSuitSlaeList();
+  void RefreshBannerPos();
+  void BuySuccCallBack();
+  void RefreshBannerButton();
+  void CheckUseScrollView();
 
   engine::Ref<engine::PanelSpring> springPanel;
-  engine::Ref<engine::GameObject> FreeChest;
-  engine::Ref<ZorvMarketWeaponTry> weaponTry;
-  engine::Ref<ZorvMarketVipCardItem> vipCard;
-  // Jianju: the gap after each offer; NextSaleLocalPos: where the next offer goes (the list grows down).
-  int Jianju = -30;
-  float NextSaleLocalPos = 0.0f;
+  engine::Ref<engine::Transform> gridContainer;
+  int SaleJianJu = -30;
+  engine::Vector3 NextBannerPos{0, -175, 0};
+  engine::Rect normal{0, 0.085f, 1, 0.756f};
+  engine::Rect ipxnormal{0, 0.1f, 1, 0.73f};
+  engine::Rect samsunnormal{0, 0.079f, 1, 0.767f};
+  // TempSaleList: the suit sale rows' ids, in table order, made once.
+  std::vector<std::string> TempSaleList;
+  // placedOrder: the sale ids in the order last laid out.
+  std::vector<std::string> placedOrder;
   int inits = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
@@ -60,7 +62,7 @@ TEST_F(MarketTest, EachNotificationOpensItsTabWithItsButtonAndEvent) {
     float saleSpringY;
   };
   for (Case c : {Case{ZorVNotificationConstant::ZORV_MARKET_UI_SHOW, &MarketUiJump::SalePage, &MarketUiJump::SaleButton, "100", 61},
-                 Case{ZorVNotificationConstant::ZORV_MARKET_UI_SHOW_GOFREECHEST, &MarketUiJump::SalePage, &MarketUiJump::SaleButton, "100", 364},
+                 Case{ZorVNotificationConstant::ZORV_MARKET_UI_SHOW_GOFREECHEST, &MarketUiJump::SalePage, &MarketUiJump::SaleButton, "100", -1},
                  Case{ZorVNotificationConstant::ZORV_HOME_TO_MARKET, &MarketUiJump::SalePage, &MarketUiJump::SaleButton, "100", 61},
                  Case{ZorVNotificationConstant::ZORV_MARKET_COIN_PAGE_UI_SHOW, &MarketUiJump::CoinPage, &MarketUiJump::coinButton, "001", 61},
                  Case{ZorVNotificationConstant::ZORV_MARKET_CLOTHSALE_PAGE_UI_SHOW, &MarketUiJump::SuitSalePage, &MarketUiJump::SuitSaleButton, "100", 61},
@@ -74,7 +76,9 @@ TEST_F(MarketTest, EachNotificationOpensItsTabWithItsButtonAndEvent) {
     EXPECT_TRUE(Selected(jump->*(c.button))) << c.notification;
     EXPECT_EQ(LastTabEvent(), c.event) << c.notification;
     auto* sale = jump->SalePage->GetComponent<ZorvMarketSale>();
-    EXPECT_FLOAT_EQ(sale->springPanel->target.y, c.saleSpringY) << c.notification;
+    // -1: scrolled so that the free chest bar shows, never above the top.
+    const float springY = c.saleSpringY < 0 ? std::max(61.0f, -336.0f - sale->TransFreeChest->localPosition().y) : c.saleSpringY;
+    EXPECT_FLOAT_EQ(sale->springPanel->target.y, springY) << c.notification;
     jump->ZorvMarketHide();
     Step();
     EXPECT_FALSE(controller->container) << "closing destroys the page";

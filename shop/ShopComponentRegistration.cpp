@@ -26,6 +26,7 @@
 #include "shop/season/Market_Panel_Model.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
+#include "payment/ads/AdTipSfx.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
@@ -41,5 +42,7 @@ void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
                                          Market_Panel_Sale_Item>();
+  // The advert-coins tip of the popup hub leads to the market.
+  engine::ComponentRegistry::RegisterAll<AdTipSfx>();
   RegisterShopPageOpeners();
 }

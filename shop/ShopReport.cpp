@@ -36,6 +36,10 @@
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
 #include "shop/ZorvMarketUiController.h"
+#include "shop/ZorvMarketItemBar.h"
+#include "shop/ZorvMarketSale.h"
+#include "payment/ads/SDKADTotalManager.h"
+#include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "shop/ZorvBillingService.h"
 
@@ -203,6 +207,43 @@ void ReportYuRenMarket() {
   engine::Loop::Run(1, kFrame);
 }
 
+// ReportMarketSale: the market's sale tab on a fresh save: its blocks and their y, a coin good
+// bought with diamonds, the free chest and the free transform card claimed, the VIP card bought
+// and the rename good's advert watched.
+void ReportMarketSale(MarketUiJump& jump) {
+  auto* sale = jump.SalePage ? jump.SalePage->GetComponent<ZorvMarketSale>() : nullptr;
+  if (sale == nullptr) return;
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  std::string blocks;
+  for (const auto& [name, y] : sale->placed) blocks += (blocks.empty() ? "" : ", ") + name + " " + std::to_string(static_cast<int>(y));
+  std::printf("zorv: market sale blocks: %s\n", blocks.c_str());
+  user->AddDiamondCount(100, false);
+  const int coins = user->GetCoinCount();
+  if (ZorvMarketItemBar* bar = sale->FindgoodsitemsGameobject("COIN_GOODS_2000")) bar->Onclick();
+  FinishRewardPage();
+  std::printf("zorv: market sale coin good: %d gems left, coins %d -> %d\n", user->GetDiamondCount(), coins, user->GetCoinCount());
+  const int chests = user->GetCanGetFreeChestTimes();
+  sale->ClickfreeChest();
+  FinishRewardPage();
+  const int cards = user->GetHuanHuaCardCount();
+  for (const auto& bar : sale->goodsitemsList) {
+    if (bar && bar->realmoneyType == "HUANHHUACARD_GOODS") bar->Onclick();
+  }
+  FinishRewardPage();
+  std::printf("zorv: market sale free claims: chest %d -> %d left, transform cards %d -> %d\n", chests,
+              user->GetCanGetFreeChestTimes(), cards, user->GetHuanHuaCardCount());
+  if (sale->vipCard) sale->vipCard->BuyVipSaleCallBack();
+  FinishRewardPage();
+  std::printf("zorv: market sale VIP card: held %s, free chests today %d\n", user->GetUserHaveVipCard() ? "yes" : "no",
+              user->GetCanGetFreeChestTimes());
+  const int views = factory->GetGameStatisticsService()->GetWatchJiLiADTotalTimes();
+  if (ZorvMarketItemBar* bar = sale->FindgoodsitemsGameobject("CHANGE_NAME_GOODS")) bar->Onclick();
+  engine::Loop::Run(40, kFrame);
+  FinishRewardPage();
+  std::printf("zorv: market sale rename advert: views %d -> %d\n", views, factory->GetGameStatisticsService()->GetWatchJiLiADTotalTimes());
+}
+
 }  // namespace
 
 bool ReportShop() {
@@ -220,6 +261,21 @@ bool ReportShop() {
   ZorvUserInfoService* user = factory->GetZorvUserInfoService();
 
   auto* controller = engine::GameObject::Create("MarketUiController")->AddComponent<ZorvMarketUiController>();
+  engine::Loop::Run(1, kFrame);
+  // The stage logs in nowhere: its adverts take the first network as the server's order would.
+  struct AdvertOrder {
+    std::string before = SDKADTotalManager::orderBeforeLogin;
+    AdvertOrder() { SDKADTotalManager::orderBeforeLogin = "CSJ"; }
+    ~AdvertOrder() { SDKADTotalManager::orderBeforeLogin = before; }
+  } order;
+  // A weapon above level 6 unlocks the transform card among the goods.
+  factory->GetWeaponService()->SetWeaponToOwn(3);
+  factory->GetWeaponService()->SetWeaponLevel(3, 8);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_MARKET_UI_SHOW);
+  if (MarketUiJump* jump = controller->container.Get()) {
+    ReportMarketSale(*jump);
+    jump->ZorvMarketHide();
+  }
   engine::Loop::Run(1, kFrame);
   std::string tabs;
   for (std::string_view name :

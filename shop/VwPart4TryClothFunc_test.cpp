@@ -22,6 +22,7 @@
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
 #include "testing/RewardPageKit.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 
 using Quillon::PlayerPrefs;
 
@@ -36,7 +37,7 @@ class OutfitTrialTest : public engine::EngineTest {
     engine::testing::UseSaveIn(folder);
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
-    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+    SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
     page = chestPlayingUIManager::Shared();
     TrialFactory()->GetGameStatisticsService()->SetNowPushClothID("e21");
     engine::GameObject* root = engine::GameObject::Create("TryCloth");

@@ -29,6 +29,8 @@
 #include "server/net/ZorvHttpPost.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "shop/ZorvMarketSale.h"
+#include "shop/ZorvMarketVipCardItem.h"
 
 namespace {
 
@@ -146,6 +148,8 @@ void ZorvBillingService::Init() {
   LocDBFeeChargingOpt::instance().init();
   BuyRecordsOpt::instance().init();
   PaymentDelivery::RegisterGameDeliveries();
+  ZorvMarketSale::RegisterDeliveries();
+  ZorvMarketVipCardItem::RegisterDelivery();
   XiaomiPay::InitInstance([](bool success, const std::string& goodsCode, const std::string& message,
                              const std::string& failMessage) {
     SharedZorvBillingService()._callPurchase(success, goodsCode, message, failMessage);

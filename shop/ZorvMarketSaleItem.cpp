@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/WidgetTween.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
@@ -23,7 +24,9 @@ void ZorvMarketSaleItem::DescribeFields(engine::Fields<ZorvMarketSaleItem>& fiel
       .Add("GobjGotBth", &ZorvMarketSaleItem::GobjGotBth)
       .Add("GobjWindows", &ZorvMarketSaleItem::GobjWindows)
       .Add("GobjPartical", &ZorvMarketSaleItem::GobjPartical)
-      .Add("TanTanTan", &ZorvMarketSaleItem::TanTanTan);
+      .Add("TanTanTan", &ZorvMarketSaleItem::TanTanTan)
+      .Add("GetHightSprite", &ZorvMarketSaleItem::GetHightSprite)
+      .Add("WinPosInShop", &ZorvMarketSaleItem::WinPosInShop);
 }
 
 void ZorvMarketSaleItem::Messages(engine::MessageTable& table) {
@@ -65,6 +68,12 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   SetActive(GobjClickBth, !owned);
   SetActive(GobjGotBth, owned);
   PopUp(isTanTan);
+}
+
+int ZorvMarketSaleItem::GetBannerHight(int Add) {
+  if (!GetHightSprite) return 0;
+  if (Add != 0) GetHightSprite->SetHeight(GetHightSprite->height() + Add);
+  return -GetHightSprite->height();
 }
 
 void ZorvMarketSaleItem::PopUp(bool isTanTan) {

@@ -22,6 +22,7 @@
 #include "ui/controls/ItemBar.h"
 
 namespace engine {
+class AtlasSprite;
 class GameObject;
 class WidgetTweenScale;
 }  // namespace engine
@@ -68,6 +69,12 @@ class ZorvMarketSaleItem : public engine::ComponentOf<ZorvMarketSaleItem, ItemBa
   engine::Ref<engine::GameObject> GobjWindows;
   engine::Ref<engine::GameObject> GobjPartical;
   engine::Ref<engine::WidgetTweenScale> TanTanTan;
+  engine::Ref<engine::AtlasSprite> GetHightSprite;
+  // WinPosInShop: the banner's shift in the market list.
+  float WinPosInShop = 0;
+  // GetBannerHight: grows the height sprite by `Add` (when not 0), then minus its height; 0
+  // without one.
+  int GetBannerHight(int Add = 0);
   std::function<void()> Bth2FuncTion;
   std::function<void()> CloseWindowCallBack;
 

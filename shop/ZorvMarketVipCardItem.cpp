@@ -6,12 +6,17 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/WidgetTween.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/reveal/RevealQueues.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopRewards.h"
 
 namespace {
@@ -68,16 +73,36 @@ int ZorvMarketVipCardItem::GetBannerHight(int Add) {
   return -GetHightSprite->height();
 }
 
+void ZorvMarketVipCardItem::RegisterDelivery() {
+  const ZorvMarketVipSaleData& row = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
+  if (row.realmoneytype.empty()) return;
+  PaymentDelivery::Register(row.realmoneytype, [](const std::string&) {
+    const ZorvMarketVipSaleData& paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
+    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
+    RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(paid.SaleRewardlist), false);
+  });
+}
+
 void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
+  RegisterDelivery();
   std::shared_ptr<PurchaseState> state = state_;
   engine::Ref<ZorvMarketVipCardItem> self = this;
   Store::Shared().Purchase(
       state->product,
       [state, self](const std::string&) {
-        ShopRewards::ShowOnRewardPage(&state->rewards, [state, self] {
+        // Delivered by the road: the card is on and its rewards wait on the reward page's list.
+        const std::vector<ZorvReward> waiting = state->rewards;
+        chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+        auto closed = [state, self] {
           if (self) self->SetItemBuyBtn();
           ShopRewards::RunOnce(state->BuySuccCallBack);
-        });
+        };
+        if (waiting.empty()) {
+          closed();
+        } else {
+          page->SetZorvduplicateRewardlist(&waiting);
+          page->ShowQueuedRewardPage(closed, GetRewardWay::Normal);
+        }
         if (self && self->IsInHome) self->ClickClose();
       },
       [self](const std::string&) {

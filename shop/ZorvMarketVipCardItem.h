@@ -40,8 +40,11 @@ class ZorvMarketVipCardItem : public engine::ComponentOf<ZorvMarketVipCardItem, 
   void ClickClose() override;
   // GetBannerHight: grows the height sprite by `Add` (when not 0), then minus its height; 0 without one.
   int GetBannerHight(int Add = 0);
-  // BuyVipSaleCallBack: the buy button's action.
+  // BuyVipSaleCallBack: the buy button's action. The payment road delivers the card (switched on,
+  // its rewards queued for the reward page); the success only reveals them and refreshes.
   void BuyVipSaleCallBack();
+  // RegisterDelivery: what the VIP row's product delivers.
+  static void RegisterDelivery();
 
   engine::Ref<engine::GameObject> GobjBuyBtn, GobjGotBtn, GobjHidePanel, GobjWindows;
   engine::Ref<engine::WidgetTweenScale> TanTanTan;

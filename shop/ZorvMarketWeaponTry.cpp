@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
@@ -28,8 +29,12 @@ void ZorvMarketWeaponTry::DescribeFields(engine::Fields<ZorvMarketWeaponTry>& fi
       .Add("TryToTalDay", &ZorvMarketWeaponTry::TryToTalDay)
       .Add("MyBthBuyButton", &ZorvMarketWeaponTry::MyBthBuyButton)
       .Add("MyBthCancel", &ZorvMarketWeaponTry::MyBthCancel)
-      .Add("ObjHidePanel", &ZorvMarketWeaponTry::ObjHidePanel);
+      .Add("ObjHidePanel", &ZorvMarketWeaponTry::ObjHidePanel)
+      .Add("WinPosInShop", &ZorvMarketWeaponTry::WinPosInShop)
+      .Add("GetHightSprite", &ZorvMarketWeaponTry::GetHightSprite);
 }
+
+int ZorvMarketWeaponTry::GetBannerHight() const { return GetHightSprite ? -GetHightSprite->height() : 0; }
 
 void ZorvMarketWeaponTry::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvMarketWeaponTry, Buy));

@@ -26,6 +26,7 @@
 #include "ui/views/ViewBase.h"
 
 namespace engine {
+class AtlasSprite;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -90,6 +91,12 @@ class ZorvMarketWeaponTry : public engine::ComponentOf<ZorvMarketWeaponTry, View
   std::function<void()> CloseWindowsCallBack;
   bool isInHome = false;
   bool isInShop = false;
+  // WinPosInShop: the banner's shift in the market list; GetHightSprite: the sprite whose height
+  // is the banner's.
+  float WinPosInShop = 0;
+  engine::Ref<engine::AtlasSprite> GetHightSprite;
+  // GetBannerHight: minus the height sprite's height; 0 without one.
+  int GetBannerHight() const;
 
  private:
   std::shared_ptr<std::vector<ZorvReward>> shown_;

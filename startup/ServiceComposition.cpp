@@ -11,6 +11,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "payment/ads/SDKADTotalManager.h"
 #include "core/services/Store.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
@@ -176,7 +177,10 @@ void ComposeGameServices() {
   GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
-  Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
+  Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
+  // The launch makes these subscriptions too (once a process); a program that never launches
+  // still pauses the sound for an advert and counts its views.
+  SDKADTotalManager::Init();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });

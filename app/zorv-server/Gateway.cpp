@@ -21,8 +21,8 @@ engine::Json SvInfo(const ServerState& state, const std::string& chnid) {
   info["feeand"] = 1;
   info["adsinstl"] = 1;
   info["adsrwdvideo"] = 1;
-  info["adsrwdorder"] = "";
-  info["adsinstlorder"] = "";
+  info["adsrwdorder"] = "CSJ;Admob";
+  info["adsinstlorder"] = "Admob";
   info["datatime"] = ServerClock::WallText(state.clock.NowMs());
   return info;
 }

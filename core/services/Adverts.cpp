@@ -9,11 +9,20 @@ namespace {
 // NoAdverts: a game without adverts: none finishes.
 class NoAdverts : public Adverts {
  public:
-  void ShowRewardedAd(std::function<void()>, std::function<void()> onFail) override {
+  void ShowRewardedAd(std::function<void()>, std::function<void()> onFail, std::string_view) override {
     NotConnected("Adverts", "ShowRewardedAd", Awaited::Adverts);
     if (onFail) onFail();
   }
+  void ShowInterstitial(std::function<void()>, std::function<void(const std::string&)> onFail, std::string_view) override {
+    NotConnected("Adverts", "ShowInterstitial", Awaited::Adverts);
+    if (onFail) onFail("");
+  }
   float ADwaitTime() override { return 0.5f; }
+  bool NeedQingQiuIntlAD() override { return due_; }
+  void SetNeedQingQiuIntlAD(bool due) override { due_ = due; }
+
+ private:
+  bool due_ = false;
 };
 
 std::function<Adverts*()>& AdvertsSlot() {

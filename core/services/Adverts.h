@@ -1,7 +1,8 @@
-// Adverts: the one way to rewarded adverts: every "watch an advert" offer asks here. The game's
-// adverts are the simulated device's (rewards/, RewardNeighbours::Device()) until an advert
-// network lands; the composition root tells Shared() where they are. Without them (a program that
-// composes nothing) no advert finishes, through NotConnected: a game without adverts.
+// Adverts: the one way to adverts: every "watch an advert" offer and every interstitial asks here.
+// The game's adverts are the advert dispatcher's (payment/ads/SDKADTotalManager), which picks the
+// network by the server's order and plays on the device; the composition root tells Shared()
+// where they are. Without them (a program that composes nothing) no advert finishes, through
+// NotConnected: a game without adverts.
 //
 // Example:
 //   co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
@@ -9,6 +10,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 class Adverts {
  public:
@@ -20,8 +23,16 @@ class Adverts {
   // back.
   static void UseAdverts(std::function<Adverts*()> adverts);
 
-  // ShowRewardedAd: `onSuccess` only when the advert is watched to its end, else `onFail`.
-  virtual void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {}) = 0;
+  // ShowRewardedAd: `onSuccess` only when the advert is watched to its end, else `onFail`; never
+  // both, and at most one of them. `music`: the track to resume afterwards (empty: the scene's).
+  virtual void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail = {},
+                              std::string_view music = {}) = 0;
+  // ShowInterstitial: the same road for an interstitial; `onFail` hears why.
+  virtual void ShowInterstitial(std::function<void()> onSuccess, std::function<void(const std::string&)> onFail,
+                                std::string_view music) = 0;
   // ADwaitTime: the seconds an offer waits before it asks for the advert.
   virtual float ADwaitTime() = 0;
+  // NeedQingQiuIntlAD: an interstitial is due (a run started after the first guides, a retry).
+  virtual bool NeedQingQiuIntlAD() = 0;
+  virtual void SetNeedQingQiuIntlAD(bool due) = 0;
 };

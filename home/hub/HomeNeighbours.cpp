@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/services/Adverts.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -152,10 +153,12 @@ void HomeNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards) {
   page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
 }
 
-void HomeNeighbours::ShowInstl(std::function<void()> /*success*/, std::function<void(std::string)> fail) {
+void HomeNeighbours::ShowInstl(std::function<void()> success, std::function<void(std::string)> fail) {
   Open("ShowInstl");
-  // No advertising network in this build: the interstitial fails at once.
-  if (fail) fail("no advertising network");
+  std::function<void(const std::string&)> failed;
+  if (fail) failed = [fail = std::move(fail)](const std::string& why) { fail(why); };
+  Adverts::Shared().ShowInterstitial(std::move(success), std::move(failed), "BGM_UIZorv(BPM120)");
+  Adverts::Shared().SetNeedQingQiuIntlAD(false);
 }
 
 void HomeNeighbours::LogStatistics(int status) { GameGate::sharedInstance()->LogStatistics(status); }

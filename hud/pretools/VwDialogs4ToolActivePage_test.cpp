@@ -30,6 +30,7 @@
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
 #include "ui/UiPages.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class PreGameToolPageTest : public engine::EngineTest {
   ~PreGameToolPageTest() override {
     NotificationCenter::DefaultCenter()->RemoveObserver(countdowns);
     GameLevelModeStatisticsService::Install(nullptr);
-    RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed;
+    SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
     ToolManager::sharedToolManager()->KillAllTool();
     engine::Time::SetTimeScale(1.0f);
   }
@@ -180,7 +181,7 @@ TEST_F(PreGameToolPageTest, AnAffordableAttackBoostIsChargedAndAFourthToolEndsTh
 
 TEST_F(PreGameToolPageTest, AnAdvertThatNeverAnswersTimesOutRestoresTheSlowTimeScaleAndALateAnswerIsIgnored) {
   Open();
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Hold;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Silent;
   const int blood = Player::sharedPlayer()->ingamedatamanager->maxBlood;
   page->ClickWatchADAddMaxBlood();
   EXPECT_FALSE(page->isOutShowTime);
@@ -189,7 +190,8 @@ TEST_F(PreGameToolPageTest, AnAdvertThatNeverAnswersTimesOutRestoresTheSlowTimeS
   Step(static_cast<int>(VwDialogs4ToolActivePage::kAdTimeout * 60.0f) + 2);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), VwDialogs4ToolActivePage::kSlowTimeScale);
   EXPECT_TRUE(page->isOutShowTime);
-  RewardNeighbours::Device().Release(SimulatedStoreDevice::Outcome::Succeed);
+  SimulatedAdvertDevice::Shared().Release(SimulatedAdvertDevice::Answer::Watched);
+  Step(1);
   EXPECT_EQ(Player::sharedPlayer()->ingamedatamanager->maxBlood, blood) << "the late answer grants nothing";
   EXPECT_TRUE(page->SendMessZorvToolTypelist.empty());
 }

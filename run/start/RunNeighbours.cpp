@@ -1,5 +1,7 @@
 #include "run/start/RunNeighbours.h"
 
+#include "core/services/Adverts.h"
+
 #include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -267,6 +269,6 @@ bool RunNeighbours::IsSpecialLevelModel() {
   return role != nullptr && role->IsSpecialLevelModel();
 }
 
-void RunNeighbours::SetNeedQingQiuIntlAD() { NotConnected(kSeam, "SetNeedQingQiuIntlAD", Awaited::Adverts); }
+void RunNeighbours::SetNeedQingQiuIntlAD() { Adverts::Shared().SetNeedQingQiuIntlAD(true); }
 void RunNeighbours::ShowPartyInvitePage(int /*guideType*/) { NotConnected(kSeam, "ShowPartyInvitePage", Awaited::GuideOverlay); }
 void RunNeighbours::ContinueRec() { NotConnected(kSeam, "ContinueRec", Awaited::ScreenRecorder); }

@@ -11,13 +11,9 @@
 // starts the store channel's purchase manager.
 #include "shop/ZorvBillingService.h"
 
-// SDKADTotalManager: the ad bridge registers no callbacks; no interstitial is ever requested.
-class SDKADTotalManager {
- public:
-  static void Init() { isInited = true; }
-  static inline bool isInited = false;
-  static inline bool NeedQingQiuIntlAD = false;
-};
+// SDKADTotalManager: the advert dispatcher (payment/ads/SDKADTotalManager.h); its start-up makes
+// its three subscriptions once a process.
+#include "payment/ads/SDKADTotalManager.h"
 
 // SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
 class SDKADJust {

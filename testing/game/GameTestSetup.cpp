@@ -4,6 +4,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/ScreenInfo.h"
 #include "payment/FeeCharging.h"
+#include "payment/ads/SDKADTotalManager.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 #include "shop/ZorvBillingService.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
@@ -21,6 +23,8 @@ void SetUpGameForTests() {
   // Pages that sell are tested against the simulated store, which ends a purchase at once by its
   // outcome; the payment tests put the store channel and a local game server in its place.
   ZorvBillingService::UseSimulatedStore(true);
+  // No test logs in: the adverts play on the Pangle bridge, as the server's order would have them.
+  SDKADTotalManager::orderBeforeLogin = "CSJ";
   // The unbiased clock's time-server query stays on this machine: a loopback port nobody
   // serves answers at once, so no test waits on, or reaches, a public time server.
   ServerSettings::Values settings = ServerSettings::Get();
@@ -43,6 +47,7 @@ void SetUpGameForTests() {
     // test's end must not refuse the next test's.
     BuyRecordsOpt::DoClear();
     ZorvBillingService::Use(nullptr);
+    SimulatedAdvertDevice::Shared().Reset();
     // The screen's metrics are kept for the process, as a device's are; a test may pose another.
     ScreenInfo::ResetForTesting();
   });

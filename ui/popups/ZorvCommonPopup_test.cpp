@@ -308,6 +308,7 @@ TEST_F(PopupHubTest, TheAdvertCoinsTipGrantsTheCoinsShowsTheirCountAndClosesOnIt
   EXPECT_TRUE(hub->AD_coins_tips->activeInHierarchy());
   EXPECT_EQ(hub->LabCoinCount->text(), "50");
   hub->AD_coins_tips->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  Step(60);  // the coin's flight to the counter
   EXPECT_FALSE(hub->AD_coins_tips->activeSelf());
   EXPECT_EQ(user->GetCoinCount(), coins + 50) << "closing grants nothing more";
 }

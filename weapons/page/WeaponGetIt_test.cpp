@@ -12,6 +12,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "weapons/page/WeaponGetIt.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 
 using namespace weapon_page_test;
 using weapon_page::GetItToast;
@@ -41,7 +42,7 @@ class WeaponGetItTest : public WeaponPageTest {
     neighbours = made.get();
     quiet = WeaponPageNeighbours::Use(std::move(made));
   }
-  ~WeaponGetItTest() override { RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Succeed; }
+  ~WeaponGetItTest() override { SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched; }
 
   // OpenPage: a fresh save and fresh services each time, the page open on weapon 20.
   WeaponUiController* OpenPage() {
@@ -190,25 +191,28 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
 TEST_F(WeaponGetItTest, AnAdWayCountsEachWatchedAdUntilItsPrice) {
   WeaponUiController* page = OpenPage();
   SetWay(kShown, WayRow("x", "buy", "WatchAD", 3));
-  RewardNeighbours::Device().advert = SimulatedStoreDevice::Outcome::Hold;
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Silent;
   page->ClickGetItButton();
   EXPECT_TRUE(MyButton::isFreeze()) << "frozen for the wait before the ad";
   Step(31);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_EQ(getIt->attributions, (std::vector<std::string>{WeaponUiController::kWatchAdWeaponToken}));
   // An ad not watched to its end counts nothing.
-  RewardNeighbours::Device().Release(SimulatedStoreDevice::Outcome::Refuse);
+  SimulatedAdvertDevice::Shared().Release(SimulatedAdvertDevice::Answer::ClosedEarly);
+  Step(1);
   EXPECT_EQ(Ads(kShown), 1);
   page->ClickGetItButton();
   Step(31);
-  RewardNeighbours::Device().Release(SimulatedStoreDevice::Outcome::Succeed);
+  SimulatedAdvertDevice::Shared().Release(SimulatedAdvertDevice::Answer::Watched);
+  Step(1);
   EXPECT_EQ(Ads(kShown), 2);
   EXPECT_TRUE(getIt->HasEvent("WatchAD_GetWeaponDetail 20"));
   Step(30);
   EXPECT_FALSE(Owned(kShown)) << "2 of 3: the display refreshes, no click follows";
   page->ClickGetItButton();
   Step(31);
-  RewardNeighbours::Device().Release(SimulatedStoreDevice::Outcome::Succeed);
+  SimulatedAdvertDevice::Shared().Release(SimulatedAdvertDevice::Answer::Watched);
+  Step(1);
   Step(5);
   EXPECT_TRUE(MyButton::isFreeze()) << "the 0.2 s before the repeated click";
   Step(10);

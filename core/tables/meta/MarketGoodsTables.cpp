@@ -83,14 +83,24 @@ std::vector<ZorvMarketCoinData>& MarketGoodsTables::GetAllMarkeSaletDiamondData(
 
 std::vector<ZorvMarketFunctionData>& MarketGoodsTables::GetAllMarketFuctionData() {
   return links_.ReadOnce(marketFuctionDataList, "ZorvMarketFuctionDataVessra", {}, [](const TableRow& row) {
-    ZorvMarketFunctionData data = PackHead<ZorvMarketFunctionData>(row, 14);
-    data.ChineseSize1 = row.Text(7);
-    data.EnglishSize1 = row.Text(8);
-    data.Describe2 = row.Text(9);
-    data.ChineseSize2 = row.Text(10);
-    data.EnglishSize2 = row.Text(11);
-    data.ItemName = row.Text(12);
-    data.InfoDetail = row.Text(13);
+    // Cells 0 to 3 are the table's own bookkeeping; the goods start at cell 4.
+    row.Require(18);
+    ZorvMarketFunctionData data;
+    data.count = row.Text(4);
+    data.icon = row.Text(5);
+    data.model = row.Text(6);
+    data.costType = row.Text(7);
+    data.price = row.Text(8);
+    data.realmoneytype = row.Text(9);
+    data.Describe1 = row.Text(10);
+    data.ChineseSize1 = row.Text(11);
+    data.EnglishSize1 = row.Text(12);
+    data.Describe2 = row.Text(13);
+    data.ChineseSize2 = row.Text(14);
+    data.EnglishSize2 = row.Text(15);
+    data.ItemName = row.Text(16);
+    data.InfoDetail = row.Text(17);
+    data.index = row.index;
     return data;
   });
 }

@@ -51,9 +51,13 @@ TEST_F(MarketGoodsTablesTest, ChestDescriptionsAndTheOtherCellLayouts) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "table \"ZorvMarketCoinSaleData\" row 2"));
 
   texts.Set("ZorvMarketFuctionDataVessra",
-            "h\n1 i m q002 30 vip_month D1 C1 E1 D2 C2 E2 ITEM INFO\n1 i m q002 6 vip_week D1 C1 E1 D2 C2 E2 ITEM INFO\n");
+            "h\na b c d 1 i m q002 30 vip_month D1 C1 E1 D2 C2 E2 ITEM INFO\na b c d 7 i m q002 6 vip_week D1 C1 E1 D2 C2 E2 ITEM INFO\n"
+            "a b c d 1 i m q002 6 short\n");
   ASSERT_NE(goods.GetMarketFuctionDataFromRealMoneyType("vip_week"), nullptr);
   EXPECT_EQ(goods.GetMarketFuctionDataFromRealMoneyType("vip_week")->index, 2);
+  EXPECT_EQ(goods.GetMarketFuctionDataFromRealMoneyType("vip_week")->count, "7") << "the goods start at cell 4";
+  EXPECT_EQ(goods.GetMarketFuctionDataFromRealMoneyType("vip_week")->InfoDetail, "INFO");
+  EXPECT_EQ(goods.GetMarketFuctionDataFromRealMoneyType("short"), nullptr) << "a short row is left out";
   EXPECT_EQ(goods.GetMarketFuctionDataFromRealMoneyType("VIP_WEEK"), nullptr);
 }
 
