@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsNeighbours.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "analytics/SecondarySinks.h"
+#include "engine/net/WebRequest.h"
+#include "payment/device/SimulatedJavaSide.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/net/WWWMgr.h"
+#include "server/time/Tarnclock.h"
 #include "core/HeroineState.h"
 #include "core/PoolNeighbours.h"
 #include "core/ServiceFactory.h"
@@ -94,6 +104,32 @@ class RevealChestPage : public ChestPage {
   }
 };
 
+// GameAnalyticsNeighbours: the statistics endpoint the gateway knows, posted through the shared
+// request runner, and the device's clock, ids and the account's secrets.
+class GameAnalyticsNeighbours : public AnalyticsNeighbours {
+ public:
+  std::string StatisticsAddress() override { return GameGate::urlStatisticsSelf(); }
+  void Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
+    auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
+    Core::Kernel::WWWMgr::instance()->StartUWRPost(
+        url, std::move(form), [shared](engine::WebRequest& r, const std::any&) { (*shared)(r.text() == "1"); },
+        [shared](engine::WebRequest&, const std::any&) { (*shared)(false); });
+  }
+  engine::DateTime LocalNow() override { return Tarnclock::Instance()->Now(); }
+  std::string ChannelId() override { return GameGate::strChnid(); }
+  std::string DeviceId() override { return SDKGameCenter::uuid(); }
+  std::string Country() override { return GameLanguageIP::GetCountryFromSystem(); }
+  std::string SystemLanguage() override { return std::string(GameLanguageIP::sysLanguage()); }
+  void LogAds(int adsType) override { GameGate::sharedInstance()->LogAds(adsType); }
+  std::vector<std::string> Secrets() override {
+    std::vector<std::string> secrets;
+    for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
+      if (!secret.empty()) secrets.push_back(std::move(secret));
+    }
+    return secrets;
+  }
+};
+
 ZorvServiceCreators ZorvCreators() {
   ZorvServiceCreators c;
   c.thiefMonsterInfoService = MakeServiceCreator<ThiefMonsterInfoServiceImpl, ThiefMonsterInfoService>(
@@ -171,6 +207,10 @@ void ComposeGameServices() {
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
+  AnalyticsNeighbours::Use(std::make_unique<GameAnalyticsNeighbours>());
+  SimulatedJavaSide::InstallUnlessPresent();
+  StatisticsNeighbours::UseAnalytics({[](std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); },
+                                      [](std::string_view name, int value) { FlurryStatisticsGame::LogEvent(name, {value}); }});
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopNeighbours(

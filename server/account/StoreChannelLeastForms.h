@@ -25,11 +25,3 @@ class DoZadSDKManager {
   static void Init() { isInited = true; }
   static inline bool isInited = false;
 };
-
-// SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
-class SDKADJust {
- public:
-  static void Init() { isInited = true; }
-  static void LogEvent(const char* /*eventToken*/) {}
-  static inline bool isInited = false;
-};

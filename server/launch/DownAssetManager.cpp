@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "analytics/SecondarySinks.h"
 #include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -340,7 +341,7 @@ void DownAssetManager::ChannelSignIn(ChannelAccountBridge& bridge, std::function
 
 void DownAssetManager::IniteDoZadSDK() {
   DoZadSDKManager::Init();
-  SDKADJust::Init();
+  SDKADJust::SharedInstance()->InitADjust();
   GameEntranceAndInitAD();
 }
 

@@ -1,0 +1,192 @@
+// The statistics facade as the game composes it, posting to a loopback statistics endpoint on a
+// held clock: the wire form of its events, the address rule, the counters, the secret guard and
+// the in-flight cap.
+#include <gtest/gtest.h>
+
+#include "analytics/FlurryStatisticsGame.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/net/GameGate.h"
+#include "testing/ServerClientFixture.h"
+
+namespace {
+
+using Quillon::PlayerPrefs;
+
+class StatisticsEventsTest : public ServerClientFixture {
+ protected:
+  StatisticsEventsTest() {
+    FlurryStatisticsGame::ResetForTesting();
+    server.Script("/statistics", Reply::Text("1"));
+  }
+  ~StatisticsEventsTest() override {
+    AccountCredentials::Forget();
+    FlurryStatisticsGame::ResetForTesting();
+  }
+  // KnowTheAddress: the gateway's start-up data names the loopback endpoint.
+  void KnowTheAddress() {
+    ServerSettings::Values settings = ServerSettings::Get();
+    settings.statisticsHost = "127.0.0.1";
+    settings.statisticsPort = server.Port();
+    ServerSettings::Use(settings);
+    std::string host;
+    (void)GameLanguageIP::InitData(host);
+  }
+  // Vals: the "val" fields the endpoint received, in order.
+  std::vector<std::string> Vals() const {
+    std::vector<std::string> vals;
+    for (const auto& request : server.Requests()) {
+      for (const auto& [name, value] : request.form) {
+        if (name == "val") vals.push_back(value);
+      }
+    }
+    return vals;
+  }
+  bool AllAnswered() {
+    return StepUntil([] { return FlurryStatisticsGame::Pending() == 0; });
+  }
+  // Header: the eight header values of an event built now, joined.
+  static std::string Header() {
+    const std::string at = "2024-03-01 12:00:00";
+    return at + ",-1," + at + ",xiaomi," + GameGate::strChnid() + "," + at + "," + SDKGameCenter::uuid() + ",US";
+  }
+  static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+};
+
+TEST_F(StatisticsEventsTest, AButtonEventTravelsAsTheEndpointsFormByteForByte) {
+  KnowTheAddress();
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  statistics->GMfuncAddLogInTotalDays(3 - statistics->GetLogInTotalDays());
+  statistics->SetMaxTravel(12);
+  Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 7;
+  WeaponService* weapons = Factory()->GetWeaponService();
+  weapons->SetWeaponLevel(weapons->GetOwnMaxLevelWeapon()->locUniqueId, 5);
+  ASSERT_EQ(weapons->getOwnWeaponmaxlevel(), 5);
+
+  FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick("Share_Ins");
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  const auto& request = server.Requests()[0];
+  EXPECT_EQ(request.path, "/statistics");
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"cmd", "log"}, {"name", "ClickButton_Share_Ins"}, {"val", Header() + ",1,0,3,7,12,5"}};
+  EXPECT_EQ(request.form, expected);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 1u) << "the endpoint's \"1\"";
+
+  FlurryStatisticsGame::ClickButtonDoCallBackOnlySuccess("WatchAD_FreeCoin", true);
+  FlurryStatisticsGame::LogForGameLevelDetail("Level_Detail", 30001, true);
+  ASSERT_TRUE(AllAnswered());
+  const std::vector<std::string> vals = Vals();
+  ASSERT_EQ(vals.size(), 3u);
+  EXPECT_EQ(vals[1], Header() + ",0,1,3,7,12,5");
+  EXPECT_EQ(vals[2].substr(0, Header().size() + 17), Header() + ",30001,True,3,7,5") << vals[2];
+}
+
+TEST_F(StatisticsEventsTest, ValuesKeepTheirPlacesAndTheirText) {
+  KnowTheAddress();
+  struct Case {
+    FlurryStatisticsGame::Values values;
+    std::string_view sent;
+  };
+  const Case cases[] = {
+      {{1234.5f, 0.35f, 9999999.0f, 1.5e7f}, "1234.5,0.35,9999999,1.5E+07"},
+      {{-4, true, false, std::string()}, "-4,True,False,"},
+      {{"a", "b", std::nullopt, "d"}, "a,b,,d"},
+      {{"1,5", "50%", "two\nlines"}, "1%2C5,50%25,two%0Alines"},
+  };
+  for (const Case& c : cases) FlurryStatisticsGame::LogEvent("Values", c.values);
+  ASSERT_TRUE(AllAnswered());
+  const std::vector<std::string> vals = Vals();
+  ASSERT_EQ(vals.size(), std::size(cases));
+  for (std::size_t i = 0; i < vals.size(); ++i) EXPECT_EQ(vals[i], Header() + "," + std::string(cases[i].sent));
+}
+
+TEST_F(StatisticsEventsTest, NothingIsSentBeforeTheAddressIsKnownNorLater) {
+  FlurryStatisticsGame::LogEvent("Early", {1});
+  EXPECT_EQ(FlurryStatisticsGame::list.size(), 9u) << "built all the same";
+  EXPECT_EQ(FlurryStatisticsGame::tally().unaddressed, 1u);
+  KnowTheAddress();
+  FlurryStatisticsGame::LogEventNoLogSelf("Quiet", {7, 8});
+  EXPECT_EQ(FlurryStatisticsGame::list.size(), 10u) << "the list is refilled";
+  EXPECT_EQ(FlurryStatisticsGame::list.back(), "8");
+  FlurryStatisticsGame::LogEvent("Late", {2});
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].form.at(1).second, "Late");
+}
+
+TEST_F(StatisticsEventsTest, TheSignUpTimeIsStoredOrTheServerTimeOfEachEvent) {
+  FlurryStatisticsGame::LogEventNoLogSelf("A", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), "2024-03-01 12:00:00");
+  Advance(61);
+  FlurryStatisticsGame::LogEventNoLogSelf("B", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), FlurryStatisticsGame::list.at(0)) << "it moves with the clock";
+  EXPECT_NE(FlurryStatisticsGame::list.at(5), "2024-03-01 12:00:00");
+  PlayerPrefs::SetString("K_T_SU", "2023-12-24 08:30:00", false);
+  FlurryStatisticsGame::LogEventNoLogSelf("C", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), "2023-12-24 08:30:00");
+}
+
+TEST_F(StatisticsEventsTest, CountersLiveInTheSaveStore) {
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_F_TPLAY"), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_F_TPLAY")) << "reading makes no key";
+  FlurryStatisticsGame::ClearSumTime("K_F_TPLAY");
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_F_TPLAY"));
+  EXPECT_EQ(FlurryStatisticsGame::SumTime("K_F_TPLAY"), 1);
+  EXPECT_EQ(FlurryStatisticsGame::SumTime("K_F_TPLAY"), 2);
+  EXPECT_EQ(FlurryStatisticsGame::Sum("K_STAYHOME", 40), 40);
+  EXPECT_EQ(FlurryStatisticsGame::Sum("K_STAYHOME", 2), 42);
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_STAYHOME"), 42) << "Sum flushes";
+  FlurryStatisticsGame::ClearSumTime("K_STAYHOME");
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_STAYHOME"), 0);
+}
+
+TEST_F(StatisticsEventsTest, NoEventCarriesTheAccountSecretOrPassword) {
+  KnowTheAddress();
+  AccountCredentials::StoreSecret("s3cr3t-token");
+  AccountCredentials::StorePassword("hunter22");
+  engine::LogCapture log(true);
+  FlurryStatisticsGame::LogEvent("Leak", {"before", "id:s3cr3t-token", "hunter22", "after"});
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(Vals().size(), 1u);
+  EXPECT_EQ(Vals()[0], Header() + ",before,***,***,after");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_EQ(Vals()[0].find("s3cr3t"), std::string::npos);
+}
+
+TEST_F(StatisticsEventsTest, AtMostFourPostsAreInFlightAndTheRestWait) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(150)));
+  for (int i = 0; i < 10; ++i) FlurryStatisticsGame::LogEvent("Burst", {i});
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, FlurryStatisticsGame::kMaxInFlight);
+  EXPECT_EQ(FlurryStatisticsGame::Pending(), 10u);
+  ASSERT_TRUE(AllAnswered());
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, 10u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 10u);
+  const std::vector<std::string> vals = Vals();
+  ASSERT_EQ(vals.size(), 10u);
+  std::vector<std::string> lasts;
+  for (const std::string& val : vals) lasts.push_back(val.substr(val.rfind(',') + 1));
+  std::sort(lasts.begin(), lasts.end());
+  EXPECT_EQ(lasts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST_F(StatisticsEventsTest, AFullQueueDropsTheOldestWithOneWarning) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(200)));
+  engine::LogCapture log(true);
+  const std::size_t total = FlurryStatisticsGame::kMaxInFlight + FlurryStatisticsGame::kMaxQueued + 3;
+  for (std::size_t i = 0; i < total; ++i) FlurryStatisticsGame::LogEvent("Flood", {static_cast<int>(i)});
+  EXPECT_EQ(FlurryStatisticsGame::tally().droppedQueued, 3u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "at most once a minute";
+  EXPECT_EQ(FlurryStatisticsGame::Pending(), FlurryStatisticsGame::kMaxInFlight + FlurryStatisticsGame::kMaxQueued);
+}
+
+}  // namespace
