@@ -3,7 +3,10 @@
 // the in-flight cap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/SecondarySinks.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
@@ -34,6 +37,10 @@ class StatisticsEventsTest : public ServerClientFixture {
     ServerSettings::Values settings = ServerSettings::Get();
     settings.statisticsHost = "127.0.0.1";
     settings.statisticsPort = server.Port();
+    settings.useCloud = false;
+    settings.serverHttps = false;
+    settings.defaultHost = "127.0.0.1";
+    settings.gatePort = server.Port();
     ServerSettings::Use(settings);
     std::string host;
     (void)GameLanguageIP::InitData(host);
@@ -72,7 +79,7 @@ TEST_F(StatisticsEventsTest, AButtonEventTravelsAsTheEndpointsFormByteForByte) {
   FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick("Share_Ins");
   ASSERT_TRUE(AllAnswered());
   ASSERT_EQ(server.Requests().size(), 1u);
-  const auto& request = server.Requests()[0];
+  const auto request = server.Requests().at(0);
   EXPECT_EQ(request.path, "/statistics");
   const std::vector<std::pair<std::string, std::string>> expected{
       {"cmd", "log"}, {"name", "ClickButton_Share_Ins"}, {"val", Header() + ",1,0,3,7,12,5"}};
@@ -80,6 +87,7 @@ TEST_F(StatisticsEventsTest, AButtonEventTravelsAsTheEndpointsFormByteForByte) {
   EXPECT_EQ(FlurryStatisticsGame::tally().taken, 1u) << "the endpoint's \"1\"";
 
   FlurryStatisticsGame::ClickButtonDoCallBackOnlySuccess("WatchAD_FreeCoin", true);
+  ASSERT_TRUE(AllAnswered());
   FlurryStatisticsGame::LogForGameLevelDetail("Level_Detail", 30001, true);
   ASSERT_TRUE(AllAnswered());
   const std::vector<std::string> vals = Vals();
@@ -102,9 +110,13 @@ TEST_F(StatisticsEventsTest, ValuesKeepTheirPlacesAndTheirText) {
   };
   for (const Case& c : cases) FlurryStatisticsGame::LogEvent("Values", c.values);
   ASSERT_TRUE(AllAnswered());
-  const std::vector<std::string> vals = Vals();
-  ASSERT_EQ(vals.size(), std::size(cases));
-  for (std::size_t i = 0; i < vals.size(); ++i) EXPECT_EQ(vals[i], Header() + "," + std::string(cases[i].sent));
+  // Posts run side by side, so they may arrive in any order.
+  std::vector<std::string> vals = Vals();
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(Header() + "," + std::string(c.sent));
+  std::sort(vals.begin(), vals.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(vals, expected);
 }
 
 TEST_F(StatisticsEventsTest, NothingIsSentBeforeTheAddressIsKnownNorLater) {
@@ -187,6 +199,26 @@ TEST_F(StatisticsEventsTest, AFullQueueDropsTheOldestWithOneWarning) {
   EXPECT_EQ(FlurryStatisticsGame::tally().droppedQueued, 3u);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "at most once a minute";
   EXPECT_EQ(FlurryStatisticsGame::Pending(), FlurryStatisticsGame::kMaxInFlight + FlurryStatisticsGame::kMaxQueued);
+}
+
+TEST_F(StatisticsEventsTest, AdNetworksReachTheGatewayAsCommandFiveWithTheirAdType) {
+  KnowTheAddress();
+  server.Script("/Zorv/gateSv", Reply::Text("1"));
+  SDKADJust* adjust = SDKADJust::SharedInstance();
+  for (const std::string_view network : {"ironsrc", "ironsource", "admob", "IronSrc", "unknown"}) {
+    adjust->updataIntlADShowDetailForAdjust(network);
+  }
+  adjust->updataRewardADShowDetailForAdjust("inmobi");
+  ASSERT_TRUE(StepUntil([&] { return server.Requests().size() >= 4; }));
+  std::vector<std::string> ads;
+  for (const auto& request : server.Requests()) {
+    EXPECT_EQ(request.path, "/Zorv/gateSv");
+    ASSERT_GE(request.form.size(), 3u);
+    EXPECT_EQ(request.form[0], (std::pair<std::string, std::string>{"cmd", "5"}));
+    ads.push_back(request.form[2].second);
+  }
+  std::sort(ads.begin(), ads.end());
+  EXPECT_EQ(ads, (std::vector<std::string>{"14", "2", "4", "4"})) << "names outside the table report nothing";
 }
 
 }  // namespace

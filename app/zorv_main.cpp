@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -35,6 +36,8 @@
 #include "app/GameStart.h"
 #include "app/WindowedGame.h"
 #include "app/zorv-server/GameServerChoice.h"
+#include "analytics/AnalyticsSink.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
@@ -141,6 +144,37 @@ void ReportStartUpTables() {
   }
   std::printf("zorv: %zu configuration tables read at start-up, %d rows (%d bad rows left out)\n", tables.size(),
               tableRows, skippedRows);
+}
+
+// ReportGuides: the guides the guide service loaded from "GuideBaseData" and their steps.
+void ReportGuides() {
+  const auto* guides = dynamic_cast<const NewbieGuideService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService());
+  std::size_t steps = 0;
+  if (guides != nullptr) {
+    for (const std::vector<NewbieGuideStepData>& guide : guides->guideDatas) steps += guide.size();
+  }
+  std::printf("zorv: guide: %zu guides, %zu steps\n", guides != nullptr ? guides->guideDatas.size() : 0, steps);
+}
+
+// AnswerStatistics: waits (in real time, stepping no frame) until the statistics posts under way
+// are answered, so the tallies do not depend on how fast the endpoint answered.
+void AnswerStatistics() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (FlurryStatisticsGame::Pending() > 0 && std::chrono::steady_clock::now() < end) {
+    engine::WebRequests::Shared().Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// ReportAnalytics: what the statistics facade posted and the endpoint took, and what the device's
+// event log and the secondary sinks recorded.
+void ReportAnalytics() {
+  AnswerStatistics();
+  const FlurryStatisticsGame::Tally& tally = FlurryStatisticsGame::tally();
+  const std::size_t device = AnalyticsSink::Count(AnalyticsSink::kDeviceLog);
+  std::printf("zorv: analytics: %zu statistics events posted, %zu logged by the local statistics endpoint, %zu device "
+              "event-log events, %zu secondary-sink calls\n",
+              tally.posted, tally.taken, device, AnalyticsSink::Total() - device);
 }
 
 void RunEmptyScene() {
@@ -689,6 +723,7 @@ class ScratchGameServer {
   }
   ~ScratchGameServer() {
     if (!started_) return;
+    AnswerStatistics();
     engine::WebRequests::Shared().AbortAll();
     server_->Stop();
     GameGate::sharedInstance()->isgettime = false;
@@ -883,6 +918,7 @@ int main(int argc, char** argv) {
 #endif
   } else {
     ReportStartUpTables();
+    ReportGuides();
     ReportUserRecord();
     RunEmptyScene();
     {
@@ -905,6 +941,7 @@ int main(int argc, char** argv) {
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();
+    ReportAnalytics();
   }
 
   const bool kept = GameStart::KeepWhatChanged();

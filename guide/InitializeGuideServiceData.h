@@ -36,6 +36,8 @@ class InitializeGuideServiceData {
   static constexpr std::string_view CONVERSATION_CLICK = "CONVERSATION_CLICK";
 
   InitializeGuideServiceData();
+  // From the table text `text` instead of the loaded table.
+  explicit InitializeGuideServiceData(std::string_view text) { Read(text); }
   // Read: the guides of the table text `text` (what the constructor does with the loaded table).
   TableReadResult Read(std::string_view text);
 

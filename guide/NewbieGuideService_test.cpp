@@ -4,6 +4,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "testing/EngineTest.h"
@@ -42,11 +43,7 @@ class GuideServiceTest : public engine::EngineTest {
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   // Loaded: a service over the guides of `table`.
   static void Load(NewbieGuideService& guides, std::string_view table) {
-    InitializeGuideServiceData data;
-    data.guideDatas.clear();
-    data.dicGuideDatas.clear();
-    data.Read(table);
-    guides.InitializeGuide(data.guideDatas, {});
+    guides.InitializeGuide(InitializeGuideServiceData(table).guideDatas, {});
   }
   static int StoredIndex() { return PlayerPrefs::GetInt("KG_INDEX"); }
   static int StoredStep() { return PlayerPrefs::GetInt("KG_STEP"); }
@@ -57,10 +54,7 @@ class GuideServiceTest : public engine::EngineTest {
 };
 
 TEST_F(GuideServiceTest, TwoRowsGiveAGateAndTheRowsStepEach) {
-  InitializeGuideServiceData data;
-  data.guideDatas.clear();
-  data.dicGuideDatas.clear();
-  data.Read(kTwoRows);
+  const InitializeGuideServiceData data(kTwoRows);
   ASSERT_EQ(data.guideDatas.size(), 1u);
   const std::vector<NewbieGuideStepData>& steps = data.guideDatas[0];
   ASSERT_EQ(steps.size(), 4u);
@@ -87,11 +81,27 @@ TEST_F(GuideServiceTest, TwoRowsGiveAGateAndTheRowsStepEach) {
   EXPECT_EQ(steps[3].effectName, "None");
 }
 
+TEST_F(GuideServiceTest, TheShippedTableHoldsGuides0To27InOrderWithTheirTexts) {
+  engine::LogCapture log(true);
+  const InitializeGuideServiceData data;
+  EXPECT_EQ(data.read.skipped, 0);
+  ASSERT_EQ(data.guideDatas.size(), 28u);
+  ZorvGameDataService* texts = Factory()->GetZorvGameDataService();
+  for (const auto& [number, place] : data.dicGuideDatas) {
+    EXPECT_EQ(static_cast<int>(place), number) << "a guide's place is its number";
+    for (const NewbieGuideStepData& step : data.guideDatas[place]) {
+      for (const std::string& line : step.conversation) EXPECT_NE(texts->GetLanguage(line), line) << line;
+      if (!step.HasConversation && !step._guideDesc.empty()) {
+        EXPECT_NE(texts->GetLanguage(step._guideDesc), step._guideDesc) << step._guideDesc;
+      }
+    }
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(GuideServiceTest, ShortAndUnnumberedRowsAreLoggedAndSkippedAndTheRestLoads) {
   engine::LogCapture log(true);
-  InitializeGuideServiceData data;
-  data.guideDatas.clear();
-  data.dicGuideDatas.clear();
+  InitializeGuideServiceData data("");
   const TableReadResult read = data.Read("guide\tkind\tinput\tdesc\ttext\n"
                                          "x\t0\t1\tnoString\n"
                                          "0\t1\tguide_talk\n"

@@ -1,5 +1,6 @@
 #include "weapons/WeaponNeighbours.h"
 
+#include "analytics/SecondarySinks.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/INewbieGuideService.h"
@@ -25,3 +26,5 @@ void WeaponNeighbours::OwnItemSetBuff(NewBuffType type, int count) {
 void WeaponNeighbours::TakeItemBuff(NewBuffType type, int count) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->TakeItemBuff(type, count);
 }
+
+void WeaponNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }

@@ -53,8 +53,6 @@ class WeaponNeighbours {
     ReportToTaskTree("WeaponNeighbours");
   }
   // LogAttributionEvent: the attribution SDK's event under the token set for it.
-  virtual void LogAttributionEvent(std::string_view /*token*/) {
-    NotConnected("WeaponNeighbours", "LogAttributionEvent", Awaited::Analytics);
-  }
+  virtual void LogAttributionEvent(std::string_view token);
   virtual int GetCoinCount();
 };
