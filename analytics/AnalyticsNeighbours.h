@@ -29,12 +29,18 @@ class AnalyticsNeighbours {
   // StatisticsAddress: the game's own statistics endpoint; empty until the gateway knows it.
   virtual std::string StatisticsAddress() { return {}; }
   // Post: one form POST, one attempt; `done` runs once on the main loop with whether the server
-  // took it (a "1" reply).
-  virtual void Post(const std::string& url, engine::WebForm form, std::function<void(bool taken)> done) {
+  // took it (a "1" reply), or never when the transfer was abandoned (a world reset aborts every
+  // transfer without an answer). The result tells afterwards whether the post ended, answered or
+  // not; a null result, a post that has ended already.
+  virtual std::function<bool()> Post(const std::string& url, engine::WebForm form,
+                                     std::function<void(bool taken)> done) {
     (void)url;
     (void)form;
     if (done) done(false);
+    return {};
   }
+  // DeliverAnswers: hands over the answers that have come in (the main loop does this each frame).
+  virtual void DeliverAnswers() {}
   // LocalNow: the unbiased device clock's now.
   virtual engine::DateTime LocalNow() { return engine::DateTime::now(); }
   // ChannelId: the gateway's channel text; DeviceId: the device id the servers know.

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <map>
+#include <thread>
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/SDKFlurryAnalytics.h"
@@ -35,10 +38,17 @@ struct Post {
   std::string val;
 };
 
+struct Flight {
+  std::chrono::steady_clock::time_point sent;
+  // ended: whether the transfer has ended; one that ended without its answer was abandoned.
+  std::function<bool()> ended;
+};
+
 struct Transport {
   FlurryStatisticsGame::Tally tally;
   std::deque<Post> queued;
-  std::deque<std::chrono::steady_clock::time_point> inFlight;
+  std::map<unsigned long long, Flight> inFlight;
+  unsigned long long nextFlight = 0;
   unsigned generation = 0;
   std::optional<std::chrono::steady_clock::time_point> lastQueueWarning;
 };
@@ -48,13 +58,27 @@ Transport& TheTransport() {
   return transport;
 }
 
-std::string DateText(const engine::DateTime& at) { return at.ToString(FlurryStatisticsGame::fmt_yyyy_MM_dd_HH_mm_ss); }
+// DateText: `at` as "yyyy-MM-dd HH:mm:ss" (every event formats three of them, so without the
+// general formatter).
+std::string DateText(const engine::DateTime& at) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year(), at.month(), at.day(), at.hour(),
+                at.minute(), at.second());
+  return text;
+}
 
+// ForgetStale: posts whose answer will never come (abandoned, or out for too long) leave the
+// in-flight count, so they cannot hold the queue.
 void ForgetStale(Transport& transport) {
   const auto now = std::chrono::steady_clock::now();
-  while (!transport.inFlight.empty() && now - transport.inFlight.front() > kStaleAfter) {
-    transport.inFlight.pop_front();
-    ++transport.tally.failed;
+  for (auto it = transport.inFlight.begin(); it != transport.inFlight.end();) {
+    const bool abandoned = it->second.ended && it->second.ended();
+    if (abandoned || now - it->second.sent > kStaleAfter) {
+      it = transport.inFlight.erase(it);
+      ++transport.tally.failed;
+    } else {
+      ++it;
+    }
   }
 }
 
@@ -62,20 +86,22 @@ void SendNext();
 
 void Send(Post post) {
   Transport& transport = TheTransport();
-  transport.inFlight.push_back(std::chrono::steady_clock::now());
+  const unsigned long long flight = transport.nextFlight++;
+  transport.inFlight.emplace(flight, Flight{std::chrono::steady_clock::now(), {}});
   ++transport.tally.posted;
   engine::WebForm form;
   form.AddField("cmd", "log");
   form.AddField("name", std::move(post.name));
   form.AddField("val", std::move(post.val));
   const unsigned generation = transport.generation;
-  AnalyticsNeighbours::Shared().Post(post.url, std::move(form), [generation](bool taken) {
+  std::function<bool()> ended = AnalyticsNeighbours::Shared().Post(post.url, std::move(form), [generation, flight](bool taken) {
     Transport& now = TheTransport();
-    if (now.generation != generation) return;
-    if (!now.inFlight.empty()) now.inFlight.pop_front();
+    if (now.generation != generation || now.inFlight.erase(flight) == 0) return;
     ++(taken ? now.tally.taken : now.tally.failed);
     SendNext();
   });
+  // An answer given inside Post has already taken the flight out.
+  if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);
 }
 
 void SendNext() {
@@ -217,15 +243,18 @@ void FlurryStatisticsGame::_LogEvent(std::string_view eventName, bool isLogSelf,
 
 void FlurryStatisticsGame::_LogEventBase(std::string_view /*eventName*/, const Values& vals) {
   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-  const Values header{DateText(m_svDateTime()),
-                      m_sdkFlurry()->userServiceID(),
-                      DateText(around.LocalNow()),
-                      AppConstant::AppChnIDForByte,
-                      around.ChannelId(),
-                      signuptime(),
-                      around.DeviceId(),
-                      around.Country()};
-  ReList(true, &header);
+  std::string serverTime = DateText(m_svDateTime());
+  std::optional<std::string> signUp = PlayerPrefs::GetString(SIGNUP_TIME());
+  list.clear();
+  list.reserve(8 + vals.size());
+  list.push_back(serverTime);
+  list.push_back(m_sdkFlurry()->userServiceID());
+  list.push_back(DateText(around.LocalNow()));
+  list.emplace_back(AppConstant::AppChnIDForByte);
+  list.push_back(around.ChannelId());
+  list.push_back(signUp ? std::move(*signUp) : std::move(serverTime));
+  list.push_back(around.DeviceId());
+  list.push_back(around.Country());
   ReList(false, &vals);
   ++TheTransport().tally.built;
 }
@@ -312,9 +341,20 @@ void FlurryStatisticsGame::LogForGameLevelDetail(std::string_view LogEventName, 
 const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() { return TheTransport().tally; }
 
 std::size_t FlurryStatisticsGame::Pending() {
-  Transport& transport = TheTransport();
-  ForgetStale(transport);
+  // Places freed by abandoned posts go to the waiting ones.
+  SendNext();
+  const Transport& transport = TheTransport();
   return transport.inFlight.size() + transport.queued.size();
+}
+
+bool FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (Pending() > 0) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    AnalyticsNeighbours::Shared().DeliverAnswers();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
 }
 
 void FlurryStatisticsGame::ResetForTesting() {

@@ -22,6 +22,7 @@
 //   FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick("Share_Ins");   // "ClickButton_Share_Ins"
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstddef>
 #include <optional>
@@ -173,6 +174,10 @@ class FlurryStatisticsGame {
   static const Tally& tally();
   // Pending: posts in flight and waiting.
   static std::size_t Pending();
+  // AwaitAnswers: waits in real time, stepping no frame, until every post is answered (or
+  // abandoned), at most `limit`; false when some are still out. A program that is about to reset
+  // its world or stop its server asks this first, so what it reports does not hang on timing.
+  static bool AwaitAnswers(std::chrono::milliseconds limit);
   // ResetForTesting: forgets the tallies, the queue and the posts in flight (their answers are
   // ignored) and clears the static state.
   static void ResetForTesting();

@@ -16,6 +16,7 @@
 #include "server/account/AccountCredentials.h"
 #include "server/account/SDKGameCenter.h"
 #include "server/net/GameGate.h"
+#include "engine/net/WebRequests.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
@@ -55,9 +56,7 @@ class StatisticsEventsTest : public ServerClientFixture {
     }
     return vals;
   }
-  bool AllAnswered() {
-    return StepUntil([] { return FlurryStatisticsGame::Pending() == 0; });
-  }
+  static bool AllAnswered() { return FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)); }
   // Header: the eight header values of an event built now, joined.
   static std::string Header() {
     const std::string at = "2024-03-01 12:00:00";
@@ -188,6 +187,18 @@ TEST_F(StatisticsEventsTest, AtMostFourPostsAreInFlightAndTheRestWait) {
   for (const std::string& val : vals) lasts.push_back(val.substr(val.rfind(',') + 1));
   std::sort(lasts.begin(), lasts.end());
   EXPECT_EQ(lasts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST_F(StatisticsEventsTest, PostsAbandonedByTheTransportHoldNoPlace) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(300)));
+  for (int i = 0; i < 6; ++i) FlurryStatisticsGame::LogEvent("Cut", {i});
+  // A world reset aborts every transfer without an answer.
+  engine::WebRequests::Shared().AbortAll();
+  server.Script("/statistics", Reply::Text("1"));
+  ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)));
+  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 4u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 2u) << "the two that waited went out";
 }
 
 TEST_F(StatisticsEventsTest, AFullQueueDropsTheOldestWithOneWarning) {

@@ -156,20 +156,10 @@ void ReportGuides() {
   std::printf("zorv: guide: %zu guides, %zu steps\n", guides != nullptr ? guides->guideDatas.size() : 0, steps);
 }
 
-// AnswerStatistics: waits (in real time, stepping no frame) until the statistics posts under way
-// are answered, so the tallies do not depend on how fast the endpoint answered.
-void AnswerStatistics() {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (FlurryStatisticsGame::Pending() > 0 && std::chrono::steady_clock::now() < end) {
-    engine::WebRequests::Shared().Pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-}
-
 // ReportAnalytics: what the statistics facade posted and the endpoint took, and what the device's
 // event log and the secondary sinks recorded.
 void ReportAnalytics() {
-  AnswerStatistics();
+  (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
   const FlurryStatisticsGame::Tally& tally = FlurryStatisticsGame::tally();
   const std::size_t device = AnalyticsSink::Count(AnalyticsSink::kDeviceLog);
   std::printf("zorv: analytics: %zu statistics events posted, %zu logged by the local statistics endpoint, %zu device "
@@ -723,7 +713,7 @@ class ScratchGameServer {
   }
   ~ScratchGameServer() {
     if (!started_) return;
-    AnswerStatistics();
+    (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
     engine::WebRequests::Shared().AbortAll();
     server_->Stop();
     GameGate::sharedInstance()->isgettime = false;

@@ -18,9 +18,10 @@ namespace {
 // StubTransport: an address, and every post answered at once.
 struct StubTransport : AnalyticsNeighbours {
   std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  void Post(const std::string&, engine::WebForm form, std::function<void(bool)> done) override {
+  std::function<bool()> Post(const std::string&, engine::WebForm form, std::function<void(bool)> done) override {
     benchmark::DoNotOptimize(form.fields().size());
     done(true);
+    return {};
   }
 };
 

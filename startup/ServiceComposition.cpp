@@ -8,7 +8,9 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
+#include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequests.h"
 #include "payment/device/SimulatedJavaSide.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/SDKGameCenter.h"
@@ -109,12 +111,20 @@ class RevealChestPage : public ChestPage {
 class GameAnalyticsNeighbours : public AnalyticsNeighbours {
  public:
   std::string StatisticsAddress() override { return GameGate::urlStatisticsSelf(); }
-  void Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
-    auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
-    Core::Kernel::WWWMgr::instance()->StartUWRPost(
-        url, std::move(form), [shared](engine::WebRequest& r, const std::any&) { (*shared)(r.text() == "1"); },
-        [shared](engine::WebRequest&, const std::any&) { (*shared)(false); });
+  // Post: the request runner's transfer itself, not its component's callbacks: those end with
+  // the component's object, and a post whose answer never comes would hold its place in flight.
+  std::function<bool()> Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
+    if (!Core::Kernel::WWWMgr::IsSendable(url)) {
+      engine::Log::Error("statistics: plain http goes to loopback only; not sent to " + url);
+      done(false);
+      return {};
+    }
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Post(
+        url, form, [done = std::move(done)](engine::WebRequest& r) { done(!r.failed() && r.text() == "1"); },
+        Core::Kernel::WWWMgr::Timeout());
+    return [request] { return request->IsDone(); };
   }
+  void DeliverAnswers() override { engine::WebRequests::Shared().Pump(); }
   engine::DateTime LocalNow() override { return Tarnclock::Instance()->Now(); }
   std::string ChannelId() override { return GameGate::strChnid(); }
   std::string DeviceId() override { return SDKGameCenter::uuid(); }
