@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "analytics/AnalyticsNeighbours.h"
+#include "analytics/AnalyticsText.h"
 #include "analytics/SDKFlurryAnalytics.h"
 #include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
@@ -164,11 +165,7 @@ std::string StatisticsValue::Text() const {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(long long number) const { return std::to_string(number); }
     std::string operator()(bool flag) const { return flag ? "True" : "False"; }
-    std::string operator()(double number) const {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.7G", number);
-      return text;
-    }
+    std::string operator()(double number) const { return AnalyticsText::Real(number); }
   };
   return std::visit(Visitor{}, value_);
 }

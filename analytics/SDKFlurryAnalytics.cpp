@@ -1,9 +1,8 @@
 #include "analytics/SDKFlurryAnalytics.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
+#include "analytics/AnalyticsText.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -12,21 +11,6 @@
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& vals) {
-  std::string text;
-  for (std::size_t i = 0; i < vals.size(); ++i) {
-    if (i > 0) text += ',';
-    text += vals[i];
-  }
-  return text;
-}
-
-std::string Decimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7G", value);
-  return text;
-}
-
 }  // namespace
 
 // ---- Flurry ----------------------------------------------------------------------------------
@@ -34,19 +18,6 @@ std::string Decimal(double value) {
 SDKFlurryAnalytics* SDKFlurryAnalytics::SharedInstance() {
   static engine::Ref<SDKFlurryAnalytics> instance;
   return SharedObject(instance, kObjectName, [](SDKFlurryAnalytics& sink) { sink.InitFunction(); });
-}
-
-void SDKFlurryAnalytics::OnEvent(std::string_view eventId, const std::vector<std::string>& vals) {
-  std::vector<std::string> args{std::string(eventId)};
-  args.insert(args.end(), vals.begin(), vals.end());
-  Record("OnEvent", std::move(args));
-}
-
-void SDKFlurryAnalytics::OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                                            std::string_view coinChange, std::string_view diamondChange,
-                                            std::string_view rimeChange) {
-  Record("OnIndependentEvent", {std::string(eventId), std::string(event1), std::string(event2), std::string(coinChange),
-                                std::string(diamondChange), std::string(rimeChange)});
 }
 
 bool SDKFlurryAnalytics::checkLog() {
@@ -58,7 +29,7 @@ bool SDKFlurryAnalytics::checkLog() {
 }
 
 void SDKFlurryAnalytics::RecordLogEvent(std::string_view eventName, const std::vector<std::string>& vals) {
-  const std::string joined = Joined(vals);
+  const std::string joined = AnalyticsText::Joined(vals);
   if (!joined.empty()) {
     ToDicParms({"vals", joined});
     Record("RecordLogEvent", {std::string(eventName), joined});
@@ -106,21 +77,8 @@ SDKTalkingData* SDKTalkingData::SharedInstance() {
   return SharedObject(instance, kObjectName, [](SDKTalkingData& sink) { sink.InitFunction(); });
 }
 
-void SDKTalkingData::OnEvent(std::string_view eventId, const std::vector<std::string>& vals) {
-  std::vector<std::string> args{std::string(eventId)};
-  args.insert(args.end(), vals.begin(), vals.end());
-  Record("OnEvent", std::move(args));
-}
-
-void SDKTalkingData::OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                                        std::string_view coinChange, std::string_view diamondChange,
-                                        std::string_view rimeChange) {
-  Record("OnIndependentEvent", {std::string(eventId), std::string(event1), std::string(event2), std::string(coinChange),
-                                std::string(diamondChange), std::string(rimeChange)});
-}
-
 void SDKTalkingData::RecordLogEvent(std::string_view eventName, const std::vector<std::string>& vals) {
-  const std::string joined = Joined(vals);
+  const std::string joined = AnalyticsText::Joined(vals);
   if (joined.empty()) {
     LogEvent(eventName);
     return;
@@ -146,11 +104,11 @@ void SDKTalkingData::OnApplicationFocus(bool focused) { Record("OnApplicationFoc
 void SDKTalkingData::SetAccound() { Record("SetAccound", {}); }
 
 void SDKTalkingData::RecordLogEventOnReward(double virtualCurrency, std::string_view reason) {
-  Record("RecordLogEventOnReward", {Decimal(virtualCurrency), std::string(reason)});
+  Record("RecordLogEventOnReward", {AnalyticsText::Real(virtualCurrency), std::string(reason)});
 }
 
 void SDKTalkingData::RecordLogEventOnPurchase(std::string_view item, int itemCount, double priceInVirtualCurrency) {
-  Record("RecordLogEventOnPurchase", {std::string(item), std::to_string(itemCount), Decimal(priceInVirtualCurrency)});
+  Record("RecordLogEventOnPurchase", {std::string(item), std::to_string(itemCount), AnalyticsText::Real(priceInVirtualCurrency)});
 }
 
 void SDKTalkingData::RecordLogEventOnUse(std::string_view item, int itemCount) {
@@ -160,8 +118,8 @@ void SDKTalkingData::RecordLogEventOnUse(std::string_view item, int itemCount) {
 void SDKTalkingData::RecordLogEventOnChargeRequest(std::string_view orderId, std::string_view purchaseId,
                                                    double currencyAmount, std::string_view currencyType,
                                                    double virtualCurrencyAmount, std::string_view paymentType) {
-  Record("RecordLogEventOnChargeRequest", {std::string(orderId), std::string(purchaseId), Decimal(currencyAmount),
-                                           std::string(currencyType), Decimal(virtualCurrencyAmount),
+  Record("RecordLogEventOnChargeRequest", {std::string(orderId), std::string(purchaseId), AnalyticsText::Real(currencyAmount),
+                                           std::string(currencyType), AnalyticsText::Real(virtualCurrencyAmount),
                                            std::string(paymentType)});
 }
 

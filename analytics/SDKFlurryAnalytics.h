@@ -20,10 +20,6 @@ class SDKFlurryAnalytics : public engine::ComponentOf<SDKFlurryAnalytics, BaseSt
   static constexpr std::string_view kObjectName = "SDKFlurryAnalytics";
   static SDKFlurryAnalytics* SharedInstance();
 
-  void OnEvent(std::string_view eventId, const std::vector<std::string>& vals) override;
-  void OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                          std::string_view coinChange, std::string_view diamondChange,
-                          std::string_view rimeChange) override;
   StatisticsUploadService* InitFunction() override { return this; }
 
   // checkLog: false while not initialised or while the server's user id is empty or "-1"; else
@@ -54,10 +50,6 @@ class SDKTalkingData : public engine::ComponentOf<SDKTalkingData, BaseStatistics
   static constexpr std::string_view kObjectName = "SDKTalkingData";
   static SDKTalkingData* SharedInstance();
 
-  void OnEvent(std::string_view eventId, const std::vector<std::string>& vals) override;
-  void OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                          std::string_view coinChange, std::string_view diamondChange,
-                          std::string_view rimeChange) override;
   StatisticsUploadService* InitFunction() override { return this; }
 
   bool checkLog() const { return isInit; }

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/AnalyticsSink.h"
+#include "analytics/AnalyticsText.h"
 #include "core/AppConstant.h"
 #include "core/SharedObject.h"
 
@@ -13,21 +14,6 @@ namespace {
 std::string Setting(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? std::string(value) : std::string();
-}
-
-std::string Decimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7G", value);
-  return text;
-}
-
-std::string Joined(const std::vector<std::string>& vals) {
-  std::string text;
-  for (std::size_t i = 0; i < vals.size(); ++i) {
-    if (i > 0) text += ',';
-    text += vals[i];
-  }
-  return text;
 }
 
 std::vector<std::string> NameAnd(std::string_view name, const std::vector<std::string>& rest) {
@@ -68,7 +54,7 @@ void SDKADJust::LogEvent(std::string_view eventToken) {
 }
 
 void SDKADJust::LogEvent(std::string_view eventName, double price) {
-  AnalyticsSink::Record(kObjectName, "LogEvent", {std::string(eventName), Decimal(price)});
+  AnalyticsSink::Record(kObjectName, "LogEvent", {std::string(eventName), AnalyticsText::Real(price)});
 }
 
 void SDKADJust::LogEvent(std::string_view eventName, const std::vector<std::string>& keyValues) {
@@ -76,7 +62,7 @@ void SDKADJust::LogEvent(std::string_view eventName, const std::vector<std::stri
 }
 
 void SDKADJust::RecordLogEvent(std::string_view eventName, const std::vector<std::string>& vals) {
-  const std::string joined = Joined(vals);
+  const std::string joined = AnalyticsText::Joined(vals);
   if (joined.empty()) return;
   ToDicParms({"vals", joined});
   AnalyticsSink::Record(kObjectName, "RecordLogEvent", {std::string(eventName), joined});
@@ -122,17 +108,6 @@ void SDKADJust::updataIntlADShowDetailForAdjust(std::string_view network) { upda
 
 SDKUMeng::SDKUMeng() : apiKey(Setting(kAppKeySetting)), channelId(AppConstant::AppChnIDForByte) {}
 
-void SDKUMeng::OnEvent(std::string_view eventId, const std::vector<std::string>& vals) {
-  Record("OnEvent", NameAnd(eventId, vals));
-}
-
-void SDKUMeng::OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                                  std::string_view coinChange, std::string_view diamondChange,
-                                  std::string_view rimeChange) {
-  Record("OnIndependentEvent", {std::string(eventId), std::string(event1), std::string(event2), std::string(coinChange),
-                                std::string(diamondChange), std::string(rimeChange)});
-}
-
 void SDKUMeng::RecordLogEvent(std::string_view eventName, const std::vector<std::string>& vals) {
   Record("RecordLogEvent", NameAnd(eventName, vals));
 }
@@ -158,7 +133,7 @@ void SDKDoZadTongJi::DoZadTongJiUploadLV(int level) {
 
 void SDKDoZadTongJi::DoZadUploadPurchase(std::string_view contentId, std::string_view orderId, double currencyAmount,
                                          std::string_view currency, bool success) {
-  AnalyticsSink::Record(kName, "DoZadUploadPurchase", {std::string(contentId), std::string(orderId), Decimal(currencyAmount),
+  AnalyticsSink::Record(kName, "DoZadUploadPurchase", {std::string(contentId), std::string(orderId), AnalyticsText::Real(currencyAmount),
                                                        std::string(currency), Flag(success)});
 }
 

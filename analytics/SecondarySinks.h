@@ -56,10 +56,6 @@ class SDKUMeng : public engine::ComponentOf<SDKUMeng, BaseStatisticsUploadServic
   static constexpr const char* kAppKeySetting = "ZORV_UMENG_APP_KEY";
   SDKUMeng();
 
-  void OnEvent(std::string_view eventId, const std::vector<std::string>& vals) override;
-  void OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
-                          std::string_view coinChange, std::string_view diamondChange,
-                          std::string_view rimeChange) override;
   StatisticsUploadService* InitFunction() override { return this; }
   void RecordLogEvent(std::string_view eventName, const std::vector<std::string>& vals);
   void LogEvent(std::string_view eventName);

@@ -36,6 +36,19 @@ int BaseStatisticsUploadService::Rolelevel() {
 
 std::string BaseStatisticsUploadService::ServiceName() { return AnalyticsNeighbours::Shared().SystemLanguage(); }
 
+void BaseStatisticsUploadService::OnEvent(std::string_view eventId, const std::vector<std::string>& vals) {
+  std::vector<std::string> args{std::string(eventId)};
+  args.insert(args.end(), vals.begin(), vals.end());
+  Record("OnEvent", std::move(args));
+}
+
+void BaseStatisticsUploadService::OnIndependentEvent(std::string_view eventId, std::string_view event1,
+                                                     std::string_view event2, std::string_view coinChange,
+                                                     std::string_view diamondChange, std::string_view rimeChange) {
+  Record("OnIndependentEvent", {std::string(eventId), std::string(event1), std::string(event2), std::string(coinChange),
+                                std::string(diamondChange), std::string(rimeChange)});
+}
+
 const StatisticsTable& BaseStatisticsUploadService::ToDicParms(const std::vector<std::string>& keyValues) {
   parms_.clear();
   for (std::size_t i = 0; i + 1 < keyValues.size(); i += 2) parms_[keyValues[i]] = keyValues[i + 1];

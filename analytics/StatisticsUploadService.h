@@ -44,6 +44,12 @@ class BaseStatisticsUploadService : public engine::Behaviour, public StatisticsU
   static int Rolelevel();
   static std::string ServiceName();
 
+  // OnEvent, OnIndependentEvent: recorded as they are, under the sink's name.
+  void OnEvent(std::string_view eventId, const std::vector<std::string>& vals) override;
+  void OnIndependentEvent(std::string_view eventId, std::string_view event1, std::string_view event2,
+                          std::string_view coinChange, std::string_view diamondChange,
+                          std::string_view rimeChange) override;
+
   // ToDicParms: the table of the key/value array (element 0 -> 1, 2 -> 3, ...; an odd last one is
   // ignored), emptied first; the same table on every call.
   const StatisticsTable& ToDicParms(const std::vector<std::string>& keyValues);
