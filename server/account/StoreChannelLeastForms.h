@@ -18,10 +18,3 @@ class SDKADTotalManager {
   static inline bool isInited = false;
   static inline bool NeedQingQiuIntlAD = false;
 };
-
-// DoZadSDKManager: the DoZad channel's ad and statistics bridge; only its start-up.
-class DoZadSDKManager {
- public:
-  static void Init() { isInited = true; }
-  static inline bool isInited = false;
-};
