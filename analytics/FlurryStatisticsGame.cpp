@@ -1,12 +1,308 @@
 #include "analytics/FlurryStatisticsGame.h"
 
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "analytics/AnalyticsNeighbours.h"
+#include "analytics/AnalyticsText.h"
+#include "analytics/SDKFlurryAnalytics.h"
+#include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
+#include "core/ServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
+#include "engine/net/WebForm.h"
 
 using Quillon::PlayerPrefs;
 
-int FlurryStatisticsGame::GetSumTime(std::string_view key) {
-  return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : 0;
+namespace {
+
+// kStaleSeconds: a post whose answer never came (its transport went with a scene) stops counting
+// as in flight after this long, so a lost answer cannot hold the queue forever.
+constexpr auto kStaleAfter = std::chrono::seconds(45);
+constexpr auto kWarnEvery = std::chrono::minutes(1);
+
+struct Post {
+  std::string url;
+  std::string name;
+  std::string val;
+};
+
+struct Flight {
+  std::chrono::steady_clock::time_point sent;
+  // ended: whether the transfer has ended; one that ended without its answer was abandoned.
+  std::function<bool()> ended;
+};
+
+struct Transport {
+  FlurryStatisticsGame::Tally tally;
+  std::deque<Post> queued;
+  std::map<unsigned long long, Flight> inFlight;
+  unsigned long long nextFlight = 0;
+  unsigned generation = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastQueueWarning;
+};
+
+Transport& TheTransport() {
+  static Transport transport;
+  return transport;
 }
+
+// DateText: `at` as "yyyy-MM-dd HH:mm:ss" (every event formats three of them, so without the
+// general formatter).
+std::string DateText(const engine::DateTime& at) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year(), at.month(), at.day(), at.hour(),
+                at.minute(), at.second());
+  return text;
+}
+
+// ForgetStale: posts whose answer will never come (abandoned, or out for too long) leave the
+// in-flight count, so they cannot hold the queue.
+void ForgetStale(Transport& transport) {
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = transport.inFlight.begin(); it != transport.inFlight.end();) {
+    const bool abandoned = it->second.ended && it->second.ended();
+    if (abandoned || now - it->second.sent > kStaleAfter) {
+      it = transport.inFlight.erase(it);
+      ++transport.tally.failed;
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SendNext();
+
+void Send(Post post) {
+  Transport& transport = TheTransport();
+  const unsigned long long flight = transport.nextFlight++;
+  transport.inFlight.emplace(flight, Flight{std::chrono::steady_clock::now(), {}});
+  ++transport.tally.posted;
+  engine::WebForm form;
+  form.AddField("cmd", "log");
+  form.AddField("name", std::move(post.name));
+  form.AddField("val", std::move(post.val));
+  const unsigned generation = transport.generation;
+  std::function<bool()> ended = AnalyticsNeighbours::Shared().Post(post.url, std::move(form), [generation, flight](bool taken) {
+    Transport& now = TheTransport();
+    if (now.generation != generation || now.inFlight.erase(flight) == 0) return;
+    ++(taken ? now.tally.taken : now.tally.failed);
+    SendNext();
+  });
+  // An answer given inside Post has already taken the flight out.
+  if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);
+}
+
+void SendNext() {
+  Transport& transport = TheTransport();
+  ForgetStale(transport);
+  while (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && !transport.queued.empty()) {
+    Post next = std::move(transport.queued.front());
+    transport.queued.pop_front();
+    Send(std::move(next));
+  }
+}
+
+void Enqueue(Post post) {
+  Transport& transport = TheTransport();
+  ForgetStale(transport);
+  if (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && transport.queued.empty()) {
+    Send(std::move(post));
+    return;
+  }
+  transport.queued.push_back(std::move(post));
+  if (transport.queued.size() <= FlurryStatisticsGame::kMaxQueued) return;
+  transport.queued.pop_front();
+  ++transport.tally.droppedQueued;
+  const auto now = std::chrono::steady_clock::now();
+  if (!transport.lastQueueWarning || now - *transport.lastQueueWarning >= kWarnEvery) {
+    transport.lastQueueWarning = now;
+    engine::Log::Warning("FlurryStatisticsGame: " + std::to_string(FlurryStatisticsGame::kMaxQueued) +
+                         " statistics events wait for the endpoint; the oldest are dropped (" +
+                         std::to_string(transport.tally.droppedQueued) + " so far)");
+  }
+}
+
+int LoginDays() {
+  GameStatisticsService* statistics = FlurryStatisticsGame::m_GameStatistics();
+  return statistics != nullptr ? statistics->GetLogInTotalDays() : 0;
+}
+
+int RoleLevel() {
+  const RoleDetailData* role = FlurryStatisticsGame::m_roleDate();
+  return role != nullptr ? role->level : 0;
+}
+
+int BestTravel() {
+  GameStatisticsService* statistics = FlurryStatisticsGame::m_GameStatistics();
+  return statistics != nullptr ? statistics->GetMaxTravel() : 0;
+}
+
+int BestWeaponLevel() {
+  WeaponService* weapons = FlurryStatisticsGame::m_mgrWeapon();
+  return weapons != nullptr ? weapons->getOwnWeaponmaxlevel() : 0;
+}
+
+}  // namespace
+
+// ---- values ----------------------------------------------------------------------------------
+
+std::string StatisticsValue::Text() const {
+  struct Visitor {
+    std::string operator()(std::monostate) const { return {}; }
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(long long number) const { return std::to_string(number); }
+    std::string operator()(bool flag) const { return flag ? "True" : "False"; }
+    std::string operator()(double number) const { return AnalyticsText::Real(number); }
+  };
+  return std::visit(Visitor{}, value_);
+}
+
+std::string FlurryStatisticsGame::EscapeValue(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '%': out += "%25"; break;
+      case ',': out += "%2C"; break;
+      case '\n': out += "%0A"; break;
+      case '\r': out += "%0D"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// ---- properties and shortcuts ----------------------------------------------------------------
+
+std::string_view FlurryStatisticsGame::SIGNUP_TIME() { return "K_T_SU"; }
+
+std::string FlurryStatisticsGame::signuptime() {
+  if (std::optional<std::string> stored = PlayerPrefs::GetString(SIGNUP_TIME())) return *stored;
+  return DateText(m_svDateTime());
+}
+
+std::string_view FlurryStatisticsGame::Flurry_Icon() { return "KI_CURR"; }
+ZorvServiceFactory* FlurryStatisticsGame::m_zorvService() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+
+RoleDetailData* FlurryStatisticsGame::m_roleDate() {
+  RoleService* roles = m_zorvService()->GetZorvRoleService();
+  return roles != nullptr ? roles->GetDefaultCharacter() : nullptr;
+}
+
+ZorvCharacterService* FlurryStatisticsGame::m_character() { return m_zorvService()->GetZorvCharacterData(); }
+WeaponService* FlurryStatisticsGame::m_mgrWeapon() { return m_zorvService()->GetWeaponService(); }
+EquipmentService* FlurryStatisticsGame::m_mgrEquip() { return m_zorvService()->GetEquipmentService(); }
+ZorvUserInfoService* FlurryStatisticsGame::m_mgrUserInfo() { return m_zorvService()->GetZorvUserInfoService(); }
+ITaskService* FlurryStatisticsGame::m_mgrTask() { return ServiceFactory::SharedFactory()->GetTaskService(); }
+GameStatisticsService* FlurryStatisticsGame::m_GameStatistics() { return m_zorvService()->GetGameStatisticsService(); }
+SDKFlurryAnalytics* FlurryStatisticsGame::m_sdkFlurry() { return SDKFlurryAnalytics::SharedInstance(); }
+SDKTalkingData* FlurryStatisticsGame::m_sdkTalkingData() { return SDKTalkingData::SharedInstance(); }
+engine::DateTime FlurryStatisticsGame::m_locDateTime() { return AnalyticsNeighbours::Shared().LocalNow(); }
+engine::DateTime FlurryStatisticsGame::m_svDateTime() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+
+int FlurryStatisticsGame::GetNurseChestCount() {
+  ZorvUserInfoService* user = m_mgrUserInfo();
+  return user != nullptr ? user->GetNurseChestCount() : 0;
+}
+
+ZorvToolService* FlurryStatisticsGame::m_ToolServive() { return m_zorvService()->GetToolService(); }
+LevelManager* FlurryStatisticsGame::m_levelManager() { return m_zorvService()->GetLevelManager(); }
+
+GameLevelModeStatisticsService* FlurryStatisticsGame::m_GameLevelModeStatisticsService() {
+  return &GameLevelModeStatisticsService::Shared();
+}
+
+// ---- building and sending --------------------------------------------------------------------
+
+void FlurryStatisticsGame::LogEvent(std::string_view eventName, const Values& vals) { _LogEvent(eventName, true, vals); }
+
+void FlurryStatisticsGame::LogEventNoLogSelf(std::string_view eventName, const Values& vals) {
+  _LogEvent(eventName, false, vals);
+}
+
+void FlurryStatisticsGame::_LogEvent(std::string_view eventName, bool isLogSelf, const Values& vals) {
+  _LogEventBase(eventName, vals);
+  if (isLogSelf) _LogSelf(eventName, list);
+}
+
+void FlurryStatisticsGame::_LogEventBase(std::string_view /*eventName*/, const Values& vals) {
+  AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
+  std::string serverTime = DateText(m_svDateTime());
+  std::optional<std::string> signUp = PlayerPrefs::GetString(SIGNUP_TIME());
+  list.clear();
+  list.reserve(8 + vals.size());
+  list.push_back(serverTime);
+  list.push_back(m_sdkFlurry()->userServiceID());
+  list.push_back(DateText(around.LocalNow()));
+  list.emplace_back(AppConstant::AppChnIDForByte);
+  list.push_back(around.ChannelId());
+  list.push_back(signUp ? std::move(*signUp) : std::move(serverTime));
+  list.push_back(around.DeviceId());
+  list.push_back(around.Country());
+  ReList(false, &vals);
+  ++TheTransport().tally.built;
+}
+
+void FlurryStatisticsGame::_LogSelf(std::string_view eventName, const std::vector<std::string>& values) {
+  AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
+  std::string url = around.StatisticsAddress();
+  if (url.empty()) {
+    ++TheTransport().tally.unaddressed;
+    return;
+  }
+  const std::vector<std::string> secrets = around.Secrets();
+  bool masked = false;
+  std::string val;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) val += ',';
+    bool secret = false;
+    for (const std::string& s : secrets) secret = secret || (!s.empty() && values[i].find(s) != std::string::npos);
+    if (secret) {
+      val += "***";
+      masked = true;
+    } else {
+      val += EscapeValue(values[i]);
+    }
+  }
+  if (masked) {
+    ++TheTransport().tally.masked;
+    engine::Log::Warning("FlurryStatisticsGame: a value of the event \"" + std::string(eventName) +
+                         "\" held an account secret; it leaves as ***");
+  }
+  Enqueue({std::move(url), std::string(eventName), std::move(val)});
+}
+
+void FlurryStatisticsGame::ReList(bool isFirst, const Values* vals) {
+  if (isFirst) list.clear();
+  if (vals == nullptr) return;
+  for (const StatisticsValue& value : *vals) list.push_back(value.Text());
+}
+
+void FlurryStatisticsGame::PrintList(const std::vector<std::string>& values) {
+  std::string text = "==[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += ",\n";
+    text += values[i];
+  }
+  text += "]";
+}
+
+// ---- counters --------------------------------------------------------------------------------
+
+int FlurryStatisticsGame::GetSumTime(std::string_view key) { return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : 0; }
 
 int FlurryStatisticsGame::SumTime(std::string_view key) {
   const int count = GetSumTime(key) + 1;
@@ -18,4 +314,56 @@ int FlurryStatisticsGame::Sum(std::string_view key, int sum) {
   const int count = GetSumTime(key) + sum;
   PlayerPrefs::SetInt(key, count, true);
   return count;
+}
+
+void FlurryStatisticsGame::ClearSumTime(std::string_view key) {
+  if (PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0, false);
+}
+
+// ---- shared builders -------------------------------------------------------------------------
+
+void FlurryStatisticsGame::ClickButtonDoCallBack(std::string_view key, int time, bool _issuccess) {
+  LogEvent("ClickButton_" + std::string(key),
+           {time, _issuccess ? 1 : 0, LoginDays(), RoleLevel(), BestTravel(), BestWeaponLevel()});
+}
+
+void FlurryStatisticsGame::LogForGameLevelDetail(std::string_view LogEventName, int ID, bool _issuccess) {
+  ZorvUserInfoService* user = m_mgrUserInfo();
+  LogEvent(LogEventName,
+           {ID, _issuccess, LoginDays(), RoleLevel(), BestWeaponLevel(), user != nullptr ? user->GetCoinCount() : 0});
+}
+
+// ---- tallies ---------------------------------------------------------------------------------
+
+const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() { return TheTransport().tally; }
+
+std::size_t FlurryStatisticsGame::Pending() {
+  // Places freed by abandoned posts go to the waiting ones.
+  SendNext();
+  const Transport& transport = TheTransport();
+  return transport.inFlight.size() + transport.queued.size();
+}
+
+bool FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (Pending() > 0) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    AnalyticsNeighbours::Shared().DeliverAnswers();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+void FlurryStatisticsGame::ResetForTesting() {
+  Transport& transport = TheTransport();
+  const unsigned generation = transport.generation + 1;
+  transport = Transport{};
+  transport.generation = generation;
+  list.clear();
+  isFeverLevel = false;
+  isSecondTimePlayGame = false;
+  isCompeleteFreeCoinGetWushi = false;
+  _ad_position_type.reset();
+  _ad_position.reset();
+  _battlePassSeason.clear();
 }

@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -37,6 +38,8 @@
 #include "app/GameStart.h"
 #include "app/WindowedGame.h"
 #include "app/zorv-server/GameServerChoice.h"
+#include "analytics/AnalyticsSink.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
@@ -147,6 +150,27 @@ void ReportStartUpTables() {
   }
   std::printf("zorv: %zu configuration tables read at start-up, %d rows (%d bad rows left out)\n", tables.size(),
               tableRows, skippedRows);
+}
+
+// ReportGuides: the guides the guide service loaded from "GuideBaseData" and their steps.
+void ReportGuides() {
+  const auto* guides = dynamic_cast<const NewbieGuideService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService());
+  std::size_t steps = 0;
+  if (guides != nullptr) {
+    for (const std::vector<NewbieGuideStepData>& guide : guides->guideDatas) steps += guide.size();
+  }
+  std::printf("zorv: guide: %zu guides, %zu steps\n", guides != nullptr ? guides->guideDatas.size() : 0, steps);
+}
+
+// ReportAnalytics: what the statistics facade posted and the endpoint took, and what the device's
+// event log and the secondary sinks recorded.
+void ReportAnalytics() {
+  (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
+  const FlurryStatisticsGame::Tally& tally = FlurryStatisticsGame::tally();
+  const std::size_t device = AnalyticsSink::Count(AnalyticsSink::kDeviceLog);
+  std::printf("zorv: analytics: %zu statistics events posted, %zu logged by the local statistics endpoint, %zu device "
+              "event-log events, %zu secondary-sink calls\n",
+              tally.posted, tally.taken, device, AnalyticsSink::Total() - device);
 }
 
 void RunEmptyScene() {
@@ -732,6 +756,7 @@ class ScratchGameServer {
   }
   ~ScratchGameServer() {
     if (!started_) return;
+    (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
     engine::WebRequests::Shared().AbortAll();
     server_->Stop();
     GameGate::sharedInstance()->isgettime = false;
@@ -945,6 +970,7 @@ int main(int argc, char** argv) {
 #endif
   } else {
     ReportStartUpTables();
+    ReportGuides();
     ReportUserRecord();
     RunEmptyScene();
     {
@@ -969,6 +995,7 @@ int main(int argc, char** argv) {
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();
+    ReportAnalytics();
   }
 
   const bool kept = GameStart::KeepWhatChanged();

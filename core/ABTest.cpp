@@ -9,4 +9,5 @@ void IniteABTest() {
   factory->testSuitSalePrice = "price_high";
   factory->testWeaponSalePrice = "fire_30";
   factory->testNeedHaveFeverGuideLevel = "0";
+  factory->isTestNewTVRI = false;
 }

@@ -207,6 +207,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   std::string testSuitSalePrice = "price_low";
   std::string testWeaponSalePrice = "fire_30";
   std::string testNeedHaveFeverGuideLevel = "0";
+  bool isTestNewTVRI = false;
 
   static constexpr std::string_view marketData_Path = "Market/Market_Data";
 

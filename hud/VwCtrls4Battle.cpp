@@ -425,7 +425,7 @@ void VwCtrls4Battle::ZorvAddScore(Notification* notification) {
 
 bool VwCtrls4Battle::CanPause() {
   INewbieGuideService* guides = Guides();
-  const int guide = guides != nullptr ? guides->GetGuideIndex() : 0;
+  const int guide = guides != nullptr ? guides->GetGuideIndex() : -1;
   const Player* heroine = curPlay();
   return guide != 7 && guide != 8 && heroine != nullptr && heroine->isStarted && heroine->isControl &&
          !RebirthManager::isRebirthing && !heroine->fallDie && !heroine->crashDie && !HudNeighbours::Current().FeverCamera() &&

@@ -111,7 +111,7 @@ void InputManager::Update() {
   heroine->UserInput(userInput);
   static constexpr std::string_view kSlices[] = {"LeftSlice", "RightSlice", "UpSlice", "DownSlice"};
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
-    guides->InputEvent(kSlices[userInput], GuideInputType::SLICE);
+    guides->InputEvent(kSlices[userInput], InputType::SLICE);
   }
 }
 

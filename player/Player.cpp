@@ -111,7 +111,7 @@ void Player::Awake() {
   AttackMonsterAddSpeed = zorvSpeedManager->AttackMonsterAddSpeed;
   zidongpao = factory->ZiDongPao;
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  isInTotal = (guides != nullptr ? guides->GetGuideIndex() : 0) == 0;
+  isInTotal = (guides != nullptr ? guides->GetGuideIndex() : -1) == 0;
 
   frameHook_ = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
     if (isActiveAndEnabled()) FrameStep();

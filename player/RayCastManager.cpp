@@ -43,7 +43,7 @@ bool InFever() {
 // The guide steps in which a blow still lands while the guide holds the heroine's control.
 bool GuideLetsBlowLand() {
   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
-  const int index = guides != nullptr ? guides->GetGuideIndex() : 0;
+  const int index = guides != nullptr ? guides->GetGuideIndex() : -1;
   return index == 0 || (index >= 16 && index <= 27);
 }
 

@@ -1,5 +1,6 @@
 #include "rewards/RewardNeighbours.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
@@ -43,6 +44,8 @@ SimulatedStoreDevice& RewardNeighbours::Device() {
 }
 
 void RewardNeighbours::LogEvent(std::string_view name, std::vector<std::string> args) {
+  FlurryStatisticsGame::Values values(args.begin(), args.end());
+  FlurryStatisticsGame::LogEvent(name, values);
   Recorded().push_back({std::string(name), std::move(args)});
 }
 

@@ -64,11 +64,12 @@ class RewardNeighbours {
 
   static RewardNeighbours& Shared();
   static void Use(std::unique_ptr<RewardNeighbours> neighbours);
-  // Recorded: the analytics sink; Device: the simulated store.
+  // Recorded: the events handed to the statistics facade, as tests read them; Device: the
+  // simulated store.
   static std::vector<AnalyticsRecord>& Recorded();
   static SimulatedStoreDevice& Device();
 
-  // Analytics: one event into the recording sink.
+  // LogEvent: one statistics event to the facade (FlurryStatisticsGame) and into Recorded.
   virtual void LogEvent(std::string_view name, std::vector<std::string> args);
 
   // Role records: the role service's default character (its test flags and stamina rule).

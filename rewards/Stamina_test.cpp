@@ -6,6 +6,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"
 #include "ui/controls/MyButton.h"
 #include "payment/device/SimulatedAdvertDevice.h"
@@ -28,6 +29,9 @@ class StaminaTest : public ServerClientFixture {
   static void SetLoginDays(int days) { PlayerPrefs::SetInt(GMKeys::K_LI_TOT_D, days, false); }
   StaminaTest() {
     UIStaminaControl::SetStrengthData(ZorvStrengthData{5, 1, 1, 600, 2, 50});
+    // The user record is there before any page, as after a launch (its first run fills the
+    // stamina); the statistics events of the page read its user id.
+    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->CheckFirstRun();
     auto owned = std::make_unique<LoginDays>();
     neighbours = owned.get();
     RewardNeighbours::Use(std::move(owned));

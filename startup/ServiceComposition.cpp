@@ -4,7 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsNeighbours.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "analytics/SecondarySinks.h"
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequests.h"
+#include "payment/device/SimulatedJavaSide.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/net/WWWMgr.h"
+#include "server/time/Tarnclock.h"
 #include "core/HeroineState.h"
 #include "core/PoolNeighbours.h"
 #include "core/ServiceFactory.h"
@@ -100,6 +112,40 @@ class RevealChestPage : public ChestPage {
   }
 };
 
+// GameAnalyticsNeighbours: the statistics endpoint the gateway knows, posted through the shared
+// request runner, and the device's clock, ids and the account's secrets.
+class GameAnalyticsNeighbours : public AnalyticsNeighbours {
+ public:
+  std::string StatisticsAddress() override { return GameGate::urlStatisticsSelf(); }
+  // Post: the request runner's transfer itself, not its component's callbacks: those end with
+  // the component's object, and a post whose answer never comes would hold its place in flight.
+  std::function<bool()> Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
+    if (!Core::Kernel::WWWMgr::IsSendable(url)) {
+      engine::Log::Error("statistics: plain http goes to loopback only; not sent to " + url);
+      done(false);
+      return {};
+    }
+    const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Post(
+        url, form, [done = std::move(done)](engine::WebRequest& r) { done(!r.failed() && r.text() == "1"); },
+        Core::Kernel::WWWMgr::Timeout());
+    return [request] { return request->IsDone(); };
+  }
+  void DeliverAnswers() override { engine::WebRequests::Shared().Pump(); }
+  engine::DateTime LocalNow() override { return Tarnclock::Instance()->Now(); }
+  std::string ChannelId() override { return GameGate::strChnid(); }
+  std::string DeviceId() override { return SDKGameCenter::uuid(); }
+  std::string Country() override { return GameLanguageIP::GetCountryFromSystem(); }
+  std::string SystemLanguage() override { return std::string(GameLanguageIP::sysLanguage()); }
+  void LogAds(int adsType) override { GameGate::sharedInstance()->LogAds(adsType); }
+  std::vector<std::string> Secrets() override {
+    std::vector<std::string> secrets;
+    for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
+      if (!secret.empty()) secrets.push_back(std::move(secret));
+    }
+    return secrets;
+  }
+};
+
 ZorvServiceCreators ZorvCreators() {
   ZorvServiceCreators c;
   c.thiefMonsterInfoService = MakeServiceCreator<ThiefMonsterInfoServiceImpl, ThiefMonsterInfoService>(
@@ -189,6 +235,10 @@ void ComposeGameServices() {
     useLogin ? msdk->DiffAccount_UseLogin() : msdk->DiffAccount_UseLocal();
   });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
+  AnalyticsNeighbours::Use(std::make_unique<GameAnalyticsNeighbours>());
+  SimulatedJavaSide::InstallUnlessPresent();
+  StatisticsNeighbours::UseAnalytics({[](std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); },
+                                      [](std::string_view name, int value) { FlurryStatisticsGame::LogEvent(name, {value}); }});
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopNeighbours(

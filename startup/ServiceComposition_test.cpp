@@ -111,12 +111,12 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
   auto* guides = dynamic_cast<NewbieGuideService*>(f->GetNewbieGuideService());
   ASSERT_NE(guides, nullptr);
   ASSERT_EQ(guides->guideDatas.size(), 2u) << "rows after a blank one count; a short row is left out";
-  ASSERT_EQ(guides->guideDatas[0].size(), 2u);
-  EXPECT_EQ(guides->guideDatas[0][0].description, "Swipe to run");
-  EXPECT_EQ(guides->guideDatas[0][1].inputName, "LeftSlice");
-  EXPECT_EQ(guides->guideDatas[0][1].description, "");
-  EXPECT_EQ(guides->guideDatas[1][0].inputName, "anyKey");
-  EXPECT_TRUE(guides->ignoreInputs.empty());
+  ASSERT_EQ(guides->guideDatas[0].size(), 4u) << "a gate step before each row's own";
+  EXPECT_EQ(guides->guideDatas[0][1]._guideDesc, "Swipe to run");
+  EXPECT_EQ(guides->guideDatas[0][3].inputName, "LeftSlice");
+  EXPECT_EQ(guides->guideDatas[0][3]._guideDesc, "");
+  EXPECT_EQ(guides->guideDatas[1][1].inputName, "anyKey");
+  EXPECT_TRUE(guides->ignoredInputList.empty());
 
   auto* functions = dynamic_cast<UnlockFunctionImpl*>(f->GetFunctionOpenService());
   ASSERT_NE(functions, nullptr);

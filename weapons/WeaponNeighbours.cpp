@@ -1,11 +1,11 @@
 #include "weapons/WeaponNeighbours.h"
 
+#include "analytics/SecondarySinks.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/ZorvDailyTaskService.h"
@@ -40,3 +40,4 @@ void WeaponNeighbours::CheskIsUnlockDailyTaskWeapon() {
 void WeaponNeighbours::AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) {
   ReportTaskTree(ruleType, rule, missionType, sum);
 }
+void WeaponNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }

@@ -48,8 +48,6 @@ class WeaponNeighbours {
   virtual void CheskIsUnlockDailyTaskWeapon();
   virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
   // LogAttributionEvent: the attribution SDK's event under the token set for it.
-  virtual void LogAttributionEvent(std::string_view /*token*/) {
-    NotConnected("WeaponNeighbours", "LogAttributionEvent", Awaited::Analytics);
-  }
+  virtual void LogAttributionEvent(std::string_view token);
   virtual int GetCoinCount();
 };

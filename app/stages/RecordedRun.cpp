@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "app/stages/KeptSaveEntries.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -481,6 +482,8 @@ std::optional<StartedRun> StartRun(RunStart start, RecordedLevel level) {
   // The guides' done flags live in the save store, which outlives the world: a fresh world starts
   // with none done, as it did when they lived with the guide service.
   if (start == RunStart::kFreshWorld) {
+    // The reset abandons every transfer: the statistics of the last stage get their answers first.
+    (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
     engine::World::Reset();
     NewbieGuideService::ForgetStoredState();
   }

@@ -44,6 +44,23 @@ StatisticsNeighbours::ChannelAccount& Channel() {
 }  // namespace
 
 void StatisticsNeighbours::UseChannelAccount(ChannelAccount account) { Channel() = std::move(account); }
+
+namespace {
+StatisticsNeighbours::Analytics& TheAnalytics() {
+  static StatisticsNeighbours::Analytics analytics;
+  return analytics;
+}
+}  // namespace
+
+void StatisticsNeighbours::UseAnalytics(Analytics analytics) { TheAnalytics() = std::move(analytics); }
+
+void StatisticsNeighbours::LogAdjustEvent(std::string_view token) {
+  if (TheAnalytics().adjustEvent) TheAnalytics().adjustEvent(token);
+}
+
+void StatisticsNeighbours::LogStatisticsEvent(std::string_view name, int value) {
+  if (TheAnalytics().statisticsEvent) TheAnalytics().statisticsEvent(name, value);
+}
 bool StatisticsNeighbours::GetisRealNameVerifie() { return Channel().realNameVerified && Channel().realNameVerified(); }
 bool StatisticsNeighbours::GetisAdult() { return Channel().adult && Channel().adult(); }
 
@@ -217,7 +234,4 @@ int StatisticsNeighbours::GetNewSignInTotalDays() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();
 }
 
-void StatisticsNeighbours::LogAdjustEvent(std::string_view /*token*/) { NotConnected(kSeam, "LogAdjustEvent", Awaited::Analytics); }
-void StatisticsNeighbours::LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
-  NotConnected(kSeam, "LogStatisticsEvent", Awaited::Analytics);
-}
+

@@ -138,7 +138,13 @@ class StatisticsNeighbours {
   virtual void UseAbsoluteCount(std::string_view key, int maxCount, int coolDown, int useCount);
 
   // LogAdjustEvent: one attribution event by its token. LogStatisticsEvent: one analytics event
-  // with its value.
+  // with its value. The composition root tells where they go (the analytics facade and its
+  // attribution sink); nowhere until it does.
   virtual void LogAdjustEvent(std::string_view token);
   virtual void LogStatisticsEvent(std::string_view name, int value);
+  struct Analytics {
+    std::function<void(std::string_view token)> adjustEvent;
+    std::function<void(std::string_view name, int value)> statisticsEvent;
+  };
+  static void UseAnalytics(Analytics analytics);
 };

@@ -37,7 +37,7 @@ InGameDataManager* RunState() {
 }
 int GuideIndex() {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  return guides != nullptr ? guides->GetGuideIndex() : 0;
+  return guides != nullptr ? guides->GetGuideIndex() : -1;
 }
 ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
 void Hide(VwFabs4Enegy* effect) {
@@ -311,7 +311,7 @@ void VwParts4FeverBth::FeverEnter() {
   NotificationCenter::Post(this, Names::CLOSE_SHOUZHI);
   // A guide step waiting for the fever tap moves on.
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
-    guides->InputEvent("CONVERSATION_CLICK", GuideInputType::CLICK);
+    guides->InputEvent("CONVERSATION_CLICK", InputType::CLICK);
   }
   heroine->isControl = true;
   if (heroine->basicMovement) heroine->basicMovement->ReStartMove();

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "analytics/SecondarySinks.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -133,13 +134,13 @@ void DoZadADManager::onResultAndQX(const std::string& text) {
 void DoZadADManager::onRewardedVideoClickedForAnd(const std::string& name, const std::string& type, const std::string& page,
                                                   const std::string& adId) {
   onRewardedVideoClickedEvent.Notify(std::string());
-  SDKADJust::RecordADLTVLog(AdBase(name, type, page, adId), "2");
+  SDKADJust::SharedInstance()->RecordADLTVLog(name + "," + type + "," + page + "," + adId, "2");
 }
 
 void DoZadADManager::onRewardedVideoOnShownForAnd(const std::string& name, const std::string& type, const std::string& page,
                                                   const std::string& adId) {
   if (type == "interstitial") onIntlVideoShownEvent.Notify(std::string());
-  SDKADJust::RecordADLTVLog(AdBase(name, type, page, adId), "1");
+  SDKADJust::SharedInstance()->RecordADLTVLog(name + "," + type + "," + page + "," + adId, "1");
 }
 
 void DoZadADManager::onClickAndBackBth() {

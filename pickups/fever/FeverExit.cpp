@@ -298,7 +298,7 @@ engine::Routine FeverModeManager::SetToGround(float delyTime) {
     INewbieGuideService* guides = Guides();
     guides->SetGuideIndex(kFeverGuide);
     guides->BanGuideOccurrence(kFeverGuide);
-    guides->InputEvent("DoNotPremisson", GuideInputType::SLICE);
+    guides->InputEvent("DoNotPremisson", InputType::SLICE);
     Post(this, Names::GUIDE_SHOW_MAX);
     engine::Time::SetTimeScale(1.0f);
     heroine->clockScale = 0.000001f;

@@ -14,14 +14,3 @@
 // SDKADTotalManager: the advert dispatcher (payment/ads/SDKADTotalManager.h); its start-up makes
 // its three subscriptions once a process.
 #include "payment/ads/SDKADTotalManager.h"
-
-// SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
-class SDKADJust {
- public:
-  static void Init() { isInited = true; }
-  static void LogEvent(const char* /*eventToken*/) {}
-  // RecordADLTVLog: an advert's record and its event code.
-  template <class Ad>
-  static void RecordADLTVLog(const Ad& /*ad*/, const char* /*code*/) {}
-  static inline bool isInited = false;
-};

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "analytics/SecondarySinks.h"
 #include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -342,7 +343,7 @@ void DownAssetManager::InitebilibiliSDK() { BSGSDKManager::InitBSGSDK(); }
 void DownAssetManager::IniteDoZadSDK() {
   DoZadADManager::SharedInstance();
   DoZadADManager::initialDoZadSDK();
-  SDKADJust::Init();
+  SDKADJust::SharedInstance()->InitADjust();
   GameEntranceAndInitAD();
 }
 

@@ -65,7 +65,7 @@ void WeaponUiController::ShowBuyWeaponGuide() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_UI_HIDE_CLICK_EFFECT);
   if (INewbieGuideService* guides = Guides()) {
     guides->SetGuideIndex(13);
-    guides->InputEvent("DoNotPremisson", GuideInputType::SLICE);
+    guides->InputEvent("DoNotPremisson", InputType::SLICE);
   }
   StopRoutine("SetSpringPanel");
   engine::Ref<WeaponUiController> self = this;

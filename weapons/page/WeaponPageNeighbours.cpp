@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/SecondarySinks.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
@@ -109,3 +110,5 @@ void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::str
 void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }
+
+void WeaponPageNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }

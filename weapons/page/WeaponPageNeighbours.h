@@ -72,10 +72,8 @@ class WeaponPageNeighbours {
     return NotConnected<bool>("WeaponPageNeighbours", "GetIsUnlockSummerShop", Awaited::SeasonalShops, false);
   }
   virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
-  // LogAttributionEvent: the attribution SDK's event under `token`; there is no such SDK here.
-  virtual void LogAttributionEvent(std::string_view /*token*/) {
-    NotConnected("WeaponPageNeighbours", "LogAttributionEvent", Awaited::Analytics);
-  }
+  // LogAttributionEvent: the attribution sink's event under `token`.
+  virtual void LogAttributionEvent(std::string_view token);
 
   // The page's actions, built with their own change. Each base form logs that it is not built.
   // OnKPIChanged: the task service's measure advanced by `amount`.

@@ -1,0 +1,56 @@
+// AnalyticsNeighbours: what the analytics facade and its sinks ask of the server and device
+// folders above them: the statistics address and the transport that posts to it, the unbiased
+// device clock, the channel and device ids, the country, the gateway's ad report, and the account
+// secrets no event may carry. The composition root installs the game's answers (startup/); the
+// base form is a game without a network: no address (nothing is sent), the device clock, empty
+// ids, no secrets. Tests swap fakes in with Use and put back what they found.
+//
+// Example:
+//   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
+//   if (!around.StatisticsAddress().empty()) around.Post(around.StatisticsAddress(), form, done);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/date/DateTime.h"
+#include "engine/net/WebForm.h"
+
+class AnalyticsNeighbours {
+ public:
+  virtual ~AnalyticsNeighbours() = default;
+
+  static AnalyticsNeighbours& Shared();
+  // Use: installs `neighbours` (null: the base form) and returns the one it replaces.
+  static std::unique_ptr<AnalyticsNeighbours> Use(std::unique_ptr<AnalyticsNeighbours> neighbours);
+
+  // StatisticsAddress: the game's own statistics endpoint; empty until the gateway knows it.
+  virtual std::string StatisticsAddress() { return {}; }
+  // Post: one form POST, one attempt; `done` runs once on the main loop with whether the server
+  // took it (a "1" reply), or never when the transfer was abandoned (a world reset aborts every
+  // transfer without an answer). The result tells afterwards whether the post ended, answered or
+  // not; a null result, a post that has ended already.
+  virtual std::function<bool()> Post(const std::string& url, engine::WebForm form,
+                                     std::function<void(bool taken)> done) {
+    (void)url;
+    (void)form;
+    if (done) done(false);
+    return {};
+  }
+  // DeliverAnswers: hands over the answers that have come in (the main loop does this each frame).
+  virtual void DeliverAnswers() {}
+  // LocalNow: the unbiased device clock's now.
+  virtual engine::DateTime LocalNow() { return engine::DateTime::now(); }
+  // ChannelId: the gateway's channel text; DeviceId: the device id the servers know.
+  virtual std::string ChannelId() { return {}; }
+  virtual std::string DeviceId() { return {}; }
+  virtual std::string Country() { return "US"; }
+  // SystemLanguage: the device's language as the platform names it.
+  virtual std::string SystemLanguage() { return "English"; }
+  // LogAds: the gateway's ad-network report (command 5) with its ad type.
+  virtual void LogAds(int adsType) { (void)adsType; }
+  // Secrets: the account secret and the stored password, the empty ones left out.
+  virtual std::vector<std::string> Secrets() { return {}; }
+};

@@ -1,0 +1,235 @@
+// The statistics facade as the game composes it, posting to a loopback statistics endpoint on a
+// held clock: the wire form of its events, the address rule, the counters, the secret guard and
+// the in-flight cap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "analytics/FlurryStatisticsGame.h"
+#include "analytics/SecondarySinks.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/SDKGameCenter.h"
+#include "server/net/GameGate.h"
+#include "engine/net/WebRequests.h"
+#include "testing/ServerClientFixture.h"
+
+namespace {
+
+using Quillon::PlayerPrefs;
+
+class StatisticsEventsTest : public ServerClientFixture {
+ protected:
+  StatisticsEventsTest() {
+    FlurryStatisticsGame::ResetForTesting();
+    server.Script("/statistics", Reply::Text("1"));
+  }
+  ~StatisticsEventsTest() override {
+    AccountCredentials::Forget();
+    FlurryStatisticsGame::ResetForTesting();
+  }
+  // KnowTheAddress: the gateway's start-up data names the loopback endpoint.
+  void KnowTheAddress() {
+    ServerSettings::Values settings = ServerSettings::Get();
+    settings.statisticsHost = "127.0.0.1";
+    settings.statisticsPort = server.Port();
+    settings.useCloud = false;
+    settings.serverHttps = false;
+    settings.defaultHost = "127.0.0.1";
+    settings.gatePort = server.Port();
+    ServerSettings::Use(settings);
+    std::string host;
+    (void)GameLanguageIP::InitData(host);
+  }
+  // Vals: the "val" fields the endpoint received, in order.
+  std::vector<std::string> Vals() const {
+    std::vector<std::string> vals;
+    for (const auto& request : server.Requests()) {
+      for (const auto& [name, value] : request.form) {
+        if (name == "val") vals.push_back(value);
+      }
+    }
+    return vals;
+  }
+  static bool AllAnswered() { return FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)); }
+  // Header: the eight header values of an event built now, joined.
+  static std::string Header() {
+    const std::string at = "2024-03-01 12:00:00";
+    return at + ",-1," + at + ",xiaomi," + GameGate::strChnid() + "," + at + "," + SDKGameCenter::uuid() + ",US";
+  }
+  static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+};
+
+TEST_F(StatisticsEventsTest, AButtonEventTravelsAsTheEndpointsFormByteForByte) {
+  KnowTheAddress();
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  statistics->GMfuncAddLogInTotalDays(3 - statistics->GetLogInTotalDays());
+  statistics->SetMaxTravel(12);
+  Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 7;
+  WeaponService* weapons = Factory()->GetWeaponService();
+  weapons->SetWeaponLevel(weapons->GetOwnMaxLevelWeapon()->locUniqueId, 5);
+  ASSERT_EQ(weapons->getOwnWeaponmaxlevel(), 5);
+
+  FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick("Share_Ins");
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  const auto request = server.Requests().at(0);
+  EXPECT_EQ(request.path, "/statistics");
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"cmd", "log"}, {"name", "ClickButton_Share_Ins"}, {"val", Header() + ",1,0,3,7,12,5"}};
+  EXPECT_EQ(request.form, expected);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 1u) << "the endpoint's \"1\"";
+
+  FlurryStatisticsGame::ClickButtonDoCallBackOnlySuccess("WatchAD_FreeCoin", true);
+  ASSERT_TRUE(AllAnswered());
+  FlurryStatisticsGame::LogForGameLevelDetail("Level_Detail", 30001, true);
+  ASSERT_TRUE(AllAnswered());
+  const std::vector<std::string> vals = Vals();
+  ASSERT_EQ(vals.size(), 3u);
+  EXPECT_EQ(vals[1], Header() + ",0,1,3,7,12,5");
+  EXPECT_EQ(vals[2].substr(0, Header().size() + 17), Header() + ",30001,True,3,7,5") << vals[2];
+}
+
+TEST_F(StatisticsEventsTest, ValuesKeepTheirPlacesAndTheirText) {
+  KnowTheAddress();
+  struct Case {
+    FlurryStatisticsGame::Values values;
+    std::string_view sent;
+  };
+  const Case cases[] = {
+      {{1234.5f, 0.35f, 9999999.0f, 1.5e7f}, "1234.5,0.35,9999999,1.5E+07"},
+      {{-4, true, false, std::string()}, "-4,True,False,"},
+      {{"a", "b", std::nullopt, "d"}, "a,b,,d"},
+      {{"1,5", "50%", "two\nlines"}, "1%2C5,50%25,two%0Alines"},
+  };
+  for (const Case& c : cases) FlurryStatisticsGame::LogEvent("Values", c.values);
+  ASSERT_TRUE(AllAnswered());
+  // Posts run side by side, so they may arrive in any order.
+  std::vector<std::string> vals = Vals();
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(Header() + "," + std::string(c.sent));
+  std::sort(vals.begin(), vals.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(vals, expected);
+}
+
+TEST_F(StatisticsEventsTest, NothingIsSentBeforeTheAddressIsKnownNorLater) {
+  FlurryStatisticsGame::LogEvent("Early", {1});
+  EXPECT_EQ(FlurryStatisticsGame::list.size(), 9u) << "built all the same";
+  EXPECT_EQ(FlurryStatisticsGame::tally().unaddressed, 1u);
+  KnowTheAddress();
+  FlurryStatisticsGame::LogEventNoLogSelf("Quiet", {7, 8});
+  EXPECT_EQ(FlurryStatisticsGame::list.size(), 10u) << "the list is refilled";
+  EXPECT_EQ(FlurryStatisticsGame::list.back(), "8");
+  FlurryStatisticsGame::LogEvent("Late", {2});
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].form.at(1).second, "Late");
+}
+
+TEST_F(StatisticsEventsTest, TheSignUpTimeIsStoredOrTheServerTimeOfEachEvent) {
+  FlurryStatisticsGame::LogEventNoLogSelf("A", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), "2024-03-01 12:00:00");
+  Advance(61);
+  FlurryStatisticsGame::LogEventNoLogSelf("B", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), FlurryStatisticsGame::list.at(0)) << "it moves with the clock";
+  EXPECT_NE(FlurryStatisticsGame::list.at(5), "2024-03-01 12:00:00");
+  PlayerPrefs::SetString("K_T_SU", "2023-12-24 08:30:00", false);
+  FlurryStatisticsGame::LogEventNoLogSelf("C", {});
+  EXPECT_EQ(FlurryStatisticsGame::list.at(5), "2023-12-24 08:30:00");
+}
+
+TEST_F(StatisticsEventsTest, CountersLiveInTheSaveStore) {
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_F_TPLAY"), 0);
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_F_TPLAY")) << "reading makes no key";
+  FlurryStatisticsGame::ClearSumTime("K_F_TPLAY");
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_F_TPLAY"));
+  EXPECT_EQ(FlurryStatisticsGame::SumTime("K_F_TPLAY"), 1);
+  EXPECT_EQ(FlurryStatisticsGame::SumTime("K_F_TPLAY"), 2);
+  EXPECT_EQ(FlurryStatisticsGame::Sum("K_STAYHOME", 40), 40);
+  EXPECT_EQ(FlurryStatisticsGame::Sum("K_STAYHOME", 2), 42);
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_STAYHOME"), 42) << "Sum flushes";
+  FlurryStatisticsGame::ClearSumTime("K_STAYHOME");
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("K_STAYHOME"), 0);
+}
+
+TEST_F(StatisticsEventsTest, NoEventCarriesTheAccountSecretOrPassword) {
+  KnowTheAddress();
+  AccountCredentials::StoreSecret("s3cr3t-token");
+  AccountCredentials::StorePassword("hunter22");
+  engine::LogCapture log(true);
+  FlurryStatisticsGame::LogEvent("Leak", {"before", "id:s3cr3t-token", "hunter22", "after"});
+  ASSERT_TRUE(AllAnswered());
+  ASSERT_EQ(Vals().size(), 1u);
+  EXPECT_EQ(Vals()[0], Header() + ",before,***,***,after");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+  EXPECT_EQ(Vals()[0].find("s3cr3t"), std::string::npos);
+}
+
+TEST_F(StatisticsEventsTest, AtMostFourPostsAreInFlightAndTheRestWait) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(150)));
+  for (int i = 0; i < 10; ++i) FlurryStatisticsGame::LogEvent("Burst", {i});
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, FlurryStatisticsGame::kMaxInFlight);
+  EXPECT_EQ(FlurryStatisticsGame::Pending(), 10u);
+  ASSERT_TRUE(AllAnswered());
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, 10u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 10u);
+  const std::vector<std::string> vals = Vals();
+  ASSERT_EQ(vals.size(), 10u);
+  std::vector<std::string> lasts;
+  for (const std::string& val : vals) lasts.push_back(val.substr(val.rfind(',') + 1));
+  std::sort(lasts.begin(), lasts.end());
+  EXPECT_EQ(lasts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST_F(StatisticsEventsTest, PostsAbandonedByTheTransportHoldNoPlace) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(300)));
+  for (int i = 0; i < 6; ++i) FlurryStatisticsGame::LogEvent("Cut", {i});
+  // A world reset aborts every transfer without an answer.
+  engine::WebRequests::Shared().AbortAll();
+  server.Script("/statistics", Reply::Text("1"));
+  ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)));
+  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 4u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 2u) << "the two that waited went out";
+}
+
+TEST_F(StatisticsEventsTest, AFullQueueDropsTheOldestWithOneWarning) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(200)));
+  engine::LogCapture log(true);
+  const std::size_t total = FlurryStatisticsGame::kMaxInFlight + FlurryStatisticsGame::kMaxQueued + 3;
+  for (std::size_t i = 0; i < total; ++i) FlurryStatisticsGame::LogEvent("Flood", {static_cast<int>(i)});
+  EXPECT_EQ(FlurryStatisticsGame::tally().droppedQueued, 3u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "at most once a minute";
+  EXPECT_EQ(FlurryStatisticsGame::Pending(), FlurryStatisticsGame::kMaxInFlight + FlurryStatisticsGame::kMaxQueued);
+}
+
+TEST_F(StatisticsEventsTest, AdNetworksReachTheGatewayAsCommandFiveWithTheirAdType) {
+  KnowTheAddress();
+  server.Script("/Zorv/gateSv", Reply::Text("1"));
+  SDKADJust* adjust = SDKADJust::SharedInstance();
+  for (const std::string_view network : {"ironsrc", "ironsource", "admob", "IronSrc", "unknown"}) {
+    adjust->updataIntlADShowDetailForAdjust(network);
+  }
+  adjust->updataRewardADShowDetailForAdjust("inmobi");
+  ASSERT_TRUE(StepUntil([&] { return server.Requests().size() >= 4; }));
+  std::vector<std::string> ads;
+  for (const auto& request : server.Requests()) {
+    EXPECT_EQ(request.path, "/Zorv/gateSv");
+    ASSERT_GE(request.form.size(), 3u);
+    EXPECT_EQ(request.form[0], (std::pair<std::string, std::string>{"cmd", "5"}));
+    ads.push_back(request.form[2].second);
+  }
+  std::sort(ads.begin(), ads.end());
+  EXPECT_EQ(ads, (std::vector<std::string>{"14", "2", "4", "4"})) << "names outside the table report nothing";
+}
+
+}  // namespace
