@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "core/AnalyticsEvent.h"
-#include "core/NotConnected.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
-#include "core/services/TaskTreeSwitch.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -21,7 +20,6 @@
 #include "ui/controls/MyButton.h"
 
 namespace {
-constexpr std::string_view kSeam = "SDKADTotalManager";
 constexpr std::string_view kTimeOutRoutine = "AdvertTimeOut";
 constexpr std::string_view kHomeMusic = "BGM_UIZorv(BPM120)";
 constexpr std::string_view kRunMusic = "BGM_Zorv";
@@ -172,8 +170,7 @@ void SDKADTotalManager::UpdataFlurry() {
         AnalyticsEvent::Total_WatchjiliAD,
         {std::to_string(role != nullptr ? role->level : 0), std::to_string(statistics->GetMaxTravel()),
          std::to_string(statistics->GetWatchJiLiADTotalTimes()), std::to_string(statistics->GetWatchADLeijiTimes() + 1)});
-    ReportToTaskTree(kSeam);
-    NotConnected(kSeam, "AddBattlePassMissionJinDu", Awaited::BattlePass);
+    ReportMission(MissionType::WatchAD, 1);
     WatchADUpdateAdjust();
   } else if (PlayMode == 2) {
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Total_WatchInstlAD, {std::to_string(statistics->GetWatchADLeijiTimes() + 1)});
