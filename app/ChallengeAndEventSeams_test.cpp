@@ -56,7 +56,7 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   info.startGroupIndex = 4;
   info.limit_atk = 9;
   info.rank_type = "90";
-  info.eventAdditonInfoList = {{"0"}};
+  info.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"0"}};
   info.eventLandRankRewardList = {{"w005", 1, 10}, {"b001", 2, 30}};
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
   EXPECT_FALSE(RunNeighbours::Shared().GetEventModeStatus());

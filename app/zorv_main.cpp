@@ -94,6 +94,7 @@
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
+#include "core/services/ZorvMessageService.h"
 #include "server/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
@@ -736,6 +737,15 @@ bool LaunchToHome(std::chrono::steady_clock::time_point deadline, std::vector<st
   return engine::SceneManager::GetActiveScene().name() == "SC_Home";
 }
 
+// ReportLaunchMessages: the titles of the messages the launch's log-in brought, newest first.
+void ReportLaunchMessages() {
+  ZorvMessageService* messages = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService();
+  std::string titles;
+  for (const MsgInfo& message : messages->LoadAllMessage()) titles += (titles.empty() ? "" : ", ") + ("\"" + message.title + "\"");
+  std::printf("zorv: launch messages, newest first: %s; pop-up %s\n", titles.empty() ? "none" : titles.c_str(),
+              messages->GetZorvMessageIsPostPrompt() ? "yes" : "no");
+}
+
 // RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
 // data directory against a game server of its own, up to the home scene. It prints the steps
 // passed, without times.
@@ -748,6 +758,7 @@ bool RunLaunchAsAFreshPlayer() {
   std::string passed;
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
+  if (home) ReportLaunchMessages();
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();
   if (home) ReportRolePage();

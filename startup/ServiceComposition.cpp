@@ -15,6 +15,7 @@
 #include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/GameServerNeighbours.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -47,6 +48,8 @@
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
+#include "tasks/messages/ZorvMessageServiceImpl.h"
+#include "server/net/GameServerLink.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
 #include "run/LevelManagerImpl.h"
@@ -130,6 +133,7 @@ ZorvServiceCreators ZorvCreators() {
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
   c.eventService = [] { return ZorvEventServiceImpl::SharedZorvEventService(); };
+  c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -165,6 +169,7 @@ void ComposeGameServices() {
   ChestPage::Install(std::make_unique<RevealChestPage>());
   GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
+  GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
   Adverts::UseAdverts([]() -> Adverts* { return &RewardNeighbours::Device(); });
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
