@@ -3,10 +3,14 @@
 // player's own results, and the messages of the log-in reply.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -159,6 +163,68 @@ TEST_F(EventProtocolTest, TheLogInReplysMailBecomesTheMessageListNewestFirst) {
   EXPECT_TRUE(messages->HasUnreadMessage());
   for (const MsgInfo& message : list) messages->SetZorvMessageIsRead(message.msg_type);
   EXPECT_FALSE(messages->HasUnreadMessage());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventProtocolTest, ReachedMilestonesAreClaimedOneAfterAnotherEachCreditedOnceAndAFailedUploadLeavesTheStepOpen) {
+  Listed();
+  const std::string userId = UserInfo()->GetZorvUserId();
+  EventResult result;
+  result.event_id = 1001;
+  result.user_id = userId;
+  result.result = 700;
+  result.progress = 12;  // event 1001's milestones are reached at 3, 10 and 25
+  result.exts = events->GetPlayerInfo(1001, false);
+  bool uploaded = false;
+  events->UpLoadEventProcess(result, [&uploaded](bool) { uploaded = true; });
+  ASSERT_TRUE(Waited(uploaded));
+
+  const int coins = UserInfo()->GetCoinCount();
+  std::vector<int> shownSteps;
+  std::function<void()> close;
+  bool done = false;
+  events->CheckEventListProcessPrize(
+      {*events->GetZorvEventInfoById(1001)},
+      [&](const Task& task, int step, std::function<void()> closed) {
+        EXPECT_EQ(task.id, 10010000 + step - 1);
+        shownSteps.push_back(step);
+        close = std::move(closed);
+      },
+      [&done] { done = true; });
+  for (int shown = 1; shown <= 2; ++shown) {
+    ASSERT_TRUE(StepUntil([&] { return static_cast<int>(shownSteps.size()) == shown; })) << shown;
+    EXPECT_TRUE(events->MilestoneClaimsRunning());
+    std::exchange(close, nullptr)();
+  }
+  ASSERT_TRUE(Waited(done));
+  EXPECT_EQ(shownSteps, (std::vector<int>{1, 2})) << "step 3 is not reached at 12";
+  ASSERT_TRUE(events->GetPlayerEventUserRankInfoById(1001));
+  EXPECT_EQ(events->GetPlayerEventUserRankInfoById(1001)->progress_rwded, 0b110) << "as the server keeps it";
+  EXPECT_EQ(UserInfo()->GetCoinCount(), coins) << "the reveal page grants; the claim grants nothing more";
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  ASSERT_NE(tasks, nullptr);
+  EXPECT_TRUE(tasks->GetTaskIsGetReward(10010000));
+  EXPECT_TRUE(tasks->GetTaskIsGetReward(10010001));
+  EXPECT_FALSE(tasks->GetTaskIsGetReward(10010002));
+
+  // The server refuses the next claim (the event has closed): the step stays claimable.
+  EventResult further = *events->GetPlayerEventUserRankInfoById(1001);
+  further.progress = 30;
+  events->SetUserSelfRankInfo(further);
+  local->Clock().Set(local->Clock().NowMs() + 5LL * 24 * 3600 * 1000);
+  done = false;
+  shownSteps.clear();
+  events->CheckEventListProcessPrize({*events->GetZorvEventInfoById(1001)},
+                                     [&](const Task&, int step, std::function<void()>) { shownSteps.push_back(step); },
+                                     [&done] { done = true; });
+  ASSERT_TRUE(Waited(done));
+  EXPECT_TRUE(shownSteps.empty()) << "nothing is shown for a refused claim";
+  EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(1001)->IsRwdedProgress(3));
+  EXPECT_TRUE(events->GetPlayerEventUserRankInfoById(1001)->IsRwdedProgress(2));
+  EXPECT_FALSE(events->MilestoneClaimsRunning());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameServerNeighbours.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ZorvRewardService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -206,4 +208,78 @@ bool ZorvEventServiceImpl::EnterEventRun(int eventId, int bonusTotal) {
 void ZorvEventServiceImpl::SetRankEntryIcon(int eventId, std::size_t index, const std::string& icon) {
   const auto found = allEventUserRankInfo.find(eventId);
   if (found != allEventUserRankInfo.end() && index < found->second.size()) found->second[index].pic_string = icon;
+}
+
+// ---- milestone claims ---------------------------------------------------------------------
+
+void ZorvEventServiceImpl::CheckEventListProcessPrize(std::vector<ZorvEventInfo> events, ShowMilestone show, Completion done) {
+  if (claim_) {
+    engine::Log::Warning("events: a milestone claim is under way; a second walk is not started");
+    if (done) done();
+    return;
+  }
+  claim_ = MilestoneWalk{std::move(events), 0, 0, std::move(show), std::move(done)};
+  CheckzorvEventInfoList();
+}
+
+void ZorvEventServiceImpl::CheckzorvEventInfoList() {
+  if (claim_->EventListIndex >= claim_->events.size()) return EndMilestoneWalk();
+  claim_->TaskIndex = 0;
+  CheckEventProcessPrize();
+}
+
+void ZorvEventServiceImpl::CheckEventProcessPrize() {
+  const ZorvEventInfo& event = claim_->events[claim_->EventListIndex];
+  std::optional<EventResult>& own = playerEventUserRankInfo[event.id];
+  const std::vector<EventLandRankReward>& lands = event.Lands();
+  for (int k = claim_->TaskIndex; own && k < static_cast<int>(lands.size()); ++k) {
+    const int step = k + 1;
+    if (!own->IsCompleted(lands[static_cast<std::size_t>(k)].mark_count) || own->IsRwdedProgress(step)) continue;
+    GameServerNeighbours::Get().Busy(true);
+    claim_->TaskIndex = step;
+    own->SaveRwdedProgress(step);
+    engine::Ref<ZorvEventServiceImpl> self(this);
+    UpLoadEventProcess(*own, [self](bool ok) {
+      if (self && self->claim_) self->SaveProcessCallBack(ok);
+    });
+    return;
+  }
+  ++claim_->EventListIndex;
+  CheckzorvEventInfoList();
+}
+
+void ZorvEventServiceImpl::SaveProcessCallBack(bool ok) {
+  GameServerNeighbours::Get().Busy(false);
+  const ZorvEventInfo& event = claim_->events[claim_->EventListIndex];
+  const int step = claim_->TaskIndex;
+  if (!ok) {
+    // Not taken by the server: the step stays claimable.
+    if (std::optional<EventResult>& own = playerEventUserRankInfo[event.id]) {
+      own->progress_rwded = own->progress_rwded > 0 ? static_cast<int>(static_cast<unsigned>(own->progress_rwded) & ~(1u << step)) : 0;
+    }
+    GameServerNeighbours::Get().ShowNetworkProblem();
+    return EndMilestoneWalk();
+  }
+  const std::optional<Task> task = GetAssignEventTask(GetEventTaskIdByEventId(event.id, step - 1));
+  if (!task) {
+    engine::Log::Warning("events: milestone " + std::to_string(step) + " of event " + std::to_string(event.id) +
+                         " has no task after the list update; the claim goes on without showing it");
+    return CheckEventProcessPrize();
+  }
+  engine::Ref<ZorvEventServiceImpl> self(this);
+  const Task shown = *task;
+  claim_->show(shown, step, [self, shown] {
+    if (!self || !self->claim_) return;
+    // The reveal page granted the reward: here it is only counted and the task marked.
+    if (ZorvRewardService* rewards = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService()) {
+      rewards->CollectRewardByTaskRevealed(std::to_string(shown.id), shown.rewards);
+    }
+    self->CheckEventProcessPrize();
+  });
+}
+
+void ZorvEventServiceImpl::EndMilestoneWalk() {
+  Completion done = std::move(claim_->done);
+  claim_.reset();
+  if (done) done();
 }

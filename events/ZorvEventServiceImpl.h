@@ -186,6 +186,17 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   bool EnterEventRun(int eventId, int bonusTotal);
   void SetRankEntryIcon(int eventId, std::size_t index, const std::string& icon) override;
 
+  // ---- milestone claims (the reward page's walk, events/ZorvEventMilestones.cpp) ----
+  // ShowMilestone: shows a claimed milestone's task (its first reward, the 1-based step) and calls
+  // `closed` once the player has closed it (the reveal page grants the reward it shows).
+  using ShowMilestone = std::function<void(const Task& task, int step, std::function<void()> closed)>;
+  // CheckEventListProcessPrize: walks `events` in order and each event's reached, unclaimed
+  // milestones from the first: each is marked claimed, uploaded, shown, and counted as rewarded
+  // without a second grant, one after another. A failed upload clears the step's mark again,
+  // shows the network popup and ends the walk; `done` runs when the walk ends either way.
+  void CheckEventListProcessPrize(std::vector<ZorvEventInfo> events, ShowMilestone show, Completion done);
+  bool MilestoneClaimsRunning() const { return claim_.has_value(); }
+
   // ---- record parsing ----
   static std::vector<EventWatchDogs> GetEventDogs(const ZorvEventInfo& info);
 
@@ -201,6 +212,20 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   void StoreEventInfoList(std::vector<ZorvEventInfo> list);
 
   std::optional<std::vector<Task>> processTaskSave;
+
+  // The milestone walk under way: the events, the one examined, the next step index.
+  struct MilestoneWalk {
+    std::vector<ZorvEventInfo> events;
+    std::size_t EventListIndex = 0;
+    int TaskIndex = 0;
+    ShowMilestone show;
+    Completion done;
+  };
+  std::optional<MilestoneWalk> claim_;
+  void CheckzorvEventInfoList();
+  void CheckEventProcessPrize();
+  void SaveProcessCallBack(bool ok);
+  void EndMilestoneWalk();
 
   std::optional<std::vector<ZorvEventInfo>> allZorvEvents;
   std::map<int, std::vector<EventResult>> allEventUserRankInfo;
