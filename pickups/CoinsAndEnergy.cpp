@@ -103,7 +103,8 @@ void CoinManager::Start() {
 
 void CoinManager::OnEnable() {
   // A group laid again shows the coins taken from it the last time.
-  for (CoinTrriger* coin : GetComponentsInChildren<CoinTrriger>(true)) coin->gameObject()->SetActive(true);
+  gameObject()->GetComponentsInChildren<CoinTrriger>(coins_, true);
+  for (CoinTrriger* coin : coins_) coin->gameObject()->SetActive(true);
 }
 
 void CoinManager::Update() {

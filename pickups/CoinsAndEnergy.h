@@ -12,6 +12,8 @@
 //                                   {"type": "CoinTrriger"}]}
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -55,6 +57,10 @@ class CoinManager : public engine::ComponentOf<CoinManager> {
   static void Messages(engine::MessageTable& table);
 
   float speed = 0.0f;
+
+ private:
+  // The coins found at the last showing, kept so that laying a group again allocates nothing.
+  std::vector<CoinTrriger*> coins_;
 };
 
 class EnergyCollider : public engine::ComponentOf<EnergyCollider, PathAwareObject> {

@@ -53,6 +53,9 @@ class AnimationPose {
   // With `restoreUnanimated`, a property an earlier frame animated and this one does not goes
   // back to its rest value (once), so what a state left does not linger into the next state.
   void Apply(bool restoreUnanimated = false);
+  // Prepare: binds `clip`'s curves now, so that its first sample builds nothing (an object made
+  // while a scene loads then plays every clip of its controller without allocating).
+  void Prepare(const AnimationClip& clip) { (void)BindingFor(clip); }
   // Forget: drops every binding (the player's object tree was swapped for another).
   void Forget();
 

@@ -69,6 +69,7 @@ void Animator::Bind() {
         for (const std::string& type : states[state].behaviours) {
           if (auto made = StateMachineBehaviour::Create(type)) behaviours_[layer][state].push_back(std::move(made));
         }
+        if (states[state].clip) pose_.Prepare(*states[state].clip);
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <epoxy/gl.h>
 
@@ -78,6 +79,25 @@ bool Culled(const Bounds& box, const Matrix4x4& viewProjection) {
     outside[5] += p.z > p.w;
   }
   return std::any_of(std::begin(outside), std::end(outside), [](int count) { return count == 8; });
+}
+
+// SkinnedBounds: a world box that holds every skinned vertex of a mesh with bind-space `bounds`.
+// A skinned vertex is a weighted mean of the vertex moved by each of its bones, so it lies in
+// the box around the mesh's sphere moved by every bone; a bone's scale widens its sphere.
+Bounds SkinnedBounds(const Bounds& bounds, std::span<const Matrix4x4> skin) {
+  const Vector3 center = bounds.center();
+  const float radius = bounds.extents().magnitude();
+  Bounds world{Vector3{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+               Vector3{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}};
+  for (const Matrix4x4& matrix : skin) {
+    const float scale = std::max({matrix.MultiplyVector(Vector3::right()).magnitude(), matrix.MultiplyVector(Vector3::up()).magnitude(),
+                                  matrix.MultiplyVector(Vector3::forward()).magnitude()});
+    const Vector3 moved = matrix.MultiplyPoint3x4(center);
+    const float r = radius * scale;
+    world.min = {std::min(world.min.x, moved.x - r), std::min(world.min.y, moved.y - r), std::min(world.min.z, moved.z - r)};
+    world.max = {std::max(world.max.x, moved.x + r), std::max(world.max.y, moved.y + r), std::max(world.max.z, moved.z + r)};
+  }
+  return world;
 }
 
 Color MaterialColor(const Material& material) {
@@ -308,6 +328,11 @@ void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
         const Transform* bone = bones[b].Get();
         const Matrix4x4 bind = b < bindposes.size() ? bindposes[b] : Matrix4x4::identity();
         skin_.push_back(bone != nullptr ? bone->localToWorldMatrix() * bind : model);
+      }
+      if (Culled(SkinnedBounds(mesh->bounds(), skin_.empty() ? std::span(&model, 1) : std::span<const Matrix4x4>(skin_)),
+                 viewProjection)) {
+        ++current_.renderersCulled;
+        continue;
       }
       AppendSkinned(*mesh, skin_, model, frameVertices_, frameIndices_, ranges_);
       AddStreamItems(*skinned, ranges_, cameraPosition);

@@ -353,6 +353,36 @@ TEST_F(SceneDrawerTest, RenderTexturesBlitsLinesParticlesAndSkinsAreDrawn) {
   EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(3, 3), (Color32{10, 20, 30, 255}));
 }
 
+// What lies outside the view is not drawn, meshes and skins alike; a skin is judged by where its
+// bones put it, not by its own object.
+TEST_F(SceneDrawerTest, RenderersOutsideTheViewAreCulledAndSkinsGoWhereTheirBonesAre) {
+  Show(Quad(1.0f), Plain(Color(1, 0, 0, 1)), {0, 0, 0});
+  Show(Quad(1.0f), Plain(Color(0, 1, 0, 1)), {0, 0, -20});  // behind the camera
+  Show(Quad(1.0f), Plain(Color(0, 1, 0, 1)), {40, 0, 0});   // far to the side
+  auto skinned = [](const char* name, Vector3 bone) {
+    GameObject* skeleton = GameObject::Create(std::string(name) + " bone");
+    skeleton->transform()->SetPosition(bone);
+    auto mesh = Quad(0.5f);
+    mesh->SetBindposes({Matrix4x4::identity()});
+    mesh->SetBoneWeights(std::vector<BoneWeight>(4));
+    GameObject* body = GameObject::Create(name);  // stays at the origin, in view
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({skeleton->transform()});
+    skin->SetSharedMaterial(Plain(Color(1, 1, 0, 1)));
+  };
+  skinned("Parked skin", {-9999, -9999, -9999});
+  skinned("Shown skin", {0.8f, 0, -2});
+  auto frame = Frame();
+  const FrameStats stats = GpuModule::drawer()->lastFrame();
+  EXPECT_EQ(stats.renderersCulled, 3);
+  EXPECT_EQ(stats.renderersDrawn, 2);
+  EXPECT_EQ(frame->GetPixel32(32, 48), (Color32{255, 0, 0, 255}));
+  int yellow = 0;
+  for (int x = 44; x < 64; ++x) yellow += frame->GetPixel32(x, 48) == (Color32{255, 255, 0, 255});
+  EXPECT_GT(yellow, 0);
+}
+
 TEST_F(SceneDrawerTest, AParticleWithoutATextureIsARoundDotNotASquare) {
   GameObject* effect = GameObject::Create("Dot");
   auto* dot = effect->AddComponent<ParticleSystem>();

@@ -10,7 +10,6 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/crypto/Utf8.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
@@ -269,7 +268,9 @@ void WidgetDrawer::DrawPanel(const Panel& panel) {
     }
   }
   sorted_.assign(panel.widgets().begin(), panel.widgets().end());
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Widget* a, const Widget* b) {
+  // The panel order is unique within a panel, so the order is total and a plain sort, which needs
+  // no scratch buffer from the heap each frame, gives what a stable one would.
+  std::sort(sorted_.begin(), sorted_.end(), [](const Widget* a, const Widget* b) {
     return a->depth() != b->depth() ? a->depth() < b->depth() : a->panelOrder < b->panelOrder;
   });
   for (const Widget* widget : sorted_) {
@@ -433,8 +434,14 @@ void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
   // Each visible code point with its colour; the lines hold the same code points, less what
   // wrapping dropped (the spaces and breaks at line ends), so the two are walked side by side.
   coloured_.clear();
-  for (const ColorRun& run : label.colorRuns()) {
-    for (char32_t c : Utf8::ToCodePoints(run.text)) coloured_.emplace_back(c, run.color);
+  const Color base = label.drawColor();
+  for (const TaggedCodePoint& tagged : label.taggedCodePoints()) {
+    Color color = base;
+    if (tagged.tag) {
+      color = *tagged.tag;
+      color.a *= base.a;
+    }
+    coloured_.emplace_back(tagged.c, color);
   }
   std::size_t next = 0;
   const float baseline = fonts_->Baseline(size);
@@ -451,10 +458,10 @@ void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
                                                                                                              : 0.5f;
   const float boxWidth = static_cast<float>(label.width());
   const float boxHeight = static_cast<float>(label.height());
-  for (const std::string& line : label.lines()) {
+  for (const std::u32string& line : label.lineCodePoints()) {
     const std::size_t lineStart = placed_.size();
     float pen = 0.0f;
-    for (char32_t c : Utf8::ToCodePoints(line)) {
+    for (char32_t c : line) {
       while (next < coloured_.size() && coloured_[next].first != c) ++next;
       const Color color = next < coloured_.size() ? coloured_[next++].second : label.drawColor();
       const Glyph& glyph = fonts_->GetGlyph(c, size);

@@ -93,7 +93,9 @@ bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_
     at += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (sync && (!Step(Files::WriteStep::Sync) || ::fsync(fd) != 0)) {
+  // The data and what reading it back needs (its size) reach the disk; the name comes with the
+  // rename and the directory sync after it, so the inode's times need not wait for the disk.
+  if (sync && (!Step(Files::WriteStep::Sync) || ::fdatasync(fd) != 0)) {
     FailErrno(error);
     ::close(fd);
     return false;

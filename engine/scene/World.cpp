@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -35,12 +36,57 @@ std::uint64_t& Generation() {
   return generation;
 }
 
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject* object) {
-  std::vector<Ref<Behaviour>> found;
+// Scratch: lists a destroy works in, kept from one destroy to the next so that taking a tree
+// apart allocates nothing once they have grown. A destroy nests (an OnDestroy may destroy more),
+// so each nesting level leases a list of its own; a deque keeps the outer levels' lists in place
+// while an inner level adds one.
+template <class T>
+class Scratch {
+ public:
+  class Lease {
+   public:
+    explicit Lease(Scratch& scratch) : scratch_(scratch) {
+      if (scratch_.lists_.size() <= scratch_.depth_) scratch_.lists_.emplace_back();
+      list_ = &scratch_.lists_[scratch_.depth_++];
+    }
+    ~Lease() {
+      list_->clear();
+      --scratch_.depth_;
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    std::vector<T>& operator*() { return *list_; }
+
+   private:
+    Scratch& scratch_;
+    std::vector<T>* list_ = nullptr;
+  };
+
+ private:
+  std::deque<std::vector<T>> lists_;
+  std::size_t depth_ = 0;
+};
+
+Scratch<Ref<GameObject>>& TreeScratch() {
+  static Scratch<Ref<GameObject>> scratch;
+  return scratch;
+}
+
+Scratch<Ref<Behaviour>>& BehaviourScratch() {
+  static Scratch<Ref<Behaviour>> scratch;
+  return scratch;
+}
+
+Scratch<Transform*>& ChildScratch() {
+  static Scratch<Transform*> scratch;
+  return scratch;
+}
+
+void BehavioursOf(GameObject* object, std::vector<Ref<Behaviour>>& found) {
+  found.clear();
   for (int i = 0; i < object->componentCount(); ++i) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) found.emplace_back(behaviour);
   }
-  return found;
 }
 
 void CollectTree(GameObject* object, std::vector<Ref<GameObject>>& tree) {
@@ -51,8 +97,12 @@ void CollectTree(GameObject* object, std::vector<Ref<GameObject>>& tree) {
 
 void FreeTree(GameObject* object) {
   auto& state = State();
-  const std::vector<Transform*> children = object->transform()->children();
-  for (Transform* child : children) FreeTree(child->gameObject());
+  {
+    // A copy: freeing a child takes it out of this list.
+    Scratch<Transform*>::Lease children(ChildScratch());
+    (*children).assign(object->transform()->children().begin(), object->transform()->children().end());
+    for (Transform* child : *children) FreeTree(child->gameObject());
+  }
   for (int i = 0; i < object->componentCount(); ++i) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) {
       StopRoutinesOf(behaviour);
@@ -69,19 +119,22 @@ void FreeTree(GameObject* object) {
 
 void DestroyTree(GameObject* root) {
   if (root->dying) return;  // already on its way out further up the stack
-  std::vector<Ref<GameObject>> tree;
-  CollectTree(root, tree);
+  Scratch<Ref<GameObject>>::Lease tree(TreeScratch());
+  Scratch<Ref<Behaviour>>::Lease behaviours(BehaviourScratch());
+  CollectTree(root, *tree);
   // All of the tree is switched off before any of it hears OnDestroy, parents first.
-  for (const Ref<GameObject>& handle : tree) {
+  for (const Ref<GameObject>& handle : *tree) {
     if (GameObject* object = handle.Get()) {
-      for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+      BehavioursOf(object, *behaviours);
+      for (const Ref<Behaviour>& behaviour : *behaviours) {
         if (Behaviour* alive = behaviour.Get()) alive->DeliverDisable();
       }
     }
   }
-  for (const Ref<GameObject>& handle : tree) {
+  for (const Ref<GameObject>& handle : *tree) {
     if (GameObject* object = handle.Get()) {
-      for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+      BehavioursOf(object, *behaviours);
+      for (const Ref<Behaviour>& behaviour : *behaviours) {
         if (Behaviour* alive = behaviour.Get()) {
           alive->DeliverDestroy();
           if (Behaviour* still = behaviour.Get()) StopRoutinesOf(still);
@@ -162,13 +215,14 @@ void RunDestroys() {
   auto& state = State();
   if (!state.delayedDestroys.empty()) {
     const double now = Time::timeAsDouble();
-    std::vector<DelayedDestroy> due;
+    static Scratch<DelayedDestroy> scratch;
+    Scratch<DelayedDestroy>::Lease due(scratch);
     std::erase_if(state.delayedDestroys, [&](const DelayedDestroy& entry) {
       if (entry.due > now + 1e-9) return false;
-      due.push_back(entry);
+      (*due).push_back(entry);
       return true;
     });
-    for (const DelayedDestroy& entry : due) Object::Destroy(entry.target.Get());
+    for (const DelayedDestroy& entry : *due) Object::Destroy(entry.target.Get());
   }
   // Index loop: an OnDestroy may destroy more, which goes in this same pass.
   for (std::size_t i = 0; i < state.destroyQueue.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/crypto/Utf8.h"
 #include "engine/templates/Fields.h"
 
 namespace engine {
@@ -80,6 +81,16 @@ std::vector<ColorRun> Label::colorRuns() const {
   return TextLayout::ColorRuns(text_, drawColor());
 }
 
+const std::vector<TaggedCodePoint>& Label::taggedCodePoints() const {
+  ProcessLayout();
+  return tagged_;
+}
+
+const std::vector<std::u32string>& Label::lineCodePoints() const {
+  ProcessLayout();
+  return lineCodePoints_;
+}
+
 void Label::ProcessLayout() const {
   if (!layoutDirty_) return;
   layoutDirty_ = false;
@@ -106,6 +117,9 @@ void Label::ProcessLayout() const {
       break;
   }
   lines_ = std::move(r.lines);
+  lineCodePoints_.clear();
+  for (const std::string& line : lines_) lineCodePoints_.push_back(Utf8::ToCodePoints(line));
+  TextLayout::TaggedCodePoints(text_, supportEncoding_, tagged_);
   printedSize_ = r.size;
   finalFontSize_ = r.fontSize;
   if (overflow_ == Overflow::ResizeFreely) {

@@ -69,6 +69,10 @@ class Label : public ComponentOf<Label, Widget> {
   const std::vector<std::string>& lines() const;
   // colorRuns: the visible text in runs of one colour, with the label's draw colour outside tags.
   std::vector<ColorRun> colorRuns() const;
+  // taggedCodePoints / lineCodePoints: the visible text and each laid-out line as code points,
+  // kept with the layout so that drawing a label that did not change builds nothing.
+  const std::vector<TaggedCodePoint>& taggedCodePoints() const;
+  const std::vector<std::u32string>& lineCodePoints() const;
 
   void SetWidth(int width) override;
   void SetHeight(int height) override;
@@ -94,6 +98,8 @@ class Label : public ComponentOf<Label, Widget> {
 
   mutable bool layoutDirty_ = true;
   mutable std::vector<std::string> lines_;
+  mutable std::vector<std::u32string> lineCodePoints_;
+  mutable std::vector<TaggedCodePoint> tagged_;
   mutable Vector2 printedSize_;
   mutable int finalFontSize_ = 16;
 };

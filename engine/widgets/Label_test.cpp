@@ -70,6 +70,20 @@ TEST_F(LabelTest, ColourRunsCarryTheLabelsFinalAlpha) {
   EXPECT_EQ(runs[1].color, Color(1, 0, 0, 0.25f));
 }
 
+// The code points kept for drawing follow every change of the text and of the markup switch.
+TEST_F(LabelTest, TheCodePointsKeptForDrawingFollowTheTextAndTheMarkupSwitch) {
+  Label* label = MakeLabel(Overflow::ResizeFreely);
+  label->SetText("a[FF0000]b");
+  ASSERT_EQ(label->taggedCodePoints().size(), 2u);
+  EXPECT_FALSE(label->taggedCodePoints()[0].tag.has_value());
+  EXPECT_EQ(label->taggedCodePoints()[1].tag, Color(1, 0, 0, 1));
+  label->SetSupportEncoding(false);
+  EXPECT_EQ(label->taggedCodePoints().size(), 10u);
+  label->SetText("\xE4\xBD\xA0 x");
+  ASSERT_EQ(label->lineCodePoints().size(), 1u);
+  EXPECT_EQ(label->lineCodePoints()[0], U"\u4F60 x");
+}
+
 TEST_F(LabelTest, PivotDecidesWhichWayAResizedLabelGrows) {
   Label* label = MakeLabel(Overflow::ResizeFreely);
   label->SetPivot(Pivot::Left);

@@ -202,31 +202,40 @@ std::string TextLayout::StripMarkup(std::string_view text) {
   return out;
 }
 
-std::vector<ColorRun> TextLayout::ColorRuns(std::string_view text, Color base) {
+void TextLayout::TaggedCodePoints(std::string_view text, bool encoding, std::vector<TaggedCodePoint>& out) {
+  out.clear();
   const std::u32string all = Utf8::ToCodePoints(text);
-  std::vector<Color> stack{base};
-  std::vector<ColorRun> runs;
-  std::string current;
-  auto flush = [&] {
-    if (!current.empty()) runs.push_back({std::move(current), stack.back()});
-    current.clear();
-  };
+  std::vector<Color> stack;
+  int run = 0;
   for (std::size_t i = 0; i < all.size();) {
-    if (auto tag = ReadTag(all, i)) {
-      flush();
-      if (tag->color) {
-        Color c = *tag->color;
-        c.a *= base.a;
-        stack.push_back(c);
-      } else if (stack.size() > 1) {
-        stack.pop_back();
+    if (encoding) {
+      if (auto tag = ReadTag(all, i)) {
+        if (tag->color) stack.push_back(*tag->color);
+        else if (!stack.empty()) stack.pop_back();
+        ++run;
+        i += tag->length;
+        continue;
       }
-      i += tag->length;
-      continue;
     }
-    Utf8::Append(current, all[i++]);
+    out.push_back({all[i++], stack.empty() ? std::nullopt : std::optional<Color>(stack.back()), run});
   }
-  flush();
+}
+
+std::vector<ColorRun> TextLayout::ColorRuns(std::string_view text, Color base) {
+  std::vector<TaggedCodePoint> tagged;
+  TaggedCodePoints(text, true, tagged);
+  std::vector<ColorRun> runs;
+  for (std::size_t i = 0; i < tagged.size(); ++i) {
+    if (i == 0 || tagged[i].run != tagged[i - 1].run) {
+      Color color = base;
+      if (tagged[i].tag) {
+        color = *tagged[i].tag;
+        color.a *= base.a;
+      }
+      runs.push_back({{}, color});
+    }
+    Utf8::Append(runs.back().text, tagged[i].c);
+  }
   return runs;
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,15 @@ struct ColorRun {
   std::string text;
   Color color;
   bool operator==(const ColorRun&) const = default;
+};
+
+// TaggedCodePoint: one visible code point with the colour tag it stands under, if any. The tag's
+// colour is kept as written; whoever draws multiplies in its own alpha, so a fading label needs no
+// new runs. `run` counts the tags passed, so code points of one run share it.
+struct TaggedCodePoint {
+  char32_t c = 0;
+  std::optional<Color> tag;
+  int run = 0;
 };
 
 class TextLayout {
@@ -66,6 +76,9 @@ class TextLayout {
   // ColorRuns: the visible text split where the colour changes; `base` is the colour outside any
   // tag. A tag's own alpha multiplies the base alpha; a "[-]" with nothing open is ignored.
   static std::vector<ColorRun> ColorRuns(std::string_view text, Color base);
+  // TaggedCodePoints: the visible code points into `out` (cleared first, its capacity kept); with
+  // `encoding` off every code point is visible and untagged.
+  static void TaggedCodePoints(std::string_view text, bool encoding, std::vector<TaggedCodePoint>& out);
 
   // GlyphAdvance: the advance of one code point at a font size: the installed metric's, or the
   // built-in one without.
