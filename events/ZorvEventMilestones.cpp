@@ -80,10 +80,15 @@ void ZorvEventServiceImpl::BuildZorvEventProcessTask(const std::vector<ZorvEvent
   std::vector<EventTask> tasks;
   for (const ZorvEventInfo& event : events) ActualBuildZorvEventProcessTask(event, tasks);
   engine::Prefs& settings = engine::Prefs::Shared();
-  settings.SetString(TaskKey(), EventTasksJson(tasks));
-  // A failed write is logged by the store; the list stays in memory for this process.
-  (void)settings.Save();
-  processTaskSave = ReadEventMilestoneTask();
+  const std::string json = EventTasksJson(tasks);
+  // The same list again (every log-in) writes nothing; a failed write is logged by the store and
+  // the list stays in memory for this process.
+  if (!settings.HasKey(TaskKey()) || settings.GetString(TaskKey()) != json) {
+    settings.SetString(TaskKey(), json);
+    (void)settings.Save();
+  }
+  // What was stored, without reading it back: the stored text reads as exactly these tasks.
+  processTaskSave = ToTasks(tasks);
 }
 
 std::vector<EventTask> ZorvEventServiceImpl::ReadEventMilestoneEventTask() {
@@ -121,9 +126,12 @@ std::vector<EventTask> ZorvEventServiceImpl::ReadEventMilestoneEventTask() {
   return tasks;
 }
 
-std::vector<Task> ZorvEventServiceImpl::ReadEventMilestoneTask() {
+std::vector<Task> ZorvEventServiceImpl::ReadEventMilestoneTask() { return ToTasks(ReadEventMilestoneEventTask()); }
+
+std::vector<Task> ZorvEventServiceImpl::ToTasks(const std::vector<EventTask>& stored_tasks) {
   std::vector<Task> tasks;
-  for (const EventTask& stored : ReadEventMilestoneEventTask()) {
+  tasks.reserve(stored_tasks.size());
+  for (const EventTask& stored : stored_tasks) {
     Task task;
     task.id = stored.id;
     task.taskType = TaskType::EVENT_PROCESS_TASK;

@@ -73,12 +73,21 @@ std::optional<int> ReplyIndex(const engine::Json& reply, std::string_view what, 
 }
 
 // Members: the numbered members prefix + 0 .. prefix + count - 1, up to the first missing one.
+// One pass over the reply finds them (a lookup by name would walk the members for each).
 template <typename Each>
 void Members(const engine::Json& reply, std::string_view prefix, int count, Each each) {
+  std::vector<const engine::Json*> numbered(static_cast<std::size_t>(count), nullptr);
+  for (const auto& [name, value] : reply.items()) {
+    if (!std::string_view(name).starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    // "07" is not member 7: only the decimal text the server writes counts.
+    const std::optional<int> index = engine::WholeNumber(digits);
+    if (!index || *index < 0 || *index >= count || std::to_string(*index) != digits) continue;
+    numbered[static_cast<std::size_t>(*index)] = &value;
+  }
   for (int i = 0; i < count; ++i) {
-    const engine::Json* member = engine::JsonMember(reply, std::string(prefix) + std::to_string(i));
-    if (member == nullptr) return;
-    each(i, *member);
+    if (numbered[static_cast<std::size_t>(i)] == nullptr) return;
+    each(i, *numbered[static_cast<std::size_t>(i)]);
   }
 }
 

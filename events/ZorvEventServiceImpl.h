@@ -176,6 +176,8 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   static std::string EventTasksJson(const std::vector<EventTask>& tasks);
   std::vector<EventTask> ReadEventMilestoneEventTask();
   std::vector<Task> ReadEventMilestoneTask();
+  // ToTasks: the task records of stored milestone tasks.
+  static std::vector<Task> ToTasks(const std::vector<EventTask>& stored);
   const std::vector<Task>& GetAllProcessTask();
   std::optional<Task> GetAssignEventTask(int taskId) override;
   bool CheckisHaveReward(bool isLandReward) override;
