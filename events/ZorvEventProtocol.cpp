@@ -120,9 +120,12 @@ bool ZorvEventServiceImpl::Ready(std::function<void()> again, std::function<void
   const bool needId = userId.empty() || userId == "-1";
   if (!needId && Server().GameServerKnown()) return true;
   engine::Ref<ZorvEventServiceImpl> self(this);
-  auto next = [self, again = std::move(again), failed = std::move(failed)](bool ok) {
+  auto next = [self, needId, again = std::move(again), failed = std::move(failed)](bool ok) {
     if (!self) return;
-    if (ok) return again();
+    // A fetch that reported success yet left the same gap counts as failed: no endless repeat.
+    const std::string fetched = self->UserId();
+    const bool filled = needId ? !fetched.empty() && fetched != "-1" : Server().GameServerKnown();
+    if (ok && filled) return again();
     Server().ShowNetworkProblem();
     if (failed) failed();
   };

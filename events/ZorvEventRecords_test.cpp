@@ -8,8 +8,10 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameServerNeighbours.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -77,6 +79,11 @@ TEST(EventRecordReadingTest, TypesAndGroupsMapAsTheGameReadsThem) {
     info.startGroupIndex = stored;
     EXPECT_EQ(info.StartGroup(), group) << stored;
   }
+  info.land_rank_des = "No Such Key";
+  EXPECT_EQ(info.LandRankDes(), "NoSuchKey") << "a key the table lacks reads as itself without its spaces";
+  info.final_rank_des = " DA YS";
+  EXPECT_EQ(info.FinalRankDes(), ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage("DAYS"));
+  EXPECT_EQ(info.final_rank_des, " DA YS") << "the raw key is kept";
   info.limit_addscroe = 150;
   EXPECT_FLOAT_EQ(info.BasicMultiple(2.0f), 2.5f) << "a bonus over the cap counts as the cap";
   EXPECT_FLOAT_EQ(info.BasicMultiple(1.2f), 2.2f);
@@ -370,6 +377,39 @@ TEST_F(EventRepliesTest, JoinedResultsBecomeTheOwnResultsUpToTheFirstMissingMemb
   ASSERT_TRUE(events->GetPlayerEventUserRankInfoById(1001));
   EXPECT_EQ(events->GetPlayerEventUserRankInfoById(1001)->progress, 12);
   EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(3001)) << "reading stopped at the missing eventResult1";
+}
+
+}  // namespace
+
+namespace {
+
+// A server client whose log-in reports success but brings no user id.
+struct NoIdFromLogIn : GameServerNeighbours {
+  int logIns = 0, popups = 0, posts = 0;
+  void FetchUserId(Done done) override {
+    ++logIns;
+    done(true);
+  }
+  void ShowNetworkProblem() override { ++popups; }
+  void PostServlet(engine::GameObject*, std::string, engine::WebForm, Reply) override { ++posts; }
+};
+
+TEST_F(MilestoneTest, ALogInThatBringsNoUserIdEndsTheCallInsteadOfRepeatingIt) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->SetZorvUserId("-1");
+  auto fake = std::make_unique<NoIdFromLogIn>();
+  NoIdFromLogIn* seen = fake.get();
+  auto before = GameServerNeighbours::Use(std::move(fake));
+  events->GetAllEventList();
+  std::optional<bool> uploaded;
+  events->SaveUserRankScore(EventResult().ToJson(), [&uploaded](bool ok) { uploaded = ok; });
+  const std::unique_ptr<GameServerNeighbours> kept = GameServerNeighbours::Use(std::move(before));
+  EXPECT_EQ(seen->logIns, 2);
+  EXPECT_EQ(seen->popups, 2);
+  EXPECT_EQ(seen->posts, 0) << "nothing is sent without a user id";
+  EXPECT_FALSE(events->GetDownLoadingEventListStatus());
+  ASSERT_TRUE(events->LoadLocalAllEvents());
+  EXPECT_TRUE(events->LoadLocalAllEvents()->empty());
+  EXPECT_EQ(uploaded, false) << "the upload's completion hears of the failure";
 }
 
 }  // namespace
