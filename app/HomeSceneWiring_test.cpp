@@ -21,9 +21,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/EventListener.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetCamera.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeModeButtons.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
@@ -33,8 +37,11 @@
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
+#include "ui/controls/MyButtonStrategyService.h"
+#include "ui/popups/ConmonPop.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
+#include "visuals/themes/ThemedTextures.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/model/ZorvModeCompounder.h"
 
@@ -309,6 +316,96 @@ TEST_F(HomeSceneWiringTest, TheHomeHeroineStandsIdleAndReturnsToItOnTheIdleCall)
   Step();
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
   EXPECT_FALSE(animator->GetBool("GoDie"));
+}
+
+}  // namespace
+
+namespace {
+
+// The home's sun carries its light animation switched off; the start of a run, which the game
+// starter announces from the home, plays it once: the light flares and settles back.
+TEST_F(HomeSceneWiringTest, TheHomeSunFlaresOnceWhenARunStarts) {
+  const engine::GameObject* sun = engine::GameObject::Find("Momo/Lights/Sun");
+  ASSERT_NE(sun, nullptr);
+  ASSERT_NE(sun->GetComponent<TVRILightController>(), nullptr);
+  const auto* animator = sun->GetComponent<engine::Animator>();
+  const auto* light = sun->GetComponent<engine::Light>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(light, nullptr);
+  Step(30);
+  EXPECT_FALSE(animator->enabled()) << "nothing plays before a run starts";
+  EXPECT_FLOAT_EQ(light->intensity, 1.0f);
+  NotificationCenter::Post(nullptr, Names::ZORV_PLAY_TVRI_LIGHT);
+  EXPECT_TRUE(animator->enabled());
+  float brightest = light->intensity;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    brightest = std::max(brightest, light->intensity);
+  }
+  EXPECT_GT(brightest, 1.3f);
+  EXPECT_NEAR(light->intensity, 1.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// A press leaves its wave where it was made: the ring shows at the press, grows and fades away,
+// and the next press starts it again at its own place.
+TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
+  const engine::GameObject* effect = engine::GameObject::Find("UIRoot_Home/TouchEffect");
+  ASSERT_NE(effect, nullptr);
+  engine::Transform* waveAt = effect->transform()->Find("bowen");
+  ASSERT_NE(waveAt, nullptr);
+  engine::GameObject* wave = waveAt->gameObject();
+  EXPECT_FALSE(wave->activeSelf()) << "no wave before a press";
+  const auto* ring = wave->GetComponent<engine::TextureWidget>();
+  ASSERT_NE(ring, nullptr);
+  const engine::WidgetCamera* camera = engine::WidgetCamera::FindForLayer(wave->layer());
+  ASSERT_NE(camera, nullptr);
+  for (const engine::Vector3 press : {engine::Vector3{200, 300, 0}, engine::Vector3{600, 1500, 0}}) {
+    MyButtonStrategyService::SharedButtonStrategyService()->ShowClicleEffect(press);
+    ASSERT_TRUE(wave->activeInHierarchy());
+    Step();
+    const engine::Vector3 shown = camera->WorldToScreenPoint(wave->transform()->position());
+    EXPECT_NEAR(shown.x, press.x, 1.0f);
+    EXPECT_NEAR(shown.y, press.y, 1.0f);
+    const float early = wave->transform()->localScale().x;
+    Step(30);
+    EXPECT_GT(wave->transform()->localScale().x, early) << "it grows";
+    EXPECT_LT(ring->color().a, 0.05f) << "and fades away";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The older message component stands in the home as its template lays it out: the simple message
+// shows and fades, a queued message shows with its button that closes it, and the confirmation
+// dialog runs its callback from its button.
+TEST_F(HomeSceneWiringTest, TheOlderMessagesShowFromTheirTemplateAndTheirButtonsCloseThem) {
+  ConmonPop* pop = ConmonPop::_Instance();
+  ASSERT_NE(pop, nullptr);
+  ConmonPop::passShowSimpleMessage(pop, {0, 100, 0}, "Auto play finished", true);
+  engine::Transform* simple = pop->transform()->Find("SimplePanel");
+  ASSERT_NE(simple, nullptr);
+  EXPECT_TRUE(simple->gameObject()->activeSelf());
+  Step(120);
+  EXPECT_FALSE(simple->gameObject()->activeSelf()) << "it fades and hides";
+
+  NotificationCenter::DefaultCenter()->PostNotification(pop, NotificationConstant::UI_GENERAL_POP,
+                                                        NotificationData{{ConmonPop::GENERAL_MESSAGE_KEY, std::string("Hello")}});
+  const engine::GameObject* general = engine::GameObject::Find("UIRoot_Home/ConmonPopSlot/ConmonPop/GeneralPop");
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->transform()->Find("Label")->gameObject()->GetComponent<engine::Label>()->text(), "Hello");
+  ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/GeneralPop/OKButton"));
+  EXPECT_FALSE(general->activeSelf());
+
+  bool ensured = false;
+  pop->GeneralPopHaveEnsure("Sure?", [&ensured] { ensured = true; });
+  ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/Ensure/Dialog/OKButton"));
+  EXPECT_TRUE(ensured);
 }
 
 }  // namespace

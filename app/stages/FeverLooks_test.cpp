@@ -11,6 +11,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -243,7 +244,9 @@ TEST_F(FeverLooksTest, TheBattleHudFadesWithTheFeversEntryAndComesBack) {
 namespace {
 
 // The lane-switch trail her template carries leans into a lane change, the way she goes, and
-// straightens again; its velocity keeper takes the change's full push and lets it fall back.
+// straightens again; its velocity keeper takes the change's full push and lets it fall back, and
+// its forcer bends the scene's gravity against the move, so the trail's particles drift, and
+// lets it settle.
 TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
   ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
   Player* heroine = Player::sharedPlayer();
@@ -254,12 +257,18 @@ TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
   const auto* velocity = trail->GetComponent<SwitchLaneParticleVelocity>();
   ASSERT_NE(turner, nullptr);
   ASSERT_NE(velocity, nullptr);
+  ASSERT_NE(trail->GetComponent<SwitchLaneParticleForcer>(), nullptr);
   ASSERT_TRUE(StepUntil([&] { return heroine->isControl && !heroine->basicLeftRigthMovement->isTurnning; }));
   heroine->UserInput(0);  // to the left
   float leanest = 0.0f;  // the most negative yaw seen, in degrees within -180 .. 180
   float pushed = 0.0f;
+  float sideways = 0.0f;  // the largest gravity seen, along her road's right
   for (int frame = 0; frame < 60; ++frame) {
     engine::Loop::Step(kFrame);
+    const engine::Transform* road = heroine->transform()->parent();
+    const engine::Vector3 right = road != nullptr ? road->right().normalized() : engine::Vector3::right();
+    sideways = std::max(sideways, engine::Vector3::Dot(engine::Physics::gravity(), right));
+    EXPECT_NEAR(engine::Physics::gravity().y, 0.0f, 1e-4f);
     float yaw = trail->transform()->localEulerAngles().y;
     if (yaw > 180.0f) yaw -= 360.0f;
     leanest = std::min(leanest, yaw);
@@ -271,6 +280,9 @@ TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
   EXPECT_NEAR(yaw, 0.0f, 0.5f) << "and straightened";
   EXPECT_GT(pushed, 0.0f);
   EXPECT_NEAR(velocity->forceX, 0.0f, 1e-3f);
+  EXPECT_GT(sideways, 1.0f) << "a move to the left pushes the particles right";
+  EXPECT_NEAR(engine::Physics::gravity().magnitude(), 0.0f, 1e-3f) << "and the push settles";
 }
 
 }  // namespace
+

@@ -17,6 +17,7 @@ std::optional<Texture2D> PatternTexture::Make(std::string_view pattern, int size
       const float r = std::hypot(u - 0.5f, v - 0.5f);
       return r > 0.42f || (r > 0.26f && r < 0.32f) ? 1.0f : 0.0f;
     }
+    if (pattern == "halo") return 1.0f;
     if (pattern == "lanes") {
       const float line = 0.018f;
       const bool edge = u < 0.04f || u > 0.96f;
@@ -30,6 +31,13 @@ std::optional<Texture2D> PatternTexture::Make(std::string_view pattern, int size
     return -1.0f;
   };
   if (mark(0.5f, 0.5f) < 0.0f) return std::nullopt;
+  // coverage: the pixel's share of the pattern; only the halo leaves anything see-through, a soft
+  // ring with nothing inside or outside it.
+  auto coverage = [&](float u, float v) {
+    if (pattern != "halo") return 1.0f;
+    const float r = std::hypot(u - 0.5f, v - 0.5f);
+    return std::clamp(1.0f - std::abs(r - 0.38f) / 0.1f, 0.0f, 1.0f);
+  };
   Texture2D texture(size, size, TextureFormat::RGBA32, true);
   std::vector<Color32> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
   for (int y = 0; y < size; ++y) {
@@ -37,7 +45,7 @@ std::optional<Texture2D> PatternTexture::Make(std::string_view pattern, int size
       const float t = mark(at(x), at(y));
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
           Color{base.r + (accent.r - base.r) * t, base.g + (accent.g - base.g) * t, base.b + (accent.b - base.b) * t,
-                base.a + (accent.a - base.a) * t}
+                (base.a + (accent.a - base.a) * t) * coverage(at(x), at(y))}
               .ToColor32();
     }
   }

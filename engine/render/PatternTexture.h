@@ -1,6 +1,7 @@
 // PatternTexture: small textures drawn from a pattern name and two colours, for content made at
 // build time: "plain", "checker" (8 x 8 squares), "stripes" (8 bands across), "lanes" (a road:
-// edge lines and two lane lines across, seams along) and "rings" (concentric bands, for coins).
+// edge lines and two lane lines across, seams along), "rings" (concentric bands, for coins) and
+// "halo" (a soft ring in the accent colour on nothing, for a touch wave).
 //
 // Example:
 //   std::optional<engine::Texture2D> road = engine::PatternTexture::Make("lanes", 64, grey, white);

@@ -143,6 +143,11 @@ TEST(PatternTextureTest, PatternsPaintTheirColoursAndAnUnknownOneIsRefused) {
   const std::optional<Texture2D> checker = PatternTexture::Make("checker", 16, base, accent);
   ASSERT_TRUE(checker);
   EXPECT_NE(checker->GetPixel32(0, 0), checker->GetPixel32(2, 0));
+  const std::optional<Texture2D> halo = PatternTexture::Make("halo", 64, base, accent);
+  ASSERT_TRUE(halo);
+  EXPECT_EQ(halo->GetPixel32(32, 32).a, 0) << "nothing inside the ring";
+  EXPECT_EQ(halo->GetPixel32(0, 0).a, 0) << "nor outside it";
+  EXPECT_GT(halo->GetPixel32(32, 8).a, 200) << "the ring itself";
   EXPECT_FALSE(PatternTexture::Make("paisley", 16, base, accent));
 }
 

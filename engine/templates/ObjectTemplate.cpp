@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -24,7 +25,7 @@ class TemplateError : public std::runtime_error {
 
 constexpr std::string_view kNodeKeys[] = {"name",     "active", "layer",      "tag",     "position",
                                           "rotation", "scale",  "components", "children"};
-constexpr std::string_view kComponentKeys[] = {"type", "fields"};
+constexpr std::string_view kComponentKeys[] = {"type", "fields", "enabled"};
 
 std::string Shown(const json& value) {
   std::string text = value.dump();
@@ -162,6 +163,12 @@ class TemplateParser {
     auto& components = out_.nodes_[static_cast<std::size_t>(node)].components;
     const std::size_t componentIndex = components.size();
     components.push_back(TemplateComponent{type, {}});
+    if (const auto enabled = value.find("enabled"); enabled != value.end()) {
+      if (!enabled->is_boolean()) Fail(node, type->name + ": \"enabled\" is not true or false");
+      std::unique_ptr<Component> probe = type->create();
+      if (dynamic_cast<Behaviour*>(probe.get()) == nullptr) Fail(node, type->name + ": only a behaviour can be switched off");
+      components.back().enabled = enabled->get<bool>();
+    }
     const auto fields = value.find("fields");
     if (fields == value.end()) return;
     if (!fields->is_object()) Fail(node, type->name + ": \"fields\" is not a JSON object");
@@ -393,6 +400,8 @@ std::vector<GameObject*> ObjectTemplate::Build(std::span<const int> roots, Trans
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     for (std::size_t c = 0; c < components[i].size(); ++c) {
       for (const auto& [field, value] : nodes_[i].components[c].fields) field->set(*components[i][c], value, objects);
+      // Switched off before its tree wakes, so it hears neither OnEnable nor OnDisable.
+      if (!nodes_[i].components[c].enabled) static_cast<Behaviour*>(components[i][c])->SetEnabled(false);
     }
   }
   std::vector<GameObject*> built;

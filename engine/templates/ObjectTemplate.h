@@ -8,6 +8,7 @@
 //    "rotation": [0, 90, 0]                  Euler degrees, or [x, y, z, w] a quaternion
 //    "components": [{"type": "Spinner", "fields": {"speed": 90, "hand": {"ref": "Arm/Hand"}}}],
 //    "children": [node, ...]}                in order
+// A behaviour may start switched off: {"type": "Animator", "enabled": false}.
 // Field values follow the field's C++ type (Fields.h): numbers, true/false, texts, [x, y(, z(, w))]
 // for vectors, [r, g, b(, a)] or "RRGGBB(AA)" for colours, enum names or numbers, lists, and
 // {"ref": "a/b/c"} for references: a child path from the root of the node's tree ("" is the root
@@ -43,6 +44,8 @@ class Transform;
 struct TemplateComponent {
   const ComponentType* type = nullptr;
   std::vector<std::pair<const FieldEntry*, FieldValue>> fields;
+  // enabled: false for a behaviour that starts switched off ("enabled": false); code turns it on.
+  bool enabled = true;
 };
 
 struct TemplateNode {

@@ -79,6 +79,20 @@ class Gate : public ComponentOf<Gate, Door> {
   int bolts = 0;
 };
 
+// A component with no life cycle, which cannot be switched off.
+class Plate : public ComponentOf<Plate, Component> {
+ public:
+  ZORV_COMPONENT(Plate);
+};
+
+// Counts its enables, to show a behaviour built switched off hears none.
+class Lamp : public ComponentOf<Lamp> {
+ public:
+  ZORV_COMPONENT(Lamp);
+  void OnEnable() override { ++enables; }
+  int enables = 0;
+};
+
 // Another class claiming the name "Hand".
 class OtherHand : public ComponentOf<OtherHand> {
  public:
@@ -102,7 +116,7 @@ constexpr std::string_view kPanel = R"({
 class ObjectTemplateTest : public EngineTest {
  protected:
   // This file's own classes, registered as a folder's registration source would.
-  ObjectTemplateTest() { ComponentRegistry::RegisterAll<Hand, Door, Gate>(); }
+  ObjectTemplateTest() { ComponentRegistry::RegisterAll<Hand, Door, Gate, Plate, Lamp>(); }
 };
 
 TEST_F(ObjectTemplateTest, InstantiatesTheExactTree) {
@@ -205,6 +219,22 @@ TEST_F(ObjectTemplateTest, SceneFileBuildsEveryRootWithReferencesAcrossRoots) {
   EXPECT_EQ(roots[1]->GetComponent<Door>()->hand.Get(), roots[0]->transform()->Find("Lens")->GetComponent<Hand>());
 }
 
+// A behaviour the template switches off is built off and hears no enable until code turns it on.
+TEST_F(ObjectTemplateTest, ABehaviourSwitchedOffInTheTemplateWaitsForCodeToTurnItOn) {
+  auto lamps = ObjectTemplate::Parse(R"({"name": "Post", "components": [{"type": "Lamp", "enabled": false}, {"type": "Lamp"}]})",
+                                     "Post.json");
+  ASSERT_TRUE(lamps) << lamps.error();
+  GameObject* post = lamps->Instantiate(nullptr);
+  const std::vector<Lamp*> both = post->GetComponents<Lamp>();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_FALSE(both[0]->enabled());
+  EXPECT_EQ(both[0]->enables, 0);
+  EXPECT_TRUE(both[1]->enabled());
+  EXPECT_EQ(both[1]->enables, 1);
+  both[0]->SetEnabled(true);
+  EXPECT_EQ(both[0]->enables, 1);
+}
+
 TEST_F(ObjectTemplateTest, BrokenTemplateIsAnErrorNamingSourceAndObject) {
   const struct {
     const char* json;
@@ -232,6 +262,8 @@ TEST_F(ObjectTemplateTest, BrokenTemplateIsAnErrorNamingSourceAndObject) {
        "object \"A/B\" has no Hand"},
       {R"({"name": "A", "layer": 32})", "\"layer\" is not a layer number"},
       {R"({"name": "A", "rotation": [0, 0, 0, 0]})", "\"rotation\" is not"},
+      {R"({"name": "A", "components": [{"type": "Lamp", "enabled": 0}]})", "Lamp: \"enabled\" is not true or false"},
+      {R"({"name": "A", "components": [{"type": "Plate", "enabled": false}]})", "Plate: only a behaviour can be switched off"},
   };
   const int rootsBefore = SceneManager::GetActiveScene().rootCount();
   for (const auto& entry : cases) {

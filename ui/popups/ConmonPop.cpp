@@ -19,6 +19,13 @@ void ConmonPop::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ConmonPop, SimplePanelShow));
   table.Add(ZORV_MESSAGE(ConmonPop, SDKDifferentCountShow));
   table.Add(ZORV_MESSAGE(ConmonPop, GeneralNoticeShow));
+  // The template's buttons.
+  table.Add(ZORV_MESSAGE(ConmonPop, GeneralPopClose));
+  table.Add(ZORV_MESSAGE(ConmonPop, EnsureClicle));
+  table.Add(ZORV_MESSAGE(ConmonPop, CancleClicle));
+  table.Add(ZORV_MESSAGE(ConmonPop, GeneralNoticeHide));
+  table.Add(ZORV_MESSAGE(ConmonPop, DiffAccount_Login));
+  table.Add(ZORV_MESSAGE(ConmonPop, DiffAccount_Local));
 }
 
 ConmonPop* ConmonPop::_Instance() { return lastStarted.Get(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
@@ -43,6 +46,29 @@ TEST_F(SmallWidgetsTest, LoadingDotsGrowEverySecondFrame) {
   EXPECT_EQ(texts[k + 4], "Loading...");
   EXPECT_EQ(texts[k + 6], "Loading.");
   EXPECT_EQ(loading->moveObj->name(), "Icon");
+}
+
+// The cover a purchase waits behind says so as its template carries it: the dots grow while the
+// spinner beside them turns.
+TEST_F(SmallWidgetsTest, ThePayCoverSaysLoadingWhileItsSpinnerTurns) {
+  auto cover = engine::Resources::LoadTemplate("UI/payLoading");
+  ASSERT_TRUE(cover) << cover.error();
+  engine::GameObject* page = cover->Instantiate(Child("Root")->transform());
+  engine::Transform* text = page->transform()->Find("Loading/Label");
+  ASSERT_NE(text, nullptr);
+  auto* loading = text->gameObject()->GetComponent<LoadingLabel>();
+  ASSERT_NE(loading, nullptr);
+  Step(2);
+  ASSERT_NE(loading->moveObj, nullptr);
+  EXPECT_EQ(loading->moveObj->name(), "Spinner");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 6; ++i) {
+    Step();
+    texts.push_back(loading->label->text());
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Loading..."), texts.end());
+  Step(20);
+  EXPECT_GT(std::abs(loading->moveObj->transform()->localEulerAngles().z), 1.0f) << "the spinner turns";
 }
 
 TEST_F(SmallWidgetsTest, StyleSettersSkipMissingTargetsAndLogOnlyWhenDebugging) {

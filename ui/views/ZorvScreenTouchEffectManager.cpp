@@ -1,5 +1,7 @@
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 
+#include <optional>
+
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/WidgetCamera.h"
 
 // ---- ZorvScreenTouchEffectManager ---------------------------------------------------------------
 
@@ -38,12 +41,18 @@ void ZorvScreenTouchEffectManager::ShowClickEffect(Notification* notification) {
 void ZorvScreenTouchEffectManager::ShowWaveEffect(engine::Vector3 screenPosition) {
   engine::GameObject* wave = clickEffect.Get();
   if (wave == nullptr) return;
+  // The level-3 camera when the scene has one; else the interface camera that draws the wave,
+  // which is the camera its touch was read through.
   engine::GameObject* cameraObject = engine::GameObject::Find(kCameraName);
-  engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-  if (camera != nullptr) {
-    const engine::Vector3 world = camera->ScreenToWorldPoint(screenPosition);
+  std::optional<engine::Vector3> world;
+  if (const engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr) {
+    world = camera->ScreenToWorldPoint(screenPosition);
+  } else if (const engine::WidgetCamera* ui = engine::WidgetCamera::FindForLayer(wave->layer())) {
+    world = ui->ScreenToWorldPoint(screenPosition);
+  }
+  if (world) {
     engine::Transform* parent = wave->transform()->parent();
-    const engine::Vector3 local = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    const engine::Vector3 local = parent != nullptr ? parent->InverseTransformPoint(*world) : *world;
     wave->transform()->SetLocalPosition({local.x, local.y, wave->transform()->localPosition().z});
   }
   wave->SetActive(false);
