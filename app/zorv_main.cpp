@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -90,6 +91,8 @@
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
+#include "payment/ads/DoZadADManager.h"
+#include "payment/channels/DeviceInfo.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -746,6 +749,22 @@ void ReportLaunchMessages() {
               messages->GetZorvMessageIsPostPrompt() ? "yes" : "no");
 }
 
+// ReportChannelAnswers: what the advert bridge answered the launch (the country, notice and
+// configuration the gateway asked for, whether it takes the scene for a run) and the performance
+// class of the device the job poses.
+void ReportChannelAnswers() {
+  const std::optional<std::map<std::string, std::string>> config = GameGate::sharedInstance()->GetSvCfg();
+  const std::string notice = DoZadADManager::GetNotice();
+  Tavori::DeviceInfo::Init();
+  const engine::DeviceFacts& device = engine::Device::facts();
+  std::printf("zorv: launch's advert bridge: country %s, notice %s, configuration %s, in a run %s; device class %s "
+              "(%d MHz, API level %d, %d MB)\n",
+              DoZadADManager::GetIPCountryFormDoZadSDK().c_str(), notice.empty() ? "none" : "given",
+              config ? "given" : "none", DoZadADManager::isGameForGM ? "yes" : "no",
+              std::string(Tavori::DeviceInfo::LevelName(Tavori::DeviceInfo::current_TotalLevel())).c_str(),
+              device.processorFrequency, device.apiLevel, device.systemMemorySize);
+}
+
 // RunLaunchAsAFreshPlayer: the launch scene's sequence as a first start would run it, in a scratch
 // data directory against a game server of its own, up to the home scene. It prints the steps
 // passed, without times.
@@ -758,6 +777,7 @@ bool RunLaunchAsAFreshPlayer() {
   std::string passed;
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
+  ReportChannelAnswers();
   if (home) ReportLaunchMessages();
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();

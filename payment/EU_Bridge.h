@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json/JsonFwd.h"
@@ -78,6 +79,9 @@ class EUP_JavaBridge : public engine::ComponentOf<EUP_JavaBridge> {
   // SendToJava: hands `command` to the plug-in; its reply waits for the next frame. `sender`, when
   // given, becomes the receiver of replies to the command's "cmd".
   void SendToJava(std::string_view command, CallBackBridge sender = {});
+  // Listen: `receiver` takes the replies of "cmd" `cmd` with nothing sent (what a channel's SDK
+  // sends on its own).
+  void Listen(std::string_view cmd, CallBackBridge receiver) { senders_[std::string(cmd)] = std::move(receiver); }
   void OnResult(const std::string& reply);
   // GetListener: whether the plug-in has a listener object of `clsName` (kept once made).
   bool GetListener(std::string_view clsName);
@@ -126,6 +130,8 @@ class EU_Bridge {
   static void Send(std::string_view command);
   // SendAndCall: `callBack` takes the replies to this command's "cmd" (and the slot).
   static void SendAndCall(std::string_view command, CallBackBridge callBack, std::string_view clsListener);
+  // Listen: `callBack` takes the replies of `cmd` the plug-in sends on its own.
+  static void Listen(std::string_view cmd, CallBackBridge callBack) { EUP_JavaBridge::instance()->Listen(cmd, std::move(callBack)); }
   // CommandText: {"cmd": cmd, ...members} by the JSON writer, "cmd" first.
   static std::string CommandText(std::string_view cmd, const engine::Json& members);
   static std::string CommandText(std::string_view cmd);

@@ -24,6 +24,7 @@
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "core/services/Store.h"
+#include "payment/channels/MsdkService.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -281,3 +282,5 @@ void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, s
 }
 
 bool ResultsNeighbours::ChestPageTakesOver() { return chestPlayingUIManager::Shared() != nullptr; }
+
+void ResultsNeighbours::LaunchPay(int number) { MsdkService::SharedMsdkService()->LaunchPay(number); }

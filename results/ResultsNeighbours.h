@@ -75,8 +75,8 @@ class ResultsNeighbours {
   virtual std::string GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback, float zhekou);
   // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
   virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
-  // LaunchPay: the device plug-in's payment of `number` (the least form launches nothing).
-  virtual void LaunchPay(int /*number*/) { NotConnected("ResultsNeighbours", "LaunchPay", Awaited::Payments); }
+  // LaunchPay: the channel SDK's payment of `number` (MsdkService).
+  virtual void LaunchPay(int number);
   // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
   // MarketSaleDiamonds: the market's diamond packs in list order.

@@ -20,6 +20,7 @@
 #include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "payment/ads/DoZadADManager.h"
 
 namespace {
 std::unique_ptr<ShopNeighbours>& Slot() {
@@ -153,3 +154,5 @@ engine::GameObject* ShopNeighbours::HomePlayerModel() {
   if (holder == nullptr || holder->transform()->childCount() <= kModelChild) return nullptr;
   return holder->transform()->GetChild(kModelChild)->gameObject();
 }
+
+bool ShopNeighbours::CanShowIntlAD() { return DoZadADManager::CanShowIntlAD(); }

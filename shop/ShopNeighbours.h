@@ -43,10 +43,9 @@ class ShopNeighbours {
   virtual void ShowTotalMutiPleDetail(std::function<void()> onClose);
   // HomePlayerModel: the heroine's model (child 3 of the home scene's player holder), or null.
   virtual engine::GameObject* HomePlayerModel();
-  // CanShowIntlAD: whether an interstitial advert can be shown; never on this build.
-  virtual bool CanShowIntlAD() {
-    return NotConnected<bool>("ShopNeighbours", "CanShowIntlAD", Awaited::Adverts, false);
-  }
+  // CanShowIntlAD: whether an interstitial advert can be shown: the ad bridge's answer (never in
+  // this channel build).
+  virtual bool CanShowIntlAD();
 
   // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
   // or diamond sale pop-up opens for it under the popup hub; `onBought` runs after a purchase.

@@ -67,6 +67,7 @@
 #include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
 #include "ui/UiNeighbours.h"
+#include "payment/channels/MsdkService.h"
 #include "ui/controls/MyButtonStrategyService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -175,6 +176,10 @@ void ComposeGameServices() {
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
+  UiNeighbours::UseChannelAccountChoice([](bool useLogin) {
+    MsdkService* msdk = MsdkService::SharedMsdkService();
+    useLogin ? msdk->DiffAccount_UseLogin() : msdk->DiffAccount_UseLocal();
+  });
   SceneHeroineState::UseFeverTimes([] { return FeverModeManager::fevertimes; });
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});

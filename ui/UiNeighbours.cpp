@@ -12,11 +12,22 @@ std::function<bool()>& HomePlayerCheck() {
   static std::function<bool()> check;
   return check;
 }
+
+std::function<void(bool)>& ChannelAccountChoice() {
+  static std::function<void(bool)> choice;
+  return choice;
+}
 }  // namespace
 
 bool UiNeighbours::HomePlayerExists() { return HomePlayerCheck() && HomePlayerCheck()(); }
 
 void UiNeighbours::UseHomePlayerCheck(std::function<bool()> check) { HomePlayerCheck() = std::move(check); }
+
+void UiNeighbours::UseChannelAccount(bool useLogin) {
+  if (ChannelAccountChoice()) ChannelAccountChoice()(useLogin);
+}
+
+void UiNeighbours::UseChannelAccountChoice(std::function<void(bool)> choice) { ChannelAccountChoice() = std::move(choice); }
 
 UiNeighbours& UiNeighbours::Current() {
   static UiNeighbours neutral;

@@ -30,9 +30,8 @@ class UiNeighbours {
   }
   // UseChannelAccount: the player's answer to the different-account prompt: play on with the
   // channel login's account (true) or keep the local one (false).
-  virtual void UseChannelAccount(bool /*useLogin*/) {
-    NotConnected("UiNeighbours", "UseChannelAccount", Awaited::ChannelSdks);
-  }
+  // The channel SDK's answer set by UseChannelAccountChoice (nothing without one).
+  virtual void UseChannelAccount(bool useLogin);
 
   // Current: the installed neighbours (the base answers until something is installed).
   static UiNeighbours& Current();
@@ -40,4 +39,6 @@ class UiNeighbours {
   static std::unique_ptr<UiNeighbours> Use(std::unique_ptr<UiNeighbours> neighbours);
   // UseHomePlayerCheck: how the base finds the home scene's player holder (null: it finds none).
   static void UseHomePlayerCheck(std::function<bool()> check);
+  // UseChannelAccountChoice: where the base sends the different-account answer.
+  static void UseChannelAccountChoice(std::function<void(bool useLogin)> choice);
 };

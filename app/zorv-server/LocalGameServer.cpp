@@ -41,9 +41,10 @@ constexpr std::size_t kJournalEntries = 10000;
 constexpr std::size_t kJournalValueBytes = 4096;
 
 // Redacted: a field as the journal keeps it: a password, also one inside the account record
-// (the `user` field, the only one that carries a password), and a channel session are "***".
+// (the `user` field, the only one that carries a password), and a channel session, token or
+// signature are "***".
 std::string Redacted(const std::string& name, const std::string& value) {
-  if (name == "passWord" || name == "password" || name == "session") return "***";
+  if (name == "passWord" || name == "password" || name == "session" || name == "token" || name == "playerSSign") return "***";
   if (name != "user") {
     if (value.size() <= kJournalValueBytes) return value;
     return value.substr(0, kJournalValueBytes) + "... (" + std::to_string(value.size()) + " bytes)";

@@ -169,6 +169,9 @@ ServerReply HandleEventServlet(ServerState& state, const ServerRequest& request)
 // HandleChannelAccountServlet: the channel account servlets (AccountServlets.cpp); nullopt for
 // a name that is not one of them.
 std::optional<ServerReply> HandleChannelAccountServlet(ServerState& state, const ServerRequest& request);
+// HandleChannelCheckServlet: the Oppo token and Huawei signature checks (ChannelCheckServlets.cpp);
+// nullopt for another name.
+std::optional<ServerReply> HandleChannelCheckServlet(ServerState& state, const ServerRequest& request);
 // HandlePayServlet: the order, paid-check, pay-record and provider-notice servlets; nothing for
 // another name.
 std::optional<ServerReply> HandlePayServlet(ServerState& state, const ServerRequest& request);

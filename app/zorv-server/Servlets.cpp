@@ -246,6 +246,7 @@ ServerReply HandleServlet(ServerState& state, const ServerRequest& request) {
   if (name == "GetAllMsgInfoServlet") return AllMessages(state, request);
   if (name == "ZorvGame") return GameCommand(state, request);
   if (std::optional<ServerReply> reply = HandleChannelAccountServlet(state, request)) return std::move(*reply);
+  if (std::optional<ServerReply> reply = HandleChannelCheckServlet(state, request)) return std::move(*reply);
   return ServerReply::Text("no such servlet", 404);
 }
 

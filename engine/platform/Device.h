@@ -33,6 +33,7 @@ struct DeviceFacts {
   int processorCount = 1;
   int systemMemorySize = 0;    // MB, 0 when unknown
   int maxTextureSize = 16384;  // pixels per side; no GPU is asked in a headless run
+  int apiLevel = 0;            // the phone system's API level a posed device reports; 0 on this machine
 };
 
 class Device {

@@ -1,5 +1,7 @@
 #include "home/hub/HomeNeighbours.h"
 
+#include <utility>
+
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +25,7 @@
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "payment/channels/HuaWeiSDKManager.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& Installed() {
@@ -231,4 +234,22 @@ void HomeNeighbours::SetisFromDarkModeResult(bool from) { GameLevelModeStatistic
 bool HomeNeighbours::GetisFromGoldCityModeResult() { return GameLevelModeStatisticsService::Shared().GetisFromGoldCityModeResult(); }
 void HomeNeighbours::SetisFromGoldCityModeResult(bool from) {
   GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from);
+}
+
+void HomeNeighbours::HuaWeiqueryPurchases() {
+  // One pair of handlers however often it is asked: one answer runs the shared handlers once.
+  if (HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.empty() && HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.empty()) {
+    HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Add([] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Clear();
+      std::function<void()> success = std::exchange(Shared().purchaseQuerySuccess, nullptr);
+      if (success) success();
+    });
+    HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Add([] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Clear();
+      for (std::function<void()>& failure : std::exchange(Shared().purchaseQueryFailures, {})) {
+        if (failure) failure();
+      }
+    });
+  }
+  HuaWeiSDKManager::HuaWeiqueryPurchases();
 }

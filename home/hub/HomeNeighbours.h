@@ -182,10 +182,11 @@ class HomeNeighbours {
   }
   virtual void ShowInstl(std::function<void()> success, std::function<void(std::string)> fail);
   // The store channel's purchase query: one shared success handler, failure handlers as added;
-  // each list is cleared once it has fired. The query itself does nothing here.
+  // each list is cleared once it has fired. The query goes to the Huawei bridge, whose sender sends
+  // nothing in this channel build; an answer its SDK sends runs them.
   std::function<void()> purchaseQuerySuccess;
   std::vector<std::function<void()>> purchaseQueryFailures;
-  virtual void HuaWeiqueryPurchases() { NotConnected("HomeNeighbours", "HuaWeiqueryPurchases", Awaited::ChannelSdks); }
+  virtual void HuaWeiqueryPurchases();
 
   // ---- the server and the cloud save ----
   virtual void LogStatistics(int status);

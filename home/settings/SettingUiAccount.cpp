@@ -2,6 +2,7 @@
 // rename, the user-icon page, the gender entry, player data, links and the follow-us reward.
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,7 @@
 #include "home/settings/SettingsKit.h"
 #include "home/settings/SettingsLists.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "server/account/ChannelBridge.h"
+#include "payment/channels/BSGSDKManager.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/ZorvGuideChangeName.h"
 #include "server/account/ZorvHttpClien.h"
@@ -132,8 +133,18 @@ void SettingUiController::_LogOut() {
 void SettingUiController::VivoLogOut() { _LogOut(); }
 
 void SettingUiController::BilibiliLogOut() {
-  if (BilibiliSDKManager::Bridge().Query("logout")) return _LogOut();
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
+  engine::Ref<SettingUiController> self(this);
+  // One answer per request: the outcome that comes takes the other's handler with it.
+  auto failure = std::make_shared<ChannelEvent<>::Id>(0);
+  const auto success = BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Add([self, failure] {
+    BSGSDKManager::BilibiliAccountLogoutFailEvent.Remove(*failure);
+    if (self) self->_LogOut();
+  });
+  *failure = BSGSDKManager::BilibiliAccountLogoutFailEvent.Add([success] {
+    BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Remove(success);
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
+  });
+  BSGSDKManager::LogOut();
 }
 
 void SettingUiController::AccountBindThird() { static_cast<void>(ZorvUser::GetZorvUserByJson(true)); }

@@ -114,7 +114,7 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
 }
 
 std::vector<std::string> SimulatedChannelDevice::TakeSent() {
-  std::vector<std::string> sent;
+  std::vector<std::string> sent = channelSdks.TakeSent();
   std::vector<Due> later;
   for (Due& due : due_) {
     if (due.frames-- > 0) {
@@ -143,41 +143,32 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
     return nlohmann::json{{"code", "success"}, {"uid", AccountId()}, {"session", Session()}}
         .dump();
   }
-  // The other store channels: the same log-in; Huawei's player information carries a signature
-  // that its authentication check verifies.
+  Switch how;
+  if (auto found = switches.find(cmd); found != switches.end()) how = found->second;
+  const engine::JsonParseResult parsed = engine::ParseJsonObject(command);
+  if (std::optional<std::string> answer = channelSdks.Answer(cmd, parsed.value, SimulatedChannelSdks::Switch{how.reply, how.frames})) {
+    return *answer;
+  }
+  // The publisher's account: log-in, switch and bind answer as a log-in; its queries a verified adult.
   const std::size_t underscore = cmd.find('_');
-  const std::string channel = cmd.substr(0, underscore);
   const std::string what = underscore == std::string::npos ? "" : cmd.substr(underscore + 1);
-  const bool otherChannel = channel == "huawei" || channel == "oppo" || channel == "vivo" || channel == "bilibili" ||
-                            channel == "bytedance";
-  if (otherChannel && what == "logout") return nlohmann::json{{"code", "success"}}.dump();
-  if (otherChannel && (what == "login" || what == "switch" || what == "bind")) {
-    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-      return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
+  if (cmd.starts_with("bytedance_")) {
+    if (what == "logout") return nlohmann::json{{"code", "success"}}.dump();
+    if (what == "login" || what == "switch" || what == "bind") {
+      if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();
+      }
+      return nlohmann::json{{"code", "success"},
+                            {"uid", "by" + engine::Device::uniqueIdentifier().substr(0, 12)},
+                            {"session", Session()},
+                            {"loginType", "LOGIN_TYPE_PHONE"}}
+          .dump();
     }
-    return nlohmann::json{{"code", "success"},
-                          {"uid", channel.substr(0, 2) + engine::Device::uniqueIdentifier().substr(0, 12)},
-                          {"session", Session()},
-                          {"loginType", "LOGIN_TYPE_PHONE"}}
-        .dump();
-  }
-  const std::string uid = json.is_object() ? json.value("uid", std::string()) : std::string();
-  if (otherChannel && uid.empty()) return nlohmann::json{{"code", "fail"}, {"msg", "not signed in"}}.dump();
-  if (cmd == "huawei_playerinfo") {
-    const std::string ts = std::to_string(engine::DateTime::utcNow().ticks());
-    return nlohmann::json{{"code", "success"}, {"ts", ts}, {"playerId", uid}, {"playerLevel", 1},
-                          {"playerSSign", Proof(uid + ts)}}
-        .dump();
-  }
-  if (cmd == "huawei_auth") {
-    const std::string sign = json.value("playerSSign", std::string());
-    const bool good = sign == Proof(json.value("playerId", std::string()) + json.value("ts", std::string()));
-    return nlohmann::json{{"code", good ? "success" : "fail"}, {"msg", good ? "" : "bad signature"}}.dump();
-  }
-  if (cmd == "oppo_token") return nlohmann::json{{"code", "success"}, {"token", Session()}, {"openId", uid}}.dump();
-  // The real-name queries ("oppo_real" and "vivo_real" among them) answer a verified adult.
-  if (otherChannel && (what == "realname" || what == "real" || what == "verified" || what == "userinfo" || what == "eventlog")) {
-    return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
+    const std::string uid = json.is_object() ? json.value("uid", std::string()) : std::string();
+    if (uid.empty()) return nlohmann::json{{"code", "fail"}, {"msg", "not signed in"}}.dump();
+    if (what == "realname" || what == "real" || what == "verified" || what == "userinfo" || what == "eventlog") {
+      return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
+    }
   }
   if (cmd == "xiaomi_realname") return nlohmann::json{{"code", "success"}, {"adult", kAdultCode}, {"age", 20}}.dump();
   if (cmd == "xiaomi_subroledata") return nlohmann::json{{"code", "success"}}.dump();

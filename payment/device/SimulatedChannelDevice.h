@@ -11,6 +11,9 @@
 // reply), late (after some frames), twice, or a broken "data"; the notice can be skipped or sent
 // late.
 //
+// The other store channels, the advert SDK and the carrier pay are its channelSdks
+// (SimulatedChannelSdks.h), scripted by the same switches.
+//
 // It also signs the ids of its accounts (Proof: HMAC-SHA256 under the installation's channel key,
 // engine/net/ChannelKey.h, which the embedded game server shares), which the game server asks for
 // before it counts an external id.
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "engine/platform/PluginBridge.h"
+#include "payment/device/SimulatedChannelSdks.h"
 
 class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
  public:
@@ -35,7 +39,7 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   // kNoticePath: where the provider's paid notice goes, under the game server's address.
   static constexpr const char* kNoticePath = "/Zorv/servlet/XiaomiPayNotify";
 
-  enum class Reply { Answer, Fail, Cancel, Silent, Late, Twice, BrokenData };
+  using Reply = SimulatedChannelSdks::Reply;
   struct Switch {
     Reply reply = Reply::Answer;
     // frames: how many frames a late reply (or a late notice) waits.
@@ -55,7 +59,10 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
 
   std::string Answer(std::string_view command) override;
   std::vector<std::string> TakeSent() override;
-  bool Provides(std::string_view listenerClass) override { return listenerClass == kPayListener; }
+  bool Provides(std::string_view listenerClass) override {
+    return listenerClass == kPayListener || channelSdks.Provides(listenerClass);
+  }
+  SimulatedChannelSdks channelSdks;
   // AccountId: the channel account id this device logs in with.
   static std::string AccountId();
   // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing

@@ -62,20 +62,3 @@ void ChannelAccountBridge::ResetForTesting() {
     handlers->clear();
   }
 }
-
-ChannelAccountBridge& HuaWeiSDKManager::Bridge() {
-  static ChannelAccountBridge bridge("huawei");
-  return bridge;
-}
-ChannelAccountBridge& OppoSDKManager::Bridge() {
-  static ChannelAccountBridge bridge("oppo");
-  return bridge;
-}
-ChannelAccountBridge& VivoSDKManager::Bridge() {
-  static ChannelAccountBridge bridge("vivo");
-  return bridge;
-}
-ChannelAccountBridge& BilibiliSDKManager::Bridge() {
-  static ChannelAccountBridge bridge("bilibili");
-  return bridge;
-}

@@ -1,12 +1,11 @@
-// The plug-in answers and one-shot events shared by the store channels' account bridges, and the
-// least forms of the channels other than Xiaomi: their log-ins and the queries the launch's
-// sign-ins make, sent as plug-in commands ("<channel>_login", "<channel>_realname", ...) and
-// answered by the simulated device. Each bridge runs the matching event's handlers once and
-// clears them; the event that did not fire keeps its handlers.
+// The plug-in answers and one-shot events of the publisher's account device (ByteSDKManager): its
+// log-ins and queries, sent as plug-in commands ("bytedance_login", "bytedance_realname", ...)
+// and answered by the simulated device inside the call. The bridge runs the matching event's
+// handlers once and clears them; the event that did not fire keeps its handlers.
 //
 // Example:
-//   VivoSDKManager::Bridge().LogInSuccessEvent.push_back([] { SignedIn(); });
-//   VivoSDKManager::Bridge().logIn();
+//   bridge.LogInSuccessEvent.push_back([] { SignedIn(); });
+//   bridge.logIn();
 #pragma once
 
 #include <functional>
@@ -78,18 +77,4 @@ class ChannelAccountBridge {
   std::string loginType_;
   mutable std::string lastMessage_;
   void SignIn(std::string_view what, Handlers& success, Handlers& fail);
-};
-
-// The channels' bridges, one each for the process.
-struct HuaWeiSDKManager {
-  static ChannelAccountBridge& Bridge();
-};
-struct OppoSDKManager {
-  static ChannelAccountBridge& Bridge();
-};
-struct VivoSDKManager {
-  static ChannelAccountBridge& Bridge();
-};
-struct BilibiliSDKManager {
-  static ChannelAccountBridge& Bridge();
 };

@@ -47,11 +47,13 @@ class OneShotEvent {
   std::size_t size() const { return handlers_.size(); }
   void Clear() { handlers_.clear(); }
 
- private:
+ protected:
   struct Entry {
     Id id;
     Handler handler;
   };
   std::vector<Entry> handlers_;
+
+ private:
   Id lastId_ = 0;
 };

@@ -19,17 +19,13 @@ class SDKADTotalManager {
   static inline bool NeedQingQiuIntlAD = false;
 };
 
-// DoZadSDKManager: the DoZad channel's ad and statistics bridge; only its start-up.
-class DoZadSDKManager {
- public:
-  static void Init() { isInited = true; }
-  static inline bool isInited = false;
-};
-
 // SDKADJust: the attribution bridge; its start-up and events do nothing in this build.
 class SDKADJust {
  public:
   static void Init() { isInited = true; }
   static void LogEvent(const char* /*eventToken*/) {}
+  // RecordADLTVLog: an advert's record and its event code.
+  template <class Ad>
+  static void RecordADLTVLog(const Ad& /*ad*/, const char* /*code*/) {}
   static inline bool isInited = false;
 };

@@ -22,7 +22,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/time/Time.h"
+#include "payment/ads/DoZadADManager.h"
+#include "payment/channels/BSGSDKManager.h"
 #include "payment/channels/FBSDK.h"
+#include "payment/channels/HuaWeiSDKManager.h"
+#include "payment/channels/SDKOppoAccountManager.h"
+#include "payment/channels/SDKvivoAccountManager.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/account/ByteSDKManager.h"
 #include "server/account/ChannelBridge.h"
@@ -319,27 +324,24 @@ void DownAssetManager::xiaomiSignIn() {
   XiaoMiSDKManager::logIn();
 }
 
-void DownAssetManager::ChannelSignIn(ChannelAccountBridge& bridge, std::function<void()> signedIn, bool failureRetries) {
+std::function<bool()> DownAssetManager::Attempt() {
   const unsigned attempt = ++attempt_;
   SimulatedChannelDevice::InstallUnlessPresent();
   engine::Ref<DownAssetManager> self(this);
-  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
-  const std::string channel = bridge.channel();
-  bridge.LogInSuccessEvent.push_back([self, current, channel, signedIn = std::move(signedIn)] {
-    if (!current()) return;
-    self->Passed("sign-in " + channel);
-    signedIn();
-  });
-  if (failureRetries) {
-    bridge.LogInFailEvent.push_back([self, current] {
-      if (current()) self->_FailsSvInfo();
-    });
-  }
-  bridge.logIn();
+  return [self, attempt] { return self && self->attempt_ == attempt; };
 }
 
+void DownAssetManager::IniteoppoSDK() { SDKOppoAccountManager::initialoppoSDK(); }
+void DownAssetManager::InitevivoSDK() { SDKvivoAccountManager::initialvivoSDK(); }
+void DownAssetManager::IniteHuaWeiSDK() {
+  HuaWeiSDKManager::Listen();
+  HuaWeiSDKManager::ConnectHuaWeiSDK();
+}
+void DownAssetManager::InitebilibiliSDK() { BSGSDKManager::InitBSGSDK(); }
+
 void DownAssetManager::IniteDoZadSDK() {
-  DoZadSDKManager::Init();
+  DoZadADManager::SharedInstance();
+  DoZadADManager::initialDoZadSDK();
   SDKADJust::Init();
   GameEntranceAndInitAD();
 }
@@ -352,62 +354,104 @@ engine::Routine DownAssetManager::DelayStart() {
 }
 
 void DownAssetManager::huaweiSignIn() {
-  ChannelSignIn(HuaWeiSDKManager::Bridge(), [this] { huaweiGetPlayerInfo(); }, true);
+  const std::function<bool()> current = Attempt();
+  engine::Ref<DownAssetManager> self(this);
+  HuaWeiSDKManager::HuaWeiAccountLogInSuccessEvent.Add([self, current] {
+    if (!current()) return;
+    self->Passed("sign-in huawei");
+    self->huaweiGetPlayerInfo();
+  });
+  HuaWeiSDKManager::HuaWeiAccountLogInFailEvent.Add([self, current](int) {
+    if (current()) self->_FailsSvInfo();
+  });
+  HuaWeiSDKManager::login();
 }
 
 void DownAssetManager::huaweiGetPlayerInfo() {
-  nlohmann::json info;
-  if (!HuaWeiSDKManager::Bridge().Query("playerinfo", nullptr, &info)) return _FailsSvInfo();
-  const auto text = [&info](const char* name) {
-    const auto found = info.find(name);
-    return found != info.end() && found->is_string() ? found->get<std::string>() : std::string();
-  };
-  const auto level = info.find("playerLevel");
-  CheckHuaWeiAuth(text("ts"), text("playerId"), level != info.end() && level->is_number_integer() ? level->get<int>() : 0,
-                  text("playerSSign"));
+  engine::Ref<DownAssetManager> self(this);
+  const unsigned attempt = attempt_;
+  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
+  HuaWeiSDKManager::HuaWeiGetGetPlayerInfosuccessEvent.Add(
+      [self, current](const std::string& ts, const std::string& playerId, int playerLevel, const std::string& playerSSign) {
+        if (current()) self->CheckHuaWeiAuth(ts, playerId, playerLevel, playerSSign);
+      });
+  HuaWeiSDKManager::HuaWeiGetGetPlayerInFailEvent.Add([self, current](int) {
+    if (current()) self->_FailsSvInfo();
+  });
+  HuaWeiSDKManager::GetPlayerInfo();
 }
 
 void DownAssetManager::CheckHuaWeiAuth(const std::string& ts, const std::string& playerId, int playerLevel,
                                        const std::string& playerSSign) {
-  const nlohmann::json check{
-      {"ts", ts}, {"playerId", playerId}, {"playerLevel", std::to_string(playerLevel)}, {"playerSSign", playerSSign}};
-  if (!HuaWeiSDKManager::Bridge().Query("auth", &check)) return _FailsSvInfo();
-  GameCenterEntry();
+  engine::Ref<DownAssetManager> self(this);
+  const unsigned attempt = attempt_;
+  const auto current = [self, attempt] { return self && self->attempt_ == attempt; };
+  HuaWeiSDKManager::CheckHuaweiAuth(
+      ts, playerId, playerLevel, playerSSign,
+      [self, current] {
+        if (current()) self->GameCenterEntry();
+      },
+      [self, current] {
+        if (current()) self->_FailsSvInfo();
+      });
 }
 
 void DownAssetManager::oppoSignIn() {
-  ChannelSignIn(OppoSDKManager::Bridge(), [this] {
-    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-    ChannelAccountBridge& oppo = OppoSDKManager::Bridge();
-    (void)oppo.Query("verified");
-    (void)oppo.Query("token");
-    (void)oppo.Query("userinfo");
-    oppoSetCallBack();
-  }, false);
+  const std::function<bool()> current = Attempt();
+  engine::Ref<DownAssetManager> self(this);
+  // The channel's login and token failures leave the launch waiting, as the channel's own does.
+  SDKOppoAccountManager::oppoLogInSuccessEvent.Add([self, current](const std::string&) {
+    if (!current()) return;
+    self->Passed("sign-in oppo");
+    NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    SDKOppoAccountManager::GetVerifiedInfo();
+    SDKOppoAccountManager::oppoGetTokenAndSsoid();
+    SDKOppoAccountManager::GetUserInfo();
+    self->oppoSetCallBack();
+  });
+  SDKOppoAccountManager::oppoNormalLogin();
 }
 
 void DownAssetManager::oppoSetCallBack() {
-  nlohmann::json token;
-  if (OppoSDKManager::Bridge().Query("token", nullptr, &token) && !channel_bridge::Text(token, "token").empty() &&
-      !channel_bridge::Text(token, "openId").empty()) {
-    GameCenterEntry();
-  }
+  engine::Ref<DownAssetManager> self(this);
+  const unsigned attempt = attempt_;
+  SDKOppoAccountManager::oppoGetTokenAndSsoidCallbackSuccessEvent.Add([self, attempt](const std::string&) {
+    if (self && self->attempt_ == attempt) self->GameCenterEntry();
+  });
+  SDKOppoAccountManager::oppoGetTokenAndSsoid();
 }
 
 void DownAssetManager::vivoSignIn() {
-  ChannelSignIn(VivoSDKManager::Bridge(), [this] {
-    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-    (void)VivoSDKManager::Bridge().Query("realname");
-    GameCenterEntry();
-  }, true);
+  const std::function<bool()> current = Attempt();
+  engine::Ref<DownAssetManager> self(this);
+  SDKvivoAccountManager::vivoAccountLoginSuccessEvent.Add(
+      [self, current](const std::string&, const std::string&, const std::string&) {
+        if (!current()) return;
+        self->Passed("sign-in vivo");
+        NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+        SDKvivoAccountManager::vivogetRealNameInfo();
+        self->GameCenterEntry();
+      });
+  SDKvivoAccountManager::vivoAccountLoginFailEvent.Add([self, current] {
+    if (current()) self->_FailsSvInfo();
+  });
+  SDKvivoAccountManager::vivoLogin();
 }
 
 void DownAssetManager::bilibiliSignIn() {
-  ChannelSignIn(BilibiliSDKManager::Bridge(), [this] {
-    NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
-    (void)BilibiliSDKManager::Bridge().Query("realname");
-    GameCenterEntry();
-  }, true);
+  const std::function<bool()> current = Attempt();
+  engine::Ref<DownAssetManager> self(this);
+  BSGSDKManager::BSGAccountLogInSuccessEvent.Add([self, current] {
+    if (!current()) return;
+    self->Passed("sign-in bilibili");
+    NotificationCenter::DefaultCenter()->Post(self.Get(), ZorVNotificationConstant::ZORV_REALNAME_REFRESH_TIPS_BTH);
+    BSGSDKManager::CheckIsRealNameAuth();
+    self->GameCenterEntry();
+  });
+  BSGSDKManager::BSGAccountLogInFailEvent.Add([self, current] {
+    if (current()) self->_FailsSvInfo();
+  });
+  BSGSDKManager::logIn();
 }
 
 void DownAssetManager::GGplayerLogin() {

@@ -65,7 +65,6 @@ class LaunchScreen {
 namespace engine {
 class GameObject;
 }
-class ChannelAccountBridge;
 
 class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  public:
@@ -105,11 +104,12 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   void GuestLogin();
 
   // The other store channels' start-ups, a second notice routine and their sign-ins. The
-  // sequence above never calls them; each sign-in ends, as Xiaomi's, in the log-in.
-  void InitevivoSDK() {}
-  void IniteoppoSDK() {}
-  void IniteHuaWeiSDK() {}
-  void InitebilibiliSDK() {}
+  // sequence above never calls them; each sign-in ends, as Xiaomi's, in the log-in. The Huawei
+  // and bilibili start-ups send nothing; they let their bridges hear what the SDKs send.
+  void InitevivoSDK();
+  void IniteoppoSDK();
+  void IniteHuaWeiSDK();
+  void InitebilibiliSDK();
   // IniteDoZadSDK: the ad and statistics bridge and the attribution bridge, then the notice.
   void IniteDoZadSDK();
   // DelayStart: the notice for minors for 2 s of real time, then the start-up.
@@ -141,9 +141,9 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
  private:
   void Passed(std::string step);
   void ShowMinorsNotice(bool shown);
-  // ChannelSignIn: `bridge`'s log-in for this attempt: `signedIn` on success, the retry prompt on
-  // failure when `failureRetries`.
-  void ChannelSignIn(ChannelAccountBridge& bridge, std::function<void()> signedIn, bool failureRetries);
+  // Attempt: a new sign-in attempt; the test says whether it is still the current one (a late
+  // answer of an earlier attempt starts no log-in).
+  std::function<bool()> Attempt();
   // GameCenterEntry: the game-centre sign-in that goes straight on to the log-in.
   void GameCenterEntry();
   // attempt_: bumped by each sign-in, so a late answer of an earlier attempt starts no log-in.

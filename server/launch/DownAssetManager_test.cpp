@@ -18,6 +18,10 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/platform/PluginBridge.h"
+#include "payment/channels/HuaWeiSDKManager.h"
+#include "payment/channels/SDKOppoAccountManager.h"
+#include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/PreGameDownAsset.h"
@@ -140,26 +144,38 @@ TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoe
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "0"), 2);
 }
 
+// The Huawei and bilibili SDKs answer on their own (their bridges send nothing in this build):
+// the simulated device sends their login, and Huawei's player information, as a signed-in
+// channel would.
 TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetriesButOppos) {
   engine::Ref<DownAssetManager> launch(StartLaunch());
   const auto logIns = [&] { return std::count(launch->steps.begin(), launch->steps.end(), "login"); };
   ASSERT_TRUE(StepUntil([&] { return launch && logIns() == 1; }, std::chrono::seconds(10)));
+  auto* device = dynamic_cast<SimulatedChannelDevice*>(engine::PluginBridge::plugin());
+  ASSERT_NE(device, nullptr);
+  launch->IniteHuaWeiSDK();
+  launch->InitebilibiliSDK();
   const struct {
     const char* channel;
     void (DownAssetManager::*signIn)();
-  } channels[] = {{"vivo", &DownAssetManager::vivoSignIn},
-                  {"bilibili", &DownAssetManager::bilibiliSignIn},
-                  {"huawei", &DownAssetManager::huaweiSignIn},
-                  {"oppo", &DownAssetManager::oppoSignIn}};
+    std::vector<std::string> sdkSends;
+  } channels[] = {{"vivo", &DownAssetManager::vivoSignIn, {}},
+                  {"bilibili", &DownAssetManager::bilibiliSignIn, {SimulatedChannelSdks::BilibiliLogin()}},
+                  {"huawei", &DownAssetManager::huaweiSignIn,
+                   {SimulatedChannelSdks::HuaweiLogin(), SimulatedChannelSdks::HuaweiPlayerInfo()}},
+                  {"oppo", &DownAssetManager::oppoSignIn, {}}};
   long expected = 1;
   for (const auto& channel : channels) {
     SCOPED_TRACE(channel.channel);
     ((*launch).*channel.signIn)();
+    for (const std::string& reply : channel.sdkSends) device->channelSdks.Push(reply);
     ++expected;
     ASSERT_TRUE(StepUntil([&] { return logIns() == expected; }, std::chrono::seconds(5)));
     EXPECT_NE(std::find(launch->steps.begin(), launch->steps.end(), std::string("sign-in ") + channel.channel),
               launch->steps.end());
   }
+  EXPECT_EQ(CountRequests(std::string(SDKOppoAccountManager::kAuthServlet)), 2) << "the token came twice, as asked";
+  EXPECT_EQ(CountRequests(std::string(HuaWeiSDKManager::kAuthServlet)), 1);
 
   // Offline the channel's log-in fails: the retry prompt, except for Oppo, which waits.
   engine::LogCapture log(true);
@@ -168,12 +184,12 @@ TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetr
   Step(5);
   EXPECT_NE(launch->steps.back(), "retry prompt");
   launch->vivoSignIn();
-  EXPECT_EQ(launch->steps.back(), "retry prompt");
+  ASSERT_TRUE(StepUntil([&] { return launch->steps.back() == "retry prompt"; }));
   engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
-  // A forged Huawei signature fails the authentication check.
+  // A forged Huawei signature fails the game server's check.
   launch->CheckHuaWeiAuth("1", "hu123", 1, "forged");
-  EXPECT_EQ(std::count(launch->steps.begin(), launch->steps.end(), "retry prompt"), 2);
+  ASSERT_TRUE(StepUntil([&] { return std::count(launch->steps.begin(), launch->steps.end(), "retry prompt") == 2; }));
 
   // The publisher's sign-in logs in whatever its outcome, and takes the platform from its type.
   AppConstant::CurrentPlatformName = PlatformName::NONE;

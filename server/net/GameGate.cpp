@@ -16,6 +16,8 @@
 #include "engine/scene/Ref.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
+#include "engine/json/Json.h"
+#include "payment/ads/DoZadADManager.h"
 
 namespace {
 
@@ -309,4 +311,19 @@ ResolutionType GameGate::GetResolutionType() {
     SetResolution();
   }
   return _CurResolution;
+}
+
+std::optional<std::map<std::string, std::string>> GameGate::GetSvCfg() const {
+  const std::string text = DoZadADManager::GetSvCfg();
+  if (text.empty()) return std::nullopt;
+  const engine::JsonParseResult parsed = engine::ParseJsonObject(text);
+  if (!parsed) {
+    engine::Log::Warning("GameGate: the ad bridge's configuration is not a JSON object; none is used");
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> config;
+  for (const auto& [key, value] : parsed.value.items()) {
+    if (value.is_string()) config[key] = value.get<std::string>();
+  }
+  return config;
 }

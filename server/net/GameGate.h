@@ -164,8 +164,9 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   bool isSpecialEventTime() const override;
   // isNewApp: "app_ver" announces a version newer than this build's bundle, number by number.
   bool isNewApp() const;
-  // GetSvCfg: the ad bridge's configuration text, parsed; it hands none in this build.
-  std::optional<std::map<std::string, std::string>> GetSvCfg() const { return std::nullopt; }
+  // GetSvCfg: the ad bridge's configuration text, parsed (its text members); none for an empty
+  // text, which is all the bridge hands in this channel build, or one that is not a JSON object.
+  std::optional<std::map<std::string, std::string>> GetSvCfg() const;
 
   bool _OpenLvjing() const override;
   bool IsOpenBloom() const;

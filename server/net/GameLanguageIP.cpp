@@ -1,5 +1,7 @@
 #include "server/net/GameLanguageIP.h"
 
+#include "payment/ads/DoZadADManager.h"
+
 #include <cstdint>
 
 #include "core/ZorvServiceFactory.h"
@@ -115,3 +117,5 @@ void EncryptServiceImpl::ResetForTesting() {
   mPort = std::to_string(ServerSettings::Get().gameServerPort);
   mHttpHead = "http://";
 }
+
+std::string GameLanguageIP::GetCountryFromSystem() { return DoZadADManager::GetCountry(); }

@@ -46,8 +46,9 @@ class GameLanguageIP {
   static bool isEN() { return systemLanguage() == SystemLanguage::English; }
   static bool isAR() { return systemLanguage() == SystemLanguage::Arabic; }
 
-  // GetCountryFromSystem: the device's country as the ad bridge reports it ("US" here).
-  static std::string GetCountryFromSystem() { return "US"; }
+  // GetCountryFromSystem: the device's country as the ad bridge reports it ("US" in this
+  // channel build).
+  static std::string GetCountryFromSystem();
   // GetCountryInPlayerSelfSet: the server line the player chose, else the one of the device's
   // country in "RegionServerDataConfig", else "America".
   static std::string GetCountryInPlayerSelfSet();

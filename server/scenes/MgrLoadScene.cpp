@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneManager.h"
+#include "payment/ads/DoZadADManager.h"
 #include "server/net/GameGate.h"
 
 MgrLoadScene* MgrLoadScene::instance() {
@@ -19,11 +20,18 @@ MgrLoadScene* MgrLoadScene::instance() {
 }
 
 void MgrLoadScene::GoLoadScene(Callback callLoadedScene) {
+  DoZadADManager::SetisGame(false);
   GameGate::_NOTFistLanch = true;
   ReLoadScene(m_nmSceneLoad, std::move(callLoadedScene));
 }
-void MgrLoadScene::GoHomeScene(Callback callLoadedScene) { ReLoadScene(m_nmSceneHome, std::move(callLoadedScene)); }
-void MgrLoadScene::GoGameScene(Callback callLoadedScene) { ReLoadScene(m_nmSceneGame, std::move(callLoadedScene)); }
+void MgrLoadScene::GoHomeScene(Callback callLoadedScene) {
+  DoZadADManager::SetisGame(false);
+  ReLoadScene(m_nmSceneHome, std::move(callLoadedScene));
+}
+void MgrLoadScene::GoGameScene(Callback callLoadedScene) {
+  DoZadADManager::SetisGame(true);
+  ReLoadScene(m_nmSceneGame, std::move(callLoadedScene));
+}
 void MgrLoadScene::GoARScene() { ReLoadScene(m_nmSceneAR, {}); }
 
 void MgrLoadScene::ReLoadScene(std::string name, Callback callLoadedScene) {

@@ -25,8 +25,11 @@
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/account/ByteSDKManager.h"
-#include "server/account/ChannelBridge.h"
 #include "server/account/XiaoMiSDKManager.h"
+#include "payment/channels/BSGSDKManager.h"
+#include "payment/channels/HuaWeiSDKManager.h"
+#include "payment/channels/SDKOppoAccountManager.h"
+#include "payment/channels/SDKvivoAccountManager.h"
 #include "server/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -65,12 +68,19 @@ void AskAccountRealName(std::function<void()> verified, std::function<void(const
 // Verified: the real-name state the Xiaomi bridge last received (adult codes 407 and 408).
 bool Verified() { return Statistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
 
-// ChannelVerified: a channel bridge's real-name query answered with a verified adult code.
-bool ChannelVerified(ChannelAccountBridge& bridge, std::string_view what, bool& answered) {
-  nlohmann::json answer;
-  answered = bridge.Query(what, nullptr, &answer);
-  const int adult = answer.is_object() ? answer.value("adult", 0) : 0;
-  return answered && (adult == 407 || adult == 408);
+// OneAnswer: a channel's pair of one-shot answers for one query: the answer that comes takes the
+// other outcome's handler away, so that a later answer of another query cannot run it.
+template <class Success, class Fail, class OnSuccess, class OnFail>
+void OneAnswer(Success& success, Fail& fail, OnSuccess onSuccess, OnFail onFail) {
+  auto failId = std::make_shared<typename Fail::Id>(0);
+  const auto successId = success.Add([&fail, failId, onSuccess](const auto&... args) {
+    fail.Remove(*failId);
+    onSuccess(args...);
+  });
+  *failId = fail.Add([&success, successId, onFail](const auto&... args) {
+    success.Remove(successId);
+    onFail(args...);
+  });
 }
 
 void RunOnce(std::function<void()>& kept) {
@@ -288,27 +298,77 @@ void ZorvRealNameTipsWindows::xiaomiRealName() {
 }
 
 void ZorvRealNameTipsWindows::OppoRealName() {
-  bool answered = false;
-  const bool verified = ChannelVerified(OppoSDKManager::Bridge(), "real", answered);
-  if (!answered) return ShowRealNameFail(OppoSDKManager::Bridge().lastMessage(), 100);
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  Answered(verified, [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+  OneAnswer(
+      SDKOppoAccountManager::oppoDeviceRealNameVerifiedSuccessEvent, SDKOppoAccountManager::oppoDeviceRealNameVerifiedFailEvent,
+      [self] {
+        if (!self) return;
+        self->Answered(SDKOppoAccountManager::GetisRealNameVerifie(),
+                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+      },
+      [self](const std::string& message) {
+        if (self) self->ShowRealNameFail(message, 100);
+      });
+  SDKOppoAccountManager::GetVerifiedInfo();
 }
 
 void ZorvRealNameTipsWindows::VivoRealName() {
-  bool answered = false;
-  const bool verified = ChannelVerified(VivoSDKManager::Bridge(), "real", answered);
-  if (!answered) return ShowRealNameFail("Erro", 100);
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  Answered(verified, [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+  OneAnswer(
+      SDKvivoAccountManager::vivoRealNameVerifiedSuccessEvent, SDKvivoAccountManager::vivoRealNameVerifiedFailEvent,
+      [self] {
+        if (!self) return;
+        self->Answered(SDKvivoAccountManager::GetisRealNameVerifie(),
+                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+      },
+      [self] {
+        if (self) self->ShowRealNameFail("Erro", 100);
+      });
+  SDKvivoAccountManager::vivogetRealNameInfo();
 }
 
-// The Huawei, bilibili and publisher account requests are empty here and never answer.
-void ZorvRealNameTipsWindows::HuaWeiRealName() { engine::Log::Info("real name: the Huawei request does not answer here", this); }
-void ZorvRealNameTipsWindows::HuaWeiAccountRealNameCallBack() {
-  engine::Log::Info("real name: the Huawei device certification does not answer here", this);
+// The Huawei and bilibili requests send nothing in this channel build; an answer the SDK sends
+// on its own is taken as the others' are.
+void ZorvRealNameTipsWindows::HuaWeiRealName() {
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  OneAnswer(
+      HuaWeiSDKManager::HuaWeiGetRealNameInfoSuccessEvent, HuaWeiSDKManager::HuaWeiGetRealNameInfoFailEvent,
+      [self] {
+        if (self) self->Answered(HuaWeiSDKManager::GetisRealNameVerifie(), [self] { if (self) self->HuaWeiAccountRealNameCallBack(); });
+      },
+      [self](const std::string& message) {
+        if (self) self->ShowRealNameFail(message, 100);
+      });
+  HuaWeiSDKManager::getCertificationInfo();
 }
-void ZorvRealNameTipsWindows::BilibiliRealName() { engine::Log::Info("real name: the bilibili request does not answer here", this); }
+
+void ZorvRealNameTipsWindows::HuaWeiAccountRealNameCallBack() {
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  OneAnswer(
+      HuaWeiSDKManager::HuaWeiDeviceRealNameVerifiedSuccessEvent, HuaWeiSDKManager::HuaWeiDeviceRealNameVerifiedFailEvent,
+      [self] {
+        if (self) self->Answered(HuaWeiSDKManager::GetisRealNameVerifie(), nullptr);
+      },
+      [self](const std::string& message) {
+        if (self) self->ShowRealNameFail(message, 100);
+      });
+  HuaWeiSDKManager::getCertificationIntent();
+}
+
+void ZorvRealNameTipsWindows::BilibiliRealName() {
+  engine::Ref<ZorvRealNameTipsWindows> self(this);
+  OneAnswer(
+      BSGSDKManager::BilibiliRealNameVerifiedSuccessEvent, BSGSDKManager::BilibiliRealNameVerifiedFailEvent,
+      [self] {
+        if (!self) return;
+        self->Answered(BSGSDKManager::GetisRealNameVerifie(),
+                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+      },
+      [self](const std::string& message) {
+        if (self) self->ShowRealNameFail(message, 100);
+      });
+  BSGSDKManager::CheckIsRealNameAuth();
+}
 
 void ZorvRealNameTipsWindows::ByteRealName() {
   // No account is a visitor in this system, so the rules apply at once.
@@ -421,19 +481,45 @@ void ZorvRealNameWindows::xiaomiCheck() {
 }
 
 namespace {
-void CheckThrough(ZorvRealNameWindows* view, ChannelAccountBridge& bridge, bool emptyMessage) {
-  bool answered = false;
-  (void)ChannelVerified(bridge, "real", answered);
-  if (!answered) view->ShowGetRealNameInfoFail(emptyMessage ? "" : bridge.lastMessage());
-  view->RefreshGobjRealNameTips();
+// CheckThrough: a channel's real-name answer refreshes the tip; a failure also tells of it, with
+// `message` when given, else the channel's own.
+template <class Success, class Fail>
+void CheckThrough(ZorvRealNameWindows* view, Success& success, Fail& fail, std::function<std::string()> message,
+                  void (*ask)()) {
+  engine::Ref<ZorvRealNameWindows> self(view);
+  OneAnswer(
+      success, fail,
+      [self] {
+        if (self) self->RefreshGobjRealNameTips();
+      },
+      [self, message](const auto&... reason) {
+        if (!self) return;
+        std::string told;
+        ((told = std::string(reason)), ...);
+        self->ShowGetRealNameInfoFail(message ? message() : told);
+        self->RefreshGobjRealNameTips();
+      });
+  ask();
 }
 }  // namespace
 
 void ZorvRealNameWindows::ByteCheck() { RefreshGobjRealNameTips(); }
-void ZorvRealNameWindows::VivoCheck() { CheckThrough(this, VivoSDKManager::Bridge(), true); }
-void ZorvRealNameWindows::OPPOCheck() { CheckThrough(this, OppoSDKManager::Bridge(), false); }
-void ZorvRealNameWindows::BiliBiliCheck() { engine::Log::Info("real name: the bilibili query does not answer here", this); }
-void ZorvRealNameWindows::HuaWeiCheck() { engine::Log::Info("real name: the Huawei query does not answer here", this); }
+void ZorvRealNameWindows::VivoCheck() {
+  CheckThrough(this, SDKvivoAccountManager::vivoRealNameVerifiedSuccessEvent, SDKvivoAccountManager::vivoRealNameVerifiedFailEvent,
+               [] { return std::string(); }, &SDKvivoAccountManager::vivogetRealNameInfo);
+}
+void ZorvRealNameWindows::OPPOCheck() {
+  CheckThrough(this, SDKOppoAccountManager::oppoDeviceRealNameVerifiedSuccessEvent,
+               SDKOppoAccountManager::oppoDeviceRealNameVerifiedFailEvent, nullptr, &SDKOppoAccountManager::GetVerifiedInfo);
+}
+void ZorvRealNameWindows::BiliBiliCheck() {
+  CheckThrough(this, BSGSDKManager::BilibiliRealNameVerifiedSuccessEvent, BSGSDKManager::BilibiliRealNameVerifiedFailEvent, nullptr,
+               &BSGSDKManager::CheckIsRealNameAuth);
+}
+void ZorvRealNameWindows::HuaWeiCheck() {
+  CheckThrough(this, HuaWeiSDKManager::HuaWeiGetRealNameInfoSuccessEvent, HuaWeiSDKManager::HuaWeiGetRealNameInfoFailEvent, nullptr,
+               &HuaWeiSDKManager::getCertificationInfo);
+}
 
 void ZorvRealNameWindows::ShowRealNameWindows() {
   engine::Ref<ZorvRealNameWindows> self(this);

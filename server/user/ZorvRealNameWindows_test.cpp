@@ -18,7 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "server/account/ByteSDKManager.h"
-#include "server/account/ChannelBridge.h"
+#include "payment/channels/SDKOppoAccountManager.h"
+#include "payment/channels/SDKvivoAccountManager.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "server/account/XiaoMiSDKManager.h"
 #include "server/user/UserInfoNeighbours.h"
@@ -165,31 +166,39 @@ TEST_F(RealNameTest, ThePublishersAccountAnswersRunTheActionsRegisteredBeforeThe
   EXPECT_EQ(told, "");
 }
 
-// The Oppo and vivo queries reach the simulated device; unsigned, the channel refuses them.
+// The Oppo and vivo queries reach the simulated device on a later frame; unsigned, the channel
+// refuses them.
 TEST_F(RealNameTest, TheOppoAndVivoAnswersPayOnceTheChannelIsSignedIn) {
   struct Channel {
     const char* name;
-    ChannelAccountBridge& bridge;
+    void (*logIn)();
+    void (*reset)();
     void (ZorvRealNameTipsWindows::*ask)();
     const char* refusal;
   };
-  for (const Channel& channel : {Channel{"oppo", OppoSDKManager::Bridge(), &ZorvRealNameTipsWindows::OppoRealName, "not signed in"},
-                                 Channel{"vivo", VivoSDKManager::Bridge(), &ZorvRealNameTipsWindows::VivoRealName, "Erro"}}) {
+  for (const Channel& channel : {Channel{"oppo", &SDKOppoAccountManager::oppoNormalLogin, &SDKOppoAccountManager::ResetForTesting,
+                                         &ZorvRealNameTipsWindows::OppoRealName, "not signed in"},
+                                 Channel{"vivo", &SDKvivoAccountManager::vivoLogin, &SDKvivoAccountManager::ResetForTesting,
+                                         &ZorvRealNameTipsWindows::VivoRealName, "Erro"}}) {
     SCOPED_TRACE(channel.name);
+    engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
     Stats().SetAccountIsRealName(false);
-    channel.bridge.ResetForTesting();
+    channel.reset();
     int failed = 0;
     window->ShowTipsWindows(nullptr, [&] { ++failed; });
     (window->*channel.ask)();
+    Step(2);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(window->lastToast, std::string("认证失败,请重试\n原因:") + channel.refusal);
     EXPECT_FALSE(Stats().GetAccountIsRealName());
-    channel.bridge.logIn();
+    channel.logIn();
+    Step(2);
     int succeeded = 0;
     window->ShowTipsWindows([&] { ++succeeded; }, nullptr);
     (window->*channel.ask)();
+    Step(2);
     EXPECT_TRUE(Stats().GetAccountIsRealName());
-    channel.bridge.ResetForTesting();
+    channel.reset();
   }
 }
 
