@@ -56,7 +56,7 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   info.startGroupIndex = 4;
   info.limit_atk = 9;
   info.rank_type = "90";
-  info.eventAdditonInfoList = {{"0"}};
+  info.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"0"}};
   info.eventLandRankRewardList = {{"w005", 1, 10}, {"b001", 2, 30}};
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
   EXPECT_FALSE(RunNeighbours::Shared().GetEventModeStatus());
@@ -98,6 +98,23 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   EXPECT_EQ(hud->rank, -1);
   EXPECT_EQ(hud->resultHistoryAmount, 700);
   EXPECT_EQ(PreloadNeighbours::Shared().EventRankTrophyIds(), (std::vector<std::string>{"w005", "b001"}));
+
+  // The battle HUD's competitors are the event's downloaded ranking.
+  EXPECT_FALSE(HudNeighbours::Current().EventRanking()) << "no ranking downloaded";
+  EventResult best, next;
+  best.event_id = next.event_id = 30001;
+  best.result = 900;
+  best.pic_string = "a002";
+  next.result = 500;
+  events->SetEventUserRankInfo(30001, {best, next}, std::nullopt);
+  const std::optional<std::vector<HudNeighbours::RankEntry>> ranking = HudNeighbours::Current().EventRanking();
+  ASSERT_TRUE(ranking);
+  ASSERT_EQ(ranking->size(), 2u);
+  EXPECT_EQ((*ranking)[0].result, 900);
+  EXPECT_EQ((*ranking)[0].pic_string, "a002");
+  EXPECT_EQ((*ranking)[1].pic_string, "");
+  HudNeighbours::Current().StoreRankIcon(1, "a001");
+  EXPECT_EQ(events->GetEventUserRankInfoById(30001)->at(1).pic_string, "a001") << "the shown icon is kept in the ranking";
 
   StatisticsNeighbours statistics;
   EXPECT_TRUE(statistics.GetEventModeStatus());

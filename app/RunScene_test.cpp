@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "level/road/Path.h"
 #include "level/road/RoadConnector.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"

@@ -103,6 +103,7 @@
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/launch/DownAssetManager.h"
+#include "core/services/ZorvMessageService.h"
 #include "server/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
@@ -804,6 +805,15 @@ bool LaunchToHome(std::chrono::steady_clock::time_point deadline, std::vector<st
   return engine::SceneManager::GetActiveScene().name() == "SC_Home";
 }
 
+// ReportLaunchMessages: the titles of the messages the launch's log-in brought, newest first.
+void ReportLaunchMessages() {
+  ZorvMessageService* messages = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService();
+  std::string titles;
+  for (const MsgInfo& message : messages->LoadAllMessage()) titles += (titles.empty() ? "" : ", ") + ("\"" + message.title + "\"");
+  std::printf("zorv: launch messages, newest first: %s; pop-up %s\n", titles.empty() ? "none" : titles.c_str(),
+              messages->GetZorvMessageIsPostPrompt() ? "yes" : "no");
+}
+
 // ReportChannelAnswers: what the advert bridge answered the launch (the country, notice and
 // configuration the gateway asked for, whether it takes the scene for a run) and the performance
 // class of the device the job poses.
@@ -833,6 +843,7 @@ bool RunLaunchAsAFreshPlayer() {
   for (const std::string& step : steps) passed += (passed.empty() ? "" : ", ") + step;
   std::printf("zorv: launch as a fresh player: %s; %s\n", passed.c_str(), home ? "SC_Home" : "home not reached");
   ReportChannelAnswers();
+  if (home) ReportLaunchMessages();
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();
   if (home) ReportRolePage();

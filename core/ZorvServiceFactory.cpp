@@ -54,13 +54,6 @@ const ZorvServiceCreators& Creators(std::string_view asked) {
   return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
 }
 
-// Forwarded: the shared service's accessor, or one process-wide least form.
-template <class LeastForm, class Interface>
-Interface* Forwarded(const std::function<Interface*()>& accessor) {
-  if (accessor) return accessor();
-  static LeastForm least;
-  return &least;
-}
 
 }  // namespace
 
@@ -238,7 +231,7 @@ ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
 }
 
 ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
-  return Forwarded<LeastFormMessageService>(Creators("GetZorvMessageService").messageService);
+  return Creators("GetZorvMessageService").messageService();
 }
 
 ZorvDailyTaskService* ZorvServiceFactory::GetDailyTaskService() { return Creators("GetDailyTaskService").dailyTaskService(); }

@@ -112,10 +112,35 @@ std::string ZorvEventServiceImpl::GetEventTypeStr(int eventId) {
 // ---- the event list -----------------------------------------------------------------------
 
 void ZorvEventServiceImpl::SetZorvEventInfoList(std::vector<ZorvEventInfo> list) {
-  std::stable_sort(list.begin(), list.end(), ZorvEventInfoTimeComparer{});
+  // Each time text is read once for the sort, not once per comparison.
+  struct Keyed {
+    std::optional<std::int64_t> times[4];
+    ZorvEventInfo info;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(list.size());
+  for (ZorvEventInfo& info : list) {
+    Keyed entry{{}, std::move(info)};
+    const std::string* texts[] = {&entry.info.end_time, &entry.info.start_time, &entry.info.show_time, &entry.info.delet_time};
+    for (int i = 0; i < 4; ++i) {
+      if (const std::optional<engine::DateTime> parsed = engine::DateTime::Parse(*texts[i])) entry.times[i] = parsed->ticks();
+    }
+    keyed.push_back(std::move(entry));
+  }
+  const auto dated = [](const Keyed& e) { return e.times[0] && e.times[1] && e.times[2] && e.times[3]; };
+  std::stable_sort(keyed.begin(), keyed.end(), [&dated](const Keyed& x, const Keyed& y) {
+    if (dated(x) != dated(y)) return dated(x);
+    if (!dated(x)) return false;
+    constexpr int kDirection[] = {-1, 1, 1, -1};
+    for (int i = 0; i < 4; ++i) {
+      if (*x.times[i] != *y.times[i]) return (*x.times[i] < *y.times[i]) == (kDirection[i] > 0);
+    }
+    return false;
+  });
+  list.clear();
+  for (Keyed& entry : keyed) list.push_back(std::move(entry.info));
   allZorvEvents = std::move(list);
-  // The listed events' milestone tasks are built by the milestone part of the service.
-  NotConnected("ZorvEventServiceImpl", "BuildZorvEventProcessTask", Awaited::LiveEvents);
+  BuildZorvEventProcessTask(*allZorvEvents);
 }
 
 const std::vector<ZorvEventInfo>* ZorvEventServiceImpl::LoadLocalAllEvents() {
@@ -139,9 +164,8 @@ std::string ZorvEventServiceImpl::GetEventName(const ZorvEventInfo& info) {
 
 // ---- rankings -----------------------------------------------------------------------------
 
-void ZorvEventServiceImpl::SetEventUserRankInfo(std::vector<EventResult> list, std::optional<EventResult> own) {
+void ZorvEventServiceImpl::SetEventUserRankInfo(int eventId, std::vector<EventResult> list, std::optional<EventResult> own) {
   if (list.empty()) return;
-  const int eventId = list.front().event_id;
   allEventUserRankInfo[eventId] = std::move(list);
   playerEventUserRankInfo[eventId] = std::move(own);
 }
@@ -345,20 +369,6 @@ bool ZorvEventServiceImpl::GetAddtionEquipIsJihuo(std::string_view part) {
 bool ZorvEventServiceImpl::_isUnlockEvent() {
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   return functions != nullptr && functions->GetFunctionIsOpen("s011") && !isDownloadingEventListStatus;
-}
-
-// ---- the event protocol and the milestone tasks, still to come ------------------------------
-
-std::string ZorvEventServiceImpl::GetPlayerInfo(int /*eventId*/, bool /*isGetReward*/) {
-  return NotConnected("ZorvEventServiceImpl", "GetPlayerInfo", Awaited::LiveEvents, std::string());
-}
-
-std::optional<EventTask> ZorvEventServiceImpl::GetAssignEventTask(int /*taskId*/) {
-  return NotConnected("ZorvEventServiceImpl", "GetAssignEventTask", Awaited::LiveEvents, std::optional<EventTask>{});
-}
-
-void ZorvEventServiceImpl::SaveUserRankScore(const std::string& /*eventResult*/, std::function<void()> /*callback*/) {
-  NotConnected("ZorvEventServiceImpl", "SaveUserRankScore", Awaited::LiveEvents);
 }
 
 // ---- record parsing -----------------------------------------------------------------------

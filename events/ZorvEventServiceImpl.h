@@ -65,7 +65,8 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   std::string GetEventName(const ZorvEventInfo& info) override;
 
   // ---- rankings ----
-  void SetEventUserRankInfo(std::vector<EventResult> list, std::optional<EventResult> own);
+  // SetEventUserRankInfo: a non-empty ranking replaces the event's, and its own result with it.
+  void SetEventUserRankInfo(int eventId, std::vector<EventResult> list, std::optional<EventResult> own);
   void SetUserSelfRankInfo(const EventResult& own);
   std::optional<std::vector<EventResult>> GetEventUserRankInfoById(int eventId) override;
   std::optional<EventResult> GetPlayerEventUserRankInfoById(int eventId) override;
@@ -127,10 +128,76 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   void SetDownLoadingEventRankListStatus(bool value) { isDownEventRankList = value; }
   bool _isUnlockEvent() override;
 
-  // ---- what the event protocol and the milestone tasks will answer ----
+  // ---- the event protocol (events/ZorvEventProtocol.cpp) ----
+  // Each call first fetches the user id (when it is empty or "-1") or the server information
+  // (while the game server is the placeholder) and then runs again; when that fails, the
+  // network popup shows and the call's completion runs as a failure.
+  static constexpr std::string_view kEventListServlet = "/Zorv/EventServlet/GetAllEventInfoServlet";
+  static constexpr std::string_view kSaveResultServlet = "/Zorv/EventServlet/SaveEventResultServlet";
+  static constexpr std::string_view kCheckResultServlet = "/Zorv/EventServlet/GetEventResult";
+  static constexpr std::string_view kRankServlet = "/Zorv/EventServlet/GetUserEventRankServlet";
+  // kMaxReplyIndex: the most members a list reply may announce.
+  static constexpr int kMaxReplyIndex = 1000;
+  using Completion = std::function<void()>;
+  using Outcome = std::function<void(bool ok)>;
+
+  // GetAllEventList: downloads the event list; the reply replaces it (a failure leaves it empty).
+  void GetAllEventList();
+  void GetAllEventListCallBack(const std::string& text, bool ok);
+  // SetAllEventList: the list of a reply or of the login reply ("index", "event" + i).
+  void SetAllEventList(const std::string& json) override;
+  void SaveUserRankScore(const std::string& eventResult, std::function<void(bool)> completion) override;
+  void UpLoadEventProcess(const EventResult& result, Outcome completion);
+  // SaveGotEventRankPrize: the own result's profile marks the rank prize taken, and is uploaded.
+  void SaveGotEventRankPrize(int eventId, Outcome completion);
+  // GetUserEventRankList: the ranking of the result's event, after the check that the player has a
+  // result there; with isNeedNew an open event the player has not joined is joined with a zero result.
+  void GetUserEventRankList(const std::string& resultJson, Completion completion, bool isNeedNew);
+  void CheckEventResult(int eventId, const std::string& userId, Completion completion, bool isNeedNew);
+  void CheckEventResultCallBack(bool joined, int eventId, Completion completion, bool isNeedNew);
+  void _GetEventRankList(int eventId, const std::string& userId, Completion completion);
+  void GetUserEventRankListCallBack(const std::string& text, bool ok, int eventId, Completion completion);
+  // GetUserJoinedEvtResults: the player's own results of every joined event (cmd "30001"); each
+  // request keeps its own completion.
+  void GetUserJoinedEvtResults(const std::string& userId, Outcome completion);
+  void SetUserJoinedEvtResults(const std::string& json) override;
+  // CheckFinishedEventIsGetRank: queues the ended events (dropping their local best) and fetches
+  // their rankings one after another; posts "DownloadEventInfoListComplete".
+  void CheckFinishedEventIsGetRank();
+  void GetFinishedEventRank();
   std::string GetPlayerInfo(int eventId, bool isGetReward) override;
-  std::optional<EventTask> GetAssignEventTask(int taskId) override;
-  void SaveUserRankScore(const std::string& eventResult, std::function<void()> callback) override;
+  bool GetZorvEventRankPrizeIsGetReward(int eventId);
+
+  // ---- milestones and rank rewards (events/ZorvEventMilestones.cpp) ----
+  // BuildZorvEventProcessTask: the milestone tasks of `events`, stored as JSON under
+  // "K_EVT_TASKP" in the settings store and kept as the task list.
+  void BuildZorvEventProcessTask(const std::vector<ZorvEventInfo>& events);
+  static void ActualBuildZorvEventProcessTask(const ZorvEventInfo& event, std::vector<EventTask>& list);
+  static std::string EventTasksJson(const std::vector<EventTask>& tasks);
+  std::vector<EventTask> ReadEventMilestoneEventTask();
+  std::vector<Task> ReadEventMilestoneTask();
+  // ToTasks: the task records of stored milestone tasks.
+  static std::vector<Task> ToTasks(const std::vector<EventTask>& stored);
+  const std::vector<Task>& GetAllProcessTask();
+  std::optional<Task> GetAssignEventTask(int taskId) override;
+  bool CheckisHaveReward(bool isLandReward) override;
+  // EnterEventRun: the event detail page's start of an event run, in its least form: the bonus
+  // fields from the first bonus item's mode and the page's bonus total, the run's flags, the task
+  // service's milestone tasks swapped for the event's, land by land, and the join counted. False
+  // (nothing set) for an event not in the list.
+  bool EnterEventRun(int eventId, int bonusTotal);
+  void SetRankEntryIcon(int eventId, std::size_t index, const std::string& icon) override;
+
+  // ---- milestone claims (the reward page's walk, events/ZorvEventMilestones.cpp) ----
+  // ShowMilestone: shows a claimed milestone's task (its first reward, the 1-based step) and calls
+  // `closed` once the player has closed it (the reveal page grants the reward it shows).
+  using ShowMilestone = std::function<void(const Task& task, int step, std::function<void()> closed)>;
+  // CheckEventListProcessPrize: walks `events` in order and each event's reached, unclaimed
+  // milestones from the first: each is marked claimed, uploaded, shown, and counted as rewarded
+  // without a second grant, one after another. A failed upload clears the step's mark again,
+  // shows the network popup and ends the walk; `done` runs when the walk ends either way.
+  void CheckEventListProcessPrize(std::vector<ZorvEventInfo> events, ShowMilestone show, Completion done);
+  bool MilestoneClaimsRunning() const { return claim_.has_value(); }
 
   // ---- record parsing ----
   static std::vector<EventWatchDogs> GetEventDogs(const ZorvEventInfo& info);
@@ -140,6 +207,27 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
 
  private:
   bool ConditionMet(const ZorvEventInfo& info);
+  // Ready: the user id and the server address are known; otherwise fetches the missing one and
+  // runs `again` after it, or `failed` (after the network popup) when it cannot.
+  bool Ready(std::function<void()> again, std::function<void()> failed);
+  std::string UserId();
+  void StoreEventInfoList(std::vector<ZorvEventInfo> list);
+
+  std::optional<std::vector<Task>> processTaskSave;
+
+  // The milestone walk under way: the events, the one examined, the next step index.
+  struct MilestoneWalk {
+    std::vector<ZorvEventInfo> events;
+    std::size_t EventListIndex = 0;
+    int TaskIndex = 0;
+    ShowMilestone show;
+    Completion done;
+  };
+  std::optional<MilestoneWalk> claim_;
+  void CheckzorvEventInfoList();
+  void CheckEventProcessPrize();
+  void SaveProcessCallBack(bool ok);
+  void EndMilestoneWalk();
 
   std::optional<std::vector<ZorvEventInfo>> allZorvEvents;
   std::map<int, std::vector<EventResult>> allEventUserRankInfo;

@@ -291,14 +291,14 @@ TEST_F(EventServiceTest, WatchDogsAreReadUpToTheFirstBlankEntry) {
 }
 
 TEST_F(EventServiceTest, RankingsArePerEventAndAnEmptyListChangesNothing) {
-  events->SetEventUserRankInfo({Result(31000, "u1"), Result(31000, "u2")}, Result(31000, "me"));
+  events->SetEventUserRankInfo(31000, {Result(31000, "u1"), Result(31000, "u2")}, Result(31000, "me"));
   ASSERT_TRUE(events->GetEventUserRankInfoById(31000));
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u);
   EXPECT_EQ(events->GetPlayerEventUserRankInfoById(31000)->user_id, "me");
 
-  events->SetEventUserRankInfo({}, std::nullopt);
+  events->SetEventUserRankInfo(31000, {}, std::nullopt);
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 2u) << "an empty list names no event";
-  events->SetEventUserRankInfo({Result(31000, "u3")}, std::nullopt);
+  events->SetEventUserRankInfo(31000, {Result(31000, "u3")}, std::nullopt);
   EXPECT_EQ(events->GetEventUserRankInfoById(31000)->size(), 1u);
   EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(31000)) << "replaced by no own record";
   EXPECT_FALSE(events->GetEventUserRankInfoById(20000));

@@ -238,7 +238,9 @@ std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
   event.end_time = info->end_time;
   event.rank_type = info->rank_type;
   event.target_id = info->target_id;
-  if (!info->eventAdditonInfoList.empty()) event.bonus_modol = info->eventAdditonInfoList.front().bonus_modol;
+  if (info->eventAdditonInfoList && !info->eventAdditonInfoList->empty()) {
+    event.bonus_modol = info->eventAdditonInfoList->front().bonus_modol;
+  }
   event.additionSum = static_cast<float>(events->GetAddtionSum());
   event.rank = events->GeEventRank(info->id);
   event.hasOwnRankRecord = events->GetPlayerEventUserRankInfoById(info->id).has_value();
@@ -247,9 +249,18 @@ std::optional<HudNeighbours::HudEvent> HudNeighbours::NewStartEvent() {
 }
 
 std::optional<std::vector<HudNeighbours::RankEntry>> HudNeighbours::EventRanking() {
-  return NotConnected(kSeam, "EventRanking", Awaited::Rankings, std::optional<std::vector<RankEntry>>{});
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  const std::optional<ZorvEventInfo> info = events->GetNewStartEventInfo();
+  if (!info) return std::nullopt;
+  const std::optional<std::vector<EventResult>> ranking = events->GetEventUserRankInfoById(info->id);
+  if (!ranking) return std::nullopt;
+  std::vector<RankEntry> entries;
+  entries.reserve(ranking->size());
+  for (const EventResult& result : *ranking) entries.push_back({result.result, result.pic_string.value_or("")});
+  return entries;
 }
 
-void HudNeighbours::StoreRankIcon(std::size_t /*index*/, const std::string& /*icon*/) {
-  NotConnected(kSeam, "StoreRankIcon", Awaited::Rankings);
+void HudNeighbours::StoreRankIcon(std::size_t index, const std::string& icon) {
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  if (const std::optional<ZorvEventInfo> info = events->GetNewStartEventInfo()) events->SetRankEntryIcon(info->id, index, icon);
 }

@@ -78,6 +78,11 @@ std::optional<SkinTextures> SkinTableOwnership::Skin(std::string_view skinId) {
 
 std::optional<SkinTextures> SkinTableOwnership::DefaultSkin() { return TexturesOf(DBSkinOpt::instance().getDefSkin("")); }
 
+std::optional<std::string> SkinTableOwnership::DefaultSkinId() {
+  const LocDBSkin* skin = DBSkinOpt::instance().getDefSkin("");
+  return skin != nullptr ? std::optional(skin->id) : std::nullopt;
+}
+
 void InstallOutfitNeighbourAnswers() {
   IRedPointSources::Install(std::make_unique<OutfitRedPointSources>());
   SkinOwnership::Install(std::make_unique<SkinTableOwnership>());

@@ -32,6 +32,7 @@ class SkinTableOwnership : public SkinOwnership {
   std::optional<std::string> SkinIcon(std::string_view skinId) override;
   std::optional<SkinTextures> Skin(std::string_view skinId) override;
   std::optional<SkinTextures> DefaultSkin() override;
+  std::optional<std::string> DefaultSkinId() override;
 };
 
 void InstallOutfitNeighbourAnswers();

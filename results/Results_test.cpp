@@ -960,7 +960,7 @@ ZorvEventInfo EventSeven() {
   ZorvEventInfo info;
   info.id = 7;
   info.rank_type = "90";
-  info.eventLandRankRewardList.resize(3);
+  info.eventLandRankRewardList.emplace(3);
   return info;
 }
 EventResult RankedSeven() {
@@ -979,8 +979,12 @@ struct OneEvent : ZorvEventService {
   int GetEventResultHistoryAmount(int) override { return history; }
   void SetEventResultHistoryAmount(int amount, int) override { history = amount; }
   std::string GetPlayerInfo(int, bool) override { return "profile"; }
-  std::optional<EventTask> GetAssignEventTask(int taskId) override { return EventTask{std::to_string(taskId)}; }
-  void SaveUserRankScore(const std::string& text, std::function<void()>) override { saved.push_back(text); }
+  std::optional<Task> GetAssignEventTask(int taskId) override {
+    Task task;
+    task.id = taskId;
+    return task;
+  }
+  void SaveUserRankScore(const std::string& text, std::function<void(bool)>) override { saved.push_back(text); }
   void SetReturnFromResult(bool on) override { returned = on; }
   ZorvEventInfo info = EventSeven();
   EventStatus status = EventStatus::OPEN;

@@ -197,13 +197,21 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
 }
 
 void ZorvRewardServiceImpl::CollectRewardByTask(std::string_view taskId, const std::vector<Reward>& rewards) {
+  CollectTaskReward(taskId, rewards, true);
+}
+
+void ZorvRewardServiceImpl::CollectRewardByTaskRevealed(std::string_view taskId, const std::vector<Reward>& rewards) {
+  CollectTaskReward(taskId, rewards, false);
+}
+
+void ZorvRewardServiceImpl::CollectTaskReward(std::string_view taskId, const std::vector<Reward>& rewards, bool grant) {
   // A task grants its first reward only.
   if (rewards.empty()) {
     engine::Log::Warning("ZorvRewardService.CollectRewardByTask: task " + std::string(taskId) + " has no reward");
     return;
   }
   const Reward& first = rewards.front();
-  CollectRewardPure(first.rewardType, first.rewardCount);
+  if (grant) CollectRewardPure(first.rewardType, first.rewardCount);
   CollectRewardByTaskUpdateFlurry(first.rewardType, first.rewardCount);
   Neighbours().OnKPIChanged(ITaskService::TARGET_TYPE_EVENT_PROGRSS_REWARD, 1);
   int id = 0;

@@ -38,6 +38,7 @@ class ZorvRewardServiceImpl : public engine::ComponentOf<ZorvRewardServiceImpl>,
 
   void CollectRewardPure(std::string_view rewardId, int rewardCount) override;
   void CollectRewardByTask(std::string_view taskId, const std::vector<Reward>& rewards) override;
+  void CollectRewardByTaskRevealed(std::string_view taskId, const std::vector<Reward>& rewards) override;
   void CollectRewardByTaskUpdateFlurry(std::string_view code, int count);
   std::array<std::string, 3> GetRewardInfo(std::string_view rewardType) override;
   ZorvReward OpenTheChest(std::string_view chestId) override;
@@ -60,6 +61,8 @@ class ZorvRewardServiceImpl : public engine::ComponentOf<ZorvRewardServiceImpl>,
   std::string_view lastChestGroup() const { return lastChestGroup_; }
 
  private:
+  // CollectTaskReward: the task's first reward granted when `grant`, counted, the task marked.
+  void CollectTaskReward(std::string_view taskId, const std::vector<Reward>& rewards, bool grant);
   // Grant: the family rules; false when the code's rule saves nothing.
   bool Grant(std::string_view code, int count);
   bool GrantWholeCode(std::string_view code, int count);

@@ -28,6 +28,7 @@
 #include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/GameServerNeighbours.h"
 #include "core/services/SceneLoader.h"
 #include "core/services/StaminaService.h"
 #include "core/tables/meta/MetaTables.h"
@@ -60,6 +61,8 @@
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
+#include "tasks/messages/ZorvMessageServiceImpl.h"
+#include "server/net/GameServerLink.h"
 #include "hud/VwCtrls4Battle.h"
 #include "results/result/ResultPage.h"
 #include "run/LevelManagerImpl.h"
@@ -187,6 +190,7 @@ ZorvServiceCreators ZorvCreators() {
   c.dailyTaskService = [] { return ZorvDailyTaskServiceImpl::SharedDailyTaskService(); };
   c.taskTreeService = [] { return TaskTreeService::ShareTaskTreeService(); };
   c.battlePassService = [] { return BattlePassService::InstanceBattlePassService(); };
+  c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -222,6 +226,7 @@ void ComposeGameServices() {
   ChestPage::Install(std::make_unique<RevealChestPage>());
   GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
+  GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
   Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
   // The launch makes these subscriptions too (once a process); a program that never launches

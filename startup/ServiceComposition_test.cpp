@@ -1,4 +1,5 @@
 #include "startup/ServiceComposition.h"
+#include "tasks/messages/ZorvMessageServiceImpl.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
 
   EXPECT_NE(dynamic_cast<HairServiceImpl*>(f->GetHairService()), nullptr);
   EXPECT_EQ(f->GetHairService(), f->GetHairService());
-  EXPECT_NE(dynamic_cast<LeastFormMessageService*>(f->GetZorvMessageService()), nullptr);
+  EXPECT_NE(dynamic_cast<ZorvMessageServiceImpl*>(f->GetZorvMessageService()), nullptr);
   EXPECT_NE(dynamic_cast<SeasonMarketData*>(f->MarketData()), nullptr);
   for (const void* service :
        {static_cast<const void*>(f->GetZorvRoleService()), static_cast<const void*>(f->GetTimeService()),

@@ -27,6 +27,7 @@
 #include "ui/views/UIStyleControllerBasicClass.h"
 #include "ui/views/ZorVUiTween.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
+#include "ui/controls/ZorvEventTimeInfo.h"
 
 void RegisterUiComponents() {
   engine::ComponentRegistry::RegisterAll<
@@ -41,6 +42,7 @@ void RegisterUiComponents() {
     ZorvScreenTouchEffectManager,
     ScreenTouchEffect,
     MyButton,
+    ZorvEventTimeInfo,
     MyButtonStrategyService,
     MyUIButtonColor,
     ScrollViewContainer,

@@ -1,5 +1,6 @@
 // The event servlets under /Zorv/EventServlet/: live events, their rankings and the home ranking.
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <string>
 
@@ -36,6 +37,40 @@ std::optional<int> CountMember(const engine::Json& object, std::string_view name
   return engine::JsonInt32(object, name);
 }
 
+// kProfileFields: the fields of a result's profile text (`exts`), joined by ";".
+constexpr int kProfileFields = 19;
+
+int ProfileFields(std::string_view exts) { return static_cast<int>(std::count(exts.begin(), exts.end(), ';')) + 1; }
+
+// ProfileWithPrizeKept: `exts` with its first field (rank prize taken) "True" when `stored`
+// already had it so: a prize once taken stays taken.
+std::string ProfileWithPrizeKept(const std::string& exts, const std::string& stored) {
+  const auto first = [](std::string_view text) {
+    std::string field(text.substr(0, text.find(';')));
+    std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::tolower(c); });
+    return field;
+  };
+  if (first(stored) != "true" || first(exts) == "true") return exts;
+  const std::size_t cut = exts.find(';');
+  return "True" + (cut == std::string::npos ? std::string() : exts.substr(cut));
+}
+
+// MilestonesReached: every claimed milestone bit names a milestone of the event (1..30) whose mark
+// `progress` has reached.
+bool MilestonesReached(const ServerEvent& event, int progress, int rewarded) {
+  if (rewarded == 0) return true;
+  const engine::JsonParseResult record = engine::ParseJsonObject(event.json);
+  const engine::Json* lands = record ? engine::JsonMember(record.value, "eventLandRankRewardList") : nullptr;
+  const std::size_t count = lands != nullptr && lands->is_array() ? lands->size() : 0;
+  for (int bit = 0; bit < 31; ++bit) {
+    if ((static_cast<unsigned>(rewarded) >> bit & 1u) == 0) continue;
+    if (bit == 0 || bit > 30 || static_cast<std::size_t>(bit) > count) return false;
+    const std::optional<int> mark = engine::JsonInt32((*lands)[static_cast<std::size_t>(bit - 1)], "mark_count");
+    if (!mark || *mark > progress) return false;
+  }
+  return true;
+}
+
 ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = ParsePayloadObject(request.form.Get("EventResult"));
   if (!sent) return Success(false);
@@ -64,10 +99,12 @@ ServerReply SaveEventResult(ServerState& state, const ServerRequest& request) {
     result.userId = account->id;
     result.result = std::max(result.result, *score);
     result.progress = std::max(result.progress, progress);
+    // Only milestones the progress has reached can be claimed, and only with a whole profile.
+    if (!MilestonesReached(*event, result.progress, rewarded) || ProfileFields(exts) != kProfileFields) return Success(false);
     // A claimed step stays claimed: a replay of an older record (bits missing, or 0) adds what
     // it names and takes nothing away.
     result.progressRwded |= rewarded;
-    result.exts = exts;
+    result.exts = ProfileWithPrizeKept(exts, result.exts);
     result.nickName = nickName;
     result.picString = picString;
     if (result.upscoreTimes < std::numeric_limits<int>::max()) ++result.upscoreTimes;

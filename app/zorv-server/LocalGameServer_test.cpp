@@ -84,8 +84,10 @@ class LocalGameServerTest : public LocalServerFixture {
   std::string OpenEventResult(const std::string& userId, long long score, int eventId = 1001) {
     return R"({"id":0,"event_id":)" + std::to_string(eventId) + R"(,"user_id":")" + userId +
            R"(","group_id":0,"result":)" + std::to_string(score) +
-           R"(,"progress":4,"progress_rwded":0,"exts":"False;3;1","pic_string":"a101","nick_name":"UnVubmVy"})";
+           R"(,"progress":4,"progress_rwded":0,"exts":")" + kProfile + R"(","pic_string":"a101","nick_name":"UnVubmVy"})";
   }
+  // kProfile: a player profile of its 19 fields.
+  static constexpr const char* kProfile = "False;3;1;h001;0;e1;e2;e3;e4;5;120;30;1000;Runner;a101;False;MALE;eye1;mouth1";
 };
 
 struct EndpointCase {
@@ -390,16 +392,37 @@ TEST_F(LocalGameServerTest, ClaimedStepsAndProgressNeverGoDownByAReplay) {
     return std::pair(engine::JsonInt32(joined["eventResult0"], "progress").value_or(-1),
                      engine::JsonInt32(joined["eventResult0"], "progress_rwded").value_or(-1));
   };
-  EXPECT_EQ(save(5, 0b0110), R"({"isSucesse":"true"})");
+  // Event 1001's milestones are reached at 3, 10 and 25.
+  EXPECT_EQ(save(12, 0b0110), R"({"isSucesse":"true"})");
   EXPECT_EQ(save(2, 0), R"({"isSucesse":"true"})");
-  EXPECT_EQ(kept(), std::pair(5, 0b0110)) << "a replay with 0 lowers no claim";
-  EXPECT_EQ(save(6, 0b1000), R"({"isSucesse":"true"})");
-  EXPECT_EQ(kept(), std::pair(6, 0b1110)) << "a new claim adds to the kept ones";
-  for (const long long refused : {-99LL, -1LL, 1LL << 31}) {
-    EXPECT_EQ(save(6, refused), R"({"isSucesse":"false"})") << refused;
+  EXPECT_EQ(kept(), std::pair(12, 0b0110)) << "a replay with 0 lowers no claim";
+  EXPECT_EQ(save(12, 0b1000), R"({"isSucesse":"false"})") << "milestone 3 is not reached at 12";
+  EXPECT_EQ(save(30, 0b1000), R"({"isSucesse":"true"})");
+  EXPECT_EQ(kept(), std::pair(30, 0b1110)) << "a new claim adds to the kept ones";
+  for (const long long refused : {-99LL, -1LL, 1LL, 0b10000LL, 1LL << 31}) {
+    EXPECT_EQ(save(30, refused), R"({"isSucesse":"false"})") << refused << ": no such milestone";
   }
   EXPECT_EQ(save(-1, 0), R"({"isSucesse":"false"})");
-  EXPECT_EQ(kept(), std::pair(6, 0b1110));
+  EXPECT_EQ(kept(), std::pair(30, 0b1110));
+}
+
+TEST_F(LocalGameServerTest, AResultNeedsAWholeProfileAndKeepsARankPrizeOnceTaken) {
+  const Guest guest = NewGuest();
+  const auto save = [&](const std::string& exts) {
+    std::string result = OpenEventResult(guest.id, 100);
+    result.replace(result.find(kProfile), std::string(kProfile).size(), exts);
+    return Post("/Zorv/EventServlet/SaveEventResultServlet", {{"userData", ""}, {"EventResult", result}, {"checkpoint", "3"}},
+                guest.secret)
+        .body;
+  };
+  EXPECT_EQ(save("False;3;1"), R"({"isSucesse":"false"})") << "three fields";
+  EXPECT_EQ(save(""), R"({"isSucesse":"false"})");
+  std::string taken = kProfile;
+  taken.replace(0, 5, "True");
+  EXPECT_EQ(save(taken), R"({"isSucesse":"true"})");
+  EXPECT_EQ(save(kProfile), R"({"isSucesse":"true"})");
+  const engine::Json joined = Parsed(Post("/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", guest.id}}, guest.secret).body);
+  EXPECT_EQ(engine::JsonString(joined["eventResult0"], "exts"), taken) << "the prize stays taken";
 }
 
 TEST_F(LocalGameServerTest, APlayerGetsOnlyTheirOwnAndBroadcastMail) {

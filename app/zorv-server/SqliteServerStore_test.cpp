@@ -322,7 +322,7 @@ TEST(SqliteServerStoreTest, ResultsSentThroughTwoServersAtOnceAreAllCounted) {
   for (int i = 1; i <= kResults; ++i) {
     senders.emplace_back([&, i] {
       const std::string result = R"({"id":0,"event_id":1001,"user_id":")" + id + R"(","group_id":0,"result":)" +
-                                 std::to_string(i * 10) + R"(,"progress":1,"progress_rwded":0,"exts":"","pic_string":"a1","nick_name":"n"})";
+                                 std::to_string(i * 10) + R"(,"progress":1,"progress_rwded":0,"exts":"False;3;1;h;0;e;e;e;e;5;120;30;1000;n;a1;False;MALE;e;m","pic_string":"a1","nick_name":"n"})";
       const int port = (i % 2 == 0 ? first : second).server->Ports().http;
       const std::string reply = engine::testing::BodyOf(engine::testing::PostForm(
           port, "/Zorv/EventServlet/SaveEventResultServlet",

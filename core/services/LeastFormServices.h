@@ -36,14 +36,6 @@ class SummerService {
 };
 class LeastFormSummerService : public SummerService {};
 
-// Shared services (their own persistent objects; the locator only forwards). Their least forms
-// are one process-wide instance each.
-class ZorvMessageService {
- public:
-  virtual ~ZorvMessageService() = default;
-};
-class LeastFormMessageService : public ZorvMessageService {};
-
 // LeastFormMarketData: the seasonal market of a game without it: locked, closed, nothing held.
 class LeastFormMarketData : public Market_Data {};
 

@@ -30,6 +30,8 @@ class SkinOwnership {
   // table's default). None when the table lacks the skin.
   virtual std::optional<SkinTextures> Skin(std::string_view skinId) = 0;
   virtual std::optional<SkinTextures> DefaultSkin() = 0;
+  // DefaultSkinId: the id of the skin the table's default ("" key) gives; none without one.
+  virtual std::optional<std::string> DefaultSkinId() { return std::nullopt; }
 
   static SkinOwnership* Installed() { return Slot().get(); }
   // Install: null removes the answer. Returns what was installed before.

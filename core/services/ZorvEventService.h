@@ -22,39 +22,80 @@
 #include <string_view>
 #include <vector>
 
-// EventAdditionInfo: one row of an event's bonus list; the first row's `bonus_modol` is the bonus
-// mode of the event's runs.
+#include "core/services/Task.h"
+#include "core/tables/ZorvReward.h"
+#include "engine/json/JsonFwd.h"
+
+// The records of the live-event subsystem, as the game server writes them in JSON (the member
+// names are the JSON keys). Texts the server may leave out are empty when absent, but for the three
+// of EventResult that travel back as null; lists the server leaves out stay absent.
+
+// EventAdditionInfo: one bonus item of an event. bonus_id's first letter names the kind ("h" hair,
+// "w" weapon, "e" outfit part); bonus_modol "0" adds the values, "1" multiplies; the first item
+// sets the event run's bonus mode.
 struct EventAdditionInfo {
   std::string bonus_modol;
+  int id = 0;
+  int event_id = 0;
+  std::string bonus_id;
+  std::string bonus_value;
+  // bonus_getway: 0 not sold, 1 coins, 2 the product priced 6, 3 the product priced
+  // bonus_getwayprice, 4 lent for a watched advert.
+  int bonus_getway = 0;
+  int bonus_getwayprice = 0;
+  int ratio = 1;
 };
 
-// EventFinalRankReward: the reward of the final ranks start_num..end_num.
+// EventFinalRankReward: the rewards of the final places start_num..end_num (both held);
+// rewards is "code,count;code,count".
 struct EventFinalRankReward {
   int start_num = 0;
   int end_num = 0;
   std::string rewards;
+  int id = 0;
+  int event_id = 0;
+
+  bool Holds(int place) const { return start_num <= place && place <= end_num; }
 };
 
-// EventLandRankReward: one land of an event's milestone track: the trophy it pays, how many,
-// and the progress mark that completes it.
+// EventLandRankReward: one milestone: the reward it pays and the progress that reaches it.
 struct EventLandRankReward {
   std::string trophy_id;
   int trophy_count = 0;
   int mark_count = 0;
+  int id = 0;
+  int event_id = 0;
+};
+
+// EventReward: a reward pair of event tasks and final-rank bands.
+struct EventReward {
+  std::string rewardType;
+  int rewardCount = 0;
+  bool operator==(const EventReward&) const = default;
+};
+
+// EventGroup: a player's ranking group; nothing fills it yet.
+struct EventGroup {
+  int id = 0;
+  int event_id = 0;
+  int group_id = 0;
+  int user_id = 0;
 };
 
 // ZorvEventInfo: one live event as the server describes it.
 struct ZorvEventInfo {
   int id = 0;
-  // rank_type: "0" ranks by score; any other value names the task measure the event ranks by.
+  // rank_type: "0" ranks by score; any other value names the task measure the event ranks by. A
+  // record without one ranks by score (an empty measure would count nothing).
   std::string rank_type = "0";
   std::string target_id;
+  // limit_addscroe: the cap, in hundredths, of the score-multiplier bonus in the event's runs.
   int limit_addscroe = 0;
   int limit_atk = 0;
   // The four times of the event's window, as the server writes them (en-US date-time texts).
   std::string end_time;
-  // eventLandRankRewardList: one entry per land of the event's milestone track.
-  std::vector<EventLandRankReward> eventLandRankRewardList;
+  // eventLandRankRewardList: milestone k is element k - 1.
+  std::optional<std::vector<EventLandRankReward>> eventLandRankRewardList;
   std::string start_time;
   std::string show_time;
   std::string delet_time;
@@ -65,16 +106,38 @@ struct ZorvEventInfo {
   int event_reward_Level = 0;
   std::string event_name;
   std::string level_map;
+  // The raw language keys of the two descriptions; LandRankDes and FinalRankDes read their texts.
   std::string land_rank_des;
   std::string final_rank_des;
   std::string pic_name;
-  // dogs: "name,icon,score;..." the event's watch dogs.
+  // dogs: "name,icon,score;..." the event's computer competitors.
   std::string dogs;
-  std::vector<EventAdditionInfo> eventAdditonInfoList;
-  std::vector<EventFinalRankReward> eventFinalRankRewardList;
-  int startGroupIndex = 0;
-  int loopGroupIndex = 0;
-  int chest_Price = 0;
+  std::optional<std::vector<EventAdditionInfo>> eventAdditonInfoList;
+  std::optional<std::vector<EventFinalRankReward>> eventFinalRankRewardList;
+  int startGroupIndex = -1;
+  int loopGroupIndex = 9;
+  int chest_Price = 3;
+
+  // The bit set of claimed milestones holds milestones 1 to 30.
+  static constexpr int kMaxMilestones = 30;
+
+  // Lands: the milestones (none when the list is absent).
+  const std::vector<EventLandRankReward>& Lands() const;
+  // StartGroup: the level group the runs start at (below 2: group 1); LoopGroup: the background
+  // group they loop to (below 2: group 7, the normal runs' loop).
+  int StartGroup() const { return startGroupIndex < 2 ? 1 : startGroupIndex; }
+  int LoopGroup() const { return loopGroupIndex < 2 ? 7 : loopGroupIndex; }
+  // BasicMultiple: the run's basic score multiple for a bonus, capped by limit_addscroe.
+  float BasicMultiple(float bonus) const;
+  // LandRankDes, FinalRankDes: the language texts of the description keys with their spaces
+  // removed (the key so shortened when the table lacks it).
+  std::string LandRankDes() const;
+  std::string FinalRankDes() const;
+
+  // FromJson: the event of one server object. An id below 1 or too large for its milestone task
+  // ids, or a member of the wrong kind, refuses the event (one warning); milestones past 30 are
+  // dropped with a warning.
+  static std::optional<ZorvEventInfo> FromJson(const engine::Json& object);
 };
 
 // ZorvEventStatus: where the server clock stands in an event's window.
@@ -98,60 +161,102 @@ enum class ZorvEventType {
 };
 inline constexpr int kZorvEventTypeCount = 12;
 
-// EventResult: one player's result of an event, as the server stores and ranks it.
-// progress_rwded is a bit set: bit (step mod 32) marks the milestone step whose reward was taken.
-struct EventResult {
+// EventResultBase: one player's standing in one event. progress_rwded is the bit set of claimed
+// milestones: bit k (value 2^k) marks milestone k, for k from 1 to 30; bit 0 is never used.
+struct EventResultBase {
+  int id = 0;
   int event_id = 0;
-  std::string user_id;
+  std::optional<std::string> user_id;
+  int group_id = 0;
+  int result = 0;
   int progress = 0;
-  float result = 0.0f;
   int progress_rwded = 0;
   std::string exts;
-  std::string nick_name;
-  std::string pic_string;
-  int id = 0;
-  int group_id = 0;
 
-  bool IsCompleted(int mark) const { return progress >= mark; }
-  bool IsRwdedProgress(int step) const {
-    return step >= 1 && progress_rwded >= 1 && ((static_cast<std::uint32_t>(progress_rwded) >> (step % 32)) & 1u) != 0;
-  }
-  // SaveRwdedProgress: a value that is not positive starts over from no step.
-  void SaveRwdedProgress(int step) {
-    if (step < 1) return;
-    const std::uint32_t bits = progress_rwded > 0 ? static_cast<std::uint32_t>(progress_rwded) : 0u;
-    progress_rwded = static_cast<std::int32_t>(bits | (1u << (step % 32)));
-  }
+  bool IsCompleted(int step_need_progress) const { return progress >= step_need_progress; }
+  // IsRwdedProgress: milestone `step` is claimed; steps outside 1..30 never are.
+  bool IsRwdedProgress(int step) const;
+  // SaveRwdedProgress: marks milestone `step` claimed; steps outside 1..30 change nothing (a step
+  // of 31 would make the set negative, a higher one fold onto a lower milestone).
+  void SaveRwdedProgress(int step);
 };
 
-// EventResultJoined: the player's result as the joined-results reply carries it.
-struct EventResultJoined : EventResult {
+// EventResult: a result as the rankings list it, with the player's icon and nickname.
+struct EventResult : EventResultBase {
+  std::optional<std::string> pic_string;
+  std::optional<std::string> nick_name;
+
+  EventResult() = default;
+  explicit EventResult(const EventResultBase& base) : EventResultBase(base) {}
+
+  // ToJson: the upload's text, keys id .. nick_name in that order, unset texts null.
+  std::string ToJson() const;
+  // FromJson: every key present sets its member; a member of the wrong kind refuses the record.
+  static std::optional<EventResult> FromJson(const engine::Json& object);
+};
+
+// EventResultJoined: the player's result as the joined-results list carries it.
+struct EventResultJoined : EventResultBase {
   int upscore_times = 0;
+
+  static std::optional<EventResultJoined> FromJson(const engine::Json& object);
 };
 
-// The two orders of an event list. The time order: later end first, then earlier start, earlier
-// show, later delete (a time that does not parse counts as the earliest); the type order:
-// ascending server type, then ascending count.
+// The bodies of the home-ranking requests, each one JSON object in one form field.
+struct ZorvPlayerScoreUpdateParam {
+  std::string id;
+  int currenScore = 0;
+  std::string exts;
+  std::string ToJson() const;
+};
+struct ZorvGetRankListParam {
+  std::string play_id;
+  std::string ToJson() const;
+};
+struct ZorvGetCurrentEventRewardParam {
+  std::string player_id;
+  int event_id = 0;
+  std::string ToJson() const;
+};
+struct ZorvGetEventRewardInfoParam {
+  int event_id = 0;
+  int order_id = 0;
+  std::string ToJson() const;
+};
+
+// The two orders of an event list, each a Compare giving negative when x comes first. The time
+// order: later end first, then earlier start, earlier show, later delete; an event with a time
+// that does not parse comes after every dated one. The type order: ascending server type, then
+// ascending count. The operator() forms let std::sort use them.
 struct ZorvEventInfoTimeComparer {
-  bool operator()(const ZorvEventInfo& a, const ZorvEventInfo& b) const;
+  int Compare(const ZorvEventInfo& x, const ZorvEventInfo& y) const;
+  bool operator()(const ZorvEventInfo& a, const ZorvEventInfo& b) const { return Compare(a, b) < 0; }
 };
 struct ZorvEventInfoEventTypeAndEventTypeCountComparer {
-  bool operator()(const ZorvEventInfo& a, const ZorvEventInfo& b) const {
-    if (a.event_type != b.event_type) return a.event_type < b.event_type;
-    return a.event_type_count < b.event_type_count;
+  int Compare(const ZorvEventInfo& x, const ZorvEventInfo& y) const {
+    if (x.event_type != y.event_type) return x.event_type < y.event_type ? -1 : 1;
+    if (x.event_type_count != y.event_type_count) return x.event_type_count < y.event_type_count ? -1 : 1;
+    return 0;
   }
+  bool operator()(const ZorvEventInfo& a, const ZorvEventInfo& b) const { return Compare(a, b) < 0; }
 };
 
-// EventWatchDogs: one entry of an event's `dogs` text.
+// EventWatchDogs: one computer competitor of an event's ranking, read from its `dogs` text.
 struct EventWatchDogs {
   std::string DogsName;
   std::string DogsHeadICON;
   int DogsScroe = 0;
 };
 
-// EventTask: an event milestone task.
+// EventTask: an event milestone task as the milestone list stores it.
 struct EventTask {
-  std::string id;
+  int id = 0;
+  int taskType = 5;
+  int targetMode = 2;
+  std::string targetType;
+  int targetCount = 0;
+  std::vector<EventReward> rewards;
+  std::string desc;
 };
 
 class ZorvEventService {
@@ -164,6 +269,11 @@ class ZorvEventService {
   // ---- the event list ----
   // LoadLocalAllEvents: the stored list itself, null before the first list arrived.
   virtual const std::vector<ZorvEventInfo>* LoadLocalAllEvents() { return nullptr; }
+  // SetAllEventList: the list of a reply's JSON text ("index", "event" + i) becomes the event
+  // list; SetUserJoinedEvtResults: the joined results ("index", "eventResult" + i) become the
+  // player's own results.
+  virtual void SetAllEventList(const std::string& /*json*/) {}
+  virtual void SetUserJoinedEvtResults(const std::string& /*json*/) {}
   // GetZorvEventInfoById: the event of that id (the last one in list order), or none.
   virtual std::optional<ZorvEventInfo> GetZorvEventInfoById(int /*eventId*/) { return std::nullopt; }
   // GetEventName: the language text of the event's goods name.
@@ -173,6 +283,8 @@ class ZorvEventService {
   virtual std::optional<std::vector<EventResult>> GetEventUserRankInfoById(int /*eventId*/) { return std::nullopt; }
   // GetPlayerEventUserRankInfoById: the player's result as last received from the server.
   virtual std::optional<EventResult> GetPlayerEventUserRankInfoById(int /*eventId*/) { return std::nullopt; }
+  // SetRankEntryIcon: the icon shown for the ranking's entry at `index` (nothing without one).
+  virtual void SetRankEntryIcon(int /*eventId*/, std::size_t /*index*/, const std::string& /*icon*/) {}
 
   // ---- status and entry conditions ----
   // GetEventStatus: by the server clock against the event's times.
@@ -244,13 +356,20 @@ class ZorvEventService {
   // _isUnlockEvent: the events function ("s011") is open and no event list is downloading.
   virtual bool _isUnlockEvent() { return false; }
 
-  // ---- milestone tasks and the server (the parts the result page calls) ----
-  // GetPlayerInfo: the player profile text.
+  // ---- milestone tasks, rank rewards and the server ----
+  // GetPlayerInfo: the player's 19-field profile text (";"-joined) that travels with a result.
   virtual std::string GetPlayerInfo(int /*eventId*/, bool /*isGetReward*/) { return {}; }
   // GetEventTaskIdByEventId: event id × 10000 + land index.
   static int GetEventTaskIdByEventId(int eventId, int landIndex) { return eventId * ZORV_EVENT_TASK_SCALE + landIndex; }
-  // GetAssignEventTask: the event milestone task with that id, or none.
-  virtual std::optional<EventTask> GetAssignEventTask(int /*taskId*/) { return std::nullopt; }
-  // SaveUserRankScore: posts the event result text with the cloud save; `callback` after it.
-  virtual void SaveUserRankScore(const std::string& /*eventResult*/, std::function<void()> /*callback*/) {}
+  // GetAssignEventTask: the milestone task with that id among the current events', or none.
+  virtual std::optional<Task> GetAssignEventTask(int /*taskId*/) { return std::nullopt; }
+  // SaveUserRankScore: uploads the result's JSON text with the save; `completion` (may be none)
+  // gets whether the server took it and the own results were refreshed.
+  virtual void SaveUserRankScore(const std::string& /*eventResult*/, std::function<void(bool)> /*completion*/) {}
+  // CheckisHaveReward: some ended event has an unclaimed final-rank reward (the argument is unused).
+  virtual bool CheckisHaveReward(bool /*isLandReward*/) { return false; }
+  // The final-rank rewards of a band's text ("code,count;..."): as event rewards (pieces cut at
+  // ","), or as rewards to grant (cut at "," or " "). Items without a whole count are skipped.
+  static std::vector<EventReward> GetEventFinRankRewardListFromRewardStr(std::string_view rewards);
+  static std::vector<ZorvReward> GetFinRankZorvRewardListFromRewardStr(std::string_view rewards);
 };

@@ -7,27 +7,33 @@
 
 namespace {
 
-TEST(EventRecordsTest, ClaimedStepsAreBitsOfTheRewardedProgress) {
+TEST(EventRecordsTest, ClaimedStepsAreBitsOneToThirtyOfTheRewardedProgress) {
   EventResult result;
   EXPECT_FALSE(result.IsRwdedProgress(1));
+  EXPECT_TRUE(result.IsCompleted(0)) << "a fresh result has reached a mark of 0";
   result.SaveRwdedProgress(1);
+  EXPECT_EQ(result.progress_rwded, 2);
   result.SaveRwdedProgress(3);
-  EXPECT_EQ(result.progress_rwded, 0b1010);
+  EXPECT_EQ(result.progress_rwded, 10);
   EXPECT_TRUE(result.IsRwdedProgress(1));
   EXPECT_FALSE(result.IsRwdedProgress(2));
-  EXPECT_TRUE(result.IsRwdedProgress(33)) << "the step's bit is taken mod 32";
-  result.SaveRwdedProgress(0);
-  EXPECT_EQ(result.progress_rwded, 0b1010) << "no step 0";
-  EXPECT_FALSE(result.IsRwdedProgress(0));
+  EXPECT_TRUE(result.IsRwdedProgress(3));
+  for (const int step : {0, -2, 31, 35}) {
+    result.SaveRwdedProgress(step);
+    EXPECT_EQ(result.progress_rwded, 10) << "step " << step << " is never set";
+  }
+  result.progress_rwded = 1 | (1 << 3);
+  EXPECT_FALSE(result.IsRwdedProgress(0)) << "bit 0 is never read";
+  EXPECT_FALSE(result.IsRwdedProgress(35)) << "no step folds onto a lower bit";
+  result.SaveRwdedProgress(30);
+  EXPECT_GT(result.progress_rwded, 0) << "step 30 keeps the set positive";
+  EXPECT_TRUE(result.IsRwdedProgress(30));
 
-  // A value that is not positive starts over; the top bit makes it negative, so nothing reads
-  // as claimed then.
+  // A value that is not positive counts as no step claimed.
   result.progress_rwded = -5;
+  EXPECT_FALSE(result.IsRwdedProgress(2));
   result.SaveRwdedProgress(2);
   EXPECT_EQ(result.progress_rwded, 0b100);
-  result.SaveRwdedProgress(31);
-  EXPECT_LT(result.progress_rwded, 0);
-  EXPECT_FALSE(result.IsRwdedProgress(2));
 
   result.progress = 30;
   EXPECT_TRUE(result.IsCompleted(30));
@@ -55,7 +61,9 @@ TEST(EventRecordsTest, TheTimeOrderPutsTheLaterEndFirstThenTheEarlierStartShowAn
   std::stable_sort(list.begin(), list.end(), ZorvEventInfoTimeComparer{});
   std::vector<int> ids;
   for (const ZorvEventInfo& info : list) ids.push_back(info.id);
-  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5, 1, 6})) << "an end that does not parse sorts as the earliest";
+  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5, 1, 6})) << "an undated event sorts last";
+  EXPECT_GT(ZorvEventInfoTimeComparer{}.Compare(list[5], list[0]), 0);
+  EXPECT_EQ(ZorvEventInfoTimeComparer{}.Compare(list[0], list[0]), 0);
 
   std::vector<ZorvEventInfo> byType = {list[0], list[1], list[2]};
   byType[0].event_type = 2;

@@ -26,6 +26,9 @@ class ZorvRewardService {
   virtual void CollectRewardPure(std::string_view rewardId, int rewardCount) = 0;
   // CollectRewardByTask: grants the first reward of the task `taskId` only.
   virtual void CollectRewardByTask(std::string_view taskId, const std::vector<Reward>& rewards) = 0;
+  // CollectRewardByTaskRevealed: as CollectRewardByTask for a reward the reveal page has already
+  // granted: it counts and marks the task rewarded, and grants nothing.
+  virtual void CollectRewardByTaskRevealed(std::string_view taskId, const std::vector<Reward>& rewards) = 0;
   virtual std::array<std::string, 3> GetRewardInfo(std::string_view rewardType) = 0;
   virtual ZorvReward OpenTheChest(std::string_view chestId) = 0;
   virtual const GoodsInfo* GetGoodsInfo(std::string_view goodsId) = 0;

@@ -11,6 +11,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ZorvEventService.h"
+#include "core/services/ZorvMessageService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "rewards/FreeCoins.h"
@@ -91,6 +92,16 @@ bool HomeNeighbours::CanTakeLevelGift(int level, int lastGiftLevel) {
 }
 
 bool HomeNeighbours::CanGetFreeCoin() { return VwParts4FreeCoins::CangetFreecoin; }
+
+namespace {
+ZorvMessageService* Messages() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService(); }
+}  // namespace
+
+void HomeNeighbours::InitMessageData() { Messages()->InitMessageData(); }
+bool HomeNeighbours::GetZorvMessageIsPostPrompt() { return Messages()->GetZorvMessageIsPostPrompt(); }
+bool HomeNeighbours::GetZorvMessageIsDownload() { return Messages()->GetZorvMessageIsDownload(); }
+void HomeNeighbours::SetZorvMessageIsDownload(bool downloading) { Messages()->SetZorvMessageIsDownload(downloading); }
+bool HomeNeighbours::HasUnreadMessage() { return Messages()->HasUnreadMessage(); }
 
 void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
   Open("ShowWeaponFreeCoinWindows " + std::to_string(travel));

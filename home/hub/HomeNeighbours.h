@@ -92,20 +92,13 @@ class HomeNeighbours {
   virtual void CheskIsUnlockDailyTaskWeapon();
   virtual bool CanSigUp();
   virtual void AddLianXuLogInDays();
-  virtual void InitMessageData() { NotConnected("HomeNeighbours", "InitMessageData", Awaited::Mail); }
-  virtual bool GetZorvMessageIsPostPrompt() {
-    return NotConnected<bool>("HomeNeighbours", "GetZorvMessageIsPostPrompt", Awaited::Mail, false);
-  }
-  virtual bool GetZorvMessageIsDownload() {
-    return NotConnected<bool>("HomeNeighbours", "GetZorvMessageIsDownload", Awaited::Mail, false);
-  }
-  virtual void SetZorvMessageIsDownload(bool /*downloading*/) {
-    NotConnected("HomeNeighbours", "SetZorvMessageIsDownload", Awaited::Mail);
-  }
-  // UnreadMessageTypes: whether any message's type is not read yet.
-  virtual bool HasUnreadMessage() {
-    return NotConnected<bool>("HomeNeighbours", "HasUnreadMessage", Awaited::Mail, false);
-  }
+  // The message service's list and flags.
+  virtual void InitMessageData();
+  virtual bool GetZorvMessageIsPostPrompt();
+  virtual bool GetZorvMessageIsDownload();
+  virtual void SetZorvMessageIsDownload(bool downloading);
+  // HasUnreadMessage: some message of the list is not read yet.
+  virtual bool HasUnreadMessage();
   virtual void AfterLoadingPostMessage() {
     Open("AfterLoadingPostMessage");
     NotConnected("HomeNeighbours", "AfterLoadingPostMessage", Awaited::Mail);

@@ -32,6 +32,9 @@ void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(w
 void HomeWidgetNeighbours::SumTime(std::string_view key) { FlurryStatisticsGame::SumTime(key); }
 
 bool HomeWidgetNeighbours::CheckHaveNewEvent() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckHaveNewEvent(); }
+bool HomeWidgetNeighbours::CheckisHaveReward(int kind) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckisHaveReward(kind != 0);
+}
 bool HomeWidgetNeighbours::GetIsSawEventNewToday() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetIsSawEventNewToday();
 }

@@ -62,9 +62,8 @@ class HomeWidgetNeighbours {
   virtual int GetWatchADGetGameCoinCount() {
     return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetGameCoinCount", Awaited::Adverts, 0);
   }
-  virtual bool CheckisHaveReward(int /*kind*/) {
-    return NotConnected<bool>("HomeWidgetNeighbours", "CheckisHaveReward", Awaited::LiveEvents, false);
-  }
+  // CheckisHaveReward: some ended event has an unclaimed final-rank reward.
+  virtual bool CheckisHaveReward(int kind);
   // CheckHaveNewEvent, GetIsSawEventNewToday: the event service's new-event marks.
   virtual bool CheckHaveNewEvent();
   virtual bool GetIsSawEventNewToday();

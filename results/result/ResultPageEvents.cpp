@@ -27,17 +27,17 @@ std::string FirstIconName() {
 int ResultPage::GetRealUpdateEventScore(const ZorvEventInfo& info, int EventRuslt) {
   ZorvEventService* events = Events();
   const std::optional<EventResult> ranked = events->GetPlayerEventUserRankInfoById(info.id);
-  const int rankResult = ranked ? static_cast<int>(ranked->result) : -1;
+  const int rankResult = ranked ? ranked->result : -1;
   return std::max({rankResult, events->GetEventResultHistoryAmount(info.id), EventRuslt});
 }
 
 int ResultPage::CheckEventProcessRewardComplete_ID(const ZorvEventInfo& zorvEventInfo) {
   ZorvEventService* events = Events();
   ITaskService* tasks = Tasks();
-  const int lands = static_cast<int>(zorvEventInfo.eventLandRankRewardList.size());
+  const int lands = static_cast<int>(zorvEventInfo.Lands().size());
   for (int i = 0; i < lands; ++i) {
     const int taskId = ZorvEventService::GetEventTaskIdByEventId(zorvEventInfo.id, i);
-    const std::optional<EventTask> task = events->GetAssignEventTask(taskId);
+    const std::optional<Task> task = events->GetAssignEventTask(taskId);
     // A land whose task is not known has not been completed either.
     if (!task || tasks == nullptr || !tasks->GetTaskIsComplete(taskId)) return taskId;
   }
@@ -45,13 +45,7 @@ int ResultPage::CheckEventProcessRewardComplete_ID(const ZorvEventInfo& zorvEven
   return ZorvEventService::GetEventTaskIdByEventId(zorvEventInfo.id, std::max(lands - 1, 0));
 }
 
-std::string ResultPage::EventResultJson(const EventResult& result) {
-  const nlohmann::json record = {{"event_id", result.event_id},   {"user_id", result.user_id},
-                                 {"progress", result.progress},   {"result", result.result},
-                                 {"progress_rwded", result.progress_rwded}, {"exts", result.exts},
-                                 {"nick_name", result.nick_name}, {"pic_string", result.pic_string}};
-  return record.dump();
-}
+std::string ResultPage::EventResultJson(const EventResult& result) { return result.ToJson(); }
 
 void ResultPage::UpDataEventResult(const ZorvEventInfo& info, int EventRuslt) {
   ZorvEventService* events = Events();
@@ -63,7 +57,7 @@ void ResultPage::UpDataEventResult(const ZorvEventInfo& info, int EventRuslt) {
   result.event_id = info.id;
   result.user_id = Factory()->GetZorvUserInfoService()->GetZorvUserId();
   result.progress = tasks != nullptr ? tasks->GetTaskProgressCurrentCount(CheckEventProcessRewardComplete_ID(info)) : 0;
-  result.result = static_cast<float>(resultAmount);
+  result.result = resultAmount;
   result.nick_name = "GUEST";
   result.pic_string = FirstIconName();
   result.progress_rwded = 0;
@@ -75,7 +69,7 @@ void ResultPage::UpDataEventResult(const ZorvEventInfo& info, int EventRuslt) {
       if (auto name = profile.find("nickName"); name != profile.end() && name->is_string()) result.nick_name = name->get<std::string>();
       if (auto pic = profile.find("picString"); pic != profile.end() && pic->is_string()) result.pic_string = pic->get<std::string>();
     }
-    if (result.pic_string.empty()) result.pic_string = FirstIconName();
+    if (!result.pic_string || result.pic_string->empty()) result.pic_string = FirstIconName();
   }
   if (const std::optional<EventResult> ranked = events->GetPlayerEventUserRankInfoById(info.id)) {
     result.progress_rwded = ranked->progress_rwded;

@@ -35,6 +35,7 @@ class ScriptedDraws : public ZorvRewardService {
   }
   void CollectRewardPure(std::string_view id, int n) override { real->CollectRewardPure(id, n); }
   void CollectRewardByTask(std::string_view id, const std::vector<Reward>& r) override { real->CollectRewardByTask(id, r); }
+  void CollectRewardByTaskRevealed(std::string_view id, const std::vector<Reward>& r) override { real->CollectRewardByTaskRevealed(id, r); }
   std::array<std::string, 3> GetRewardInfo(std::string_view type) override { return real->GetRewardInfo(type); }
   const GoodsInfo* GetGoodsInfo(std::string_view id) override { return real->GetGoodsInfo(id); }
   void RecordErrorModelName(std::string_view name, std::string_view chest) override { real->RecordErrorModelName(name, chest); }

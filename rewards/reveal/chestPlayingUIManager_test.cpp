@@ -48,6 +48,9 @@ class RevealRewards : public ZorvRewardService {
     return next;
   }
   void CollectRewardByTask(std::string_view id, const std::vector<Reward>& rewards) override { real->CollectRewardByTask(id, rewards); }
+  void CollectRewardByTaskRevealed(std::string_view id, const std::vector<Reward>& rewards) override {
+    real->CollectRewardByTaskRevealed(id, rewards);
+  }
   std::array<std::string, 3> GetRewardInfo(std::string_view type) override { return real->GetRewardInfo(type); }
   const GoodsInfo* GetGoodsInfo(std::string_view id) override { return real->GetGoodsInfo(id); }
   void RecordErrorModelName(std::string_view name, std::string_view chest) override { real->RecordErrorModelName(name, chest); }

@@ -6,6 +6,7 @@
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
+#include "core/services/ZorvMessageService.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "core/tables/ZorvReward.h"
 #include "shop/ShopRewards.h"
@@ -72,6 +73,18 @@ bool AccountNeighbours::GameCenterPresent() { return SDKGameCenter::sharedInstan
 std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
 
 bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }
+
+void AccountNeighbours::ResetAllMsg(std::string mailJson) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->ResetAllMsg(mailJson);
+}
+
+void AccountNeighbours::SetAllEventList(std::string eventJson) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetAllEventList(eventJson);
+}
+
+void AccountNeighbours::SetUserJoinedEvtResults(std::string resultsJson) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetUserJoinedEvtResults(resultsJson);
+}
 
 void AccountNeighbours::DropEventService() { ZorvEventServiceImpl::ClearsharedInstance(); }
 void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()->RefreshBattlePassServiceData(); }

@@ -5,9 +5,9 @@
 //
 // The base answers from the services that exist: the device id of this machine, the channel
 // bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
-// event service for the event data, and the reward-reveal page. What waits for a subsystem answers
-// through NotConnected: no game-centre account (the channel SDKs), mail and event lists kept as received (mails(), events()), nothing
-// to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
+// event service for the event data, the message and event services for the login reply's lists,
+// and the reward-reveal page. What waits for a subsystem answers through NotConnected: no
+// game-centre account (the channel SDKs), nothing to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
 // a fake with AccountNeighbours::Use and put back what they found.
 //
 // Example:
@@ -42,22 +42,10 @@ class AccountNeighbours {
   // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
   // its event list.
   virtual bool IsUnlockEvent();
-  // The message and event services: the lists as received (JSON texts).
-  virtual void ResetAllMsg(std::string mailJson) {
-    mails_ = std::move(mailJson);
-    NotConnected("AccountNeighbours", "ResetAllMsg", Awaited::Mail);
-  }
-  virtual void SetAllEventList(std::string eventJson) {
-    events_ = std::move(eventJson);
-    NotConnected("AccountNeighbours", "SetAllEventList", Awaited::LiveEvents);
-  }
-  virtual void SetUserJoinedEvtResults(std::string resultsJson) {
-    joined_ = std::move(resultsJson);
-    NotConnected("AccountNeighbours", "SetUserJoinedEvtResults", Awaited::LiveEvents);
-  }
-  const std::string& mails() const { return mails_; }
-  const std::string& events() const { return events_; }
-  const std::string& joinedEvents() const { return joined_; }
+  // The message and event services: the login reply's lists (JSON texts) handed to them.
+  virtual void ResetAllMsg(std::string mailJson);
+  virtual void SetAllEventList(std::string eventJson);
+  virtual void SetUserJoinedEvtResults(std::string resultsJson);
   // What a wipe and a restore reset around the save store (the skin cache and the guide index are
   // the callers' own): event service, battle pass, task service, and the swipe setting applied
   // again after a login.
@@ -95,8 +83,5 @@ class AccountNeighbours {
   const std::vector<Step>& steps() const { return steps_; }
 
  private:
-  std::string mails_;
-  std::string events_;
-  std::string joined_;
   std::vector<Step> steps_;
 };

@@ -124,8 +124,12 @@ void ZorvHttpClien::GetTheRealUserID(bool isShowTip, Action onSuccess, Action on
         if (isShowTip) Spinner(false);
         if (self) self->_GameSvInfoJson(request.text(), user, onSuccess, onFail);
       },
-      [isShowTip](engine::WebRequest&, const std::any&) {
-        if (!isShowTip) return;
+      [isShowTip, onFail](engine::WebRequest&, const std::any&) {
+        // A caller that shows no popup hears of the failure itself, so its own step can end.
+        if (!isShowTip) {
+          if (onFail) onFail();
+          return;
+        }
         Spinner(false);
         NetworkProblem();
       });

@@ -43,7 +43,7 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   static ZorvHttpClien* SharedZorvHttpClien();
 
   // GetTheRealUserID: gateway command 2 with the stored record; the reply goes to _GameSvInfoJson.
-  // A transport failure shows the network popup when asked and calls neither callback.
+  // A transport failure shows the network popup when asked (and then calls neither callback), else calls onFail.
   void GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail);
   // GetSvInfo: gateway command 1; the reply becomes the game server's address.
   void GetSvInfo(bool isShowTips, Action onSuccess, Action onFail);

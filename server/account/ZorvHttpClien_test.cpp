@@ -14,6 +14,7 @@
 #include "core/PlayerPrefsText.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/crypto/Base64.h"
 #include "engine/log/Log.h"
@@ -74,7 +75,8 @@ TEST_F(LaunchLoginTest, AColdStartGetsAnAccountAndItsSecretAndReachesHomeOneSeco
   EXPECT_EQ(ZorvUser::GetZorvUserByJson(false)->id, id);
   EXPECT_EQ(AccountCredentials::Secret().size(), 64u);
   EXPECT_EQ(Statuses("GameAllInfo"), std::vector<int>{1});
-  EXPECT_FALSE(AccountNeighbours::Get().mails().empty()) << "the mail list is kept as received";
+  EXPECT_FALSE(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->LoadAllMessage().empty())
+      << "the mail reached the message service";
 
   Step(50);  // 0.83 s
   EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "SC_Home");

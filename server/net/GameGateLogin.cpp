@@ -14,6 +14,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
+#include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -225,6 +226,8 @@ void GameGate::GetSvInfoNoUserinfo(const std::string& userJson, const std::strin
   ReadGameInfo(*this, text, started, [this](const nlohmann::json& json) {
     ZorvHttpClien::ApplyClockAndConfig(json);
     isgettime = true;
+    // Without the log-in reply's mail, the messages come from their servlet.
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->GetAllMsgInfoList(false);
   });
 }
 

@@ -86,7 +86,7 @@ std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {
   std::vector<std::string> trophies;
   const std::optional<ZorvEventInfo> info = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetNewStartEventInfo();
   if (info) {
-    for (const EventLandRankReward& land : info->eventLandRankRewardList) trophies.push_back(land.trophy_id);
+    for (const EventLandRankReward& land : info->Lands()) trophies.push_back(land.trophy_id);
   }
   return trophies;
 }

@@ -1,0 +1,85 @@
+#include "server/net/GameServerLink.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/scene/GameObject.h"
+#include "server/account/AccountCredentials.h"
+#include "server/account/ZorvHttpClien.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/net/WWWMgr.h"
+#include "server/net/ZorvHttpPost.h"
+#include "ui/popups/ZorvCommonPopup.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+void Spin(bool busy) {
+  MyButton::SetIsFreeze(busy);
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) busy ? hub->JuhuaShow(false) : hub->JuhuaHide(false);
+}
+
+// Once: `done` called at most once, with a result, however the step ends.
+std::function<void(bool)> Once(GameServerNeighbours::Done done) {
+  auto shared = std::make_shared<GameServerNeighbours::Done>(std::move(done));
+  return [shared](bool ok) {
+    Spin(false);
+    if (*shared) std::exchange(*shared, nullptr)(ok);
+  };
+}
+
+}  // namespace
+
+void GameServerLink::PostServlet(engine::GameObject* holder, std::string path, engine::WebForm form, Reply reply) {
+  if (holder == nullptr) {
+    engine::Log::Warning("game server: no holder object for " + path + "; the request fails unsent");
+    if (reply) reply("-1", false);
+    return;
+  }
+  AccountCredentials::AddBearer(form);
+  holder->AddComponent<ZorvHttpPost>()->StartPostData(std::move(path), std::move(form), std::move(reply));
+}
+
+void GameServerLink::PostGame(engine::WebForm form, Reply reply) {
+  AccountCredentials::AddBearer(form);
+  // One completion however the request ends.
+  auto shared = std::make_shared<Reply>(std::move(reply));
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      EncryptServiceImpl::urlZorvGame(), std::move(form),
+      [shared](engine::WebRequest& request, const std::any&) {
+        if (*shared) std::exchange(*shared, nullptr)(request.text(), true);
+      },
+      [shared](engine::WebRequest&, const std::any&) {
+        if (*shared) std::exchange(*shared, nullptr)("-1", false);
+      });
+}
+
+bool GameServerLink::GameServerKnown() { return EncryptServiceImpl::IsGameServerKnown(); }
+
+void GameServerLink::FetchUserId(Done done) {
+  auto finish = Once(std::move(done));
+  Spin(true);
+  ZorvHttpClien::SharedZorvHttpClien()->GetTheRealUserID(false, [finish] { finish(true); }, [finish] { finish(false); });
+}
+
+void GameServerLink::FetchServerInfo(Done done) {
+  auto finish = Once(std::move(done));
+  Spin(true);
+  ZorvHttpClien::SharedZorvHttpClien()->GetSvInfo(false, [finish] { finish(true); }, [finish] { finish(false); });
+}
+
+void GameServerLink::ShowNetworkProblem() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupCheckNetwork();
+}
+
+void GameServerLink::Busy(bool busy) { Spin(busy); }
+
+std::string GameServerLink::SysLanguage() { return std::string(GameLanguageIP::sysLanguage()); }
+std::string GameServerLink::ChannelId() { return GameGate::strChnid(); }
+
+void GameServerLink::Toast(const std::string& text) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
+}
