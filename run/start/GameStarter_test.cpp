@@ -233,6 +233,10 @@ TEST_F(GameStarterTest, TheCurrentCharactersLevelDecidesWhetherAStartSpendsTheSt
   };
   RunNeighbours::Use(std::make_unique<SceneStaysPut>());
   seen = nullptr;
+  // The user record is there before the start, as after a launch: made by the start's first
+  // statistics event instead, its first run would fill the stamina in the middle of the count.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  Step(10);  // its first-run check runs a moment after it is made
   Statistics()->SetMaxTravel(10);
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
