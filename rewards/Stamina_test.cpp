@@ -6,6 +6,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/RewardNeighbours.h"
+#include "payment/FeeCharging.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"
 #include "ui/controls/MyButton.h"
@@ -32,6 +33,8 @@ class StaminaTest : public ServerClientFixture {
     // The user record is there before any page, as after a launch (its first run fills the
     // stamina); the statistics events of the page read its user id.
     ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->CheckFirstRun();
+    // The prices read from the game's fee table, whatever table an earlier test left loaded.
+    LocDBFeeChargingOpt::instance().init();
     auto owned = std::make_unique<LoginDays>();
     neighbours = owned.get();
     RewardNeighbours::Use(std::move(owned));

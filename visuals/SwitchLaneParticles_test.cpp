@@ -7,13 +7,22 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "player/Player.h"
 #include "testing/EngineTest.h"
 
 namespace {
 
 class SwitchLaneParticlesTest : public engine::EngineTest {
  protected:
-  ~SwitchLaneParticlesTest() override { engine::Physics::SetGravity({0.0f, -9.81f, 0.0f}); }
+  // The trail steps by the run's frame time, which an earlier test may have left anywhere.
+  SwitchLaneParticlesTest() : runFrameBefore_(Player::dt) { Player::dt = 1.0f / 60.0f; }
+  ~SwitchLaneParticlesTest() override {
+    engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
+    Player::dt = runFrameBefore_;
+  }
+
+ private:
+  float runFrameBefore_;
 };
 
 TEST_F(SwitchLaneParticlesTest, ForcerBendsGravityAgainstTheSwitchAndLetsItFallBack) {
