@@ -435,14 +435,7 @@ void WidgetDrawer::PlaceGlyphs(const Label& label, int size) {
   // wrapping dropped (the spaces and breaks at line ends), so the two are walked side by side.
   coloured_.clear();
   const Color base = label.drawColor();
-  for (const TaggedCodePoint& tagged : label.taggedCodePoints()) {
-    Color color = base;
-    if (tagged.tag) {
-      color = *tagged.tag;
-      color.a *= base.a;
-    }
-    coloured_.emplace_back(tagged.c, color);
-  }
+  for (const TaggedCodePoint& tagged : label.taggedCodePoints()) coloured_.emplace_back(tagged.c, tagged.ColorOver(base));
   std::size_t next = 0;
   const float baseline = fonts_->Baseline(size);
   const float lineStep = static_cast<float>(size + label.spacingY());

@@ -165,8 +165,8 @@ class TemplateParser {
     components.push_back(TemplateComponent{type, {}});
     if (const auto enabled = value.find("enabled"); enabled != value.end()) {
       if (!enabled->is_boolean()) Fail(node, type->name + ": \"enabled\" is not true or false");
-      std::unique_ptr<Component> probe = type->create();
-      if (dynamic_cast<Behaviour*>(probe.get()) == nullptr) Fail(node, type->name + ": only a behaviour can be switched off");
+      const auto isBehaviour = [](const Component* c) { return dynamic_cast<const Behaviour*>(c) != nullptr; };
+      if (!type->IsA(isBehaviour)) Fail(node, type->name + ": only a behaviour can be switched off");
       components.back().enabled = enabled->get<bool>();
     }
     const auto fields = value.find("fields");

@@ -226,14 +226,7 @@ std::vector<ColorRun> TextLayout::ColorRuns(std::string_view text, Color base) {
   TaggedCodePoints(text, true, tagged);
   std::vector<ColorRun> runs;
   for (std::size_t i = 0; i < tagged.size(); ++i) {
-    if (i == 0 || tagged[i].run != tagged[i - 1].run) {
-      Color color = base;
-      if (tagged[i].tag) {
-        color = *tagged[i].tag;
-        color.a *= base.a;
-      }
-      runs.push_back({{}, color});
-    }
+    if (i == 0 || tagged[i].run != tagged[i - 1].run) runs.push_back({{}, tagged[i].ColorOver(base)});
     Utf8::Append(runs.back().text, tagged[i].c);
   }
   return runs;

@@ -41,6 +41,13 @@ struct TaggedCodePoint {
   char32_t c = 0;
   std::optional<Color> tag;
   int run = 0;
+  // ColorOver: its colour drawn over `base`: the tag's with the base's alpha, or the base.
+  Color ColorOver(Color base) const {
+    if (!tag) return base;
+    Color color = *tag;
+    color.a *= base.a;
+    return color;
+  }
 };
 
 class TextLayout {
