@@ -31,6 +31,8 @@ void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBo
   ShopNeighbours::Shared().ShowCurrencyShortfall(RewardCode::DIAMONDS, missing, std::move(onBought));
 }
 
+bool FreeCoinNeighbours::CanShowInterstitials() { return ShopNeighbours::Shared().CanShowIntlAD(); }
+
 void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {
   ++guideKeysDeleted;
   if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {

@@ -53,10 +53,8 @@ class FreeCoinNeighbours {
     ++reminders;
     NotConnected("FreeCoinNeighbours", "notifyFreeMarketBox", Awaited::Reminders);
   }
-  // Interstitial ads may show: the role has not bought their removal and the gateway allows them.
-  virtual bool CanShowInterstitials() {
-    return NotConnected<bool>("FreeCoinNeighbours", "CanShowInterstitials", Awaited::Adverts, false);
-  }
+  // Interstitial ads may show: the ad bridge's answer, which the shop asks too.
+  virtual bool CanShowInterstitials();
   // isTestFirstGoldCity: the analytics facade's gold-city test switch.
   virtual bool isTestFirstGoldCity();
 
