@@ -60,9 +60,9 @@ TEST_F(SwipeTest, ASwipePostsByItsDirectionDistanceAndTime) {
       {"right", {60, 0}, 0, {"previous"}},
       {"10 px is no swipe", {-10, 0}, 0, {}},
       {"after 0.3 s is no swipe", {-60, 0}, 18, {}},
-      {"45 degrees up-left is horizontal", At(135, 60), 0, {"next"}},
+      {"45 degrees up-left is horizontal", {-40, 40}, 0, {"next"}},
       {"40 degrees down-left is horizontal", At(220, 60), 0, {"next"}},
-      {"45 degrees down-left is down", At(225, 60), 0, {}},
+      {"45 degrees down-left is down", {-40, -40}, 0, {}},
       {"straight up is up", {0, 60}, 0, {}},
   };
   for (const Case& c : cases) {
