@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/cipher/Base64Ex.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Files.h"
@@ -148,6 +151,17 @@ TEST_F(ARPageTest, TheFrontModelStaysInItsBoxAndTheScoreReadsAsTheRanking) {
   EXPECT_EQ(RankText(1200000), "1,200,000");
   EXPECT_EQ(RankText(0), "0");
   EXPECT_EQ(RankText(-1), "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD");
+}
+
+TEST_F(ARPageTest, TheNicknameLosesItsLineBreaksAndAnUnreadableRecordShowsPlayer) {
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  engine::Label* name = Part("ARUI/DisInfo/Name")->GetComponent<engine::Label>();
+  user->SetZorvUserInfo(R"({"nickName":")" + Core::Kernel::Cipher::Base64Ex::Encode("Ann\nLee") + R"("})");
+  controls->PlayerInfoDisplay();
+  EXPECT_EQ(name->text(), "AnnLee");
+  user->SetZorvUserInfo("not a record");
+  controls->PlayerInfoDisplay();
+  EXPECT_EQ(name->text(), "Player");
 }
 
 TEST_F(ARPageTest, TheAlbumShowsItsEmptyStateAndLeadsBackWhereItWasOpened) {

@@ -9,6 +9,7 @@
 #include "core/GMKeys.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "payment/EU_Bridge.h"
 #include "photo/IOSHelper.h"
+#include "server/net/GameGate.h"
 #include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
 #include "photo/ZorvSavePhotoShare.h"
@@ -285,6 +287,24 @@ TEST_F(ShareTest, TheSimulatedDeviceReportsAFrameLaterFailsAMissingFileAndObeysI
     EXPECT_EQ(Tickets(), c.tickets) << c.what;
     helper->ForgetPending();
   }
+}
+
+TEST_F(ShareTest, OnlyTheInstalledPackageReplyMakesInstagramSharesReachTheDevice) {
+  engine::GameObject* object = engine::GameObject::Create("Command");
+  auto* command = object->AddComponent<ZorvSavePhotoShare>();
+  int notInstalled = 0;
+  auto share = [&] { command->ShareINS("/x.png", [&] { ++notInstalled; }, nullptr, nullptr); };
+  share();
+  EXPECT_EQ(notInstalled, 1) << "no probe was answered";
+  GameGate::_CallJson("not json");
+  GameGate::_CallJson(BridgeReply::Make(true, {{"cmd", "isInApk"}, {"isInApk", "TRUE"}, {"pkgName", "com.facebook.katana"}}));
+  share();
+  EXPECT_EQ(notInstalled, 2) << "the Facebook reply sets only Facebook's flag";
+  GameGate::_CallJson(BridgeReply::Make(true, {{"cmd", "isInApk"}, {"isInApk", "True"}, {"pkgName", "com.instagram.android"}}));
+  share();
+  EXPECT_EQ(notInstalled, 2);
+  EXPECT_EQ(channel->shareDevice.commands.size(), 1u);
+  IOSHelper::isInApkInstagram = false;
 }
 
 TEST_F(ShareTest, TheRecorderIsInertButForItsFlagsAndInitRunsOncePerProcess) {
