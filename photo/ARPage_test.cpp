@@ -77,7 +77,7 @@ TEST_F(ARPageTest, TheFirstOpeningCoversFreezesAndBlocksByTheCamerasAnswer) {
     EXPECT_TRUE(manager->creatpanlfinsh);
     manager->ZorvARUIHide();
   }
-  EXPECT_GE(Lines(engine::LogLevel::Error, "No PlayingCamera Found!!!"), 1);
+  EXPECT_GE(Lines(engine::LogLevel::Warning, "No PlayingCamera Found!!!"), 1);
   // A later opening shows the controls at once, without the blocker.
   manager->ZorvARUIShow();
   EXPECT_FALSE(Part("Blocker")->activeSelf());

@@ -133,7 +133,8 @@ int ZorvARFrontCamera::GetfrontCamerIndex() {
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (cameras[i].isFrontFacing) return static_cast<int>(i);
   }
-  engine::Log::Error("No PlayingCamera Found!!!");
+  // A warning, not an error: this platform has no camera, and every opening says so.
+  engine::Log::Warning("No PlayingCamera Found!!!");
   return -1;
 }
 
