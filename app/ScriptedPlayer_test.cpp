@@ -72,6 +72,9 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
+constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
+constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
+constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -338,6 +341,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(player->Press(kHomeRole));
+  PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   PLAY(player->Close());
 }
 

@@ -94,6 +94,7 @@
 #include "app/stages/ProgressReport.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StagePictures.h"
+#include "photo/PhotoReport.h"
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
@@ -847,6 +848,7 @@ bool RunLaunchAsAFreshPlayer() {
   if (home) ReportHomeArrival(deadline);
   if (home) ReportWeaponPage();
   if (home) ReportRolePage();
+  if (home) ReportPhotoMode();
   return home;
 }
 

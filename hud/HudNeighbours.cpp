@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "hud/VwCtrls4Battle.h"
 #include "layout/RunCameraLayouts.h"
+#include "photo/IOSHelper.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
 #include "rewards/RewardNeighbours.h"
@@ -219,14 +220,14 @@ constexpr std::string_view kSeam = "HudNeighbours";
 }  // namespace
 
 
-bool HudNeighbours::SupportREC() { return NotConnected(kSeam, "SupportREC", Awaited::ScreenRecorder, false); }
-bool HudNeighbours::CanStartRecording() { return NotConnected(kSeam, "CanStartRecording", Awaited::ScreenRecorder, false); }
-bool HudNeighbours::IsRecording() { return NotConnected(kSeam, "IsRecording", Awaited::ScreenRecorder, false); }
-void HudNeighbours::StartRecording() { NotConnected(kSeam, "StartRecording", Awaited::ScreenRecorder); }
-void HudNeighbours::PauseScreenRecording() { NotConnected(kSeam, "PauseScreenRecording", Awaited::ScreenRecorder); }
-void HudNeighbours::StopScreenRecording() { NotConnected(kSeam, "StopScreenRecording", Awaited::ScreenRecorder); }
-void HudNeighbours::DiscardScreenRecording() { NotConnected(kSeam, "DiscardScreenRecording", Awaited::ScreenRecorder); }
-bool HudNeighbours::CanPreviewRecording() { return NotConnected(kSeam, "CanPreviewRecording", Awaited::ScreenRecorder, false); }
+bool HudNeighbours::SupportREC() { return IOSHelper::shareInstance()->SupportREC(); }
+bool HudNeighbours::CanStartRecording() { return IOSHelper::shareInstance()->isCanStart(); }
+bool HudNeighbours::IsRecording() { return IOSHelper::shareInstance()->isRecing; }
+void HudNeighbours::StartRecording() { IOSHelper::shareInstance()->RecStart(); }
+void HudNeighbours::PauseScreenRecording() { IOSHelper::shareInstance()->RecPause(); }
+void HudNeighbours::StopScreenRecording() { IOSHelper::shareInstance()->RecStop(); }
+void HudNeighbours::DiscardScreenRecording() { IOSHelper::shareInstance()->RecDiscard(); }
+bool HudNeighbours::CanPreviewRecording() { return IOSHelper::shareInstance()->isCanPreview; }
 
 float HudNeighbours::CameraSuoFang() { return ZorvCameraScale::CameraSuoFang(); }
 

@@ -601,6 +601,14 @@ void VwPart4Rec::DescribeFields(engine::Fields<VwPart4Rec>& fields) {
   fields.Add("StartButton", &VwPart4Rec::StartButton).Add("REC", &VwPart4Rec::REC);
 }
 
+void VwPart4Rec::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(VwPart4Rec, ClickRec)); }
+
+void VwPart4Rec::ClickRec() {
+  HudNeighbours::Current().StartRecording();
+  if (StartButton) StartButton->SetActive(false);
+  if (REC) REC->SetActive(true);
+}
+
 void ZorvGameScencUISwitch::DescribeFields(engine::Fields<ZorvGameScencUISwitch>& fields) {
   fields.Add("PlayerBlood", &ZorvGameScencUISwitch::PlayerBlood)
       .Add("LevelTaskPanel", &ZorvGameScencUISwitch::LevelTaskPanel)

@@ -214,10 +214,14 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
 };
 
 // VwPart4Rec: the HUD's screen-record part ("Rec"): its start button and its recording mark.
+// ClickRec (the start button) starts the device's recording and shows the mark.
 class VwPart4Rec : public engine::ComponentOf<VwPart4Rec> {
  public:
   ZORV_COMPONENT(VwPart4Rec);
   static void DescribeFields(engine::Fields<VwPart4Rec>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  void ClickRec();
 
   engine::Ref<engine::GameObject> StartButton;
   engine::Ref<engine::GameObject> REC;

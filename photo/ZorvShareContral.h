@@ -1,22 +1,90 @@
-// ZorvShareContral: the share panel, in its least form: it shows its node when asked and keeps
-// the share source code a share would report. The logo, the share buttons, the QR code and the
-// share detail page come with the photo and sharing pages.
+// ZorvShareContral: the share panel of the result, ranking and weapon-intro pages. Its share
+// button shows the QR code over the page, takes a screenshot of the page and copies it to the
+// player's gallery; then the detail page offers save and one button per share target, each of
+// which hands the copy to the share command (ZorvSavePhotoShare). A hint shows the gold-ticket
+// icon with "+1" while today's share reward is still to be earned.
+//
+// States: entry (the share entry shown), capturing (the QR code shown while the screenshot is
+// taken) and detail (the detail page). The screenshot is waited for at most 2 s of real time, so
+// a paused game cannot hold the panel; with no readable picture by then, or a gallery it cannot
+// write, nothing is copied and the entry state comes back with "Sharefail_Tips". The copy goes to
+// the gallery folder (engine::Application::galleryPath); on a device whose data folder lies under
+// "Android" it goes to that storage's "/DCIM/Camera/" (the doubled separator kept). Copies stay.
 //
 // Example:
 //   share->WhereShare = 4;
 //   share->ShowShare(true);
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+
+namespace engine {
+class AtlasSprite;
+class GameObject;
+class Label;
+class MessageTable;
+}  // namespace engine
+class ZorvSavePhotoShare;
 
 class ZorvShareContral : public engine::ComponentOf<ZorvShareContral> {
  public:
   ZORV_COMPONENT(ZorvShareContral);
   static void DescribeFields(engine::Fields<ZorvShareContral>& fields);
+  static void Messages(engine::MessageTable& table);
+  static constexpr float kScreenshotWaitSeconds = 2.0f;
 
-  // ShowShare: shows the panel; NeedSetAdpt (fit the panel to the screen class) changes nothing here.
+  void Start() override;
+
+  // ShowShare: the panel in its entry state; NeedSetAdpt changes nothing.
   void ShowShare(bool NeedSetAdpt);
+  void SetShareShowDetailFunc(std::function<void()> StartShowDetailFunc, std::function<void()> CloseDetailFunc);
+  void ShowShareDetail();
+  void shouldShowShareDetail(bool _needshow);
+  void CloseShareDetail();
+  void ClickSave();
+  void ShareCurrenScreenShotWechat();
+  void ShareCurrenScreenShotDouyin();
+  void ShareCurrenScreenShotINS();
+  void ShareCurrenScreenShotFB();
+  void ShareCurrenScreenShotTwitter();
+  void SetShareDetailBth();
+  void RefreshLogo();
+  void UpdateFlurryWhereShare();
+  void SetShareTypeList() {}
 
+  void savephotoSuccesscallback();
+  void savephotoFailcallback();
+  void SharePhotoSuccessCallBack();
+  void SharePhotoFailCallBack();
+  void NotInstalledWechatCallback();
+  void NotInstalledDouYinCallback();
+  void NotInstalledINSCallback();
+
+  // CopyTarget: where the copy of `picName` goes, by the data folder's kind (empty: nowhere).
+  static std::string CopyTarget(const std::string& persistentPath, const std::string& picName);
+
+  engine::Ref<engine::AtlasSprite> sprShareAddTypeICON;
+  engine::Ref<engine::Label> LabShareAddCount;
+  engine::Ref<engine::GameObject> Obj_Share;
+  engine::Ref<engine::GameObject> Obj_ShareDetailPage;
+  engine::Ref<engine::GameObject> QR_CODE;
+  engine::Ref<engine::GameObject> QR_CODE_texture;
+  engine::Ref<engine::GameObject> logo_en, logo_cn, logo_jp, logo_cn_new;
+  std::function<void()> ShowDetailFunction;
+  std::function<void()> CloseDetailFunction;
+  std::string picName;
+  std::string path;
+  engine::Ref<ZorvSavePhotoShare> ZorvSavePhotoShareFuction;
   int WhereShare = 0;
+
+ private:
+  engine::Routine SaveReusltPagePhoto(std::string readAddr);
+  ZorvSavePhotoShare* Command();
+  void HintGroup(bool shown);
 };

@@ -21,7 +21,7 @@ floor() {
 engine="engine testing"
 core="$engine core"
 # The page kit and the small services: what every floor above may use.
-lower="ui analytics tasks events guide photo"
+lower="ui analytics tasks events guide"
 runs="level player monsters pickups run visuals"
 
 floor "engine/" "engine" "$engine"

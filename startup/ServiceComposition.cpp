@@ -25,6 +25,8 @@
 #include "core/services/Adverts.h"
 #include "payment/ads/SDKADTotalManager.h"
 #include "core/services/Store.h"
+#include "core/services/ScreenRecorder.h"
+#include "photo/IOSHelper.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "core/services/ChestPage.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -228,6 +230,7 @@ void ComposeGameServices() {
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
+  ScreenRecorder::Use([]() -> ScreenRecorder* { return IOSHelper::shareInstance(); });
   Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
   // The launch makes these subscriptions too (once a process); a program that never launches
   // still pauses the sound for an advert and counts its views.

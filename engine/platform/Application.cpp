@@ -21,6 +21,10 @@ namespace {
 // for running several installations side by side or keeping a run's files out of the home.
 constexpr const char* kDataDirSetting = "ZORV_DATA_DIR";
 constexpr std::string_view kDataDirFlag = "--data-dir";
+// Setting ZORV_GALLERY_DIR (text, environment; default: unset): the folder pictures for the
+// player are copied to, in place of the pictures folder's "zorv".
+constexpr const char* kGalleryDirSetting = "ZORV_GALLERY_DIR";
+constexpr std::string_view kGalleryDirFlag = "--gallery-dir";
 constexpr const char* kDefaultVersion = "1.0.0";
 
 struct State {
@@ -28,6 +32,7 @@ struct State {
   std::optional<std::string> persistentResolved;
   int persistentGeneration = 0;
   std::optional<std::string> dataPath;
+  std::optional<std::string> galleryOverride;
   std::string version = kDefaultVersion;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string clipboard;
@@ -67,7 +72,54 @@ std::string ExecutableDirectory() {
   return exe.parent_path().string();
 }
 
+// PicturesFolder: XDG_PICTURES_DIR of the user-dirs file ("$HOME/..." or an absolute path),
+// else the home folder's "Pictures".
+std::string PicturesFolder(const std::string& home) {
+  std::string config;
+  if (const char* xdg = NonEmptyEnv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') {
+    config = xdg;
+  } else {
+    config = home + "/.config";
+  }
+  if (std::optional<std::string> text = Files::ReadAllText(config + "/user-dirs.dirs")) {
+    std::size_t at = 0;
+    while (at < text->size()) {
+      std::size_t end = text->find('\n', at);
+      if (end == std::string::npos) end = text->size();
+      std::string_view line(text->data() + at, end - at);
+      at = end + 1;
+      constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+      if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
+      std::string_view value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+      if (value.starts_with("$HOME")) return home + std::string(value.substr(5));
+      if (value.starts_with('/')) return std::string(value);
+    }
+  }
+  return home + "/Pictures";
+}
+
 }  // namespace
+
+std::string Application::defaultGalleryPath() {
+  const char* home = NonEmptyEnv("HOME");
+  if (home == nullptr) return chosenPersistentDataPath() + "/gallery";
+  return WithoutTrailingSlash(PicturesFolder(WithoutTrailingSlash(home))) + "/zorv";
+}
+
+std::string Application::galleryPath() {
+  State& state = TheState();
+  if (state.galleryOverride) return *state.galleryOverride;
+  if (const char* setting = NonEmptyEnv(kGalleryDirSetting)) return WithoutTrailingSlash(setting);
+  return defaultGalleryPath();
+}
+
+void Application::SetGalleryPath(std::string path) {
+  if (path.empty()) {
+    TheState().galleryOverride.reset();
+  } else {
+    TheState().galleryOverride = WithoutTrailingSlash(std::move(path));
+  }
+}
 
 std::string Application::defaultPersistentDataPath() {
   // XDG: a relative $XDG_DATA_HOME is invalid and must be ignored.
@@ -147,6 +199,9 @@ void Application::AddCommandLineOption(CLI::App& app) {
   app.add_option_function<std::string>(
          std::string(kDataDirFlag), [](const std::string& folder) { SetPersistentDataPath(folder); },
          "Folder the game keeps its saves and settings in");
+  app.add_option_function<std::string>(
+         std::string(kGalleryDirFlag), [](const std::string& folder) { SetGalleryPath(folder); },
+         "Folder pictures for the player are copied to");
 }
 
 bool Application::CheckPersistentDataPath(std::string* error) {

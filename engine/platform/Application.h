@@ -5,6 +5,9 @@
 // save files, downloads). Its default follows the XDG rules ($XDG_DATA_HOME/zorv, else
 // ~/.local/share/zorv); the setting ZORV_DATA_DIR overrides it, and the command-line flag
 // --data-dir (or SetPersistentDataPath) overrides both. Tests point it at a temporary directory.
+// The gallery (where pictures for the player are copied) is a "zorv" folder in the user's
+// pictures folder (XDG user-dirs, else ~/Pictures); ZORV_GALLERY_DIR, then --gallery-dir (or
+// SetGalleryPath), override it. Nothing is created until a picture is copied there.
 // Main thread only.
 //
 // Example:
@@ -39,6 +42,13 @@ class Application {
   // opened in the old one know to reopen.
   static int persistentDataGeneration();
 
+  // galleryPath: the gallery folder, without a trailing "/"; not created here. SetGalleryPath
+  // with an empty path drops the override.
+  static std::string galleryPath();
+  static void SetGalleryPath(std::string path);
+  // defaultGalleryPath: where the gallery is when nothing overrides it.
+  static std::string defaultGalleryPath();
+
   // dataPath: the read-only application data (the directory of the running program by default).
   static const std::string& dataPath();
   static void SetDataPath(std::string path);
@@ -48,7 +58,7 @@ class Application {
   // other process touches it.
   static std::string temporaryCachePath();
 
-  // AddCommandLineOption: registers "--data-dir PATH" on the app's command line; the folder
+  // AddCommandLineOption: registers "--data-dir PATH" (and "--gallery-dir PATH") on the app's command line; the folder
   // becomes the persistent data directory once the command line is parsed. The folder is checked
   // by CheckPersistentDataPath, not by the parser, so the flag and the setting fail alike.
   static void AddCommandLineOption(CLI::App& app);

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/render/ScreenCapture.h"
+
 #include <algorithm>
 #include <numeric>
 #include <optional>
@@ -205,6 +207,25 @@ LoadResult<Texture2D> Texture2D::Load(std::string_view resourceName) {
   texture->SetName(std::string(slash == std::string_view::npos ? resourceName : resourceName.substr(slash + 1)));
   texture->TakeImage(*image);
   return LoadResult<Texture2D>::Ok(std::move(texture));
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+  const std::shared_ptr<Texture2D> screen = ScreenCapture::CaptureScreenshotAsTexture();
+  const int x0 = std::max(0, static_cast<int>(source.x));
+  const int y0 = std::max(0, static_cast<int>(source.y));
+  const int x1 = std::min(screen->width(), static_cast<int>(source.x + source.width));
+  const int y1 = std::min(screen->height(), static_cast<int>(source.y + source.height));
+  const int offsetX = destX - static_cast<int>(source.x);
+  const int offsetY = destY - static_cast<int>(source.y);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const int tx = x + offsetX;
+      const int ty = y + offsetY;
+      if (tx < 0 || ty < 0 || tx >= width() || ty >= height()) continue;
+      pixels_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(tx)] = screen->GetPixel32(x, y);
+    }
+  }
+  serial_.Touch();
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ class Texture2D : public Texture {
   // SetPixels32: refused (logged) unless it holds exactly width x height pixels.
   void SetPixels32(std::span<const Color32> pixels);
   void Apply(bool updateMipmaps = true) { (void)updateMipmaps; }
+  // ReadPixels: copies the drawn frame's rectangle `source` (screen pixels, origin lower left) to
+  // (destX, destY) of this texture; the part of `source` outside the screen is not read.
+  void ReadPixels(Rect source, int destX, int destY);
   // Reinitialize: a new size; the pixels become clear.
   void Reinitialize(int width, int height);
 

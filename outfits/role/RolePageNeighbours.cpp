@@ -5,9 +5,12 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/services/Store.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
+#include "photo/ZorvARUI.h"
+#include "photo/ZorvPhotoUI.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
@@ -30,9 +33,24 @@ void RolePageNeighbours::SelectFooterButton(int index) {
   ZorvFooterPageManager::SetDeafaultBtn(index);
 }
 
-void RolePageNeighbours::ShowArPage(engine::GameObject* /*arUi*/) {
+void RolePageNeighbours::ShowArPage(engine::GameObject* arUi) {
   calls.emplace_back("ZorvARUIShow");
-  NotConnected("RolePageNeighbours", "ShowArPage", Awaited::PhotoMode);
+  auto* page = arUi != nullptr ? arUi->GetComponentInChildren<ZorvARUIManager>(true) : nullptr;
+  if (page == nullptr) {
+    engine::Log::Warning("RolePageNeighbours: the role page has no AR page to open");
+    return;
+  }
+  page->ZorvARUIShow();
+}
+
+void RolePageNeighbours::ShowAlbum(engine::GameObject* arUi) {
+  calls.emplace_back("ZorvRolePhotoUIShow");
+  auto* album = arUi != nullptr ? arUi->GetComponentInChildren<ZorvPhotoUIManager>(true) : nullptr;
+  if (album == nullptr) {
+    engine::Log::Warning("RolePageNeighbours: the role page has no album to open");
+    return;
+  }
+  album->ZorvRolePhotoUIShow();
 }
 
 engine::Animator* RolePageNeighbours::UseRolePageAnimation(engine::GameObject* firstChild) {

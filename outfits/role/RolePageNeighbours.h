@@ -38,6 +38,8 @@ class RolePageNeighbours {
   virtual void SelectFooterButton(int index);
   // ShowArPage: opens photo mode on the page object `arUi`.
   virtual void ShowArPage(engine::GameObject* arUi);
+  // ShowAlbum: opens the photo album from the role page (the album lives with the AR page `arUi`).
+  virtual void ShowAlbum(engine::GameObject* arUi);
   // UseRolePageAnimation: gives the model's switcher on `firstChild` its role-page controller and
   // answers its animator (null: no switcher).
   virtual engine::Animator* UseRolePageAnimation(engine::GameObject* firstChild);

@@ -21,6 +21,7 @@ void RoleUiController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(RoleUiController, ZorvRoleUIHide));
   table.Add(ZORV_MESSAGE(RoleUiController, ZorvRoleUIToHome));
   table.Add(ZORV_MESSAGE(RoleUiController, ZorvARUIShow));
+  table.Add(ZORV_MESSAGE(RoleUiController, ZorvRolePhotoUIShow));
   table.Add(ZORV_MESSAGE(RoleUiController, StatisticsUpload));
 }
 
@@ -61,6 +62,7 @@ void RoleUiController::ZorvRoleUIToHome() {
 }
 
 void RoleUiController::ZorvARUIShow() { RolePageNeighbours::Shared().ShowArPage(ARui.Get()); }
+void RoleUiController::ZorvRolePhotoUIShow() { RolePageNeighbours::Shared().ShowAlbum(ARui.Get()); }
 
 RoleUiManager* RoleUiController::page() const {
   for (int i = 0; i < transform()->childCount(); ++i) {

@@ -34,6 +34,8 @@ class RoleUiController : public engine::ComponentOf<RoleUiController> {
   void ZorvRoleUIHide(Notification* notification = nullptr);
   void ZorvRoleUIToHome();
   void ZorvARUIShow();
+  // ZorvRolePhotoUIShow: the album button: the photo album over the role page.
+  void ZorvRolePhotoUIShow();
   void StatisticsUpload() {}
 
   // page: the page built by the last show (null when none is up).

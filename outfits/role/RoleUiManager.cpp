@@ -70,6 +70,7 @@ void RoleUiManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(RoleUiManager, ZorvRefreshCoinUi));
   table.Add(ZORV_MESSAGE(RoleUiManager, ZorvRoleUIToHome));
   table.Add(ZORV_MESSAGE(RoleUiManager, ZorvARUIShow));
+  table.Add(ZORV_MESSAGE(RoleUiManager, ZorvRolePhotoUIShow));
   table.Add(ZORV_MESSAGE(RoleUiManager, ShowMutipleTipsRoleUP));
   table.Add(ZORV_MESSAGE(RoleUiManager, ShowTotalMutiPleDetail));
   table.Add(ZORV_MESSAGE(RoleUiManager, ShowTryItemInfoCallBack));
@@ -247,6 +248,11 @@ void RoleUiManager::ZorvRoleUIToHome() {
 void RoleUiManager::ZorvARUIShow() {
   engine::Transform* parent = transform()->parent();
   if (auto* controller = parent != nullptr ? parent->gameObject()->GetComponent<RoleUiController>() : nullptr) controller->ZorvARUIShow();
+}
+
+void RoleUiManager::ZorvRolePhotoUIShow() {
+  engine::Transform* parent = transform()->parent();
+  if (auto* controller = parent != nullptr ? parent->gameObject()->GetComponent<RoleUiController>() : nullptr) controller->ZorvRolePhotoUIShow();
 }
 
 void RoleUiManager::ShowMutipleTipsRoleUP() {

@@ -72,6 +72,7 @@ class RoleUiManager : public engine::ComponentOf<RoleUiManager> {
   engine::Animator* GetSwitchMotionAnimator() const;
   void ZorvRoleUIToHome();
   void ZorvARUIShow();
+  void ZorvRolePhotoUIShow();
   void ShowMutipleTipsRoleUP();
   void ShowTotalMutiPleDetail();
   ZorvUserInfoService* userInfoService() const;

@@ -119,6 +119,7 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
 }
 
 std::vector<std::string> SimulatedChannelDevice::TakeSent() {
+  shareDevice.Deliver();
   std::vector<std::string> sent = channelSdks.TakeSent();
   std::vector<Due> later;
   for (Due& due : due_) {
@@ -141,6 +142,10 @@ std::string SimulatedChannelDevice::Answer(std::string_view command) {
   const nlohmann::json json = nlohmann::json::parse(command, nullptr, false);
   const std::string cmd = json.is_object() && json.contains("cmd") && json["cmd"].is_string() ? json["cmd"].get<std::string>() : "";
   if (cmd == "xiaomi_pay") return Pay(command);
+  if (cmd == "shareImg") {
+    shareDevice.Take(command);
+    return {};
+  }
   if (cmd == "xiaomi_login") {
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
       return nlohmann::json{{"code", "fail"}, {"msg", "no network"}}.dump();

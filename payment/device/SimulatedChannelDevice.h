@@ -11,6 +11,8 @@
 // reply), late (after some frames), twice, or a broken "data"; the notice can be skipped or sent
 // late.
 //
+// The device's share service ("shareImg") is its shareDevice (SimulatedShareDevice.h).
+//
 // The other store channels, the advert SDK and the carrier pay are its channelSdks
 // (SimulatedChannelSdks.h), scripted by the same switches.
 //
@@ -29,6 +31,7 @@
 
 #include "engine/platform/PluginBridge.h"
 #include "payment/device/SimulatedChannelSdks.h"
+#include "payment/device/SimulatedShareDevice.h"
 
 class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
  public:
@@ -63,6 +66,8 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
     return listenerClass == kPayListener || channelSdks.Provides(listenerClass);
   }
   SimulatedChannelSdks channelSdks;
+  // shareDevice: the device's share service ("shareImg").
+  SimulatedShareDevice shareDevice;
   // AccountId: the channel account id this device logs in with.
   static std::string AccountId();
   // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing

@@ -3,6 +3,7 @@
 #include "core/services/Adverts.h"
 
 #include "core/NotConnected.h"
+#include "core/services/ScreenRecorder.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -271,4 +272,4 @@ bool RunNeighbours::IsSpecialLevelModel() {
 
 void RunNeighbours::SetNeedQingQiuIntlAD() { Adverts::Shared().SetNeedQingQiuIntlAD(true); }
 void RunNeighbours::ShowPartyInvitePage(int /*guideType*/) { NotConnected(kSeam, "ShowPartyInvitePage", Awaited::GuideOverlay); }
-void RunNeighbours::ContinueRec() { NotConnected(kSeam, "ContinueRec", Awaited::ScreenRecorder); }
+void RunNeighbours::ContinueRec() { ScreenRecorder::Shared().ContinueRec(); }

@@ -1,5 +1,7 @@
 #include "server/launch/DownAssetManager.h"
 
+#include "photo/IOSHelper.h"
+
 #include "engine/templates/Fields.h"
 
 #include <nlohmann/json.hpp>
@@ -213,7 +215,7 @@ void DownAssetManager::IniteALLDate() {
   FBSDK::shareInstance()->Init();
   ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
-  // The iOS bridge's start-up is empty on this platform.
+  IOSHelper::shareInstance()->Init();
   GameGate::sharedInstance()->InitData();
   Passed("start-up");
   GameEntranceAndInitAD();

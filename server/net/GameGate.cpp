@@ -18,6 +18,9 @@
 #include "server/net/TrackedBundleVersion.h"
 #include "engine/json/Json.h"
 #include "payment/ads/DoZadADManager.h"
+#include "payment/EU_Bridge.h"
+#include "payment/channels/FBSDK.h"
+#include "photo/IOSHelper.h"
 
 namespace {
 
@@ -326,4 +329,21 @@ std::optional<std::map<std::string, std::string>> GameGate::GetSvCfg() const {
     if (value.is_string()) config[key] = value.get<std::string>();
   }
   return config;
+}
+
+void GameGate::_CallJson(const std::string& reply) {
+  const std::optional<BridgeReply> read = BridgeReply::Read(reply);
+  if (!read) {
+    engine::Log::Warning("==  error == a package reply that is no bridge reply");
+    return;
+  }
+  if (!read->success || read->cmd != "isInApk") return;
+  std::string installed = read->Member("isInApk");
+  for (char& c : installed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool isInstalled = installed == "true";
+  if (read->Member("pkgName") == "com.facebook.katana") {
+    FBSDKHandle::isInstalledFB = isInstalled;
+  } else {
+    IOSHelper::isInApkInstagram = isInstalled;
+  }
 }

@@ -173,6 +173,10 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   void SetResolution();
   ResolutionType GetResolutionType();
   void _InitPkgInstalled() {}
+  // _CallJson: the plug-in's reply to the installed-package query ("isInApk"): sets the
+  // Facebook or the Instagram installed flag; anything else is logged and ignored. No launch
+  // step sends the query.
+  static void _CallJson(const std::string& reply);
 
   ResolutionType _CurResolution = ResolutionType::iphone;
   bool isSetFenBianLv = false;

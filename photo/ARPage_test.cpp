@@ -1,0 +1,178 @@
+// The AR page built from its template under an interface root with the popup hub, on the
+// simulated device's cameras, stepped frame by frame.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ZorvServiceFactory.h"
+#include "core/cipher/Base64Ex.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceCameras.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "photo/PhotoReports.h"
+#include "photo/ZorvARUI.h"
+#include "photo/ZorvPhotoUI.h"
+#include "testing/PopupHubTest.h"
+#include "ui/UiPages.h"
+#include "engine/widgets/Label.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+class ARPageTest : public PopupHubTest {
+ protected:
+  ARPageTest() {
+    page = UiPages::Load("UI/ARPage", root->transform());
+    EXPECT_NE(page, nullptr);
+    Step();
+    manager = page->GetComponent<ZorvARUIManager>();
+    controls = page->GetComponentInChildren<ZorvARUIFunction>(true);
+    front = page->GetComponentInChildren<ZorvARFrontCamera>(true);
+    photo::toastsShown.clear();
+  }
+  ~ARPageTest() override { MyButton::SetIsFreeze(false); }
+  engine::GameObject* Part(const char* path) { return page->transform()->Find(path)->gameObject(); }
+  static constexpr int kSecond = 60;
+
+  engine::GameObject* page = nullptr;
+  ZorvARUIManager* manager = nullptr;
+  ZorvARUIFunction* controls = nullptr;
+  ZorvARFrontCamera* front = nullptr;
+};
+
+TEST_F(ARPageTest, TheFirstOpeningCoversFreezesAndBlocksByTheCamerasAnswer) {
+  struct Case {
+    const char* what;
+    std::vector<engine::WebCamDevice> cameras;
+    bool grant;
+    int freeAfterFrames;  // when the front camera's opening ends
+    bool playing;
+  };
+  const std::vector<Case> cases{
+      {"no camera", {}, false, 0, false},
+      {"granted", {{"rear", false}, {"front", true}}, true, 1 + 2 * kSecond, true},
+      {"refused", {{"front", true}}, false, 1 + 2 * kSecond, false},
+  };
+  for (const Case& c : cases) {
+    engine::DeviceCameras::Pose(c.cameras, c.grant);
+    manager->creatpanlfinsh = false;
+    manager->ZorvARUIShow();
+    EXPECT_TRUE(Part("Blocker")->activeSelf()) << c.what;
+    EXPECT_TRUE(MyButton::isFreeze()) << c.what;
+    EXPECT_TRUE(ZorvARFrontCamera::isfrontcamera) << c.what << ": front mode stays live";
+    Step(c.freeAfterFrames + 2);
+    EXPECT_FALSE(front->opening()) << c.what;
+    EXPECT_TRUE(Part("Front/Quad")->activeSelf()) << c.what;
+    EXPECT_EQ(front->CameraTexture->isPlaying(), c.playing) << c.what;
+    EXPECT_TRUE(Part("Blocker")->activeSelf()) << c.what << ": the blocker stays 5 s";
+    Step(5 * kSecond);
+    EXPECT_FALSE(Part("Blocker")->activeSelf()) << c.what;
+    EXPECT_FALSE(MyButton::isFreeze()) << c.what;
+    EXPECT_TRUE(manager->creatpanlfinsh);
+    manager->ZorvARUIHide();
+  }
+  EXPECT_GE(Lines(engine::LogLevel::Warning, "No PlayingCamera Found!!!"), 1);
+  // A later opening shows the controls at once, without the blocker.
+  manager->ZorvARUIShow();
+  EXPECT_FALSE(Part("Blocker")->activeSelf());
+  EXPECT_TRUE(Part("ARUI")->activeSelf());
+}
+
+TEST_F(ARPageTest, AClosedOpeningFreesEverything) {
+  engine::DeviceCameras::Pose({{"front", true}}, true);
+  manager->ZorvARUIShow();
+  Step(kSecond);
+  manager->ClickHideAR();
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_FALSE(Part("Blocker")->activeSelf());
+  EXPECT_FALSE(front->opening());
+  EXPECT_FALSE(ZorvARFrontCamera::isfrontcamera);
+  Step(6 * kSecond);
+  EXPECT_FALSE(MyButton::isFreeze()) << "nothing of the opening runs on";
+}
+
+TEST_F(ARPageTest, TheShutterPutsTheFramedRegionOnThePhotoPageWhichSavesItOnce) {
+  manager->ZorvARUIShow();
+  Step(6 * kSecond);
+  controls->TakePhotos();
+  EXPECT_FALSE(Part("ARUI/Buttons")->activeSelf()) << "the controls leave the picture";
+  Step(kSecond + 10);
+  ASSERT_NE(ZorvARUIFunction::Global_ScreenShot_Tex, nullptr);
+  const auto [w, h] = ZorvARUIFunction::CaptureSize(Part("ARUI/ScreenQuad")->transform()->localScale(), engine::Screen::width());
+  EXPECT_EQ(ZorvARUIFunction::Global_ScreenShot_Tex->width(), w);
+  EXPECT_EQ(ZorvARUIFunction::Global_ScreenShot_Tex->height(), h);
+  ASSERT_TRUE(Part("PhotoPage/Display")->activeSelf());
+  EXPECT_FALSE(engine::Files::Exists(controls->GetPhotoreadAddr())) << "nothing written before a press";
+
+  auto* display = Part("PhotoPage/Display")->GetComponent<ZorvPhotoUIFunctionIOS>();
+  display->ClickSave();
+  EXPECT_TRUE(engine::Files::Exists(controls->GetPhotoreadAddr()));
+  EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"AR_SuccessSave_Tips"});
+
+  // A photo path that cannot be written stops the press at the failure toast.
+  photo::toastsShown.clear();
+  controls->photoname = engine::Application::persistentDataPath() + "/missing/folder/x.png";
+  display->ShareCurrenScreenShotDouyin();
+  EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"AR_FailSave_Tips"});
+
+  Part("PhotoPage")->GetComponent<ZorvPhotoUIManagerIOS>()->ZorvDisplayPhotoUIHide();
+  EXPECT_FALSE(Part("PhotoPage/Display")->activeSelf());
+  EXPECT_TRUE(Part("ARUI/Buttons")->activeSelf()) << "the controls come back";
+}
+
+TEST_F(ARPageTest, CaptureAndQuadSizesFollowTheFrameAndThePicture) {
+  EXPECT_EQ(ZorvARUIFunction::CaptureSize({720, 600, 0}, 1080), (std::pair<int, int>{1080, 900}));
+  for (bool mirrored : {false, true}) {
+    engine::DeviceCameras::Pose({{"front", true}}, true, 90, mirrored);
+    engine::DeviceCameras::RequestUserAuthorization();
+    Step();
+    front->CameraTexture = std::make_shared<engine::WebCamTexture>("front", 1280, 720, 60);
+    front->CameraTexture->Play();
+    front->SetwebTextureQuad();
+    EXPECT_NEAR(front->xishu, 1280.0f / 720.0f, 1e-5f);
+    EXPECT_EQ(front->webTextureQuadScale.x > 0.0f, mirrored);
+  }
+}
+
+TEST_F(ARPageTest, TheFrontModelStaysInItsBoxAndTheScoreReadsAsTheRanking) {
+  auto* posing = page->GetComponentInChildren<ZorvARFrontTouchManager>(true);
+  engine::Transform* holder = posing->Model->transform();
+  holder->SetLocalPosition({0.0f, 3.4f, 0.0f});
+  posing->MoveModel(100);
+  EXPECT_FLOAT_EQ(holder->localPosition().y, 3.5f);
+  posing->MoveModelX(-10000);
+  EXPECT_FLOAT_EQ(holder->localPosition().x, -0.4f);
+  EXPECT_EQ(RankText(1200000), "1,200,000");
+  EXPECT_EQ(RankText(0), "0");
+  EXPECT_EQ(RankText(-1), "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD");
+}
+
+TEST_F(ARPageTest, TheNicknameLosesItsLineBreaksAndAnUnreadableRecordShowsPlayer) {
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  engine::Label* name = Part("ARUI/DisInfo/Name")->GetComponent<engine::Label>();
+  user->SetZorvUserInfo(R"({"nickName":")" + Core::Kernel::Cipher::Base64Ex::Encode("Ann\nLee") + R"("})");
+  controls->PlayerInfoDisplay();
+  EXPECT_EQ(name->text(), "AnnLee");
+  user->SetZorvUserInfo("not a record");
+  controls->PlayerInfoDisplay();
+  EXPECT_EQ(name->text(), "Player");
+}
+
+TEST_F(ARPageTest, TheAlbumShowsItsEmptyStateAndLeadsBackWhereItWasOpened) {
+  auto* album = Part("Album")->GetComponent<ZorvPhotoUIManager>();
+  album->ZorvRolePhotoUIShow();
+  EXPECT_TRUE(Part("Album/Repo")->activeSelf());
+  EXPECT_EQ(Part("Album/Repo/Content/Index")->GetComponent<engine::Label>()->text(), "0/0");
+  EXPECT_TRUE(Part("Album/Repo/Bar/RoleReturn")->activeSelf());
+  EXPECT_FALSE(Part("Album/Repo/Bar/ARReturn")->activeSelf());
+  album->ZorvRolePhotoUIHide();
+  EXPECT_FALSE(Part("Album/Repo")->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The rear-camera arrangement and the free controller, fed through the engine's input queue.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceCameras.h"
+#include "engine/platform/Files.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/TouchRouter.h"
+#include "photo/ZorvARRear.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/widgets/Widget.h"
+#include "testing/WidgetTest.h"
+
+namespace {
+
+using engine::InputEvent;
+using engine::Vector2;
+using engine::Vector3;
+
+class RearTest : public engine::WidgetTest {
+ protected:
+  engine::GameObject* Under(engine::GameObject* parent, const char* name) {
+    engine::GameObject* child = engine::GameObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+  }
+  // DisplayRoot: a display root holding a heroine at first child / second child / first child.
+  engine::GameObject* DisplayRoot() {
+    engine::GameObject* root = engine::GameObject::Create("Role");
+    engine::GameObject* first = Under(root, "Models");
+    Under(first, "Other");
+    engine::GameObject* heroine = Under(Under(first, "Skin"), "Heroine");
+    Under(heroine, "Body");
+    Under(heroine, "Weapon");
+    return root;
+  }
+  void Touch(InputEvent event) {
+    engine::Input::Inject(event);
+    Step();
+  }
+};
+
+TEST_F(RearTest, ATapTurnsNothingAndADragTurnsFromItsFourthPixelOn) {
+  // The touch area covers the screen, so each finger going down selects it.
+  auto* widget = Add<engine::Widget>("TouchArea");
+  widget->SetDimensions(640, 1136);
+  widget->gameObject()->AddComponent<engine::BoxCollider>();
+  widget->SetAutoResizeBoxCollider(true);
+  engine::GameObject* area = widget->gameObject();
+  auto* rear = engine::GameObject::Create("Rear")->AddComponent<zorvARmanger>();
+  rear->player = DisplayRoot();
+  rear->ARUICanTouchRange = area;
+  Step();
+  rear->CreatePlayer({0, 0, 0});
+  ASSERT_NE(rear->model(), nullptr);
+  EXPECT_FLOAT_EQ(rear->model()->transform()->localScale().x, 0.55f);
+  const engine::Quaternion start = rear->model()->transform()->localRotation();
+
+  Touch(InputEvent::TouchDown(0, {320, 568}));
+  Touch(InputEvent::TouchMove(0, {322, 568}));
+  Touch(InputEvent::TouchUp(0, {322, 568}));
+  EXPECT_EQ(rear->startpos, rear->cleanpos) << "a tap leaves the marker";
+  EXPECT_EQ(rear->model()->transform()->localRotation(), start) << "a tap turns nothing";
+
+  Touch(InputEvent::TouchDown(0, {320, 568}));
+  Touch(InputEvent::TouchMove(0, {330, 568}));
+  const float afterRight = rear->model()->transform()->localRotation().eulerAngles().y;
+  EXPECT_NE(rear->model()->transform()->localRotation(), start) << "past 3 px the drag turns";
+  Touch(InputEvent::TouchMove(0, {330, 598}));
+  EXPECT_NE(rear->model()->transform()->localRotation().eulerAngles().y, afterRight) << "straight up turns as direction 0";
+  Touch(InputEvent::TouchUp(0, {330, 598}));
+}
+
+TEST_F(RearTest, TheFreeControllerSnapsAtItsBoundsAndKeepsTheLastFingers) {
+  engine::GameObject* root = DisplayRoot();
+  auto* free = engine::GameObject::Create("Free")->AddComponent<ZorvARTouchController>();
+  free->targetPosparent = root->transform();
+  free->OnEnable();
+  Step();
+  engine::TouchRouter::SetSelectedObject(free->gameObject());
+  engine::Transform* model = free->targetPos.Get();
+  ASSERT_NE(model, nullptr);
+  struct Case {
+    const char* what;
+    float startScale;
+    float spread;  // how far the fingers end apart, from 100
+    float expected;
+  };
+  const std::vector<Case> cases{
+      {"spread at 6 snaps to 6", 6.5f, 200, 6.0f},
+      {"pinch at 0.3 snaps to 0.3", 0.2f, 20, 0.3f},
+  };
+  for (const Case& c : cases) {
+    for (int child : {0, 1}) model->GetChild(child)->SetLocalScale({c.startScale, c.startScale, c.startScale});
+    engine::Input::Inject(InputEvent::TouchDown(0, {300, 500}));
+    engine::Input::Inject(InputEvent::TouchDown(1, {400, 500}));
+    Step();
+    engine::TouchRouter::SetSelectedObject(free->gameObject());
+    free->oldPosition1 = {300, 500};
+    free->oldPosition2 = {400, 500};
+    engine::Input::Inject(InputEvent::TouchMove(0, {300, 500 + 1}));
+    engine::Input::Inject(InputEvent::TouchMove(1, {300 + c.spread, 500}));
+    Step();
+    for (int child : {0, 1}) EXPECT_EQ(model->GetChild(child)->localScale(), (Vector3{c.expected, c.expected, c.expected})) << c.what;
+    EXPECT_EQ(free->oldPosition2, (Vector2{300 + c.spread, 500})) << "the fingers are kept";
+    engine::Input::Inject(InputEvent::TouchUp(0, {300, 501}));
+    engine::Input::Inject(InputEvent::TouchUp(1, {300 + c.spread, 500}));
+    Step();
+  }
+}
+
+TEST_F(RearTest, TheRearCounterNamesEachPhotoAndDeletesThePreviousOne) {
+  const std::string folder = engine::Application::persistentDataPath();
+  std::vector<std::string> names;
+  for (int shot = 0; shot < 2; ++shot) {
+    auto* rear = engine::GameObject::Create("Rear")->AddComponent<ZorvARCameraController>();
+    Step();
+    rear->ZorvARTakePhotos();
+    Step(60);
+    names.push_back(rear->picName);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"screenshot0.png", "screenshot1.png"}));
+  EXPECT_FALSE(engine::Files::Exists(folder + "/screenshot0.png")) << "the previous photo is deleted";
+  EXPECT_TRUE(engine::Files::Exists(folder + "/screenshot1.png"));
+  EXPECT_EQ(engine::Prefs::Shared().GetInt(ZorvARCameraController::screenShotIndexS), 2);
+}
+
+TEST_F(RearTest, WithoutACameraTheRearStartAndSwitchDoNothing) {
+  engine::DeviceCameras::Pose({}, true);
+  auto* rear = engine::GameObject::Create("Rear")->AddComponent<ZorvARCameraController>();
+  Step(30);
+  rear->ZorvARSwitchCamera();
+  Step(30);
+  EXPECT_TRUE(rear->deviceName.empty());
+  EXPECT_FALSE(rear->isCameraOn);
+}
+
+}  // namespace

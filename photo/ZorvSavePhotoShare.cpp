@@ -1,0 +1,114 @@
+#include "photo/ZorvSavePhotoShare.h"
+
+#include <string>
+#include <utility>
+
+#include "core/ServiceFactory.h"
+#include "core/services/ITaskService.h"
+#include "engine/json/Json.h"
+#include "engine/log/Log.h"
+#include "engine/platform/PluginBridge.h"
+#include "payment/EU_Bridge.h"
+#include "photo/IOSHelper.h"
+#include "photo/PhotoReports.h"
+
+namespace {
+constexpr int kShareCommand = 2;
+// The measure a share advances in the tasks.
+constexpr std::string_view kShareMeasure = "100";
+}  // namespace
+
+std::string ZorvSavePhotoShare::ShareCommand(std::string_view nType, std::string_view imgPath) {
+  engine::Json members = engine::Json::object();
+  members["nType"] = std::string(nType);
+  members["filepath"] = std::string(imgPath);
+  return EU_Bridge::CommandText("shareImg", members);
+}
+
+void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
+  handedOver_ = false;
+  if (Sharetype != kShareCommand) {
+    OnCBSavePhotoState(true);
+    return;
+  }
+  EUP_JavaBridge* bridge = EUP_JavaBridge::instance();
+  if (!bridge->hasBridgeClass() || engine::PluginBridge::plugin() == nullptr) {
+    engine::Log::Warning("ZorvSavePhotoShare: the device bridge is not set up; the share is not handed over");
+    OnCBSavePhotoState(false);
+    return;
+  }
+  // The pending mark first: the device may answer on the very next frame.
+  IOSHelper::shareInstance()->SavePhoto4Share(_imgPath, Sharetype, nullptr);
+  EU_Bridge::Send(ShareCommand("instagram", _imgPath));
+  handedOver_ = true;
+  OnCBSavePhotoState(true);
+}
+
+void ZorvSavePhotoShare::OnCBSavePhotoState(bool isSuccess) {
+  Callback success = std::move(SavePhotoCallBack);
+  SavePhotoCallBack = nullptr;
+  const bool counts = handedOver_;
+  handedOver_ = false;
+  if (isSuccess) {
+    if (success) {
+      success();
+      if (counts) {
+        ++photo::sharesCounted;
+        if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(kShareMeasure, 1);
+      }
+    }
+  } else if (FailPhotoCallBack) {
+    FailPhotoCallBack();
+  }
+}
+
+void ZorvSavePhotoShare::ShareClickSave(std::string_view _imgPath, Callback _SuccessSavePhoto, Callback _failSavePhoto) {
+  SavePhotoCallBack = std::move(_SuccessSavePhoto);
+  FailPhotoCallBack = std::move(_failSavePhoto);
+  SavePhoto(_imgPath, 0);
+}
+
+void ZorvSavePhotoShare::SavePhotoAndShare(std::string_view _imgPath, Callback _successcallback, Callback _failcallback,
+                                           int Sharetype) {
+  SavePhotoCallBack = std::move(_successcallback);
+  FailPhotoCallBack = std::move(_failcallback);
+  SavePhoto(_imgPath, Sharetype);
+}
+
+void ZorvSavePhotoShare::ShareWechat(std::string_view _imgPath, Callback _NoInstalledcallback, Callback _SuccessSavePhoto,
+                                     Callback _failSavePhoto) {
+  if (!IOSHelper::IsInstalledWechat()) {
+    if (_NoInstalledcallback) _NoInstalledcallback();
+    return;
+  }
+  SavePhotoAndShare(_imgPath, std::move(_SuccessSavePhoto), std::move(_failSavePhoto), kShareCommand);
+}
+
+void ZorvSavePhotoShare::ShareDouyin(std::string_view _imgPath, Callback /*_NoInstalledcallback*/,
+                                     Callback _SuccessSavePhoto, Callback _failSavePhoto) {
+  SavePhotoAndShare(_imgPath, std::move(_SuccessSavePhoto), std::move(_failSavePhoto), kShareCommand);
+}
+
+void ZorvSavePhotoShare::ShareINS(std::string_view _imgPath, Callback _NoInstalledcallback, Callback _SuccessSavePhoto,
+                                  Callback _failSavePhoto) {
+  if (!IOSHelper::IsInstalledInstagram()) {
+    if (_NoInstalledcallback) _NoInstalledcallback();
+    return;
+  }
+  SavePhotoAndShare(_imgPath, std::move(_SuccessSavePhoto), std::move(_failSavePhoto), kShareCommand);
+}
+
+void ZorvSavePhotoShare::ShareFB(std::string_view _imgPath, Callback /*_NoInstalledcallback*/,
+                                 Callback /*_SuccessSavePhoto*/, Callback /*_failSavePhoto*/) {
+  SavePhotoAndShare(_imgPath, [this] { ShareFB(); }, nullptr, 0);
+}
+
+void ZorvSavePhotoShare::ShareTwitter(std::string_view _imgPath, Callback /*_NoInstalledcallback*/,
+                                      Callback _SuccessSavePhoto, Callback _failSavePhoto) {
+  SavePhotoAndShare(_imgPath, std::move(_SuccessSavePhoto), std::move(_failSavePhoto), kShareCommand);
+}
+
+void ZorvSavePhotoShare::ShareFBFailcallBack() {
+  photo::SpinnerHide(true);
+  photo::Toast("AR_FailSave_Tips");
+}
