@@ -287,7 +287,8 @@ void NewbieGuideUIManager::setArrowEffect(int index, bool isAir) {
   Sequence1.Kill();
   Sequence1 = engine::Sequence::Create();
   Sequence1.Append(leg(0.1f, d)).Append(leg(0.01f, d / 10.0f)).Append(leg(0.001f, d / 100.0f));
-  Sequence1.SetLink(this).OnComplete([this, index] { showArrowNow(index); });
+  // Real seconds: the ramp drives the very scale it would otherwise run on.
+  Sequence1.SetUpdate(true).SetLink(this).OnComplete([this, index] { showArrowNow(index); });
 }
 
 void NewbieGuideUIManager::showArrowNow(int index) {
