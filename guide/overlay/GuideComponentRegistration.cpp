@@ -2,6 +2,8 @@
 
 #include "engine/templates/Fields.h"
 #include "guide/overlay/NewbieGuideUIManager.h"
+#include "guide/pages/GuideStoryPages.h"
+#include "guide/pages/ZorvGuideTipsPopup.h"
 #include "guide/triggers/GuideFeatureTriggers.h"
 #include "guide/triggers/GuideTipsTriggers.h"
 #include "guide/triggers/VwFabs4TriggerGuide.h"
@@ -14,5 +16,7 @@ void RegisterGuideComponents() {
       GuideTriggerFlashComplete, GuideTriggerStart, GuideTriggerTask, GuidedTrigger_EndTask,
       FrontGuideActiveTriggerSpecial, TargetGuideTrigger, FlashGuidedEndTrigger, VwFabs4TriggerGuidTips,
       VwFabs4TriggerMonsterZhunxin, VwIntroBloodTriggerGuide, VwIntroHurtTriggerGuide,
-      VwIntroCheckPointAddBloodTriggerGuide>();
+      VwIntroCheckPointAddBloodTriggerGuide, ZorvGuideTipsPopup, PartyInvite, StoryPlayingUIcontiner>();
+  RegisterGuidePageOpeners();
+  RegisterStoryPageOpeners();
 }
