@@ -39,7 +39,7 @@ void Post(engine::Component* sender, std::string_view name) { NotificationCenter
 
 std::string LevelMapOf(std::string_view functionId) {
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
-  return functions != nullptr ? functions->GetFunctionLevelMapName(functionId) : std::string();
+  return functions != nullptr ? std::string(functions->GetFunctionLevelMapName(functionId)) : std::string();
 }
 
 void RemovePreload(std::string_view functionId) {

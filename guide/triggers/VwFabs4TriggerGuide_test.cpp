@@ -168,7 +168,7 @@ TEST_F(EndBattleTest, TheMonsterGuideLevelsAreMarkedDone) {
     int first;
   };
   for (const Case c : {Case{"K_G_HM", 22}, Case{"K_G_FMFYZB", 25}}) {
-    heroine->RealCurrectLevelName = functions->GetFunctionLevelMapName(c.function);
+    heroine->RealCurrectLevelName = std::string(functions->GetFunctionLevelMapName(c.function));
     ASSERT_FALSE(heroine->RealCurrectLevelName.empty()) << c.function;
     auto* end = EndVolume();
     end->Call4TriggerEnter(body);
