@@ -43,6 +43,7 @@
 #include "engine/window/GameWindow.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
+#include "ui/controls/MyButton.h"
 
 namespace scripted_start {
 
@@ -209,6 +210,15 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
   }
 
+  // ThroughTheStory: the intro story home plays once after the first battle: its buttons wait out
+  // the story's freeze, a tap reads on, the next (after the short freeze) closes it; a picture.
+  bool ThroughTheStory(std::string_view start) {
+    constexpr std::string_view kStory = "HomeUi/StoryParent/StoryplayingUI";
+    auto unfrozen = [] { return !MyButton::isFreeze(); };
+    return player->WaitFor(kStory, kSceneSeconds) != nullptr && player->Until("the story's freeze", unfrozen, kSceneSeconds) &&
+           Picture(start, "story") && player->Press(kStory) && player->Until("the story's second freeze", unfrozen, kSceneSeconds) &&
+           player->Press(kStory) && player->Until("the story closed", [] { return Guides()->IsGuideOccured(30000); }, kSceneSeconds);
+  }
   // VisitPage: home's button `open`, the page with its `close` shown where a press reaches it, a
   // picture of it named <start>-<page>, its `close`, and home again with its play button.
   bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close) {
@@ -244,6 +254,7 @@ TEST_F(ScriptedPlayerStart, First) {
   // The tutorial run: steered until she dies; a first run offers no revive.
   PLAY(DieThenSettle("first"));
   PLAY(player->Press(kResultNext));
+  PLAY(ThroughTheStory("first"));
   PLAY(Home(kReturningPlay));
   PLAY(Picture("first", "home-after-the-run"));
   // The run paid coins; home shows the balance the save holds.

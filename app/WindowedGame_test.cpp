@@ -134,8 +134,10 @@ TEST_F(WindowedGameTest, AFirstVisitPlayerClicksTapToPlayThenTheNormalRunIntoThe
 }
 
 TEST_F(WindowedGameTest, AReturningPlayerClicksTheHomePlayHintThenTheNormalRunIntoTheRun) {
-  // The first run's guide passed: the home panel shows, and its tips view holds the play hint.
+  // The first run's guide passed and its intro story was read: the home panel shows, and its tips
+  // view holds the play hint.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(30000);
   FromHomeIntoARun("Play");
 }
 

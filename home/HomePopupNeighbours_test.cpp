@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
+#include "guide/pages/ZorvGuideTipsPopup.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/settings/SettingsNeighbours.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
@@ -67,9 +68,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
       {"ShowDailyCoffee",
        [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
       {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
-      {"ShowGuideTipsPopup", [](auto, auto) { HomeWidgetNeighbours::Shared().ShowGuideTipsPopup(); }, false},
-      // The settings page's guide tips are the same opener, which says it once.
-      {"ShowGuideTipsPopup", [](auto, auto) { SettingsNeighbours::Get().ShowGuideTipsWindows(); }, false},
       {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
       {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
   };
@@ -82,6 +80,15 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
     EXPECT_EQ(closed, c.hasClosed ? 1 : 0);
     EXPECT_EQ(other, 0) << "nothing was refreshed";
   }
+  // The guide tips of the home tips and of the settings page open the guide popup.
+  HomeWidgetNeighbours::Shared().ShowGuideTipsPopup();
+  auto* popup = hub->gameObject()->GetComponentInChildren<ZorvGuideTipsPopup>(true);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->container->gameObject()->activeSelf());
+  popup->CloseTheGuideTipsPopup();
+  SettingsNeighbours::Get().ShowGuideTipsWindows();
+  EXPECT_TRUE(popup->container->gameObject()->activeSelf());
+  EXPECT_EQ(Said("ShowGuideTipsPopup"), 0);
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
             (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
       << "the base still records what it was asked";

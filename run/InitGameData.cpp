@@ -140,9 +140,8 @@ engine::Routine InitGameData::PlayStartAnimationWithDelay() {
 void InitGameData::SetSpeed() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
-  // Control is hers from here. (A guide that keeps it for its own steps hands it over itself;
-  // the guide service has no steps yet, so nothing would ever hand it over: a guide index of 0
-  // would leave her without control for good.)
+  // Control is hers from here; the first battle's start volume takes it for the guide's steps
+  // and its end (or an end keyword of a feature guide) hands it back.
   heroine->isControl = true;
   RoadFollower* follower = heroine->roadFollower.Get();
   if (follower == nullptr) return;

@@ -26,7 +26,14 @@ runs="level player monsters pickups run visuals"
 
 floor "engine/" "engine" "$engine"
 floor "core/" "core" "$core"
-for folder in $lower; do floor "$folder/" "$folder" "$core $folder"; done
+# The guide's service is of the small services; its overlay, triggers and pages are page folders.
+for folder in $lower; do
+  if [ "$folder" = guide ]; then
+    floor "guide/" "$(ls guide/*.h guide/*.cpp 2>/dev/null | tr '\n' ' ')" "$core guide"
+  else
+    floor "$folder/" "$folder" "$core $folder"
+  fi
+done
 floor "the run's folders ($runs)" "$runs" "$core $lower $runs"
 [ $status -eq 0 ] && echo "floor-check: every folder includes only its floor and those below"
 exit $status

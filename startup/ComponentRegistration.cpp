@@ -3,6 +3,7 @@
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
+#include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
 #include "home/settings/SettingsComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
   game_layers::NameGameLayers();
   engine::RegisterEngineComponents();
   RegisterCoreComponents();
+  RegisterGuideComponents();
   RegisterHomeComponents();
   RegisterSettingsComponents();
   RegisterLevelComponents();

@@ -5,7 +5,6 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
-#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -424,8 +423,7 @@ void ZorVHomeUiController::ReInit() {
 void ZorVHomeUiController::IniteStory() {
   auto story = engine::Resources::LoadTemplate("UI/StoryplayingUI");
   if (!story) {
-    // The story page belongs to the newbie guide's pages, which have not landed: no story is told.
-    NotConnected("ZorVHomeUiController", "IniteStory", Awaited::GuideOverlay);
+    engine::Log::Warning("home: the story page's template does not load; no story is told", this);
     return;
   }
   engine::GameObject* page = story->Instantiate(ARparent ? ARparent->transform() : nullptr);

@@ -24,6 +24,8 @@
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/ParticleActiveManager.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/camera/FollowCameraValues.h"
@@ -271,5 +273,7 @@ bool RunNeighbours::IsSpecialLevelModel() {
 }
 
 void RunNeighbours::SetNeedQingQiuIntlAD() { Adverts::Shared().SetNeedQingQiuIntlAD(true); }
-void RunNeighbours::ShowPartyInvitePage(int /*guideType*/) { NotConnected(kSeam, "ShowPartyInvitePage", Awaited::GuideOverlay); }
+void RunNeighbours::ShowPartyInvitePage(int guideType) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kPartyInvite, {guideType});
+}
 void RunNeighbours::ContinueRec() { ScreenRecorder::Shared().ContinueRec(); }

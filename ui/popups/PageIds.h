@@ -195,7 +195,12 @@ struct EventGoldBought {
 };
 inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows", Awaited::LiveEvents};
 struct GuideTips {};
-inline constexpr PageId<GuideTips> kGuideTips{"ShowGuideTipsPopup", Awaited::GuideOverlay};
+inline constexpr PageId<GuideTips> kGuideTips{"ShowGuideTipsPopup"};
+// The invitation into a monster guide's run (`guideType` 0 the huge monster, 1 the flying one).
+struct PartyInviteArgs {
+  int guideType = 0;
+};
+inline constexpr PageId<PartyInviteArgs> kPartyInvite{"ShowPartyInvitePage"};
 struct DailyCoffee {
   Action backKey;
   Action refreshWeapons;

@@ -162,10 +162,9 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
   // The three that nothing waits for answer the same way.
   hub->Open(pages::kEventProcessPrize);
   hub->Open(pages::kEventGoldBought, {40});
-  hub->Open(pages::kGuideTips);
   hub->Open(pages::kMissionBox);
   const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
-  ASSERT_EQ(answers.size(), openers.size() + 4);
+  ASSERT_EQ(answers.size(), openers.size() + 3);
   for (std::size_t i = 0; i < openers.size(); ++i) {
     EXPECT_EQ(answers[i].method, openers[i].opener);
     EXPECT_EQ(answers[i].waitsFor, openers[i].waitsFor) << openers[i].opener;
