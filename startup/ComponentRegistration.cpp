@@ -3,6 +3,7 @@
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
+#include "events/ranking/RankingComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
 #include "home/settings/SettingsComponentRegistration.h"
 #include "hud/HudComponentRegistration.h"
@@ -44,4 +45,5 @@ void RegisterAllComponents() {
   RegisterResultsComponents();
   RegisterVisualsComponents();
   RegisterWeaponsComponents();
+  RegisterRankingComponents();
 }

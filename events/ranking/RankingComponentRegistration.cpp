@@ -1,0 +1,7 @@
+#include "events/ranking/RankingComponentRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorvEventRankItemBar.h"
+
+void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager>(); }
