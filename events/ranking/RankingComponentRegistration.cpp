@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 
-void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager>(); }
+void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent>(); }

@@ -209,3 +209,25 @@ CountdownStep EventCountdown(std::int64_t now, std::int64_t start, std::int64_t 
   if (left > 0) return {false, false, left};
   return {true, false, 0};
 }
+
+TimeLeft TimeLeftText(std::int64_t spanMs, std::string_view daysText, std::string_view dayText) {
+  // Each component truncated toward zero, as a span's parts are.
+  const std::int64_t totalSeconds = spanMs / 1000;
+  const std::int64_t days = totalSeconds / 86400;
+  const std::int64_t hours = totalSeconds / 3600 % 24;
+  const std::int64_t minutes = totalSeconds / 60 % 60;
+  const std::int64_t seconds = totalSeconds % 60;
+  if (days < 0) return {};
+  if (days >= 2) return {std::to_string(days) + std::string(daysText), false};
+  if (days == 1) return {std::to_string(days) + std::string(dayText), false};
+  if (hours >= 1) return {std::to_string(hours) + "H" + std::to_string(minutes) + "M", false};
+  if (minutes >= 1) return {std::to_string(minutes) + "M" + std::to_string(seconds) + "S", false};
+  if (seconds >= 1) return {std::to_string(seconds) + "S", false};
+  return {"0S", true};
+}
+
+int WeekOfMonth(int firstWeekday, int day, int weekStart) {
+  if (weekStart == 2) return (firstWeekday + day - 1) / 7;
+  if (weekStart == 1) return (firstWeekday + day - 2) / 7 + 1;
+  return 0;
+}

@@ -129,3 +129,18 @@ struct CountdownStep {
 };
 inline constexpr std::int64_t kRankingEndsEarlySeconds = 180;
 CountdownStep EventCountdown(std::int64_t now, std::int64_t start, std::int64_t end);
+
+// TimeLeft: the home ranking's weekly countdown text for a span (ms, may be negative): days with
+// the language's "DAYS"/"DAY" text, "5H12M", "59M5S", "42S"; "0S" with `askServer` once the
+// refresh time is reached (until a whole day behind); none (the label keeps its text) a whole
+// day or more behind.
+struct TimeLeft {
+  std::optional<std::string> text;
+  bool askServer = false;
+};
+TimeLeft TimeLeftText(std::int64_t spanMs, std::string_view daysText, std::string_view dayText);
+
+// WeekOfMonth: the week number of a day (1..31) in its month whose first day is weekday
+// `firstWeekday` (Monday 1 .. Sunday 7), counting from Monday (weekStart 2) or Sunday (1); 0 for
+// any other weekStart.
+int WeekOfMonth(int firstWeekday, int day, int weekStart);

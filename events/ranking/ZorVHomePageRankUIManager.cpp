@@ -25,6 +25,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContentList.h"
+#include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
@@ -150,7 +151,7 @@ void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
   rankWrapContent = Part(page, "RankingList/RankingScroll/WrapGrid");
   topUserRankInfoDisplay = Part(page, "top");
   downUserRankInfoDisplay = Part(page, "down");
-  if (engine::GameObject* tier = Part(page, "UserInfo/Duanwei")) LabDuanwei = tier->GetComponent<engine::Label>();
+  if (engine::GameObject* tier = Part(page, "Top/Header/UserInfo/Duanwei")) LabDuanwei = tier->GetComponent<engine::Label>();
   GobjNeedNetWorkTips = Part(page, "NeedNetWork");
   if (LabDuanwei) LabDuanwei->SetText(std::string(kNoTier));
   Show(GobjNeedNetWorkTips.Get(), false);
@@ -177,7 +178,7 @@ void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
 void ZorVHomePageRankUIManager::ZorvRankingUIHide() {
   isLoadPlayerRankInfoListCompleted = false;
   if (rankWrapContent) {
-    if (auto* list = rankWrapContent->GetComponent<engine::WrapContentList>()) engine::Object::DestroyImmediate(list);
+    if (auto* list = rankWrapContent->GetComponent<ZorVRankListWrapContent>()) engine::Object::DestroyImmediate(list);
   }
   isUserInRank = false;
   StopRoutine("RefreshRankingList");
@@ -190,9 +191,6 @@ void ZorVHomePageRankUIManager::ZorvRankingUIHide() {
 
 void ZorVHomePageRankUIManager::ClickAndrReturnBtn() {
   NotificationCenter::Post(this, Names::RANKING_UI_HIDE);
-  // The ranking controller answers the back button in its own form; until it is on the page the
-  // manager closes itself.
-  ZorvRankingUIHide();
 }
 
 void ZorVHomePageRankUIManager::ShowLoading(bool show) {
@@ -383,17 +381,11 @@ engine::Routine ZorVHomePageRankUIManager::RedrawRoutine() {
     isUserInRank = isUserInRank && globalPlayerCurrentRank() <= n;
   } else {
     for (int k = 0; k < rowCount; ++k) RefreshRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], rows->GetChild(k)->gameObject());
-    auto* wrap = rankWrapContent->GetComponent<engine::WrapContentList>();
-    if (wrap == nullptr) wrap = rankWrapContent->AddComponent<engine::WrapContentList>();
+    auto* wrap = rankWrapContent->GetComponent<ZorVRankListWrapContent>();
+    if (wrap == nullptr) wrap = rankWrapContent->AddComponent<ZorVRankListWrapContent>();
     wrap->itemSize = itemGridSize;
     wrap->maxIndex = 0;
     wrap->minIndex = 1 - n;
-    wrap->onInitializeItem = [](engine::GameObject* item, int, int realIndex) {
-      const std::optional<std::vector<ZORVRankItemInfo>>& rowsNow = globalPlayerRankItemInfoList();
-      const int index = -realIndex;
-      const bool inside = rowsNow && index >= 0 && index < static_cast<int>(rowsNow->size());
-      RefreshRankItem(1 - realIndex, inside ? &(*rowsNow)[static_cast<std::size_t>(index)] : nullptr, item);
-    };
     wrap->SortBasedOnScrollMovement();
   }
   if (scrollView) scrollView->SetEnabled(n >= MaxitemShow);
