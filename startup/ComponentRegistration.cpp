@@ -3,6 +3,7 @@
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
+#include "events/ladder/DarkJoinTimes.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
 #include "home/settings/SettingsComponentRegistration.h"
@@ -46,4 +47,5 @@ void RegisterAllComponents() {
   RegisterVisualsComponents();
   RegisterWeaponsComponents();
   RegisterRankingComponents();
+  RegisterLadderComponents();
 }
