@@ -4,5 +4,7 @@
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "events/ranking/ZorvEventRankPageController.h"
 
-void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent>(); }
+void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent,
+                                         ZorvEventRankPageController, ZorvEventRankListWrapContent>(); }

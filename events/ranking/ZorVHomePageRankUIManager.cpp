@@ -340,7 +340,11 @@ void ZorVHomePageRankUIManager::RefreshRankingList() {
 
 engine::Routine ZorVHomePageRankUIManager::RedrawRoutine() {
   co_await engine::WaitForSeconds(0.1);
-  if (!rankWrapContent) co_return;
+  DrawList();
+}
+
+void ZorVHomePageRankUIManager::DrawList() {
+  if (!rankWrapContent) return;
   engine::Transform* rows = rankWrapContent->transform();
   const int rowCount = rows->childCount();
   for (int i = 0; i < rowCount; ++i) {
@@ -364,7 +368,7 @@ engine::Routine ZorVHomePageRankUIManager::RedrawRoutine() {
     if (list) globalCurrentPlayerRankInfo.reset();
     ShowLoading(true);
     Show(listArea.Get(), false);
-    co_return;
+    return;
   }
   const int n = static_cast<int>(list->size());
   // The list area shows before the recycling list looks for its scroll view, which it finds only

@@ -60,6 +60,8 @@ class ZorVHomePageRankUIManager : public engine::ComponentOf<ZorVHomePageRankUIM
   void ZorvCurrentRoundUpateScore();
   void ZorvGetRankList();
   void RefreshRankingList();
+  // DrawList: the redraw's work, 0.1 s after RefreshRankingList asked for it.
+  void DrawList();
   void GetClassicalEventReward();
   void ZorvHandOutRankingReward();
   // ClassicalGetRewardPopUpWindow: shows and grants each pending reward in turn.
