@@ -142,7 +142,6 @@ std::string ZorVHomePageRankUIManager::GetScroeDuanwei(int index) {
 
 void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
   if (homePageRankUI) return;
-  const bool newWeek = isNeedRefresh();
   engine::GameObject* page = UiPages::Load(kPageTemplate, transform());
   if (page == nullptr) return;
   homePageRankUI = page;
@@ -168,9 +167,10 @@ void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
   } else {
     Show(GobjNeedNetWorkTips.Get(), true);
   }
-  // Nothing else asks for the finished week's prize: the page does so on its first opening of a
-  // new week, and grants what is already pending.
-  if (newWeek) GetClassicalEventReward();
+  // Nothing else asks for the finished week's prize: the page asks at each opening (the server
+  // answers once per account and week, and a week's table is stored once), and grants what is
+  // already pending.
+  GetClassicalEventReward();
   ZorvHandOutRankingReward();
   ClassicalGetRewardPopUpWindow();
 }

@@ -6,8 +6,8 @@
 // Notifications: "ZorvRankingUIShow" / "ZorvRankingUIHide" open and close the page;
 // "ZorvCurrentRoundUpateScore" uploads; "ZorvGetRankList" fetches (uploading first while a score
 // waits); "RefreshRankingList" redraws; "GetClassicalEventReward" fetches the reward table and
-// "ZorvHandOutRankingReward" grants what is pending. Opening in a new week asks for the finished
-// week's reward by itself. The page's back button posts "RankingUIHide".
+// "ZorvHandOutRankingReward" grants what is pending. Each opening asks for the finished week's
+// reward by itself (the server answers once per account and week). The page's back button posts "RankingUIHide".
 //
 // A score waits under "K_WJ_NEED_UP" until an upload is answered, so a failed upload is retried
 // by the next fetch. The classic reward is stored with its week ("RankingRewardWeek"): a second

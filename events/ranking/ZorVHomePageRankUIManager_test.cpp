@@ -207,16 +207,18 @@ TEST_F(HomeRankingTest, TheClassicRewardOfAFinishedWeekIsStoredOnceAndLeavesAsIt
   ASSERT_EQ(Manager::globalPlayerCurrentRank(), 2);
   Post(ZorVNotificationConstant::ZORV_RANKING_UI_HIDE);
 
+  EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "") << "the opening asked: last week gave no place";
   AdvanceDays(7);
+  const int asked = CountRequests("/Zorv/EventServlet/GetCurrentEventReward");
   for (int ask = 0; ask < 2; ++ask) {
     Post(ZorVNotificationConstant::ZORV_GET_CLASSICAL_EVENT_REWARD);
-    ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == ask + 1; }));
+    ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == asked + ask + 1; }));
     Step(5);
     EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "q001,100,q000,5000") << ask;
   }
   PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "", true);
   Post(ZorVNotificationConstant::ZORV_GET_CLASSICAL_EVENT_REWARD);
-  ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == 3; }));
+  ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == asked + 3; }));
   Step(5);
   EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "") << "a week's prize is stored once";
 
