@@ -42,6 +42,9 @@ std::string Rows(const std::vector<ZORVRankItemInfo>& rows) {
 
 void ReportEvent() {
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+  // A fresh player's log-in brings no events (they open later in the game): the list is asked for.
+  events->GetAllEventList();
+  (void)StepUntil([events] { return !events->GetDownLoadingEventListStatus(); }, std::chrono::seconds(10));
   const std::vector<ZorvEventInfo> open = events->GetSpecialEventStatusEventList(EventStatus::OPEN);
   if (open.empty()) {
     std::printf("zorv: event ranking: no open event\n");
@@ -92,6 +95,7 @@ bool Run(int score) {
   const bool spent = DarkJoins::Spend();
   std::printf("zorv: dark joins: %d of %d, after a start %d%s\n", before, DarkJoins::Record().maxJoinTimes, DarkJoins::Count(),
               spent ? "" : " (short of joins: the buy window opens)");
+  std::fflush(stdout);
   return true;
 }
 

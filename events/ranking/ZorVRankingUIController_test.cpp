@@ -15,6 +15,7 @@
 #include "engine/widgets/Panel.h"
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -85,7 +86,8 @@ class RankingPageTest : public engine::EngineTest {
   }
   ~RankingPageTest() override {
     engine::Object::DestroyImmediate(page);
-    ZorvServerTimeService::SetShared({});
+    // The game's clock back, as the composition root installs it.
+    ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   }
   static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
     engine::GameObject* child = engine::GameObject::Create(name);
