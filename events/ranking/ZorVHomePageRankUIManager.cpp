@@ -215,26 +215,36 @@ void ZorVHomePageRankUIManager::NetworkFailure() {
 bool ZorVHomePageRankUIManager::Ready(Call call) {
   GameServerNeighbours& server = GameServerNeighbours::Get();
   const std::string id = UserId();
+  const bool noId = id.empty() || id == "-1";
+  if (!noId && server.GameServerKnown()) return true;
+  // One fetch at a time: the calls asked meanwhile wait for it (two log-ins at once would make
+  // two accounts, and the upload's would not be the one the next call asks for).
+  waiting_.push_back(call);
+  if (waiting_.size() > 1) return false;
   engine::Ref<ZorVHomePageRankUIManager> self(this);
-  auto again = [self, call](bool ok) {
+  auto again = [self](bool ok) {
+    if (!self) return;
+    std::vector<Call> calls = std::move(self->waiting_);
+    self->waiting_.clear();
     if (!ok) return NetworkPopup();
-    if (self) self->Again(call);
+    for (const Call waiting : calls) {
+      if (self) self->Again(waiting);
+    }
   };
-  if (id.empty() || id == "-1") {
+  fetchedServerInfo_ = !noId;
+  if (noId) {
     server.FetchUserId(again);
-    return false;
-  }
-  if (!server.GameServerKnown()) {
+  } else {
     server.FetchServerInfo(again);
-    return false;
   }
-  return true;
+  return false;
 }
 
 void ZorVHomePageRankUIManager::Again(Call call) {
-  // A fetch that left the gap ends the call: asking again would loop.
+  // A fetch that left its gap ends the call: asking again would loop. (The id's fetch may leave
+  // the address to fetch next.)
   const std::string id = UserId();
-  if (id.empty() || id == "-1" || !GameServerNeighbours::Get().GameServerKnown()) return NetworkPopup();
+  if (id.empty() || id == "-1" || (fetchedServerInfo_ && !GameServerNeighbours::Get().GameServerKnown())) return NetworkPopup();
   switch (call) {
     case Call::Upload: return ZorvCurrentRoundUpateScore();
     case Call::Fetch: return ZorvGetRankList();

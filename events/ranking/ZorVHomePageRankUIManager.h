@@ -122,4 +122,6 @@ class ZorVHomePageRankUIManager : public engine::ComponentOf<ZorVHomePageRankUIM
   void GrantNext();
   engine::Routine RedrawRoutine();
   engine::Routine ThrowRankingResultToMainThread(std::optional<ZORVEventRewardInfo> table);
+  std::vector<Call> waiting_;
+  bool fetchedServerInfo_ = false;
 };

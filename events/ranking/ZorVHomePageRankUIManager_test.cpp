@@ -200,26 +200,31 @@ TEST_F(ScriptedHomeRankingTest, ABrokenReplyShowsTheNetworkNotice) {
 }
 
 TEST_F(HomeRankingTest, TheClassicRewardOfAFinishedWeekIsStoredOnceAndLeavesAsItIsGranted) {
+  // Settled: every reward reply asked for so far has come back and passed the main-thread queue.
+  const auto settled = [&](int asks) {
+    return StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") >= asks; }) &&
+           !StepUntil([] { return false; }, std::chrono::milliseconds(800));
+  };
   Stats()->RefreshCurrentRoundScore(97'500);  // second place among the seeded runners
   Post(ZorVNotificationConstant::ZORV_RANKING_UI_SHOW);
   Post(ZorVNotificationConstant::ZORV_UPDATE_CURRENT_ROUND_SCORE);
   ASSERT_TRUE(Drawn());
   ASSERT_EQ(Manager::globalPlayerCurrentRank(), 2);
+  EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 1) << "the prize's ask and the upload wait for one log-in, one account";
+  settled(1);
+  EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "") << "the opening asked: last week gave no place";
   Post(ZorVNotificationConstant::ZORV_RANKING_UI_HIDE);
 
-  EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "") << "the opening asked: last week gave no place";
   AdvanceDays(7);
   const int asked = CountRequests("/Zorv/EventServlet/GetCurrentEventReward");
   for (int ask = 0; ask < 2; ++ask) {
     Post(ZorVNotificationConstant::ZORV_GET_CLASSICAL_EVENT_REWARD);
-    ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == asked + ask + 1; }));
-    Step(5);
+    settled(asked + ask + 1);
     EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "q001,100,q000,5000") << ask;
   }
   PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "", true);
   Post(ZorVNotificationConstant::ZORV_GET_CLASSICAL_EVENT_REWARD);
-  ASSERT_TRUE(StepUntil([&] { return CountRequests("/Zorv/EventServlet/GetCurrentEventReward") == asked + 3; }));
-  Step(5);
+  settled(asked + 3);
   EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "") << "a week's prize is stored once";
 
   PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "q000,10,q001,oops,q001,2", true);
