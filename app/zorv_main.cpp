@@ -54,6 +54,7 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "events/LadderReport.h"
+#include "events/ranking/RankingReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameDrawer.h"
@@ -367,7 +368,7 @@ class GuidesOfAFreshInstall {
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
-bool PlayRecordedRun(const std::string& recordInput) {
+bool PlayRecordedRun(const std::string& recordInput, int* score = nullptr) {
   const std::filesystem::path recording =
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   if (!recordInput.empty() && !RecordedRun::Record(recording, 120.0f)) return false;
@@ -379,6 +380,7 @@ bool PlayRecordedRun(const std::string& recordInput) {
   });
   levelTasks.End();
   if (!played) return false;
+  if (score != nullptr) *score = played->score;
   std::printf("zorv: %s\n", RecordedRun::Describe(*played).c_str());
   std::printf("zorv: monsters of the recorded run: %s\n", MonsterRunTally::Describe().c_str());
   std::printf("zorv: pickups of the recorded run: %s\n", PickupRunTally::Describe().c_str());
@@ -872,6 +874,20 @@ bool RunRealMoneyAsAFreshPlayer() {
   return PaymentReport::Run();
 }
 
+// RunRankingsAsAFreshPlayer: a fresh player's launch to home, then the rankings with the score of
+// the recorded run, in a scratch data directory against a game server of its own (its seeded
+// ranking of 150 and its open event).
+bool RunRankingsAsAFreshPlayer(int score) {
+  ScratchGameServer scratch("zorv-rankings");
+  if (!scratch.started()) return false;
+  std::vector<std::string> steps;
+  if (!LaunchToHome(std::chrono::steady_clock::now() + std::chrono::seconds(20), steps)) {
+    std::printf("zorv: home ranking: home not reached\n");
+    return false;
+  }
+  return RankingReport::Run(score);
+}
+
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
 // directory against a game server of its own.
 bool RunSettingsAsAFreshPlayer() {
@@ -971,6 +987,7 @@ int main(int argc, char** argv) {
   (void)StartGameServer();
 
   bool ran = true;
+  int recordedScore = 0;
   if (window && PlayInWindow(recordInput, ran)) {
     // The window's play was the job; what it changed is kept below as after any other.
   } else if (!screenshot.empty()) {
@@ -990,7 +1007,7 @@ int main(int argc, char** argv) {
       const GuidesOfAFreshInstall guides;
       ran = RunStandInRunner();
       ran = RunHeroineWithoutInput() && ran;
-      ran = PlayRecordedRun(recordInput) && ran;
+      ran = PlayRecordedRun(recordInput, &recordedScore) && ran;
       ran = PlayFeverRun() && ran;
       ran = PlayAttackRun(recordAttackInput) && ran;
     }
@@ -1007,6 +1024,7 @@ int main(int argc, char** argv) {
     ran = RunRealMoneyAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
+    ran = RunRankingsAsAFreshPlayer(recordedScore) && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();
   }

@@ -7,6 +7,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
+#include "events/ladder/DarkJoinTimes.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "rewards/RewardNeighbours.h"
@@ -141,6 +142,7 @@ void RegisterGameDeliveries() {
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
+  DarkJoins::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
   Register("Infinite_TripleFreecoin", RoleFlag("freecointriplecard"));

@@ -17,6 +17,7 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -284,3 +285,7 @@ void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, s
 bool ResultsNeighbours::ChestPageTakesOver() { return chestPlayingUIManager::Shared() != nullptr; }
 
 void ResultsNeighbours::LaunchPay(int number) { MsdkService::SharedMsdkService()->LaunchPay(number); }
+
+bool ResultsNeighbours::RankingViewInScene() {
+  return engine::Object::FindObjectOfType<ZorVHomePageRankUIManager>(false) != nullptr;
+}

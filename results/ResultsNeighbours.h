@@ -125,11 +125,9 @@ class ResultsNeighbours {
   // page itself), false when the result page must go on alone.
   virtual bool ChestPageTakesOver();
 
-  // RankingViewInScene: the run scene has its ranking view, which takes the exit over when there
-  // is no network (it lands with the live events; until then there is none).
-  virtual bool RankingViewInScene() {
-    return NotConnected<bool>("ResultsNeighbours", "RankingViewInScene", Awaited::LiveEvents, false);
-  }
+  // RankingViewInScene: the run scene has its ranking view (the home ranking's manager), which
+  // takes the exit over when there is no network.
+  virtual bool RankingViewInScene();
 
   // ---- the level modes ----
   // SetModeLevel: the dark (dark) or gold-city mode is on with level `index` chosen, in the

@@ -10,7 +10,7 @@ floor() {
   local name=$1 folders=$2 allowed=$3 pattern="" prefix lines
   for prefix in $allowed; do pattern="$pattern\|\"$prefix/"; done
   # shellcheck disable=SC2086
-  lines=$(grep -rn '#include "' $folders 2>/dev/null | grep -v "${pattern#\\|}")
+  lines=$(grep -rn $pageFolders '#include "' $folders 2>/dev/null | grep -v "${pattern#\\|}")
   if [ -n "$lines" ]; then
     echo "floor-check: $name reach above their floor:"
     echo "$lines"
@@ -23,6 +23,9 @@ core="$engine core"
 # The page kit and the small services: what every floor above may use.
 lower="ui analytics tasks events guide"
 runs="level player monsters pickups run visuals"
+# The live events' pages (events/ranking, events/ladder) are page folders inside a small
+# service's folder: they stand on the page floor, so the lower floors' check leaves them out.
+pageFolders="--exclude-dir=ranking --exclude-dir=ladder"
 
 floor "engine/" "engine" "$engine"
 floor "core/" "core" "$core"

@@ -3,6 +3,8 @@
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
+#include "events/ladder/DarkJoinTimes.h"
+#include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
 #include "home/settings/SettingsComponentRegistration.h"
@@ -46,4 +48,6 @@ void RegisterAllComponents() {
   RegisterResultsComponents();
   RegisterVisualsComponents();
   RegisterWeaponsComponents();
+  RegisterRankingComponents();
+  RegisterLadderComponents();
 }

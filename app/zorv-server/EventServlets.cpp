@@ -206,21 +206,44 @@ ServerReply RankList(ServerState& state, const ServerRequest& request) {
   return ServerReply::Json(reply);
 }
 
+// kRewardTableFile: the classic ranking's reward table as the seed stored it; without one the
+// built-in table below answers.
+constexpr const char* kRewardTableFolder = "config";
+constexpr const char* kRewardTableFile = "home_ranking_reward.json";
+constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+
+engine::Json RewardTable(ServerState& state) {
+  if (const std::optional<std::string> text = state.store.FindFile(kRewardTableFolder, kRewardTableFile)) {
+    if (engine::JsonParseResult table = engine::ParseJsonObject(*text)) return std::move(table.value);
+  }
+  engine::Json info = engine::Json::object();
+  info["rank_index_1"] = 1;
+  info["rank_range_1"] = 10;
+  info["rank_index_2"] = 11;
+  info["rank_range_2"] = 11;
+  info["rank_index_3"] = 100;
+  info["rank_range_3"] = 900;
+  info["rank_reward_info"] = "q001,100,q000,5000|q001,50,q000,2000|q000,1000";
+  return info;
+}
+
+// CurrentEventReward: the reward table of the last finished week with the caller's place in it,
+// answered once per account and week; a second ask for that week gets no table.
 ServerReply CurrentEventReward(ServerState& state, const ServerRequest& request) {
   const std::optional<engine::Json> sent = JsonField(request, "getReward");
   const std::optional<ServerAccount> account =
       sent ? state.HeldAccount(MemberText(*sent, "player_id"), request) : std::nullopt;
   if (!account) return Fails();
-  engine::Json info = engine::Json::object();
-  info["rank_index_1"] = 3;
-  info["rank_range_1"] = 3;
-  info["rank_index_2"] = 10;
-  info["rank_range_2"] = 3;
-  info["rank_index_3"] = 10;
-  info["rank_range_3"] = 90;
-  info["rank_reward_info"] = "q001,100,q000,5000|q001,50,q000,2000|q000,1000";
+  const std::int64_t finished = ServerClock::WeekStartMs(state.clock.NowMs()) - kWeekMs;
   engine::Json reply = engine::Json::object();
   reply["reward_string"] = engine::Json::object();
+  const std::string claim = "home-ranking-week:" + std::to_string(finished);
+  const bool first = state.InOneWrite([&] { return ServerReply::Text(state.store.Redeem(account->id, claim) ? "1" : "0"); }).body == "1";
+  if (!first) return ServerReply::Json(reply);
+  engine::Json info = RewardTable(state);
+  const int rank = state.store.HomeRank(finished, account->id);
+  info["week"] = finished;
+  info["rank"] = rank > 0 ? rank : -1;
   reply["reward_string"]["eventRewardInfo"] = std::move(info);
   return ServerReply::Json(reply);
 }

@@ -94,6 +94,12 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
   }
 }
 
+// SeedHomeReward: the classic ranking's reward table, kept as the servlet reads it.
+void SeedHomeReward(ServerStore& store, const engine::Json& seed) {
+  const engine::Json* table = engine::JsonMember(seed, "home_ranking_reward");
+  if (table != nullptr && table->is_object()) store.PutFile("config", "home_ranking_reward.json", engine::WriteJsonAscii(*table));
+}
+
 void SeedMails(ServerStore& store, const engine::Json& seed, std::int64_t now) {
   for (const engine::Json& item : seed.value("mails", engine::Json::array())) {
     ServerMail mail;
@@ -161,6 +167,7 @@ bool SeedFrom(ServerStore& store, const engine::Json& seedJson, const std::files
   const engine::Json* seed = &seedJson;
   if (!SeedEvents(store, *seed, now, error)) return false;
   SeedRanking(store, *seed, now);
+  SeedHomeReward(store, *seed);
   SeedMails(store, *seed, now);
   for (const engine::Json& item : seed->value("gift_codes", engine::Json::array())) {
     store.AddGiftCode(item.value("code", ""), item.value("content", ""));

@@ -144,7 +144,10 @@ void UiAnimationContral::StartTweenColor() {
                 SetTexcutrueColor();
               },
               TweenColor, HottweenTime)
-              .SetEase(engine::Ease::Linear);
+              .SetEase(engine::Ease::Linear)
+              // The fade writes through this component: it ends when the component goes, as with
+              // the scene a touch wave was left fading in.
+              .SetLink(this);
 }
 
 void UiAnimationContral::SetTexcutrueColor() {

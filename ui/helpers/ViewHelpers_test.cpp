@@ -94,6 +94,10 @@ TEST_F(ViewHelpersTest, ColourFadeRunsFromStartToTweenColourOnActivation) {
   EXPECT_FLOAT_EQ(texture->color().a, 1.0f);
   Step(40);
   EXPECT_FLOAT_EQ(texture->color().g, 1.0f);
+  // A fade still running when its object goes ends with it (it wrote through a freed component).
+  fade->StartTweenColor();
+  engine::Object::DestroyImmediate(glow);
+  Step(30);
 }
 
 TEST_F(ViewHelpersTest, ParentClosersAndTheLevelOneCamera) {

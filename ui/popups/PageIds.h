@@ -170,6 +170,17 @@ inline constexpr PageId<OrderRepairNotice> kOrderRepairNotice{"ShowBuDanTips"};
 struct DeveloperLevels {};
 inline constexpr PageId<DeveloperLevels> kDeveloperLevels{"ShowGMLevelChoose"};
 
+// ---- events/ladder/ ----
+// The dark mode's buy-joins window of the hub's template, for the level `level` the page would
+// start; `refresh` redraws the page's join count after joins came, `start` runs the level once
+// the player confirms.
+struct DarkBuyCishu {
+  int level = 0;
+  Action refresh;
+  std::function<void(int)> start;
+};
+inline constexpr PageId<DarkBuyCishu> kDarkBuyCishu{"ShowBuyDarkCiShuWindow"};
+
 // ---- pages this build does not have yet: nobody registers them ----
 struct EventRankPrize {
   std::vector<ZorvReward> rewards;

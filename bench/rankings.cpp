@@ -1,0 +1,69 @@
+// Rankings: the home ranking page drawn from a list of 100 entries (goal under 2 ms), and one
+// frame of its own-row pinning while the list scrolls (goal: "allocs/step" 0).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "bench/GameWorld.h"
+#include "core/PlayerPrefs.h"
+#include "engine/crypto/Base64.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/ScrollView.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
+
+namespace {
+
+using Manager = ZorVHomePageRankUIManager;
+
+void FreshSave() {
+  Quillon::PlayerPrefs::ResetForTesting();
+  Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
+  Quillon::PlayerPrefs::StopFlush();
+}
+
+// OpenWithList: the page open with a reply of 100 rows in which the player is 40th.
+Manager* OpenWithList() {
+  bench::StartGameWorld();
+  FreshSave();
+  std::vector<ZORVRankItemInfo> rows(100);
+  for (int i = 0; i < 100; ++i) {
+    ZORVRankItemInfo& row = rows[static_cast<std::size_t>(i)];
+    row.nick_name = engine::Base64::Encode(std::string_view("Runner " + std::to_string(i + 1)));
+    row.pic_string = "a" + std::to_string(100 + i % 20);
+    row.highest_score = 98'000 - 600 * i;
+    row.player_id = std::to_string(900'001 + i);
+  }
+  Manager::globalPlayerRankItemInfoList() = rows;
+  Manager::globalPlayerCurrentRank() = 40;
+  auto* manager = engine::GameObject::Create("HomePageRankUIManager")->AddComponent<Manager>();
+  manager->ZorvRankingUIShow();
+  manager->globalCurrentPlayerRankInfo = rows[39];
+  manager->isUserInRank = true;
+  return manager;
+}
+
+void HomeRankingDrawn(benchmark::State& state) {
+  Manager* manager = OpenWithList();
+  for (auto _ : state) manager->DrawList();
+}
+BENCHMARK(HomeRankingDrawn)->Unit(benchmark::kMillisecond);
+
+void PinningFrame(benchmark::State& state) {
+  Manager* manager = OpenWithList();
+  manager->DrawList();
+  engine::Transform* scroll = manager->scrollView->transform();
+  float y = 0;
+  manager->Update();
+  const long long before = bench::Allocations();
+  for (auto _ : state) {
+    y = y > 11'000 ? 0 : y + 37;
+    scroll->SetLocalPosition({0, y, 0});
+    manager->Update();
+  }
+  state.counters["allocs/step"] = bench::PerIteration(before, state);
+}
+BENCHMARK(PinningFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+#include "events/ranking/RankingReport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Loop.h"
+#include "events/ZorvEventServiceImpl.h"
+#include "events/ladder/DarkJoinTimes.h"
+#include "events/ranking/RankingRules.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
+
+namespace RankingReport {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Done>
+bool StepUntil(Done done, std::chrono::seconds limit) {
+  const auto end = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  return true;
+}
+
+std::string Rows(const std::vector<ZORVRankItemInfo>& rows) {
+  std::string text;
+  for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
+    text += (i ? ", " : "") + std::to_string(i + 1) + " " + DisplayName(rows[i].nick_name) + " " + RankFormatString(rows[i].highest_score);
+  }
+  return text.empty() ? "none" : text;
+}
+
+void ReportEvent() {
+  ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+  // A fresh player's log-in brings no events (they open later in the game): the list is asked for.
+  events->GetAllEventList();
+  (void)StepUntil([events] { return !events->GetDownLoadingEventListStatus(); }, std::chrono::seconds(10));
+  const std::vector<ZorvEventInfo> open = events->GetSpecialEventStatusEventList(EventStatus::OPEN);
+  if (open.empty()) {
+    std::printf("zorv: event ranking: no open event\n");
+    return;
+  }
+  const int id = open.front().id;
+  engine::Json result = engine::Json::object();
+  result["event_id"] = id;
+  result["user_id"] = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();
+  bool done = false;
+  events->GetUserEventRankList(result.dump(), [&done] { done = true; }, true);
+  (void)StepUntil([&] { return done; }, std::chrono::seconds(10));
+  const std::optional<std::vector<EventResult>> ranking = events->GetEventUserRankInfoById(id);
+  std::string first;
+  for (std::size_t i = 0; ranking && i < ranking->size() && i < 3; ++i) {
+    first += (i ? ", " : "") + std::to_string(i + 1) + " " + DisplayName((*ranking)[i].nick_name.value_or("")) + " " +
+             RankFormatString(static_cast<int>((*ranking)[i].result));
+  }
+  const int place = events->GeEventRank(id);
+  std::printf("zorv: event ranking of event %d: own place %s; first %s\n", id,
+              PlaceText(place, "none (play to rank)").c_str(), first.empty() ? "none" : first.c_str());
+}
+
+}  // namespace
+
+bool Run(int score) {
+  auto* manager = engine::Object::FindObjectOfType<ZorVHomePageRankUIManager>(false);
+  if (manager == nullptr) {
+    std::printf("zorv: home ranking: the home scene has no ranking\n");
+    return false;
+  }
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshCurrentRoundScore(score);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_RANKING_UI_SHOW);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_UPDATE_CURRENT_ROUND_SCORE);
+  engine::Ref<ZorVHomePageRankUIManager> held(manager);
+  const bool drawn = StepUntil([&] { return !held || (held->listArea && held->listArea->activeSelf()); }, std::chrono::seconds(10));
+  if (!drawn || !held) {
+    std::printf("zorv: home ranking: no reply drawn\n");
+    return false;
+  }
+  const auto& list = ZorVHomePageRankUIManager::globalPlayerRankItemInfoList();
+  std::printf("zorv: home ranking: uploaded %s, own rank %d, tier %s; top %s\n", RankFormatString(score).c_str(),
+              ZorVHomePageRankUIManager::globalPlayerCurrentRank(), ZorVHomePageRankUIManager::GetScroeDuanwei(held->CurDuanwei).c_str(),
+              list ? Rows(*list).c_str() : "none");
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_RANKING_UI_HIDE);
+  ReportEvent();
+  const int before = DarkJoins::Count();
+  const bool spent = DarkJoins::Spend();
+  std::printf("zorv: dark joins: %d of %d, after a start %d%s\n", before, DarkJoins::Record().maxJoinTimes, DarkJoins::Count(),
+              spent ? "" : " (short of joins: the buy window opens)");
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace RankingReport

@@ -1,0 +1,145 @@
+#include "events/ranking/ZorVRankingUIController.h"
+
+#include <cmath>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
+#include "events/ranking/RankingRules.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+
+engine::Transform* ChildAt(engine::Transform* parent, int index) {
+  return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
+}
+
+std::string Text(std::string_view key) {
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  return data != nullptr ? data->GetLanguage(key) : std::string(key);
+}
+
+engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+
+}  // namespace
+
+void ZorVRankingUIController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorVRankingUIController, RankingUIHide));
+  table.Add(ZORV_MESSAGE(ZorVRankingUIController, RefreshRankingUIHide));
+  table.Add(ZORV_MESSAGE(ZorVRankingUIController, SetToTop));
+  table.Add(ZORV_MESSAGE(ZorVRankingUIController, RefreshRankList));
+}
+
+void ZorVRankingUIController::Awake() {
+  engine::Transform* page = transform();
+  if (engine::Transform* list = ChildAt(ChildAt(page, 1), 0)) listPanel = list->gameObject();
+  engine::Transform* header = ChildAt(ChildAt(page, 0), 0);
+  if (engine::Transform* time = ChildAt(ChildAt(header, 3), 1)) timeLeftLabel = time->gameObject()->GetComponent<engine::Label>();
+  if (engine::Transform* reward = ChildAt(header, 4)) rewardInfoRoot = reward->gameObject();
+  if (rewardInfoRoot) rewardInfoRoot->SetActive(false);
+  if (page->parent() != nullptr) zorVHomePageRankUIManager = page->parent()->gameObject()->GetComponent<ZorVHomePageRankUIManager>();
+  if (!timeLeftLabel) engine::Log::Warning("ranking: the page has no time-left label at its child path");
+  NotificationCenter::DefaultCenter()->AddObserver(this, Names::RANKING_UI_HIDE);
+}
+
+void ZorVRankingUIController::OnEnable() { reInitTime(); }
+
+void ZorVRankingUIController::reInitTime() {
+  // Both reads of the server clock answer without fail here (the clock falls back to the
+  // device's); the week's end falls back to the next Monday the same way.
+  currentTime = ServerNow();
+  weekEnd = ZorvServerTimeService::Shared()->GetRefreshRankTime();
+}
+
+void ZorVRankingUIController::SetWeekEndTime(bool ok) {
+  asking_ = false;
+  if (ok) weekEnd = ZorvServerTimeService::Shared()->GetRefreshRankTime();
+}
+
+void ZorVRankingUIController::RefreshRankList() { NotificationCenter::Post(this, Names::ZORV_GET_RANK_LIST); }
+
+void ZorVRankingUIController::Update() {
+  if (isReturnTop) ScrollBack();
+  DisplayTimeLeft();
+}
+
+void ZorVRankingUIController::DisplayTimeLeft() {
+  const std::int64_t spanMs = weekEnd.ToUnixTimeMilliseconds() - ServerNow().ToUnixTimeMilliseconds();
+  const TimeLeft left = TimeLeftText(spanMs, Text("DAYS"), Text("DAY"));
+  if (left.text && timeLeftLabel && timeLeftLabel->text() != *left.text) timeLeftLabel->SetText(*left.text);
+  if (!left.askServer) return;
+  // Past the refresh: the server's time (and with it the next refresh) is asked, but not every
+  // frame and never twice at once.
+  const double now = engine::Time::unscaledTimeAsDouble();
+  if (asking_ || now - lastAsk_ < kServerAskSeconds) return;
+  asking_ = true;
+  lastAsk_ = now;
+  ++serverAsks;
+  engine::Ref<ZorVRankingUIController> self(this);
+  ZorvServerTimeService::Shared()->GetServerNowTime([self](bool ok) {
+    if (self) self->SetWeekEndTime(ok);
+  });
+}
+
+void ZorVRankingUIController::ScrollBack() {
+  if (!listPanel) {
+    isReturnTop = false;
+    return;
+  }
+  if (auto* spring = listPanel->GetComponent<engine::PanelSpring>()) {
+    spring->SetEnabled(false);
+    engine::Object::DestroyImmediate(spring);
+  }
+  engine::Transform* panel = listPanel->transform();
+  auto* clip = listPanel->GetComponent<engine::Panel>();
+  const float step = std::min(1.0f, engine::Time::deltaTime() * kScrollBackSpeed);
+  engine::Vector3 at = panel->localPosition();
+  at = at + (engine::Vector3{0, 0, 0} - at) * step;
+  panel->SetLocalPosition(at);
+  if (clip != nullptr) clip->SetClipOffset(clip->clipOffset() * (1.0f - step));
+  // The way back eases toward 0 without reaching it: it ends near 0 as well as at the row pitch's
+  // mark of 232, so a panel starting anywhere comes to rest.
+  if (std::fabs(at.y - 232.0f) <= 3.0f || std::fabs(at.y) <= 3.0f) {
+    panel->SetLocalPosition({0, 0, 0});
+    if (clip != nullptr) clip->SetClipOffset({0, 0});
+    isReturnTop = false;
+  }
+}
+
+void ZorVRankingUIController::RankingUIHide() {
+  const std::string scene = engine::SceneManager::GetActiveScene().name();
+  if (scene == "SC_Game") {
+    NotificationCenter::Post(this, Names::ZORV_RANKING_UI_HIDE);
+    NotificationCenter::Post(this, Names::ZORV_RETURN_TO_HOME_PAGE);
+    return;
+  }
+  NotificationCenter::Post(this, Names::ZORV_RANKING_UI_HIDE);
+  NotificationCenter::Post(this, Names::ZORV_HOME_UI_SHOW);
+  NotificationCenter::Post(this, Names::ZORV_HOME_PLAYER_REFRESH);
+}
+
+void ZorVRankListWrapContent::Awake() { onInitializeItem = &ZorVRankListWrapContent::OnRefreshItem; }
+
+void ZorVRankListWrapContent::OnRefreshItem(engine::GameObject* row, int /*wrapIndex*/, int realIndex) {
+  const auto& list = ZorVHomePageRankUIManager::globalPlayerRankItemInfoList();
+  const int index = -realIndex;
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) {
+    engine::Log::Error("get info faild from globalPlayerRankItemInfoDict");
+    return;
+  }
+  engine::Transform* item = row->transform()->childCount() > 0 ? row->transform()->GetChild(0) : row->transform();
+  ZorVHomePageRankUIManager::RefreshRankItem(1 - realIndex, &(*list)[static_cast<std::size_t>(index)], item->gameObject());
+}
