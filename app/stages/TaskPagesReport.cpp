@@ -8,7 +8,6 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
-#include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "taskpages/signin/ZorvSignInUI.h"
 #include "tasks/reminders/ZorvPushNotificationService.h"
@@ -49,7 +48,7 @@ std::string SignIn() {
   page->SigIn();
   Frames(20);
   std::string granted;
-  for (const ZorvReward& reward : RevealQueues::ReadRewardList()) {
+  for (const ZorvReward& reward : page->lastRewards) {
     granted += (granted.empty() ? "" : ", ") + reward.rewardType + " x" + std::to_string(reward.rewardCount);
   }
   chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();

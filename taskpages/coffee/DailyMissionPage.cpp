@@ -398,6 +398,7 @@ void DailyMissionPageController::ClickGetWeapon() {
     return;
   }
   const std::vector<ZorvReward> weapon{{next->localID, 1}};
+  lastExchange = weapon;
   {
     // The coffee and the weapon reach the save together; the reveal page grants it from the queue.
     PlayerPrefs::OneWrite together;

@@ -16,8 +16,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/services/ZorvDailyTaskService.h"
+#include "core/tables/ZorvReward.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -126,6 +128,8 @@ class DailyMissionPageController : public engine::ComponentOf<DailyMissionPageCo
   std::function<void()> RefreshHomeBtnNewCallBack;
   bool IsInHome = true;
   int TweenHaveCoffee = 0;
+  // lastExchange: what the last exchange handed the reveal page.
+  std::vector<ZorvReward> lastExchange;
 
  private:
   engine::Routine TweenExchangeSlider();

@@ -76,9 +76,10 @@ TEST_F(CoffeePageTest, AnExchangeSpendsAllTheCoffeeAndGrantsTheNextWeapon) {
   EXPECT_FALSE(On(page->GobjChangeWeaponBtn)) << "no browsing with the get button up";
   page->ClickGetWeapon();
   EXPECT_EQ(User().GetUserHaveCoffeeCount(), 0) << "all the coffee, not only the price";
-  EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{first->localID, 1}}));
+  EXPECT_EQ(page->lastExchange, (std::vector<ZorvReward>{{first->localID, 1}}));
   engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
   EXPECT_TRUE(first->isOwned);
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
   EXPECT_EQ(page->NeedShowWeaponObjIndex, 1) << "the next weapon to exchange";
   EXPECT_GE(homeRefreshes, 1);
 
@@ -126,6 +127,7 @@ TEST_F(CoffeePageTest, BrowsingWrapsAroundBothEnds) {
 TEST_F(CoffeePageTest, TaskRowsCapTheirProgressAndClaimOnlyWhenComplete) {
   // The best weapon meets the next coffee weapon's start level, so the task rows show.
   Weapon* strong = Weapons().GetDefaultWeapon();
+  Weapons().SetWeaponToOwn(strong->locUniqueId);
   Weapons().SetWeaponLevel(strong->locUniqueId, order.front()->startlevel);
   SetCoffee(0);
   Daily().RefreshTodayDailyTask();
@@ -133,7 +135,10 @@ TEST_F(CoffeePageTest, TaskRowsCapTheirProgressAndClaimOnlyWhenComplete) {
   ASSERT_NE(pingGan, nullptr);
   Daily().SetCurPingGanJindu(pingGan->TargetCount + 2);
   ASSERT_NE(Open(), nullptr);
-  ASSERT_TRUE(On(page->GobjMissionInfo));
+  ASSERT_TRUE(On(page->GobjMissionInfo)) << "atk " << On(page->MaxAtkTips) << " wait " << On(page->GobjWaitNextDay)
+                                         << " exchange " << On(page->ExchangeWeaponTips) << " all " << On(page->GobjGetAllTips)
+                                         << " best " << (Weapons().GetOwnMaxLevelWeapon() ? Weapons().GetOwnMaxLevelWeapon()->level : -1)
+                                         << " start " << order.front()->startlevel;
   EXPECT_EQ(Row(0)->LabJinDuSlider->text(), std::to_string(pingGan->TargetCount) + " / " + std::to_string(pingGan->TargetCount));
   EXPECT_FLOAT_EQ(Row(0)->JinDuSlider->value(), 1.0f);
   EXPECT_TRUE(Row(0)->CanGetRedpoint->activeSelf());

@@ -209,6 +209,7 @@ void ZorvSignInUIDeteailPage::WatchFail(const std::string& /*message*/) {
 
 void ZorvSignInUIDeteailPage::SuccessSigIn(std::vector<ZorvReward> _SignInRewardList) {
   signing = true;
+  lastRewards = _SignInRewardList;
   StopRoutine("Delay");
   StartRoutine("Delay", Delay(std::move(_SignInRewardList)));
   ZorvAudioService::getAudioService()->SetVolumeByName(kMusic, 0.2f);
@@ -225,14 +226,7 @@ engine::Routine ZorvSignInUIDeteailPage::Delay(std::vector<ZorvReward> rewards) 
   MyButton::SetIsFreeze(true);
   co_await engine::WaitForSeconds(kDelaySeconds);
   MyButton::SetIsFreeze(false);
-  {
-    // The record and the rewards reach the save in one write: a stop after it grants them at the
-    // next home, a stop before it leaves the sign-in due.
-    PlayerPrefs::OneWrite together;
-    RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(rewards), false);
-    SignIn().AddNewSignInTotalDays();
-    if (ITimeService* time = Factory().GetTimeService()) time->SetLastDateTime(GMKeys::K_T_SI_DATA);
-  }
+  RecordSignIn(rewards);
   for (const ZorvReward& reward : rewards) {
     if (reward.rewardType == "q000") page_statistics::Log("Coin_Get_Way_SignIn", {reward.rewardCount});
     if (reward.rewardType == "q001") page_statistics::Log("Diamond_Get_Way_SignIn", {reward.rewardCount});
@@ -245,6 +239,15 @@ engine::Routine ZorvSignInUIDeteailPage::Delay(std::vector<ZorvReward> rewards) 
     if (self) self->SuccessSignInCallBack();
   });
   reveal->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+}
+
+void ZorvSignInUIDeteailPage::RecordSignIn(const std::vector<ZorvReward>& rewards) {
+  // A stop after this write grants the rewards at the next home; a stop before it leaves the
+  // sign-in due.
+  PlayerPrefs::OneWrite together;
+  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(rewards), false);
+  SignIn().AddNewSignInTotalDays();
+  if (ITimeService* time = Factory().GetTimeService()) time->SetLastDateTime(GMKeys::K_T_SI_DATA);
 }
 
 void ZorvSignInUIDeteailPage::SuccessSignInCallBack() {

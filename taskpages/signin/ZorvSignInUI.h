@@ -79,6 +79,9 @@ class ZorvSignInUIDeteailPage : public engine::ComponentOf<ZorvSignInUIDeteailPa
 
   void RefreshSingInUI();
   void SuccessSigIn(std::vector<ZorvReward> _SignInRewardList);
+  // RecordSignIn: the day count, the date mark and `rewards` on the reveal page's queue, in one
+  // save write.
+  static void RecordSignIn(const std::vector<ZorvReward>& rewards);
   void SuccessSignInCallBack();
   void WatchSuccess();
   void WatchFail(const std::string& message);
@@ -103,6 +106,8 @@ class ZorvSignInUIDeteailPage : public engine::ComponentOf<ZorvSignInUIDeteailPa
 
   std::function<void()> rewardPopCallBack;
   std::function<void()> HideWindowAndroidBackBtn;
+  // lastRewards: what the last sign-in handed the reveal page.
+  std::vector<ZorvReward> lastRewards;
   // signing: a sign-in is under way (from the press to the reveal page's close).
   bool signing = false;
 

@@ -112,12 +112,14 @@ TEST_F(SignInPageTest, TheDayCellsFollowTheSignedDaysAndTheServerDay) {
 
 TEST_F(SignInPageTest, TheAdvertDoublesACurrencyAndAddsItsOwnRewardOtherwise) {
   Show();
+  const int before = Coins();
   Page()->WatchSuccess();
   Step(20);
-  // The record and the rewards are in the save before the reveal page grants anything.
-  EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{"q000", Row(1).NewWaySIRCount * 2}}));
+  EXPECT_EQ(Page()->lastRewards,
+            (std::vector<ZorvReward>{{"q000", Row(1).NewWaySIRCount * 2}}));
   EXPECT_EQ(Factory().GetZorvSignInService()->GetNewSignInTotalDays(), 1);
   engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
+  EXPECT_EQ(Coins() - before, Row(1).NewWaySIRCount * 2);
   EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
 
   now = now.AddDays(1);
@@ -126,20 +128,19 @@ TEST_F(SignInPageTest, TheAdvertDoublesACurrencyAndAddsItsOwnRewardOtherwise) {
   Step(20);
   const ZorvSignInData& second = Row(2);
   ASSERT_NE(second.NewWaySIRType.front(), 'q');
-  EXPECT_EQ(RevealQueues::ReadRewardList(),
+  EXPECT_EQ(Page()->lastRewards,
             (std::vector<ZorvReward>{{second.NewWayWatchADRewardType, second.NewWayWatchADRewardCount},
                                      {second.NewWaySIRType, second.NewWaySIRCount}}));
 }
 
 TEST_F(SignInPageTest, AStopAfterTheRecordLeavesTheGrantQueuedForTheNextStart) {
-  Show();
-  Page()->SigIn();
-  Step(20);
+  const std::vector<ZorvReward> rewards{{"q000", Row(1).NewWaySIRCount}};
+  ZorvSignInUIDeteailPage::RecordSignIn(rewards);
   ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
-  (void)PlayerPrefs::ReloadFromDisk(true);  // the game stopped with the reveal page up
+  (void)PlayerPrefs::ReloadFromDisk(true);  // the game stopped before the reveal page granted them
   EXPECT_EQ(Factory().GetZorvSignInService()->GetNewSignInTotalDays(), 1);
   EXPECT_FALSE(Factory().GetZorvSignInService()->CanSigUp());
-  EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{"q000", Row(1).NewWaySIRCount}}));
+  EXPECT_EQ(RevealQueues::ReadRewardList(), rewards) << "the next home's queued reveal grants them";
 }
 
 TEST_F(SignInPageTest, WithEveryRowSignedNoSignInIsOffered) {
