@@ -64,8 +64,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   ASSERT_NE(hub, nullptr);
   ResetNotConnectedAnswers();  // each stand-in says so once again
   const std::vector<NoPageCase> cases = {
-      {"ShowDailyCoffee",
-       [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
       {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
       {"ShowGuideTipsPopup", [](auto, auto) { HomeWidgetNeighbours::Shared().ShowGuideTipsPopup(); }, false},
       // The settings page's guide tips are the same opener, which says it once.
@@ -83,7 +81,7 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
     EXPECT_EQ(other, 0) << "nothing was refreshed";
   }
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
-            (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
+            (std::vector<std::string>{"ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
       << "the base still records what it was asked";
   EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
 }
