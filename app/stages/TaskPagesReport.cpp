@@ -73,6 +73,7 @@ std::string Reminders() {
   push->CheckOneTimePush();
   const auto& held = engine::LocalNotifications::Pending();
   std::string text = "reminders prepared: " + std::to_string(held.size()) + " (ids " + Ranges(held) + ")";
+  if (held.empty()) text += ", push allowed " + std::string(push->GetCanSendPushRequist() ? "yes" : "no");
   if (!held.empty()) {
     text += ", first \"" + held.front().title + "\" in " + std::to_string(held.front().delaySeconds) + " s";
   }

@@ -253,8 +253,9 @@ void ZorvPushNotificationService::SetCanSendPushRequist(bool canSend) {
 }
 
 bool ZorvPushNotificationService::GetCanSendPushRequist() {
+  // A player who never chose is asked nothing and allowed, whichever settings store is loaded.
   IZorvUserService* users = Factory().GetZorvUserService();
-  return users != nullptr && users->GetCanSendPushRequist();
+  return users != nullptr && (!users->HasPushChoice() || users->GetCanSendPushRequist());
 }
 
 // ---- the play-count window ----

@@ -109,6 +109,8 @@ TEST_F(PushNotificationTest, TheFirstWeekSeriesIsPreparedOncePerInstallation) {
 
 TEST_F(PushNotificationTest, AnOptOutSurvivesTheNextStartAndSilencesEveryReminder) {
   EXPECT_TRUE(push->GetCanSendPushRequist()) << "never chosen: allowed";
+  engine::Prefs::Shared().DeleteKey("NOTI_KEY");  // another settings store, with no choice in it
+  EXPECT_TRUE(push->GetCanSendPushRequist());
   push->SetCanSendPushRequist(false);
   push->OnCreated();  // the next start's creation step
   EXPECT_FALSE(push->GetCanSendPushRequist());
