@@ -75,7 +75,8 @@ std::string Reminders() {
   std::string text = "reminders prepared: " + std::to_string(held.size()) + " (ids " + Ranges(held) + ")";
   if (held.empty()) text += ", push allowed " + std::string(push->GetCanSendPushRequist() ? "yes" : "no");
   if (!held.empty()) {
-    text += ", first \"" + held.front().title + "\" in " + std::to_string(held.front().delaySeconds) + " s";
+    // The delays run from the wall clock's now; whole days keep the line the same every run.
+    text += ", first \"" + held.front().title + "\" in " + std::to_string(held.front().delaySeconds / 86400) + " days";
   }
   engine::LocalNotifications::CancelAll();
   push->CheckOneTimePush();
