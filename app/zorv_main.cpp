@@ -93,6 +93,7 @@
 #include "app/stages/LayoutReport.h"
 #include "app/stages/LevelTaskLog.h"
 #include "app/stages/ProgressReport.h"
+#include "app/stages/TaskPagesReport.h"
 #include "app/stages/RecordedRun.h"
 #include "app/stages/StagePictures.h"
 #include "photo/PhotoReport.h"
@@ -708,6 +709,7 @@ void ReportHomeArrival(std::chrono::steady_clock::time_point deadline) {
   }
   std::puts(LayoutReport::DescribeHome(LayoutReport::MeasureHome()).c_str());
   std::printf("zorv: %s\n", ProgressReport::DescribeArrival().c_str());
+  for (const std::string& line : TaskPagesReport::SignInAndReminders()) std::printf("zorv: %s\n", line.c_str());
 }
 
 // ScratchGameServer: a scratch data directory `name` in this process's own temporary folder (so

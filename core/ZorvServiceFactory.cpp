@@ -239,6 +239,9 @@ ZorvDailyTaskService* ZorvServiceFactory::GetDailyTaskService() { return Creator
 ITaskTreeService* ZorvServiceFactory::GetTaskTreeService() { return Creators("GetTaskTreeService").taskTreeService(); }
 
 IBattlePassService* ZorvServiceFactory::GetBattlePassService() { return Creators("GetBattlePassService").battlePassService(); }
+IPushNotificationService* ZorvServiceFactory::GetPushNotificationService() {
+  return Creators("GetPushNotificationService").pushNotificationService();
+}
 
 Market_Data* ZorvServiceFactory::MarketData() {
   return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,

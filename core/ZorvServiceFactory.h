@@ -64,6 +64,7 @@ class ZorvSignInService;
 class ZorvDailyTaskService;
 class ITaskTreeService;
 class IBattlePassService;
+class IPushNotificationService;
 class HairService;
 class ZorvCharacterService;
 class BlindBoxService;
@@ -121,6 +122,8 @@ struct ZorvServiceCreators {
   std::function<ITaskTreeService*()> taskTreeService;
   std::function<IBattlePassService*()> battlePassService;
   std::function<ZorvMessageService*()> messageService;
+  // The local reminders and the rating flags, on their own persistent object.
+  std::function<IPushNotificationService*()> pushNotificationService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -184,6 +187,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvDailyTaskService* GetDailyTaskService();
   ITaskTreeService* GetTaskTreeService();
   IBattlePassService* GetBattlePassService();
+  IPushNotificationService* GetPushNotificationService();
   // MarketData: the shop's data asset, loaded (and its Init run) on first read.
   Market_Data* MarketData();
 

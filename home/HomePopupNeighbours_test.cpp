@@ -65,8 +65,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   ASSERT_NE(hub, nullptr);
   ResetNotConnectedAnswers();  // each stand-in says so once again
   const std::vector<NoPageCase> cases = {
-      {"ShowDailyCoffee",
-       [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
       {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
       {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
       {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
@@ -90,7 +88,7 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   EXPECT_TRUE(popup->container->gameObject()->activeSelf());
   EXPECT_EQ(Said("ShowGuideTipsPopup"), 0);
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
-            (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
+            (std::vector<std::string>{"ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
       << "the base still records what it was asked";
   EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
 }

@@ -3,6 +3,7 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
@@ -93,3 +94,8 @@ void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()>
 }
 
 bool FreeCoinNeighbours::isTestFirstGoldCity() { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); }
+
+void FreeCoinNeighbours::notifyFreeMarketBox(bool canCollectNow, int claimsPerDay) {
+  ++reminders;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->notifyFreeMarketBox(canCollectNow, claimsPerDay);
+}

@@ -49,10 +49,8 @@ class FreeCoinNeighbours {
   // DeletGuidePrefsKey: the guide service counts the guide as not done again.
   virtual void DeletGuidePrefsKey(int guideIndex);
   // The reminder scheduler's free-coin reminder.
-  virtual void notifyFreeMarketBox() {
-    ++reminders;
-    NotConnected("FreeCoinNeighbours", "notifyFreeMarketBox", Awaited::Reminders);
-  }
+  // notifyFreeMarketBox: `canCollectNow` and the day's claim count as the view has them.
+  virtual void notifyFreeMarketBox(bool canCollectNow, int claimsPerDay);
   // Interstitial ads may show: the ad bridge's answer, which the shop asks too.
   virtual bool CanShowInterstitials();
   // isTestFirstGoldCity: the analytics facade's gold-city test switch.

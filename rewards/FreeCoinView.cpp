@@ -335,7 +335,7 @@ void VwParts4FreeCoins::RefreshCishu() {
     Animate(coinIcon, false);
   }
   SetText(cishu, std::to_string(remaining));
-  FreeCoinNeighbours::Shared().notifyFreeMarketBox();
+  FreeCoinNeighbours::Shared().notifyFreeMarketBox(CangetFreecoin, kClaimsPerDay);
   // The countdown writes the icon label again on its next frame.
   if (isRunning) UpdateTimeStr();
 }

@@ -21,6 +21,7 @@
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
 #include "shop/ShopComponentRegistration.h"
+#include "taskpages/TaskPagesComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 #include "weapons/WeaponsComponentRegistration.h"
@@ -43,6 +44,7 @@ void RegisterAllComponents() {
   RegisterRunComponents();
   RegisterServerComponents();
   RegisterShopComponents();
+  RegisterTaskPagesComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();

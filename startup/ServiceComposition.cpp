@@ -82,6 +82,7 @@
 #include "shop/ZorvBillingService.h"
 #include "tasks/TaskService.h"
 #include "tasks/battlepass/BattlePassService.h"
+#include "tasks/reminders/ZorvPushNotificationService.h"
 #include "tasks/daily/ZorvDailyTaskServiceImpl.h"
 #include "tasks/signin/ZorvSignInServiceImpl.h"
 #include "tasks/tree/TaskTreeService.h"
@@ -192,6 +193,7 @@ ZorvServiceCreators ZorvCreators() {
   c.dailyTaskService = [] { return ZorvDailyTaskServiceImpl::SharedDailyTaskService(); };
   c.taskTreeService = [] { return TaskTreeService::ShareTaskTreeService(); };
   c.battlePassService = [] { return BattlePassService::InstanceBattlePassService(); };
+  c.pushNotificationService = [] { return ZorvPushNotificationService::SharedZorvPushNotificationService(); };
   c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };

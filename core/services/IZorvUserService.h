@@ -22,6 +22,8 @@ class IZorvUserService {
   // The push-notification permission and the rating prompt's shown flag, in the settings store.
   virtual void SetCanSendPushRequist(bool canSend) = 0;
   virtual bool GetCanSendPushRequist() = 0;
+  // HasPushChoice: the push flag was ever stored (by the player or the reminder service).
+  virtual bool HasPushChoice() = 0;
   virtual void SetGradeIsPushed(bool pushed) = 0;
   virtual bool GetGradeIsPushed() = 0;
 };

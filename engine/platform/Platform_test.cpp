@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "testing/TempFolder.h"
@@ -219,6 +220,21 @@ TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
   Device::SetFacts(phone);
   EXPECT_EQ(Device::facts().model, "iPhone10,3");
   EXPECT_EQ(Device::facts().maxTextureSize, 8192);
+}
+
+TEST(LocalNotificationsTest, AnIdScheduledAgainReplacesItsReminderAndCancelsDropThem) {
+  LocalNotifications::CancelAll();
+  LocalNotifications::Schedule({103, "a", "first", 60});
+  LocalNotifications::Schedule({104, "b", "other", 30, true});
+  LocalNotifications::Schedule({103, "a", "second", 90});
+  ASSERT_EQ(LocalNotifications::Pending().size(), 2u);
+  EXPECT_EQ(LocalNotifications::Pending()[0].text, "second");
+  EXPECT_EQ(LocalNotifications::Pending()[0].delaySeconds, 90);
+  LocalNotifications::Cancel(103);
+  ASSERT_EQ(LocalNotifications::Pending().size(), 1u);
+  EXPECT_TRUE(LocalNotifications::Pending()[0].repeatsDaily);
+  LocalNotifications::CancelAll();
+  EXPECT_TRUE(LocalNotifications::Pending().empty());
 }
 
 }  // namespace

@@ -103,10 +103,6 @@ class HomeNeighbours {
     Open("AfterLoadingPostMessage");
     NotConnected("HomeNeighbours", "AfterLoadingPostMessage", Awaited::Mail);
   }
-  virtual void InitPushNotifications() { NotConnected("HomeNeighbours", "InitPushNotifications", Awaited::Reminders); }
-  virtual void CheckPushNotificationAndGrade() {
-    NotConnected("HomeNeighbours", "CheckPushNotificationAndGrade", Awaited::Reminders);
-  }
   // The battle pass's unlock and level (its service).
   virtual bool IsUnlockBattlePass();
   virtual int BattlePassLevel();

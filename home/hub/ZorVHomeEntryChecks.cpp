@@ -11,6 +11,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -115,7 +116,7 @@ void ZorVHomeUiController::Check() {
     IniteStory();
     return;
   }
-  around.CheckPushNotificationAndGrade();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->CheckPushNotificationAndGrade();
   ContralHomeModelShow();
   if (HomeGuidePending()) {
     entryPopup = "none (a home guide is pending)";

@@ -11,6 +11,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -353,7 +354,7 @@ void ZorVHomeUiController::GameInitComplete() {
     Check();
     center->PostNotification(this, Names::ZORV_REFRESH_SYSTEM_UNLOCK_IN_HOME_PAGE);
   }
-  around.InitPushNotifications();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->Init();
   CheckSubscription();
   if (!guideOccured0() || guideOccured30000()) around.SaveUserData();
 }

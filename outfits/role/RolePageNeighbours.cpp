@@ -4,6 +4,8 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -99,7 +101,7 @@ void RolePageNeighbours::SumTime(std::string_view key) {
 
 void RolePageNeighbours::CanShowGrade() {
   calls.emplace_back("CanShowGrade");
-  NotConnected("RolePageNeighbours", "CanShowGrade", Awaited::Reminders);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
 }
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* /*page*/, bool goldCity, int level) {

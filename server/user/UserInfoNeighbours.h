@@ -51,10 +51,6 @@ class UserInfoNeighbours {
   virtual int StrengthRecoverTime();
   virtual int StrengthMaxCount();
   virtual int StrengthRecoverCount();
-  // LocalNotificationFirstRun: the local notifications' first-run hook.
-  virtual void LocalNotificationFirstRun() {
-    NotConnected("UserInfoNeighbours", "LocalNotificationFirstRun", Awaited::Reminders);
-  }
   // HomePlayerHolderExists: the home scene's player holder is in the scene.
   virtual bool HomePlayerHolderExists();
   // Monthly card bonuses (the card row's, while the card is active; 0 without it) and the default

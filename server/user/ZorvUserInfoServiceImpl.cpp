@@ -13,6 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
@@ -124,7 +125,7 @@ void ZorvUserInfoServiceImpl::CheckFirstRun() {
     const int maxCount = around.StrengthMaxCount();
     time.RegisterCountDown(CD_STRENGTH_KEY(), around.StrengthRecoverCount(), 0);
     time.UseAbsoluteCount(CD_STRENGTH_KEY(), maxCount, around.StrengthRecoverTime(), -maxCount);
-    around.LocalNotificationFirstRun();
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->FirstRun();
   }
   if (!PlayerPrefs::Flush()) engine::Log::Warning("=== the save store could not be flushed after the first-run check ===");
 }

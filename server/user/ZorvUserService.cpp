@@ -174,5 +174,6 @@ bool GetFlag(std::string_view key) { return engine::Prefs::Shared().GetInt(key, 
 
 void ZorvUserService::SetCanSendPushRequist(bool canSend) { SetFlag(NOTI_KEY, canSend); }
 bool ZorvUserService::GetCanSendPushRequist() { return GetFlag(NOTI_KEY); }
+bool ZorvUserService::HasPushChoice() { return engine::Prefs::Shared().HasKey(NOTI_KEY); }
 void ZorvUserService::SetGradeIsPushed(bool pushed) { SetFlag(GRADE_IS_KEY, pushed); }
 bool ZorvUserService::GetGradeIsPushed() { return GetFlag(GRADE_IS_KEY); }

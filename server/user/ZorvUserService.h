@@ -31,6 +31,7 @@ class ZorvUserService : public IZorvUserService {
   void DeleteUserPlayerprefsOpenKey() override;
   void SetCanSendPushRequist(bool canSend) override;
   bool GetCanSendPushRequist() override;
+  bool HasPushChoice() override;
   void SetGradeIsPushed(bool pushed) override;
   bool GetGradeIsPushed() override;
 };

@@ -219,7 +219,7 @@ struct DailyCoffee {
   int weaponId = -1;
   bool inHome = false;
 };
-inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", Awaited::DailyTasks, &Closes<DailyCoffee, &DailyCoffee::backKey>};
+inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", {}, &Closes<DailyCoffee, &DailyCoffee::backKey>};
 struct Subscription {
   bool isWindow = false;
   Action closed;

@@ -138,8 +138,6 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
        [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
       {"ShowBuyTicksWindows", Awaited::LiveEvents,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
-      {"ShowDailyCoffee", Awaited::DailyTasks,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kDailyCoffee, {closed, other, other, 7, true}); }},
       {"ShowIOSDingYueWindow", Awaited::Payments,
        [](ZorvCommonPopup& h, auto closed, auto other) {
          h.Open(pages::kSubscription, {true, closed, other, [other](std::string) { other(); }});

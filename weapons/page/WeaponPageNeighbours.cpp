@@ -8,6 +8,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/PushNotificationService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -112,3 +113,11 @@ void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
 }
 
 void WeaponPageNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }
+
+void WeaponPageNeighbours::SetCanShowGrade() {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
+}
+
+void WeaponPageNeighbours::CheckCanSendGradePopups() {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->CheckCanSendGradePopups();
+}

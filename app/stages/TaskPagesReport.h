@@ -1,0 +1,18 @@
+// TaskPagesReport: the main job's lines on the task pages at a fresh player's home: the sign-in
+// page opened as the home opens it, the player signing in and going through the reveal page
+// (the reward, the balance and whether a sign-in is still due), and the first-week reminders the
+// reminder service prepared on the simulated device.
+//
+// Example:
+//   for (const std::string& line : TaskPagesReport::SignInAndReminders()) std::printf("zorv: %s\n", line.c_str());
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TaskPagesReport {
+
+// SignInAndReminders: "sign-in page: ...", "reminders prepared: ..." (runs frames of the loop).
+std::vector<std::string> SignInAndReminders();
+
+}  // namespace TaskPagesReport

@@ -1,0 +1,23 @@
+#include "taskpages/PageStatistics.h"
+
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsSink.h"
+#include "analytics/SecondarySinks.h"
+
+namespace page_statistics {
+
+void Log(std::string_view eventName, const FlurryStatisticsGame::Values& values) {
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  for (const StatisticsValue& value : values) texts.push_back(value.Text());
+  AnalyticsSink::Record(kSink, eventName, std::move(texts));
+  FlurryStatisticsGame::LogEvent(eventName, values);
+}
+
+void Attribution(std::string_view token) {
+  if (!token.empty()) SDKADJust::SharedInstance()->LogEvent(token);
+}
+
+}  // namespace page_statistics

@@ -1,0 +1,37 @@
+#include "taskpages/TaskPagesComponentRegistration.h"
+
+#include "core/ZorvAudioService.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/templates/Fields.h"
+#include "taskpages/coffee/DailyMissionPage.h"
+#include "taskpages/signin/ZorvSignInUI.h"
+#include "ui/UiPages.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/PageOpeners.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+
+void OpenDailyCoffee(ZorvCommonPopup& hub, pages::DailyCoffee& args) {
+  engine::GameObject* built = UiPages::Load(DailyMissionPageController::kTemplate, hub.PopParent(), {0.0f, 0.0f, -2000.0f});
+  auto* page = built != nullptr ? built->GetComponent<DailyMissionPageController>() : nullptr;
+  if (page == nullptr) {
+    engine::Log::Error("the coffee page \"UI/DailyMission\" could not be built");
+    if (built != nullptr) engine::Object::Destroy(built);
+    if (args.backKey) args.backKey();
+    return;
+  }
+  built->SetActive(false);
+  page->ShowDailyMissionPage(std::move(args.backKey), std::move(args.refreshWeapons), std::move(args.refreshHome),
+                             args.weaponId, args.inHome);
+  ZorvAudioService::getAudioService()->PlaytAudioInterrupted("VO_coffe", 1.0f);
+}
+
+}  // namespace
+
+void RegisterTaskPagesComponents() {
+  engine::ComponentRegistry::RegisterAll<ZorvSignInGiftItem, ZorvSignInUIDeteailPage, ZorVSignInUIController, SignInDetail,
+                                         DailyMissionItemBar, DailyMissionPageController>();
+  PageOpeners::Register(pages::kDailyCoffee, PageOpeners::Opener<pages::DailyCoffee>(&OpenDailyCoffee));
+}
