@@ -74,6 +74,7 @@ class GateConfiguration;
 class ZorvEventService;
 class ZorvRewardService;
 class ZorvMessageService;
+class ZorvMailService;
 class Market_Data;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
@@ -121,6 +122,7 @@ struct ZorvServiceCreators {
   std::function<ITaskTreeService*()> taskTreeService;
   std::function<IBattlePassService*()> battlePassService;
   std::function<ZorvMessageService*()> messageService;
+  ServiceCreator<ZorvMailService> mailService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -181,6 +183,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvEventService* GetZorvEventService();
   ZorvRewardService* GetZorvRewardService();
   ZorvMessageService* GetZorvMessageService();
+  // GetZorvMailService: the system mails (made on first request; nothing else makes it).
+  ZorvMailService* GetZorvMailService();
   ZorvDailyTaskService* GetDailyTaskService();
   ITaskTreeService* GetTaskTreeService();
   IBattlePassService* GetBattlePassService();
@@ -240,6 +244,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<ISkillService> skillServerInstance;
   OwnedService<ZorvPlayerService> zorvPlayerService;
   OwnedService<ZorvSignInService> zorvSignInService;
+  OwnedService<ZorvMailService> zorvMailService;
   OwnedService<HairService> hairService;
   OwnedService<ZorvCharacterService> zorvCharacterData;
   OwnedService<BlindBoxService> blindBoxService;

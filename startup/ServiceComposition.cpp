@@ -61,6 +61,7 @@
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
+#include "tasks/mail/ZorvMailServiceImpl.h"
 #include "tasks/messages/ZorvMessageServiceImpl.h"
 #include "server/net/GameServerLink.h"
 #include "hud/VwCtrls4Battle.h"
@@ -191,6 +192,7 @@ ZorvServiceCreators ZorvCreators() {
   c.taskTreeService = [] { return TaskTreeService::ShareTaskTreeService(); };
   c.battlePassService = [] { return BattlePassService::InstanceBattlePassService(); };
   c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
+  c.mailService = MakeServiceCreator<ZorvMailServiceImpl, ZorvMailService>();
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
