@@ -72,6 +72,9 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
+constexpr std::string_view kHomeSidePanel = "SidePanel/Plus";
+constexpr std::string_view kHomeMessages = "SidePanel/MailBtn";
+constexpr std::string_view kMessagesClose = "MessageBox/ListPanel/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -338,6 +341,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(player->Press(kHomeSidePanel) && VisitPage("third", "messages", kHomeMessages, kMessagesClose));
   PLAY(player->Close());
 }
 
