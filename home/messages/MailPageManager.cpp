@@ -62,6 +62,10 @@ void MailPageManager::Awake() {
   systemMailButton = engine::Ref<engine::GameObject>(Child(controller, 3));
   friendMailReceiver = engine::Ref<engine::GameObject>(Child(controller, 5));
   systemMailReceiver = engine::Ref<engine::GameObject>(Child(controller, 6));
+}
+
+// Start: the captions, once every label of the page has woken with its template text.
+void MailPageManager::Start() {
   ZorvGameDataService* texts = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   for (auto [object, key] : {std::pair{systemMailButton.Get(), "Mail_Windows_SystemMail_Title"},
                              std::pair{systemMailReceiver.Get(), "Mail_Windows_SystemMail_ReceiveAll"}}) {

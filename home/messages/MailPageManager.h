@@ -42,4 +42,5 @@ class MailPageManager : public engine::ComponentOf<MailPageManager> {
 
  protected:
   void Awake() override;
+  void Start() override;
 };

@@ -194,6 +194,15 @@ void ZorvMessageBoxUIManager::Awake() {
   Show(detailpanel, false);
   Show(messageListPanel, false);
   Instance() = engine::Ref<ZorvMessageBoxUIManager>(this);
+  InitMessageList();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->AddObserver(this, Names::ZORV_SHOW_MESSAGE_LIST);
+  centre->AddObserver(this, Names::GETALL_MESSAGE_REWARD_FANHUI);
+  centre->AddObserver(this, Names::COMFIRM_READ_MESSAGE);
+}
+
+// Start: the captions, once every label of the page has woken with its template text.
+void ZorvMessageBoxUIManager::Start() {
   ZorvGameDataService* texts = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   const auto caption = [&](engine::GameObject* object, std::string_view key) {
     engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>() : nullptr;
@@ -203,11 +212,6 @@ void ZorvMessageBoxUIManager::Awake() {
   if (EmptyTip) EmptyTip->SetText(texts->GetLanguage("Message_Windows_MessageList_Empty"));
   caption(obj_GetAll.Get(), "Message_Windows_Detail_GetAll");
   caption(obj_Comfirm.Get(), "Message_Windows_Detail_Confirm");
-  InitMessageList();
-  NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  centre->AddObserver(this, Names::ZORV_SHOW_MESSAGE_LIST);
-  centre->AddObserver(this, Names::GETALL_MESSAGE_REWARD_FANHUI);
-  centre->AddObserver(this, Names::COMFIRM_READ_MESSAGE);
 }
 
 void ZorvMessageBoxUIManager::OnDestroy() {

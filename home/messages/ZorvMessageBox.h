@@ -121,6 +121,7 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

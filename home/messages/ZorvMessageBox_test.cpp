@@ -96,6 +96,9 @@ TEST_F(MessageBoxTest, TheListAndTheDetailPageShowTheMessageAsTheServerWroteIt) 
                               Message(8, "12/2/2026 8:00:00 AM", 2, "")}));
   service->SetZorvMessageIsRead(2);
   ZorvMessageBoxUIManager* box = Box();
+  Step();
+  EXPECT_EQ(box->messageListPanel->transform()->GetChild(3)->gameObject()->GetComponent<engine::Label>()->text(), "Messages")
+      << "the caption reads";
   box->ShowMessageList();
   ASSERT_EQ(box->rows.size(), 2u);
   ZorvMessagePanelController& first = *box->rows[0];
