@@ -69,7 +69,7 @@ void MailPageManager::Start() {
   ZorvGameDataService* texts = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   for (auto [object, key] : {std::pair{systemMailButton.Get(), "Mail_Windows_SystemMail_Title"},
                              std::pair{systemMailReceiver.Get(), "Mail_Windows_SystemMail_ReceiveAll"}}) {
-    engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>() : nullptr;
+    engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>(true) : nullptr;
     if (label != nullptr) label->SetText(texts->GetLanguage(key));
   }
 }

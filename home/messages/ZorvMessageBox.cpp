@@ -205,7 +205,7 @@ void ZorvMessageBoxUIManager::Awake() {
 void ZorvMessageBoxUIManager::Start() {
   ZorvGameDataService* texts = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   const auto caption = [&](engine::GameObject* object, std::string_view key) {
-    engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>() : nullptr;
+    engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>(true) : nullptr;
     if (label != nullptr) label->SetText(texts->GetLanguage(key));
   };
   caption(Child(messageListPanel.Get(), 3), "Message_Windows_MessageList_Title");
