@@ -76,6 +76,9 @@ constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Clos
 constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
 constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
+constexpr std::string_view kHomeSidePanel = "SidePanel/Plus";
+constexpr std::string_view kHomeMessages = "SidePanel/MailBtn";
+constexpr std::string_view kMessagesClose = "MessageBox/ListPanel/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -354,6 +357,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
+  PLAY(player->Press(kHomeSidePanel) && VisitPage("third", "messages", kHomeMessages, kMessagesClose));
   PLAY(player->Close());
 }
 

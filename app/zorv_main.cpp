@@ -111,6 +111,11 @@
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/messages/MailPageManager.h"
+#include "home/messages/ZorvMessageBox.h"
+#include "engine/widgets/Label.h"
+#include "core/services/ZorvMailService.h"
+#include "ui/UiPages.h"
 #include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
@@ -819,6 +824,72 @@ void ReportLaunchMessages() {
               messages->GetZorvMessageIsPostPrompt() ? "yes" : "no");
 }
 
+// RevealEach: the reveal page, while it is open, reveals and grants one reward per Continue.
+void RevealEach() {
+  for (int guard = 0; guard < 20; ++guard) {
+    chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
+    if (page == nullptr || page->pageUI() == nullptr) return;
+    engine::Loop::Run(180, kFrameSeconds);  // the reveal's sequence, to the Continue button
+    page->ContinueOpenTreasureChest();
+    engine::Loop::Run(1, kFrameSeconds);
+  }
+}
+
+// ReportHomeMessagesAndMail: the messages popping up on home one after another, each taken (its
+// rewards through the reveal page) or confirmed, with the balances after; then the system mails
+// on the mail page and what receive-all paid.
+void ReportHomeMessagesAndMail() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  engine::GameObject* root = engine::GameObject::Find("UIRoot_Home");
+  ZorvMessageBoxUIManager* box = root != nullptr ? ZorvMessageBoxUIManager::Shared(root->transform()) : nullptr;
+  if (box == nullptr) {
+    std::printf("zorv: home message pop-ups: no message box\n");
+  } else {
+    if (!box->detailpanel || !box->detailpanel->activeSelf()) box->AfterLoadingPostMessage(nullptr);
+    for (int guard = 0; guard < 20 && box->detailpanel && box->detailpanel->activeSelf(); ++guard) {
+      const std::string title = box->detailTitle ? box->detailTitle->text() : std::string();
+      const bool take = box->obj_GetAll && box->obj_GetAll->activeSelf();
+      const int topUp = user->GetUserChongzhi();
+      if (take) {
+        std::string granted;
+        if (std::optional<MsgInfo> message = factory->GetZorvMessageService()->LoadMessageById(box->shownMsgId)) {
+          for (const ZorvReward& reward : ZorvMessageService::GetRealRewardList(message->listRwds())) {
+            granted += (granted.empty() ? "" : " ") + reward.rewardType + " x" + std::to_string(reward.rewardCount);
+          }
+        }
+        box->GetAllMessageReward();
+        std::printf("zorv: home message pop-up \"%s\": took %s, top-up +%d\n", title.c_str(),
+                    granted.empty() ? "no rewards" : granted.c_str(), user->GetUserChongzhi() - topUp);
+        RevealEach();
+      } else {
+        std::printf("zorv: home message pop-up \"%s\": confirmed\n", title.c_str());
+        box->ComfirmReadMessage();
+      }
+      engine::Loop::Run(1, kFrameSeconds);
+    }
+    std::printf("zorv: home messages done: %d coins, %d gems, top-up total %d, \"K_G_RL\" = \"%s\"\n", user->GetCoinCount(),
+                user->GetDiamondCount(), user->GetUserChongzhi(), Quillon::PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+  }
+  std::string mails;
+  for (const SystemMail& mail : factory->GetZorvMailService()->GetSystemMails()) {
+    mails += (mails.empty() ? "" : ", ") + std::to_string(mail.id) + " \"" + mail.name + "\"" +
+             (mail.isNotification ? std::string(" notice") : " " + mail.giftType.value_or("no gift") + " x" + std::to_string(mail.giftCount));
+  }
+  std::printf("zorv: system mails: %s\n", mails.empty() ? "none" : mails.c_str());
+  engine::GameObject* page = root != nullptr ? UiPages::Load(MailPageManager::kTemplate, root->transform()) : nullptr;
+  if (MailPageManager* mailPage = page != nullptr ? page->GetComponent<MailPageManager>() : nullptr) {
+    const int coins = user->GetCoinCount();
+    mailPage->MailPanelShow();
+    mailPage->ReceiveAllSystemMail();
+    RevealEach();
+    std::printf("zorv: mail receive-all: %d mails left, coins +%d, \"K_G_RL\" = \"%s\"\n",
+                static_cast<int>(factory->GetZorvMailService()->GetSystemMails().size()), user->GetCoinCount() - coins,
+                Quillon::PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
+    engine::Object::Destroy(page);
+  }
+}
+
 // ReportChannelAnswers: what the advert bridge answered the launch (the country, notice and
 // configuration the gateway asked for, whether it takes the scene for a run) and the performance
 // class of the device the job poses.
@@ -850,6 +921,7 @@ bool RunLaunchAsAFreshPlayer() {
   ReportChannelAnswers();
   if (home) ReportLaunchMessages();
   if (home) ReportHomeArrival(deadline);
+  if (home) ReportHomeMessagesAndMail();
   if (home) ReportWeaponPage();
   if (home) ReportRolePage();
   if (home) ReportPhotoMode();

@@ -21,6 +21,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvSignInService.h"
+#include "core/services/ZorvMailService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/LevelMapSelector.h"
 #include "core/services/MagicMonsterInfoService.h"
@@ -198,6 +199,10 @@ ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
   return zorvSignInService.GetOrCreate(Creators("GetZorvSignInService").signInService);
+}
+
+ZorvMailService* ZorvServiceFactory::GetZorvMailService() {
+  return zorvMailService.GetOrCreate(Creators("GetZorvMailService").mailService);
 }
 
 HairService* ZorvServiceFactory::GetHairService() {

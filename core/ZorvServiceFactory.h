@@ -75,6 +75,7 @@ class GateConfiguration;
 class ZorvEventService;
 class ZorvRewardService;
 class ZorvMessageService;
+class ZorvMailService;
 class Market_Data;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
@@ -124,6 +125,7 @@ struct ZorvServiceCreators {
   std::function<ZorvMessageService*()> messageService;
   // The local reminders and the rating flags, on their own persistent object.
   std::function<IPushNotificationService*()> pushNotificationService;
+  ServiceCreator<ZorvMailService> mailService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -184,6 +186,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvEventService* GetZorvEventService();
   ZorvRewardService* GetZorvRewardService();
   ZorvMessageService* GetZorvMessageService();
+  // GetZorvMailService: the system mails (made on first request; nothing else makes it).
+  ZorvMailService* GetZorvMailService();
   ZorvDailyTaskService* GetDailyTaskService();
   ITaskTreeService* GetTaskTreeService();
   IBattlePassService* GetBattlePassService();
@@ -244,6 +248,7 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<ISkillService> skillServerInstance;
   OwnedService<ZorvPlayerService> zorvPlayerService;
   OwnedService<ZorvSignInService> zorvSignInService;
+  OwnedService<ZorvMailService> zorvMailService;
   OwnedService<HairService> hairService;
   OwnedService<ZorvCharacterService> zorvCharacterData;
   OwnedService<BlindBoxService> blindBoxService;

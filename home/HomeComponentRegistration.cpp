@@ -7,6 +7,8 @@
 #include "home/devtools/DevToolsComponentRegistration.h"
 #endif
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/messages/MailPageManager.h"
+#include "home/messages/ZorvMessageBox.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "home/widgets/HomeModeButtons.h"
 #include "home/widgets/HomeSceneProps.h"
@@ -20,7 +22,8 @@ void RegisterHomeComponents() {
                                          GoogleHaoPingWindow, HomeUIJump, HomePageEventButton, HomePageGoldCity,
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
                                          ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, PlayRoation,
-                                         ZorvHomeJokerController, FlashTVRI, PropertyControler>();
+                                         ZorvHomeJokerController, FlashTVRI, PropertyControler, ZorvMessageBoxUIManager,
+                                         ZorvMessagePanelController, ZorvMessageRewardItem, MailPageManager>();
 #ifdef ZORV_DEVELOPER_TOOLS
   RegisterDevToolsComponents();
 #endif

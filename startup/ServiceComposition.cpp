@@ -63,6 +63,7 @@
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/GamePoolNeighbours.h"
+#include "tasks/mail/ZorvMailServiceImpl.h"
 #include "tasks/messages/ZorvMessageServiceImpl.h"
 #include "server/net/GameServerLink.h"
 #include "hud/VwCtrls4Battle.h"
@@ -195,6 +196,7 @@ ZorvServiceCreators ZorvCreators() {
   c.battlePassService = [] { return BattlePassService::InstanceBattlePassService(); };
   c.pushNotificationService = [] { return ZorvPushNotificationService::SharedZorvPushNotificationService(); };
   c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
+  c.mailService = MakeServiceCreator<ZorvMailServiceImpl, ZorvMailService>();
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };

@@ -62,7 +62,8 @@ class ZorvMessageService {
   virtual bool GetZorvMessageIsRead(int msg_type) = 0;
   virtual void SetZorvMessageIsRead(int msg_type) = 0;
   virtual bool GetZorvRewardMessageIsGetAll(int msg_type) = 0;
-  virtual void SetZorvRewardMessageIsGetAll(int msg_type) = 0;
+  // SetZorvRewardMessageIsGetAll: written, and flushed only when `flush`.
+  virtual void SetZorvRewardMessageIsGetAll(int msg_type, bool flush = true) = 0;
   // The download flag: messages are being popped up on the home screen.
   virtual bool GetZorvMessageIsDownload() = 0;
   virtual void SetZorvMessageIsDownload(bool value) = 0;

@@ -14,6 +14,7 @@
 #include "core/services/ZorvMessageService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "home/messages/ZorvMessageBox.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -97,7 +98,29 @@ namespace {
 ZorvMessageService* Messages() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService(); }
 }  // namespace
 
-void HomeNeighbours::InitMessageData() { Messages()->InitMessageData(); }
+namespace {
+// MessageBox: the home interface's message box, built with the home screen so that it answers
+// the message button from the first frame.
+ZorvMessageBoxUIManager* MessageBox() {
+  if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance()) return box;
+  engine::GameObject* root = engine::GameObject::Find("UIRoot_Home");
+  return root != nullptr ? ZorvMessageBoxUIManager::Shared(root->transform()) : nullptr;
+}
+}  // namespace
+
+void HomeNeighbours::InitMessageData() {
+  Messages()->InitMessageData();
+  MessageBox();
+}
+
+void HomeNeighbours::AfterLoadingPostMessage(std::function<void()> done) {
+  Open("AfterLoadingPostMessage");
+  if (ZorvMessageBoxUIManager* box = MessageBox()) {
+    box->AfterLoadingPostMessage(std::move(done));
+  } else if (done) {
+    done();
+  }
+}
 bool HomeNeighbours::GetZorvMessageIsPostPrompt() { return Messages()->GetZorvMessageIsPostPrompt(); }
 bool HomeNeighbours::GetZorvMessageIsDownload() { return Messages()->GetZorvMessageIsDownload(); }
 void HomeNeighbours::SetZorvMessageIsDownload(bool downloading) { Messages()->SetZorvMessageIsDownload(downloading); }

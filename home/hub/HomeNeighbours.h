@@ -99,10 +99,9 @@ class HomeNeighbours {
   virtual void SetZorvMessageIsDownload(bool downloading);
   // HasUnreadMessage: some message of the list is not read yet.
   virtual bool HasUnreadMessage();
-  virtual void AfterLoadingPostMessage() {
-    Open("AfterLoadingPostMessage");
-    NotConnected("HomeNeighbours", "AfterLoadingPostMessage", Awaited::Mail);
-  }
+  // AfterLoadingPostMessage: the message box pops the unread messages up one after another and
+  // calls `done` once when the last is closed (at once without any).
+  virtual void AfterLoadingPostMessage(std::function<void()> done);
   // The battle pass's unlock and level (its service).
   virtual bool IsUnlockBattlePass();
   virtual int BattlePassLevel();

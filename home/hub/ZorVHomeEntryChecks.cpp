@@ -182,7 +182,7 @@ void ZorVHomeUiController::Check() {
     isHavePostMessage = false;
     entryPopup = "messages";
     around.SetZorvMessageIsDownload(false);
-    around.AfterLoadingPostMessage();
+    around.AfterLoadingPostMessage([this] { RewardPopDelegate(); });
     return;
   }
   entryPopup = "none";

@@ -154,8 +154,8 @@ bool StoredFlag(const std::string& key) {
 bool ZorvMessageServiceImpl::GetZorvMessageIsRead(int msg_type) { return StoredFlag(Keyed(GMKeys::KM_IR_N_, msg_type)); }
 void ZorvMessageServiceImpl::SetZorvMessageIsRead(int msg_type) { PlayerPrefs::SetBool(Keyed(GMKeys::KM_IR_N_, msg_type), true, true); }
 bool ZorvMessageServiceImpl::GetZorvRewardMessageIsGetAll(int msg_type) { return StoredFlag(Keyed(GMKeys::KM_IG_N_, msg_type)); }
-void ZorvMessageServiceImpl::SetZorvRewardMessageIsGetAll(int msg_type) {
-  PlayerPrefs::SetBool(Keyed(GMKeys::KM_IG_N_, msg_type), true, true);
+void ZorvMessageServiceImpl::SetZorvRewardMessageIsGetAll(int msg_type, bool flush) {
+  PlayerPrefs::SetBool(Keyed(GMKeys::KM_IG_N_, msg_type), true, flush);
 }
 bool ZorvMessageServiceImpl::GetZorvMessageIsDownload() { return StoredFlag(std::string(GMKeys::K_M_ID())); }
 void ZorvMessageServiceImpl::SetZorvMessageIsDownload(bool value) { PlayerPrefs::SetBool(GMKeys::K_M_ID(), value, true); }

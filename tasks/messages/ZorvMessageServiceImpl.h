@@ -32,7 +32,7 @@ class ZorvMessageServiceImpl : public engine::ComponentOf<ZorvMessageServiceImpl
   bool GetZorvMessageIsRead(int msg_type) override;
   void SetZorvMessageIsRead(int msg_type) override;
   bool GetZorvRewardMessageIsGetAll(int msg_type) override;
-  void SetZorvRewardMessageIsGetAll(int msg_type) override;
+  void SetZorvRewardMessageIsGetAll(int msg_type, bool flush = true) override;
   bool GetZorvMessageIsDownload() override;
   void SetZorvMessageIsDownload(bool value) override;
   void GetAllMsgInfoList(bool IsNeedPost) override;

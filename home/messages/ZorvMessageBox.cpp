@@ -1,0 +1,419 @@
+#include "home/messages/ZorvMessageBox.h"
+
+#include <algorithm>
+
+#include "core/NotificationConstant.h"
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvMessageService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/SceneTables.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
+#include "engine/math/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Message.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextLayout.h"
+#include "rewards/reveal/RevealQueues.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/UiPages.h"
+
+using Names = ZorVNotificationConstant;
+
+namespace {
+
+engine::Ref<ZorvMessageBoxUIManager>& Instance() {
+  static engine::Ref<ZorvMessageBoxUIManager> instance;
+  return instance;
+}
+
+void Inform() {
+  if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+engine::GameObject* Child(engine::GameObject* object, int index) {
+  if (object == nullptr || index >= object->transform()->childCount()) return nullptr;
+  return object->transform()->GetChild(index)->gameObject();
+}
+
+void Place(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
+  transform->SetParent(parent, false);
+  transform->SetLocalScale({1, 1, 1});
+  transform->SetLocalEulerAngles({0, 0, 0});
+  transform->SetLocalPosition(at);
+}
+
+void SetY(engine::GameObject* object, float y) {
+  if (object == nullptr) return;
+  engine::Vector3 at = object->transform()->localPosition();
+  at.y = y;
+  object->transform()->SetLocalPosition(at);
+}
+
+}  // namespace
+
+// ---- ZorvMessagePanelController -------------------------------------------------------------
+
+void ZorvMessagePanelController::DescribeFields(engine::Fields<ZorvMessagePanelController>& fields) {
+  fields.Add("Title", &ZorvMessagePanelController::Title)
+      .Add("timeInfo", &ZorvMessagePanelController::timeInfo)
+      .Add("hongse", &ZorvMessagePanelController::hongse)
+      .Add("NEW", &ZorvMessagePanelController::NEW);
+}
+
+void ZorvMessagePanelController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvMessagePanelController, Onclick));
+}
+
+void ZorvMessagePanelController::SetTitleLab(const std::string& text) {
+  if (Title) Title->SetText(text);
+}
+void ZorvMessagePanelController::SettimeInfoLab(const std::string& text) {
+  if (timeInfo) timeInfo->SetText(text);
+}
+void ZorvMessagePanelController::SethongseBG(bool unread) {
+  if (hongse) hongse->SetColor(unread ? engine::Color(255 / 255.0f, 88 / 255.0f, 88 / 255.0f) : engine::Color(118 / 255.0f, 118 / 255.0f, 118 / 255.0f));
+  Show(NEW, unread);
+}
+void ZorvMessagePanelController::SetOnclick(int id, std::function<void(int)> action) {
+  msgId = id;
+  onclick = std::move(action);
+}
+void ZorvMessagePanelController::Onclick() {
+  if (onclick) onclick(msgId);
+  Inform();
+}
+
+// ---- ZorvMessageRewardItem ------------------------------------------------------------------
+
+void ZorvMessageRewardItem::DescribeFields(engine::Fields<ZorvMessageRewardItem>& fields) {
+  fields.Add("lab_rewardcount", &ZorvMessageRewardItem::lab_rewardcount)
+      .Add("spr_rewardicon", &ZorvMessageRewardItem::spr_rewardicon)
+      .Add("spr_Bg", &ZorvMessageRewardItem::spr_Bg)
+      .Add("spr_Got", &ZorvMessageRewardItem::spr_Got);
+}
+
+std::pair<std::string, std::string> ZorvMessageRewardItem::IconOf(std::string_view code) {
+  static constexpr std::pair<std::string_view, std::string_view> kShop[] = {
+      {"freepower", "tili"},          {"noadsfreecoin", "FreecoinNoad"}, {"noadsrebirth", "rebirth_Noad"},
+      {"checknameticks", "changing_name"}, {"CardHuanHua", "HuanHua"},  {"GenderCard", "Player_Icon_Gender_Big"},
+      {"SpecialLevelModel", "WOW"}};
+  if (code == "q000") return {"Goods", "Player_Icon_Coins_Big"};
+  if (code == "q001") return {"Goods", "Player_Icon_Gems_Big"};
+  const char first = code.empty() ? '\0' : code[0];
+  if (first == 'w' || first == 'W' || first == 'e' || first == 'E') return {"", ""};
+  const GoodsInfo* goods = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetGoodsInfo(code);
+  const std::string sprite = goods != nullptr ? goods->icon : std::string(code);
+  if (first == 'H' || first == 'h') return {"Outfits", sprite};
+  if (first == 'a' || first == 'A') return {"HeadIcons", sprite};
+  if (code == "goldticks") return {"Goods", "Player_Icon_tikect_gold_Big"};
+  for (const auto& [name, shopSprite] : kShop) {
+    if (code == name) return {"Shop", std::string(shopSprite)};
+  }
+  for (std::string_view holiday : {"nurse", "Candy", "ShouTao", "BlindBox"}) {
+    if (code.starts_with(holiday)) return {"Shop", sprite};  // the holiday goods share the shop atlas
+  }
+  return {"Goods", sprite};
+}
+
+void ZorvMessageRewardItem::SetRewardIconSprite(std::string_view code) {
+  if (!spr_rewardicon) return;
+  const auto [atlas, sprite] = IconOf(code);
+  spr_rewardicon->gameObject()->SetActive(!atlas.empty());
+  if (atlas.empty()) return;
+  UiPages::EnsureAtlas(atlas);
+  spr_rewardicon->SetAtlasName(atlas);
+  spr_rewardicon->SetSpriteName(sprite);
+}
+
+void ZorvMessageRewardItem::SetRewardCountLab(const std::string& text) {
+  if (lab_rewardcount) lab_rewardcount->SetText(text);
+}
+
+void ZorvMessageRewardItem::SetGotZhuangtai(bool got) { Show(spr_Got, got); }
+
+// ---- ZorvMessageBoxUIManager ----------------------------------------------------------------
+
+void ZorvMessageBoxUIManager::DescribeFields(engine::Fields<ZorvMessageBoxUIManager>& fields) {
+  using C = ZorvMessageBoxUIManager;
+  fields.Add("messageListPanel", &C::messageListPanel)
+      .Add("detailpanel", &C::detailpanel)
+      .Add("messageBoxHidePanel", &C::messageBoxHidePanel)
+      .Add("messageList", &C::messageList)
+      .Add("rowsParent", &C::rowsParent)
+      .Add("EmptyTip", &C::EmptyTip)
+      .Add("detailTitle", &C::detailTitle)
+      .Add("detailText", &C::detailText)
+      .Add("lab_timeinfo", &C::lab_timeinfo)
+      .Add("obj_rewardContent", &C::obj_rewardContent)
+      .Add("obj_rewardList", &C::obj_rewardList)
+      .Add("obj_GetAll", &C::obj_GetAll)
+      .Add("obj_Comfirm", &C::obj_Comfirm);
+}
+
+void ZorvMessageBoxUIManager::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ShowMessageList));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, CloseMessageList));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ComfirmReadMessage));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, GetAllMessageReward));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, GetAllMessageReward_Fanhui));
+}
+
+ZorvMessageBoxUIManager* ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance() { return Instance().Get(); }
+
+ZorvMessageBoxUIManager* ZorvMessageBoxUIManager::Shared(engine::Transform* parent) {
+  if (ZorvMessageBoxUIManager* box = zorvMessageBoxUIManagerInstance()) return box;
+  engine::GameObject* page = UiPages::Load(kTemplate, parent);
+  ZorvMessageBoxUIManager* box = page != nullptr ? page->GetComponent<ZorvMessageBoxUIManager>() : nullptr;
+  if (box == nullptr) engine::Log::Error("ZorvMessageBoxUIManager: the page \"UI/MessageBox\" did not load with its box");
+  return box;
+}
+
+ZorvMessageService* ZorvMessageBoxUIManager::Service() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService();
+}
+
+void ZorvMessageBoxUIManager::Awake() {
+  engine::GameObject* self = gameObject();
+  if (!messageListPanel) messageListPanel = engine::Ref<engine::GameObject>(Child(self, 0));
+  if (!detailpanel) detailpanel = engine::Ref<engine::GameObject>(Child(self, 1));
+  if (!messageBoxHidePanel) messageBoxHidePanel = engine::Ref<engine::GameObject>(Child(self, 2));
+  Show(messageBoxHidePanel, false);
+  Show(detailpanel, false);
+  Show(messageListPanel, false);
+  Instance() = engine::Ref<ZorvMessageBoxUIManager>(this);
+  InitMessageList();
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->AddObserver(this, Names::ZORV_SHOW_MESSAGE_LIST);
+  centre->AddObserver(this, Names::GETALL_MESSAGE_REWARD_FANHUI);
+  centre->AddObserver(this, Names::COMFIRM_READ_MESSAGE);
+}
+
+// Start: the captions, once every label of the page has woken with its template text.
+void ZorvMessageBoxUIManager::Start() {
+  ZorvGameDataService* texts = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  const auto caption = [&](engine::GameObject* object, std::string_view key) {
+    engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>(true) : nullptr;
+    if (label != nullptr) label->SetText(texts->GetLanguage(key));
+  };
+  caption(Child(messageListPanel.Get(), 3), "Message_Windows_MessageList_Title");
+  if (EmptyTip) EmptyTip->SetText(texts->GetLanguage("Message_Windows_MessageList_Empty"));
+  caption(obj_GetAll.Get(), "Message_Windows_Detail_GetAll");
+  caption(obj_Comfirm.Get(), "Message_Windows_Detail_Confirm");
+}
+
+void ZorvMessageBoxUIManager::OnDestroy() {
+  if (Instance().Get() == this) Instance() = {};
+}
+
+std::string ZorvMessageBoxUIManager::RowText(std::string_view text) {
+  std::string shown = engine::TextLayout::StripMarkup(text);
+  std::replace(shown.begin(), shown.end(), '*', '\'');
+  return shown;
+}
+
+std::string ZorvMessageBoxUIManager::TimeText(std::string_view showTime) {
+  const std::optional<engine::DateTime> parsed = engine::DateTime::Parse(showTime);
+  return parsed ? parsed->ToString("yyyy/MM/dd HH:mm") : std::string();
+}
+
+void ZorvMessageBoxUIManager::FillRow(ZorvMessagePanelController& row, const MsgInfo& message, int index) {
+  Place(row.transform(), rowsParent ? rowsParent->transform() : transform(), {0, -kRowStep * index, 0});
+  row.gameObject()->SetName(std::to_string(message.id));
+  row.SetTitleLab(RowText(message.title));
+  row.SettimeInfoLab(TimeText(message.show_time));
+  row.SethongseBG(!Service()->GetZorvMessageIsRead(message.msg_type));
+  row.SetOnclick(message.id, [this](int id) { OpenDetailPage(id); });
+  row.gameObject()->SetActive(true);
+}
+
+void ZorvMessageBoxUIManager::InitMessageList() {
+  const std::vector<MsgInfo>& messages = Service()->LoadAllMessage();
+  for (std::size_t i = rows.size(); i < messages.size(); ++i) {
+    engine::GameObject* object = UiPages::Load(kRowTemplate, rowsParent ? rowsParent->transform() : transform());
+    ZorvMessagePanelController* row = object != nullptr ? object->GetComponent<ZorvMessagePanelController>() : nullptr;
+    if (row == nullptr) {
+      engine::Log::Error("ZorvMessageBoxUIManager: the row \"UI/MessagePanel\" did not load");
+      return;
+    }
+    rows.emplace_back(row);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i]) continue;
+    // Rows are never removed: those past a shorter list are hidden.
+    if (i < messages.size()) {
+      FillRow(*rows[i], messages[i], static_cast<int>(i));
+    } else {
+      rows[i]->gameObject()->SetActive(false);
+    }
+  }
+}
+
+void ZorvMessageBoxUIManager::ShowMessageList() {
+  IsFormList = true;
+  const bool any = !Service()->LoadAllMessage().empty();
+  if (any) InitMessageList();
+  Show(messageList, any);
+  if (EmptyTip) EmptyTip->gameObject()->SetActive(!any);
+  Show(messageListPanel, true);
+  Show(messageBoxHidePanel, true);
+}
+
+void ZorvMessageBoxUIManager::CloseMessageList() {
+  Show(messageListPanel, false);
+  Show(messageList, false);
+  if (EmptyTip) EmptyTip->gameObject()->SetActive(false);
+  Show(messageBoxHidePanel, false);
+  NotificationCenter::Post(this, Names::ZORV_CHECK_HAVE_REDPOINT);
+}
+
+void ZorvMessageBoxUIManager::OpenDetailPage(int msgId) {
+  const std::optional<MsgInfo> message = Service()->LoadMessageById(msgId);
+  if (!message) return;
+  CloseMessageList();
+  Service()->SetZorvMessageIsRead(message->msg_type);
+  ShowDetailPanel(*message);
+  Show(detailpanel, true);
+  Show(messageBoxHidePanel, true);
+}
+
+void ZorvMessageBoxUIManager::ShowDetailPanel(const MsgInfo& message) {
+  shownMsgId = message.id;
+  const bool got = Service()->GetZorvRewardMessageIsGetAll(message.msg_type);
+  if (detailTitle) {
+    detailTitle->SetText(engine::TextLayout::StripMarkup(message.title));
+    detailTitle->gameObject()->SetName(std::to_string(message.id));
+  }
+  if (detailText) detailText->SetText(RowText(message.msg_text));
+  if (lab_timeinfo) lab_timeinfo->SetText(TimeText(message.show_time));
+  const std::vector<ZorvReward> shown = ZorvMessageService::GetRealRewardList(message.listRwds());
+  RfreshRewardList(shown, got);
+  Show(obj_rewardContent, !shown.empty());
+  const bool canTake = !message.listRwds().empty() && !got;
+  Show(obj_GetAll, canTake);
+  Show(obj_Comfirm, !canTake);
+  if (message.prompt_type == 0) Service()->SetZorvMessageIsPostPrompt(false);
+}
+
+void ZorvMessageBoxUIManager::RfreshRewardList(const std::vector<ZorvReward>& rewards, bool got) {
+  while (rewardRows.size() < rewards.size()) {
+    engine::GameObject* object = UiPages::Load(kRewardTemplate, obj_rewardList ? obj_rewardList->transform() : transform());
+    ZorvMessageRewardItem* item = object != nullptr ? object->GetComponent<ZorvMessageRewardItem>() : nullptr;
+    if (item == nullptr) {
+      engine::Log::Error("ZorvMessageBoxUIManager: the reward row \"UI/MessageReward\" did not load");
+      return;
+    }
+    rewardRows.emplace_back(item);
+  }
+  for (const auto& row : rewardRows) {
+    if (row) row->gameObject()->SetActive(false);
+  }
+  for (std::size_t k = 0; k < rewards.size(); ++k) {
+    ZorvMessageRewardItem& row = *rewardRows[k];
+    row.SetRewardCountLab(std::to_string(rewards[k].rewardCount));
+    row.SetRewardIconSprite(rewards[k].rewardType);
+    row.SetGotZhuangtai(got);
+    const int column = k < 4 ? static_cast<int>(k) : static_cast<int>(k) - 4;
+    Place(row.transform(), obj_rewardList ? obj_rewardList->transform() : transform(),
+          {kRewardStepX * column + kRewardLeftX, k < 4 ? limit3PosY : limit6PosY, 0});
+    row.gameObject()->SetActive(true);
+  }
+}
+
+void ZorvMessageBoxUIManager::AfterLoadingPostMessage(std::function<void()> callback) {
+  IsFormList = false;
+  postCallback = std::move(callback);
+  postQueue.clear();
+  for (const MsgInfo& message : Service()->LoadAllMessage()) {
+    if (!Service()->GetZorvMessageIsRead(message.msg_type)) postQueue.push_back(message.id);
+  }
+  StartPostMessage();
+}
+
+void ZorvMessageBoxUIManager::StartPostMessage() {
+  if (!postQueue.empty()) {
+    const int id = postQueue.front();
+    postQueue.pop_front();
+    OpenDetailPage(id);
+    return;
+  }
+  std::function<void()> callback = std::move(postCallback);
+  postCallback = nullptr;
+  if (callback) callback();
+}
+
+void ZorvMessageBoxUIManager::ComfirmReadMessage() {
+  Show(detailpanel, false);
+  if (IsFormList) {
+    ShowMessageList();
+  } else {
+    Show(messageBoxHidePanel, false);
+    StartPostMessage();
+  }
+  Inform();
+}
+
+void ZorvMessageBoxUIManager::GetAllMessageReward() {
+  const std::optional<MsgInfo> message = Service()->LoadMessageById(shownMsgId);
+  if (!message) return;
+  ZorvMessageService* service = Service();
+  if (service->GetZorvRewardMessageIsGetAll(message->msg_type)) {
+    ComfirmReadMessage();
+    return;
+  }
+  std::vector<ZorvReward> grants;
+  int money = 0;
+  for (const ZorvReward& reward : message->listRwds()) {
+    if (reward.rewardType != MsgInfo::kMoneyCoin) {
+      grants.push_back(reward);
+      continue;
+    }
+    if (reward.rewardCount < 1 || reward.rewardCount > kMoneyCoinCap) {
+      engine::Log::Warning("message " + std::to_string(message->id) + ": a \"moneycoin\" of " +
+                           std::to_string(reward.rewardCount) + " is outside 1.." + std::to_string(kMoneyCoinCap) + "; refused");
+      continue;
+    }
+    money += reward.rewardCount;
+  }
+  // The queued rewards, the taken flag and the top-up total reach the disk in one write, so a
+  // stop between them neither loses nor repeats a reward.
+  if (!grants.empty()) RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(grants), false);
+  service->SetZorvRewardMessageIsGetAll(message->msg_type, false);
+  if (money > 0) {
+    engine::Log::Info("message " + std::to_string(message->id) + ": " + std::to_string(money) + " added to the top-up total");
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->SaveUserMoney(money);
+  } else if (!Quillon::PlayerPrefs::Flush()) {
+    engine::Log::Error("message " + std::to_string(message->id) + ": the taken rewards were not written");
+  }
+  Show(detailpanel, false);
+  Show(messageBoxHidePanel, false);
+  Inform();
+  if (grants.empty()) {
+    RewardPopDelegate();
+    return;
+  }
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&grants);
+  page->ShowQueuedRewardPage([box = engine::Ref<ZorvMessageBoxUIManager>(this)] {
+    if (box) box->RewardPopDelegate();
+  }, GetRewardWay::Normal);
+}
+
+void ZorvMessageBoxUIManager::RewardPopDelegate() {
+  NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
+  NotificationCenter::Post(this, Names::ZORV_REFRESH_HOME_ASSET);
+  NotificationCenter::Post(this, NotificationConstant::HOME_PAGE_CHECK_HUSHI_SHOPNEEDSHOW);
+  ComfirmReadMessage();
+}
