@@ -62,10 +62,12 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kKillChests{"kill chests"};
   // kTasks: the task service's draws (a checkpoint's level task, the daily selection).
   static constexpr engine::RandomStreamName kTasks{"tasks"};
+  // kBlindBox: the blind-box shop's draws (box grades, exchange offers, an advert's coin).
+  static constexpr engine::RandomStreamName kBlindBox{"blind box"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks, kBlindBox};
 };
 
 static_assert(

@@ -8,6 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -220,7 +221,7 @@ TEST_F(ChestTest, ClosedFunctionsSwapDrawsForCurrencyAndTheFirstSRuleGivesItsRew
   }
   // The first S box: an upper-case weapon out of a list of mostly coins, once.
   EXPECT_EQ(rewards->OpenTheChest("Group302"), (ZorvReward{"W016", 1}));
-  EXPECT_TRUE(neighbours->isGOtFirstSBox());
+  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService()->isGOtFirstSBox());
   // Unknown chests and empty groups draw nothing, with a log line.
   EXPECT_EQ(rewards->OpenTheChest("b404"), ZorvReward{});
   EXPECT_EQ(rewards->OpenTheChest("zzz"), ZorvReward{});

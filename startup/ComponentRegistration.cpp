@@ -18,6 +18,7 @@
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
 #include "shop/ShopComponentRegistration.h"
+#include "blindbox/BlindBoxComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
 #include "visuals/VisualsComponentRegistration.h"
 #include "weapons/WeaponsComponentRegistration.h"
@@ -39,6 +40,7 @@ void RegisterAllComponents() {
   RegisterRunComponents();
   RegisterServerComponents();
   RegisterShopComponents();
+  RegisterBlindBoxComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();
