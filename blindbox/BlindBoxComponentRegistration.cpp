@@ -7,6 +7,7 @@
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvBlindBoxShopModelPage.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "blindbox/ZorvMarketPanda.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
@@ -16,5 +17,6 @@ void RegisterBlindBoxComponents() {
                                          ZorvBlindBoxShopGetBoxListBoxItem, ZorvBlindBoxShopModelPage,
                                          ZorvBlindBoxShopBoxRewardPage, ZorvBlindBoxShopBoxRewardPrizeTittle,
                                          zorvBlindBoxShopBoxRewardItem, ZorvBlindBoxShopDuiHuanPage,
-                                         ZorvBlindBoxShopSalePage, ZorvBlindBoxShopSaleItem>();
+                                         ZorvBlindBoxShopSalePage, ZorvBlindBoxShopSaleItem, ZorvMarketPanda,
+                                         ZorvMarketPandaItem>();
 }

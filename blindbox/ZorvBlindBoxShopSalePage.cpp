@@ -2,6 +2,7 @@
 
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
+#include "blindbox/ZorvMarketPanda.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/PlayerPrefs.h"
@@ -55,6 +56,7 @@ const ZorvMarketBlindBoxSaleData* PackOf(std::string_view productId) {
 namespace BlindBoxSaleDeliveries {
 
 void Register() {
+  ZorvMarketPanda::RegisterDeliveries();
   PaymentDelivery::RegisterFamily("blind-box packs", [](std::string_view productId) -> PaymentDelivery::Grant {
     const ZorvMarketBlindBoxSaleData* pack = PackOf(productId);
     if (pack == nullptr) return {};

@@ -29,7 +29,8 @@ class Transform;
 class ZorvBlindBoxShopManager;
 
 namespace BlindBoxSaleDeliveries {
-// Register: every real-money row of the sale table delivers by its product id.
+// Register: every real-money row of the sale table delivers by its product id, and so do the
+// panda page's three goods.
 void Register();
 // PendingGift: the gift box the last first purchase drew and no page has shown yet ("" none).
 std::string PendingGift();
