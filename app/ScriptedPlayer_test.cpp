@@ -72,6 +72,8 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
+constexpr std::string_view kHomeBlindBoxShop = "RightBtn/Other/SuperBox";
+constexpr std::string_view kBlindBoxShopClose = "MangHe/Trans/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -338,6 +340,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(VisitPage("third", "blind-box-shop", kHomeBlindBoxShop, kBlindBoxShopClose));
   PLAY(player->Close());
 }
 

@@ -45,10 +45,15 @@ BlindBoxServiceImpl::BlindBoxServiceImpl() = default;
 
 void BlindBoxServiceImpl::InitBlindBoxService() {
   LoadSale();
-  LoadRewards();
-  LoadBoxes();
+  ReadGradeTables(LoadTable("ZorvBlindBoxData"), LoadTable("ZorvBlindBoxShopRewardData"));
   LoadModels();
   LoadPushes();
+}
+
+void BlindBoxServiceImpl::ReadGradeTables(std::string_view boxes, std::string_view rewards) {
+  // The rewards first: the box rows point into them.
+  LoadRewards(rewards);
+  LoadBoxes(boxes);
 }
 
 BlindBoxLevel BlindBoxServiceImpl::GetBlindBoxLevelFormString(std::string_view text) {
@@ -87,14 +92,14 @@ void BlindBoxServiceImpl::LoadSale() {
   });
 }
 
-void BlindBoxServiceImpl::LoadRewards() {
+void BlindBoxServiceImpl::LoadRewards(std::string_view text) {
   rewards_.clear();
   byLevel_.clear();
   pool_.clear();
   const bool newDay = Factory().GetTimeService()->IsAfterLastTime(GMKeys::K_U_BB_EDHL);
   const std::vector<int> stored = GetIsExchangeBoxRewardList();
   std::vector<int> kept;
-  TableReader::Read("ZorvBlindBoxShopRewardData", LoadTable("ZorvBlindBoxShopRewardData"), {}, [&](const TableRow& row) {
+  TableReader::Read("ZorvBlindBoxShopRewardData", text, {}, [&](const TableRow& row) {
     row.Require(13);
     BoxRewardData d;
     d.Index = row.Int(0);
@@ -133,11 +138,11 @@ void BlindBoxServiceImpl::LoadRewards() {
   if (!rewards_.empty()) SaveIsExchangeBoxRewardList(kept);
 }
 
-void BlindBoxServiceImpl::LoadBoxes() {
+void BlindBoxServiceImpl::LoadBoxes(std::string_view text) {
   boxes_.clear();
   weighted_.clear();
   weightedNoS_.clear();
-  TableReader::Read("ZorvBlindBoxData", LoadTable("ZorvBlindBoxData"), {}, [&](const TableRow& row) {
+  TableReader::Read("ZorvBlindBoxData", text, {}, [&](const TableRow& row) {
     row.Require(4);
     ZorvBlindBoxChestData d;
     d.ChestId = row.Text(0);

@@ -78,6 +78,9 @@ class BlindBoxServiceImpl : public BlindBoxService {
   BoxRewardData* GetRewardDataFromDuihuanData(const BoxDuihuanRewardData& offer);
   static int GetHaveMaxTimeCount(std::string_view key, int startNum);
   static void SetHaveMaxTimeCount(std::string_view key, int maxNum, int num);
+  // ReadGradeTables: the box and reward tables read anew from these texts (the box rows point
+  // into the reward rows, so the two are always read together).
+  void ReadGradeTables(std::string_view boxes, std::string_view rewards);
   // HasBothPushes: the push table holds a Big and a Small row.
   bool HasBothPushes() const { return pushes_.size() == 2; }
 
@@ -86,10 +89,10 @@ class BlindBoxServiceImpl : public BlindBoxService {
 
  private:
   void LoadSale();
-  void LoadBoxes();
+  void LoadBoxes(std::string_view text);
   void LoadModels();
   void LoadPushes();
-  void LoadRewards();
+  void LoadRewards(std::string_view text);
   std::string DrawFrom(const std::vector<std::string>& names, std::string_view list);
   static bool IsWeapon(std::string_view code) { return !code.empty() && (code[0] == 'w' || code[0] == 'W'); }
   static std::string BoxKey(BlindBoxLevel level);

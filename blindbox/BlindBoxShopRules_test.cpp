@@ -77,7 +77,9 @@ TEST_F(BlindBoxRulesTest, ABigPushHoldsOneToThreeSOrABoxesWhateverTheWeights) {
       const int aplus = Aplus(names);
       ASSERT_GE(aplus, 1) << w.why;
       ASSERT_LE(aplus, 3) << w.why;
-      if (w.s == 0 && w.a == 0) EXPECT_EQ(names.back(), "BlindBox2") << w.why;
+      if (w.s == 0 && w.a == 0) {
+        EXPECT_EQ(names.back(), "BlindBox2") << w.why;
+      }
     }
   }
 }
