@@ -284,7 +284,9 @@ void ZorvBlindBoxShopGetBoxListPage::ShakeNext(engine::Transform* parent, void (
     index = engine::Random::Range(RandomStreams::kBlindBox, 0, count);
   }
   LastShakeIndex = index;
-  if (ZorvBlindBoxShopGetBoxListBoxItem* box = BoxAt(parent, index)) box->StarShake([this, next] { (this->*next)(); });
+  // The chain's step is kept here, so the callback holds one pointer and never allocates.
+  shakeNext_ = next;
+  if (ZorvBlindBoxShopGetBoxListBoxItem* box = BoxAt(parent, index)) box->StarShake([this] { (this->*shakeNext_)(); });
 }
 
 void ZorvBlindBoxShopGetBoxListPage::StarShakeBox() { ShakeNext(BoxListParent.Get(), &ZorvBlindBoxShopGetBoxListPage::StarShakeBox); }

@@ -113,5 +113,5 @@ class ZorvBlindBoxShopGetBoxListPage : public engine::ComponentOf<ZorvBlindBoxSh
  private:
   engine::Routine ShowAllBox();
   void ShakeNext(engine::Transform* parent, void (ZorvBlindBoxShopGetBoxListPage::*next)());
-  std::vector<std::string> slotNames_;
+  void (ZorvBlindBoxShopGetBoxListPage::*shakeNext_)() = nullptr;
 };

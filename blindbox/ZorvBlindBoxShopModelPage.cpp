@@ -52,7 +52,11 @@ int ZorvBlindBoxShopModelPage::RowCount() const {
 
 bool ZorvBlindBoxShopModelPage::CheckIsGetItem(std::string_view id) {
   if (id.starts_with("e")) return Factory().GetEquipmentService()->ChecekEquipmentGetallPartFromID(id);
-  if (id.starts_with("h") && id.size() >= 3) return Factory().GetHairService()->GetHairIsOwn("h00_" + std::string(id.substr(1, 2)));
+  if (id.starts_with("h") && id.size() >= 3) {
+    // A short hair code names "h00_" and its two digits; a whole hair id names itself.
+    HairService* hairs = Factory().GetHairService();
+    return hairs->GetHairIsOwn(id) || hairs->GetHairIsOwn("h00_" + std::string(id.substr(1, 2)));
+  }
   return false;
 }
 

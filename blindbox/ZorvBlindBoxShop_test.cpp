@@ -9,6 +9,9 @@
 #include "blindbox/ZorvBlindBoxShopBoxRewardPage.h"
 #include "blindbox/ZorvBlindBoxShopDuiHuanPage.h"
 #include "blindbox/ZorvBlindBoxShopGetBoxListPage.h"
+#include "blindbox/ZorvBlindBoxShopModelPage.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -301,6 +304,41 @@ TEST(BlindBoxRewardListTest, SectionsStandBelowTheHeightsAbove) {
   for (const Case c : {Case{2, 7, 640}, Case{2, 2, 480}, Case{0, 4, 160}, Case{0, 5, 320}}) {
     EXPECT_EQ(ZorvBlindBoxShopBoxRewardPage::SectionHeight(c.weapons, c.all, -160), c.height) << c.weapons << " of " << c.all;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlindBoxShopTest, TheModelTabOpensOnTheFirstOutfitNotGotAndSlidesOneAtATime) {
+  ASSERT_NE(shop, nullptr);
+  auto* model = shop->GobjModelPage->GetComponent<ZorvBlindBoxShopModelPage>();
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(model->RowCount(), 2);
+  shop->GoModelPage();
+  EXPECT_EQ(model->CurClothIndex, 0) << "nothing got: the first row";
+  EXPECT_FALSE(model->LeftBtn->activeSelf());
+  EXPECT_TRUE(model->RightBtn->activeSelf());
+  model->NextCloth();
+  EXPECT_TRUE(model->IsOnMove);
+  model->NextCloth();
+  model->PreviousCloth();
+  EXPECT_EQ(model->CurClothIndex, 1) << "arrows do nothing while a slide runs";
+  Step(30);
+  EXPECT_FALSE(model->IsOnMove);
+  EXPECT_TRUE(model->LeftBtn->activeSelf());
+  EXPECT_FALSE(model->RightBtn->activeSelf()) << "the last row";
+  model->NextCloth();
+  EXPECT_FALSE(model->IsOnMove) << "no row after the last";
+  // Every outfit and hair got: the tab keeps the outfit shown last.
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  for (const ZorvBlindBoxShopRoleModelData& row : Boxes().GetZorvBlindBoxShopRoleModelData()) {
+    for (const std::string* part : {&row.coat, &row.pants, &row.hands, &row.shoes}) factory->GetEquipmentService()->SetEquipmentPartToOwn(*part, 0);
+    factory->GetHairService()->SetHairIsOwn(row.hair, true);
+  }
+  shop->GoOpenBoxPage();
+  shop->GoModelPage();
+  EXPECT_EQ(model->CurClothIndex, 1);
 }
 
 }  // namespace
