@@ -339,6 +339,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
+  // The blind-box shop opens once the free-coin guide has occurred; home places its button when it
+  // shows again after the settings page.
+  Guides()->BanGuideOccurrence(10200);
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(VisitPage("third", "blind-box-shop", kHomeBlindBoxShop, kBlindBoxShopClose));
   PLAY(player->Close());
