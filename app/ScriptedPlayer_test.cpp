@@ -79,6 +79,8 @@ constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
 constexpr std::string_view kHomeSidePanel = "SidePanel/Plus";
 constexpr std::string_view kHomeMessages = "SidePanel/MailBtn";
 constexpr std::string_view kMessagesClose = "MessageBox/ListPanel/Close";
+constexpr std::string_view kHomeBlindBoxShop = "RightBtn/Other/SuperBox";
+constexpr std::string_view kBlindBoxShopClose = "MangHe/Trans/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -354,10 +356,14 @@ TEST_F(ScriptedPlayerStart, Third) {
   for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
+  // The blind-box shop opens once the free-coin guide has occurred; home places its button when it
+  // shows again after the settings page.
+  Guides()->BanGuideOccurrence(10200);
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   PLAY(player->Press(kHomeSidePanel) && VisitPage("third", "messages", kHomeMessages, kMessagesClose));
+  PLAY(VisitPage("third", "blind-box-shop", kHomeBlindBoxShop, kBlindBoxShopClose));
   PLAY(player->Close());
 }
 

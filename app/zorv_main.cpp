@@ -44,6 +44,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/StageSave.h"
+#include "blindbox/BlindBoxReport.h"
 #include "core/ZorvServiceFactory.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
@@ -1090,6 +1091,7 @@ int main(int argc, char** argv) {
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
+    ran = ReportBlindBoxShop() && ran;
     ran = ReportEquipmentPage() && ran;
     ran = ReportWeaponActions() && ran;
     ran = ReportChallengeLadders() && ran;

@@ -64,10 +64,14 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kTasks{"tasks"};
   // kGuide: which closing voice line a guided challenge level's end plays.
   static constexpr engine::RandomStreamName kGuide{"guide"};
+  // kBlindBox: the blind-box shop's draws (box grades, exchange offers, an advert's coin).
+  static constexpr engine::RandomStreamName kBlindBox{"blind box"};
+  // kMysteryShop: the goods the mystery shop offers.
+  static constexpr engine::RandomStreamName kMysteryShop{"mystery shop"};
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks, kGuide};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks, kGuide, kBlindBox, kMysteryShop};
 };
 
 static_assert(

@@ -15,6 +15,7 @@
 #include "core/services/LevelMapConfiguration.h"
 #include "core/services/LevelMapDataService.h"
 #include "core/services/ISkillService.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/LeastFormServices.h"
@@ -214,8 +215,7 @@ ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
 }
 
 BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
-  return blindBoxService.GetOrLeastForm<LeastFormBlindBoxService>(Creators("GetBlindBoxService").blindBoxService,
-                                                                  [](BlindBoxService& s) { s.InitBlindBoxService(); });
+  return blindBoxService.GetOrCreate(Creators("GetBlindBoxService").blindBoxService);
 }
 
 SummerService* ZorvServiceFactory::GetSummerService() {

@@ -14,6 +14,7 @@
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopDeliveries.h"
+#include "blindbox/ZorvBlindBoxShopSalePage.h"
 #include "weapons/page/WeaponUiController.h"
 
 namespace PaymentDelivery {
@@ -139,6 +140,7 @@ int TakeQueued(const std::vector<ZorvReward>& rewards) {
 void RegisterGameDeliveries() {
   GameDeliveriesRegistered() = true;
   ShopDeliveries::Register();
+  BlindBoxSaleDeliveries::Register();
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();

@@ -108,13 +108,6 @@ class RewardNeighbours {
   // The seasonal market's counters ("MarketChest", "MarketRMBChest", "MarketCoin") go to the
   // factory's market data; the others go nowhere yet.
   virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
-  virtual bool isGOtFirstSBox() {
-    return NotConnected<bool>("RewardNeighbours", "isGOtFirstSBox", Awaited::BlindBox, gotFirstSBox);
-  }
-  virtual void SetGotFirstSBox(bool got) {
-    gotFirstSBox = got;
-    NotConnected("RewardNeighbours", "SetGotFirstSBox", Awaited::BlindBox);
-  }
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // Popups of the hub: pay failed, check network.
@@ -122,5 +115,4 @@ class RewardNeighbours {
   virtual void ShowPayFailPopup();
 
   int saves = 0;
-  bool gotFirstSBox = false;
 };

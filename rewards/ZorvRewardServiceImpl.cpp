@@ -12,6 +12,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -182,12 +183,13 @@ bool ZorvRewardServiceImpl::GrantWholeCode(std::string_view c, int n) {
   } else if (c == "rebirthtool") {
     user->AddRebirthItemCount(n);
   } else if (c == "GameCoin") {
-    neighbours.AddMarketCount("GameCoin", c, n);
+    Factory()->GetBlindBoxService()->AddUserHaveGameCoinCount(n);
   } else if (c == "GoldFish") {
-    neighbours.AddMarketCount("BlindBoxIntegral", c, n);
+    Factory()->GetBlindBoxService()->AddUserHaveBlindBoxIntegralCount(n);
   } else if (c.starts_with("BlindBox")) {
-    const char level = c.back();
-    if (level >= '1' && level <= '4') neighbours.AddMarketCount("BlindBox", std::string_view("SABC").substr(static_cast<std::size_t>(level - '1'), 1), n);
+    if (const std::optional<BlindBoxLevel> level = BlindBoxService::LevelOfBoxName(c)) {
+      Factory()->GetBlindBoxService()->AddUserHaveBlindBoxCount(*level, n);
+    }
   } else if (c.starts_with("zui")) {
     neighbours.AddMarketCount("Mouth", c, 1);
   } else if (c == "BattlePass") {
@@ -327,10 +329,11 @@ ZorvReward ZorvRewardServiceImpl::OpenTheChest(std::string_view chestId) {
       &entries[static_cast<std::size_t>(engine::Random::Range(RandomStreams::kChests, 0, static_cast<int>(entries.size())))];
   const bool isFromMarket = chestId.size() < 2 || chestId[1] != '1';
   RewardNeighbours& neighbours = Neighbours();
-  if (chestId == kFirstSChest && !neighbours.isGOtFirstSBox()) {
+  BlindBoxService* boxes = Factory()->GetBlindBoxService();
+  if (chestId == kFirstSChest && !boxes->isGOtFirstSBox()) {
     if (const ZorvReward* first = GetBlindBoxFirstSBOX(entries)) {
       drawn = first;
-      neighbours.SetGotFirstSBox(true);
+      boxes->SetGotFirstSBox(true);
     }
   }
   ZorvReward result = *drawn;

@@ -8,6 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -73,9 +74,13 @@ class RewardServiceTest : public engine::EngineTest {
   }
 
   Owner* neighbours = nullptr;
-  // Counted: the tool service's stock of a tool ("t..."), else the seam's counter of that name.
+  // Counted: the tool service's stock of a tool ("t..."), the blind-box service's boxes held of a
+  // box's grade, else the seam's counter of that name.
   int Counted(std::string_view counter) {
     if (counter.empty()) return 0;
+    if (const std::optional<BlindBoxLevel> level = BlindBoxService::LevelOfBoxName(counter)) {
+      return ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService()->GetUserHaveBlindBoxCount(*level);
+    }
     if (counter.front() == 't')
       return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService()->GetPregameToolCountFormId(counter);
     return neighbours->counters[std::string(counter)];
@@ -101,7 +106,8 @@ TEST_F(RewardServiceTest, EveryCodeFamilyGrantsThroughOneOperationThenRefreshesA
                                                    {"h05_1", 1, false, ""}, {"h07_2", 1, true, ""}, {"a100", 1, false, ""},
                                                    {"k003", 1, false, ""}, {"NC001", 3, true, "NurseChest"},
                                                    {"GhostChest001x", 1, true, "MarketChest"}, {"GhostChest003", 1, false, ""},
-                                                   {"nurse9", 1, true, ""}, {"BlindBox3", 2, false, "BlindBox"},
+                                                   {"nurse9", 1, true, ""}, {"BlindBox3", 2, false, "BlindBox3"},
+                                                   {"BlindBox2", 1, false, "BlindBox2"},
                                                    {"BlindBox7", 2, false, ""}, {"SpecialLevelModel", 1, false, ""},
                                                    {"no-such-code", 1, false, ""}}) {
     const int saves = neighbours->saves;
@@ -220,7 +226,7 @@ TEST_F(ChestTest, ClosedFunctionsSwapDrawsForCurrencyAndTheFirstSRuleGivesItsRew
   }
   // The first S box: an upper-case weapon out of a list of mostly coins, once.
   EXPECT_EQ(rewards->OpenTheChest("Group302"), (ZorvReward{"W016", 1}));
-  EXPECT_TRUE(neighbours->isGOtFirstSBox());
+  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService()->isGOtFirstSBox());
   // Unknown chests and empty groups draw nothing, with a log line.
   EXPECT_EQ(rewards->OpenTheChest("b404"), ZorvReward{});
   EXPECT_EQ(rewards->OpenTheChest("zzz"), ZorvReward{});

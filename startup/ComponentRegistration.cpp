@@ -1,5 +1,6 @@
 #include "startup/ComponentRegistration.h"
 
+#include "blindbox/BlindBoxComponentRegistration.h"
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
@@ -45,6 +46,7 @@ void RegisterAllComponents() {
   RegisterServerComponents();
   RegisterShopComponents();
   RegisterTaskPagesComponents();
+  RegisterBlindBoxComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsNeighbours.h"
+#include "blindbox/BlindBoxServiceImpl.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
@@ -162,6 +163,8 @@ ZorvServiceCreators ZorvCreators() {
   c.weaponService =
       MakeServiceCreator<WeaponServiceImpl, WeaponService>([](WeaponServiceImpl& service) { service.InitData(); });
   c.roleService = MakeServiceCreator<ZorvRoleServiceImpl, RoleService>();
+  c.blindBoxService = MakeServiceCreator<BlindBoxServiceImpl, BlindBoxService>(
+      [](BlindBoxServiceImpl& service) { service.InitBlindBoxService(); });
   c.characterService = MakeServiceCreator<ZorvCharacterServiceImpl, ZorvCharacterService>(
       [](ZorvCharacterServiceImpl& service) { service.InitCharacterData(); });
   c.playerService = MakeServiceCreator<ZorvPlayerServiceImpl, ZorvPlayerService>();

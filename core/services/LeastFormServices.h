@@ -3,11 +3,11 @@
 // boxes, no mail, ...). A getter returns the least form until the composition root installs the
 // real service's creator (ZorvServiceCreators in core/ZorvServiceFactory.h); then the interface
 // moves to a header of its own, beside its new operations. The locator runs each service's
-// set-up step (InitBlindBoxService, ...) whichever form it made.
+// set-up step whichever form it made.
 //
 // Example:
-//   BlindBoxService* boxes = ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService();
-//   // today: a LeastFormBlindBoxService, whose InitBlindBoxService has run and found nothing
+//   SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
+//   // today: a LeastFormSummerService
 #pragma once
 
 #include <string>
@@ -19,16 +19,6 @@
 #include "core/services/Market_Data.h"
 
 // Owned services (made on first request and kept by the locator).
-
-class BlindBoxService {
- public:
-  virtual ~BlindBoxService() = default;
-  virtual void InitBlindBoxService() = 0;
-};
-class LeastFormBlindBoxService : public BlindBoxService {
- public:
-  void InitBlindBoxService() override {}
-};
 
 class SummerService {
  public:

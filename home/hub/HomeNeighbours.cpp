@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "blindbox/ZorvBlindBoxShopManager.h"
 #include "core/services/Adverts.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
@@ -222,6 +223,8 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
   if (page == nullptr) return;
   if (shop == "YuRenMarket") {
     if (auto* market = page->GetComponent<ZorvMarketYuRen>()) market->ShowYuRenBaoXiang();
+  } else if (shop == "BlindBoxShop") {
+    if (auto* window = page->GetComponent<ZorvBlindBoxShopManager>()) window->ShowBlindBoxShop();
   } else if (shop == "HolidayMarket") {
     if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
   }

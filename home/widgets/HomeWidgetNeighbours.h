@@ -56,12 +56,6 @@ class HomeWidgetNeighbours {
 
   // ---- the battle pass, the blind boxes, the live events ----
   virtual bool BattlePassHaveRedPoint();
-  virtual int GetWatchADGetBlindBoxCount() {
-    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetBlindBoxCount", Awaited::BlindBox, 0);
-  }
-  virtual int GetWatchADGetGameCoinCount() {
-    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetGameCoinCount", Awaited::Adverts, 0);
-  }
   // CheckisHaveReward: some ended event has an unclaimed final-rank reward.
   virtual bool CheckisHaveReward(int kind);
   // CheckHaveNewEvent, GetIsSawEventNewToday: the event service's new-event marks.

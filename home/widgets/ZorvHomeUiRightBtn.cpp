@@ -8,6 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
@@ -177,8 +178,8 @@ void ZorvHomeUiRightBtn::CheckOtherBth() {
   if (Place(GobYuRenMarketBth, guided)) Show(GobYuRenMarketBthFreeTips, NeedShowYuRenFree());
   if (Place(GobjHuShiShopBtn, guided)) CheckHuShiShopBtnTips();
   if (Place(GobjSuperBoxBtn, guided)) {
-    HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-    Show(GobjSuperBoxBtnFree, around.GetWatchADGetBlindBoxCount() >= 1 || around.GetWatchADGetGameCoinCount() > 0);
+    BlindBoxService* boxes = Factory().GetBlindBoxService();
+    Show(GobjSuperBoxBtnFree, boxes->GetWatchADGetBlindBoxCount() >= 1 || boxes->GetWatchADGetGameCoinCount() > 0);
   }
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// RegisterBlindBoxComponents: the blind-box shop's component classes, by their template names.
+void RegisterBlindBoxComponents();

@@ -1,0 +1,166 @@
+#include "blindbox/BlindBoxReport.h"
+
+#include <cstdio>
+#include <string>
+
+#include "blindbox/ZorvBlindBoxShopBoxPage.h"
+#include "blindbox/ZorvBlindBoxShopBoxRewardPage.h"
+#include "blindbox/ZorvBlindBoxShopDuiHuanPage.h"
+#include "blindbox/ZorvBlindBoxShopGetBoxListPage.h"
+#include "blindbox/ZorvBlindBoxShopManager.h"
+#include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "core/StageSave.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Loop.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/UiPages.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void FinishRewardPage() {
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
+    if (page->Shown("OpenButton")) {
+      page->OpenTreasureChest();
+      engine::Loop::Run(180, kFrame);
+      continue;
+    }
+    engine::Loop::Run(180, kFrame);
+    page->ContinueOpenTreasureChest();
+    engine::Loop::Run(1, kFrame);
+  }
+}
+
+std::string Held(BlindBoxService& boxes) {
+  std::string text;
+  for (BlindBoxLevel level : {BlindBoxLevel::S, BlindBoxLevel::A, BlindBoxLevel::B, BlindBoxLevel::C}) {
+    text += std::string(BlindBoxService::LevelLetter(level)) + " " + std::to_string(boxes.GetUserHaveBlindBoxCount(level)) + " ";
+  }
+  return text + "held, " + std::to_string(boxes.GetUserHaveGameCoinCount()) + " coin, " +
+         std::to_string(boxes.GetUserHaveBlindBoxIntegralCount()) + " points";
+}
+
+std::string Grades(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    const auto level = BlindBoxService::LevelOfBoxName(name);
+    text += level ? BlindBoxService::LevelLetter(*level) : std::string_view("?");
+  }
+  return text;
+}
+
+std::string Offers(BlindBoxService& boxes) {
+  std::string text;
+  for (const BoxRewardData* row : boxes.GetBlindBoxShopCurDuiHuanList()) {
+    text += (text.empty() ? "" : " ") + row->reward.rewardType + "x" + std::to_string(row->reward.rewardCount) + "@" +
+            std::to_string(row->DuiHuanCostIntegral);
+  }
+  return text;
+}
+
+}  // namespace
+
+bool ReportBlindBoxShop() {
+  StageSave stage("blind-box-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
+  struct AnsweringStore {
+    bool before = ZorvBillingService::usesSimulatedStore();
+    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
+    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
+  } answering;
+  bool ran = stage.started();
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetNewbieGuideService()->BanGuideOccurrence(10200);
+  BlindBoxService& boxes = *factory->GetBlindBoxService();
+  engine::GameObject* built = UiPages::Load(ZorvBlindBoxShopManager::kTemplate, nullptr);
+  auto* shop = built != nullptr ? built->GetComponent<ZorvBlindBoxShopManager>() : nullptr;
+  if (shop == nullptr || !shop->OpenBoxListPage) {
+    std::printf("zorv: blind-box shop: the window did not build\n");
+    return false;
+  }
+  shop->ShowBlindBoxShop();
+  auto* boxPage = shop->GobjOpenBoxPage->GetComponent<ZorvBlindBoxShopBoxPage>();
+  boxes.AddUserHaveGameCoinCount(130);
+  std::printf("zorv: blind-box shop: opened after guide 10200: %s\n", Held(boxes).c_str());
+
+  for (OpenBoxType type : {OpenBoxType::Big, OpenBoxType::Small}) {
+    boxPage->InitPage();
+    if (type == OpenBoxType::Big) boxPage->ChooseBigPush();
+    else boxPage->ChooseSmallPush();
+    boxPage->Push();
+    const auto& push = boxPage->lastPush();
+    engine::Loop::Run(60, kFrame);
+    shop->OpenBoxListPage->ClikcShowAllBox();
+    engine::Loop::Run(60 * 5, kFrame);
+    shop->OpenBoxListPage->ClosePage();
+    boxPage->ConfirmFishWindow();
+    std::printf("zorv: blind-box shop: %s push: %s%s%s, %s\n", type == OpenBoxType::Big ? "big" : "small",
+                push ? Grades(push->normal).c_str() : "refused", push && !push->special.empty() ? " + " : "",
+                push ? Grades(push->special).c_str() : "", Held(boxes).c_str());
+    ran = push.has_value() && ran;
+  }
+
+  BlindBoxLevel grade = BlindBoxLevel::C;
+  for (BlindBoxLevel level : {BlindBoxLevel::C, BlindBoxLevel::B, BlindBoxLevel::A, BlindBoxLevel::S}) {
+    if (boxes.GetUserHaveBlindBoxCount(level) >= 3) grade = level;
+  }
+  boxPage->GoOpenBoxPage(boxes.GetZorvBlindBoxChestData()[static_cast<std::size_t>(grade)]);
+  for (int i = 0; i < 3; ++i) {
+    boxPage->GobjOpenBoxPage->OpenOnce();
+    FinishRewardPage();
+  }
+  boxPage->GobjOpenBoxPage->ClosePage();
+  std::printf("zorv: blind-box shop: three %s boxes opened: %s\n", std::string(BlindBoxService::LevelLetter(grade)).c_str(),
+              Held(boxes).c_str());
+
+  shop->GoDuiHuanPage();
+  auto* exchange = shop->GobjDuiHuanPage->GetComponent<ZorvBlindBoxShopDuiHuanPage>();
+  std::printf("zorv: blind-box shop: offers %s\n", Offers(boxes).c_str());
+  auto* first = exchange->DuiHuanListParent->GetChild(0)->gameObject()->GetComponent<zorvBlindBoxShopBoxRewardItem>();
+  if (first != nullptr && first->CurReward != nullptr) {
+    boxes.AddUserHaveBlindBoxIntegralCount(first->CurReward->DuiHuanCostIntegral);
+    first->ClickButton();
+    FinishRewardPage();
+    std::printf("zorv: blind-box shop: exchanged %s x%d: %s\n", first->CurReward->reward.rewardType.c_str(),
+                first->CurReward->reward.rewardCount, Held(boxes).c_str());
+  }
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  user->AddDiamondCount(20 - user->GetDiamondCount(), false);
+  for (int i = 0; i < 2; ++i) {
+    exchange->RefreshDuiHuanList();
+    engine::Loop::Run(30, kFrame);
+    std::printf("zorv: blind-box shop: refresh %d, %d diamonds left: offers %s\n", boxes.GetTodayRefreshDuiHuanListTimes(),
+                user->GetDiamondCount(), Offers(boxes).c_str());
+  }
+
+  shop->GoSalePage();
+  auto* sale = shop->GobjSalePage->GetComponent<ZorvBlindBoxShopSalePage>();
+  auto* pack = sale->SaleListParent->GetChild(0)->gameObject()->GetComponent<ZorvBlindBoxShopSaleItem>();
+  pack->BuySale();
+  engine::Loop::Run(5, kFrame);
+  FinishRewardPage();
+  if (shop->OpenBoxListPage->gameObject()->activeSelf()) {
+    shop->OpenBoxListPage->ClikcShowAllBox();
+    engine::Loop::Run(60, kFrame);
+    shop->OpenBoxListPage->ClosePage();
+  }
+  std::printf("zorv: blind-box shop: a coin pack bought: %s\n", Held(boxes).c_str());
+  const auto& rows = boxes.GetZorvMarketBlindBoxSaleData();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].BuyType == ZorvBlindBoxShopSalePage::kRealMoney || rows[i].NormalReward != "GameCoin") continue;
+    sale->WatchADGetGameCoinSuccessCallBack(rows[i], {});
+    FinishRewardPage();
+  }
+  std::printf("zorv: blind-box shop: the coin advert taken: %s, %d coin adverts left\n", Held(boxes).c_str(),
+              boxes.GetWatchADGetGameCoinCount());
+  shop->CloseBlindBoxShop();
+  engine::Loop::Run(1, kFrame);
+  return stage.Finish() && ran;
+}
