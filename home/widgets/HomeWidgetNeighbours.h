@@ -60,7 +60,7 @@ class HomeWidgetNeighbours {
     return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetBlindBoxCount", Awaited::BlindBox, 0);
   }
   virtual int GetWatchADGetGameCoinCount() {
-    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetGameCoinCount", Awaited::Adverts, 0);
+    return NotConnected<int>("HomeWidgetNeighbours", "GetWatchADGetGameCoinCount", Awaited::BlindBox, 0);
   }
   // CheckisHaveReward: some ended event has an unclaimed final-rank reward.
   virtual bool CheckisHaveReward(int kind);
