@@ -86,7 +86,7 @@ TEST_F(CurrencyPopupTest, ACoinRowShowsAndBuysItsCountTimesTheFreeCoinBase) {
   // The table's real-money coin row: its count is in free-coin units, what the payment delivers.
   ZorvMarketCoinData row;
   for (const ZorvMarketCoinData& candidate : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketCoinData()) {
-    if (candidate.realmoneytype == "zorv_coin_400") row = candidate;
+    if (candidate.realmoneytype == "COINS_MARKET_GOODS_4") row = candidate;
   }
   ASSERT_EQ(row.count, "400");
   const int coinsBought = 400 * 300;
