@@ -135,4 +135,51 @@ TEST_F(CurrencyPopupTest, AnUnboughtGemPackComesFirst) {
   EXPECT_EQ(popup->shown, "special");
 }
 
+TEST_F(CurrencyPopupTest, ASalePackShowsItsBonusGrantsBothAndStaysGotOnEveryLaterBanner) {
+  auto* banner = Open<ZorvMarketCoinSale>("UI/EN_CN/EN/MarketSlaceCoin");
+  ASSERT_NE(banner, nullptr);
+  banner->SetBannerPatical(true);
+  banner->Call4Init();
+  EXPECT_EQ(banner->PAR->layer(), 29) << "in the shop";
+  EXPECT_FALSE(banner->HidePanel->activeSelf());
+  auto* first = banner->ItmeList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvMarKetCoinSaleBth>();
+  ASSERT_NE(first, nullptr);
+  const ZorvMarketSaleCoin& row = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketSaleCoinData()[0];
+  EXPECT_EQ(first->LabYuanCoinCount->text(), std::to_string(row.RewardCount));
+  EXPECT_EQ(first->LabSongCoinCount->text(), "+" + std::to_string(row.SongRewardCount));
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  first->OnClick();
+  FinishRewardPage();
+  EXPECT_EQ(user->GetCoinCount(), coins + row.RewardCount + row.SongRewardCount);
+  EXPECT_TRUE(first->ObjGotit->activeSelf());
+  EXPECT_FALSE(first->ObjBuyButton->activeSelf());
+  EXPECT_FALSE(first->ObjYuanjia->activeSelf());
+  auto* later = Open<ZorvMarketCoinSale>("UI/EN_CN/EN/MarketSlaceCoin");
+  later->SetBannerPatical(false);
+  later->Call4Init();
+  EXPECT_EQ(later->PAR->layer(), 8);
+  EXPECT_TRUE(later->HidePanel->activeSelf());
+  auto* again = later->ItmeList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvMarKetCoinSaleBth>();
+  EXPECT_TRUE(again->ObjGotit->activeSelf()) << "a later banner reads the bought mark";
+  EXPECT_FALSE(again->ObjBuyButton->activeSelf());
+}
+
+TEST_F(CurrencyPopupTest, AGemPackRunsTheEmbeddingPagesCallbackOnceWhenTheRevealCloses) {
+  auto* banner = Open<ZorvMarketGemSale>("UI/EN_CN/EN/MarketSlaceGem");
+  ASSERT_NE(banner, nullptr);
+  int done = 0;
+  banner->SetBuySuccCallBack([&] { ++done; });
+  banner->Call4Init();
+  auto* pack = banner->ItmeList->transform()->GetChild(1)->gameObject()->GetComponent<ZorvMarKetGemSaleBth>();
+  ASSERT_NE(pack, nullptr);
+  pack->OnClick();
+  EXPECT_EQ(done, 0);
+  FinishRewardPage();
+  EXPECT_EQ(done, 1);
+  banner->ItmeList->transform()->GetChild(2)->gameObject()->GetComponent<ZorvMarKetGemSaleBth>()->OnClick();
+  FinishRewardPage();
+  EXPECT_EQ(done, 1) << "once per banner";
+}
+
 }  // namespace
