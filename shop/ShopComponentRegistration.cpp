@@ -7,6 +7,7 @@
 #include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
+#include "shop/ZorvMarketChestTool.h"
 #include "shop/ZorvMarketCoin.h"
 #include "shop/MarketUiJump.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -34,7 +35,8 @@ void RegisterShopComponents() {
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem, ZorvMarketVipCardItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
-                                         ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth,
+                                         ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
+                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,
