@@ -1,5 +1,7 @@
 #include "payment/PaymentDelivery.h"
 
+#include "payment/ZorvIosSubscriptionManager.h"
+
 #include <algorithm>
 #include <map>
 
@@ -141,6 +143,7 @@ void RegisterGameDeliveries() {
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
+  ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
   Register("Infinite_TripleFreecoin", RoleFlag("freecointriplecard"));

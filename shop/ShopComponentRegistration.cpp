@@ -7,6 +7,7 @@
 #include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
+#include "payment/ZorvIosSubscriptionManager.h"
 #include "shop/ZorvMarketChestTool.h"
 #include "shop/ZorvMarketCoin.h"
 #include "shop/MarketUiJump.h"
@@ -36,7 +37,7 @@ void RegisterShopComponents() {
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem, ZorvMarketVipCardItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
-                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip,
+                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvIosSubscriptionManager,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,

@@ -140,10 +140,6 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
       {"ShowDailyCoffee", Awaited::DailyTasks,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kDailyCoffee, {closed, other, other, 7, true}); }},
-      {"ShowIOSDingYueWindow", Awaited::Payments,
-       [](ZorvCommonPopup& h, auto closed, auto other) {
-         h.Open(pages::kSubscription, {true, closed, other, [other](std::string) { other(); }});
-       }},
       {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
       {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
       {"ShowBuySeasonPassWindow", Awaited::BattlePass,
