@@ -72,6 +72,9 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
+constexpr std::string_view kHomeShop = "HomeUIManager/container/Shop";
+constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
+constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -338,6 +341,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(VisitPage("third", "market", kHomeShop, kMarketBack));
+  PLAY(VisitPage("third", "market-coins", kHomeCoinShop, kMarketBack));
   PLAY(player->Close());
 }
 

@@ -8,6 +8,7 @@
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
 #include "payment/ZorvIosSubscriptionManager.h"
+#include "shop/LegacySaleWidgets.h"
 #include "shop/ZorvMarketChestTool.h"
 #include "shop/ZorvMarketCoin.h"
 #include "shop/MarketUiJump.h"
@@ -38,6 +39,7 @@ void RegisterShopComponents() {
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
                                          ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvIosSubscriptionManager,
+                                         ZorvLimiteSpecailSaleBth, ZorvMarketHSSaleItem, SaleBtnShow, SaleUIContainer, saleitem,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,
