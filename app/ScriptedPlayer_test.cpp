@@ -72,8 +72,8 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
-constexpr std::string_view kHomeShop = "HomeUIManager/container/Shop";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
+constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
@@ -341,8 +341,10 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
-  PLAY(VisitPage("third", "market", kHomeShop, kMarketBack));
-  PLAY(VisitPage("third", "market-coins", kHomeCoinShop, kMarketBack));
+  // The market from home's coins: its coin tab, then its sale tab.
+  PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
+  PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
+  PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
   PLAY(player->Close());
 }
 

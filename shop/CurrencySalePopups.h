@@ -1,8 +1,8 @@
 // The coin and diamond sale pop-ups a page opens when a purchase lacks currency, the goods row
-// they list (ZorvMarketItemBar) and the one-time coin and gem sale banners (least forms). The
-// pop-up prefers a one-time sale pack of the currency (for coins: one that covers the need), then
-// for diamonds the daily offer (a need of at most 400 with a claim left today), else the normal
-// list of goods. Every offer is bought with real money; the currency is granted by the reward
+// they list (ZorvMarketItemBar) and the one-time coin and gem sale banners with their pack
+// buttons. The pop-up prefers a one-time sale pack of the currency (for coins: one that covers
+// the need), then for diamonds the daily offer (a need of at most 400 with a claim left today),
+// else the normal list of goods. Every offer is bought with real money; the currency is granted by the reward
 // page, after which the caller's success and close callbacks run.
 //
 // Example:

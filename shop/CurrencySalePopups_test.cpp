@@ -119,9 +119,9 @@ TEST_F(CurrencyPopupTest, TheDailyDiamondOfferServesNeedsUpTo400OnceADay) {
   auto* popup = Open<PopupDiamondsSale>("UI/DiamondSale");
   popup->PopupCurrencySaleWindow(100, nullptr, nullptr);
   int diamonds = user->GetDiamondCount();
-  popup->DiamondDailyOnclick("20", "watchad");
+  popup->DiamondDailyOnclick("120", "SALE_DiamondDaily");
   FinishRewardPage();
-  EXPECT_EQ(user->GetDiamondCount(), diamonds + 20);
+  EXPECT_EQ(user->GetDiamondCount(), diamonds + 120);
   EXPECT_EQ(user->GetCanGetDailyDiamondTimes(), 0);
   auto* again = Open<PopupDiamondsSale>("UI/DiamondSale");
   again->PopupCurrencySaleWindow(100, nullptr, nullptr);

@@ -112,7 +112,7 @@ TEST_F(MarketCoinTest, TheRowsStackBelowTheBannersThatAreStillNeeded) {
 TEST_F(MarketCoinTest, ACoinRowShowsAndGrantsItsCountTimesTheFreeCoinValueAndADiamondRowIsNeverMultiplied) {
   ZorvMarketCoin* coin = Open();
   ZorvMarketItemBar* coins = Bar(coin, "COINS_MARKET_GOODS_4");
-  ZorvMarketItemBar* gems = Bar(coin, "GEMS_MARKET_GOODS_1");
+  ZorvMarketItemBar* gems = Bar(coin, "GEMS_MARKET_GOODS_0");
   ASSERT_NE(coins, nullptr);
   ASSERT_NE(gems, nullptr);
   EXPECT_EQ(coins->LabDescribe1->text(), "1200");
