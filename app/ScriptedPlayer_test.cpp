@@ -340,11 +340,11 @@ TEST_F(ScriptedPlayerStart, Third) {
   for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
-  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   // The market from home's coins: its coin tab, then its sale tab.
   PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
+  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }
 
