@@ -1,6 +1,8 @@
 // The home seams' base forms, as the game runs them, open the scene's popup hub.
 #include <gtest/gtest.h>
 
+#include "payment/ZorvIosSubscriptionManager.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,7 +68,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   const std::vector<NoPageCase> cases = {
       {"ShowDailyCoffee",
        [](auto closed, auto other) { HomeWidgetNeighbours::Shared().ShowDailyCoffee(closed, other, -1, true); }, true},
-      {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
       {"ShowGuideTipsPopup", [](auto, auto) { HomeWidgetNeighbours::Shared().ShowGuideTipsPopup(); }, false},
       // The settings page's guide tips are the same opener, which says it once.
       {"ShowGuideTipsPopup", [](auto, auto) { SettingsNeighbours::Get().ShowGuideTipsWindows(); }, false},
@@ -83,7 +84,7 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
     EXPECT_EQ(other, 0) << "nothing was refreshed";
   }
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
-            (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
+            (std::vector<std::string>{"ShowDailyCoffee -1 in home", "ShowGuideTipsPopup"}))
       << "the base still records what it was asked";
   EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
 }
@@ -147,7 +148,11 @@ TEST_F(HomeSeamHubTest, TheSettingsSeamOpensTheHubsPurchaseWindows) {
 
   int close = 0;
   around.ShowIOSDingYueWindow([&] { ++close; }, [&] { ++paid; }, [&] { ++failed; });
-  EXPECT_EQ(close, 1) << "the subscription window has no page: it answers as closed";
+  ZorvIosSubscriptionManager* subscription = engine::Object::FindObjectOfType<ZorvIosSubscriptionManager>();
+  ASSERT_NE(subscription, nullptr) << "the subscription page opens as a window";
+  EXPECT_EQ(close, 0);
+  subscription->CloseWindow();
+  EXPECT_EQ(close, 1);
   EXPECT_EQ(paid + failed, 0);
 }
 
