@@ -81,6 +81,9 @@ constexpr std::string_view kHomeMessages = "SidePanel/MailBtn";
 constexpr std::string_view kMessagesClose = "MessageBox/ListPanel/Close";
 constexpr std::string_view kHomeBlindBoxShop = "RightBtn/Other/SuperBox";
 constexpr std::string_view kBlindBoxShopClose = "MangHe/Trans/Close";
+constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
+constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
+constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -356,6 +359,10 @@ TEST_F(ScriptedPlayerStart, Third) {
   for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
   // The pages home opens, each visited and left again.
+  // The market from home's coins: its coin tab, then its sale tab.
+  PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
+  PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
+  PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
   // The blind-box shop opens once the free-coin guide has occurred; home places its button when it
   // shows again after the settings page.
   Guides()->BanGuideOccurrence(10200);

@@ -1,6 +1,8 @@
 // The home seams' base forms, as the game runs them, open the scene's popup hub.
 #include <gtest/gtest.h>
 
+#include "payment/ZorvIosSubscriptionManager.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,7 +67,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   ASSERT_NE(hub, nullptr);
   ResetNotConnectedAnswers();  // each stand-in says so once again
   const std::vector<NoPageCase> cases = {
-      {"ShowIOSDingYueWindow", [](auto closed, auto) { HomeWidgetNeighbours::Shared().ShowIOSDingYueWindow(true, closed); }, true},
       {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
       {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
   };
@@ -88,7 +89,7 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   EXPECT_TRUE(popup->container->gameObject()->activeSelf());
   EXPECT_EQ(Said("ShowGuideTipsPopup"), 0);
   EXPECT_EQ(HomeWidgetNeighbours::Shared().opened,
-            (std::vector<std::string>{"ShowIOSDingYueWindow", "ShowGuideTipsPopup"}))
+            (std::vector<std::string>{"ShowGuideTipsPopup"}))
       << "the base still records what it was asked";
   EXPECT_EQ(SettingsNeighbours::Get().opened, std::vector<std::string>{"ShowGuideTipsWindows"});
 }
@@ -152,7 +153,11 @@ TEST_F(HomeSeamHubTest, TheSettingsSeamOpensTheHubsPurchaseWindows) {
 
   int close = 0;
   around.ShowIOSDingYueWindow([&] { ++close; }, [&] { ++paid; }, [&] { ++failed; });
-  EXPECT_EQ(close, 1) << "the subscription window has no page: it answers as closed";
+  ZorvIosSubscriptionManager* subscription = engine::Object::FindObjectOfType<ZorvIosSubscriptionManager>();
+  ASSERT_NE(subscription, nullptr) << "the subscription page opens as a window";
+  EXPECT_EQ(close, 0);
+  subscription->CloseWindow();
+  EXPECT_EQ(close, 1);
   EXPECT_EQ(paid + failed, 0);
 }
 

@@ -64,7 +64,7 @@ class ZorvRoleServiceImpl : public RoleService {
   bool GetItemIsOwn(std::string_view itemname) override;
 
   static std::string GetAddItemName(std::string_view ItemID);
-  bool GetMarketSaleisOwnByPlayerPrefs(std::string_view _id);
+  bool GetMarketSaleisOwnByPlayerPrefs(std::string_view _id) override;
   std::vector<std::string> GetNeedOpenChest();
   void UpGradeLastTurn();
   void ClloctedPrize(int maxLevel, const ZorvLevelUpConfiguredData& levelUpData, RoleDetailData& roleDetailData);

@@ -1,5 +1,7 @@
 #include "payment/PaymentDelivery.h"
 
+#include "payment/ZorvIosSubscriptionManager.h"
+
 #include <algorithm>
 #include <map>
 
@@ -145,6 +147,7 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+  ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
   Register("Infinite_TripleFreecoin", RoleFlag("freecointriplecard"));

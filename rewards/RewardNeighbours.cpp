@@ -77,6 +77,11 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
     ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMouthIsOwn(code, true);
     return;
   }
+  if (what == "MonthCard") {
+    // A month card won as a reward switches the card on as a bought one does.
+    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
+    return;
+  }
   if (what == "NurseChest" || what == "NurseSaleChest") {
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     if (what == "NurseChest") user->AddNurseChestCount(count);

@@ -1,9 +1,12 @@
 #include "shop/CurrencySalePopups.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/AnalyticsEvent.h"
 #include "core/RewardCode.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/NotificationCenter.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
@@ -17,6 +20,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetTween.h"
 #include "engine/widgets/ScrollView.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
@@ -25,6 +29,7 @@
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -43,12 +48,18 @@ constexpr std::string_view kDailyDayKey = "K_T_BDD";
 // ---- the one-time sale banners ----------------------------------------------------------------
 
 void CurrencySaleBanner::DescribeFields(engine::Fields<CurrencySaleBanner>& fields) {
-  fields.Add("LabPrice", &CurrencySaleBanner::LabPrice);
+  fields.Add("LabPrice", &CurrencySaleBanner::LabPrice)
+      .Add("ItmeList", &CurrencySaleBanner::ItmeList)
+      .Add("PAR", &CurrencySaleBanner::PAR)
+      .Add("HidePanel", &CurrencySaleBanner::HidePanel)
+      .Add("TanTanTan", &CurrencySaleBanner::TanTanTan);
 }
 void CurrencySaleBanner::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(CurrencySaleBanner, BuyItem)); }
 void ZorvMarketCoinSale::DescribeFields(engine::Fields<ZorvMarketCoinSale>& fields) { fields.Inherit<CurrencySaleBanner>(); }
-void ZorvMarketGemSale::DescribeFields(engine::Fields<ZorvMarketGemSale>& fields) {
-  fields.Inherit<CurrencySaleBanner>();
+void ZorvMarketGemSale::DescribeFields(engine::Fields<ZorvMarketGemSale>& fields) { fields.Inherit<CurrencySaleBanner>(); }
+void ZorvMarketGemSale::Messages(engine::MessageTable& table) {
+  CurrencySaleBanner::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvMarketGemSale, ClosePage));
 }
 
 bool CurrencySaleBanner::IsBought(bool gems, std::string_view id) {
@@ -75,12 +86,37 @@ std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, 
   return std::nullopt;
 }
 
+void CurrencySaleBanner::SetBannerPatical(bool _isShop) {
+  isShop = _isShop;
+  if (HidePanel) HidePanel->SetActive(!_isShop);
+  if (TanTanTan) TanTanTan->SetEnabled(!_isShop);
+  model_view::SetLayerRecursively(PAR.Get(), _isShop ? 29 : 8);
+}
+
 void CurrencySaleBanner::Call4Init() {
   pack = PackLeft(gems, 0);
   if (pack) Text(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
+  const std::size_t rows = PackRows();
+  if (rows == 0) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  if (!ItmeList) return;
+  engine::Transform* list = ItmeList->transform();
+  for (std::size_t i = 0; i < rows && static_cast<int>(i) < list->childCount(); ++i) {
+    SetPackButton(i, list->GetChild(static_cast<int>(i))->gameObject());
+  }
 }
 
 void CurrencySaleBanner::BuyItem() {
+  if (ItmeList) {
+    for (CurrencySaleBth* button : ItmeList->GetComponentsInChildren<CurrencySaleBth>(true)) {
+      if (!button->product.empty() && !button->got()) {
+        button->OnClick();
+        return;
+      }
+    }
+  }
   if (!pack) Call4Init();
   if (!pack) return;
   engine::Ref<CurrencySaleBanner> self(this);
@@ -119,6 +155,160 @@ void ZorvMarketCoinSale::WeaponUICallBack() {
 // Embedded, a bought pack closes the banner before the reward page shows.
 void ZorvMarketCoinSale::Bought() {
   if (isInWeaponUi) ClosePage();
+}
+
+std::size_t ZorvMarketCoinSale::PackRows() const { return Data()->GetAllMarketSaleCoinData().size(); }
+std::size_t ZorvMarketGemSale::PackRows() const { return Data()->GetAllGemsSaleData().size(); }
+
+namespace {
+struct PriceTexts {
+  std::string price, yuanjia;
+};
+PriceTexts PricesOf(const std::string& product, const std::string& price, float zhekou) {
+  Store& store = Store::Shared();
+  return {store.GetLocalizedPriceString(product, price),
+          store.GetLocalizedYuanjiaPriceString(store.GetPurchaseStringByRealmoneytype(product), price, zhekou)};
+}
+}  // namespace
+
+void ZorvMarketCoinSale::SetPackButton(std::size_t row, engine::GameObject* object) {
+  if (auto* button = object->GetComponent<ZorvMarKetCoinSaleBth>()) SetCoinSaleItme(Data()->GetAllMarketSaleCoinData()[row], button);
+}
+
+void ZorvMarketCoinSale::SetCoinSaleItme(const ZorvMarketSaleCoin& data, ZorvMarKetCoinSaleBth* button) {
+  engine::Ref<ZorvMarketCoinSale> self(this);
+  button->SetCallBack([self] {
+    if (self) self->WeaponUICallBack();
+  });
+  button->SetSongCoinCount(data.SongRewardCount);
+  button->SetYuanCoinCount(data.RewardCount);
+  button->SetSaleCoinData(data);
+  if (isInWeaponUi) {
+    button->SetPaySuccessCallBack([self] {
+      if (self) self->ClosePage();
+    });
+  }
+  const PriceTexts texts = PricesOf(data.realmoneytype, data.price, data.Zhekou);
+  button->SetButtoninfo(texts.price, texts.yuanjia, IsBought(false, data.CoinID));
+}
+
+void ZorvMarketGemSale::SetPackButton(std::size_t row, engine::GameObject* object) {
+  if (auto* button = object->GetComponent<ZorvMarKetGemSaleBth>()) SetGemSaleItme(Data()->GetAllGemsSaleData()[row], button);
+}
+
+void ZorvMarketGemSale::SetGemSaleItme(const ZorvMarketSaleGemData& data, ZorvMarKetGemSaleBth* button) {
+  button->SetYuanGemCount(data.RewardCount);
+  button->SetSongGemCount(data.SongRewardCount);
+  button->SetSaleGemData(data);
+  const PriceTexts texts = PricesOf(data.realmoneytype, data.price, data.Zhekou);
+  button->SetButtoninfo(texts.price, texts.yuanjia, IsBought(true, data.GemID));
+  engine::Ref<ZorvMarketGemSale> self(this);
+  button->SetBuySuccCallBack([self] {
+    if (self) self->BuyGemSuccessCallBack();
+  });
+}
+
+void ZorvMarketGemSale::BuyGemSuccessCallBack() {
+  if (auto run = std::exchange(buySuccess, nullptr)) run();
+}
+
+// ---- the pack buttons ----------------------------------------------------------------------------
+
+void CurrencySaleBth::DescribeFields(engine::Fields<CurrencySaleBth>& fields) {
+  fields.Add("LabPrice", &CurrencySaleBth::LabPrice)
+      .Add("LabYuanjia", &CurrencySaleBth::LabYuanjia)
+      .Add("LabYuanCoinCount", &CurrencySaleBth::LabYuanCoinCount)
+      .Add("LabSongCoinCount", &CurrencySaleBth::LabSongCoinCount)
+      .Add("ObjBuyButton", &CurrencySaleBth::ObjBuyButton)
+      .Add("ObjGotit", &CurrencySaleBth::ObjGotit)
+      .Add("ObjYuanjia", &CurrencySaleBth::ObjYuanjia);
+}
+void CurrencySaleBth::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(CurrencySaleBth, OnClick)); }
+void ZorvMarKetCoinSaleBth::DescribeFields(engine::Fields<ZorvMarKetCoinSaleBth>& fields) { fields.Inherit<CurrencySaleBth>(); }
+void ZorvMarKetGemSaleBth::DescribeFields(engine::Fields<ZorvMarKetGemSaleBth>& fields) { fields.Inherit<CurrencySaleBth>(); }
+
+void CurrencySaleBth::SetUILabelText(const engine::Ref<engine::Label>& label, const std::string& text) { Text(label, text); }
+
+bool CurrencySaleBth::got() const { return ObjGotit && ObjGotit->activeSelf(); }
+
+void CurrencySaleBth::SetButtoninfo(const std::string& price, const std::string& yuanjia, bool isGot) {
+  SetPrice(price);
+  SetYuanjia(yuanjia);
+  if (ObjBuyButton) ObjBuyButton->SetActive(!isGot);
+  if (ObjYuanjia) ObjYuanjia->SetActive(!isGot);
+  if (ObjGotit) ObjGotit->SetActive(isGot);
+}
+
+void CurrencySaleBth::ShowGot() { SetButtoninfo(LabPrice ? LabPrice->text() : "", LabYuanjia ? LabYuanjia->text() : "", true); }
+
+void CurrencySaleBth::OnClick() {
+  if (product.empty()) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+    return;
+  }
+  ClickBuyButton();
+}
+
+void CurrencySaleBth::ClickBuyButton() {
+  engine::Ref<CurrencySaleBth> self(this);
+  Store::Shared().Purchase(
+      product,
+      [self](const std::string& payType) {
+        if (self) self->PaySuccess(payType);
+        else PaymentDelivery::RevealQueued(nullptr);
+      },
+      [self](const std::string& payType) {
+        if (self) self->PayFail(payType);
+      },
+      -1);
+}
+
+void CurrencySaleBth::PayFail(const std::string&) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+void ZorvMarKetCoinSaleBth::SetSaleCoinData(const ZorvMarketSaleCoin& data) {
+  CurSaleCoinData = data;
+  product = data.realmoneytype;
+  total = data.RewardCount + data.SongRewardCount;
+}
+
+void ZorvMarKetGemSaleBth::SetSaleGemData(const ZorvMarketSaleGemData& data) {
+  CurSaleGemData = data;
+  product = data.realmoneytype;
+  total = data.RewardCount + data.SongRewardCount;
+}
+
+// The pack's coins and its bought mark came with the payment (ShopDeliveries); the page reveals.
+void ZorvMarKetCoinSaleBth::PaySuccess(const std::string&) {
+  ShowGot();
+  if (auto run = std::exchange(PaySuccessCallBack, nullptr)) run();
+  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+  std::function<void()> closed = InWeaponUICallBack;
+  PaymentDelivery::RevealQueued([closed] {
+    if (closed) closed();
+  });
+  if (CurSaleCoinData) CurrencySaleBanner::SetBought(false, CurSaleCoinData->CoinID);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", std::to_string(total)});
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
+}
+
+void ZorvMarKetGemSaleBth::PaySuccess(const std::string&) {
+  ShowGot();
+  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+  engine::Ref<ZorvMarKetGemSaleBth> self(this);
+  std::function<void()> closed = BuySuccCallBack;
+  PaymentDelivery::RevealQueued([self, closed] {
+    if (self) self->CloseChestUICallBack();
+    else if (closed) closed();
+  });
+  if (CurSaleGemData) CurrencySaleBanner::SetBought(true, CurSaleGemData->GemID);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(total), "true"});
+  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
+}
+
+void ZorvMarKetGemSaleBth::CloseChestUICallBack() {
+  if (auto run = std::exchange(BuySuccCallBack, nullptr)) run();
 }
 
 // ---- CurrencySalePopupBase ----------------------------------------------------------------------

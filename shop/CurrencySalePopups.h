@@ -1,8 +1,8 @@
 // The coin and diamond sale pop-ups a page opens when a purchase lacks currency, the goods row
-// they list (ZorvMarketItemBar) and the one-time coin and gem sale banners (least forms). The
-// pop-up prefers a one-time sale pack of the currency (for coins: one that covers the need), then
-// for diamonds the daily offer (a need of at most 400 with a claim left today), else the normal
-// list of goods. Every offer is bought with real money; the currency is granted by the reward
+// they list (ZorvMarketItemBar) and the one-time coin and gem sale banners with their pack
+// buttons. The pop-up prefers a one-time sale pack of the currency (for coins: one that covers
+// the need), then for diamonds the daily offer (a need of at most 400 with a claim left today),
+// else the normal list of goods. Every offer is bought with real money; the currency is granted by the reward
 // page, after which the caller's success and close callbacks run.
 //
 // Example:
@@ -28,11 +28,15 @@ namespace engine {
 class GameObject;
 class Label;
 class Transform;
+class WidgetTweenScale;
 }  // namespace engine
 
-// CurrencySaleBanner: a one-time coin or gem sale pack (the first not bought), bought for real
-// money; its currency is granted through the reward page and the pack is then owned. The bought
-// flags are the user-info service's, which the pages that offer a pack read too.
+// CurrencySaleBanner: a one-time coin or gem sale offer strip: one pack button per row of the
+// currency's sale table (the children of `ItmeList`), each bought once for real money and shown as
+// got for good after; the pack's currency is delivered by the payment and revealed on the reward
+// page. The bought flags are the user-info service's, which the pages that offer a pack read too.
+// Without pack rows the banner hides. In the shop it sits on layer 29 without its backdrop and
+// pulse; elsewhere on layer 8 with both. `BuyItem` buys the first pack not bought.
 class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
  public:
   ZORV_COMPONENT(CurrencySaleBanner);
@@ -48,21 +52,85 @@ class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
   static bool IsBought(bool gems, std::string_view id);
   static void SetBought(bool gems, std::string_view id);
 
-  void SetBannerPatical(bool _isShop) { isShop = _isShop; }
+  void SetBannerPatical(bool _isShop);
   void Call4Init();
+  void Call4Show() { Call4Init(); }
   void BuyItem();
 
   bool gems = false;
   bool isShop = false;
   std::function<void()> buySuccess;
   engine::Ref<engine::Label> LabPrice;
+  engine::Ref<engine::GameObject> ItmeList, PAR, HidePanel;
+  engine::Ref<engine::WidgetTweenScale> TanTanTan;
   std::optional<Pack> pack;
 
  protected:
+  // SetPackButton: the pack button of `button` for row `row` of the sale table.
+  virtual void SetPackButton(std::size_t /*row*/, engine::GameObject* /*button*/) {}
+  virtual std::size_t PackRows() const { return 0; }
   // Bought: the purchase went through, before the reward page shows; RewardClosed: the reward
   // page closed. The base runs `buySuccess` then.
   virtual void Bought() {}
   virtual void RewardClosed();
+};
+
+// CurrencySaleBth: a pack button of a sale banner: its price, pre-discount price, base and bonus
+// counts, buy button, pre-discount strip and got mark. A click buys the pack's product; a failure
+// or a button without a pack shows the pay-failed popup.
+class CurrencySaleBth : public engine::ComponentOf<CurrencySaleBth> {
+ public:
+  ZORV_COMPONENT(CurrencySaleBth);
+  static void DescribeFields(engine::Fields<CurrencySaleBth>& fields);
+  static void Messages(engine::MessageTable& table);
+  void SetButtoninfo(const std::string& price, const std::string& yuanjia, bool got);
+  void SetPrice(const std::string& text) { SetUILabelText(LabPrice, text); }
+  void SetYuanjia(const std::string& text) { SetUILabelText(LabYuanjia, text); }
+  static void SetUILabelText(const engine::Ref<engine::Label>& label, const std::string& text);
+  void OnClick();
+  void ClickBuyButton();
+  virtual void PaySuccess(const std::string& /*payType*/) {}
+  void PayFail(const std::string& payType);
+  // ShowGot: the got mark on, the buy button and the pre-discount strip off.
+  void ShowGot();
+  bool got() const;
+
+  engine::Ref<engine::Label> LabPrice, LabYuanjia, LabYuanCoinCount, LabSongCoinCount;
+  engine::Ref<engine::GameObject> ObjBuyButton, ObjGotit, ObjYuanjia;
+  // product: the pack's product id; empty when no pack is set.
+  std::string product;
+  int total = 0;
+};
+
+class ZorvMarKetCoinSaleBth : public engine::ComponentOf<ZorvMarKetCoinSaleBth, CurrencySaleBth> {
+ public:
+  ZORV_COMPONENT(ZorvMarKetCoinSaleBth);
+  static void DescribeFields(engine::Fields<ZorvMarKetCoinSaleBth>& fields);
+  void SetSaleCoinData(const ZorvMarketSaleCoin& data);
+  void SetYuanCoinCount(int count) { SetUILabelText(LabYuanCoinCount, std::to_string(count)); }
+  void SetSongCoinCount(int count) { SetUILabelText(LabSongCoinCount, "+" + std::to_string(count)); }
+  void SetCallBack(std::function<void()> callback) { InWeaponUICallBack = std::move(callback); }
+  void SetPaySuccessCallBack(std::function<void()> callback) { PaySuccessCallBack = std::move(callback); }
+  void PaySuccess(const std::string& payType) override;
+
+  std::optional<ZorvMarketSaleCoin> CurSaleCoinData;
+  std::function<void()> InWeaponUICallBack, PaySuccessCallBack;
+};
+
+class ZorvMarKetGemSaleBth : public engine::ComponentOf<ZorvMarKetGemSaleBth, CurrencySaleBth> {
+ public:
+  ZORV_COMPONENT(ZorvMarKetGemSaleBth);
+  static void DescribeFields(engine::Fields<ZorvMarKetGemSaleBth>& fields);
+  void SetSaleGemData(const ZorvMarketSaleGemData& data);
+  void SetYuanGemCount(int count) { SetUILabelText(LabYuanCoinCount, std::to_string(count)); }
+  void SetSongGemCount(int count) { SetUILabelText(LabSongCoinCount, "+" + std::to_string(count)); }
+  void SetBuySuccCallBack(std::function<void()> callback) { BuySuccCallBack = std::move(callback); }
+  // CloseChestUICallBack: the reward page closed: the banner's callback, once.
+  void CloseChestUICallBack();
+  void PaySuccess(const std::string& payType) override;
+
+  std::optional<ZorvMarketSaleGemData> CurSaleGemData;
+  std::function<void()> BuySuccCallBack;
 };
 
 // ZorvMarketCoinSale: the coin banner. Embedded in another page (`isInWeaponUi`), a purchase
@@ -79,10 +147,13 @@ class ZorvMarketCoinSale : public engine::ComponentOf<ZorvMarketCoinSale, Curren
   void ClosePage();
   // WeaponUICallBack: with a callback given, runs it and closes the banner; otherwise nothing.
   void WeaponUICallBack();
+  void SetCoinSaleItme(const ZorvMarketSaleCoin& data, ZorvMarKetCoinSaleBth* button);
   bool isInWeaponUi = false;
   std::function<void()> CloseWindowsCallBacks;
 
  protected:
+  void SetPackButton(std::size_t row, engine::GameObject* button) override;
+  std::size_t PackRows() const override;
   void Bought() override;
   void RewardClosed() override { WeaponUICallBack(); }
 };
@@ -91,8 +162,18 @@ class ZorvMarketGemSale : public engine::ComponentOf<ZorvMarketGemSale, Currency
  public:
   ZORV_COMPONENT(ZorvMarketGemSale);
   static void DescribeFields(engine::Fields<ZorvMarketGemSale>& fields);
+  static void Messages(engine::MessageTable& table);
   ZorvMarketGemSale() { gems = true; }
   void SetBuySuccCallBack(std::function<void()> CallBack) { buySuccess = std::move(CallBack); }
+  // ClosePage: hides the banner.
+  void ClosePage() { gameObject()->SetActive(false); }
+  // BuyGemSuccessCallBack: a pack's reward page closed: the embedding page's callback, once.
+  void BuyGemSuccessCallBack();
+  void SetGemSaleItme(const ZorvMarketSaleGemData& data, ZorvMarKetGemSaleBth* button);
+
+ protected:
+  void SetPackButton(std::size_t row, engine::GameObject* button) override;
+  std::size_t PackRows() const override;
 };
 
 class CurrencySalePopupBase : public engine::ComponentOf<CurrencySalePopupBase> {

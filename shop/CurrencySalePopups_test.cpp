@@ -86,7 +86,7 @@ TEST_F(CurrencyPopupTest, ACoinRowShowsAndBuysItsCountTimesTheFreeCoinBase) {
   // The table's real-money coin row: its count is in free-coin units, what the payment delivers.
   ZorvMarketCoinData row;
   for (const ZorvMarketCoinData& candidate : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketCoinData()) {
-    if (candidate.realmoneytype == "zorv_coin_400") row = candidate;
+    if (candidate.realmoneytype == "COINS_MARKET_GOODS_4") row = candidate;
   }
   ASSERT_EQ(row.count, "400");
   const int coinsBought = 400 * 300;
@@ -119,9 +119,9 @@ TEST_F(CurrencyPopupTest, TheDailyDiamondOfferServesNeedsUpTo400OnceADay) {
   auto* popup = Open<PopupDiamondsSale>("UI/DiamondSale");
   popup->PopupCurrencySaleWindow(100, nullptr, nullptr);
   int diamonds = user->GetDiamondCount();
-  popup->DiamondDailyOnclick("20", "watchad");
+  popup->DiamondDailyOnclick("120", "SALE_DiamondDaily");
   FinishRewardPage();
-  EXPECT_EQ(user->GetDiamondCount(), diamonds + 20);
+  EXPECT_EQ(user->GetDiamondCount(), diamonds + 120);
   EXPECT_EQ(user->GetCanGetDailyDiamondTimes(), 0);
   auto* again = Open<PopupDiamondsSale>("UI/DiamondSale");
   again->PopupCurrencySaleWindow(100, nullptr, nullptr);
@@ -133,6 +133,53 @@ TEST_F(CurrencyPopupTest, AnUnboughtGemPackComesFirst) {
   ASSERT_NE(popup, nullptr);
   popup->PopupCurrencySaleWindow(100, nullptr, nullptr);
   EXPECT_EQ(popup->shown, "special");
+}
+
+TEST_F(CurrencyPopupTest, ASalePackShowsItsBonusGrantsBothAndStaysGotOnEveryLaterBanner) {
+  auto* banner = Open<ZorvMarketCoinSale>("UI/EN_CN/EN/MarketSlaceCoin");
+  ASSERT_NE(banner, nullptr);
+  banner->SetBannerPatical(true);
+  banner->Call4Init();
+  EXPECT_EQ(banner->PAR->layer(), 29) << "in the shop";
+  EXPECT_FALSE(banner->HidePanel->activeSelf());
+  auto* first = banner->ItmeList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvMarKetCoinSaleBth>();
+  ASSERT_NE(first, nullptr);
+  const ZorvMarketSaleCoin& row = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetAllMarketSaleCoinData()[0];
+  EXPECT_EQ(first->LabYuanCoinCount->text(), std::to_string(row.RewardCount));
+  EXPECT_EQ(first->LabSongCoinCount->text(), "+" + std::to_string(row.SongRewardCount));
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coins = user->GetCoinCount();
+  first->OnClick();
+  FinishRewardPage();
+  EXPECT_EQ(user->GetCoinCount(), coins + row.RewardCount + row.SongRewardCount);
+  EXPECT_TRUE(first->ObjGotit->activeSelf());
+  EXPECT_FALSE(first->ObjBuyButton->activeSelf());
+  EXPECT_FALSE(first->ObjYuanjia->activeSelf());
+  auto* later = Open<ZorvMarketCoinSale>("UI/EN_CN/EN/MarketSlaceCoin");
+  later->SetBannerPatical(false);
+  later->Call4Init();
+  EXPECT_EQ(later->PAR->layer(), 8);
+  EXPECT_TRUE(later->HidePanel->activeSelf());
+  auto* again = later->ItmeList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvMarKetCoinSaleBth>();
+  EXPECT_TRUE(again->ObjGotit->activeSelf()) << "a later banner reads the bought mark";
+  EXPECT_FALSE(again->ObjBuyButton->activeSelf());
+}
+
+TEST_F(CurrencyPopupTest, AGemPackRunsTheEmbeddingPagesCallbackOnceWhenTheRevealCloses) {
+  auto* banner = Open<ZorvMarketGemSale>("UI/EN_CN/EN/MarketSlaceGem");
+  ASSERT_NE(banner, nullptr);
+  int done = 0;
+  banner->SetBuySuccCallBack([&] { ++done; });
+  banner->Call4Init();
+  auto* pack = banner->ItmeList->transform()->GetChild(1)->gameObject()->GetComponent<ZorvMarKetGemSaleBth>();
+  ASSERT_NE(pack, nullptr);
+  pack->OnClick();
+  EXPECT_EQ(done, 0);
+  FinishRewardPage();
+  EXPECT_EQ(done, 1);
+  banner->ItmeList->transform()->GetChild(2)->gameObject()->GetComponent<ZorvMarKetGemSaleBth>()->OnClick();
+  FinishRewardPage();
+  EXPECT_EQ(done, 1) << "once per banner";
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ void MarketTab::SpringTo(const engine::Ref<engine::PanelSpring>& spring, float y
   spring->SetEnabled(true);
 }
 
-void ZorvMarketCoin::DescribeFields(engine::Fields<ZorvMarketCoin>& fields) {
-  fields.Add("springPanel", &ZorvMarketCoin::springPanel);
-}
-
 void ZorvMarketSuitSalePage::DescribeFields(engine::Fields<ZorvMarketSuitSalePage>& fields) {
   fields.Add("springPanel", &ZorvMarketSuitSalePage::springPanel).Add("gridContainer", &ZorvMarketSuitSalePage::gridContainer);
 }

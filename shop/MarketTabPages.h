@@ -1,11 +1,11 @@
-// The market's coin and outfit-sale tabs in their least form: each builds its goods list once
-// (`InitItem`, called again by every opening of the market, builds nothing more) and springs its
-// scroll view to the top (target y 61) when the tab shows. The sale tab is ZorvMarketSale
-// (shop/ZorvMarketSale.h).
+// The market's outfit-sale tab: it builds its goods list once (`InitItem`, called again by every
+// opening of the market, builds nothing more) and springs its scroll view to the top (target y 61)
+// when the tab shows. The sale tab is ZorvMarketSale (shop/ZorvMarketSale.h), the coin tab
+// ZorvMarketCoin (shop/ZorvMarketCoin.h).
 //
 // Example:
-//   coins->InitItem();
-//   coins->InitPageSetSpringPanel();
+//   suits->InitItem();
+//   suits->InitPageSetSpringPanel();
 #pragma once
 
 #include <string>
@@ -29,17 +29,6 @@ inline constexpr float kTopY = 61;
 // SpringTo: aims and enables the page's spring at (0, y, 0); nothing without one.
 void SpringTo(const engine::Ref<engine::PanelSpring>& spring, float y);
 }  // namespace MarketTab
-
-class ZorvMarketCoin : public engine::ComponentOf<ZorvMarketCoin> {
- public:
-  ZORV_COMPONENT(ZorvMarketCoin);
-  static void DescribeFields(engine::Fields<ZorvMarketCoin>& fields);
-  void InitItem() { ++inits; }
-  void InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }
-
-  engine::Ref<engine::PanelSpring> springPanel;
-  int inits = 0;
-};
 
 // ZorvMarketSuitSalePage: the outfit sale tab: the suit sale rows, each a sale pack banner,
 // stacked downwards with the pushed limited offers first, then the packs not bought, then the

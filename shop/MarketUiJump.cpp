@@ -19,6 +19,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "shop/MarketTabPages.h"
+#include "shop/ZorvMarketCoin.h"
 #include "ui/views/ModelViewWidgets.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketWeaponSalePage.h"

@@ -7,6 +7,10 @@
 #include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
+#include "payment/ZorvIosSubscriptionManager.h"
+#include "shop/LegacySaleWidgets.h"
+#include "shop/ZorvMarketChestTool.h"
+#include "shop/ZorvMarketCoin.h"
 #include "shop/MarketUiJump.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketUiController.h"
@@ -32,7 +36,10 @@ void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
                                          ZorvMarketUiController, ZorvMarketCoin, ZorvMarketSale, ZorvMarketSuitSalePage,
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem, ZorvMarketVipCardItem,
-                                         ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketCoinSale, ZorvMarketGemSale,
+                                         ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
+                                         ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
+                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvIosSubscriptionManager,
+                                         ZorvLimiteSpecailSaleBth, ZorvMarketHSSaleItem, SaleBtnShow, SaleUIContainer, saleitem,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
                                          ZorvMarketWeaponTry, ZorvMarketWeaponTryPanel, ZorvMarketWeaponSale,

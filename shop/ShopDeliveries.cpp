@@ -128,6 +128,14 @@ PaymentDelivery::Grant YuRenGrant(std::string_view productId) {
   return {};
 }
 
+// NurseGiftGrant: a gift pack of the nurse shop's sale page.
+PaymentDelivery::Grant NurseGiftGrant(std::string_view productId) {
+  for (const ZorvHuShiSaleData& pack : Factory()->GetZorvGameDataService()->GetAllHuShiSaleData()) {
+    if (!pack.realmoneytype.empty() && pack.realmoneytype == productId) return PaymentDelivery::Queue(pack.HuShiSaleRewardlist);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<int> DailyDiamonds(std::string_view productId) {
@@ -162,6 +170,7 @@ void Register() {
   PaymentDelivery::RegisterFamily("goods rows", &GoodsRowGrant);
   PaymentDelivery::RegisterFamily("holiday market", &HolidayMarketGrant);
   PaymentDelivery::RegisterFamily("event currency", &YuRenGrant);
+  PaymentDelivery::RegisterFamily("nurse gifts", &NurseGiftGrant);
 }
 
 }  // namespace ShopDeliveries

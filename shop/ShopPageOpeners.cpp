@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "payment/PaymentDelivery.h"
+#include "payment/ZorvIosSubscriptionManager.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopWindows.h"
 #include "shop/ZorvRichSpecialWindows.h"
@@ -105,6 +106,10 @@ void RegisterShopPageOpeners() {
                         }));
   PageOpeners::Register(pages::kSaleCarousel, PageOpeners::Opener<SaleCarousel>([](ZorvCommonPopup&, SaleCarousel&) {
                           ShopNeighbours::Shared().ShowSaleWindows();
+                        }));
+  PageOpeners::Register(pages::kSubscription, PageOpeners::Opener<pages::Subscription>([](ZorvCommonPopup& hub, pages::Subscription& args) {
+                          ZorvIosSubscriptionManager::Show(hub.transform(), args.isWindow, std::move(args.closed),
+                                                           std::move(args.bought), std::move(args.failed));
                         }));
   PageOpeners::Register(pages::kRichIcon, PageOpeners::Opener<pages::RichIcon>(&OpenRichIcon));
   PageOpeners::Register(pages::kRichIconForCoin, PageOpeners::Opener<pages::RichIconForCoin>(&OpenRichIconForCoin));

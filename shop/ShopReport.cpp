@@ -25,7 +25,13 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Loop.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/ZorvToolService.h"
+#include "payment/ZorvIosSubscriptionManager.h"
+#include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
+#include "shop/ZorvMarketChestTool.h"
+#include "shop/ZorvMarketCoin.h"
+#include "ui/controls/MyButton.h"
 #include "shop/MarketUiJump.h"
 #include "shop/VwPart4TryClothFunc.h"
 #include "shop/ZorvMarketWeaponTry.h"
@@ -244,6 +250,85 @@ void ReportMarketSale(MarketUiJump& jump) {
   std::printf("zorv: market sale rename advert: views %d -> %d\n", views, factory->GetGameStatisticsService()->GetWatchJiLiADTotalTimes());
 }
 
+
+// ReportCurrencyPages: the coin tab of a fresh market (its blocks and their y), a coin pack of its
+// banner and the daily diamonds bought (twice: the second is refused), a chest bought through the
+// buy-coin panel, the tool bundle and the month subscription.
+void ReportCurrencyPages() {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
+  engine::GameObject* pageObject = engine::GameObject::Create("CoinPage");
+  engine::GameObject* grid = engine::GameObject::Create("Grid");
+  engine::GameObject* scroll = engine::GameObject::Create("Scroll");
+  scroll->transform()->SetParent(pageObject->transform(), false);
+  grid->transform()->SetParent(scroll->transform(), false);
+  auto* coins = pageObject->AddComponent<ZorvMarketCoin>();
+  coins->InitItem();
+  std::string blocks;
+  for (engine::Transform* child : grid->transform()->children()) {
+    blocks += (blocks.empty() ? "" : ", ") + child->gameObject()->name() + " " + std::to_string(static_cast<int>(child->localPosition().y));
+  }
+  std::printf("zorv: coin tab: %s\n", blocks.c_str());
+  const int coinsBefore = user->GetCoinCount();
+  const int gemsBefore = user->GetDiamondCount();
+  if (coins->CoinSale) coins->CoinSale->BuyItem();
+  FinishRewardPage();
+  const int afterPack = user->GetCoinCount();
+  for (int tap = 0; tap < 2 && coins->DiamondDailyItemBar; ++tap) {
+    coins->DiamondDailyItemBar->Onclick();
+    FinishRewardPage();
+  }
+  std::printf("zorv: coin tab purchases: coins %d -> %d after a sale pack, diamonds %d -> %d after the daily offer tapped twice\n",
+              coinsBefore, afterPack, gemsBefore, user->GetDiamondCount());
+  engine::Object::Destroy(pageObject);
+  engine::Loop::Run(1, kFrame);
+
+  if (auto made = engine::Resources::LoadTemplate("UI/Market/MarketChest")) {
+    auto* chests = made->Instantiate()->GetComponent<ZorvMarketChest>();
+    chests->InitItem();
+    engine::Loop::Run(1, kFrame);
+    user->AddCoinCount(300 - user->GetCoinCount());
+    auto* buy = chests->transform()->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketChestBuy>();
+    if (buy != nullptr) buy->BuyButton();
+    engine::Loop::Run(1, kFrame);
+    if (auto* panel = engine::Object::FindObjectOfType<BuyCoinPanel>()) panel->BuyCoinComfirm();
+    FinishRewardPage();
+    engine::Loop::Run(30, kFrame);
+    FinishRewardPage();
+    std::printf("zorv: chest market: a chest of 500 coins with 300 held, through the panel: %d coins left, buttons %s\n",
+                user->GetCoinCount(), MyButton::isFreeze() ? "frozen" : "free");
+    engine::Object::Destroy(chests->gameObject());
+  }
+  if (auto made = engine::Resources::LoadTemplate("UI/Market/MarketTool")) {
+    auto* tools = made->Instantiate()->GetComponent<ZorvMarketTool>();
+    tools->InitItem();
+    engine::Loop::Run(2, kFrame);
+    ZorvToolService* stock = factory->GetToolService();
+    const auto counts = [stock] {
+      std::string text;
+      for (int type = 0; type < ZorvMarketToolBuy::kBundle; ++type) {
+        text += (type == 0 ? "" : " ") + std::to_string(stock->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(type)));
+      }
+      return text;
+    };
+    const std::string before = counts();
+    user->AddDiamondCount(100, false);
+    auto* slot = tools->transform()->GetChild(0)->GetChild(0)->GetChild(ZorvMarketToolBuy::kBundle);
+    if (auto* bundle = slot->GetChild(0)->gameObject()->GetComponent<ZorvMarketToolBuy>()) bundle->BuyButton();
+    std::printf("zorv: tool market bundle: tools %s -> %s\n", before.c_str(), counts().c_str());
+    engine::Object::Destroy(tools->gameObject());
+  }
+  if (ZorvIosSubscriptionManager* subscription = ZorvIosSubscriptionManager::Show(nullptr, true, nullptr, nullptr, nullptr)) {
+    subscription->BuyMonthCard();
+    FinishRewardPage();
+    const RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter();
+    std::printf("zorv: subscription: avatar %s owned %s, subscribed %s\n", std::string(ZorvIosSubscriptionManager::kReward).c_str(),
+                user->GetUserIconIsOwn(ZorvIosSubscriptionManager::kReward) ? "yes" : "no",
+                role != nullptr && role->IsSubscription_Type0(engine::DateTime::now().ticks()) ? "yes" : "no");
+  }
+  engine::Loop::Run(1, kFrame);
+}
+
 }  // namespace
 
 bool ReportShop() {
@@ -316,6 +401,8 @@ bool ReportShop() {
       popup->HideSale();
     }
   }
+
+  ReportCurrencyPages();
 
   Market_Data* market = factory->MarketData();
   factory->GetZorvRoleService()->GetDefaultCharacter()->level = Market_Data::LimitLevel;

@@ -266,3 +266,11 @@ void ZorvMarketItemBar::OnclickGot() {
 void ZorvMarketItemBar::ShowInfoWindow() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSaleItemInfoWindow(goodsIcon, ItemName, InfoLab);
 }
+
+void ZorvMarketNoAds::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketNoAds, BuyNoAds)); }
+
+void ZorvMarketNoAds::PaySuccess(const std::string& /*payType*/) {
+  engine::Transform* parent = transform()->parent();
+  if (parent != nullptr && parent->childCount() > 3) parent->GetChild(3)->gameObject()->SetActive(true);
+  gameObject()->SetActive(false);
+}

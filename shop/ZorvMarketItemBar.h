@@ -122,3 +122,14 @@ class ZorvMarketItemBar : public engine::ComponentOf<ZorvMarketItemBar> {
  private:
   void Wire(const engine::Ref<engine::GameObject>& button, const char* action);
 };
+
+// ZorvMarketNoAds: the widget of a no-ads offer: its buy button sells nothing; a success shows the
+// offer's owned mark (the parent's fourth child) in its place.
+class ZorvMarketNoAds : public engine::ComponentOf<ZorvMarketNoAds> {
+ public:
+  ZORV_COMPONENT(ZorvMarketNoAds);
+  static void Messages(engine::MessageTable& table);
+  void BuyNoAds() {}
+  void PaySuccess(const std::string& payType);
+  void PayFail(const std::string& /*payType*/) {}
+};

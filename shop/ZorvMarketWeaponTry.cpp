@@ -1,5 +1,7 @@
 #include "shop/ZorvMarketWeaponTry.h"
 
+#include <algorithm>
+
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
@@ -9,6 +11,8 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/ObjectTemplate.h"
@@ -16,11 +20,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "ui/views/ModelViewWidgets.h"
 
 void ZorvMarketWeaponTry::DescribeFields(engine::Fields<ZorvMarketWeaponTry>& fields) {
   fields.Inherit<ImplViewBase>()
@@ -225,35 +231,158 @@ void ZorvMarketWeaponTry::PayFail(const std::string& /*payType*/) {
 
 void ZorvMarketWeaponTryPanel::DescribeFields(engine::Fields<ZorvMarketWeaponTryPanel>& fields) {
   fields.Inherit<ZorvMarketWeaponTry>()
-      .Add("GobjTryButton", &ZorvMarketWeaponTryPanel::GobjTryButton)
-      .Add("TrialTime", &ZorvMarketWeaponTryPanel::TrialTime)
-      .Add("DayLights", &ZorvMarketWeaponTryPanel::DayLights);
+      .Add("LabGotIT", &ZorvMarketWeaponTryPanel::LabGotIT)
+      .Add("LabPrice", &ZorvMarketWeaponTryPanel::LabPrice)
+      .Add("LabPrice2", &ZorvMarketWeaponTryPanel::LabPrice2)
+      .Add("LabTimeLeft", &ZorvMarketWeaponTryPanel::LabTimeLeft)
+      .Add("LabNextTime", &ZorvMarketWeaponTryPanel::LabNextTime)
+      .Add("LabUnLock", &ZorvMarketWeaponTryPanel::LabUnLock)
+      .Add("GobjLight", &ZorvMarketWeaponTryPanel::GobjLight)
+      .Add("GobjTimeLeft", &ZorvMarketWeaponTryPanel::GobjTimeLeft)
+      .Add("GobjNextTimeButton", &ZorvMarketWeaponTryPanel::GobjNextTimeButton)
+      .Add("BtnLable", &ZorvMarketWeaponTryPanel::BtnLable)
+      .Add("adIcon", &ZorvMarketWeaponTryPanel::adIcon)
+      .Add("signPar1", &ZorvMarketWeaponTryPanel::signPar1)
+      .Add("signPar2", &ZorvMarketWeaponTryPanel::signPar2)
+      .Add("signPar3", &ZorvMarketWeaponTryPanel::signPar3)
+      .Add("signPar4", &ZorvMarketWeaponTryPanel::signPar4)
+      .Add("SpriADicon", &ZorvMarketWeaponTryPanel::SpriADicon);
 }
-void ZorvMarketWeaponSale::DescribeFields(engine::Fields<ZorvMarketWeaponSale>& fields) { fields.Inherit<ZorvMarketWeaponTryPanel>(); }
+void ZorvMarketWeaponSale::DescribeFields(engine::Fields<ZorvMarketWeaponSale>& fields) {
+  fields.Inherit<ZorvMarketWeaponTryPanel>()
+      .Add("LabYuanjia", &ZorvMarketWeaponSale::LabYuanjia)
+      .Add("GobjCiShu", &ZorvMarketWeaponSale::GobjCiShu)
+      .Add("WeaponModle", &ZorvMarketWeaponSale::WeaponModle)
+      .Add("WeaponPar", &ZorvMarketWeaponSale::WeaponPar);
+}
 void ZorvMarketWeaponPikaSale::DescribeFields(engine::Fields<ZorvMarketWeaponPikaSale>& fields) {
-  fields.Inherit<ZorvMarketWeaponTryPanel>();
+  fields.Inherit<ZorvMarketWeaponTryPanel>().Add("WeaponModel", &ZorvMarketWeaponPikaSale::WeaponModel);
 }
+
+namespace {
+template <typename T>
+void Show(const engine::Ref<T>& widget, bool shown) {
+  if (widget) widget->gameObject()->SetActive(shown);
+}
+void LayerAll(const std::vector<engine::GameObject*>& objects, int layer) {
+  for (engine::GameObject* object : objects) {
+    model_view::SetLayerRecursively(object, layer);
+  }
+}
+engine::DateTime NextServerMidnight() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().AddDays(1).date(); }
+}  // namespace
 
 bool ZorvMarketWeaponTryPanel::CanTryToday() const {
   return !OwnedForGood() && isEndTryWeapon() && m_GameStatistics()->isTryTimeAfterDays(SaleWeaponID) > 0;
 }
 
 void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
-  if (GobjTryButton) GobjTryButton->SetActive(CanTryToday());
+  if (BtnLable) {
+    engine::Transform* label = BtnLable->transform();
+    label->SetLocalPosition({-34, label->localPosition().y, label->localPosition().z});
+  }
+  if (adIcon) adIcon->SetActive(false);
+  setlayer();
+  CloseSinginLight();
+  const bool triedToday = m_GameStatistics()->isTryTimeAfterDays(SaleWeaponID) < 1;
+  const int daysTried = mSinginSevice()->GetLianxuSigninDays(WeaponNumber());
+  const bool lastDayNext = TryToTalDay == daysTried + 1;
+  const bool owned = OwnedForGood();
   const bool running = !isEndTryWeapon();
-  if (TrialTime) {
-    TrialTime->gameObject()->SetActive(running);
-    if (running) TrialTime->StartRefreshDaoJiShi(engine::DateTime(m_GameStatistics()->GetTryClothTime(SaleWeaponID)));
+  const bool unlockNow = !triedToday && lastDayNext;
+  Show(LabUnLock, false);
+  Show(LabPrice, !unlockNow);
+  Show(LabPrice2, !unlockNow);
+  Show(LabGotIT, owned);
+  if (GobjTimeLeft) GobjTimeLeft->SetActive(running);
+  if (GobjNextTimeButton) GobjNextTimeButton->SetActive(triedToday && !running && !owned);
+  if (MyBthBuyButton) MyBthBuyButton->gameObject()->SetActive(!owned && !triedToday && !running);
+  HideOwnExtras();
+  if (!triedToday) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", std::string(ReportPlace())});
+  if (LabUnLock) {
+    LabUnLock->SetText(Factory()->GetZorvGameDataService()->GetLanguage(unlockNow ? "UNLOCK_NOW" : "TRY_FREE"));
+    LabUnLock->gameObject()->SetActive(unlockNow);
   }
-  if (DayLights) {
-    const int run = mSinginSevice()->GetLianxuSigninDays(WeaponNumber());
-    engine::Transform* lights = DayLights->transform();
-    for (int i = 0; i < lights->childCount(); ++i) lights->GetChild(i)->gameObject()->SetActive(i < run);
+  if (running) {
+    if (DaoJishiTool* countdown = LabTimeLeft ? LabTimeLeft->GetComponent<DaoJishiTool>() : nullptr) {
+      countdown->SetEnabled(true);
+      countdown->StartRefreshDaoJiShi(engine::DateTime(m_GameStatistics()->GetTryClothTime(SaleWeaponID)));
+    }
+    Show(LabTimeLeft, true);
+  } else if (triedToday) {
+    if (DaoJishiTool* countdown = LabNextTime ? LabNextTime->GetComponent<DaoJishiTool>() : nullptr) {
+      countdown->SetEnabled(true);
+      countdown->StartRefreshDaoJiShi(NextServerMidnight());
+    }
+    Show(LabNextTime, true);
+    Show(LabPrice, false);
+    Show(LabPrice2, false);
   }
+  ShowSiginLight();
+}
+
+void ZorvMarketWeaponTryPanel::CloseSinginLight() {
+  if (!GobjLight) return;
+  engine::Transform* lights = GobjLight->transform();
+  for (int i = 0; i < lights->childCount(); ++i) {
+    engine::Transform* light = lights->GetChild(i);
+    if (light->childCount() > LitMarkChild()) light->GetChild(LitMarkChild())->gameObject()->SetActive(false);
+  }
+}
+
+void ZorvMarketWeaponTryPanel::ShowSiginLight() {
+  if (!GobjLight) return;
+  const int daysTried = mSinginSevice()->GetLianxuSigninDays(WeaponNumber());
+  const int lit = OwnedForGood() || daysTried >= TryToTalDay ? TryToTalDay : daysTried;
+  engine::Transform* lights = GobjLight->transform();
+  for (int i = 0; i < lights->childCount() && i < lit; ++i) {
+    engine::Transform* light = lights->GetChild(i);
+    if (light->childCount() > LitMarkChild()) light->GetChild(LitMarkChild())->gameObject()->SetActive(true);
+  }
+}
+
+void ZorvMarketWeaponTryPanel::setlayer() {
+  const std::vector<engine::GameObject*> models = ModelObjects();
+  const std::vector<engine::GameObject*> particles = ParticleObjects();
+  const auto any = [](const std::vector<engine::GameObject*>& objects) {
+    return std::any_of(objects.begin(), objects.end(), [](engine::GameObject* object) { return object != nullptr; });
+  };
+  if (!any(models) && !any(particles)) return;
+  LayerAll(models, 29);
+  LayerAll(particles, 30);
+}
+
+void ZorvMarketWeaponTryPanel::SetNoADICON() {
+  Show(SpriADicon, false);
+  if (LabPrice) {
+    engine::Transform* label = LabPrice->transform();
+    const float y = ZorvLocalizationUIShow::_sysLanguage() == "Chinese" ? -2.5f : 0.0f;
+    const engine::Vector3 at{-33, y, label->localPosition().z};
+    label->SetLocalPosition(at);
+    if (auto* layout = LabPrice->GetComponent<ZorvLocalizationUIShow>()) layout->ChineseCorrentPos = at;
+  }
+  Show(LabPrice2, false);
 }
 
 void ZorvMarketWeaponTryPanel::WatchSuceesUpFlurry() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Day, {SaleWeaponID, std::to_string(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()))});
+  m_GameStatistics()->addDorudIdiMaxLianxuTimes(mSinginSevice()->GetLianxuSigninDays(WeaponNumber()));
+  ReportWatch();
 }
 
-void ZorvMarketWeaponSale::PaySuceesUpFlurry() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WeaponTry_Pay, {SaleWeaponID}); }
+std::vector<engine::GameObject*> ZorvMarketWeaponSale::ModelObjects() const { return {WeaponModle.Get()}; }
+std::vector<engine::GameObject*> ZorvMarketWeaponSale::ParticleObjects() const {
+  return {WeaponPar.Get(), signPar1.Get(), signPar2.Get(), signPar3.Get()};
+}
+void ZorvMarketWeaponSale::HideOwnExtras() {
+  if (GobjCiShu) GobjCiShu->SetActive(false);
+}
+void ZorvMarketWeaponSale::ReportWatch() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetDorudIdi, {"true"}); }
+void ZorvMarketWeaponSale::PaySuceesUpFlurry() {
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "0", "0", "0", "1"});
+}
+
+std::vector<engine::GameObject*> ZorvMarketWeaponPikaSale::ModelObjects() const { return {WeaponModel.Get()}; }
+std::vector<engine::GameObject*> ZorvMarketWeaponPikaSale::ParticleObjects() const {
+  return {signPar1.Get(), signPar2.Get(), signPar3.Get(), signPar4.Get()};
+}
+void ZorvMarketWeaponPikaSale::ReportWatch() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetPiKa, {"true"}); }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tables/ZorvReward.h"
@@ -102,9 +103,11 @@ class ZorvMarketWeaponTry : public engine::ComponentOf<ZorvMarketWeaponTry, View
   std::shared_ptr<std::vector<ZorvReward>> shown_;
 };
 
-// The two panels the shop and the home show: the try button while the weapon is not owned for
-// good, the last trial has ended and today is after its end's date; the trial countdown while a
-// trial runs; one day light per day of the run.
+// The two banners the shop and the home show. The try button shows while the weapon is not
+// owned for good, today is not tried yet and the last trial has ended; the prices hide on the day
+// that would give the weapon ("UNLOCK_NOW" shows instead) and once today is tried; while a trial
+// runs its countdown shows, after it the countdown to the next server midnight with the
+// come-back button. One day light per day of the run (all of them once the weapon is owned).
 class ZorvMarketWeaponTryPanel : public engine::ComponentOf<ZorvMarketWeaponTryPanel, ZorvMarketWeaponTry> {
  public:
   ZORV_COMPONENT(ZorvMarketWeaponTryPanel);
@@ -114,10 +117,25 @@ class ZorvMarketWeaponTryPanel : public engine::ComponentOf<ZorvMarketWeaponTryP
   void WatchSuceesUpFlurry() override;
   // CanTryToday: the try button's rule.
   bool CanTryToday() const;
+  void setlayer();
+  void CloseSinginLight();
+  void ShowSiginLight();
+  // SetNoADICON: the price without the advert icon, where the language puts it.
+  void SetNoADICON();
 
-  engine::Ref<engine::GameObject> GobjTryButton;
-  engine::Ref<DaoJishiTool> TrialTime;
-  engine::Ref<engine::GameObject> DayLights;  // child i lit while the run has more than i days
+  engine::Ref<engine::Label> LabGotIT, LabPrice, LabPrice2, LabTimeLeft, LabNextTime, LabUnLock;
+  engine::Ref<engine::GameObject> GobjLight, GobjTimeLeft, GobjNextTimeButton, BtnLable, adIcon;
+  engine::Ref<engine::GameObject> signPar1, signPar2, signPar3, signPar4;
+  engine::Ref<engine::AtlasSprite> SpriADicon;
+
+ protected:
+  // The banner's own parts: its lit mark's child index, its model and particle objects.
+  virtual int LitMarkChild() const { return 0; }
+  virtual std::vector<engine::GameObject*> ModelObjects() const { return {}; }
+  virtual std::vector<engine::GameObject*> ParticleObjects() const { return {}; }
+  virtual std::string_view ReportPlace() const { return {}; }
+  virtual void HideOwnExtras() {}
+  virtual void ReportWatch() {}
 };
 
 class ZorvMarketWeaponSale : public engine::ComponentOf<ZorvMarketWeaponSale, ZorvMarketWeaponTryPanel> {
@@ -131,6 +149,17 @@ class ZorvMarketWeaponSale : public engine::ComponentOf<ZorvMarketWeaponSale, Zo
     TryToTalDay = StaticTryToTalDay;
   }
   void PaySuceesUpFlurry() override;
+
+  engine::Ref<engine::Label> LabYuanjia;
+  engine::Ref<engine::GameObject> GobjCiShu, WeaponModle, WeaponPar;
+
+ protected:
+  int LitMarkChild() const override { return 2; }
+  std::vector<engine::GameObject*> ModelObjects() const override;
+  std::vector<engine::GameObject*> ParticleObjects() const override;
+  std::string_view ReportPlace() const override { return "try_wp_W003"; }
+  void HideOwnExtras() override;
+  void ReportWatch() override;
 };
 
 class ZorvMarketWeaponPikaSale : public engine::ComponentOf<ZorvMarketWeaponPikaSale, ZorvMarketWeaponTryPanel> {
@@ -143,4 +172,13 @@ class ZorvMarketWeaponPikaSale : public engine::ComponentOf<ZorvMarketWeaponPika
     SaleWeaponID = StaticSaleWeaponID;
     TryToTalDay = StaticTryToTalDay;
   }
+
+  engine::Ref<engine::GameObject> WeaponModel;
+
+ protected:
+  int LitMarkChild() const override { return 1; }
+  std::vector<engine::GameObject*> ModelObjects() const override;
+  std::vector<engine::GameObject*> ParticleObjects() const override;
+  std::string_view ReportPlace() const override { return "try_wp_W202"; }
+  void ReportWatch() override;
 };

@@ -10,6 +10,9 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "ui/UiPages.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
@@ -103,6 +106,82 @@ TEST_F(WeaponTrialTest, AW202TrialAddsOneOfTodaysEventEntries) {
   user->SetEventCanJoinCount(0);
   EXPECT_EQ(Request(panel), "Wt202");
   EXPECT_EQ(user->GetEventCanJoinCount(), 1);
+}
+
+// The banners as the market shows them, from their templates.
+class WeaponBannerTest : public WeaponTrialTest {
+ protected:
+  template <class Panel>
+  Panel* Banner(const char* path) {
+    engine::GameObject* made = UiPages::Load(path, nullptr);
+    Panel* panel = made != nullptr ? made->GetComponent<Panel>() : nullptr;
+    if (panel != nullptr) {
+      panel->ChoseObjBuyButtonFun(false);
+      panel->SetCanCelAndHidePanel(false);
+      panel->SetisInShop(true);
+      panel->Call4Init();
+    }
+    return panel;
+  }
+  // Lit: the day lights lit, by their lit marks.
+  static int Lit(const ZorvMarketWeaponTryPanel& panel, int mark) {
+    int lit = 0;
+    engine::Transform* lights = panel.GobjLight->transform();
+    for (int i = 0; i < lights->childCount(); ++i) lit += lights->GetChild(i)->GetChild(mark)->gameObject()->activeSelf() ? 1 : 0;
+    return lit;
+  }
+  static bool Shown(const engine::Ref<engine::Label>& label) { return label && label->gameObject()->activeSelf(); }
+  // TryOnDay: the trial of one server day, run to its end.
+  void TryOnDay(ZorvMarketWeaponTry* panel, int weapon) {
+    Request(panel);
+    now = now.AddSeconds(901);
+    EndTrialCheck(weapon);
+    now = now.AddDays(1);
+  }
+};
+
+TEST_F(WeaponBannerTest, TwoDaysTriedShowTwoLightsAndUnlockNowWithoutPrices) {
+  auto* banner = Banner<ZorvMarketWeaponSale>("UI/Market/MarketDorudidi");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(Lit(*banner, 2), 0);
+  EXPECT_TRUE(Shown(banner->LabPrice)) << "a first day shows the prices";
+  TryOnDay(banner, 3);
+  TryOnDay(banner, 3);
+  banner->Call4Show();
+  EXPECT_EQ(Lit(*banner, 2), 2);
+  EXPECT_TRUE(Shown(banner->LabUnLock));
+  EXPECT_EQ(banner->LabUnLock->text(), "Unlock now");
+  EXPECT_FALSE(Shown(banner->LabPrice));
+  EXPECT_FALSE(Shown(banner->LabPrice2));
+  EXPECT_TRUE(banner->MyBthBuyButton->gameObject()->activeSelf());
+}
+
+TEST_F(WeaponBannerTest, TodaysTrialShowsItsCountdownThenTheNextMidnightsWithTheComeBackButton) {
+  auto* banner = Banner<ZorvMarketWeaponSale>("UI/Market/MarketDorudidi");
+  ASSERT_NE(banner, nullptr);
+  Request(banner);
+  EXPECT_FALSE(banner->MyBthBuyButton->gameObject()->activeSelf());
+  EXPECT_TRUE(banner->GobjTimeLeft->activeSelf());
+  EXPECT_FALSE(banner->GobjNextTimeButton->activeSelf());
+  now = now.AddSeconds(901);
+  EndTrialCheck(3);
+  banner->Call4Show();
+  EXPECT_FALSE(banner->GobjTimeLeft->activeSelf());
+  EXPECT_TRUE(banner->GobjNextTimeButton->activeSelf());
+  EXPECT_TRUE(Shown(banner->LabNextTime));
+  EXPECT_FALSE(Shown(banner->LabPrice));
+  EXPECT_FALSE(banner->MyBthBuyButton->gameObject()->activeSelf());
+}
+
+TEST_F(WeaponBannerTest, AnOwnedPikaWeaponLightsAllFourDaysAndShowsItsGotLabel) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponToOwn(202);
+  weapons->SetWeaponIsTryOrNot(202, false);
+  auto* banner = Banner<ZorvMarketWeaponPikaSale>("UI/Market/PikaWeapon");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(Lit(*banner, 1), 4);
+  EXPECT_TRUE(Shown(banner->LabGotIT));
+  EXPECT_FALSE(banner->MyBthBuyButton->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ui/GameGateFonts.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -432,7 +433,10 @@ void ZorvMarketYuRenSale::DescribeFields(engine::Fields<ZorvMarketYuRenSale>& fi
       .Add("LabGiftPrice", &ZorvMarketYuRenSale::LabGiftPrice);
 }
 
-void ZorvMarketYuRenSale::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketYuRenSale, BuyYRCoin)); }
+void ZorvMarketYuRenSale::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvMarketYuRenSale, BuyYRCoin));
+  table.Add(ZORV_MESSAGE(ZorvMarketYuRenSale, ClickWatchADGetYRCoin));
+}
 
 void ZorvMarketYuRenSale::SetZorvMarketYuRenSalePage() {
   SetSaleList();
@@ -448,16 +452,23 @@ void ZorvMarketYuRenSale::BuyYRCoin() {
       kCoinProduct,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
+        else PaymentDelivery::RevealQueued({});
       },
-      [](const std::string&) {
-        if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+      [self](const std::string& payType) {
+        if (self) self->PayFail(payType);
       },
       -1);
 }
 
-void ZorvMarketYuRenSale::PaySuccess(const std::string& /*payType*/) {
-  // The product's 600 coins and the day's gift came with the payment (ShopDeliveries), whether or
-  // not the exchange tab was ever built; the page reveals them and the tab only refreshes.
+void ZorvMarketYuRenSale::PaySuccess(const std::string& /*payType*/) { WatchADSuccessYR(); }
+
+void ZorvMarketYuRenSale::PayFail(const std::string& /*payType*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+void ZorvMarketYuRenSale::WatchADSuccessYR() {
+  // The product's 600 coins and the day's mark came with the payment (ShopDeliveries), whether or
+  // not the exchange tab was ever built; the page reveals them and the tabs only refresh.
   PaymentDelivery::RevealQueued({});
   if (_zorvMarketYuRenDuiHuan) {
     _zorvMarketYuRenDuiHuan->RefreshYRADGetYRB();
@@ -465,6 +476,7 @@ void ZorvMarketYuRenSale::PaySuccess(const std::string& /*payType*/) {
   }
   if (_YuRenPageControl) _YuRenPageControl->RefreshYuRenBi();
   RefreshYRADGetYRB();
+  RefreshYRSaleFootPageFreeIcon();
 }
 
 void ZorvMarketYuRenSale::GetRewardCallBack() {
@@ -476,7 +488,18 @@ void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   const bool open = ZorvMarketYuRenDuiHuan::GiftOpenToday();
   Show(GiftBuyButton, open);
   Show(GiftGotButton, !open);
-  if (LabGiftPrice) LabGiftPrice->SetText(Store::Shared().GetLocalizedPriceString(kCoinProduct, ""));
+  if (open) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
+  SetBthLab(Store::Shared().GetLocalizedPriceString(kCoinProduct, "0"), GameGateFonts::Shared().commARIBLK);
+  SetBthNoADICON();
+}
+
+void ZorvMarketYuRenSale::SetBthLab(const std::string& text, const std::string& font) {
+  if (!LabGiftPrice) return;
+  LabGiftPrice->SetText(text);
+  if (!font.empty()) LabGiftPrice->SetFont(font);
+}
+
+void ZorvMarketYuRenSale::SetBthNoADICON() {
   Show(GiftAdIcon, false);
   Show(GiftFreeButton, false);
   Show(GiftMoneySign, true);

@@ -138,8 +138,17 @@ class ZorvMarketYuRenSale : public engine::ComponentOf<ZorvMarketYuRenSale> {
 
   void SetZorvMarketYuRenSalePage();
   void RefreshYRSaleFootPageFreeIcon();
+  // ClickWatchADGetYRCoin: the daily button: the day's pack is bought for real money in this build.
+  void ClickWatchADGetYRCoin() { BuyYRCoin(); }
   void BuyYRCoin();
   void PaySuccess(const std::string& payType);
+  void PayFail(const std::string& payType);
+  // WatchADSuccessYR: the day's coins revealed and every mark of the day's pack refreshed.
+  void WatchADSuccessYR();
+  // SetBthLab: the daily button's price, in `font` when one is given.
+  void SetBthLab(const std::string& text, const std::string& font);
+  // SetBthNoADICON: the daily button as a purchase: no advert icon, no free variant.
+  void SetBthNoADICON();
   void GetRewardCallBack();
   void RefreshYRADGetYRB();
   void SetSaleList();

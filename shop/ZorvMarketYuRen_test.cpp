@@ -251,10 +251,16 @@ TEST_F(YuRenMarketTest, TheDailyGiftOpensEachServerDayAndTheCoinProductGrantsWit
   // The coin product grants its 600 coins with no exchange tab and closes today's gift.
   ZorvMarketYuRenSale* sale = market->_YuRenSaleControl.Get();
   sale->_zorvMarketYuRenDuiHuan = nullptr;
-  sale->BuyYRCoin();
+  sale->ClickWatchADGetYRCoin();
   CloseRewardPage();
   EXPECT_EQ(User()->GetYuRenCoinCount(), 1200);
   EXPECT_FALSE(ZorvMarketYuRenDuiHuan::GiftOpenToday());
+  // Bought, the daily button shows its done state; its free form and advert icon never show.
+  EXPECT_FALSE(sale->GiftBuyButton->activeSelf());
+  EXPECT_TRUE(sale->GiftGotButton->activeSelf());
+  for (const engine::Ref<engine::GameObject>& never : {sale->GiftAdIcon, sale->GiftFreeButton}) {
+    if (never) EXPECT_FALSE(never->activeSelf());
+  }
 }
 
 }  // namespace

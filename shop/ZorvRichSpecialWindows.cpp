@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/EventShopTables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/RewardNeighbours.h"
+#include "ui/controls/DaoJishiTool.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -122,4 +128,107 @@ void ZorvRichSpecialWindows::CloseTempConfirmBuyWindowsInHome(bool /*backHome*/)
 void ZorvRichSpecialWindows::RealCloseTempConfirmBuyWindows() {
   gameObject()->SetActive(false);
   engine::Object::Destroy(gameObject());
+}
+
+// ---- the limited sale button -----------------------------------------------------------------
+
+void ZorvLimiteSpecailSaleBth::DescribeFields(engine::Fields<ZorvLimiteSpecailSaleBth>& fields) {
+  fields.Add("mDaojishiTool", &ZorvLimiteSpecailSaleBth::mDaojishiTool);
+}
+void ZorvLimiteSpecailSaleBth::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvLimiteSpecailSaleBth, ClickShowBanner)); }
+
+void ZorvLimiteSpecailSaleBth::IniteSpecailSaleBth(std::string saleId, Click click, std::int64_t endTicks, std::function<void()> bought,
+                                                   std::function<void()> timeUp) {
+  SaleID = std::move(saleId);
+  ClickFunc = std::move(click);
+  SetDaojishi(endTicks, std::move(timeUp));
+  BuySuccessCallBack = std::move(bought);
+}
+
+void ZorvLimiteSpecailSaleBth::SetDaojishi(std::int64_t endTicks, std::function<void()> timeUp) {
+  if (!mDaojishiTool) return;
+  if (endTicks != 0) {
+    mDaojishiTool->SetEnabled(true);
+    mDaojishiTool->StartRefreshDaoJiShi(engine::DateTime(endTicks), std::move(timeUp));
+  }
+  mDaojishiTool->gameObject()->SetActive(endTicks != 0);
+}
+
+void ZorvLimiteSpecailSaleBth::ClickShowBanner() {
+  if (!ClickFunc) return;
+  engine::Ref<ZorvLimiteSpecailSaleBth> self(this);
+  ClickFunc(SaleID, [self] {
+    if (self) self->DoBuySuccessCallBack();
+  });
+}
+
+void ZorvLimiteSpecailSaleBth::DoBuySuccessCallBack() {
+  gameObject()->SetActive(false);
+  if (auto run = std::exchange(BuySuccessCallBack, nullptr)) run();
+}
+
+// ---- the nurse shop's gift pack ----------------------------------------------------------------
+
+void ZorvMarketHSSaleItem::DescribeFields(engine::Fields<ZorvMarketHSSaleItem>& fields) {
+  fields.Inherit<ItemBase>()
+      .Add("labReward1", &ZorvMarketHSSaleItem::labReward1)
+      .Add("labReward2", &ZorvMarketHSSaleItem::labReward2)
+      .Add("labReward3", &ZorvMarketHSSaleItem::labReward3)
+      .Add("labReward4", &ZorvMarketHSSaleItem::labReward4);
+}
+void ZorvMarketHSSaleItem::Messages(engine::MessageTable& table) {
+  ItemBase::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvMarketHSSaleItem, BuyHuShiGift));
+}
+
+void ZorvMarketHSSaleItem::SetReward1Count(const std::string& text) { SetUILabText(labReward1.Get(), text); }
+void ZorvMarketHSSaleItem::SetReward2Count(const std::string& text) { SetUILabText(labReward2.Get(), text); }
+void ZorvMarketHSSaleItem::SetReward3Count(const std::string& text) { SetUILabText(labReward3.Get(), text); }
+void ZorvMarketHSSaleItem::SetReward4Count(const std::string& text) { SetUILabText(labReward4.Get(), text); }
+
+void ZorvMarketHSSaleItem::SetItemInfo(const ZorvHuShiSaleData& row) {
+  SetItemInfo(row.Reward5count);
+  SetReward1Count(row.Reward1count);
+  SetReward2Count(row.Reward2count);
+  SetReward3Count(row.Reward3count);
+  SetReward4Count(row.Reward4count);
+  SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  SaleID = row.SaleID;
+  realmoneytype = row.realmoneytype;
+  rewards = row.HuShiSaleRewardlist;
+}
+
+void ZorvMarketHSSaleItem::BuyHuShiGift() {
+  if (realmoneytype.empty()) return;
+  engine::Ref<ZorvMarketHSSaleItem> self(this);
+  Store::Shared().Purchase(
+      realmoneytype,
+      [self](const std::string& message) {
+        if (self) self->SucceeBuyHuShiGift(message);
+        else PaymentDelivery::RevealQueued(nullptr);
+      },
+      [self](const std::string& message) {
+        if (self) self->BuyHuShiGiftPayFail(message);
+      },
+      -1);
+}
+
+void ZorvMarketHSSaleItem::SucceeBuyHuShiGift(const std::string& /*message*/) {
+  for (const ZorvReward& reward : rewards) {
+    const std::string count = std::to_string(reward.rewardCount);
+    if (reward.rewardType.rfind("NC", 0) == 0) {
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuShiChest_Get_Way_BuyHuShiSale, {count});
+    } else {
+      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, count, "sale"});
+    }
+  }
+  // The payment's delivery queued the pack; the reward page reveals and grants it.
+  std::function<void()> closed = callFunc;
+  PaymentDelivery::RevealQueued([closed] {
+    if (closed) closed();
+  });
+}
+
+void ZorvMarketHSSaleItem::BuyHuShiGiftPayFail(const std::string& /*message*/) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }

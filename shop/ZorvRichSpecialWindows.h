@@ -2,7 +2,8 @@
 // pre-discount price and a got state; the popup hub builds it for the "rich" user icon offer
 // ("UI/EN_CN/EN/Market_RICH"). Each caller callback runs at most once per setting. Shown away from
 // home it dims what is behind, plays its sounds and closes itself after a purchase; at home it
-// stays open showing the got mark. Closing destroys the window.
+// stays open showing the got mark. Closing destroys the window. Below it, the two smaller sale
+// widgets of other pages: the limited sale button and the nurse shop's gift pack.
 //
 // Example:
 //   window->SetBuyFunction("SALE_RICH", onPaid, onFailed);
@@ -10,13 +11,16 @@
 //   window->ShowWindows(false);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tables/ZorvReward.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "ui/controls/ItemBar.h"
 #include "ui/popups/WindowBase.h"
 
 namespace engine {
@@ -63,4 +67,52 @@ class ZorvRichSpecialWindows : public engine::ComponentOf<ZorvRichSpecialWindows
 
  private:
   void SetReward(bool shown, engine::AtlasSprite* sprite, engine::Label* label, const std::optional<Reward>& reward);
+};
+
+// ZorvLimiteSpecailSaleBth: a sale button with a countdown: a click hands its sale id and its own
+// bought step to the handler it was set up with; the bought step hides it and runs the opener's
+// success once. Set up with no end time (0) it shows no countdown.
+class DaoJishiTool;
+class ZorvLimiteSpecailSaleBth : public engine::ComponentOf<ZorvLimiteSpecailSaleBth> {
+ public:
+  ZORV_COMPONENT(ZorvLimiteSpecailSaleBth);
+  static void DescribeFields(engine::Fields<ZorvLimiteSpecailSaleBth>& fields);
+  static void Messages(engine::MessageTable& table);
+  using Click = std::function<void(const std::string& saleId, std::function<void()> bought)>;
+
+  void IniteSpecailSaleBth(std::string saleId, Click click, std::int64_t endTicks, std::function<void()> bought,
+                           std::function<void()> timeUp);
+  void SetDaojishi(std::int64_t endTicks, std::function<void()> timeUp);
+  void ClickShowBanner();
+  void DoBuySuccessCallBack();
+
+  engine::Ref<DaoJishiTool> mDaojishiTool;
+  Click ClickFunc;
+  std::function<void()> BuySuccessCallBack;
+  std::string SaleID;
+};
+
+// ZorvMarketHSSaleItem: one gift pack of the nurse shop's sale page: its counts and price, bought
+// for real money; the payment's delivery queues the pack, the item reveals it and its opener's
+// action runs when the reward page closes.
+struct ZorvHuShiSaleData;
+class ZorvMarketHSSaleItem : public engine::ComponentOf<ZorvMarketHSSaleItem, ItemBase> {
+ public:
+  ZORV_COMPONENT(ZorvMarketHSSaleItem);
+  static void DescribeFields(engine::Fields<ZorvMarketHSSaleItem>& fields);
+  static void Messages(engine::MessageTable& table);
+  using ItemBase::SetItemInfo;
+  void SetItemInfo(const ZorvHuShiSaleData& row);
+  void SetReward1Count(const std::string& text);
+  void SetReward2Count(const std::string& text);
+  void SetReward3Count(const std::string& text);
+  void SetReward4Count(const std::string& text);
+  void ClickButton() override { BuyHuShiGift(); }
+  void BuyHuShiGift();
+  void SucceeBuyHuShiGift(const std::string& message);
+  void BuyHuShiGiftPayFail(const std::string& message);
+
+  engine::Ref<engine::Label> labReward1, labReward2, labReward3, labReward4;
+  std::string SaleID, realmoneytype;
+  std::vector<ZorvReward> rewards;
 };

@@ -126,6 +126,9 @@ class RoleService {
   virtual void getRoleCount(int& nowned, int& totallcount) = 0;
   virtual void SetMarketSaleisOwn(std::string_view _id, bool _isown) = 0;
   virtual bool GetMarketSaleisOwn(std::string_view _id) = 0;
+  // GetMarketSaleisOwnByPlayerPrefs: only the stored owned mark (a pack of currencies, which the
+  // player can never "own" otherwise).
+  virtual bool GetMarketSaleisOwnByPlayerPrefs(std::string_view _id) = 0;
   virtual void SetDefaultCharacterIdRoleCurEyeTexcture(std::string_view TexctureID) = 0;
   virtual std::string GetDefaultCharacterCurEyeTexcture() = 0;
   virtual void SetDefaultCharacterIdRoleCurMouthTexcture(std::string_view TexctureID) = 0;

@@ -23,6 +23,7 @@
 #include "server/net/GameGate.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "payment/ZorvIosSubscriptionManager.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -295,4 +296,13 @@ void HomeNeighbours::HuaWeiqueryPurchases() {
     });
   }
   HuaWeiSDKManager::HuaWeiqueryPurchases();
+}
+
+bool HomeNeighbours::SubscriptionLapsed(std::string_view purchasableId) {
+  return ZorvIosSubscriptionManager::SubscriptionLapsed(purchasableId);
+}
+
+void HomeNeighbours::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {
+  Open("ValidRenewal " + std::string(purchasableId));
+  ZorvIosSubscriptionManager::ValidRenewal(purchasableId, done);
 }

@@ -60,9 +60,7 @@ class HomeNeighbours {
   // equipment service's GetAway) unlocks at `value`, cheapest first, one reward each.
   virtual std::vector<ZorvReward> UnlockedOutfitParts(int kind, int value);
   // SubscriptionLapsed: the default character's record has the subscription's end but not its flag.
-  virtual bool SubscriptionLapsed(std::string_view /*purchasableId*/) {
-    return NotConnected<bool>("HomeNeighbours", "SubscriptionLapsed", Awaited::Payments, false);
-  }
+  virtual bool SubscriptionLapsed(std::string_view purchasableId);
 
   // ---- reward, chest and unlock pages ----
   virtual void ShowUnlockPage(const std::vector<ZorvReward>& rewards);
@@ -166,9 +164,8 @@ class HomeNeighbours {
   virtual bool HasFee(std::string_view /*purchasableId*/) {
     return NotConnected<bool>("HomeNeighbours", "HasFee", Awaited::Payments, false);
   }
-  virtual void ValidRenewal(std::string_view purchasableId, std::function<void()> /*done*/) {
-    Open("ValidRenewal " + std::string(purchasableId));
-  }
+  // ValidRenewal: the subscription page's renewal check.
+  virtual void ValidRenewal(std::string_view purchasableId, std::function<void()> done);
   virtual void ShowInstl(std::function<void()> success, std::function<void(std::string)> fail);
   // The store channel's purchase query: one shared success handler, failure handlers as added;
   // each list is cleared once it has fired. The query goes to the Huawei bridge, whose sender sends

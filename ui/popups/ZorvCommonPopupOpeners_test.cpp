@@ -138,10 +138,6 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
        [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
       {"ShowBuyTicksWindows", Awaited::LiveEvents,
        [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
-      {"ShowIOSDingYueWindow", Awaited::Payments,
-       [](ZorvCommonPopup& h, auto closed, auto other) {
-         h.Open(pages::kSubscription, {true, closed, other, [other](std::string) { other(); }});
-       }},
       {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
       {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
       {"ShowBuySeasonPassWindow", Awaited::BattlePass,

@@ -34,6 +34,18 @@ TEST_F(EventShopTablesTest, ExchangesByClassWithOwnershipTakenAtReading) {
   EXPECT_EQ(asked.front(), (std::pair<std::string, std::string>{"d1", "e10"}));
 }
 
+TEST_F(EventShopTablesTest, AnExchangeRowReadsItsTierPriceAndRewardsAndSkipsAnEntryWithoutAWholeCount) {
+  texts.Set("ZorvMarketHuoDongDuiHuan", "h\nD1 2 q003 500 icon1 e001,1;q000,100\nD2 2 q003 5 icon2 q000,abc;e001,1\n");
+  const ZorvMarketDuiHuanData* first = shops.GetNeedMarketDuiHuanData("D1");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->DuiHuanRewardType, DuiHuanRewardType::BigReward);
+  EXPECT_EQ(first->price, 500);
+  EXPECT_EQ(first->Rewardlist, (std::vector<ZorvReward>{{"e001", 1}, {"q000", 100}}));
+  const ZorvMarketDuiHuanData* second = shops.GetNeedMarketDuiHuanData("D2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->Rewardlist, (std::vector<ZorvReward>{{"e001", 1}}));
+}
+
 TEST_F(EventShopTablesTest, NurseItemsByUnlockOrderHighestFirst) {
   texts.Set("ZorvNurseDuiHuan", "h\nn1 h001 1 5 0 0 0 1;2;3;4 0;90;0 1;1 UNLOCK_1 1\nn3 h003 1 9 9 9 9 0;0;0 0;0;0 1;1;1 U3 3\n"
                                 "n2 h002 1 7 0 0 0 0;0;0 0;0;0 2;2;2 U2 2\nbad h004 1 1 1 1 1 1;2;x;4 0;0;0 1;1;1 U4 4\n");

@@ -1,0 +1,160 @@
+// The chest and tool markets from their templates, on the game as composed.
+#include "shop/ZorvMarketChestTool.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvToolService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/date/DateTime.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
+#include "engine/widgets/Label.h"
+#include "shop/ShopNeighbours.h"
+#include "shop/ShopPurchaseFixture.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+// PayPanel: the buy-coin panel as the chest sees it: the ask, and the answer the test gives.
+struct PayPanel : ShopNeighbours {
+  void ShowPayPopup(int have, int need, std::function<void(bool)> callBack, int source) override {
+    asked.push_back(std::to_string(have) + " " + std::to_string(need) + " @" + std::to_string(source));
+    answer = std::move(callBack);
+  }
+  std::vector<std::string> asked;
+  std::function<void(bool)> answer;
+};
+
+class MarketPagesTest : public ShopPurchaseFixture {
+ protected:
+  MarketPagesTest() {
+    engine::DateTime::SetClock([this] { return now.ticks(); });
+    auto owned = std::make_unique<PayPanel>();
+    panel = owned.get();
+    ShopNeighbours::Use(std::move(owned));
+  }
+  ~MarketPagesTest() override {
+    ShopNeighbours::Use(nullptr);
+    engine::DateTime::SetClock({});
+    MyButton::SetIsFreeze(false);
+  }
+  template <class Page>
+  Page* Open(std::string_view path) {
+    auto made = engine::Resources::LoadTemplate(path);
+    EXPECT_TRUE(made) << path;
+    Page* page = made ? made->Instantiate()->GetComponent<Page>() : nullptr;
+    if (page != nullptr) page->InitItem();
+    Step();
+    return page;
+  }
+  static engine::Transform* Slot(engine::Component* page, int i) { return page->transform()->GetChild(0)->GetChild(0)->GetChild(i); }
+  static ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+  static ZorvToolService* Tools() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
+  static void SetCoins(int coins) { User()->AddCoinCount(coins - User()->GetCoinCount()); }
+  static void SetDiamonds(int diamonds) { User()->AddDiamondCount(diamonds - User()->GetDiamondCount(), false); }
+  static std::string LabelOf(engine::Transform* object) { return object->gameObject()->GetComponent<engine::Label>()->text(); }
+
+  engine::DateTime now{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
+  PayPanel* panel = nullptr;
+};
+
+TEST_F(MarketPagesTest, AChestShortOfCoinsAsksThePanelForTheRestAndIsBoughtWithWhatItSold) {
+  auto* chests = Open<ZorvMarketChest>("UI/Market/MarketChest");
+  ASSERT_NE(chests, nullptr);
+  EXPECT_EQ(LabelOf(Slot(chests, 0)->GetChild(1)->GetChild(0)), "Wooden chest") << "the name's text, \"_\" as blanks";
+  auto* buy = Slot(chests, 0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketChestBuy>();
+  ASSERT_NE(buy, nullptr);
+  SetCoins(300);
+  buy->BuyButton();
+  EXPECT_EQ(panel->asked, std::vector<std::string>{"300 200 @4"});
+  EXPECT_EQ(User()->GetCoinCount(), 300) << "nothing is taken before the panel sells the coins";
+  panel->answer(false);
+  EXPECT_EQ(User()->GetCoinCount(), 300) << "a closed panel buys nothing";
+
+  buy->BuyButton();
+  SetCoins(700);  // the panel's coins arrived
+  panel->answer(true);
+  EXPECT_EQ(User()->GetCoinCount(), 200);
+  EXPECT_TRUE(MyButton::isFreeze()) << "a second tap meets the frozen buttons";
+  Step(20);
+  EXPECT_FALSE(MyButton::isFreeze()) << "lifted 0.2 s later";
+}
+
+TEST_F(MarketPagesTest, TheTimerShowsTheFreeChestCountdownASecondAfterItRestarted) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->UseAbsoluteCount(ZorvMarketChest::CD_CHEST_0_KEY, 1,
+                                                                                      ZorvMarketChest::CHEST_0_CD, 1);
+  auto* chests = Open<ZorvMarketChest>("UI/Market/MarketChest");
+  now = now.AddSeconds(1);
+  Step(70);
+  EXPECT_EQ(chests->timeText->text(), "05:59:59");
+}
+
+TEST_F(MarketPagesTest, TheBundleAddsOneOfEachBasicToolAndTheLockWaitsForItsFunction) {
+  auto* tools = Open<ZorvMarketTool>("UI/Market/MarketTool");
+  ASSERT_NE(tools, nullptr);
+  UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
+  // The function as a save from before it opened holds it (this build opens it from the start).
+  Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + std::string(ZorvMarketTool::kLockFunction), 0, false);
+  ASSERT_FALSE(functions->GetFunctionIsOpen(ZorvMarketTool::kLockFunction));
+  tools->InitItem();
+  for (int row : {3, 4}) {
+    EXPECT_TRUE(Slot(tools, row)->GetChild(4)->gameObject()->activeSelf()) << row;
+    EXPECT_FALSE(Slot(tools, row)->GetChild(2)->gameObject()->activeSelf());
+    EXPECT_EQ(LabelOf(Slot(tools, row)->GetChild(1)).rfind("Unlock on Girl Lv.", 0), 0u);
+  }
+  functions->SetFunctionOpenStatus(ZorvMarketTool::kLockFunction);
+  tools->InitItem();
+  Step();
+  EXPECT_FALSE(Slot(tools, 4)->GetChild(4)->gameObject()->activeSelf());
+  EXPECT_FALSE(Slot(tools, 4)->GetChild(3)->GetChild(11)->gameObject()->activeSelf()) << "the bundle shows no count";
+
+  int before[4];
+  for (int type = 0; type < 4; ++type) before[type] = Tools()->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(type));
+  SetDiamonds(100);
+  Slot(tools, 4)->GetChild(0)->gameObject()->GetComponent<ZorvMarketToolBuy>()->BuyButton();
+  EXPECT_EQ(User()->GetDiamondCount(), 70);
+  for (int type = 0; type < 4; ++type) {
+    EXPECT_EQ(Tools()->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(type)), before[type] + 1) << type;
+    EXPECT_EQ(LabelOf(Slot(tools, type)->GetChild(3)->GetChild(11)), std::to_string(before[type] + 1)) << type;
+  }
+  Step(30);
+  EXPECT_FLOAT_EQ(Slot(tools, 0)->GetChild(3)->GetChild(10)->localScale().x, 1.0f) << "the pulse ends at scale 1";
+
+  SetDiamonds(5);
+  Slot(tools, 3)->GetChild(0)->gameObject()->GetComponent<ZorvMarketToolBuy>()->BuyButton();
+  EXPECT_EQ(Tools()->GetPregameToolCount(ZORV_TOOL_TYPE::ATTACK_ACCURATE), before[3] + 1) << "too few diamonds grant nothing";
+}
+
+TEST_F(MarketPagesTest, ASecondPressTypesTheNameBackASecondLaterAndAPressThenTypesTheTipAgain) {
+  auto* tools = Open<ZorvMarketTool>("UI/Market/MarketTool");
+  auto* tip = Slot(tools, 1)->GetChild(3)->GetChild(12)->gameObject()->GetComponent<ZorvMarketTip>();
+  ASSERT_NE(tip, nullptr);
+  engine::Label* name = Slot(tools, 1)->GetChild(1)->gameObject()->GetComponent<engine::Label>();
+  const std::string base = name->text();
+  tip->OnPress();
+  Step(40);
+  EXPECT_EQ(name->text(), "EXTRA COIN ON EACH \nENEMY DEFEATED");
+  tip->OnPress();
+  Step(40);
+  EXPECT_EQ(name->text(), "EXTRA COIN ON EACH \nENEMY DEFEATED") << "the tip stays a second";
+  Step(40);
+  EXPECT_TRUE(tip->startClosing);
+  tip->OnPress();
+  Step(40);
+  EXPECT_EQ(name->text(), "EXTRA COIN ON EACH \nENEMY DEFEATED") << "a press while closing types the tip in again";
+  tip->OnPress();
+  Step(120);
+  EXPECT_EQ(name->text(), base);
+}
+
+}  // namespace
