@@ -53,7 +53,10 @@
 #include "pickups/SkillService.h"
 #include "pickups/ZorvToolServiceImpl.h"
 #include "pickups/fever/FeverLevelManagerImpl.h"
+#include "player/Player.h"
 #include "player/SceneHeroineState.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
@@ -140,6 +143,25 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
   std::string Country() override { return GameLanguageIP::GetCountryFromSystem(); }
   std::string SystemLanguage() override { return std::string(GameLanguageIP::sysLanguage()); }
   void LogAds(int adsType) override { GameGate::sharedInstance()->LogAds(adsType); }
+  Loot RunLoot() override {
+    const Player* heroine = Player::sharedPlayer();
+    if (heroine == nullptr || heroine->ingamedatamanager == nullptr) return {};
+    const TemporarySavePointDataManager* tallies = heroine->ingamedatamanager->temporarySavePointDataManager;
+    if (tallies == nullptr) return {};
+    const TrophyData loot = tallies->GetFinalTrophyData();
+    return {loot.coinCount, loot.diamondCount, static_cast<int>(loot.trophyTreasureChest.size())};
+  }
+  int CompletedDailyMissions() override {
+    return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetUserCompleteDailyMissionCount();
+  }
+  int NursePills(std::string_view pillId) override {
+    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    if (pillId == "nurse1") return user->GetNurseLanYaoCount();
+    if (pillId == "nurse2") return user->GetNurseHongYaoCount();
+    if (pillId == "nurse3") return user->GetNurseJinYaoCount();
+    if (pillId == "nurse4") return user->GetNurseLanHongCount();
+    return 0;
+  }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -234,6 +256,9 @@ void ComposeGameServices() {
   SDKADTotalManager::Init();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  UiNeighbours::UseAnalyticsEvent([](std::string_view event, std::string_view key, std::string_view value) {
+    FlurryAgent::logEvent(event, {{std::string(key), std::string(value)}}, false);
+  });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   UiNeighbours::UseChannelAccountChoice([](bool useLogin) {
     MsdkService* msdk = MsdkService::SharedMsdkService();
@@ -243,7 +268,7 @@ void ComposeGameServices() {
   AnalyticsNeighbours::Use(std::make_unique<GameAnalyticsNeighbours>());
   SimulatedJavaSide::InstallUnlessPresent();
   StatisticsNeighbours::UseAnalytics({[](std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); },
-                                      [](std::string_view name, int value) { FlurryStatisticsGame::LogEvent(name, {value}); }});
+                                      [](std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }});
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopNeighbours(
