@@ -178,8 +178,9 @@ void ReportAnalytics() {
     families += (families.empty() ? "" : ", ") + family + " " + std::to_string(count);
     catalogued += count;
   }
-  std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu)\n", families.c_str(),
-              catalogued, tally.posted, tally.taken);
+  std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu; %zu named outside the "
+              "catalogue)\n",
+              families.c_str(), catalogued, tally.posted, tally.taken, FlurryStatisticsGame::freeForm());
 }
 
 void RunEmptyScene() {
