@@ -131,6 +131,8 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
       done(false);
       return {};
     }
+    // The player's own posts are told apart from a flood by the account's secret, as the gateway's are.
+    AccountCredentials::AddBearer(form);
     const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Post(
         url, form, [done = std::move(done)](engine::WebRequest& r) { done(!r.failed() && r.text() == "1"); },
         Core::Kernel::WWWMgr::Timeout());
