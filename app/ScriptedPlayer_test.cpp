@@ -10,7 +10,8 @@
 //      short of the second revive's diamonds (and revived), death again, the settlement, the
 //      result page, its retry into a new run (when it offers one), its way home; the window
 //      closed by its close button, what home shows written down for the next start;
-//   3. home shows the same balances, best score and guide state.
+//   3. home shows the same balances, best score and guide state; the pages home opens are
+//      visited, each pictured and left again.
 // Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
 #include <gtest/gtest.h>
 
@@ -69,6 +70,8 @@ constexpr std::string_view kResume = "RebirthParent/PauseButton/Resume";
 constexpr std::string_view kHomeCoins = "HomeUi/CoinsIcon/Label";
 constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
+constexpr std::string_view kHomeSettings = "SettingBtn";
+constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -203,6 +206,13 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
   }
 
+  // VisitPage: home's button `open`, the page with its `close` shown where a press reaches it, a
+  // picture of it named <start>-<page>, its `close`, and home again with its play button.
+  bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close) {
+    return player->Press(open) && player->WaitFor(close, kSceneSeconds) != nullptr && Picture(start, page) &&
+           player->Press(close) && Home(kReturningPlay);
+  }
+
   // What home shows, read off its labels.
   std::map<std::string, std::string> HomeFigures() {
     std::map<std::string, std::string> figures;
@@ -326,6 +336,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   std::stringstream shown;
   for (const auto& [name, value] : HomeFigures()) shown << name << ": " << value << "\n";
   EXPECT_EQ(shown.str(), expected.str()) << "home after a new start shows other figures than when the window closed";
+  // The pages home opens, each visited and left again.
+  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }
 

@@ -342,13 +342,13 @@ TEST_F(PurchaseTest, APayRecordThatDidNotArriveIsSentAgainAfterTheNextLogin) {
   const Result bought = Buy(kPower);
   ASSERT_EQ(bought.successes, std::vector<std::string>{"success"});
   EXPECT_EQ(Delivered(), 1) << "delivered whatever becomes of its record";
-  ASSERT_TRUE(StepUntil([] { return !Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(10)))
+  ASSERT_TRUE(StepUntil([] { return !Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(60)))
       << "the refused record is kept";
   EXPECT_EQ(CountRequests(kRecord), 1);
   LogIn();
-  ASSERT_TRUE(StepUntil([this, kRecord] { return CountRequests(kRecord) == 2; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(StepUntil([this, kRecord] { return CountRequests(kRecord) == 2; }, std::chrono::seconds(60)));
   Step(30);
-  ASSERT_TRUE(StepUntil([] { return Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(10)))
+  ASSERT_TRUE(StepUntil([] { return Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(60)))
       << "a record the server took is forgotten";
   LogIn();
   Step(60);

@@ -91,7 +91,12 @@ class RunTally : public engine::ComponentOf<RunTally> {
       centre->AddObserver(name, [this] { ++summary.laneChanges; });
     }
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMUP_RISE, [this] { ++summary.jumps; });
-    centre->AddObserver(NotificationConstant::INGAME_ON_REBIRTH, [this] { ++summary.revives; });
+    // A revive is a return to the run after a death; the fever's end also puts her back at a
+    // relive point, with the same notification, and is no revive.
+    centre->AddObserver(NotificationConstant::INGAME_ON_DIE, [this] { diedSinceReturn_ = true; });
+    centre->AddObserver(NotificationConstant::INGAME_ON_REBIRTH, [this] {
+      if (std::exchange(diedSinceReturn_, false)) ++summary.revives;
+    });
     centre->AddObserver(ZorVNotificationConstant::PLAYER_GO_TO_FEVER, [this] { ++summary.fevers; });
     centre->AddObserver(NotificationConstant::INGAME_ON_SWIMDOWN_START, [this] { ++summary.rolls; });
     for (std::string_view name :
@@ -117,6 +122,7 @@ class RunTally : public engine::ComponentOf<RunTally> {
 
  private:
   int lastBlood_ = -1;
+  bool diedSinceReturn_ = false;
 };
 
 // ReplayRun: the run's seam as the replay's player meets it: it counts the save points on their
@@ -223,6 +229,12 @@ class Pilot {
     // A full energy bar: the fever button is tapped.
     if (TapFeverButton(frame)) return;
     const MonsterPlace monster = MonsterAhead();
+    // High in the air (a springboard's jump) over a monster ahead: down at once, for the impact
+    // of her landing.
+    if (Height() > kImpactHeight && monster.inLane > 0.0f && monster.inLane <= kImpactLook) {
+      thumb_.Swipe(frame, {0.0f, -300.0f});
+      return;
+    }
     // In the air after a jump over a monster: down onto it (a tread) or at it (a dive).
     if (airAttack_ != AirAttack::kNone) {
       if (AirAttackDown(frame, monster)) return;
@@ -231,8 +243,7 @@ class Pilot {
     // A monster on the road ahead in her own lane: met by a jump at it, a tread or a dive, in turn.
     if (monster.inLane > 0.0f && road.lanes[1].nearest > monster.inLane) {
       const int kind = attack_ % 3;
-      const float reach = kind == 0 ? kJumpAttackDistance : kind == 1 ? kTreadJumpDistance : kDiveJumpDistance;
-      if (monster.inLane <= reach && OnGround()) {
+      if (monster.inLane <= kAttackReach[kind] && OnGround()) {
         ++attack_;
         airAttack_ = kind == 1 ? AirAttack::kTread : kind == 2 ? AirAttack::kDive : AirAttack::kNone;
         thumb_.Swipe(frame, {0.0f, 300.0f});
@@ -245,9 +256,10 @@ class Pilot {
         thumb_.Swipe(frame, {300.0f * static_cast<float>(monster.beside), 0.0f});
         return;
       }
-      // A monster further on in her lane or two lanes over: one lane towards striking range.
-      if (monster.seen && (monster.farther == 0 || monster.farther == 2 || monster.farther == -2)) {
-        const int side = monster.farther == 0 ? (lane > 0 ? -1 : 1) : (monster.farther > 0 ? 1 : -1);
+      // A monster further on two lanes over: one lane towards striking range (one in her own lane
+      // waits for the attacks above).
+      if (monster.seen && (monster.farther == 2 || monster.farther == -2)) {
+        const int side = monster.farther > 0 ? 1 : -1;
         if (lane + side >= -1 && lane + side <= 1 && road.lanes[1 + side].nearest > kClearDistance) {
           thumb_.Swipe(frame, {300.0f * static_cast<float>(side), 0.0f});
           return;
@@ -267,16 +279,19 @@ class Pilot {
   static constexpr float kClearDistance = 24.0f;
   static constexpr float kJumpDistance = 7.0f;
   static constexpr float kJumpableTop = 1.5f;
-  // Units ahead at which a monster in her lane is jumped at, jumped over for a tread or for a dive,
-  // and within which she keeps her lane for it; a tread comes down on a monster at most kTreadAt
-  // ahead, a dive from kDiveLow to kDiveHigh over the ground.
-  static constexpr float kJumpAttackDistance = 11.0f;
-  static constexpr float kTreadJumpDistance = 14.0f;
-  static constexpr float kDiveJumpDistance = 26.0f;
+  // Units ahead at which a monster in her lane is jumped at, jumped over for a tread (close, where
+  // the jump's own look for a target misses it) or for a dive, and within which she keeps her lane
+  // for it; a tread comes down on a monster at most kTreadAt ahead, a dive from kDiveLow to
+  // kDiveHigh over the ground.
+  static constexpr float kAttackReach[3] = {11.0f, 3.7f, 26.0f};
   static constexpr float kAttackLook = 28.0f;
   static constexpr float kTreadAt = 1.5f;
   static constexpr float kDiveLow = 2.2f;
   static constexpr float kDiveHigh = 4.8f;
+  // A down swipe over kImpactHeight lands in an impact, which reaches a monster up to kImpactLook
+  // ahead.
+  static constexpr float kImpactHeight = 6.0f;
+  static constexpr float kImpactLook = 30.0f;
 
 
   struct Lane {

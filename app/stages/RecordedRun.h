@@ -98,7 +98,9 @@ enum class RunStart { kFreshWorld, kSameWorld };
 // RecordedLevel: the level map a recording is played on: the first level map, or the attack
 // level ("level_map_attacks"), laid out for the attacks the first one seldom offers: big energy
 // pickups in every lane that fill the bar for a fever, lone monsters in the middle lane to jump
-// at, tread on and dive into, and walls across the road at its end.
+// at, tread on and dive into (the first of them before any checkpoint, where a monster has one
+// blood), a springboard whose landing's impact kills the monsters below it, and walls across the
+// road at its end.
 // The attack level's player has the fever open (its function and its guide done, as a player
 // who has had a fever); the save's entries for them are put back when the run ends.
 struct RecordedLevel {

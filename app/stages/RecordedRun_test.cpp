@@ -103,10 +103,11 @@ TEST_F(RecordedRunTest, TheRecordedRunPlaysAsItsCheckedInSummarySays) {
   EXPECT_EQ(run->resultScore, run->score);
 }
 
-// The attack level's recording: her big energy pickups fill the bar, the fever button's tap
-// starts a fever (the checkpoints' zones that forbid one end behind them), and the walls at its
-// end end the run at its result.
-TEST_F(RecordedRunTest, TheAttackLevelsRecordingFillsTheBarAndEntersAFever) {
+// The attack level's recording: its first monsters die to a jump at them, a tread and a dive, a
+// springboard's landing kills by its impact, her big energy pickups fill the bar, the fever
+// button's tap starts a fever (the checkpoints' zones that forbid one end behind them), she is
+// revived after a death, and the walls at its end end the run at its result.
+TEST_F(RecordedRunTest, TheAttackLevelsRecordingKillsByEveryAttackEntersAFeverAndIsRevived) {
   const RecordedLevel level = RecordedLevel::Attacks();
   std::ifstream expected(engine::Resources::root() / "input/AttackLevel.expected");
   ASSERT_TRUE(expected) << "input/AttackLevel.expected is missing";
@@ -118,7 +119,11 @@ TEST_F(RecordedRunTest, TheAttackLevelsRecordingFillsTheBarAndEntersAFever) {
       << "the run no longer plays as content/input/AttackLevel.expected says; when the change is meant, write the "
          "new line there (and the figures in docs/main-job.md)";
   EXPECT_GE(run->fevers, 1);
-  EXPECT_GT(run->kills, 0);
+  EXPECT_GE(run->revives, 1);
+  EXPECT_GT(run->jumpKills, 0);
+  EXPECT_GT(run->treadKills, 0);
+  EXPECT_GT(run->rollKills, 0);
+  EXPECT_GT(run->impactKills, 0);
   EXPECT_TRUE(run->reachedResult);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
 }

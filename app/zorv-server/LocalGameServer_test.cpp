@@ -675,11 +675,12 @@ TEST(LocalGameServerLimitsTest, AnEndlessChunkedUploadIsRefusedWhileItArrives) {
 }
 
 // Password digests wait for their own workers and no lock is held around a handler: while eight
-// clients try wrong passwords (each digest takes a core for a good part of a second), other
-// requests are answered as they come.
+// clients try wrong passwords (each digest made three times the usual work, so that it takes a
+// core for a second or more), other requests are answered as they come, all of them before the
+// first of the flood's log-ins is.
 TEST(LocalGameServerLimitsTest, APasswordFloodHoldsUpNoOtherRequest) {
   zorv_server::LocalGameServer::Options options;
-  options.passwordIterations = zorv_server::kDefaultPasswordIterations;
+  options.passwordIterations = 3 * zorv_server::kDefaultPasswordIterations;
   options.anonymousBurst = 1000;
   OwnServer own(std::move(options));
   own.SignUp("floodee01", "rightpass1");
@@ -695,30 +696,25 @@ TEST(LocalGameServerLimitsTest, APasswordFloodHoldsUpNoOtherRequest) {
   EXPECT_EQ(engine::testing::BodyOf(wrongReply), engine::testing::BodyOf(missingReply));
   EXPECT_GT(missing, wrong / 2) << "a missing name answers in the time of a wrong password";
 
+  std::atomic<int> floodStarted = 0;
   std::atomic<int> floodDone = 0;
   std::vector<std::thread> flood;
   for (int client = 0; client < 8; ++client) {
     flood.emplace_back([&, client] {
-      for (int attempt = 0; attempt < 2; ++attempt) {
-        own.Post("/Zorv/servlet/SelectUserIdServlet", LogInForm("flood" + std::to_string(client) + "name", "wrongpass1"));
-      }
+      ++floodStarted;
+      own.Post("/Zorv/servlet/SelectUserIdServlet", LogInForm("flood" + std::to_string(client) + "name", "wrongpass1"));
       ++floodDone;
     });
   }
-  std::this_thread::sleep_for(wrong / 4);
-  // Eleven unrelated requests one after the other, all while the flood has digests queued; the
-  // middle time, so that a moment of a busy machine is not taken for a request waiting.
-  std::vector<std::chrono::steady_clock::duration> times;
+  while (floodStarted < 8) std::this_thread::yield();
+  // Eleven unrelated requests one after the other, all while the flood has digests queued.
   for (int i = 0; i < 11; ++i) {
-    const auto [took, reply] = timed(kGate, "cmd=1&chnid=x");
-    EXPECT_EQ(engine::testing::StatusOf(reply), 200);
-    times.push_back(took);
+    EXPECT_EQ(engine::testing::StatusOf(own.Post(kGate, "cmd=1&chnid=x")), 200);
   }
   const int doneMeanwhile = floodDone;
   for (std::thread& thread : flood) thread.join();
-  EXPECT_LT(doneMeanwhile, 8) << "the flood was still running";
-  std::nth_element(times.begin(), times.begin() + 5, times.end());
-  EXPECT_LT(times[5], std::chrono::milliseconds(10)) << "an unrelated request waited for the password digests";
+  EXPECT_EQ(doneMeanwhile, 0) << "an unrelated request waited for the password digests";
+  EXPECT_EQ(floodDone, 8);
 }
 
 TEST(LocalGameServerLimitsTest, TenWrongPasswordsLockTheNameForAWhile) {
