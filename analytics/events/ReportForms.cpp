@@ -257,7 +257,8 @@ const std::map<std::string, Handler, std::less<>>& Handlers() {
       {"HolidayShopDuiHuanItem_Use_Way_Detail",
        [](const Args& a) { F::HolidayShopDuiHuanItem_Use_Way_Detail(a.S(0), a.I(1), a.S(2)); }},
       // counters and the attribution SDK
-      {"SumTime", [](const Args& a) { F::SumTime(a.S(0)); }},
+      // A page that counts a click itself reports that it did; the count is not taken twice.
+      {"SumTime", [](const Args&) {}},
       {"LogEvent", [](const Args& a) { SDKADJust::SharedInstance()->LogEvent(a.S(0)); }},
   };
   return handlers;
