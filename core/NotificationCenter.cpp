@@ -100,7 +100,12 @@ void NotificationCenter::AddObserver(engine::Component* observer, std::string_vi
   if (nameChecks) CheckObservedName(observer, name);
   silentName.clear();
   auto it = notifications.find(name);
-  if (it == notifications.end()) it = notifications.emplace(std::string(name), ObserverList{}).first;
+  if (it == notifications.end()) {
+    it = notifications.emplace(std::string(name), ObserverList{}).first;
+    // Room for the monsters and pickups of a busy stretch of road, which observe the same names
+    // together; a list that grew while they came on would allocate mid-run.
+    it->second.observers.reserve(kObserversReserved);
+  }
   std::vector<engine::Ref<engine::Component>>& observers = it->second.observers;
   if (std::none_of(observers.begin(), observers.end(), IsObserver(observer))) {
     observers.emplace_back(observer);

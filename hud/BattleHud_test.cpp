@@ -334,8 +334,8 @@ TEST_F(BattleHudTest, TheRootSendsFirstRunsGuideLevelsAndSpentRevivesToTheResult
   EXPECT_EQ(recorder->revives, 2);
 
   // The guide levels are the unlock functions' own, as the function table names them.
-  const std::string hugeMonsterGuide =
-      ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName("K_G_HM");
+  const std::string hugeMonsterGuide(
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName("K_G_HM"));
   ASSERT_FALSE(hugeMonsterGuide.empty());
   heroine->RealCurrectLevelName = hugeMonsterGuide;
   die();

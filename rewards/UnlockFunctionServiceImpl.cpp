@@ -120,11 +120,11 @@ void UnlockFunctionImpl::SetFunctionOpenStatus(std::string_view functionId) {
   if (firstOpening) (void)PlayerPrefs::Flush();
 }
 
-std::string UnlockFunctionImpl::GetFunctionLevelMapName(std::string_view functionId) {
+std::string_view UnlockFunctionImpl::GetFunctionLevelMapName(std::string_view functionId) {
   const std::vector<FunctionLevel>& rows =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (row->functionId == functionId) return functionId == "s000" ? std::string(FeverLevelName()) : row->levelMap;
+    if (row->functionId == functionId) return functionId == "s000" ? FeverLevelName() : std::string_view(row->levelMap);
   }
   return {};
 }
@@ -153,7 +153,7 @@ void UnlockFunctionImpl::SetBeforeLevelMapPrefs(std::string_view LevelMapname, b
 }
 
 void UnlockFunctionImpl::AddPreloadLevel(std::string_view functionId, bool isTemp) {
-  const std::string map = GetFunctionLevelMapName(functionId);
+  const std::string_view map = GetFunctionLevelMapName(functionId);
   if (!map.empty()) SetBeforeLevelMapPrefs(map, !isTemp);
 }
 

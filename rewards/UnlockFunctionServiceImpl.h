@@ -55,7 +55,7 @@ class UnlockFunctionImpl : public UnlockFunctionService {
   std::string GetNextNeedLoadLevel() override;
   void RemovePreloadLevel(std::string_view functionId) override;
   void AddPreloadLevel(std::string_view functionId, bool isTemp) override;
-  std::string GetFunctionLevelMapName(std::string_view functionId) override;
+  std::string_view GetFunctionLevelMapName(std::string_view functionId) override;
 
   std::vector<std::string> GetLevelFunctionIDFromlevelMapName(std::string_view levelMapName);
   bool isTheFunctionMap(std::string_view functionId, std::string_view MapName);

@@ -291,7 +291,7 @@ struct ClosedTasks : UnlockFunctionService {
   std::string GetNextNeedLoadLevel() override { return {}; }
   void RemovePreloadLevel(std::string_view) override {}
   void AddPreloadLevel(std::string_view, bool) override {}
-  std::string GetFunctionLevelMapName(std::string_view) override { return {}; }
+  std::string_view GetFunctionLevelMapName(std::string_view) override { return {}; }
 };
 
 TEST_F(TaskServiceTest, WithTheTasksFunctionClosedNothingCountsAndNoTaskIsDrawn) {

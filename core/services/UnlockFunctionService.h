@@ -30,5 +30,7 @@ class UnlockFunctionService {
   virtual std::string GetNextNeedLoadLevel() = 0;
   virtual void RemovePreloadLevel(std::string_view functionId) = 0;
   virtual void AddPreloadLevel(std::string_view functionId, bool isTemp) = 0;
-  virtual std::string GetFunctionLevelMapName(std::string_view functionId) = 0;
+  // GetFunctionLevelMapName: the level map that introduces a function ("" when none does); the
+  // text lives as long as the configuration tables.
+  virtual std::string_view GetFunctionLevelMapName(std::string_view functionId) = 0;
 };

@@ -65,9 +65,11 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponents() const;
   template <class T>
+  void GetComponents(std::vector<T*>& found) const;
+  template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  // The same into `found`, emptied first: a caller that keeps the list allocates only when it
-  // must grow.
+  // The same into `found`, emptied first (both the list forms): a caller that keeps the list
+  // allocates only when it must grow.
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
   template <class T>
@@ -146,10 +148,16 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
+  GetComponents(found);
+  return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& found) const {
+  found.clear();
   for (const auto& component : components_) {
     if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
   }
-  return found;
 }
 
 template <class Visit>

@@ -310,9 +310,9 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
   if (relive || obj->CompareTag("PathAware")) {
     // A checkpoint is both a relive point and a road piece whose recorder counts it: each of its
     // path-aware parts learns where it was laid.
-    const std::vector<PathAwareObject*> parts = obj->GetComponents<PathAwareObject>();
-    for (PathAwareObject* aware : parts) aware->setBornPosition(road, f, local->localPosition());
-    if (relive && !parts.empty()) AddOnce(relivePointObjects, obj);
+    obj->GetComponents(pathAwareParts_);
+    for (PathAwareObject* aware : pathAwareParts_) aware->setBornPosition(road, f, local->localPosition());
+    if (relive && !pathAwareParts_.empty()) AddOnce(relivePointObjects, obj);
   }
   if (IsWallRun(obj->name())) AddOnce(FeiYanZoubi, obj);
   return obj;

@@ -29,6 +29,7 @@ struct LevelData;
 struct LevelNode;
 class LevelMapDataService;
 class ObjectPool;
+class PathAwareObject;
 class Path;
 class PatternSelector;
 
@@ -122,4 +123,6 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
 
   long long laidCount_ = 0;
   long long recycledCount_ = 0;
+  // pathAwareParts_: the path-aware parts of the object being laid, a list kept between lays.
+  std::vector<PathAwareObject*> pathAwareParts_;
 };

@@ -91,7 +91,7 @@ void LevelNeighbours::ShowFeverMesh(engine::GameObject* pattern) {
 }
 
 std::string LevelNeighbours::GetFunctionLevelMapName(std::string_view functionId) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName(functionId);
+  return std::string(ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionLevelMapName(functionId));
 }
 
 void LevelNeighbours::RemovePreloadLevel(std::string_view functionId) {

@@ -546,7 +546,7 @@ std::string_view ResultPage::GuideLevelFunction() {
   if (functions == nullptr) return {};
   // The two guides' function codes, as the battle HUD asks them.
   for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name = functions->GetFunctionLevelMapName(function);
+    const std::string name(functions->GetFunctionLevelMapName(function));
     if (!name.empty() && name == level) return function;
   }
   return {};

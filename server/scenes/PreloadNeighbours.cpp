@@ -10,6 +10,8 @@
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "hud/VwCtrls4Battle.h"
+#include "layout/LayoutComponentRegistration.h"
+#include "layout/LayoutTable.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "run/start/RunNeighbours.h"
@@ -80,6 +82,9 @@ void PreloadNeighbours::WarmRunScene() {
     if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
   }
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
+  // The result page's and the dialogs' layout components read their tables when they first start,
+  // mid-run; read once a process, they are read here.
+  for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
 }
 
 std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {

@@ -52,7 +52,7 @@ class PreloadNeighbours {
   // unlocked (the market data's answer); None otherwise.
   virtual HolidayMarket RunningHolidayMarket();
   // WarmRunScene: what a run meets that the pool does not hold, made now so that no frame of the
-  // run makes it: the battle HUD's pause and revive page (built hidden) and the textures of the
-  // scene themes a run moves through.
+  // run makes it: the battle HUD's pause and revive page (built hidden), the textures of the
+  // scene themes a run moves through and the layout tables.
   virtual void WarmRunScene();
 };

@@ -77,8 +77,9 @@ class MgrSceneColor : public engine::ComponentOf<MgrSceneColor> {
     int saveDifficulty = 0;
     bool guide0Occurred = true;
     std::string levelName;
-    std::string flyMonsterGuideLevel;
-    std::string hugeMonsterGuideLevel;
+    // The guide levels, views of the function table's names (asked at every theme change).
+    std::string_view flyMonsterGuideLevel;
+    std::string_view hugeMonsterGuideLevel;
   };
   std::function<ThemeRun()> runFacts;
 
