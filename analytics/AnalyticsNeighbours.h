@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/date/DateTime.h"
@@ -53,4 +54,32 @@ class AnalyticsNeighbours {
   virtual void LogAds(int adsType) { (void)adsType; }
   // Secrets: the account secret and the stored password, the empty ones left out.
   virtual std::vector<std::string> Secrets() { return {}; }
+
+  // ---- values the statistics catalogue reads of the folders above it ----
+  // Loot: the run's loot record (nothing outside a run).
+  struct Loot {
+    int coins = 0, diamonds = 0, chests = 0;
+  };
+  virtual Loot RunLoot() { return {}; }
+  // CompletedDailyMissions: the user record's count of claimed daily missions.
+  virtual int CompletedDailyMissions() { return 0; }
+  // NursePills: the held pills of a nurse-shop pill id ("nurse1" to "nurse4"), 0 for another.
+  virtual int NursePills(std::string_view pillId) {
+    (void)pillId;
+    return 0;
+  }
+  // The blind-box shop: boxes held per level (0 S to 3 C), its points and game coins.
+  virtual int BlindBoxes(int level) {
+    (void)level;
+    return 0;
+  }
+  virtual int BlindBoxPoints() { return 0; }
+  virtual int BlindBoxCoins() { return 0; }
+  // The summer market: its normal and real-money chests and the held ices by id.
+  virtual int SummerChests() { return 0; }
+  virtual int SummerRmbChests() { return 0; }
+  virtual int SummerIce(std::string_view iceId) {
+    (void)iceId;
+    return 0;
+  }
 };

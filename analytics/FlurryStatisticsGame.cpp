@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/AnalyticsText.h"
 #include "analytics/SDKFlurryAnalytics.h"
+#include "analytics/events/EventValues.h"
 #include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
@@ -52,6 +53,10 @@ struct Transport {
   unsigned long long nextFlight = 0;
   unsigned generation = 0;
   std::optional<std::chrono::steady_clock::time_point> lastQueueWarning;
+  // byFamily: the catalogue's posted events by family, in the catalogue's order of families.
+  std::vector<std::pair<std::string, std::size_t>> byFamily{
+      {"home", 0},      {"run", 0},    {"result", 0}, {"clicks", 0},      {"currency", 0},
+      {"ads", 0},       {"purchases", 0}, {"guide", 0}, {"battle pass", 0}, {"shops", 0}};
 };
 
 Transport& TheTransport() {
@@ -282,6 +287,10 @@ void FlurryStatisticsGame::_LogSelf(std::string_view eventName, const std::vecto
     engine::Log::Warning("FlurryStatisticsGame: a value of the event \"" + std::string(eventName) +
                          "\" held an account secret; it leaves as ***");
   }
+  const std::string_view family = statistics_events::FamilyScope::Active();
+  for (auto& [name, count] : TheTransport().byFamily) {
+    if (name == family) ++count;
+  }
   Enqueue({std::move(url), std::string(eventName), std::move(val)});
 }
 
@@ -336,6 +345,10 @@ void FlurryStatisticsGame::LogForGameLevelDetail(std::string_view LogEventName, 
 // ---- tallies ---------------------------------------------------------------------------------
 
 const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() { return TheTransport().tally; }
+
+const std::vector<std::pair<std::string, std::size_t>>& FlurryStatisticsGame::sentByFamily() {
+  return TheTransport().byFamily;
+}
 
 std::size_t FlurryStatisticsGame::Pending() {
   // Places freed by abandoned posts go to the waiting ones.

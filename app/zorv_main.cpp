@@ -181,6 +181,15 @@ void ReportAnalytics() {
   std::printf("zorv: analytics: %zu statistics events posted, %zu logged by the local statistics endpoint, %zu device "
               "event-log events, %zu secondary-sink calls\n",
               tally.posted, tally.taken, device, AnalyticsSink::Total() - device);
+  std::string families;
+  std::size_t catalogued = 0;
+  for (const auto& [family, count] : FlurryStatisticsGame::sentByFamily()) {
+    families += (families.empty() ? "" : ", ") + family + " " + std::to_string(count);
+    catalogued += count;
+  }
+  std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu; %zu named outside the "
+              "catalogue)\n",
+              families.c_str(), catalogued, tally.posted, tally.taken, FlurryStatisticsGame::freeForm());
 }
 
 void RunEmptyScene() {

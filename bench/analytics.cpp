@@ -9,25 +9,16 @@
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "bench/GameWorld.h"
+#include "bench/StubStatisticsTransport.h"
 #include "core/ZorvServiceFactory.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "guide/NewbieGuideService.h"
 
 namespace {
 
-// StubTransport: an address, and every post answered at once.
-struct StubTransport : AnalyticsNeighbours {
-  std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::function<bool()> Post(const std::string&, engine::WebForm form, std::function<void(bool)> done) override {
-    benchmark::DoNotOptimize(form.fields().size());
-    done(true);
-    return {};
-  }
-};
-
 void EventPosted(benchmark::State& state) {
   bench::StartGameWorld();
-  auto before = AnalyticsNeighbours::Use(std::make_unique<StubTransport>());
+  auto before = AnalyticsNeighbours::Use(std::make_unique<bench::StubStatisticsTransport>());
   FlurryStatisticsGame::Values values;
   for (int i = 0; i < 34; ++i) {
     if (i % 3 == 0) values.emplace_back(i * 17);

@@ -10,7 +10,7 @@
 //   bool CheckHaveNewEvent() override {
 //     return NotConnected("RunNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, false);
 //   }
-//   void ReportRunStart(int) override { NotConnected("RunNeighbours", "ReportRunStart", Awaited::Analytics); }
+//   void ReportRunStart(int) override { NotConnected("RunNeighbours", "ReportRunStart", Awaited::PhotoMode); }
 #pragma once
 
 #include <cstddef>

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
+
 class OutfitServiceNeighbours {
  public:
   // The daily-task measures (ZorvDailyTaskType) the outfit services advance.
@@ -31,7 +33,10 @@ class OutfitServiceNeighbours {
   virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition);
   // OnKPIChanged: the task service's measure (the composed task service, when there is one).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void LogEvent(std::string_view name, int value) { events.push_back(std::string(name) + " " + std::to_string(value)); }
+  virtual void LogEvent(std::string_view name, int value) {
+    events.push_back(std::string(name) + " " + std::to_string(value));
+    FlurryStatisticsGame::ReportValue(name, value);
+  }
   // DarkLevelComplete, GoldCityLevelComplete: the level-mode progress service's completed flag.
   virtual bool DarkLevelComplete(int level);
   virtual bool GoldCityLevelComplete(int level);

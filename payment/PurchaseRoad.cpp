@@ -1,8 +1,10 @@
 // The parts of the channel purchase manager every channel shares.
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -37,6 +39,15 @@ void updataTotleChongzhiForAdjust(int newTotal, int oldTotal) {
   }
 }
 
+// ReportPurchase: a confirmed purchase to the statistics (the first one ever, every one) and to the
+// device event log, whose amount is in whole units of the fee table's hundredths.
+void ReportPurchase(const std::string& product, const std::string& goodsName, int price) {
+  const std::string shown = Store::Shared().GetLocalizedPriceString(product, std::to_string(price / 100));
+  FlurryStatisticsGame::First_UseMoney(shown, "0", std::to_string(price / 100), product);
+  FlurryStatisticsGame::OnePurchseID_Total_UseMoney(shown, "0", std::to_string(price / 100), product);
+  FlurryStatisticsGame::TouTiaoPurchase("Consumable", goodsName, product, 1, "android", "RMB", "success", price);
+}
+
 void ExcuteCall(const PayCallback& callPay, bool success, const std::string& goodsCode, const std::string& message,
                 const std::string& failMessage) {
   LocDBFeeChargingOpt& fees = LocDBFeeChargingOpt::instance();
@@ -62,6 +73,7 @@ void ExcuteCall(const PayCallback& callPay, bool success, const std::string& goo
   updataTotleChongzhiForAdjust(money + before, before);
   if (user != nullptr) user->SaveUserMoney(money);
   if (GameStatisticsService* statistics = factory->GetGameStatisticsService()) statistics->AddNotAdultMonthPayCount(money);
+  ReportPurchase(product, row != nullptr && row->goodsName ? *row->goodsName : product, money);
 }
 
 }  // namespace purchase_road

@@ -44,8 +44,7 @@ SimulatedStoreDevice& RewardNeighbours::Device() {
 }
 
 void RewardNeighbours::LogEvent(std::string_view name, std::vector<std::string> args) {
-  FlurryStatisticsGame::Values values(args.begin(), args.end());
-  FlurryStatisticsGame::LogEvent(name, values);
+  FlurryStatisticsGame::Report(name, args);
   Recorded().push_back({std::string(name), std::move(args)});
 }
 

@@ -56,7 +56,10 @@
 #include "pickups/SkillService.h"
 #include "pickups/ZorvToolServiceImpl.h"
 #include "pickups/fever/FeverLevelManagerImpl.h"
+#include "player/Player.h"
 #include "player/SceneHeroineState.h"
+#include "run/InGameDataManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
@@ -133,6 +136,8 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
       done(false);
       return {};
     }
+    // The player's own posts are told apart from a flood by the account's secret, as the gateway's are.
+    AccountCredentials::AddBearer(form);
     const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Post(
         url, form, [done = std::move(done)](engine::WebRequest& r) { done(!r.failed() && r.text() == "1"); },
         Core::Kernel::WWWMgr::Timeout());
@@ -145,6 +150,25 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
   std::string Country() override { return GameLanguageIP::GetCountryFromSystem(); }
   std::string SystemLanguage() override { return std::string(GameLanguageIP::sysLanguage()); }
   void LogAds(int adsType) override { GameGate::sharedInstance()->LogAds(adsType); }
+  Loot RunLoot() override {
+    const Player* heroine = Player::sharedPlayer();
+    if (heroine == nullptr || heroine->ingamedatamanager == nullptr) return {};
+    const TemporarySavePointDataManager* tallies = heroine->ingamedatamanager->temporarySavePointDataManager;
+    if (tallies == nullptr) return {};
+    const TrophyData loot = tallies->GetFinalTrophyData();
+    return {loot.coinCount, loot.diamondCount, static_cast<int>(loot.trophyTreasureChest.size())};
+  }
+  int CompletedDailyMissions() override {
+    return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetUserCompleteDailyMissionCount();
+  }
+  int NursePills(std::string_view pillId) override {
+    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    if (pillId == "nurse1") return user->GetNurseLanYaoCount();
+    if (pillId == "nurse2") return user->GetNurseHongYaoCount();
+    if (pillId == "nurse3") return user->GetNurseJinYaoCount();
+    if (pillId == "nurse4") return user->GetNurseLanHongCount();
+    return 0;
+  }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -244,6 +268,9 @@ void ComposeGameServices() {
   SDKADTotalManager::Init();
   RunNeighbours::SetBattleHudRoutesDeaths([] { return engine::Object::FindObjectOfType<VwCtrls4Battle>() != nullptr; });
   RunNeighbours::SetResultPageSettles([] { return ResultPage::instance() != nullptr; });
+  UiNeighbours::UseAnalyticsEvent([](std::string_view event, std::string_view key, std::string_view value) {
+    FlurryAgent::logEvent(event, {{std::string(key), std::string(value)}}, false);
+  });
   UiNeighbours::UseHomePlayerCheck([] { return UiPlayer::sharedPlayer() != nullptr; });
   UiNeighbours::UseChannelAccountChoice([](bool useLogin) {
     MsdkService* msdk = MsdkService::SharedMsdkService();
@@ -253,7 +280,7 @@ void ComposeGameServices() {
   AnalyticsNeighbours::Use(std::make_unique<GameAnalyticsNeighbours>());
   SimulatedJavaSide::InstallUnlessPresent();
   StatisticsNeighbours::UseAnalytics({[](std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); },
-                                      [](std::string_view name, int value) { FlurryStatisticsGame::LogEvent(name, {value}); }});
+                                      [](std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }});
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopNeighbours(

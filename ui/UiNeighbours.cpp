@@ -13,6 +13,11 @@ std::function<bool()>& HomePlayerCheck() {
   return check;
 }
 
+UiNeighbours::AnalyticsSender& AnalyticsSend() {
+  static UiNeighbours::AnalyticsSender send;
+  return send;
+}
+
 std::function<void(bool)>& ChannelAccountChoice() {
   static std::function<void(bool)> choice;
   return choice;
@@ -26,6 +31,12 @@ void UiNeighbours::UseHomePlayerCheck(std::function<bool()> check) { HomePlayerC
 void UiNeighbours::UseChannelAccount(bool useLogin) {
   if (ChannelAccountChoice()) ChannelAccountChoice()(useLogin);
 }
+
+void UiNeighbours::SendAnalyticsEvent(std::string_view event, std::string_view key, std::string_view value) {
+  if (AnalyticsSend()) AnalyticsSend()(event, key, value);
+}
+
+void UiNeighbours::UseAnalyticsEvent(AnalyticsSender send) { AnalyticsSend() = std::move(send); }
 
 void UiNeighbours::UseChannelAccountChoice(std::function<void(bool)> choice) { ChannelAccountChoice() = std::move(choice); }
 

@@ -4,7 +4,7 @@
 //
 // The holder lives in the home folder, so the composition root installs the check that finds it
 // (`UseHomePlayerCheck`); before that, and in a tool without the home folder, there is no holder.
-// The records and the account choice wait for their subsystems (NotConnected); tests
+// The guide records go where the composition root says (`UseAnalyticsEvent`); tests
 // install a fake with `Use` and put back what they found.
 //
 // Example:
@@ -25,9 +25,10 @@ class UiNeighbours {
   // installed check; false without one.
   virtual bool HomePlayerExists();
   // SendAnalyticsEvent: one statistics event with one text parameter.
-  virtual void SendAnalyticsEvent(std::string_view /*event*/, std::string_view /*key*/, std::string_view /*value*/) {
-    NotConnected("UiNeighbours", "SendAnalyticsEvent", Awaited::Analytics);
-  }
+  // The composition root tells where it goes (UseAnalyticsEvent); nowhere until it does.
+  virtual void SendAnalyticsEvent(std::string_view event, std::string_view key, std::string_view value);
+  using AnalyticsSender = std::function<void(std::string_view event, std::string_view key, std::string_view value)>;
+  static void UseAnalyticsEvent(AnalyticsSender send);
   // UseChannelAccount: the player's answer to the different-account prompt: play on with the
   // channel login's account (true) or keep the local one (false).
   // The channel SDK's answer set by UseChannelAccountChoice (nothing without one).

@@ -63,6 +63,9 @@ GameServerChoice StartGameServerForGame(const std::filesystem::path& dataDir) {
   if (store) {
     LocalGameServer::Options options;
     options.store = std::move(store);
+    // The game on this device is its only client, and a player without an account sends a
+    // statistics row for every moment of play: the limit holds back floods, not a game.
+    options.anonymousBurst = 2000;
     // The simulated device signs with the same key, kept in the same data directory.
     options.channelKey = engine::InstallationChannelKey(dataDir, &error);
     if (options.channelKey.empty()) engine::Log::Error("zorv: " + error + "; channel sign-ins are not taken");

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
@@ -45,9 +46,7 @@ class HomeNeighbours {
   void Open(std::string what) { opened.push_back(std::move(what)); }
 
   // ---- the analytics facade ----
-  virtual void FlurryStatisticsGame(std::string_view /*event*/, int /*value*/ = 0) {
-    NotConnected("HomeNeighbours", "FlurryStatisticsGame", Awaited::Analytics);
-  }
+  virtual void FlurryStatisticsGame(std::string_view event, int value = 0) { ::FlurryStatisticsGame::ReportValue(event, value); }
 
   // ---- the default character (roles and outfits) ----
   // DefaultCharacterLevel: the role service's default character's level (1 without one).

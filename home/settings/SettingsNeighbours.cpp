@@ -1,5 +1,6 @@
 #include "home/settings/SettingsNeighbours.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/services/ProgressReports.h"
 #include "server/account/SDKGameCenter.h"
 
@@ -42,6 +43,7 @@ void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pai
   std::string line(name);
   for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
   events.push_back(std::move(line));
+  FlurryStatisticsGame::ReportNamed(name, parameters);
 }
 
 void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
@@ -37,9 +38,7 @@ class HomeWidgetNeighbours {
   void Open(std::string what);
 
   // ---- analytics: events and click counts (the facade's SumTime) ----
-  virtual void Log(std::string_view /*event*/, int /*value*/ = 0) {
-    NotConnected("HomeWidgetNeighbours", "Log", Awaited::Analytics);
-  }
+  virtual void Log(std::string_view event, int value = 0) { FlurryStatisticsGame::ReportValue(event, value); }
   // SumTime: one more click under the storage key `key` (the facade's counter in the save store).
   virtual void SumTime(std::string_view key);
 

@@ -1,5 +1,6 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/ProgressReports.h"
@@ -58,6 +59,7 @@ void EquipmentPageNeighbours::SetDeafaultBtn(int btnIndexId) {
 
 void EquipmentPageNeighbours::Report(std::string_view name, std::string_view value) {
   calls.push_back(std::string(name) + " " + std::string(value));
+  FlurryStatisticsGame::ReportDetail(name, value, ' ');
 }
 
 void EquipmentPageNeighbours::CreateBuyEquipmentPart(engine::Transform* at) {

@@ -91,7 +91,7 @@ void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std
 
 void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
   calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
-  NotConnected("RolePageNeighbours", "LogEvent", Awaited::Analytics);
+  text.empty() ? FlurryStatisticsGame::ReportValue(name, value) : FlurryStatisticsGame::Report(name, {std::string(text), std::to_string(value)});
 }
 
 void RolePageNeighbours::SumTime(std::string_view key) {

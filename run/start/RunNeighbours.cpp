@@ -1,5 +1,6 @@
 #include "run/start/RunNeighbours.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/services/Adverts.h"
 
 #include "core/NotConnected.h"
@@ -252,9 +253,7 @@ void RunNeighbours::SetGoldCityModeLevelStartTimes(int level) {
 }
 bool RunNeighbours::NeedShowDarkModeGuide() { return NotConnected(kSeam, "NeedShowDarkModeGuide", Awaited::LevelModes, false); }
 
-void RunNeighbours::FlurryStatisticsGame(std::string_view /*event*/, std::string_view /*detail*/) {
-  NotConnected(kSeam, "FlurryStatisticsGame", Awaited::Analytics);
-}
+void RunNeighbours::FlurryStatisticsGame(std::string_view event, std::string_view detail) { ::FlurryStatisticsGame::ReportDetail(event, detail); }
 
 void RunNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) {
   ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, tiaojian);

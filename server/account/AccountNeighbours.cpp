@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
@@ -41,10 +42,11 @@ std::string AccountNeighbours::DeviceUuid() { return SDKGameCenter::uuid(); }
 
 std::string AccountNeighbours::ChannelProof(std::string_view externalId) { return SimulatedChannelDevice::Proof(externalId); }
 
-void AccountNeighbours::GuideLog(std::string_view name, int status, long long /*elapsedMs*/, std::string_view message) {
+void AccountNeighbours::GuideLog(std::string_view name, int status, long long elapsedMs, std::string_view message) {
   // Only the last steps matter to anyone reading them; an embedded run must not grow.
   if (steps_.size() >= 256) steps_.erase(steps_.begin());
   steps_.push_back(Step{std::string(name), status, std::string(message)});
+  FlurryStatisticsGame::GuideLogForm(name, status, elapsedMs, message);
 }
 
 void AccountNeighbours::ResetGuideAfterLogOut() {
@@ -89,9 +91,7 @@ void AccountNeighbours::SetUserJoinedEvtResults(std::string resultsJson) {
 void AccountNeighbours::DropEventService() { ZorvEventServiceImpl::ClearsharedInstance(); }
 void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()->RefreshBattlePassServiceData(); }
 
-void AccountNeighbours::ReportCurrencyGet(std::string_view /*way*/, int /*count*/) {
-  NotConnected(kSeam, "ReportCurrencyGet", Awaited::Analytics);
-}
+void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }
 
 namespace {
 // SettingsPage: the open settings page's controller, without building one.

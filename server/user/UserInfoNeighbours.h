@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/services/ProgressReports.h"
 
@@ -30,9 +31,7 @@ class UserInfoNeighbours {
   virtual ~UserInfoNeighbours() = default;
 
   // Analytics: one statistics event with its value.
-  virtual void LogStatisticsEvent(std::string_view /*name*/, int /*value*/) {
-    NotConnected("UserInfoNeighbours", "LogStatisticsEvent", Awaited::Analytics);
-  }
+  virtual void LogStatisticsEvent(std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }
   // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
   // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
   virtual void AddDailyTaskProgress(std::string_view measure, int amount, std::string_view condition) {

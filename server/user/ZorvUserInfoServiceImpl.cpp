@@ -169,7 +169,7 @@ void ZorvUserInfoServiceImpl::AddCoinCount(int delta) {
     around.AddBattlePassMissionJinDu("GetCoin", delta);
     AddToTotal(USER_TOTAL_GETCOIN, delta);
   } else {
-    around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Use, delta);
+    around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Use, -delta);
     around.AddTaskSchedule("CostCoin", -delta);
     around.AddBattlePassMissionJinDu("CostCoin", -delta);
     AddToTotal(USER_TOTAL_COSTCOIN, -delta);
@@ -233,7 +233,7 @@ int ZorvUserInfoServiceImpl::GetRebirthItemCount() {
 
 void ZorvUserInfoServiceImpl::AddRebirthItemCount(int delta) {
   PlayerPrefs::SetInt(kRebirthItems, PlayerPrefs::GetInt(kRebirthItems, 0) + delta, true);
-  Neighbours().LogStatisticsEvent(delta >= 1 ? AnalyticsEvent::RebirthItem_Get : AnalyticsEvent::RebirthItem_Use, delta);
+  Neighbours().LogStatisticsEvent(delta >= 1 ? AnalyticsEvent::RebirthItem_Get : AnalyticsEvent::RebirthItem_Use, delta >= 1 ? delta : -delta);
   Neighbours().SaveUserData(false, false);
 }
 

@@ -79,7 +79,7 @@ TEST_F(UserInfoTest, CoinsHaveNoFloorAndEveryChangeReachesTheUploadOnce) {
   EXPECT_EQ(user->GetUserTotalCostCoin(), 50);
   EXPECT_EQ(around->uploads, 2);
   EXPECT_EQ(around->reports, (Lines{"event Coin_Total_Get 30", "daily CollectCoin 30 0", "tree GetCoin 30",
-                                    "pass GetCoin 30", "event Coin_Total_Use -50", "tree CostCoin 50",
+                                    "pass GetCoin 30", "event Coin_Total_Use 50", "tree CostCoin 50",
                                     "pass CostCoin 50"}));
   around->reports.clear();
   user->AddCoinCount(0);

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
@@ -46,9 +47,7 @@ class WeaponPageNeighbours {
   // plays the weapon page's animation set; a hand without one stays as it is.
   virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);
   // LogEvent: one statistics event with its values, fire and forget.
-  virtual void LogEvent(std::string_view /*name*/, std::vector<std::string> /*values*/) {
-    NotConnected("WeaponPageNeighbours", "LogEvent", Awaited::Analytics);
-  }
+  virtual void LogEvent(std::string_view name, std::vector<std::string> values) { FlurryStatisticsGame::Report(name, values); }
   // Summer shop and holiday market: whether it can still sell, and whether its entrance hides.
   virtual bool SummerCanBuySaleAndWatchAD() {
     return NotConnected<bool>("WeaponPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
