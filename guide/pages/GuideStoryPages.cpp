@@ -120,7 +120,7 @@ void PartyInvite::GameStartHugeMonster() {
   CloseAllChildPage();
   Audio()->SetVolumeByName(kHomeMusic, 0.4f);
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
-  FlurryStatisticsGame::LogEvent("Func_Home_Click_Btn_TapToPlay_Normal", {});
+  FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Normal();
 }
 
 void PartyInvite::Skip(int firstGuide, std::string_view functionId, std::string_view event) {
@@ -128,7 +128,7 @@ void PartyInvite::Skip(int firstGuide, std::string_view functionId, std::string_
   for (int guide = firstGuide; guide < firstGuide + 3; ++guide) guides->BanGuideOccurrence(guide);
   Factory()->GetGameStatisticsService()->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
   if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) functions->RemovePreloadLevel(functionId);
-  FlurryStatisticsGame::LogEvent(event, {2});
+  FlurryStatisticsGame::ReportValue(event, 2);
   Close();
 }
 
@@ -174,7 +174,7 @@ void StoryPlayingUIcontiner::Start() {
     const engine::Vector3 theirs = parent->localScale();
     if (theirs.x != 0.0f && theirs.y != 0.0f) transform()->SetLocalScale({own.x / theirs.x, own.y / theirs.y, own.z});
   }
-  FlurryStatisticsGame::LogEvent("ShowStory_info", {0});
+  FlurryStatisticsGame::ShowStory_info(0);
   StartVoidCtrl();
   if (engine::Label* words = lab_story_effect.Get()) words->SetText(Language("StoryWord"));
   StopRoutine("DelayForAnimation");
@@ -204,14 +204,14 @@ engine::Routine StoryPlayingUIcontiner::DelayForAnimation() {
 
 engine::Routine StoryPlayingUIcontiner::DelayforChangeClickName() {
   co_await engine::WaitForSeconds(20.0);
-  FlurryStatisticsGame::LogEvent("ShowStory_info", {2});
+  FlurryStatisticsGame::ShowStory_info(2);
   SetClickName("closestoryui");
 }
 
 void StoryPlayingUIcontiner::changelable() {
   if (lable) lable->SetActive(false);
   if (lableBackup) lableBackup->SetActive(true);
-  FlurryStatisticsGame::LogEvent("ShowStory_info", {1});
+  FlurryStatisticsGame::ShowStory_info(1);
   StopRoutine("DelayforChangeClickName");
   StopRoutine("DelayforReadStory");
   StartRoutine("DelayforReadStory", DelayforReadStory());
@@ -231,7 +231,7 @@ void StoryPlayingUIcontiner::BGM_StoryStop() { Audio()->StopAudio(kStoryMusic); 
 void StoryPlayingUIcontiner::BGM_MoSiStop() { Audio()->StopAudio(kMorse); }
 
 void StoryPlayingUIcontiner::closestoryui() {
-  FlurryStatisticsGame::LogEvent("ShowStory_info", {3});
+  FlurryStatisticsGame::ShowStory_info(3);
   Fade(this, BGM_UIZorv, 0.4f, 3.0f, [this] { BGM_UIZorvContr(); });
   Fade(this, BGM_Story, 0.0f, 3.0f, [this] { BGM_StoryContr(); }).OnComplete([this] { BGM_StoryStop(); });
   Fade(this, MosiSFX, 0.0f, 3.0f, [this] { BGM_MoSiContr(); }).OnComplete([this] { BGM_MoSiStop(); });
@@ -244,7 +244,7 @@ void StoryPlayingUIcontiner::ClosetheStory() {
   for (int i = 0; i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(false);
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(30000);
-  FlurryStatisticsGame::LogEvent("ChangeName_Click_Btn", {0});
+  FlurryStatisticsGame::ChangeName_Click_Btn(0);
 }
 
 engine::Routine StoryPlayingUIcontiner::DelayDestroy() {

@@ -130,7 +130,7 @@ void ZorvGuideTipsPopup::StartGuideLevel(std::string_view functionId) {
   RealCloseTheGuideTipsPopup();
   if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) functions->AddPreloadLevel(functionId, true);
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
-  FlurryStatisticsGame::LogEvent("Func_Home_Click_Btn_TapToPlay_Normal", {});
+  FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Normal();
 }
 
 void ZorvGuideTipsPopup::StartHugeMonsterGuide() { StartGuideLevel(kHugeMonsterGuide); }

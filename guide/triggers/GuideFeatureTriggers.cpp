@@ -102,7 +102,7 @@ void FeatureGuideTrigger::handlerIntro() {
         (row.kind == Kind::FlyMonsterAndFYZB && Statistics()->CanShowFMFYZBGuideSkipBth())) {
       Post(this, ZorVNotificationConstant::SHOW_CONVERSATION_SKIPBTH);
     }
-    FlurryStatisticsGame::LogEvent(IntroEvent(row.kind), {0});
+    FlurryStatisticsGame::ReportValue(IntroEvent(row.kind), 0);
   }
   if (row.kind == Kind::Caitou) PauseComboTimer(false);
   SetControl(false);
@@ -132,7 +132,7 @@ bool FeatureGuideTrigger::handlerEndGuide() {
       for (int guideIndex = row.introGuide; guideIndex <= row.endGuide; ++guideIndex) {
         guideData()->BanGuideOccurrence(guideIndex);
       }
-      FlurryStatisticsGame::LogEvent(IntroEvent(row.kind), {1});
+      FlurryStatisticsGame::ReportValue(IntroEvent(row.kind), 1);
     }
   }
   PauseComboTimer(false);

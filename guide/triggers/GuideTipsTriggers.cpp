@@ -80,7 +80,7 @@ void VwFabs4TriggerGuidTips::ShowArrow() {
 
 void VwFabs4TriggerGuidTips::UpdataForFlurry(std::string_view Contral) {
   if (isAddFeverYinDaoBuShu) return;
-  FlurryStatisticsGame::LogEvent("Guide_FeverLevel_Step", {TemporarySavePointDataManager::FeverYinDaoBuShu, std::string(Contral)});
+  FlurryStatisticsGame::Guide_FeverLevel_Step(TemporarySavePointDataManager::FeverYinDaoBuShu, Contral);
   ++TemporarySavePointDataManager::FeverYinDaoBuShu;
   isAddFeverYinDaoBuShu = true;
 }

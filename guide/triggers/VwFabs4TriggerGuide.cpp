@@ -109,7 +109,7 @@ void VwFabs4TriggerGuide::StartGuide(int GuideIndex, std::string_view TriggerNam
       guides->activateGuideOccurrence(14);
       guides->activateGuideOccurrence(20000);
       guides->activateGuideOccurrence(15);
-      FlurryStatisticsGame::LogEvent("Guide_FirstLevelCompleteOrNot", {0});
+      FlurryStatisticsGame::Guide_FirstLevelCompleteOrNot(0);
     }
   }
   if (Player* heroine = curPlay()) heroine->isControl = false;
@@ -143,7 +143,7 @@ void VwFabs4TriggerGuide::handlerEndGuide() {
   if (!guides->IsGuideOccured(0)) {
     guides->BanGuideOccurrence(0);
     guides->BanGuideOccurrence(1);
-    FlurryStatisticsGame::LogEvent("Guide_FirstLevelCompleteOrNot", {1});
+    FlurryStatisticsGame::Guide_FirstLevelCompleteOrNot(1);
   }
   guides->SetGuideIndex(-1);
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Warning("guide: the save store did not flush the first battle's end", this);
@@ -325,7 +325,7 @@ void VwFabs4TriggerEndBattle::HugeMonsterLvLGuideEndFunc() {
   statistics->DeletPlayerDieByHMTimes();
   statistics->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
   RemovePreload(kHugeMonsterGuide);
-  FlurryStatisticsGame::LogEvent("Guide_CompleteHugeMonster", {1});
+  FlurryStatisticsGame::Guide_CompleteHugeMonster(1);
 }
 
 void VwFabs4TriggerEndBattle::FlyMonsterAndFYZBLvLGuideEndFunc() {
@@ -333,7 +333,7 @@ void VwFabs4TriggerEndBattle::FlyMonsterAndFYZBLvLGuideEndFunc() {
   for (const int guide : {25, 26, 27}) guides->BanGuideOccurrence(guide);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
   RemovePreload(kFlyMonsterGuide);
-  FlurryStatisticsGame::LogEvent("Guide_CompleteFYZBANDFlyMonster", {1});
+  FlurryStatisticsGame::Guide_CompleteFYZBANDFlyMonster(1);
 }
 
 void VwFabs4TriggerEndBattle::RestoreTime() {
