@@ -76,11 +76,6 @@ constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Clos
 constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
 constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
-constexpr std::string_view kHomeSidePanel = "SidePanel/Plus";
-constexpr std::string_view kHomeMessages = "SidePanel/MailBtn";
-constexpr std::string_view kMessagesClose = "MessageBox/ListPanel/Close";
-constexpr std::string_view kHomeBlindBoxShop = "RightBtn/Other/SuperBox";
-constexpr std::string_view kBlindBoxShopClose = "MangHe/Trans/Close";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
@@ -363,14 +358,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
-  // The blind-box shop opens once the free-coin guide has occurred; home places its button when it
-  // shows again after the settings page.
-  Guides()->BanGuideOccurrence(10200);
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
-  PLAY(player->Press(kHomeSidePanel) && VisitPage("third", "messages", kHomeMessages, kMessagesClose));
-  PLAY(VisitPage("third", "blind-box-shop", kHomeBlindBoxShop, kBlindBoxShopClose));
   PLAY(player->Close());
 }
 

@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/tables/CellText.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -25,18 +26,7 @@ std::string Spaced(std::string_view cell) {
 }
 
 // Described: an escaped line break ("\n" as two characters) becomes one, then "_" a space.
-std::string Described(std::string_view cell) {
-  std::string text;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-      text += '\n';
-      ++i;
-    } else {
-      text += cell[i];
-    }
-  }
-  return Spaced(text);
-}
+std::string Described(std::string_view cell) { return Spaced(CellText::LineBreaks(cell)); }
 
 std::string OpenKey(std::string_view code) { return std::string(GMKeys::KF_O_()) + std::string(code); }
 

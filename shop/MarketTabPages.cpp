@@ -112,10 +112,7 @@ void ZorvMarketSuitSalePage::RefreshBannerButton() {
   for (std::size_t i = 0; i < TempSaleList.size() && static_cast<int>(i) < gridContainer->childCount(); ++i) {
     if (!Owned(TempSaleList[i])) continue;
     auto* item = gridContainer->GetChild(static_cast<int>(i))->gameObject()->GetComponent<ZorvMarketSaleItem>();
-    if (item != nullptr && item->GobjGotBth) {
-      if (item->GobjClickBth) item->GobjClickBth->SetActive(false);
-      item->GobjGotBth->SetActive(true);
-    }
+    if (item != nullptr) item->ShowButton(item->GobjGotBth);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/IZorvUserService.h"
+#include "core/tables/CellText.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/log/Log.h"
 #include "engine/text/WholeNumber.h"
@@ -32,19 +33,6 @@ std::vector<std::string_view> Cells(std::string_view line) {
     at = end + 1;
   }
   return cells;
-}
-
-std::string LineBreaks(std::string_view cell) {
-  std::string text;
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-      text += '\n';
-      ++i;
-    } else {
-      text += cell[i];
-    }
-  }
-  return text;
 }
 
 std::string TableText() {
@@ -92,7 +80,7 @@ std::vector<SystemMail> ZorvMailServiceImpl::ReadTable(std::string_view table) {
     mail.description = std::string(cells[2]);
     mail.isNotification = *notice != 0;
     mail.isImportant = *important != 0;
-    if (cells[5] != "没有") mail.text = LineBreaks(cells[5]);
+    if (cells[5] != "没有") mail.text = CellText::LineBreaks(cells[5]);
     if (cells[6] != "null") mail.giftType = std::string(cells[6]);
     mail.giftCount = *count;
     mail.targetOpenId = cells.size() > 8 ? std::string(cells[8]) : std::string("0");
