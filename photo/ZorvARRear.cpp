@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "photo/ZorvARUI.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TouchRouter.h"
@@ -40,19 +41,6 @@ void Spinner(bool shown) {
     } else {
       hub->JuhuaHide(false);
     }
-  }
-}
-engine::GameObject* HeroineModel(engine::Transform* root) {
-  if (root == nullptr || root->childCount() < 1) return nullptr;
-  engine::Transform* first = root->GetChild(0);
-  if (first->childCount() < 2) return nullptr;
-  engine::Transform* second = first->GetChild(1);
-  return second->childCount() >= 1 ? second->GetChild(0)->gameObject() : nullptr;
-}
-void SetQuadTexture(const engine::Ref<engine::GameObject>& quad, std::shared_ptr<engine::Texture> texture) {
-  if (!quad) return;
-  if (auto* renderer = quad->GetComponent<engine::MeshRenderer>()) {
-    if (std::shared_ptr<engine::Material> material = renderer->material()) material->SetMainTexture(std::move(texture));
   }
 }
 

@@ -79,20 +79,6 @@ float FirstChildXScale(const engine::GameObject* camera) {
   const float x = camera->transform()->GetChild(0)->localScale().x;
   return x != 0.0f ? x : 1.0f;
 }
-// HeroineModel: the display root's heroine (first child, its second child, that one's first).
-engine::GameObject* HeroineModel(engine::Transform* root) {
-  if (root == nullptr || root->childCount() < 1) return nullptr;
-  engine::Transform* first = root->GetChild(0);
-  if (first->childCount() < 2) return nullptr;
-  engine::Transform* second = first->GetChild(1);
-  return second->childCount() >= 1 ? second->GetChild(0)->gameObject() : nullptr;
-}
-void SetMainTexture(const engine::Ref<engine::GameObject>& quad, std::shared_ptr<engine::Texture> texture) {
-  if (!quad) return;
-  if (auto* renderer = quad->GetComponent<engine::MeshRenderer>()) {
-    if (std::shared_ptr<engine::Material> material = renderer->material()) material->SetMainTexture(std::move(texture));
-  }
-}
 
 }  // namespace
 
@@ -170,7 +156,7 @@ engine::Routine ZorvARFrontCamera::WaitForCameraPrepare(int cameraindex) {
     CameraTexture = std::make_shared<engine::WebCamTexture>(engine::DeviceCameras::devices()[static_cast<std::size_t>(cameraindex)].name,
                                                             engine::Screen::width(), engine::Screen::height(), 60);
     CameraTexture->Play();
-    SetMainTexture(webTextureQuad, CameraTexture);
+    SetQuadTexture(webTextureQuad, CameraTexture);
   }
   // Without a camera nothing is awaited: the page opens at once.
   if (camera) co_await engine::WaitForSeconds(kOpeningSeconds);
@@ -203,7 +189,7 @@ void ZorvARFrontCamera::FrontCameraStop() {
   StopRoutine("WaitForCameraPrepare");
   if (opening_) EndOpening();
   if (CameraTexture) CameraTexture->Stop();
-  SetMainTexture(webTextureQuad, nullptr);
+  SetQuadTexture(webTextureQuad, nullptr);
   Show(webTextureQuad, false);
   Show(ARFrontcamera, false);
 }
@@ -607,4 +593,19 @@ bool ZorvARUIFunction::SaveARPhoto() {
     photo::Toast("AR_FailSave_Tips");
   }
   return saved;
+}
+
+engine::GameObject* HeroineModel(engine::Transform* root) {
+  if (root == nullptr || root->childCount() < 1) return nullptr;
+  engine::Transform* first = root->GetChild(0);
+  if (first->childCount() < 2) return nullptr;
+  engine::Transform* second = first->GetChild(1);
+  return second->childCount() >= 1 ? second->GetChild(0)->gameObject() : nullptr;
+}
+
+void SetQuadTexture(const engine::Ref<engine::GameObject>& quad, std::shared_ptr<engine::Texture> texture) {
+  if (!quad) return;
+  if (auto* renderer = quad->GetComponent<engine::MeshRenderer>()) {
+    if (std::shared_ptr<engine::Material> material = renderer->material()) material->SetMainTexture(std::move(texture));
+  }
 }

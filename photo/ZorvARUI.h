@@ -35,6 +35,7 @@ class GameObject;
 class Label;
 class MessageTable;
 class Slider;
+class Texture;
 class Texture2D;
 class Transform;
 class WebCamTexture;
@@ -176,3 +177,10 @@ class ZorvARUIFunction : public engine::ComponentOf<ZorvARUIFunction> {
 // RankText: a best score as the ranking writes it: grouped by threes with commas, or the
 // invitation to play for a negative score.
 std::string RankText(int score);
+
+// HeroineModel: the display root's heroine (first child, its second child, that one's first);
+// null when the root is not laid out so.
+engine::GameObject* HeroineModel(engine::Transform* root);
+// SetQuadTexture: the quad's material shows `texture` (none clears it); a quad without a mesh
+// renderer is left alone.
+void SetQuadTexture(const engine::Ref<engine::GameObject>& quad, std::shared_ptr<engine::Texture> texture);
