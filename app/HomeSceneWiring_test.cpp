@@ -409,3 +409,20 @@ TEST_F(HomeSceneWiringTest, TheOlderMessagesShowFromTheirTemplateAndTheirButtons
 }
 
 }  // namespace
+
+namespace {
+
+// The photo mode opened from the role page poses a copy of the heroine the role page shows, in
+// front of the front camera's picture.
+TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroine) {
+  ASSERT_TRUE(Press("UIRoot_Home/HomeUi/Role/Entry"));
+  Step(5);
+  ASSERT_TRUE(Press("UIRoot_Home/RoleUi/RolePageFinal/AR"));
+  Step(5);
+  const engine::GameObject* holder = engine::GameObject::Find("UIRoot_Home/ARPageSlot/ARPage/Front/Camera/FrontModel/Holder");
+  ASSERT_NE(holder, nullptr) << "the photo mode did not open";
+  ASSERT_EQ(holder->transform()->childCount(), 1) << "no heroine stands in front of the camera";
+  EXPECT_NE(holder->transform()->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
+}
+
+}  // namespace

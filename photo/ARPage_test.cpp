@@ -1,10 +1,13 @@
 // The AR page built from its template under an interface root with the popup hub, on the
 // simulated device's cameras, stepped frame by frame.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/cipher/Base64Ex.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -148,9 +151,12 @@ TEST_F(ARPageTest, TheFrontModelStaysInItsBoxAndTheScoreReadsAsTheRanking) {
   EXPECT_FLOAT_EQ(holder->localPosition().y, 3.5f);
   posing->MoveModelX(-10000);
   EXPECT_FLOAT_EQ(holder->localPosition().x, -0.4f);
-  EXPECT_EQ(RankText(1200000), "1,200,000");
-  EXPECT_EQ(RankText(0), "0");
-  EXPECT_EQ(RankText(-1), "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD");
+  engine::Label* best = Part("ARUI/DisInfo")->transform()->GetChild(1)->gameObject()->GetComponent<engine::Label>();
+  for (auto [stored, shown] : {std::pair{1200000, "1,200,000"}, {0, "0"}, {-1, "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD"}}) {
+    Quillon::PlayerPrefs::SetInt(GMKeys::K_HIS_MAX_S(), stored, true);
+    controls->PlayerInfoDisplay();
+    EXPECT_EQ(best->text(), shown);
+  }
 }
 
 TEST_F(ARPageTest, TheNicknameLosesItsLineBreaksAndAnUnreadableRecordShowsPlayer) {

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverRoadParts.h"
 #include "app/stages/FeverRun.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
@@ -286,3 +287,51 @@ TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
 
 }  // namespace
 
+
+namespace {
+
+// The fever patterns lay the side road beside the fever road: its start shows its glow when
+// laid, the heroine's passing sets its slab travelling with her, its speed lines keep pace with
+// her, and each fever road piece shows its glowing edges when it is laid.
+TEST_F(FeverLooksTest, TheFeverPatternsLayASideRoadThatTravelsWithHer) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  FeverRun::TapFullBar(*heroine);
+  ASSERT_TRUE(StepUntil([&] { return heroine->isFever && heroine->isControl; }));
+  const auto moved = [] {
+    for (const FeverAuxiliaryRoadMover* mover : engine::Object::FindObjectsOfType<FeverAuxiliaryRoadMover>()) {
+      if (mover->haveMoved && mover->originPostionZ > 0.0f) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(StepUntil([&] { return moved() || !heroine->isFever; }));
+  EXPECT_TRUE(moved()) << "no side road was set travelling by her passing";
+
+  const auto glowing = [](const auto& components, auto shown) {
+    return std::any_of(components.begin(), components.end(), shown);
+  };
+  EXPECT_TRUE(glowing(engine::Object::FindObjectsOfType<FeverRoadPathAware>(), [](const FeverRoadPathAware* start) {
+    return start->transform()->GetChild(1)->gameObject()->activeSelf();
+  })) << "no side road's start shows its glow";
+  EXPECT_TRUE(glowing(engine::Object::FindObjectsOfType<ShowFeverObject>(), [](const ShowFeverObject* piece) {
+    return !piece->meshList.empty() && piece->meshList.front() && piece->meshList.front()->activeSelf();
+  })) << "no fever road piece shows its edges";
+
+  std::vector<FeverFudaoMiddle*> lines;
+  ASSERT_TRUE(StepUntil([&] {
+    lines = engine::Object::FindObjectsOfType<FeverFudaoMiddle>();
+    return !lines.empty() || !heroine->isFever;
+  }));
+  ASSERT_FALSE(lines.empty()) << "no speed lines were laid";
+  const float lineZ = lines.front()->transform()->position().z;
+  const float herZ = heroine->transform()->position().z;
+  for (int frame = 0; frame < 30; ++frame) engine::Loop::Step(kFrame);
+  if (heroine->isFever && heroine->isControl) {
+    EXPECT_NEAR(lines.front()->transform()->position().z - lineZ, heroine->transform()->position().z - herZ, 0.5f)
+        << "the speed lines fell behind her";
+  }
+}
+
+}  // namespace
