@@ -34,6 +34,7 @@
 #include "outfits/ZorvPlayerUiController.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
+#include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
@@ -359,6 +360,8 @@ TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
   ASSERT_NE(waveAt, nullptr);
   engine::GameObject* wave = waveAt->gameObject();
   EXPECT_FALSE(wave->activeSelf()) << "no wave before a press";
+  const auto* touch = effect->GetComponent<ScreenTouchEffect>();
+  ASSERT_NE(touch, nullptr);
   const auto* ring = wave->GetComponent<engine::TextureWidget>();
   ASSERT_NE(ring, nullptr);
   const engine::WidgetCamera* camera = engine::WidgetCamera::FindForLayer(wave->layer());
@@ -366,6 +369,7 @@ TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
   for (const engine::Vector3 press : {engine::Vector3{200, 300, 0}, engine::Vector3{600, 1500, 0}}) {
     MyButtonStrategyService::SharedButtonStrategyService()->ShowClicleEffect(press);
     ASSERT_TRUE(wave->activeInHierarchy());
+    EXPECT_EQ(touch->waveEffect.Get(), wave) << "the touch effect beside the manager finds the wave a press makes";
     Step();
     const engine::Vector3 shown = camera->WorldToScreenPoint(wave->transform()->position());
     EXPECT_NEAR(shown.x, press.x, 1.0f);
