@@ -13,6 +13,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
@@ -332,6 +334,27 @@ TEST_F(FeverLooksTest, TheFeverPatternsLayASideRoadThatTravelsWithHer) {
     EXPECT_NEAR(lines.front()->transform()->position().z - lineZ, heroine->transform()->position().z - herZ, 0.5f)
         << "the speed lines fell behind her";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Her blade carries her weapon's trail, drawn as a tapering line in the trail's colour.
+TEST_F(FeverLooksTest, HerBladeCarriesHerWeaponsTrail) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const auto trail = [heroine] {
+    std::string material;
+    for (const engine::LineRenderer* line : heroine->gameObject()->GetComponentsInChildren<engine::LineRenderer>()) {
+      if (!line->gameObject()->name().starts_with("Tuowei") || line->sharedMaterials().empty() || !line->sharedMaterials().front()) continue;
+      material = line->sharedMaterials().front()->name();
+    }
+    return material;
+  };
+  EXPECT_EQ(trail(), "Trail_FX_Trail_0") << "the first blade's trail";
 }
 
 }  // namespace
