@@ -1,5 +1,6 @@
 // The AR page built from its template under an interface root with the popup hub, on the
 // simulated device's cameras, stepped frame by frame.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +180,24 @@ TEST_F(ARPageTest, TheAlbumShowsItsEmptyStateAndLeadsBackWhereItWasOpened) {
   EXPECT_FALSE(Part("Album/Repo/Bar/ARReturn")->activeSelf());
   album->ZorvRolePhotoUIHide();
   EXPECT_FALSE(Part("Album/Repo")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The first opening of an installation marks the first-visit event's flag in the save; later
+// openings find it set.
+TEST_F(ARPageTest, TheFirstOpeningMarksTheFirstVisitOnceInTheSave) {
+  Quillon::PlayerPrefs::DeleteKey("K_F_AR");
+  photo::clicksSent.clear();
+  engine::DeviceCameras::Pose({}, false);
+  manager->ZorvARUIShow();
+  EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_AR")) << "the first visit was not marked";
+  manager->ZorvARUIHide();
+  manager->ZorvARUIShow();
+  EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_AR"));
+  EXPECT_EQ(std::count(photo::clicksSent.begin(), photo::clicksSent.end(), "AR_Click_AR_Info"), 2);
 }
 
 }  // namespace
