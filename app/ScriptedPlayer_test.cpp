@@ -76,6 +76,11 @@ constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Clos
 constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
 constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
+constexpr std::string_view kPhotoShutter = "ARUI/Buttons/Shutter";
+constexpr std::string_view kPhotoPageClose = "PhotoPage/Display/Buttons/Close";
+constexpr std::string_view kRoleAlbum = "RolePageFinal/Album";
+constexpr std::string_view kAlbumBack = "Album/Repo/Bar/RoleReturn";
+constexpr std::string_view kRoleHome = "RolePageFinal/Home";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
@@ -411,6 +416,14 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
+  // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
+  PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
+       Picture("third", "album") && player->Press(kAlbumBack) && player->WaitFor(kRoleHome, kSceneSeconds) != nullptr &&
+       player->Press(kRoleHome) && ArriveHome("third-after-album", kReturningPlay));
+  PLAY(player->Press(kHomeRole) && player->Press(kRolePhotoMode) && player->WaitFor(kPhotoShutter, kSceneSeconds) != nullptr &&
+       player->Press(kPhotoShutter) && player->WaitFor(kPhotoPageClose, kSceneSeconds) != nullptr && Picture("third", "photo-page") &&
+       player->Press(kPhotoPageClose) && player->WaitFor(kPhotoModeClose, kSceneSeconds) != nullptr &&
+       player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
   PLAY(player->Press(kSidePanelPlus));
   PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
