@@ -1,0 +1,14 @@
+#include "events/pages/EventPagesRegistration.h"
+
+#include "engine/templates/Fields.h"
+#include "events/detail/ZorvEventDetailPageController.h"
+#include "events/detail/ZorvEventDetailSections.h"
+#include "events/pages/ZorvEventFooterPageController.h"
+#include "events/pages/ZorvEventListPageController.h"
+#include "events/pages/ZorvEventPanelController.h"
+
+void RegisterEventPagesComponents() {
+  engine::ComponentRegistry::RegisterAll<ZorvEventPanelController, ZorvEventListPageController, ZorvEventFooterPageController,
+                                         ZorvEventDetailPageController, ZorvEventDetailProcess, ZorvEventDetailRanKRewardItem,
+                                         ZorvEventDetailRankRewards, ZorvEventAddtionItemController, ZorvEventDetailAddition>();
+}
