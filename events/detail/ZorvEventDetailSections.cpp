@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
@@ -72,6 +73,12 @@ template <typename T>
 T* ChildComponent(engine::GameObject* parent, int index) {
   engine::GameObject* child = ChildObject(parent, index);
   return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+// NotFound: a bonus item the tables lack stays locked; said once per key.
+void NotFound(const std::string& key) {
+  static std::set<std::string> said;
+  if (said.insert(key).second) engine::Log::Warning("event detail: the bonus item " + key + " is in no table; its bar stays locked");
 }
 
 std::int64_t NowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
@@ -340,17 +347,23 @@ ZorvEventDetailAddition::Item ZorvEventDetailAddition::Judge(int eventId, const 
   item.value = engine::WholeNumber(record.bonus_value).value_or(0);
   const char kind = item.key.empty() ? '\0' : item.key.front();
   if (kind == 'h') {
+    // The hair service answers an unknown id with a stand-in: only the hair of this id counts.
     const Hair* hair = Factory()->GetHairService()->GetHair(item.key);
-    item.owned = hair != nullptr && hair->isOwn;
+    item.owned = hair != nullptr && hair->hairId == item.key && hair->isOwn;
+    if (hair == nullptr || hair->hairId != item.key) NotFound(item.key);
   } else if (kind == 'W') {
     const std::optional<int> id = engine::WholeNumber(std::string_view(item.key).substr(1));
     const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
     item.owned = weapon != nullptr && weapon->locUniqueId == *id && weapon->isOwned && !weapon->isTry;
+    if (weapon == nullptr || weapon->locUniqueId != *id) NotFound(item.key);
   } else if (kind == 'e') {
     const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(record.bonus_id, 0);
     item.owned = part != nullptr && part->IsReallyOwned();
+    if (part == nullptr) NotFound(item.key);
   }
-  item.lent = !Factory()->GetGameStatisticsService()->isEndTryEventAddtionTime(LoanKey(eventId, record));
+  // A loan runs until its stored end; none stored, none runs.
+  const std::int64_t end = Factory()->GetGameStatisticsService()->GetTryEventAddtionTime(LoanKey(eventId, record));
+  item.lent = end > 0 && NowTicks() <= end;
   return item;
 }
 

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameServerNeighbours.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "events/ZorvEventServiceImpl.h"
+#include "events/detail/ZorvEventDetailPageController.h"
+#include "events/detail/ZorvEventDetailSections.h"
+#include "events/pages/ZorvEventFooterPageController.h"
+#include "events/pages/ZorvEventListPageController.h"
+#include "events/pages/ZorvEventPanelController.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "testing/AccountServerFixture.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+using Quillon::PlayerPrefs;
+
+ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventService(); }
+ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+
+// The event pages of the home scene, on the local server's seeded events: 1001 open (milestones,
+// three bands, one bonus item), 2001 to open, 3001 closed.
+class EventPagesTest : public AccountServerFixture {
+ protected:
+  EventPagesTest() {
+    std::string host;
+    (void)GameLanguageIP::InitData(host);
+    ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->SetTimeDifferenceBetweenServerAndLocal(local->Clock().NowMs());
+    ZorvEventServiceImpl::ClearsharedInstance();
+    bool known = false;
+    GameServerNeighbours::Get().FetchUserId([&](bool) { GameServerNeighbours::Get().FetchServerInfo([&](bool) { known = true; }); });
+    EXPECT_TRUE(StepUntil([&] { return known; }, std::chrono::seconds(8)));
+    for (std::string_view page : {"UI/EventFooterPage", "UI/EventListPage", "UI/EventDetailPage"}) {
+      engine::GameObject* built = UiPages::Load(page, nullptr);
+      EXPECT_NE(built, nullptr) << page;
+      if (built != nullptr) roots.push_back(built);
+    }
+    list = ZorvEventListPageController::Instance();
+    footer = ZorvEventFooterPageController::zorvEventFooterPageControllerInstance();
+    detail = roots.size() == 3 ? roots[2]->GetComponent<ZorvEventDetailPageController>() : nullptr;
+    joinWatch = NotificationCenter::DefaultCenter()->AddObserver(Names::REFRESH_EVENT_JOINCOUNT, std::function<void()>([this] { ++joinPosts; }));
+    if (list != nullptr) list->changeParCleap();
+  }
+  ~EventPagesTest() override {
+    NotificationCenter::DefaultCenter()->RemoveObserver(joinWatch);
+    MyButton::SetIsFreeze(false);
+    for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
+  }
+  void OpenList() {
+    NotificationCenter::Post(nullptr, Names::HOME_TO_EVENT_LIST_PAGE);
+    ASSERT_TRUE(StepUntil([&] { return list->eventListObj->transform()->childCount() > 0; }, std::chrono::seconds(8)));
+  }
+  static ZorvEventPanelController* PanelOf(engine::GameObject* listObject, int eventId) {
+    engine::Transform* found = listObject->transform()->Find(std::to_string(eventId));
+    return found != nullptr ? found->gameObject()->GetComponent<ZorvEventPanelController>() : nullptr;
+  }
+  void OpenDetail(int eventId) {
+    NotificationData data;
+    data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", eventId);
+    data.emplace("IsYestoday", false);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
+  }
+  void StartAndWait() {
+    detail->StartEventMactch();
+    ASSERT_TRUE(StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(8)));
+  }
+
+  std::vector<engine::GameObject*> roots;
+  ZorvEventListPageController* list = nullptr;
+  ZorvEventFooterPageController* footer = nullptr;
+  ZorvEventDetailPageController* detail = nullptr;
+  std::uint64_t joinWatch = 0;
+  int joinPosts = 0;
+};
+
+TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYesterday) {
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(footer, nullptr);
+  User()->SetEventCanJoinCount(0);
+  OpenList();
+  EXPECT_EQ(list->fetches, 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) << "a new server day resets the joins";
+  EXPECT_EQ(User()->GetEventWatchADCount(), 1);
+  EXPECT_GE(joinPosts, 1);
+  EXPECT_TRUE(footer->container->activeSelf()) << "the footer frames the list";
+  EXPECT_EQ(footer->EventJointCount->text(), std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) + "/" +
+                                                 std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
+  // Today's list holds the open event before the one to open; yesterday's the closed one.
+  engine::Transform* today = list->eventListObj->transform();
+  ASSERT_GE(today->childCount(), 2);
+  EXPECT_EQ(today->GetChild(0)->gameObject()->name(), "1001");
+  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "2001");
+  EXPECT_FLOAT_EQ(today->GetChild(1)->localPosition().y, -180);
+  EXPECT_NE(PanelOf(list->YestDayEventListObj.Get(), 3001), nullptr);
+  ZorvEventPanelController* open = PanelOf(list->eventListObj.Get(), 1001);
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->GobjAtkInfo->activeSelf()) << "w101 names the reward weapon";
+  EXPECT_EQ(open->unlockPlays, 1) << "the first build that meets kind 1's condition plays its unlock";
+  ASSERT_TRUE(StepUntil([&] { return !open->GobjLock->activeSelf(); }, std::chrono::seconds(8))) << "the effect ends unlocked";
+  EXPECT_EQ(open->SprbaseBoard->color(), engine::Color::white());
+  ZorvEventPanelController* coming = PanelOf(list->eventListObj.Get(), 2001);
+  ASSERT_NE(coming, nullptr);
+  EXPECT_NE(coming->SprbaseBoard->color(), engine::Color::white()) << "an event to open is drawn grey";
+  EXPECT_FALSE(coming->GobjAtkInfo->activeSelf()) << "event_board names no weapon";
+
+  // A second opening the same server day fetches nothing and resets nothing.
+  list->CloseEventListPage();
+  User()->SetEventCanJoinCount(1);
+  OpenList();
+  EXPECT_EQ(list->fetches, 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  EXPECT_TRUE(list->IsOpen());
+  EXPECT_EQ(open->unlockPlays, 1) << "a seen unlock does not play again";
+  Step();
+  EXPECT_FALSE(list->CountdownValue().empty()) << "the featured event counts down";
+}
+
+TEST_F(EventPagesTest, AnUnmetConditionIsRefusedAnEventToOpenShowsItsTimesAndAnOpenOneOpensItsDetail) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  // 2001 asks for a heroine level of 5 the fresh player lacks.
+  list->EnterEventDetailPage(2001, false);
+  EXPECT_TRUE(list->IsOpen()) << "a refusal keeps the list";
+  EXPECT_FALSE(detail->IsOpen());
+  PanelOf(list->eventListObj.Get(), 1001)->ClickToEventDetailPage();
+  EXPECT_FALSE(list->IsOpen());
+  ASSERT_TRUE(detail->IsOpen());
+  EXPECT_EQ(detail->ShownEventId(), 1001);
+  // Three bands, the last without its separator; one bonus item; the milestones as the seed has them.
+  auto* ranks = detail->DetPage_ZorvEventDetailRankRewards.Get();
+  ASSERT_NE(ranks, nullptr);
+  engine::Transform* rows = ranks->RankList->transform();
+  ASSERT_EQ(rows->childCount(), 3);
+  EXPECT_EQ(rows->GetChild(1)->gameObject()->GetComponent<ZorvEventDetailRanKRewardItem>()->LabRankArea->text(), "2 - 10");
+  EXPECT_FALSE(rows->GetChild(2)->gameObject()->GetComponent<ZorvEventDetailRanKRewardItem>()->ItemBG->gameObject()->activeSelf());
+  EXPECT_EQ(ranks->LabSelfMingci->text(), "--");
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  ASSERT_NE(addition, nullptr);
+  EXPECT_EQ(addition->additemList->transform()->GetChild(0)->gameObject()->name(), "h003");
+  EXPECT_EQ(addition->totalAdditionSUM, 0) << "a hair the player lacks counts nothing";
+  auto* process = detail->DetPage_ZorvEventDetailProcess.Get();
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(process->GobjProcessRewardList->transform()->childCount(),
+            static_cast<int>(Events()->GetZorvEventInfoById(1001)->Lands().size()));
+  detail->CloseEventDetailPage();
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_TRUE(list->IsOpen()) << "the detail page's back leads to the list";
+}
+
+TEST_F(EventPagesTest, ADoubleStartSpendsOneJoinAndHandsTheEventToTheRunStarter) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  ASSERT_TRUE(detail->IsOpen());
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  const int joins = User()->GetEventCanJoinCount();
+  ASSERT_GE(joins, 1);
+  StartAndWait();
+  detail->StartEventMactch();
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(detail->spends, 1) << "one spend per opening";
+  EXPECT_EQ(User()->GetEventCanJoinCount(), joins - 1);
+  EXPECT_EQ(detail->started->eventId, 1001);
+  EXPECT_EQ(detail->started->mode, 0) << "the first bonus item's mode";
+  EXPECT_TRUE(Events()->GetEventModeStatus());
+  EXPECT_EQ(Events()->GetNewStartEventId(), 1001);
+  EXPECT_FALSE(detail->IsOpen());
+}
+
+TEST_F(EventPagesTest, WithNoJoinAGoldTicketIsSpentOnlyWhenNoAdvertJoinRemains) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventGoldTicksCount(2);
+  User()->SetEventWatchADCount(0);
+  StartAndWait();
+  EXPECT_EQ(User()->GetEventGoldTicksCount(), 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 0);
+}
+
+TEST_F(EventPagesTest, ADetailPageWithoutItsEventStaysClosedAndUnfrozen) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(4444);
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_FALSE(detail->started.has_value());
+}
+
+TEST_F(EventPagesTest, ALocalBestAboveTheServersIsUploadedAndNoneAtOrBelowIt) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  Events()->SetEventResultHistoryAmount(500, 1001);
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([&] { return detail->uploads == 1 && !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  ASSERT_TRUE(StepUntil([] { return Events()->GetPlayerEventUserRankInfoById(1001).has_value(); }, std::chrono::seconds(8)));
+  detail->EventPageCloseAll();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  EXPECT_FALSE(detail->NeedUpdateScroe() && Events()->GetPlayerEventUserRankInfoById(1001)->result >= 500);
+}
+
+TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUploadFails) {
+  ASSERT_NE(footer, nullptr);
+  OpenList();
+  // Event 3001 is closed; its ranking was fetched after the end and places the player third.
+  ZorvEventServiceImpl* events = Events();
+  EventResult own;
+  own.event_id = 3001;
+  own.user_id = User()->GetZorvUserId();
+  own.result = 10;
+  events->SetUserSelfRankInfo(own);
+  events->SetEventRank(3, 3001, true);
+  events->SetDownLoadEventRankStatusAfterEventFinished(3001, true);
+  local->Faults().Add(zorv_server::Fault::Status("/Zorv/EventServlet/SaveEventResultServlet", 503).Times(1));
+  const int diamonds = User()->GetDiamondCount();
+  const int ends = footer->endsOfChecks;
+  footer->CheckEventRankPrize();
+  EXPECT_TRUE(footer->PrizeChainRunning());
+  footer->CheckEventRankPrize();  // asked again while the prize is on its way: ignored
+  ASSERT_TRUE(StepUntil([&] { return footer->endsOfChecks == ends + 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)), 1);
+  const int granted = User()->GetDiamondCount();
+  EXPECT_GT(granted, diamonds) << "the band's rewards were granted";
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->endsOfChecks, ends + 2) << "nothing left to show";
+  EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
+}
+
+}  // namespace
