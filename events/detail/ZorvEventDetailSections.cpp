@@ -12,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/Store.h"
 #include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
@@ -28,7 +29,10 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
+#include "payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
+#include "server/net/GameGate.h"
+#include "shop/ZorvBillingService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ItemBar.h"
@@ -442,13 +446,14 @@ void ZorvEventDetailAddition::EventDressBuy(const std::string& key) {
     return;
   }
   const EventAdditionInfo copy = *record;
-  switch (copy.bonus_getway) {
+  const bool pay = copy.bonus_getway == 2 || (copy.bonus_getway == 3 && GameGate::sharedInstance()->CanPay());
+  switch (pay ? 2 : copy.bonus_getway) {
     case 1: CoinPurchase(copy, key); break;
+    case 2: RealMoneyPurchase(ZorvBillingService::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
     case 4: Lend(copy); break;
     case 0:
-    case 2:
     case 3:
-      if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text("Event_EventDetailPage_additionItems_Unlock_Tips"));
+      if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(UnlockText(key));
       break;
     default: break;
   }
@@ -506,4 +511,68 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
     }
     FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, std::to_string(way), true);
   }, nullptr));
+}
+
+void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, const std::string& key) {
+  // The item comes with the order's delivery (its key as the goods); success only reveals it.
+  PaymentDelivery::SetGoods(product, key);
+  engine::Ref<ZorvEventDetailAddition> self(this);
+  const int eventId = currecteventid;
+  Store::Shared().Purchase(
+      product,
+      [self, key, eventId](const std::string&) {
+        PaymentDelivery::RevealQueued([self] {
+          if (!self) return;
+          if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) self->RfreshAddition(*event, self->IsYestoday);
+        });
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", true);
+      },
+      [eventId, key](const std::string&) {
+        if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", false);
+      },
+      -1);
+}
+
+std::string ZorvEventDetailAddition::UnlockText(const std::string& key) {
+  const char kind = key.empty() ? '\0' : key.front();
+  if (kind == 'h') {
+    const Hair* hair = Factory()->GetHairService()->GetHair(key);
+    return hair != nullptr && hair->hairId == key ? Text("UNLOCKATLV") + std::to_string(hair->unlockLevel) : std::string();
+  }
+  if (kind != 'e') return {};
+  const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(key, 0);
+  if (part == nullptr) return {};
+  return PartUnlockText(part->getaway, part->price);
+}
+
+std::string ZorvEventDetailAddition::PartUnlockText(GetAway way, int price) {
+  static constexpr std::string_view kWays[] = {
+      "SCORE", "LEVEL", "TRAVELED", "MULTIPLE", "PRICE", "KILLMONSTER", "COMBO", "PERFECT", "REALMONEY", "EVENT",
+      "DAILY", "SALE", "DARK", "UNKNOW", "WATCHADTIMES", "EVENTTIMES", "DOUYIN", "HUODONG", "AFTERPAY", "HUSHIHUODONG",
+      "GOLDCITY", "BLINDBOX", "SUMMERSHOP", "NEWTASK", "HALLOWEENSHOP", "SPECIALSALE", "CHRISTMAS", "BATTLEPASS"};
+  const int index = static_cast<int>(way);
+  if (index < 0 || index >= static_cast<int>(std::size(kWays))) return {};
+  const std::string tips = Text("Equipement_UnlockTypeTips_" + std::string(kWays[index]));
+  const std::string unlock = Text("UNLOCK");
+  const auto measured = [&](std::string_view tag) {
+    return std::string(tag) + tips + " [7E7E7EFF] |  [FFffffFF]" + ShortPrice(price) + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
+  };
+  switch (way) {
+    case GetAway::SCORE: return measured("[FFE300FF]");
+    case GetAway::LEVEL:
+    case GetAway::MULTIPLE:
+    case GetAway::COMBO: return measured("[00F4FFFF]");
+    case GetAway::TRAVELED: return measured("[FF7900FF]");
+    case GetAway::PERFECT: return measured("[7DFF00FF]");
+    case GetAway::EVENT: return "[00F4FFFF]" + tips;
+    case GetAway::DAILY:
+    case GetAway::SALE:
+    case GetAway::SPECIALSALE: return "[FBFF00FF]" + tips;
+    case GetAway::DARK:
+    case GetAway::GOLDCITY:
+    case GetAway::BLINDBOX:
+      return "[FF0000FF]" + tips + " [7E7E7EFF] |  [FFFFFFFF] " + std::to_string(price) + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
+    default: return {};
+  }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/EquipmentService.h"
 #include "core/services/ZorvEventService.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -140,6 +141,9 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   void RefreshAddtionInfo();
   void CleanObjectFromPool() {}
   void EventDressBuy(const std::string& key);
+  // UnlockText: how an item that is not sold is unlocked (a hair's level, an outfit part's way).
+  static std::string UnlockText(const std::string& key);
+  static std::string PartUnlockText(GetAway way, int price);
 
   int totalAdditionSUM = 0;
   int currecteventid = 0;
@@ -155,4 +159,5 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   const EventAdditionInfo* Record(const ZorvEventInfo& event, const std::string& key) const;
   void CoinPurchase(const EventAdditionInfo& record, const std::string& key);
   void Lend(const EventAdditionInfo& record);
+  void RealMoneyPurchase(const std::string& product, const std::string& key);
 };

@@ -1,6 +1,7 @@
 #include "events/pages/EventPagesRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/pages/ZorvEventFooterPageController.h"
@@ -10,5 +11,7 @@
 void RegisterEventPagesComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvEventPanelController, ZorvEventListPageController, ZorvEventFooterPageController,
                                          ZorvEventDetailPageController, ZorvEventDetailProcess, ZorvEventDetailRanKRewardItem,
-                                         ZorvEventDetailRankRewards, ZorvEventAddtionItemController, ZorvEventDetailAddition>();
+                                         ZorvEventDetailRankRewards, ZorvEventAddtionItemController, ZorvEventDetailAddition,
+                                         ZorvEventBuyTicksWindows>();
+  EventPurchases::RegisterOpeners();
 }

@@ -11,10 +11,13 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/pages/ZorvEventFooterPageController.h"
 #include "events/pages/ZorvEventListPageController.h"
+#include "events/pages/EventPageKit.h"
+#include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventPanelController.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -22,6 +25,8 @@
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -240,6 +245,108 @@ TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUplo
   footer->CheckEventRankPrize();
   EXPECT_EQ(footer->endsOfChecks, ends + 2) << "nothing left to show";
   EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
+}
+
+class EventTicketWindowTest : public EventPagesTest {
+ protected:
+  EventTicketWindowTest() {
+    hubRoot = UiPages::Load(UiPages::kCommonPopup, nullptr);
+    Step();
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  ~EventTicketWindowTest() override {
+    if (hubRoot != nullptr) engine::Object::DestroyImmediate(hubRoot);
+  }
+  ZorvEventBuyTicksWindows* Open(int eventId) {
+    hub->Open(pages::kBuyEventTickets, {eventId, [this] { ++succeeded; }, [this] { ++backs; }});
+    return hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
+  }
+  engine::GameObject* hubRoot = nullptr;
+  ZorvCommonPopup* hub = nullptr;
+  int succeeded = 0;
+  int backs = 0;
+};
+
+TEST_F(EventTicketWindowTest, DiamondsAndAHeldTicketGiveTheRunOnceAndTheLayoutFollowsTheTickets) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventGoldTicksCount(0);
+  User()->AddDiamondCount(149 - User()->GetDiamondCount(), false);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GobjBuyWindows_vessra->activeSelf()) << "without tickets";
+  EXPECT_FALSE(window->GobjBuyWindowsHaveGoldTicks->activeSelf());
+  window->DiamondBuyTicksSuccess();
+  EXPECT_EQ(succeeded, 0) << "149 diamonds are short";
+  EXPECT_EQ(User()->GetDiamondCount(), 149);
+  User()->AddDiamondCount(1, false);
+  window->DiamondBuyTicksSuccess();
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_EQ(User()->GetDiamondCount(), 0);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  window->StartGame();
+  EXPECT_EQ(succeeded, 1) << "no ticket held, and the success of a showing runs once";
+  User()->SetEventGoldTicksCount(1);
+  window = Open(1001);
+  EXPECT_TRUE(window->GobjBuyWindowsHaveGoldTicks->activeSelf()) << "with tickets";
+  EXPECT_TRUE(window->GobjUseGoldTicks->activeSelf());
+  window->StartGame();
+  EXPECT_EQ(succeeded, 2);
+  EXPECT_EQ(backs, 0) << "the back action is kept, never run";
+}
+
+TEST_F(EventTicketWindowTest, TheAdvertJoinIsOnceADayExceptInTheSpecialEvents) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventWatchADCount(0);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->CouldNoLimitWatchAD());
+  EXPECT_FALSE(window->GobjRealMoneyModeWatchADButton->activeSelf()) << "the day's advert join is used";
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADGotButton->activeSelf());
+  EXPECT_EQ(window->ToolRealMoneyModeWatchADDaoJiShi->text(), eventpages::CountdownText(ZorvEventBuyTicksWindows::NextDaySeconds(), eventpages::Text("DAYS")))
+      << "the countdown points at the next server day";
+  EXPECT_LE(ZorvEventBuyTicksWindows::NextDaySeconds(), 86400);
+  window = Open(902);
+  EXPECT_TRUE(window->CouldNoLimitWatchAD()) << "an id beginning with 9";
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf());
+}
+
+TEST_F(EventPagesTest, AnOutfitPartsUnlockTextFollowsItsWay) {
+  EXPECT_NE(ZorvEventDetailAddition::PartUnlockText(GetAway::SCORE, 12000).find("12K"), std::string::npos);
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::SCORE, 12000).rfind("[FFE300FF]", 0), 0u);
+  EXPECT_NE(ZorvEventDetailAddition::PartUnlockText(GetAway::DARK, 2000000).find(" 2000000 "), std::string::npos)
+      << "the challenge ways write the price in full";
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::EVENT, 5).rfind("[00F4FFFF]", 0), 0u);
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::PRICE, 5), "");
+}
+
+TEST_F(EventPagesTest, ACoinPricedBonusItemIsPaidOnceAndRevealedAsItself) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  std::vector<ZorvEventInfo> listed = *Events()->LoadLocalAllEvents();
+  for (ZorvEventInfo& event : listed) {
+    if (event.id != 1001) continue;
+    EventAdditionInfo hair;
+    hair.bonus_id = "H00_48";  // not in key form: found by its key all the same
+    hair.bonus_value = "10";
+    hair.bonus_getway = 1;
+    hair.bonus_getwayprice = 500;
+    hair.bonus_modol = "0";
+    event.eventAdditonInfoList = std::vector<EventAdditionInfo>{hair};
+  }
+  Events()->SetZorvEventInfoList(listed);
+  User()->AddCoinCount(600 - User()->GetCoinCount());
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  engine::GameObject* bar = addition->additemList->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(bar->name(), "h00_48");
+  bar->GetComponent<ZorvEventAddtionItemController>()->ClickUnlock();
+  EXPECT_EQ(addition->Success, 1);
+  EXPECT_EQ(User()->GetCoinCount(), 100);
+  EXPECT_EQ(addition->addItemID, "h00_48") << "the reward is the item's own key";
 }
 
 }  // namespace
