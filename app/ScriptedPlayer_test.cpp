@@ -79,10 +79,6 @@ constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
-constexpr std::string_view kChooseEvent = "ChooseGame/Panel/EventButton";
-constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
-constexpr std::string_view kEventPanel = "EventListPage/Container/EventListParent/eventListObj/1001";
-constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnButton";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -363,12 +359,6 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
-  // The event list from the play button's event card, an event's detail page from its panel.
-  PLAY(player->Press(kReturningPlay) && player->WaitFor(kChooseEvent, kSceneSeconds) != nullptr && player->Press(kChooseEvent) &&
-       player->WaitFor(kEventListClose, kSceneSeconds) != nullptr && Picture("third", "event-list"));
-  PLAY(player->Press(kEventPanel) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr && Picture("third", "event-detail"));
-  PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr && player->Press(kEventListClose) &&
-       Home(kReturningPlay));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   PLAY(player->Close());

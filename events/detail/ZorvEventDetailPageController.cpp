@@ -1,6 +1,7 @@
 #include "events/detail/ZorvEventDetailPageController.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "analytics/FlurryStatisticsGame.h"
@@ -24,6 +25,7 @@
 #include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/detail/ZorvEventDetailSections.h"
+#include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
@@ -528,7 +530,53 @@ void ZorvEventDetailPageController::Callback() {
 
 void ZorvEventDetailPageController::CheckEventGuide() { ClickGuideButton(10); }
 
-void ZorvEventDetailPageController::ClickGuideButton(int /*index*/) {
-  // The in-page guide's window is not in this build: its holder stays hidden.
-  Show(guideObj.Get(), false);
+void ZorvEventDetailPageController::ClickGuideButton(int index) {
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+  ZorvEventGuideWindows* window = guideObj ? guideObj->GetComponent<ZorvEventGuideWindows>() : nullptr;
+  if (guides == nullptr || window == nullptr || guides->IsGuideOccured(12)) {
+    if (window != nullptr) window->SetGuangquanShow(0);
+    Show(guideObj.Get(), false);
+    return;
+  }
+  window->SetGuideInfoText(index);
+  window->SetGuideInfoIcon("Player_Icon_Gantanhao");
+  window->SetGuangquanShow(index);
+  engine::Ref<ZorvEventDetailPageController> self(this);
+  window->SetGuideButtonFunc(index + 1, [self](int next) {
+    if (self) self->ClickGuideButton(next);
+  });
+  if (detailObj) {
+    const engine::Behaviour* section = index == 12   ? static_cast<engine::Behaviour*>(DetPage_ZorvEventDetailProcess.Get())
+                                       : index == 11 ? static_cast<engine::Behaviour*>(DetPage_ZorvEventDetailAddition.Get())
+                                                     : nullptr;
+    const float y = section != nullptr ? std::abs(section->transform()->localPosition().y) + EventGuideintervalY : 0.0f;
+    detailObj->transform()->SetLocalPosition({0, y, 0});
+  }
+  if (index >= 12) {
+    for (int step : {10, 11, 12}) guides->BanGuideOccurrence(step);
+    FlurryStatisticsGame::Guide_CompleteEvent(1);
+  }
+  if (index > 12) {
+    Show(guideObj.Get(), false);
+    return;
+  }
+  Show(guideObj.Get(), true);
+  if (index == 10) {
+    for (int i = 0; i < guideObj->transform()->childCount(); ++i) guideObj->transform()->GetChild(i)->gameObject()->SetActive(true);
+    FlurryStatisticsGame::Guide_CompleteEvent(0);
+    return;
+  }
+  StopRoutine("Delayshowguide");
+  StartRoutine("Delayshowguide", [](engine::Ref<ZorvEventDetailPageController> page, int step) -> engine::Routine {
+    MyButton::SetIsFreeze(true);
+    if (INewbieGuideService* service = Factory()->GetNewbieGuideService()) service->SetGuideIndex(step);
+    const auto children = [&page](bool show) {
+      if (!page || !page->guideObj) return;
+      for (int i = 0; i < page->guideObj->transform()->childCount(); ++i) page->guideObj->transform()->GetChild(i)->gameObject()->SetActive(show);
+    };
+    children(false);
+    co_await engine::WaitForSeconds(1.0);
+    children(true);
+    MyButton::SetIsFreeze(false);
+  }(self, index));
 }

@@ -27,6 +27,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "payment/PaymentDelivery.h"
@@ -376,7 +377,8 @@ void ZorvEventDetailAddition::DescribeFields(engine::Fields<ZorvEventDetailAddit
   fields.Add("additemList", &C::additemList)
       .Add("LabAddtionCount", &C::LabAddtionCount)
       .Add("LabAddtionBaifenHao", &C::LabAddtionBaifenHao)
-      .Add("SprAddtionTypeIcon", &C::SprAddtionTypeIcon);
+      .Add("SprAddtionTypeIcon", &C::SprAddtionTypeIcon)
+      .Add("tryWindow", &C::tryWindow);
 }
 
 void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool yesterday) {
@@ -509,6 +511,7 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
     if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) {
       self->RfreshAddition(*event, self->IsYestoday);
     }
+    if (self->tryWindow) self->tryWindow->ShowEventTryWindow();
     FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, std::to_string(way), true);
   }, nullptr));
 }

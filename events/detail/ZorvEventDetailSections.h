@@ -19,6 +19,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
+class EventTryClothes;
 class ItemBar;
 namespace engine {
 class AtlasSprite;
@@ -154,6 +155,8 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   engine::Ref<engine::Label> LabAddtionCount;
   engine::Ref<engine::GameObject> LabAddtionBaifenHao;
   engine::Ref<engine::AtlasSprite> SprAddtionTypeIcon;
+  // tryWindow: the notice a loan shows.
+  engine::Ref<EventTryClothes> tryWindow;
 
  private:
   const EventAdditionInfo* Record(const ZorvEventInfo& event, const std::string& key) const;

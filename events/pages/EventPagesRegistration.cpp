@@ -4,6 +4,7 @@
 #include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
+#include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/ZorvEventFooterPageController.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
@@ -12,6 +13,6 @@ void RegisterEventPagesComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvEventPanelController, ZorvEventListPageController, ZorvEventFooterPageController,
                                          ZorvEventDetailPageController, ZorvEventDetailProcess, ZorvEventDetailRanKRewardItem,
                                          ZorvEventDetailRankRewards, ZorvEventAddtionItemController, ZorvEventDetailAddition,
-                                         ZorvEventBuyTicksWindows>();
+                                         ZorvEventBuyTicksWindows, ZorvEventGuideWindows, EventTryClothes>();
   EventPurchases::RegisterOpeners();
 }

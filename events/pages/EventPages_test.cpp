@@ -14,6 +14,7 @@
 #include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
+#include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/ZorvEventFooterPageController.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/EventPageKit.h"
@@ -347,6 +348,32 @@ TEST_F(EventPagesTest, ACoinPricedBonusItemIsPaidOnceAndRevealedAsItself) {
   EXPECT_EQ(addition->Success, 1);
   EXPECT_EQ(User()->GetCoinCount(), 100);
   EXPECT_EQ(addition->addItemID, "h00_48") << "the reward is the item's own key";
+}
+
+TEST_F(EventPagesTest, TheInPageGuideWalksRankBonusAndMilestonesOnceAndThenStaysAway) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  auto* guide = detail->guideObj->GetComponent<ZorvEventGuideWindows>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(detail->guideObj->activeSelf()) << "a fresh player sees the guide";
+  EXPECT_TRUE(guide->RankGuide->activeSelf());
+  EXPECT_EQ(guide->LabInfo->text(), eventpages::Text("Guide_Game_Event_Rank"));
+  guide->ClickButton();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8))) << "each step shows after its second";
+  EXPECT_TRUE(guide->addItemsGuide->activeSelf());
+  guide->ClickButton();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  EXPECT_TRUE(guide->ProcessGuide->activeSelf());
+  guide->ClickButton();
+  EXPECT_FALSE(detail->guideObj->activeSelf()) << "the last step closes it";
+  detail->EventPageCloseAll();
+  OpenDetail(1001);
+  EXPECT_FALSE(detail->guideObj->activeSelf()) << "once done, never again";
+  guide->SetGuangquanShow(13);
+  guide->SetGuideInfoText(13);
+  EXPECT_FALSE(guide->RankGuide->activeSelf() || guide->addItemsGuide->activeSelf() || guide->ProcessGuide->activeSelf());
+  EXPECT_EQ(guide->LabInfo->text(), "");
 }
 
 }  // namespace
