@@ -54,18 +54,6 @@ void Toast(std::string_view key) {
   if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text(key), true, false);
 }
 
-std::optional<int> PayloadInt(const Notification* note, std::string_view key) {
-  if (note == nullptr) return std::nullopt;
-  if (const int* value = note->Find<int>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return engine::WholeNumber(*text);
-  return std::nullopt;
-}
-bool PayloadBool(const Notification* note, std::string_view key) {
-  if (note == nullptr) return false;
-  if (const bool* value = note->Find<bool>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return *text == "True" || *text == "true";
-  return false;
-}
 
 std::optional<engine::Json> AccountRecord() {
   const std::string text = User()->GetZorvUserInfo();

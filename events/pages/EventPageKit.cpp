@@ -1,11 +1,13 @@
 #include "events/pages/EventPageKit.h"
 
+#include "core/Notification.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/WholeNumber.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "server/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
@@ -53,6 +55,20 @@ std::int64_t ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvTimeb
 std::int64_t Seconds(const std::string& enUs) {
   const std::optional<engine::DateTime> at = engine::DateTime::Parse(enUs);
   return at ? at->ToUnixTimeSeconds() : 0;
+}
+
+std::optional<int> PayloadInt(const Notification* note, std::string_view key) {
+  if (note == nullptr) return std::nullopt;
+  if (const int* value = note->Find<int>(key)) return *value;
+  if (const std::string* text = note->Find<std::string>(key)) return engine::WholeNumber(*text);
+  return std::nullopt;
+}
+
+bool PayloadBool(const Notification* note, std::string_view key) {
+  if (note == nullptr) return false;
+  if (const bool* value = note->Find<bool>(key)) return *value;
+  if (const std::string* text = note->Find<std::string>(key)) return *text == "True" || *text == "true";
+  return false;
 }
 
 void Freeze(bool on) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 
+class Notification;
 class ZorvCommonPopup;
 class ZorvEventServiceImpl;
 namespace engine {
@@ -38,6 +40,10 @@ void Sound(std::string_view name);
 std::int64_t ServerNow();
 // Seconds: an en-US server time text as seconds since 1970 (0 when it does not parse).
 std::int64_t Seconds(const std::string& enUs);
+// PayloadInt / PayloadBool: a notification's member given as text (as the pages post it to each
+// other) or as the value itself.
+std::optional<int> PayloadInt(const Notification* note, std::string_view key);
+bool PayloadBool(const Notification* note, std::string_view key);
 // Freeze: the busy spinner and the freeze of every button, on or off together.
 void Freeze(bool on);
 
