@@ -3,9 +3,11 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameServerNeighbours.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -20,6 +22,7 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventPanelController.h"
+#include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -374,6 +377,58 @@ TEST_F(EventPagesTest, TheInPageGuideWalksRankBonusAndMilestonesOnceAndThenStays
   guide->SetGuideInfoText(13);
   EXPECT_FALSE(guide->RankGuide->activeSelf() || guide->addItemsGuide->activeSelf() || guide->ProcessGuide->activeSelf());
   EXPECT_EQ(guide->LabInfo->text(), "");
+}
+
+TEST_F(EventTicketWindowTest, JoinsTicketsAndAdvertJoinsDecideTheSpendOrTheWindow) {
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  struct Row {
+    int joins, tickets, adverts;
+    int joinsAfter, ticketsAfter;
+    bool window;
+  } rows[] = {
+      {1, 2, 1, 0, 2, false},  // a free join first
+      {0, 2, 0, 0, 1, false},  // no advert join left: a gold ticket
+      {0, 2, 1, 0, 2, true},   // an advert join left: the window offers it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.joins) + "/" + std::to_string(row.tickets) + "/" + std::to_string(row.adverts));
+    detail->started.reset();
+    OpenDetail(1001);
+    ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+    User()->SetEventCanJoinCount(row.joins);
+    User()->SetEventGoldTicksCount(row.tickets);
+    User()->SetEventWatchADCount(row.adverts);
+    detail->StartEventMactch();
+    (void)StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(2));
+    auto* window = hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
+    const bool shown = window != nullptr && window->GobjBuyWindowsHaveGoldTicks->activeSelf();
+    EXPECT_EQ(shown, row.window && GameGate::sharedInstance()->CanPay());
+    EXPECT_EQ(detail->started.has_value(), !row.window);
+    EXPECT_EQ(User()->GetEventCanJoinCount(), row.joinsAfter);
+    EXPECT_EQ(User()->GetEventGoldTicksCount(), row.ticketsAfter);
+    if (window != nullptr) window->CloseBuyTicksWindows();
+  }
+}
+
+TEST_F(EventPagesTest, OpenEventsAreGroupedByTheFirstDigitOfTheirIds) {
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
+  std::vector<ZorvEventInfo> listed;
+  for (int id : {40012, 10005, 903}) {
+    ZorvEventInfo event;
+    event.id = id;
+    event.show_time = engine::DateTime::FromUnixTimeSeconds(now - 7200).ToString();
+    event.start_time = engine::DateTime::FromUnixTimeSeconds(now - 3600).ToString();
+    event.end_time = engine::DateTime::FromUnixTimeSeconds(now + 86400).ToString();
+    event.delet_time = engine::DateTime::FromUnixTimeSeconds(now + 2 * 86400).ToString();
+    event.event_type = id == 903 ? 1 : 0;
+    listed.push_back(event);
+  }
+  Events()->SetZorvEventInfoList(listed);
+  std::vector<int> order;
+  for (const ZorvEventInfo& event : Events()->GetSpecialEventStatusEventList(EventStatus::OPEN)) order.push_back(event.id);
+  EXPECT_EQ(order, (std::vector<int>{10005, 40012, 903}));
 }
 
 }  // namespace
