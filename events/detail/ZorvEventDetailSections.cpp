@@ -339,7 +339,13 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
     }
     Show(SprIcon.Get(), goods != nullptr);
   }
-  if (LabName) LabName->SetText(goods != nullptr ? Text(goods->name) : itemKey);
+  std::string name = goods != nullptr ? Text(goods->name) : std::string();
+  if (name.empty() && !itemKey.empty() && itemKey.front() == 'W') {
+    const std::optional<int> id = engine::WholeNumber(std::string_view(itemKey).substr(1));
+    const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
+    if (weapon != nullptr && weapon->locUniqueId == *id) name = Text(weapon->weaponName);
+  }
+  if (LabName) LabName->SetText(name.empty() ? itemKey : name);
 }
 
 void ZorvEventAddtionItemController::ClickUnlock() {

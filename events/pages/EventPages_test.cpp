@@ -109,10 +109,14 @@ TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYeste
                                                  std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
   // Today's list holds the open event before the one to open; yesterday's the closed one.
   engine::Transform* today = list->eventListObj->transform();
-  ASSERT_GE(today->childCount(), 2);
+  ASSERT_GE(today->childCount(), 3);
   EXPECT_EQ(today->GetChild(0)->gameObject()->name(), "1001");
-  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "2001");
-  EXPECT_FLOAT_EQ(today->GetChild(1)->localPosition().y, -180);
+  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "903") << "the open ones by their first digit, then those to open";
+  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "2001");
+  EXPECT_FLOAT_EQ(today->GetChild(2)->localPosition().y, -360);
+  ZorvEventPanelController* dark = PanelOf(list->eventListObj.Get(), 903);
+  EXPECT_TRUE(dark->SprDarkIcon->gameObject()->activeSelf()) << "903's kind icon";
+  EXPECT_FALSE(dark->SprWeaponIcon->gameObject()->activeSelf());
   EXPECT_NE(PanelOf(list->YestDayEventListObj.Get(), 3001), nullptr);
   ZorvEventPanelController* open = PanelOf(list->eventListObj.Get(), 1001);
   ASSERT_NE(open, nullptr);
