@@ -252,7 +252,8 @@ void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event
   const int bonuses = event.eventAdditonInfoList ? static_cast<int>(event.eventAdditonInfoList->size()) : 0;
   const float hR = 120.0f + ZorvEventDetailRankRewards::kRowHeight * static_cast<float>(bands);
   const float hA = 100.0f + 120.0f * static_cast<float>(bonuses);
-  const float hP = 360.0f;
+  const int lands = static_cast<int>(event.Lands().size());
+  const float hP = 300.0f + 130.0f * static_cast<float>((lands + 5) / 6);
   const auto place = [](engine::Behaviour* section, float y) {
     if (section != nullptr) section->transform()->SetLocalPosition({0, y, 0});
   };
