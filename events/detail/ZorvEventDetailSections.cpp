@@ -334,12 +334,17 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
   ZorvRewardService* rewards = Factory()->GetZorvRewardService();
   const GoodsInfo* goods = rewards != nullptr ? rewards->GetGoodsInfo(itemKey) : nullptr;
   if (goods == nullptr && !itemKey.empty() && itemKey.front() == 'W') goods = rewards != nullptr ? rewards->GetGoodsInfo("w" + itemKey.substr(1)) : nullptr;
+  const Hair* hair = !itemKey.empty() && itemKey.front() == 'h' ? Factory()->GetHairService()->GetHair(itemKey) : nullptr;
+  if (hair != nullptr && hair->hairId != itemKey) hair = nullptr;
   if (SprIcon) {
     if (goods != nullptr && !goods->icon.empty()) {
       SprIcon->SetAtlasName("Goods");
       SprIcon->SetSpriteName(goods->icon);
+    } else if (hair != nullptr) {
+      SprIcon->SetAtlasName("Common");
+      SprIcon->SetSpriteName(hair->hairIcon);
     }
-    Show(SprIcon.Get(), goods != nullptr);
+    Show(SprIcon.Get(), goods != nullptr || hair != nullptr);
   }
   std::string name = goods != nullptr ? Text(goods->name) : std::string();
   if (name.empty() && !itemKey.empty() && itemKey.front() == 'W') {
@@ -347,7 +352,9 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
     const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
     if (weapon != nullptr && weapon->locUniqueId == *id) name = Text(weapon->weaponName);
   }
-  if (LabName) LabName->SetText(name.empty() ? itemKey : name);
+  if (name.empty() && hair != nullptr) name = Text("Event_BonusItem_Hair");
+  // An item no table names shows no name: its key is no text for the player.
+  if (LabName) LabName->SetText(name);
 }
 
 void ZorvEventAddtionItemController::ClickUnlock() {
