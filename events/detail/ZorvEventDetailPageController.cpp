@@ -32,6 +32,7 @@
 #include "events/pages/ZorvEventPanelController.h"
 #include "run/start/GameStarter.h"
 #include "server/net/GameGate.h"
+#include "server/time/Tarnclock.h"
 #include "server/user/UserInfoNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
@@ -125,7 +126,12 @@ std::optional<ZorvEventInfo> ZorvEventDetailPageController::Shown() const {
   return shownEventId_ != 0 ? Events()->GetZorvEventInfoById(shownEventId_) : std::nullopt;
 }
 
+static std::int64_t NowTicks() { return Tarnclock::Instance()->Now().ticks(); }
+
 void ZorvEventDetailPageController::ShowEventDetailPage(Notification* notification) {
+  startEventDetailUIPauseTiming = 0;
+  eventDetailUIPauseTime = 0;
+  startEventDetailUITiming = NowTicks();
   currecteventid = PayloadInt(notification, "EVENT_DETAIL_PAGE_EVENT_ID_KEY").value_or(0);
   IsYestoday = PayloadBool(notification, "IsYestoday");
   spent_ = false;
@@ -568,4 +574,22 @@ void ZorvEventDetailPageController::ClickGuideButton(int index) {
     children(true);
     MyButton::SetIsFreeze(false);
   }(self, index));
+}
+
+void ZorvEventDetailPageController::OnApplicationPause(bool paused) {
+  if (paused) {
+    startEventDetailUIPauseTiming = NowTicks();
+  } else if (startEventDetailUIPauseTiming != 0) {
+    eventDetailUIPauseTime += static_cast<double>(NowTicks() - startEventDetailUIPauseTiming) / 1e7;
+    startEventDetailUIPauseTiming = 0;
+  }
+}
+
+std::string ZorvEventDetailPageController::StayInEventDetailUITime() {
+  double seconds = 0;
+  if (startEventDetailUITiming != 0) seconds = static_cast<double>(NowTicks() - startEventDetailUITiming) / 1e7 - eventDetailUIPauseTime;
+  startEventDetailUITiming = 0;
+  startEventDetailUIPauseTiming = 0;
+  eventDetailUIPauseTime = 0;
+  return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
 }

@@ -58,6 +58,10 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   void CheckEventGuide();
   void ClickGuideButton(int index);
 
+  // StayInEventDetailUITime: whole seconds on the page since it opened, pauses left out (a half
+  // to the even neighbour), as text; "0" without both marks. The marks are cleared afterwards.
+  std::string StayInEventDetailUITime();
+  void OnApplicationPause(bool paused) override;
   // NeedUpdateScroe: the local best of the shown event beats what the server holds.
   bool NeedUpdateScroe() const;
   int ShownEventId() const { return shownEventId_; }
@@ -119,4 +123,8 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
 
   int shownEventId_ = 0;
   bool spent_ = false;
+  // The dwell marks, in ticks of the unbiased clock (0: unset), and the paused seconds.
+  std::int64_t startEventDetailUITiming = 0;
+  std::int64_t startEventDetailUIPauseTiming = 0;
+  double eventDetailUIPauseTime = 0;
 };
