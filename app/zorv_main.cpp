@@ -55,6 +55,7 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "events/LadderReport.h"
+#include "events/pages/EventPagesReport.h"
 #include "events/ranking/RankingReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -969,7 +970,8 @@ bool RunRankingsAsAFreshPlayer(int score) {
     std::printf("zorv: home ranking: home not reached\n");
     return false;
   }
-  return RankingReport::Run(score);
+  const bool ranked = RankingReport::Run(score);
+  return EventPagesReport::Run() && ranked;
 }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data

@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
@@ -147,6 +148,7 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+  EventPurchases::RegisterDelivery();
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
