@@ -17,6 +17,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopDeliveries.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "weapons/page/WeaponUiController.h"
 
 namespace PaymentDelivery {
@@ -147,6 +148,7 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+  BattlePassBuyWindow::RegisterDelivery();
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
