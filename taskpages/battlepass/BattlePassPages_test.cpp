@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "payment/PaymentDelivery.h"
@@ -475,6 +476,14 @@ TEST_F(BattlePassPageTest, MissionTextsFollowTheLanguageAndLongListsScroll) {
   Pose(ResolutionType::iPX);  // six rows fit
   Season();
   ASSERT_NE(Open(), nullptr);
+  // The page's layout on this class: the lists keep their top edge and reach 146 lower.
+  for (engine::Transform* list : {page->LevelPage->GobjScrollView->transform(), page->MissionPage->MissionParent.Get()}) {
+    const engine::Vector4 region = list->gameObject()->GetComponent<engine::Panel>()->baseClipRegion();
+    const engine::Vector4 authored = list == page->MissionPage->MissionParent.Get() ? engine::Vector4{0, -130, 700, 620}
+                                                                                      : engine::Vector4{0, -40, 700, 760};
+    EXPECT_FLOAT_EQ(region.y + region.w / 2, authored.y + authored.w / 2);
+    EXPECT_FLOAT_EQ(region.y - region.w / 2, authored.y - authored.w / 2 - 146);
+  }
   page->ShowMissionPage();
   BattlePassPage_Subpage_Mission& missions = *page->MissionPage;
   missions.CheckEnabledScrollView(6);
