@@ -73,8 +73,6 @@ constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
 constexpr std::string_view kHomeBest = "container/BestScore/Label";
 constexpr std::string_view kHomeSettings = "SettingBtn";
 constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Close";
-constexpr std::string_view kHomeBattlePass = "BattlePassBtn";
-constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
 constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
 constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
@@ -361,7 +359,6 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
-  PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   PLAY(player->Close());
