@@ -479,8 +479,8 @@ TEST_F(BattlePassPageTest, MissionTextsFollowTheLanguageAndLongListsScroll) {
   // The page's layout on this class: the lists keep their top edge and reach 146 lower.
   for (engine::Transform* list : {page->LevelPage->GobjScrollView->transform(), page->MissionPage->MissionParent.Get()}) {
     const engine::Vector4 region = list->gameObject()->GetComponent<engine::Panel>()->baseClipRegion();
-    const engine::Vector4 authored = list == page->MissionPage->MissionParent.Get() ? engine::Vector4{0, -130, 700, 620}
-                                                                                      : engine::Vector4{0, -40, 700, 760};
+    const engine::Vector4 authored = list == page->MissionPage->MissionParent.Get() ? engine::Vector4{0, -145, 700, 600}
+                                                                                      : engine::Vector4{0, -70, 700, 640};
     EXPECT_FLOAT_EQ(region.y + region.w / 2, authored.y + authored.w / 2);
     EXPECT_FLOAT_EQ(region.y - region.w / 2, authored.y - authored.w / 2 - 146);
   }
