@@ -663,8 +663,17 @@ void BattlePassPage_Subpage_Level::goOutCallBack(bool IsSkipLevel) {
     goINCallBack(true);
     return;
   }
+  bool stepped = false;
   for (battlePassItem_Level* row : Rows()) {
-    if (row->PassLevelData.level == Cur() + 1) row->BPgoIN(IsSkipLevel);
+    if (row->PassLevelData.level != Cur() + 1) continue;
+    stepped = true;
+    row->BPgoIN(IsSkipLevel);
+  }
+  // With the next row recycled out of the pool no step-in ends the step: end it here, so the
+  // list scrolls again and a bought level still plays on the banner.
+  if (!stepped) {
+    goINCallBack(IsSkipLevel);
+    return;
   }
   UnenabledScrollView();
 }

@@ -387,6 +387,18 @@ TEST_F(BattlePassPageTest, ASkipShortOfCoinsBuysTheShortfallThenPaysAndWithoutPa
   EXPECT_EQ(Pass().GetPlayerBattlePassLevel(), 1);
 }
 
+TEST_F(BattlePassPageTest, AStepWhoseNextRowIsOutOfThePoolStillEndsAndTheListScrollsAgain) {
+  Season();
+  ASSERT_NE(Open(), nullptr);
+  BattlePassPage_Subpage_Level& levels = *page->LevelPage;
+  ReachLevel(8);  // levels gained elsewhere: row 9 is not among the pooled rows 0 to 6
+  ASSERT_EQ(RowOf(9), nullptr);
+  levels.goOutCallBack(true);
+  EXPECT_TRUE(levels.GobjScrollView->enabled());
+  EXPECT_EQ(page->BannerController->levelUps, 1) << "the bought level plays on the banner";
+  EXPECT_TRUE(Until([&] { return !MyButton::isFreeze() && page->BannerController->LabBattleLevel->text() == "08"; }));
+}
+
 // ---- mission tab ----
 
 TEST_F(BattlePassPageTest, AMissionIsClaimedOnceAndTheDailyTabComesBackOnReopening) {
