@@ -26,7 +26,9 @@
 #include "engine/widgets/ProgressBar.h"
 #include "outfits/DBSkinOpt.h"
 #include "payment/PaymentDelivery.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "rewards/reveal/GetRewardWay.h"
+#include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "taskpages/PageStatistics.h"
@@ -474,6 +476,8 @@ engine::GameObject* ShowcaseModel(engine::Transform* parent, engine::GameObject*
   at->SetLocalRotation(engine::Quaternion::identity());
   at->SetLocalScale({1.0f, 1.0f, 1.0f});
   model->SetActive(true);
+  // The interface's camera draws it, in front of the page.
+  RevealPagePaths::SetLayerRecursively(model, engine::WidgetRoot::uiLayer());
   engine::Transform* root = at->childCount() > 0 ? at->GetChild(0) : nullptr;
   if (root != nullptr) {
     if (auto* animator = root->gameObject()->GetComponent<SwitchAnimationPlayerInUI>()) {
