@@ -439,6 +439,7 @@ bool PlayRecordedRunOnAMidGameSave(const std::string& recordInput) {
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   ran = RecordedRun::Play(recording).has_value() && ran;
   std::printf("zorv: %s\n", ProgressReport::DescribeAfterRun().c_str());
+  for (const std::string& line : TaskPagesReport::BattlePassAndCoffee()) std::printf("zorv: %s\n", line.c_str());
   return stage.Finish() && ran;
 }
 

@@ -18,6 +18,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopDeliveries.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "weapons/page/WeaponUiController.h"
 
 namespace PaymentDelivery {
@@ -148,7 +149,11 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+<<<<<<< HEAD
   EventPurchases::RegisterDelivery();
+=======
+  BattlePassBuyWindow::RegisterDelivery();
+>>>>>>> save
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));

@@ -246,7 +246,7 @@ struct SeasonPass {
   Action bought;
   Action closed;
 };
-inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", Awaited::BattlePass,
+inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", {},
                                                 &Closes<SeasonPass, &SeasonPass::closed>};
 
 }  // namespace pages

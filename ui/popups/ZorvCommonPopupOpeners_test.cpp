@@ -138,8 +138,6 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
        [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
       {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
       {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
-      {"ShowBuySeasonPassWindow", Awaited::BattlePass,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kSeasonPass, {other, closed}); }},
   };
   const int childrenBefore = hub->transform()->childCount();
   for (const MissingPage& row : openers) {
