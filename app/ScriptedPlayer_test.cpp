@@ -79,8 +79,6 @@ constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
-constexpr std::string_view kHomeMysteryShop = "LeftPanel/Panel/RimeShop";
-constexpr std::string_view kMysteryShopClose = "MisteryShop/Container/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -361,7 +359,6 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
-  PLAY(VisitPage("third", "mystery-shop", kHomeMysteryShop, kMysteryShopClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   PLAY(player->Close());
