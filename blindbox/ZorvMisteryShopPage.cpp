@@ -241,13 +241,12 @@ bool ZorvMisteryShopUicontroller::DrawGood(engine::Transform* slot, const Mister
     case 'h':
       Icon(icon, hairAtlas, factory->GetHairService()->GetHair(code)->hairIcon);
       return factory->GetHairService()->GetHairIsOwn(code);
-    case 'a':
-    {
+    case 'a': {
       // An avatar icon without a goods row is drawn by its own sprite name.
       const std::string sprite = GoodsIcon(code);
       Icon(icon, headIconAtlas, sprite.empty() ? code : sprite);
-    }
       return factory->GetZorvUserInfoService()->GetUserIconIsOwn(code);
+    }
     default:
       return false;
   }
