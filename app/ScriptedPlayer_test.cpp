@@ -83,8 +83,7 @@ constexpr std::string_view kAlbumBack = "Album/Repo/Bar/RoleReturn";
 constexpr std::string_view kRoleHome = "RolePageFinal/Home";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
-<<<<<<< HEAD
-constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
+constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
 constexpr std::string_view kMessageBoxOpen = "SidePanel/MailBtn";
 constexpr std::string_view kMessageBoxClose = "MessageBox/ListPanel/Close";
 constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
@@ -97,9 +96,6 @@ constexpr std::string_view kArrivalButtons[] = {
     "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
     "MarketDorudidi_home/Window/Cancel"};
-=======
-constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
->>>>>>> money60
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;

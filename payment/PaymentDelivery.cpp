@@ -149,11 +149,8 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
-<<<<<<< HEAD
   EventPurchases::RegisterDelivery();
-=======
   BattlePassBuyWindow::RegisterDelivery();
->>>>>>> save
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
