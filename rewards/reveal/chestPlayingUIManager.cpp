@@ -90,9 +90,11 @@ chestPlayingUIManager* chestPlayingUIManager::chestPlayingUIManagerInstance() { 
 chestPlayingUIManager* chestPlayingUIManager::Shared() {
   if (chestPlayingUIManager* page = sharedPage.Get()) return page;
   engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
-  // Under the scene's interface root the page is scaled to the screen and its buttons take
-  // presses; at the top of the scene it would cover everything unscaled and answer nothing.
-  if (engine::Transform* root = UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
+  // Outside a run the page lives under the scene's interface root, which scales it to the screen
+  // and lets its buttons take presses; at the top of the scene it would cover everything unscaled
+  // and answer nothing. The run's page keeps its own place in front of the run (Init's depth).
+  const bool inRun = engine::SceneManager::GetActiveScene().name() == "SC_Game";
+  if (engine::Transform* root = inRun ? nullptr : UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
   return object->AddComponent<chestPlayingUIManager>();
 }
 
