@@ -79,10 +79,12 @@ void ZorvTiaoZhanNormalItem::RefreshNomalItem(const ZorvLevelModeRewardData& row
   Show(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
 }
 
-void ZorvTiaoZhanNormalItem::SetWatchADUnlockTravelCanShow(bool show) {
-  if (!GobjWatchADSkip) return;
-  GobjWatchADSkip->SetActive(show);
-  engine::Transform* skip = GobjWatchADSkip->transform();
+void ZorvTiaoZhanNormalItem::SetWatchADUnlockTravelCanShow(bool show) { ShowLadderSkipButton(GobjWatchADSkip.Get(), show); }
+
+void ShowLadderSkipButton(engine::GameObject* skipButton, bool show) {
+  if (skipButton == nullptr) return;
+  skipButton->SetActive(show);
+  engine::Transform* skip = skipButton->transform();
   if (skip->childCount() > 2) skip->GetChild(2)->gameObject()->SetActive(!show);
   if (skip->childCount() > 0) skip->GetChild(0)->SetLocalPosition(show ? engine::Vector3{-4, -0.5f, 0} : engine::Vector3{0, -0.5f, 0});
 }

@@ -47,3 +47,6 @@ class ZorvTiaoZhanNormalItem : public engine::ComponentOf<ZorvTiaoZhanNormalItem
   engine::Ref<engine::GameObject> GobjWatchADSkip;
   int TiaoZhanLevelIndex = -1;
 };
+
+// ShowLadderSkipButton: a ladder cell's skip button (both cells' `SetWatchADUnlockTravelCanShow`).
+void ShowLadderSkipButton(engine::GameObject* skipButton, bool show);
