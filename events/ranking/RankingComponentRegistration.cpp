@@ -5,6 +5,7 @@
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvEventRankPageController.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 
 void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent,
-                                         ZorvEventRankPageController, ZorvEventRankListWrapContent>(); }
+                                         ZorvEventRankPageController, ZorvEventRankListWrapContent, ZorvRankShowPlayerInfo>(); }

@@ -27,6 +27,7 @@
 #include "engine/widgets/WrapContentList.h"
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "server/net/SecretKeyFactory.h"
@@ -427,7 +428,9 @@ void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInf
   bar->SetEventRankItemBg(own, false);
   bar->SetSelfInfoShow(own);
   bar->SetShowQianSanBiaoZhi(order < 4);
-  bar->SetClickNomalRankItemFunc(*info, own, nullptr);
+  bar->SetClickNomalRankItemFunc(*info, own, [](const ZORVRankItemInfo& row, bool self) {
+    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(row, self);
+  });
   bar->SetFixNameShow(own && NeedShowChangeData());
   bar->RefreshCopyPop();
   bar->SetSprPlayerZorvGenderSpr(own ? Stats()->GetPlayerGender() : info->exts.empty() ? ZorvGender::SECRET : ProfileGender(info->exts));

@@ -7,6 +7,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "ui/popups/PopupCopy.h"
 
 namespace {
@@ -29,14 +30,11 @@ void Show(engine::Behaviour* widget, bool show) {
 }  // namespace
 
 ZorvGender ProfileGender(std::string_view exts) {
-  constexpr int kGenderField = 18;
-  for (int i = 0; i < kGenderField; ++i) {
-    const std::size_t cut = exts.find(';');
-    if (cut == std::string_view::npos) return ZorvGender::SECRET;
-    exts.remove_prefix(cut + 1);
-  }
-  const ZorvGender gender = Stats()->GetRealGenderFromString(exts.substr(0, exts.find(';')));
-  return gender == ZorvGender::UNKNOW ? ZorvGender::SECRET : gender;
+  // The gender is the profile's own item (after the flag, weapon, outfit and score items), read
+  // by the profile reader like the rest of the text.
+  const std::optional<OtherPlayerInfoDetail> profile = ProfileRead(exts);
+  if (!profile || profile->PlayerZorvGender == ZorvGender::UNKNOW) return ZorvGender::SECRET;
+  return profile->PlayerZorvGender;
 }
 
 void ZorvEventRankItemBar::DescribeFields(engine::Fields<ZorvEventRankItemBar>& fields) {

@@ -63,6 +63,6 @@ class ZorvEventRankItemBar : public engine::ComponentOf<ZorvEventRankItemBar, It
   ZORVRankItemInfo PlayerNomalResult;
 };
 
-// ProfileGender: the gender a profile text (`exts`) names (its 19th field); SECRET when it has
-// none the statistics store knows.
+// ProfileGender: the gender a profile text (`exts`) names; SECRET when it names none or cannot
+// be read.
 ZorvGender ProfileGender(std::string_view exts);
