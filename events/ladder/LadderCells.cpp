@@ -1,6 +1,7 @@
 #include "events/ladder/LadderCells.h"
 
-#include "core/GameLayers.h"
+#include <type_traits>
+
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/Adverts.h"
@@ -10,41 +11,6 @@
 #include "engine/templates/Fields.h"
 #include "rewards/AdSequence.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-
-namespace {
-
-void PutOnClipLayer(engine::GameObject* object) {
-  if (object == nullptr) return;
-  std::vector<engine::Transform*> open{object->transform()};
-  while (!open.empty()) {
-    engine::Transform* node = open.back();
-    open.pop_back();
-    node->gameObject()->SetLayer(game_layers::kWeaponClip);
-    for (int i = 0; i < node->childCount(); ++i) open.push_back(node->GetChild(i));
-  }
-}
-
-void PostStart(engine::Component* sender, const LadderMode& mode, int level) {
-  NotificationCenter::DefaultCenter()->PostNotification(sender, mode.StartName(), LadderMode::StartData(level));
-}
-
-// Skip: opens the next level at once when its travel is reached, else tells the travel it needs.
-bool SkipAllowed(const LadderMode& mode, int level) {
-  if (mode.TravelReached(level + 1)) return true;
-  LadderToast(mode.UnlockTravel(level + 1));
-  return false;
-}
-
-// SkipDone: the index moved on, the skip button hidden, every row laid out again, reported.
-template <class Cell>
-void SkipDone(Cell& cell, const LadderMode& mode, int level) {
-  mode.SetUnlockIndex(level + 1);
-  cell.SetWatchADUnlockTravelCanShow(mode.CanSkip(level));
-  NotificationCenter::Post(&cell, mode.SkipRefreshName());
-  mode.ReportSkip(level);
-}
-
-}  // namespace
 
 bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bool bigCell, std::function<void()> closed) {
   if (mode.State(level) != TiaoZhanZhuangTai::COMPLETED) return false;
@@ -56,6 +22,75 @@ bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bo
   return true;
 }
 
+// ---- what both cells do ----
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::Messages(engine::MessageTable& table) {
+  Base::Messages(table);
+  table.Add(ZORV_MESSAGE(LadderCell, WatchADUnlockLevel));
+}
+
+template <class Self, class Base>
+std::function<void()> LadderCell<Self, Base>::ClaimDone() {
+  engine::Ref<Self> cell(&self());
+  return [cell] {
+    if (cell) cell->GetRewardCallBack();
+  };
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::GetRewardCallBack() {
+  SetArenAllComplete();
+  self().Refresh(CurLevelModeRewardData);
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::SetArenAllComplete() {
+  LadderRowAllClaimed(Mode(), this->gameObject(), Level());
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::StartLevelModeChange() {
+  NotificationCenter::DefaultCenter()->PostNotification(this, Mode().StartName(), LadderMode::StartData(Level()));
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::ShowSpecialLevelUnlockTips(int m_Level) {
+  LadderToast(Mode().UnlockTravel(m_Level));
+  // A gold-city normal cell also has the page show its hint to leave and upgrade the weapon.
+  if (!Mode().dark && std::is_same_v<Base, ZorvTiaoZhanNormalItem>) {
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_GOLDCITY_SHOW_CLICK_OUTGUIDE);
+  }
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::ClickWatchADUnlockLevel() {
+  // The next level opens at once when its travel is reached; else the toast tells that travel.
+  if (Mode().TravelReached(Level() + 1)) {
+    WatchADUnlockLevelSuccess();
+  } else {
+    LadderToast(Mode().UnlockTravel(Level() + 1));
+  }
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::WatchADUnlockLevel() {
+  engine::Ref<Self> cell(&self());
+  this->StopRoutine("WatchADUnlockLevel");
+  this->StartRoutine("WatchADUnlockLevel", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [cell] {
+    if (cell) cell->WatchADUnlockLevelSuccess();
+  }, nullptr));
+}
+
+template <class Self, class Base>
+void LadderCell<Self, Base>::WatchADUnlockLevelSuccess() {
+  const int level = Level();
+  Mode().SetUnlockIndex(level + 1);
+  this->SetWatchADUnlockTravelCanShow(Mode().CanSkip(level));
+  NotificationCenter::Post(this, Mode().SkipRefreshName());
+  Mode().ReportSkip(level);
+}
+
 // ---- the normal cell ----
 
 template <class Self>
@@ -64,19 +99,13 @@ void LadderNormalCell<Self>::DescribeFields(engine::Fields<Self>& fields) {
 }
 
 template <class Self>
-void LadderNormalCell<Self>::Messages(engine::MessageTable& table) {
-  ZorvTiaoZhanNormalItem::Messages(table);
-  table.Add(ZORV_MESSAGE(LadderNormalCell, WatchADUnlockLevel));
-}
-
-template <class Self>
 void LadderNormalCell<Self>::Refresh(const ZorvLevelModeRewardData& record) {
-  const LadderMode& mode = Mode();
-  CurLevelModeRewardData = record;
+  const LadderMode& mode = Self::kMode();
+  this->CurLevelModeRewardData = record;
   LevelIndex = record.LevelIndex;
   const TiaoZhanZhuangTai state = mode.State(LevelIndex);
   const bool canSkip = mode.CanSkip(LevelIndex);
-  PutOnClipLayer(GobjDarkModeEye.Get());
+  PutOnLadderClipLayer(this->GobjDarkModeEye.Get());
   int next = mode.UnlockIndex();
   const TiaoZhanZhuangTai nextState = mode.State(next);
   if (nextState == TiaoZhanZhuangTai::COMPLETED || nextState == TiaoZhanZhuangTai::PASS) {
@@ -89,54 +118,9 @@ void LadderNormalCell<Self>::Refresh(const ZorvLevelModeRewardData& record) {
 
 template <class Self>
 void LadderNormalCell<Self>::GetReward() {
-  const ZorvLevelModeRewardData* own = Mode().Record(LevelIndex);
-  if (own == nullptr) return;
-  engine::Ref<Self> self(static_cast<Self*>(this));
-  LadderClaim(Mode(), LevelIndex, own->levelRewards, false, [self] {
-    if (self) self->GetRewardCallBack();
-  });
-}
-
-template <class Self>
-void LadderNormalCell<Self>::GetRewardCallBack() {
-  SetArenAllComplete();
-  Refresh(CurLevelModeRewardData);
-}
-
-template <class Self>
-void LadderNormalCell<Self>::SetArenAllComplete() {
-  LadderRowAllClaimed(Mode(), this->gameObject(), LevelIndex);
-}
-
-template <class Self>
-void LadderNormalCell<Self>::StartLevelModeChange() {
-  PostStart(this, Mode(), LevelIndex);
-}
-
-template <class Self>
-void LadderNormalCell<Self>::ShowSpecialLevelUnlockTips(int m_Level) {
-  LadderToast(Mode().UnlockTravel(m_Level));
-  // The gold city's page shows its hint to leave and upgrade the weapon.
-  if (!Mode().dark) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_GOLDCITY_SHOW_CLICK_OUTGUIDE);
-}
-
-template <class Self>
-void LadderNormalCell<Self>::ClickWatchADUnlockLevel() {
-  if (SkipAllowed(Mode(), LevelIndex)) WatchADUnlockLevelSuccess();
-}
-
-template <class Self>
-void LadderNormalCell<Self>::WatchADUnlockLevel() {
-  engine::Ref<Self> self(static_cast<Self*>(this));
-  this->StopRoutine("WatchADUnlockLevel");
-  this->StartRoutine("WatchADUnlockLevel", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
-    if (self) self->WatchADUnlockLevelSuccess();
-  }, nullptr));
-}
-
-template <class Self>
-void LadderNormalCell<Self>::WatchADUnlockLevelSuccess() {
-  SkipDone(*this, Mode(), LevelIndex);
+  if (const ZorvLevelModeRewardData* own = Self::kMode().Record(LevelIndex)) {
+    LadderClaim(Self::kMode(), LevelIndex, own->levelRewards, false, this->ClaimDone());
+  }
 }
 
 // ---- the big cell ----
@@ -148,85 +132,44 @@ void LadderBigCell<Self>::DescribeFields(engine::Fields<Self>& fields) {
 
 template <class Self>
 void LadderBigCell<Self>::Messages(engine::MessageTable& table) {
-  ZorvTiaoZhanBigRewardItem::Messages(table);
+  LadderCell<Self, ZorvTiaoZhanBigRewardItem>::Messages(table);
   table.Add(ZORV_MESSAGE(LadderBigCell, WatchADGetReward));
-  table.Add(ZORV_MESSAGE(LadderBigCell, WatchADUnlockLevel));
 }
 
 template <class Self>
 void LadderBigCell<Self>::Refresh(const ZorvLevelModeRewardData& record) {
-  CurLevelModeRewardData = record;
+  this->CurLevelModeRewardData = record;
   LevelNum = record.LevelIndex;
-  const bool canSkip = Mode().CanSkip(LevelNum);
-  PutOnClipLayer(GobjDarkModeEye.Get());
-  this->RefreshBigRewardItem(record, Mode().State(LevelNum), canSkip);
+  PutOnLadderClipLayer(this->GobjDarkModeEye.Get());
+  this->RefreshBigRewardItem(record, Self::kMode().State(LevelNum), Self::kMode().CanSkip(LevelNum));
 }
 
 template <class Self>
 void LadderBigCell<Self>::WatchADGetReward() {
-  engine::Ref<Self> self(static_cast<Self*>(this));
+  engine::Ref<Self> cell(static_cast<Self*>(this));
   this->StopRoutine("WatchADGetReward");
-  this->StartRoutine("WatchADGetReward", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
-    if (self) self->WatchSuccess();
+  this->StartRoutine("WatchADGetReward", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [cell] {
+    if (cell) cell->WatchSuccess();
   }, nullptr));
 }
 
 template <class Self>
 void LadderBigCell<Self>::WatchSuccess() {
   const int level = LevelNum;
-  if (Mode().State(level) != TiaoZhanZhuangTai::COMPLETED) return;
+  if (Self::kMode().State(level) != TiaoZhanZhuangTai::COMPLETED) return;
   RealGetReward();
-  Mode().ReportAdvertClaim(level);
+  Self::kMode().ReportAdvertClaim(level);
 }
 
 template <class Self>
 void LadderBigCell<Self>::RealGetReward() {
-  engine::Ref<Self> self(static_cast<Self*>(this));
-  LadderClaim(Mode(), LevelNum, CurLevelModeRewardData.levelRewards, true, [self] {
-    if (self) self->GetRewardCallBack();
-  });
+  LadderClaim(Self::kMode(), LevelNum, this->CurLevelModeRewardData.levelRewards, true, this->ClaimDone());
 }
 
-template <class Self>
-void LadderBigCell<Self>::GetRewardCallBack() {
-  SetArenAllComplete();
-  Refresh(CurLevelModeRewardData);
-}
-
-template <class Self>
-void LadderBigCell<Self>::SetArenAllComplete() {
-  LadderRowAllClaimed(Mode(), this->gameObject(), LevelNum);
-}
-
-template <class Self>
-void LadderBigCell<Self>::StartLevelModeChange() {
-  PostStart(this, Mode(), LevelNum);
-}
-
-template <class Self>
-void LadderBigCell<Self>::ShowSpecialLevelUnlockTips(int m_Level) {
-  LadderToast(Mode().UnlockTravel(m_Level));
-}
-
-template <class Self>
-void LadderBigCell<Self>::ClickWatchADUnlockLevel() {
-  if (SkipAllowed(Mode(), LevelNum)) WatchADUnlockLevelSuccess();
-}
-
-template <class Self>
-void LadderBigCell<Self>::WatchADUnlockLevel() {
-  engine::Ref<Self> self(static_cast<Self*>(this));
-  this->StopRoutine("WatchADUnlockLevel");
-  this->StartRoutine("WatchADUnlockLevel", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
-    if (self) self->WatchADUnlockLevelSuccess();
-  }, nullptr));
-}
-
-template <class Self>
-void LadderBigCell<Self>::WatchADUnlockLevelSuccess() {
-  SkipDone(*this, Mode(), LevelNum);
-}
-
+template class LadderCell<ZorvDarkTiaoZhanNormalItem, ZorvTiaoZhanNormalItem>;
+template class LadderCell<ZorvGoldCityTiaoZhanNormalItem, ZorvTiaoZhanNormalItem>;
+template class LadderCell<ZorvDarkTiaoZhanBigRewardItem, ZorvTiaoZhanBigRewardItem>;
+template class LadderCell<ZorvGoldCityTiaoZhanBigRewardItem, ZorvTiaoZhanBigRewardItem>;
 template class LadderNormalCell<ZorvDarkTiaoZhanNormalItem>;
 template class LadderNormalCell<ZorvGoldCityTiaoZhanNormalItem>;
 template class LadderBigCell<ZorvDarkTiaoZhanBigRewardItem>;

@@ -26,17 +26,15 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
-// LadderNormalCell, LadderBigCell: the behaviour both twins of a cell share; Self names the mode.
-template <class Self>
-class LadderNormalCell : public engine::ComponentOf<Self, ZorvTiaoZhanNormalItem> {
+// LadderCell: what every ladder cell does over its base (Base) for the level it shows: start it,
+// tell the travel it needs, skip ahead, and lay itself and its row out again after a claim.
+// LadderNormalCell and LadderBigCell add the two cells' refresh and claim; Self names the mode.
+template <class Self, class Base>
+class LadderCell : public engine::ComponentOf<Self, Base> {
  public:
-  static void DescribeFields(engine::Fields<Self>& fields);
   static void Messages(engine::MessageTable& table);
 
-  // Refresh: lays the cell out for the level of `record`.
-  void Refresh(const ZorvLevelModeRewardData& record);
-  void GetReward() override;
-  void ShowUnlockLevel() override { ShowSpecialLevelUnlockTips(LevelIndex); }
+  void ShowUnlockLevel() override { ShowSpecialLevelUnlockTips(Level()); }
   void StartLevelModeChange() override;
   void ClickWatchADUnlockLevel() override;
   void WatchADUnlockLevel();
@@ -46,15 +44,31 @@ class LadderNormalCell : public engine::ComponentOf<Self, ZorvTiaoZhanNormalItem
   void ShowSpecialLevelUnlockTips(int m_Level);
 
   engine::Ref<engine::GameObject> GobjDarkModeEye;
-  int LevelIndex = -1;
   ZorvLevelModeRewardData CurLevelModeRewardData;
 
- private:
+ protected:
   static const LadderMode& Mode() { return Self::kMode(); }
+  Self& self() { return static_cast<Self&>(*this); }
+  int Level() { return self().ShownLevel(); }
+  // ClaimDone: the reveal page's closing calls GetRewardCallBack on the cell if it still exists.
+  std::function<void()> ClaimDone();
 };
 
 template <class Self>
-class LadderBigCell : public engine::ComponentOf<Self, ZorvTiaoZhanBigRewardItem> {
+class LadderNormalCell : public LadderCell<Self, ZorvTiaoZhanNormalItem> {
+ public:
+  static void DescribeFields(engine::Fields<Self>& fields);
+
+  // Refresh: lays the cell out for the level of `record`.
+  void Refresh(const ZorvLevelModeRewardData& record);
+  void GetReward() override;
+  int ShownLevel() const { return LevelIndex; }
+
+  int LevelIndex = -1;
+};
+
+template <class Self>
+class LadderBigCell : public LadderCell<Self, ZorvTiaoZhanBigRewardItem> {
  public:
   static void DescribeFields(engine::Fields<Self>& fields);
   static void Messages(engine::MessageTable& table);
@@ -65,21 +79,9 @@ class LadderBigCell : public engine::ComponentOf<Self, ZorvTiaoZhanBigRewardItem
   void WatchADGetReward();
   void WatchSuccess();
   void RealGetReward();
-  void ShowUnlockLevel() override { ShowSpecialLevelUnlockTips(LevelNum); }
-  void StartLevelModeChange() override;
-  void ClickWatchADUnlockLevel() override;
-  void WatchADUnlockLevel();
-  void WatchADUnlockLevelSuccess();
-  void GetRewardCallBack();
-  void SetArenAllComplete();
-  void ShowSpecialLevelUnlockTips(int m_Level);
+  int ShownLevel() const { return LevelNum; }
 
-  engine::Ref<engine::GameObject> GobjDarkModeEye;
   int LevelNum = -1;
-  ZorvLevelModeRewardData CurLevelModeRewardData;
-
- private:
-  static const LadderMode& Mode() { return Self::kMode(); }
 };
 
 class ZorvDarkTiaoZhanNormalItem : public LadderNormalCell<ZorvDarkTiaoZhanNormalItem> {

@@ -1,6 +1,5 @@
 #include "events/ladder/ZorvTiaoZhanBigRewardItem.h"
 
-#include "core/GameLayers.h"
 #include "core/ObjectPool.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
@@ -25,11 +24,6 @@ void Show(engine::GameObject* object, bool show) {
 void SetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
-void SetLayerDown(engine::Transform* node, int layer) {
-  node->gameObject()->SetLayer(layer);
-  for (int i = 0; i < node->childCount(); ++i) SetLayerDown(node->GetChild(i), layer);
-}
-
 template <class T>
 T* ByState(TiaoZhanZhuangTai state, const engine::Ref<T>& now, const engine::Ref<T>& getIt, const engine::Ref<T>& feature,
            const engine::Ref<T>& pass) {
@@ -118,7 +112,7 @@ void ZorvTiaoZhanBigRewardItem::SetModelReward(const ZorvLevelModeRewardData& ro
     engine::Log::Warning("ladder: no model \"" + path + "\" for the big reward " + code);
     return;
   }
-  SetLayerDown(model->transform(), game_layers::kWeaponClip);
+  PutOnLadderClipLayer(model);
   model->transform()->SetParent(holder, false);
   model->transform()->SetLocalPosition(row.LocalPos);
   model->transform()->SetLocalScale(row.localScale);
