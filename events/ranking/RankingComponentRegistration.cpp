@@ -1,6 +1,7 @@
 #include "events/ranking/RankingComponentRegistration.h"
 
 #include "engine/templates/Fields.h"
+#include "events/ranking/SimulateScrollView.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
@@ -8,4 +9,5 @@
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
 
 void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent,
-                                         ZorvEventRankPageController, ZorvEventRankListWrapContent, ZorvRankShowPlayerInfo>(); }
+                                         ZorvEventRankPageController, ZorvEventRankListWrapContent, ZorvRankShowPlayerInfo,
+                                         SimulateScrollView>(); }

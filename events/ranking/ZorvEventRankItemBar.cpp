@@ -1,6 +1,8 @@
 #include "events/ranking/ZorvEventRankItemBar.h"
 
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -8,7 +10,9 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/PopupCopy.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -52,7 +56,22 @@ void ZorvEventRankItemBar::DescribeFields(engine::Fields<ZorvEventRankItemBar>& 
       .Add("FixName", &ZorvEventRankItemBar::FixName);
 }
 
-void ZorvEventRankItemBar::Messages(engine::MessageTable& table) { ItemBar::Messages(table); }
+void ZorvEventRankItemBar::Messages(engine::MessageTable& table) {
+  ItemBar::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvEventRankItemBar, ClickNameDo));
+}
+
+void JumpToChangeName() {
+  ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->Open(pages::kNaming, {true, signIn != nullptr && signIn->CanSigUp()});
+  }
+}
+
+void ZorvEventRankItemBar::ClickNameDo() {
+  JumpToChangeName();
+  if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+}
 
 void ZorvEventRankItemBar::SetSprMingCiICON(int order) {
   if (!NormalSprMingCiICON || !SpecSprMingCiICON) return;

@@ -113,6 +113,7 @@ void ZorvEventRankPageController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, EventPageCloseAll));
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, CloseEventRankPage));
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, RefreshRankList));
+  table.Add(ZORV_MESSAGE(ZorvEventRankPageController, JumpToChangeName));
 }
 
 void ZorvEventRankPageController::Awake() {
@@ -408,3 +409,5 @@ void ZorvEventRankListWrapContent::OnRefreshItem(engine::GameObject* row, int /*
   engine::Transform* item = row->transform()->childCount() > 0 ? row->transform()->GetChild(0) : row->transform();
   ZorvEventRankPageController::RefreshEventRankItem(1 - realIndex, &(*list)[static_cast<std::size_t>(index)], item->gameObject());
 }
+
+void ZorvEventRankPageController::JumpToChangeName() { ::JumpToChangeName(); }
