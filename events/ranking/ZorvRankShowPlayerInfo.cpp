@@ -114,32 +114,39 @@ std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetPlayerInfoList(s
   std::optional<OtherPlayerInfoDetail> read = ProfileRead(_exts);
   if (!read) return std::nullopt;
   OtherPlayerInfoDetail& detail = *read;
-  const std::optional<OtherPlayerInfoDetail> own = ProfileRead(Factory()->GetZorvEventService()->GetPlayerInfo(-1, false));
-  auto fallBack = [&](std::string& slot, const std::string& mine, std::string_view what) {
+  // The viewer's own profile, read only when some item needs it.
+  std::optional<OtherPlayerInfoDetail> viewer;
+  bool viewerRead = false;
+  auto ownProfile = [&]() -> const std::optional<OtherPlayerInfoDetail>& {
+    if (!viewerRead) viewer = ProfileRead(Factory()->GetZorvEventService()->GetPlayerInfo(-1, false));
+    viewerRead = true;
+    return viewer;
+  };
+  auto fallBack = [&](std::string& slot, std::string OtherPlayerInfoDetail::*mine, std::string_view what) {
     engine::Log::Warning("ranked profile: the " + std::string(what) + " \"" + slot + "\" is unknown; the viewer's own is shown");
-    slot = own ? mine : std::string();
+    slot = ownProfile() ? (*ownProfile()).*mine : std::string();
   };
   // The weapon service answers weapon 0 for an id it lacks.
   WeaponService* weapons = Factory()->GetWeaponService();
   const std::optional<int> weaponId = engine::WholeNumber(detail.WeaponID);
   const Weapon* weapon = weaponId && weapons != nullptr ? weapons->GetWeaponByWeaponId(*weaponId) : nullptr;
-  if (weapon == nullptr || weapon->locUniqueId != *weaponId) fallBack(detail.WeaponID, own ? own->WeaponID : "", "weapon");
+  if (weapon == nullptr || weapon->locUniqueId != *weaponId) fallBack(detail.WeaponID, &OtherPlayerInfoDetail::WeaponID, "weapon");
   EquipmentService* parts = Factory()->GetEquipmentService();
-  for (std::string* part : {&detail.EquipmenPart0, &detail.EquipmenPart1, &detail.EquipmenPart2, &detail.EquipmenPart3}) {
-    if (part->empty() || parts == nullptr || parts->GetEquipmentPartByCharacter(*part, 0) != nullptr) continue;
-    const int slot = static_cast<int>(part - &detail.EquipmenPart0);
-    const std::string* mine = own ? (&own->EquipmenPart0 + slot) : nullptr;
-    fallBack(*part, mine != nullptr ? *mine : "", "outfit part");
+  for (std::string OtherPlayerInfoDetail::*part : {&OtherPlayerInfoDetail::EquipmenPart0, &OtherPlayerInfoDetail::EquipmenPart1,
+                                                     &OtherPlayerInfoDetail::EquipmenPart2, &OtherPlayerInfoDetail::EquipmenPart3}) {
+    std::string& slot = detail.*part;
+    if (slot.empty() || parts == nullptr || parts->GetEquipmentPartByCharacter(slot, 0) != nullptr) continue;
+    fallBack(slot, part, "outfit part");
   }
   HairService* hairs = Factory()->GetHairService();
   if (detail.HairID.size() < 5 || hairs == nullptr || hairs->GetHairFromModelName(detail.HairID) == nullptr) {
-    fallBack(detail.HairID, own ? own->HairID : "", "hair");
+    fallBack(detail.HairID, &OtherPlayerInfoDetail::HairID, "hair");
   }
   DBSkinOpt& skins = DBSkinOpt::instance();
   const LocDBSkin* skin = skins.getLocDBSkinByKey(SkinKey(detail.SkinID));
   if (skin == nullptr) {
     engine::Log::Warning("ranked profile: the skin \"" + detail.SkinID + "\" is unknown; the viewer's own is shown");
-    skin = own ? skins.getLocDBSkinByKey(SkinKey(own->SkinID)) : nullptr;
+    skin = ownProfile() ? skins.getLocDBSkinByKey(SkinKey(ownProfile()->SkinID)) : nullptr;
     if (skin == nullptr) skin = skins.getLocDBSkinByKey("k000");
   }
   if (skin != nullptr) {
