@@ -26,7 +26,7 @@ def sprite(atlas, name, w, h, depth, color="FFFFFFFF", kind="Sliced"):
 
 
 def label(text, size, depth, color="FFFFFFFF"):
-    return [{"type": "Label", "fields": {"text": text, "fontSize": size, "depth": depth, "color": color}}]
+    return [{"type": "Label", "fields": {"text": text, "fontSize": size, "depth": depth, "color": color, "overflow": "ResizeFreely"}}]
 
 
 def keyed(key, size, depth, color="FFFFFFFF"):
@@ -196,20 +196,20 @@ def page(mode):
         node("Cover", None, sprite("Common", "common_cover", 1400, 2400, 0, "000000D0") +
              [{"type": "BoxCollider", "fields": {"size": [1400, 2400, 0]}}]),
         node("Background", (0, 0), sprite("Common", "common_bg", 700, 1240, 1, mode["backColour"])),
-        node("BiaoTi", (0, 560), keyed(mode["title"], 44, 62, mode["titleColour"])),
+        node("BiaoTi", (0, 525), keyed(mode["title"], 44, 62, mode["titleColour"])),
         node("Scroll_Close", (0, 0), [{"type": "Panel", "fields": {"depth": 61, "clipping": "Clip",
                                                                    "baseClipRegion": [0, 30, 680, 880]}},
                                       {"type": "ScrollView", "fields": {"movement": "Vertical", "dragEffect": "Momentum"}}],
              [node("List", (0, 0), [{"type": list_kind, "fields": {"itemSize": 230, "minIndex": 0, "maxIndex": mode["rows"] - 1,
                                                                     "itemSpecialHeigh": special}}], rows)]),
         node("Down", (0, -520), [], down),
-        node("Return", (-290, 560), sprite("Common", "common_btn", 100, 70, 63, "C1C1C1FF") + button("", "ClosePage", 100, 70),
+        node("Return", (-290, 525), sprite("Common", "common_btn", 100, 70, 63, "C1C1C1FF") + button("", "ClosePage", 100, 70),
              [node("Arrow", None, label("<", 40, 64, "101018FF"))] +
              ([] if dark else [node("GuideUpgrade", (130, -70), sprite("Common", "common_toast_bg", 200, 50, 65, "FFE163FF"),
                                     [node("Label", None, keyed("GoldCiyt_Guide_upgrade", 18, 66, "101018FF"))], active=False)])),
     ]
     if dark:
-        children.append(node("Time", (230, 480), [{"type": "DarkJoinTimesControl",
+        children.append(node("Time", (230, 455), [{"type": "DarkJoinTimesControl",
                                                    "fields": {"JoinTimesCount": ref("Time/Count"),
                                                               "JoinTimesSeconds": ref("Time/Seconds")}}],
                              [node("Back", None, sprite("Common", "common_toast_bg", 200, 60, 62, "202028FF")),

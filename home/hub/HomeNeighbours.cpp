@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -317,6 +319,7 @@ void OpenLadderPage(std::string_view path, std::string_view name, std::string_vi
   engine::Transform* root = hub != nullptr ? hub->transform()->parent() : nullptr;
   engine::GameObject* page = UiPages::Load(path, root);
   if (page == nullptr) return;
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_HIDE);
   page->SetActive(true);
   page->SetName(std::string(name));
   page->SendMessage(std::string(reset), level);
