@@ -26,6 +26,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/settings/SettingUIManager.h"
 #include "home/widgets/HomeModeButtons.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -406,6 +407,24 @@ TEST_F(HomeSceneWiringTest, TheOlderMessagesShowFromTheirTemplateAndTheirButtons
   pop->GeneralPopHaveEnsure("Sure?", [&ensured] { ensured = true; });
   ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/Ensure/Dialog/OKButton"));
   EXPECT_TRUE(ensured);
+}
+
+// The settings page opens from home and its close button takes it away again, leaving home's
+// buttons to the player.
+TEST_F(HomeSceneWiringTest, TheSettingsPageClosesByItsCloseButton) {
+  SettingUIManager* manager = SettingUIManager::Find();
+  ASSERT_NE(manager, nullptr);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_SETTING_UI_SHOW);
+  Step(30);
+  engine::Transform* close = manager->transform()->Find("SettingContainer_new/Container/Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->gameObject()->activeInHierarchy());
+  MyButton* button = close->gameObject()->GetComponent<MyButton>();
+  ASSERT_TRUE(button != nullptr && button->target) << "the close button has no target";
+  button->SendMessage();
+  Step(30);
+  engine::Transform* page = manager->transform()->Find("SettingContainer_new");
+  EXPECT_TRUE(page == nullptr || !page->gameObject()->activeInHierarchy()) << "the settings page is still open";
 }
 
 }  // namespace
