@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -28,6 +30,7 @@
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "taskpages/battlepass/BattlePassPages.h"
+#include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/BattlePassService.h"
@@ -308,4 +311,32 @@ bool HomeNeighbours::SubscriptionLapsed(std::string_view purchasableId) {
 void HomeNeighbours::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {
   Open("ValidRenewal " + std::string(purchasableId));
   ZorvIosSubscriptionManager::ValidRenewal(purchasableId, done);
+}
+
+namespace {
+
+// OpenLadderPage: a ladder page beside the popup hub (under the interface root), named and reset
+// to the mode's current level by its own component.
+void OpenLadderPage(std::string_view path, std::string_view name, std::string_view reset, int level) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::Transform* root = hub != nullptr ? hub->transform()->parent() : nullptr;
+  engine::GameObject* page = UiPages::Load(path, root);
+  if (page == nullptr) return;
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_HIDE);
+  page->SetActive(true);
+  page->SetName(std::string(name));
+  page->SendMessage(std::string(reset), level);
+}
+
+}  // namespace
+
+void HomeNeighbours::StartGuanQiaMode() {
+  Open("StartGuanQiaMode");
+  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel());
+}
+
+void HomeNeighbours::StartGoldCityMode() {
+  Open("StartGoldCityMode");
+  OpenLadderPage("UI/EN_CN/EN/Golden_city", "GoldCityPage", "ResetGoldCityList",
+                 GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel());
 }

@@ -117,15 +117,10 @@ class HomeNeighbours {
   virtual bool GetisFromGoldCityModeResult();
   virtual void SetisFromGoldCityModeResult(bool from);
   // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
-  // page's mode buttons (the hub starts the pages through the buttons when it holds them).
-  virtual void StartGuanQiaMode() {
-    Open("StartGuanQiaMode");
-    NotConnected("HomeNeighbours", "StartGuanQiaMode", Awaited::LevelModes);
-  }
-  virtual void StartGoldCityMode() {
-    Open("StartGoldCityMode");
-    NotConnected("HomeNeighbours", "StartGoldCityMode", Awaited::LevelModes);
-  }
+  // page's mode buttons (the hub starts the pages through the buttons when it holds them): the
+  // page built under the interface root and reset to the mode's current level.
+  virtual void StartGuanQiaMode();
+  virtual void StartGoldCityMode();
 
   // ---- the themed shops, the battle pass and the weapon offers ----
   // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
