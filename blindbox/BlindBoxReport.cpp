@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "rewards/reveal/StageReveal.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
@@ -25,19 +25,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FinishRewardPage() {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
-    if (page->Shown("OpenButton")) {
-      page->OpenTreasureChest();
-      engine::Loop::Run(180, kFrame);
-      continue;
-    }
-    engine::Loop::Run(180, kFrame);
-    page->ContinueOpenTreasureChest();
-    engine::Loop::Run(1, kFrame);
-  }
-}
+void FinishRewardPage() { StageReveal::FinishRewardPage(120); }
 
 std::string Held(BlindBoxService& boxes) {
   std::string text;

@@ -18,6 +18,7 @@
 #include "shop/ShopDeliveries.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
 #include "weapons/page/WeaponUiController.h"
+#include "seasonal/SeasonalShopRules.h"
 
 namespace PaymentDelivery {
 namespace {
@@ -143,6 +144,7 @@ void RegisterGameDeliveries() {
   GameDeliveriesRegistered() = true;
   ShopDeliveries::Register();
   BlindBoxSaleDeliveries::Register();
+  SeasonalShopRules::RegisterDeliveries();
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();

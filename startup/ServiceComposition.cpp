@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "blindbox/BlindBoxServiceImpl.h"
+#include "seasonal/SummerServiceImpl.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
@@ -169,6 +170,13 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     if (pillId == "nurse4") return user->GetNurseLanHongCount();
     return 0;
   }
+  int SummerChests() override { return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketChestCount(); }
+  int SummerRmbChests() override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketRMBChestCount();
+  }
+  int SummerIce(std::string_view iceId) override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketIceCount(iceId);
+  }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -189,6 +197,8 @@ ZorvServiceCreators ZorvCreators() {
   c.roleService = MakeServiceCreator<ZorvRoleServiceImpl, RoleService>();
   c.blindBoxService = MakeServiceCreator<BlindBoxServiceImpl, BlindBoxService>(
       [](BlindBoxServiceImpl& service) { service.InitBlindBoxService(); });
+  // The summer service reads its tables as it is made.
+  c.summerService = MakeServiceCreator<SummerServiceImpl, SummerService>();
   c.characterService = MakeServiceCreator<ZorvCharacterServiceImpl, ZorvCharacterService>(
       [](ZorvCharacterServiceImpl& service) { service.InitCharacterData(); });
   c.playerService = MakeServiceCreator<ZorvPlayerServiceImpl, ZorvPlayerService>();
