@@ -229,7 +229,7 @@ TEST_F(SeasonalShopsTest, TheSummerWindowOpensOnTheChestTabAndRefusesTheSaleTabA
   for (auto* ice : {&chestsOnly->GobjGoldIce, &chestsOnly->GobjPinkIce, &chestsOnly->GobjGreenIce, &chestsOnly->GobjWhiteIce}) {
     EXPECT_FALSE((*ice)->activeSelf()) << "a pack without ice shows none";
   }
-  EXPECT_FALSE(packs->GetChild(3)->gameObject()->activeSelf()) << "the pack whose rewards did not read";
+  EXPECT_FALSE(packs->GetChild(3)->gameObject()->activeSelf()) << "three packs on four widgets";
   EXPECT_TRUE(sale->RMBButton->activeSelf());
 
   // The 14-day countdown ends into the 2-day one; that one ends with the sale tab shown.
