@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -247,6 +248,40 @@ TEST_F(SeasonalShopsTest, TheSummerWindowOpensOnTheChestTabAndRefusesTheSaleTabA
   sale->RefreshWatchADButton();
   EXPECT_FALSE(sale->RMBButton->activeSelf());
   EXPECT_TRUE(sale->WatchADTomorrow->activeSelf());
+}
+
+TEST_F(SeasonalShopsTest, TheGoldIceComesOnceADayForAnAdvertWatchedToTheEndOrAPurchase) {
+  SummerMarketManager* window = Window<SummerMarketManager>(SummerMarketManager::kTemplate);
+  ASSERT_NE(window, nullptr);
+  window->ShowSummerMarket();
+  window->GoSalePage();
+  auto* sale = window->SalePage->GetComponent<SummerMarketSalePage>();
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
+  sale->ClickWatchAD();
+  Step(70);
+  CloseRewardPages();
+  EXPECT_EQ(Summer().GetSummerMarketIceCount("ICE_00"), 0) << "an advert closed early gives nothing";
+  EXPECT_EQ(Summer().GetCanWatchADGetGoldIceTimes(), 1);
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
+  sale->ClickWatchAD();
+  Step(70);
+  CloseRewardPages();
+  EXPECT_EQ(Summer().GetSummerMarketIceCount("ICE_00"), 1);
+  EXPECT_EQ(Summer().GetCanWatchADGetGoldIceTimes(), 0);
+  EXPECT_TRUE(sale->WatchADTomorrow->activeSelf());
+  sale->BuyDailyGoldIce();
+  Step(5);
+  CloseRewardPages();
+  EXPECT_EQ(Summer().GetSummerMarketIceCount("ICE_00"), 1) << "today's is taken";
+  now = engine::DateTime(now.ticks() + 864000000000LL);
+  sale->InitSalePage();
+  EXPECT_TRUE(sale->RMBButton->activeSelf()) << "the next server day";
+  sale->BuyDailyGoldIce();
+  for (int frame = 0; frame < 30 && chestPlayingUIManager::Shared()->pageUI() == nullptr; ++frame) Step();
+  CloseRewardPages();
+  EXPECT_EQ(Summer().GetSummerMarketIceCount("ICE_00"), 2);
+  EXPECT_EQ(Summer().GetCanWatchADGetGoldIceTimes(), 0);
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
 }
 
 TEST_F(SeasonalShopsTest, TheExchangeListFitsItsWidgetsToTheRows) {

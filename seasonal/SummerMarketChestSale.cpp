@@ -9,7 +9,10 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
+#include "core/PlayerPrefs.h"
+#include "core/services/Adverts.h"
 #include "payment/PaymentDelivery.h"
+#include "rewards/AdSequence.h"
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/SummerMarketManager.h"
@@ -17,6 +20,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 using namespace SeasonalWidgets;
+using Quillon::PlayerPrefs;
 
 namespace {
 
@@ -212,8 +216,24 @@ void SummerMarketSalePage::BuyDailyGoldIce() {
 }
 
 void SummerMarketSalePage::ClickWatchAD() {
-  // The advert road of this offer is hidden in this window: its button never shows.
-  engine::Log::Warning("summer market: the gold ice is bought, not watched for", this);
+  if (!CanWatchADGetGoldIce()) return;
+  FlurryStatisticsGame::TouTiaoRewardADButtonclick("unlock_item", "summer_ice");
+  engine::Ref<SummerMarketSalePage> self(this);
+  StopRoutine("WatchAD");
+  StartRoutine("WatchAD", WatchAdSequence(
+                              Adverts::Shared().ADwaitTime(), nullptr, [self] { if (self) self->AdWatched(); },
+                              [self] { if (self) self->WatchADFail(); }));
+}
+
+void SummerMarketSalePage::AdWatched() {
+  {
+    // What a purchase's delivery does, for the advert: the ice queued and the offer used in one write.
+    PlayerPrefs::OneWrite together;
+    SummerService& summer = SummerMarketManager::Summer();
+    summer.SetCanWatchADGetGoldIceTimes(summer.GetCanWatchADGetGoldIceTimes() - 1);
+    PaymentDelivery::QueueRewards({{"ICE_00", 1}});
+  }
+  WatchADSucc();
 }
 
 void SummerMarketSalePage::WatchADSucc() {

@@ -70,6 +70,8 @@ class SummerMarketSalePage : public engine::ComponentOf<SummerMarketSalePage> {
   void BuySaleSuccessCloseChestUIDo();
   void BuyDailyGoldIce();
   void ClickWatchAD();
+  // AdWatched: the advert's gold ice, queued with the day's offer used, then revealed.
+  void AdWatched();
   void WatchADSucc();
   void WatchADFail();
   void WatchADSuccessCallBack();
