@@ -58,11 +58,7 @@ std::string Offers(BlindBoxService& boxes) {
 
 bool ReportBlindBoxShop() {
   StageSave stage("blind-box-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
-  struct AnsweringStore {
-    bool before = ZorvBillingService::usesSimulatedStore();
-    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
-    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
-  } answering;
+  const ZorvBillingService::SimulatedStoreScope answering;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetNewbieGuideService()->BanGuideOccurrence(10200);

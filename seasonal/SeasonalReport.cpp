@@ -62,11 +62,7 @@ std::string Chain(const ZorvNurseDuihuanPage& page) {
 
 bool ReportSeasonalShops() {
   StageSave stage("seasonal-stage", {2020, 9, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
-  struct AnsweringStore {
-    bool before = ZorvBillingService::usesSimulatedStore();
-    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
-    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
-  } answering;
+  const ZorvBillingService::SimulatedStoreScope answering;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetZorvRoleService()->GetDefaultCharacter()->level = SummerService::LimitSummerLevel;
