@@ -220,6 +220,13 @@ TEST_F(SeasonalShopsTest, TheSummerWindowOpensOnTheChestTabAndRefusesTheSaleTabA
   EXPECT_EQ(window->CurShowingPage(), window->OpenChestPage.Get());
   EXPECT_TRUE(window->GobjOpenChestMarkRedPoint->activeSelf()) << "today's free chest";
   EXPECT_TRUE(window->GobjSaleMarkRedPoint->activeSelf()) << "today's gold ice";
+  window->GoModelPage();
+  auto* model = window->ModelPage->GetComponent<SummerMarketModelPage>();
+  ASSERT_TRUE(model->roleModel) << "the character in the market's outfit";
+  engine::GameObject* dressed = model->roleModel.Get();
+  window->GoOpenChestPage();
+  window->GoModelPage();
+  EXPECT_EQ(model->roleModel.Get(), dressed) << "taken once per window";
   window->GoSalePage();
   EXPECT_EQ(window->CurShowingPage(), window->SalePage.Get());
   auto* sale = window->SalePage->GetComponent<SummerMarketSalePage>();
@@ -355,7 +362,10 @@ TEST_F(SeasonalShopsTest, TheNurseChainUnlocksStepByStep) {
   CloseRewardPages();
   EXPECT_TRUE(ZorvNurseDuihuanPage::Owns(rows[5].ID));
   EXPECT_EQ(locked(), (std::vector<int>{5, 3, 2}));
+  window->ShowRoleShowPage();
+  ASSERT_TRUE(window->mZorvNurseModelPageManager->roleModel) << "the character in the nurse outfit";
   window->ShowSalePage();
+  EXPECT_FALSE(window->mZorvNurseModelPageManager->roleModel) << "taken again on the next visit";
   EXPECT_TRUE(window->GobjSalePage->activeSelf());
   EXPECT_TRUE(window->SaleYeQianFreeTips->activeSelf());
 
