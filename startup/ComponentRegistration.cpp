@@ -6,6 +6,7 @@
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "events/ladder/DarkJoinTimes.h"
+#include "events/pages/EventPagesRegistration.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
@@ -56,4 +57,5 @@ void RegisterAllComponents() {
   RegisterWeaponsComponents();
   RegisterRankingComponents();
   RegisterLadderComponents();
+  RegisterEventPagesComponents();
 }

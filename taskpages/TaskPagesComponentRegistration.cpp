@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 #include "taskpages/signin/ZorvSignInUI.h"
 #include "ui/UiPages.h"
@@ -28,10 +29,28 @@ void OpenDailyCoffee(ZorvCommonPopup& hub, pages::DailyCoffee& args) {
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted("VO_coffe", 1.0f);
 }
 
+void OpenSeasonPass(ZorvCommonPopup& hub, pages::SeasonPass& args) {
+  engine::GameObject* built = UiPages::Load(BattlePassBuyWindow::kTemplate, hub.PopParent(), {0.0f, 0.0f, 0.0f});
+  auto* window = built != nullptr ? built->GetComponent<BattlePassBuyWindow>() : nullptr;
+  if (window == nullptr) {
+    engine::Log::Error("the season-pass window \"UI/39_BattlePassWin\" could not be built");
+    if (built != nullptr) engine::Object::Destroy(built);
+    if (args.closed) args.closed();
+    return;
+  }
+  built->SetActive(true);
+  window->ShowBattlePassBuyWindow(std::move(args.bought), std::move(args.closed));
+}
+
 }  // namespace
 
 void RegisterTaskPagesComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvSignInGiftItem, ZorvSignInUIDeteailPage, ZorVSignInUIController, SignInDetail,
                                          DailyMissionItemBar, DailyMissionPageController>();
+  engine::ComponentRegistry::RegisterAll<BattlePassPage_Base, BattlePassBannerController, BattlePassBuyWindow, battlePassItem_Reward,
+                                         battlePassItem_PassReward, battlePassItem_Level, BattlePassRewardListWrapContent,
+                                         BattlePassPage_Subpage_Level, MissionItemBase, battlePassItem_Mission,
+                                         BattlePassPage_Subpage_Mission, BattlePassPage_Subpage_Model, BattlePassPage_HomePage>();
   PageOpeners::Register(pages::kDailyCoffee, PageOpeners::Opener<pages::DailyCoffee>(&OpenDailyCoffee));
+  PageOpeners::Register(pages::kSeasonPass, PageOpeners::Opener<pages::SeasonPass>(&OpenSeasonPass));
 }

@@ -105,7 +105,7 @@ TEST(SqliteServerStoreTest, SeedsOnceAndRefusesAStoreOfANewerSchema) {
     std::string error;
     ASSERT_TRUE(zorv_server::SeedStore(*store, LocalGameServer::DefaultSeedDir(), clock, &error)) << error;
     EXPECT_FALSE(store->IsEmpty());
-    EXPECT_EQ(store->Events().size(), 5u);
+    EXPECT_EQ(store->Events().size(), 7u);
     EXPECT_EQ(store->EventRanking(1001, 1000).size(), 150u);
     EXPECT_EQ(store->FindGiftCode("RUNNER2026"), "q001,50");
   }

@@ -27,6 +27,7 @@
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "seasonal/SummerMarketManager.h"
 #include "seasonal/ZorvNursePages.h"
 #include "core/services/SummerService.h"
@@ -235,6 +236,8 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
     if (auto* window = page->GetComponent<SummerMarketManager>()) window->ShowSummerMarket();
   } else if (shop == "HuShiShop") {
     if (auto* window = page->GetComponent<ZorvNursePageManager>()) window->Init();
+  } else if (shop == "BattlePass") {
+    if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(nullptr);
   }
 }
 

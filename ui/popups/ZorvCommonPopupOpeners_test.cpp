@@ -136,12 +136,8 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
   const std::vector<MissingPage> openers = {
       {"ShowEventRewardPageWithRankPrize", Awaited::LiveEvents,
        [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
-      {"ShowBuyTicksWindows", Awaited::LiveEvents,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
       {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
       {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
-      {"ShowBuySeasonPassWindow", Awaited::BattlePass,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kSeasonPass, {other, closed}); }},
   };
   const int childrenBefore = hub->transform()->childCount();
   for (const MissingPage& row : openers) {
@@ -153,12 +149,11 @@ TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWait
     EXPECT_EQ(closed, 2) << "each opening answers at once";
     EXPECT_EQ(other, 0) << "nothing was bought, refreshed or failed";
   }
-  // The three that nothing waits for answer the same way.
+  // The two that nothing waits for answer the same way.
   hub->Open(pages::kEventProcessPrize);
-  hub->Open(pages::kEventGoldBought, {40});
   hub->Open(pages::kMissionBox);
   const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
-  ASSERT_EQ(answers.size(), openers.size() + 3);
+  ASSERT_EQ(answers.size(), openers.size() + 2);
   for (std::size_t i = 0; i < openers.size(); ++i) {
     EXPECT_EQ(answers[i].method, openers[i].opener);
     EXPECT_EQ(answers[i].waitsFor, openers[i].waitsFor) << openers[i].opener;
