@@ -31,6 +31,9 @@
 #include "shop/season/Market_Panel_Manager.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "ui/UiPages.h"
+#include "seasonal/SummerMarketManager.h"
+#include "seasonal/ZorvNursePages.h"
+#include "core/services/SummerService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/BattlePassService.h"
@@ -232,9 +235,17 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
     if (auto* window = page->GetComponent<ZorvBlindBoxShopManager>()) window->ShowBlindBoxShop();
   } else if (shop == "HolidayMarket") {
     if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
+  } else if (shop == "SummerShop") {
+    if (auto* window = page->GetComponent<SummerMarketManager>()) window->ShowSummerMarket();
+  } else if (shop == "HuShiShop") {
+    if (auto* window = page->GetComponent<ZorvNursePageManager>()) window->Init();
   } else if (shop == "BattlePass") {
     if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(nullptr);
   }
+}
+
+bool HomeNeighbours::IsUnlockSummerShop() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetIsUnlockSummerShop();
 }
 
 std::string HomeNeighbours::HolidayMarketPage() {
