@@ -31,7 +31,9 @@
 #include "app/GameStart.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowedGame.h"
+#include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -78,6 +80,11 @@ constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
+// The task tree, its switch turned on for the visit: home's badge, the page, its museum.
+constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
+constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
+constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
+constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
@@ -361,6 +368,13 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
+  PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
+  PLAY(player->Press(kTaskTreeMuseum) && player->WaitFor(kMuseumClose, kSceneSeconds) != nullptr && Picture("third", "badge-museum"));
+  PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
+  PLAY(player->Press(kTaskTreeClose) && Home(kReturningPlay));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
   PLAY(player->Close());
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "events/ladder/DarkJoinTimes.h"
+#include "events/prize/EventPrizeComponentRegistration.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
@@ -54,4 +55,5 @@ void RegisterAllComponents() {
   RegisterWeaponsComponents();
   RegisterRankingComponents();
   RegisterLadderComponents();
+  RegisterEventPrizeComponents();
 }

@@ -181,19 +181,19 @@ struct DarkBuyCishu {
 };
 inline constexpr PageId<DarkBuyCishu> kDarkBuyCishu{"ShowBuyDarkCiShuWindow"};
 
-// ---- pages this build does not have yet: nobody registers them ----
+// ---- the event pages (the reward page is built; the others wait for their pages) ----
 struct EventRankPrize {
   std::vector<ZorvReward> rewards;
   int userRank = 0;
   std::string text;
   Action callback;
 };
-inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", Awaited::LiveEvents,
+inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", {},
                                                         &Closes<EventRankPrize, &EventRankPrize::callback>};
 struct EventProcessPrize {
   std::vector<ZorvEventInfo> events;
 };
-inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize", Awaited::LiveEvents};
+inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize"};
 struct BuyEventTickets {
   int eventId = 0;
   Action success;
@@ -229,15 +229,15 @@ struct Subscription {
 inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", Awaited::Payments,
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
-inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage", Awaited::TaskTree};
+inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage"};
 struct Museum {
   Action closed;
 };
-inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", Awaited::TaskTree, &Closes<Museum, &Museum::closed>};
+inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", {}, &Closes<Museum, &Museum::closed>};
 struct BadgeChange {
   Action closed;
 };
-inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", Awaited::TaskTree, &Closes<BadgeChange, &BadgeChange::closed>};
+inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", {}, &Closes<BadgeChange, &BadgeChange::closed>};
 struct SeasonPass {
   Action bought;
   Action closed;
