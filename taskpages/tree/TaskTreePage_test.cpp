@@ -15,6 +15,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/tree/TaskTreeBadges.h"
@@ -23,6 +24,7 @@
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"
+#include "testing/WriterStop.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -277,6 +279,26 @@ TEST_F(TaskTreePagesTest, TheLastClaimCompletesTheLevelOnceAndPlaysTheBadgeChang
   EXPECT_EQ(ShownRows(), 4) << "the strip's clip refilled the page for level 2";
   EXPECT_EQ(Lines(engine::LogLevel::Info, "task tree: level 1 completed"), 1);
   EXPECT_FALSE(task_tree::TakeOwedBadgeChange()) << "the page played its own change";
+}
+
+TEST_F(TaskTreePagesTest, AClaimsMarkAndItsQueuedRewardReachTheDiskTogether) {
+  Progress(MissionType::WatchAD, 5);
+  ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+  const NewTaskInfo task = tree->GetCurOpenTaskLevel()->TaskInfos[1];
+  {
+    WriterStop stop(0);  // stopped before the claim's write
+    task_tree::Claim(task, nullptr);
+    stop.Restart();
+  }
+  EXPECT_FALSE(tree->GetTaskIsComplete(task.index));
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty()) << "neither the mark nor the reward";
+  {
+    WriterStop stop(1);  // the claim's write only: stopped before the reveal page's grant
+    task_tree::Claim(task, nullptr);
+    stop.Restart();
+  }
+  EXPECT_TRUE(tree->GetTaskIsComplete(task.index));
+  EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{"q000", 200}})) << "the next home's queued reveal grants it";
 }
 
 TEST_F(TaskTreePagesTest, TheGoButtonJumpsByMeasureOrShowsTheTasksHint) {
