@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvRewardService.h"
+#include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -193,20 +195,36 @@ void ZorvEventRewardPageController::RefreshReward(engine::GameObject* cell, cons
   }
   SetLabel(Child(t, {0}), "x" + std::to_string(count));
   const char first = code.empty() ? '\0' : code[0];
-  const auto model = [&](const std::string& name, engine::Vector3 angles, float scale) {
+  const float small = isBig ? 1.0f : 0.65f;
+  const auto model = [&](const std::string& name, engine::Vector3 position, engine::Vector3 angles, engine::Vector3 scale) {
     engine::GameObject* made = holder != nullptr ? pool->GetObjectFromPool(name, holder->transform()) : nullptr;
     if (made == nullptr) return;  // a reward without its model shows its count only
     made->transform()->SetParent(holder->transform(), false);
-    made->transform()->SetLocalPosition({0, 0, -100});
+    made->transform()->SetLocalPosition(position);
     made->transform()->SetLocalEulerAngles(angles);
-    made->transform()->SetLocalScale({scale, scale, scale});
+    made->transform()->SetLocalScale(scale);
   };
+  ZorvGameDataService* data = Factory().GetZorvGameDataService();
   if (first == 'w' || first == 'W') {
-    model("Weapon/W" + code.substr(1), {-67, 90, 90}, isBig ? 80.0f : 80.0f * 0.65f);
+    const auto& table = data->GetWeaponLocate();
+    const auto row = table.find(std::atoi(code.substr(1).c_str()));
+    if (row != table.end()) {
+      const WeaponLocate& at = row->second;
+      model("Weapon/W" + code.substr(1), {at.IconPocation.x, at.IconPocation.y, -100}, at.IconAngles, at.IconScale * small);
+    } else {
+      model("Weapon/W" + code.substr(1), {0, 0, -100}, {-67, 90, 90}, engine::Vector3{80, 80, 80} * small);
+    }
   } else if (first == 'e') {
-    model("InGameCharacters/c00_" + code + "_UI", {0, 0, 0}, isBig ? 1.0f : 0.65f);
+    const auto& table = data->GetEquipmentLocate();
+    const auto row = table.find(code);
+    if (row != table.end()) {
+      model("InGameCharacters/c00_" + code + "_UI", row->second.IconPocation, row->second.IconAngles, row->second.IconScale * small);
+    } else {
+      model("InGameCharacters/c00_" + code + "_UI", {0, 0, 0}, {0, 0, 0}, engine::Vector3{1, 1, 1} * small);
+    }
   } else if (first == 'b') {
-    model("InGameChest_" + code, {-90, -180, 0}, isBig ? 16.9f : 11.0f);
+    const float scale = isBig ? 16.9f : 11.0f;
+    model("InGameChest_" + code, {0, 0, 0}, {-90, -180, 0}, {scale, scale, scale});
   } else if (first == 'q' || first == 't' || code == "CardHuanHua") {
     SetIcon(holder, "Goods", GoodsIcon(code));
     SetIcon(Child(t, {2}), "Goods", GoodsIcon(code));

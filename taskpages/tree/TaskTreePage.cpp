@@ -1,6 +1,7 @@
 #include "taskpages/tree/TaskTreePage.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "core/NotificationCenter.h"
@@ -11,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -399,15 +401,30 @@ void TaskTreeSingleItem::SetRewardModelPOS(std::string_view code) {
   engine::Transform* t = model->transform();
   t->SetParent(GobjModelPoint->transform(), false);
   const char first = code.empty() ? '\0' : code[0];
+  ZorvGameDataService* data = Factory().GetZorvGameDataService();
   if (first == 'e' || first == 'E') {
+    const auto& table = data->GetEquipmentLocate();
+    if (const auto row = table.find(std::string(code)); row != table.end()) {
+      t->SetLocalPosition(row->second.IconPocation);
+      t->SetLocalEulerAngles(row->second.IconAngles);
+      t->SetLocalScale(row->second.IconScale);
+      return;
+    }
     t->SetLocalPosition({0, 0, -30});
     t->SetLocalEulerAngles({-73, -180, 33});
     t->SetLocalScale({300, 300, 300});
-  } else {
-    t->SetLocalPosition({-9, -17, 0});
-    t->SetLocalEulerAngles({-67, 90, 90});
-    t->SetLocalScale({80, 80, 80});
+    return;
   }
+  const auto& table = data->GetWeaponLocate();
+  if (const auto row = table.find(std::atoi(std::string(code.substr(1)).c_str())); row != table.end()) {
+    t->SetLocalPosition(row->second.IconPocation);
+    t->SetLocalScale(row->second.IconScale);
+    t->SetLocalEulerAngles(row->second.IconAngles);
+    return;
+  }
+  t->SetLocalPosition({-9, -17, 0});
+  t->SetLocalEulerAngles({-67, 90, 90});
+  t->SetLocalScale({80, 80, 80});
 }
 
 void TaskTreeSingleItem::SetReward4Icon(std::string_view code) {
