@@ -363,11 +363,12 @@ TEST_F(TaskTreeHomeListTest, TheListHoldsTheUnclaimedTasksAndShrinksAfterAClaim)
 TEST_F(TaskTreeHomeListTest, UnfinishedEntriesGoNowhereForAHairAndToastAnAdvertsHint) {
   OpenLevel(5);
   Build()->Init(*tree->GetCurOpenTaskLevel());
-  Entry(1)->ClickItem();  // GetHair
-  Step();
   engine::Label* toast = hub->simplePopupContiner ? hub->simplePopupContiner->GetComponentInChildren<engine::Label>(true) : nullptr;
   ASSERT_NE(toast, nullptr);
   const std::string before = toast->text();
+  Entry(1)->ClickItem();  // GetHair
+  Step();
+  EXPECT_EQ(toast->text(), before) << "no hint";
   Entry(3)->ClickItem();  // WatchAD
   EXPECT_EQ(toast->text(), Factory().GetZorvGameDataService()->GetLanguage("TASKTREE_TIPS_WATCHAD"));
   EXPECT_NE(toast->text(), before);
