@@ -55,6 +55,7 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "events/LadderReport.h"
+#include "events/pages/EventPagesReport.h"
 #include "events/ranking/RankingReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -438,6 +439,7 @@ bool PlayRecordedRunOnAMidGameSave(const std::string& recordInput) {
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   ran = RecordedRun::Play(recording).has_value() && ran;
   std::printf("zorv: %s\n", ProgressReport::DescribeAfterRun().c_str());
+  for (const std::string& line : TaskPagesReport::BattlePassAndCoffee()) std::printf("zorv: %s\n", line.c_str());
   return stage.Finish() && ran;
 }
 
@@ -969,7 +971,8 @@ bool RunRankingsAsAFreshPlayer(int score) {
     std::printf("zorv: home ranking: home not reached\n");
     return false;
   }
-  return RankingReport::Run(score);
+  const bool ranked = RankingReport::Run(score);
+  return EventPagesReport::Run() && ranked;
 }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data

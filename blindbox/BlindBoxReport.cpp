@@ -9,6 +9,10 @@
 #include "blindbox/ZorvBlindBoxShopGetBoxListPage.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "blindbox/ZorvMisteryShopPage.h"
+#include "blindbox/ZorvMisteryShopService.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BlindBoxService.h"
@@ -64,6 +68,45 @@ std::string Offers(BlindBoxService& boxes) {
             std::to_string(row->DuiHuanCostIntegral);
   }
   return text;
+}
+
+std::string Codes(ZorvMisteryShopService& shop) {
+  std::string text;
+  int slot = 0;
+  for (const MisteryShopGoodInfo& good : shop.GetCurrentMisteryShopGoodSlist()) {
+    text += (text.empty() ? "" : " ") + good.goodTypeId + "x" + std::to_string(good.count) + "@" + std::to_string(good.price) +
+            (shop.GetMisteryShopGoodIsPaid(slot++) ? " sold" : "");
+  }
+  return text;
+}
+
+// ReportMysteryShop: the mystery shop from home's notice, two goods bought and a manual refresh.
+void ReportMysteryShop() {
+  engine::GameObject* built = UiPages::Load(ZorvMisteryShopUicontroller::kTemplate, nullptr);
+  auto* page = built != nullptr ? built->GetComponent<ZorvMisteryShopUicontroller>() : nullptr;
+  if (page == nullptr) {
+    std::printf("zorv: mystery shop: the page did not build\n");
+    return;
+  }
+  ZorvMisteryShopService& shop = ZorvMisteryShopService::Shared();
+  shop.InitMisteryShopGoodsProbability();
+  shop.AddMisteryShopCurrencyCount(300);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_MISTERY_SHOP);
+  engine::Loop::Run(1, kFrame);
+  std::printf("zorv: mystery shop: offer %s; %d currency\n", Codes(shop).c_str(), shop.GetMisteryShopCurrencyCount());
+  for (int slot : {0, 4}) {
+    page->BuyTargetGood(slot);
+    FinishRewardPage();
+    engine::Loop::Run(10, kFrame);
+  }
+  std::printf("zorv: mystery shop: two goods bought: %s; %d currency\n", Codes(shop).c_str(), shop.GetMisteryShopCurrencyCount());
+  page->ManualRefresh();
+  engine::Loop::Run(10, kFrame);
+  std::printf("zorv: mystery shop: refresh %d, price index %d: offer %s\n", shop.GetMisteryShopManualRefreshCount(),
+              shop.GetMisteryShopManualRefreshPriceIndex(), Codes(shop).c_str());
+  page->HideMisteryShop();
+  engine::Object::Destroy(built);
+  engine::Loop::Run(1, kFrame);
 }
 
 }  // namespace
@@ -162,5 +205,6 @@ bool ReportBlindBoxShop() {
               boxes.GetWatchADGetGameCoinCount());
   shop->CloseBlindBoxShop();
   engine::Loop::Run(1, kFrame);
+  ReportMysteryShop();
   return stage.Finish() && ran;
 }

@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
@@ -17,6 +18,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopDeliveries.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "weapons/page/WeaponUiController.h"
 
 namespace PaymentDelivery {
@@ -147,6 +149,8 @@ void RegisterGameDeliveries() {
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+  EventPurchases::RegisterDelivery();
+  BattlePassBuyWindow::RegisterDelivery();
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));

@@ -5,6 +5,7 @@
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "events/ladder/DarkJoinTimes.h"
+#include "events/pages/EventPagesRegistration.h"
 #include "events/prize/EventPrizeComponentRegistration.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
@@ -55,5 +56,6 @@ void RegisterAllComponents() {
   RegisterWeaponsComponents();
   RegisterRankingComponents();
   RegisterLadderComponents();
+  RegisterEventPagesComponents();
   RegisterEventPrizeComponents();
 }

@@ -23,6 +23,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/Adverts.h"
 #include "payment/ads/SDKADTotalManager.h"
 #include "core/services/Store.h"
@@ -169,6 +170,13 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     if (pillId == "nurse4") return user->GetNurseLanHongCount();
     return 0;
   }
+  // The blind-box shop's holdings, as its service keeps them.
+  int BlindBoxes(int level) override {
+    if (level < 0 || level > 3) return 0;
+    return BlindBoxShop()->GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(level));
+  }
+  int BlindBoxPoints() override { return BlindBoxShop()->GetUserHaveBlindBoxIntegralCount(); }
+  int BlindBoxCoins() override { return BlindBoxShop()->GetUserHaveGameCoinCount(); }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -176,6 +184,9 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     }
     return secrets;
   }
+
+ private:
+  static BlindBoxService* BlindBoxShop() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService(); }
 };
 
 ZorvServiceCreators ZorvCreators() {

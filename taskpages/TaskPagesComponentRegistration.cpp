@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 #include "taskpages/signin/ZorvSignInUI.h"
 #include "taskpages/tree/TaskTreeBadges.h"
@@ -30,6 +31,19 @@ void OpenDailyCoffee(ZorvCommonPopup& hub, pages::DailyCoffee& args) {
   page->ShowDailyMissionPage(std::move(args.backKey), std::move(args.refreshWeapons), std::move(args.refreshHome),
                              args.weaponId, args.inHome);
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted("VO_coffe", 1.0f);
+}
+
+void OpenSeasonPass(ZorvCommonPopup& hub, pages::SeasonPass& args) {
+  engine::GameObject* built = UiPages::Load(BattlePassBuyWindow::kTemplate, hub.PopParent(), {0.0f, 0.0f, 0.0f});
+  auto* window = built != nullptr ? built->GetComponent<BattlePassBuyWindow>() : nullptr;
+  if (window == nullptr) {
+    engine::Log::Error("the season-pass window \"UI/39_BattlePassWin\" could not be built");
+    if (built != nullptr) engine::Object::Destroy(built);
+    if (args.closed) args.closed();
+    return;
+  }
+  built->SetActive(true);
+  window->ShowBattlePassBuyWindow(std::move(args.bought), std::move(args.closed));
 }
 
 // Built: a page template's root component, placed at zero under `parent` (logged and null when the
@@ -79,11 +93,16 @@ void OpenBadgeChange(ZorvCommonPopup& hub, pages::BadgeChange& args) {
 
 void RegisterTaskPagesComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvSignInGiftItem, ZorvSignInUIDeteailPage, ZorVSignInUIController, SignInDetail,
-                                         DailyMissionItemBar, DailyMissionPageController, TaskTreeHuiZhangItem,
-                                         TaskTreeUpHuiZhangController, TaskTreeHuiZhangRowController, TaskTreeShowHuiZhangPage,
-                                         ChangeHuiZhang, TaskTreeCompleteBiaoJi, TaskTreeSingleItem, TaskTreePageManager,
-                                         TaskTreeInHomeMiniTaskItem, TaskTreeInHomeListController>();
+                                         DailyMissionItemBar, DailyMissionPageController>();
+  engine::ComponentRegistry::RegisterAll<BattlePassPage_Base, BattlePassBannerController, BattlePassBuyWindow, battlePassItem_Reward,
+                                         battlePassItem_PassReward, battlePassItem_Level, BattlePassRewardListWrapContent,
+                                         BattlePassPage_Subpage_Level, MissionItemBase, battlePassItem_Mission,
+                                         BattlePassPage_Subpage_Mission, BattlePassPage_Subpage_Model, BattlePassPage_HomePage>();
   PageOpeners::Register(pages::kDailyCoffee, PageOpeners::Opener<pages::DailyCoffee>(&OpenDailyCoffee));
+  PageOpeners::Register(pages::kSeasonPass, PageOpeners::Opener<pages::SeasonPass>(&OpenSeasonPass));
+  engine::ComponentRegistry::RegisterAll<TaskTreeHuiZhangItem, TaskTreeUpHuiZhangController, TaskTreeHuiZhangRowController,
+                                         TaskTreeShowHuiZhangPage, ChangeHuiZhang, TaskTreeCompleteBiaoJi, TaskTreeSingleItem,
+                                         TaskTreePageManager, TaskTreeInHomeMiniTaskItem, TaskTreeInHomeListController>();
   PageOpeners::Register(pages::kMissionBox, PageOpeners::Opener<pages::MissionBox>(&OpenMissionBox));
   PageOpeners::Register(pages::kMuseum, PageOpeners::Opener<pages::Museum>(&OpenMuseum));
   PageOpeners::Register(pages::kBadgeChange, PageOpeners::Opener<pages::BadgeChange>(&OpenBadgeChange));

@@ -24,6 +24,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "events/pages/EventPageKit.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "server/net/GameGate.h"
@@ -32,6 +33,8 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
+using eventpages::PayloadBool;
+using eventpages::PayloadInt;
 
 namespace {
 
@@ -66,20 +69,6 @@ std::int64_t Seconds(const std::string& enUs) {
   return at ? at->ToUnixTimeSeconds() : 0;
 }
 
-// PayloadInt / PayloadBool: a payload member given as text (as the detail page posts it) or as
-// the value itself.
-std::optional<int> PayloadInt(const Notification* note, std::string_view key) {
-  if (note == nullptr) return std::nullopt;
-  if (const int* value = note->Find<int>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return engine::WholeNumber(*text);
-  return std::nullopt;
-}
-bool PayloadBool(const Notification* note, std::string_view key) {
-  if (note == nullptr) return false;
-  if (const bool* value = note->Find<bool>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return *text == "True" || *text == "true";
-  return false;
-}
 
 }  // namespace
 

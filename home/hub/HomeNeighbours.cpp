@@ -27,6 +27,7 @@
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/BattlePassService.h"
@@ -228,6 +229,8 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
     if (auto* window = page->GetComponent<ZorvBlindBoxShopManager>()) window->ShowBlindBoxShop();
   } else if (shop == "HolidayMarket") {
     if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
+  } else if (shop == "BattlePass") {
+    if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(nullptr);
   }
 }
 

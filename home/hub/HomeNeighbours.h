@@ -131,8 +131,9 @@ class HomeNeighbours {
   // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
   // "SummerShop", "HolidayMarket", "BattlePass") starts its own work: the event-currency market's
   // chest view, the nurse page's Init, the super-box shop, the summer market, the holiday market
-  // panel, the battle-pass page. The event-currency market, the holiday market (shop/) and the
-  // blind-box shop (blindbox/) start their pages; the others have no form yet: recorded only.
+  // panel, the battle-pass page. The event-currency market, the holiday market (shop/), the
+  // blind-box shop (blindbox/) and the battle pass (taskpages/) start their pages; the others have
+  // no form yet: recorded only.
   virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
   virtual bool IsUnlockSummerShop() {
     return NotConnected<bool>("HomeNeighbours", "IsUnlockSummerShop", Awaited::SeasonalShops, false);

@@ -90,6 +90,9 @@ chestPlayingUIManager* chestPlayingUIManager::chestPlayingUIManagerInstance() { 
 chestPlayingUIManager* chestPlayingUIManager::Shared() {
   if (chestPlayingUIManager* page = sharedPage.Get()) return page;
   engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
+  // Under the scene's interface root the page is scaled to the screen and its buttons take
+  // presses; at the top of the scene it would cover everything unscaled and answer nothing.
+  if (engine::Transform* root = UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
   return object->AddComponent<chestPlayingUIManager>();
 }
 

@@ -181,7 +181,22 @@ struct DarkBuyCishu {
 };
 inline constexpr PageId<DarkBuyCishu> kDarkBuyCishu{"ShowBuyDarkCiShuWindow"};
 
-// ---- the event pages (the reward page is built; the others wait for their pages) ----
+// ---- events/detail/ ----
+// The event ticket window "UI/EventBuyTicksWindow" for the event `eventId`: `success` once a way
+// gave the run (the detail page starts it), `back` kept, as the page asks, never run by it.
+struct BuyEventTickets {
+  int eventId = 0;
+  Action success;
+  Action back;
+};
+inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", {}, &Closes<BuyEventTickets, &BuyEventTickets::back>};
+// The gold-ticket success popup of that window, with the tickets added.
+struct EventGoldBought {
+  int added = 0;
+};
+inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows"};
+
+// ---- the event reward page (events/prize/) ----
 struct EventRankPrize {
   std::vector<ZorvReward> rewards;
   int userRank = 0;
@@ -194,17 +209,6 @@ struct EventProcessPrize {
   std::vector<ZorvEventInfo> events;
 };
 inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize"};
-struct BuyEventTickets {
-  int eventId = 0;
-  Action success;
-  Action back;
-};
-inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", Awaited::LiveEvents,
-                                                          &Closes<BuyEventTickets, &BuyEventTickets::back>};
-struct EventGoldBought {
-  int added = 0;
-};
-inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows", Awaited::LiveEvents};
 struct GuideTips {};
 inline constexpr PageId<GuideTips> kGuideTips{"ShowGuideTipsPopup"};
 // The invitation into a monster guide's run (`guideType` 0 the huge monster, 1 the flying one).
@@ -242,7 +246,7 @@ struct SeasonPass {
   Action bought;
   Action closed;
 };
-inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", Awaited::BattlePass,
+inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", {},
                                                 &Closes<SeasonPass, &SeasonPass::closed>};
 
 }  // namespace pages
