@@ -31,7 +31,9 @@
 #include "app/GameStart.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowedGame.h"
+#include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -96,6 +98,11 @@ constexpr std::string_view kArrivalButtons[] = {
     "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
     "MarketDorudidi_home/Window/Cancel"};
+// The task tree, its switch turned on for the visit: home's badge, the page, its museum.
+constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
+constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
+constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
+constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -427,6 +434,13 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kSidePanelPlus));
   PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
+  PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
+  PLAY(player->Press(kTaskTreeMuseum) && player->WaitFor(kMuseumClose, kSceneSeconds) != nullptr && Picture("third", "badge-museum"));
+  PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
+  PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
   // The settings page opens from home and is pictured; its close button, in the window's top
   // corner, does not take the scripted press yet, so the window's close ends the start there.
   PLAY(player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && Picture("third", "settings"));

@@ -25,9 +25,10 @@ core="$engine core"
 # The page kit and the small services: what every floor above may use.
 lower="ui analytics tasks events guide"
 runs="level player monsters pickups run visuals"
-# The live events' pages (events/ranking, events/ladder, events/pages, events/detail) are page folders inside a small
-# service's folder: they stand on the page floor, so the lower floors' check leaves them out.
-pageFolders="--exclude-dir=ranking --exclude-dir=ladder --exclude-dir=pages --exclude-dir=detail"
+# The live events' pages (events/ranking, events/ladder, events/pages, events/detail, events/prize)
+# are page folders inside a small service's folder: they stand on the page floor, so the lower
+# floors' check leaves them out.
+pageFolders="--exclude-dir=ranking --exclude-dir=ladder --exclude-dir=pages --exclude-dir=detail --exclude-dir=prize"
 
 floor "engine/" "engine" "$engine"
 floor "core/" "core" "$core"

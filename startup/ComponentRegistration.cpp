@@ -7,6 +7,7 @@
 #include "engine/EngineComponentRegistration.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/pages/EventPagesRegistration.h"
+#include "events/prize/EventPrizeComponentRegistration.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
@@ -58,4 +59,5 @@ void RegisterAllComponents() {
   RegisterRankingComponents();
   RegisterLadderComponents();
   RegisterEventPagesComponents();
+  RegisterEventPrizeComponents();
 }

@@ -196,19 +196,19 @@ struct EventGoldBought {
 };
 inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows"};
 
-// ---- pages this build does not have yet: nobody registers them ----
+// ---- the event reward page (events/prize/) ----
 struct EventRankPrize {
   std::vector<ZorvReward> rewards;
   int userRank = 0;
   std::string text;
   Action callback;
 };
-inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", Awaited::LiveEvents,
+inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", {},
                                                         &Closes<EventRankPrize, &EventRankPrize::callback>};
 struct EventProcessPrize {
   std::vector<ZorvEventInfo> events;
 };
-inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize", Awaited::LiveEvents};
+inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize"};
 struct GuideTips {};
 inline constexpr PageId<GuideTips> kGuideTips{"ShowGuideTipsPopup"};
 // The invitation into a monster guide's run (`guideType` 0 the huge monster, 1 the flying one).
@@ -233,15 +233,15 @@ struct Subscription {
 inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", Awaited::Payments,
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
-inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage", Awaited::TaskTree};
+inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage"};
 struct Museum {
   Action closed;
 };
-inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", Awaited::TaskTree, &Closes<Museum, &Museum::closed>};
+inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", {}, &Closes<Museum, &Museum::closed>};
 struct BadgeChange {
   Action closed;
 };
-inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", Awaited::TaskTree, &Closes<BadgeChange, &BadgeChange::closed>};
+inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", {}, &Closes<BadgeChange, &BadgeChange::closed>};
 struct SeasonPass {
   Action bought;
   Action closed;
