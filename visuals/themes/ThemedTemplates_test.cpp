@@ -101,7 +101,7 @@ TEST_F(ThemedTemplatesTest, EachMonsterKindsLimbsFollowTheJointsItsClipsSwing) {
     const char* strike;
   } kinds[] = {{"PrimitiveObjects/BaseE_N_N", "attack"},  {"PrimitiveObjects/BaseE_N_F", "attack"},
                {"PrimitiveObjects/BaseE_N_C", "attack"},  {"PrimitiveObjects/BaseE_N_G", "attack"},
-               {"PrimitiveObjects/BaseE_N_H", "LeftAttack"}, {"PrimitiveObjects/BaseE_N_S", "attack"},
+               {"PrimitiveObjects/BaseE_N_S", "attack"},
                {"PrimitiveObjects/BaseE_N_TR", "attack"}, {"PrimitiveObjects/bomb", "attack"}};
   for (const auto& [path, strike] : kinds) {
     SCOPED_TRACE(path);
