@@ -286,17 +286,19 @@ void LevelTaskPageControllerNew::InGameTaskShow(int id, bool showMarker) {
 
 void LevelTaskPageControllerNew::StartLevelTaskGuide() {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
-  const LevelManager* levels = Factory()->GetLevelManager();
   if (guides == nullptr || guides->IsGuideOccured(kLevelTaskGuide)) return;
-  if (functions == nullptr || !functions->GetFunctionIsOpen("s009")) return;
-  if (levels != nullptr && levels->GetLastLevel() == "lv_Tutorial_01") return;
   // The run stands still until the guide's overlay lets it go; a run scene without the overlay
-  // would stand for ever, so the guide waits for a run that has it.
+  // would stand for ever, so the guide waits for a run that has it. It is asked first: asking
+  // whether the task function is open opens it (and fever with it).
   if (engine::Object::FindObjectOfType<NewbieGuideUIManager>(true) == nullptr) {
-    engine::Log::Warning("== LevelTaskPageControllerNew: the run has no guide overlay; the level-task guide waits ==");
+    if (!guideWaitLogged_) engine::Log::Info("LevelTaskPageControllerNew: the run has no guide overlay; the level-task guide waits");
+    guideWaitLogged_ = true;
     return;
   }
+  UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
+  const LevelManager* levels = Factory()->GetLevelManager();
+  if (functions == nullptr || !functions->GetFunctionIsOpen("s009")) return;
+  if (levels != nullptr && levels->GetLastLevel() == "lv_Tutorial_01") return;
   guides->SetGuideIndex(kLevelTaskGuide);
   guides->BanGuideOccurrence(kLevelTaskGuide);
   guides->InputEvent("DoNotPremisson", InputType::SLICE);

@@ -112,4 +112,5 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
   engine::Tween tweener0;
   engine::Tween slideTween_;
   std::string progressText_, gainText_;
+  bool guideWaitLogged_ = false;
 };
