@@ -45,6 +45,7 @@
 #include "core/RewardCode.h"
 #include "core/StageSave.h"
 #include "blindbox/BlindBoxReport.h"
+#include "seasonal/SeasonalReport.h"
 #include "core/ZorvServiceFactory.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
@@ -1104,6 +1105,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
     ran = ReportBlindBoxShop() && ran;
+    ran = ReportSeasonalShops() && ran;
     ran = ReportEquipmentPage() && ran;
     ran = ReportWeaponActions() && ran;
     ran = ReportChallengeLadders() && ran;

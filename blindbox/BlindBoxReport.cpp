@@ -21,7 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "rewards/reveal/StageReveal.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
@@ -29,19 +29,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FinishRewardPage() {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
-    if (page->Shown("OpenButton")) {
-      page->OpenTreasureChest();
-      engine::Loop::Run(180, kFrame);
-      continue;
-    }
-    engine::Loop::Run(180, kFrame);
-    page->ContinueOpenTreasureChest();
-    engine::Loop::Run(1, kFrame);
-  }
-}
+void FinishRewardPage() { StageReveal::FinishRewardPage(120); }
 
 std::string Held(BlindBoxService& boxes) {
   std::string text;
@@ -113,11 +101,7 @@ void ReportMysteryShop() {
 
 bool ReportBlindBoxShop() {
   StageSave stage("blind-box-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
-  struct AnsweringStore {
-    bool before = ZorvBillingService::usesSimulatedStore();
-    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
-    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
-  } answering;
+  const ZorvBillingService::SimulatedStoreScope answering;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetNewbieGuideService()->BanGuideOccurrence(10200);

@@ -20,6 +20,7 @@
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "weapons/page/WeaponUiController.h"
+#include "seasonal/SeasonalShopRules.h"
 
 namespace PaymentDelivery {
 namespace {
@@ -145,6 +146,7 @@ void RegisterGameDeliveries() {
   GameDeliveriesRegistered() = true;
   ShopDeliveries::Register();
   BlindBoxSaleDeliveries::Register();
+  SeasonalShopRules::RegisterDeliveries();
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();

@@ -20,8 +20,8 @@ floor() {
 
 engine="engine testing"
 core="$engine core"
-# The page folders (floor 3: hud results rewards shop blindbox weapons outfits home server payment
-# layout) may include every floor; no floor below may include them, which the lists below keep.
+# The page folders (floor 3: hud results rewards shop blindbox seasonal weapons outfits home server
+# payment layout) may include every floor; no floor below may include them, which the lists below keep.
 # The page kit and the small services: what every floor above may use.
 lower="ui analytics tasks events guide"
 runs="level player monsters pickups run visuals"

@@ -1,6 +1,7 @@
 #include "startup/ComponentRegistration.h"
 
 #include "blindbox/BlindBoxComponentRegistration.h"
+#include "seasonal/SeasonalComponentRegistration.h"
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
@@ -49,6 +50,7 @@ void RegisterAllComponents() {
   RegisterShopComponents();
   RegisterTaskPagesComponents();
   RegisterBlindBoxComponents();
+  RegisterSeasonalComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();

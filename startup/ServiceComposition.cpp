@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "blindbox/BlindBoxServiceImpl.h"
+#include "seasonal/SummerServiceImpl.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
@@ -170,6 +171,13 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     if (pillId == "nurse4") return user->GetNurseLanHongCount();
     return 0;
   }
+  int SummerChests() override { return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketChestCount(); }
+  int SummerRmbChests() override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketRMBChestCount();
+  }
+  int SummerIce(std::string_view iceId) override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketIceCount(iceId);
+  }
   // The blind-box shop's holdings, as its service keeps them.
   int BlindBoxes(int level) override {
     if (level < 0 || level > 3) return 0;
@@ -200,6 +208,8 @@ ZorvServiceCreators ZorvCreators() {
   c.roleService = MakeServiceCreator<ZorvRoleServiceImpl, RoleService>();
   c.blindBoxService = MakeServiceCreator<BlindBoxServiceImpl, BlindBoxService>(
       [](BlindBoxServiceImpl& service) { service.InitBlindBoxService(); });
+  // The summer service reads its tables as it is made.
+  c.summerService = MakeServiceCreator<SummerServiceImpl, SummerService>();
   c.characterService = MakeServiceCreator<ZorvCharacterServiceImpl, ZorvCharacterService>(
       [](ZorvCharacterServiceImpl& service) { service.InitCharacterData(); });
   c.playerService = MakeServiceCreator<ZorvPlayerServiceImpl, ZorvPlayerService>();
