@@ -483,9 +483,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kHomeNurseShop) && VisitTabs("third", "nurse-shop", kNurseTabs, kNurseClose));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(VisitTabs("third", "summer-market", kSummerTabs, kSummerClose));
-  // The settings page opens from home and is pictured; its close button, in the window's top
-  // corner, does not take the scripted press yet, so the window's close ends the start there.
-  PLAY(player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && Picture("third", "settings"));
+  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }
 
