@@ -17,6 +17,7 @@
 
 #if defined(ZORV_HAS_GPU)
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/GameStart.h"
 #include "app/ScriptedPlayer.h"
@@ -36,6 +38,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -103,6 +106,20 @@ constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
 constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
 constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
 constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
+// The two themed shops: the nurse shop from home's right-hand buttons, the summer market from
+// home's summer notification (which a summer weapon's way to get it posts); each window's tabs,
+// the chest tab first, and its close.
+constexpr std::string_view kHomeNurseShop = "RightBtn/Other/HuShi";
+constexpr std::string_view kNurseClose = "Hushi_MARKET_NeiGou/Trans/Close";
+constexpr std::pair<std::string_view, std::string_view> kNurseTabs[] = {
+    {"nurse-shop-model", "Hushi_MARKET_NeiGou/YeQian/Role"}, {"nurse-shop-exchange", "Hushi_MARKET_NeiGou/YeQian/DuiHuan"},
+    {"nurse-shop-sale", "Hushi_MARKET_NeiGou/YeQian/Sale"}, {"nurse-shop-chest", "Hushi_MARKET_NeiGou/YeQian/Chest"}};
+constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
+constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
+    {"summer-market-model", "Summer_MARKET_NeiGou/Tabs/BG_Model"}, {"summer-market-exchange", "Summer_MARKET_NeiGou/Tabs/BG_Redeem"},
+    {"summer-market-sale", "Summer_MARKET_NeiGou/Tabs/BG_Sale"}, {"summer-market-chest", "Summer_MARKET_NeiGou/Tabs/BG_Chest"}};
+// The level that opens both shops (the summer market's is 5, the nurse shop's 11).
+constexpr int kSeasonalShopsLevel = 11;
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -284,6 +301,23 @@ class ScriptedPlayerStart : public ::testing::Test {
            ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
   }
 
+  // VisitTabs: a window already opening, with its `close` shown: a picture named <start>-<page>,
+  // each tab pressed and pictured in turn, then its `close`, and home again with its play button.
+  template <std::size_t N>
+  bool VisitTabs(std::string_view start, std::string_view page, const std::pair<std::string_view, std::string_view> (&tabs)[N],
+                 std::string_view close) {
+    if (player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, page)) return false;
+    EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
+    for (const auto& [shot, tab] : tabs) {
+      if (!player->Press(tab) || !player->Play(30) || player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, shot)) {
+        return false;
+      }
+    }
+    return player->Press(close) &&
+           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
+           ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
   // What home shows, read off its labels.
   std::map<std::string, std::string> HomeFigures() {
     std::map<std::string, std::string> figures;
@@ -441,6 +475,14 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
+  // The themed shops, for a player of the level that opens them.
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->level = std::max(role->level, kSeasonalShopsLevel);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
+  PLAY(player->Press(kHomeNurseShop) && VisitTabs("third", "nurse-shop", kNurseTabs, kNurseClose));
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
+  PLAY(VisitTabs("third", "summer-market", kSummerTabs, kSummerClose));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }

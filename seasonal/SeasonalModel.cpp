@@ -7,6 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "rewards/reveal/RevealPagePaths.h"
 #include "shop/HomeUiSpecialSaleWindowController.h"
 #include "visuals/model/MgrCombineSkin.h"
 #include "visuals/model/OutfitNeighbours.h"
@@ -37,6 +39,8 @@ bool Show(engine::Ref<engine::GameObject>& held, engine::Transform* parent, cons
   model->SetLocalEulerAngles({0, 0, 0});
   model->SetLocalScale({1, 1, 1});
   held->SetActive(true);
+  // The interface's camera draws it, in front of the window.
+  RevealPagePaths::SetLayerRecursively(held.Get(), engine::WidgetRoot::uiLayer());
   if (model->childCount() > 0) {
     engine::Transform* root = model->GetChild(0);
     if (auto* animator = root->gameObject()->GetComponent<engine::Animator>()) {
