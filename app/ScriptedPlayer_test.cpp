@@ -471,8 +471,10 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kSidePanelPlus));
   PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
-  // The home ranking (the local server's seeded week), its first row's player, back home.
-  if (player->WaitFor(kHomeRank, 2.0f) == nullptr) PLAY(player->Press(kSidePanelPlus));
+  // The home ranking (the local server's seeded week), its first row's player, back home. The
+  // ranking opens from a best score above 3,000, which these starts' runs do not reach.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
+  if (!ScriptedPlayer::Reaches(kHomeRank)) PLAY(player->Press(kSidePanelPlus));
   PLAY(player->Press(kHomeRank) && player->WaitFor(kRankingClose, kSceneSeconds) != nullptr &&
        player->WaitFor(kRankingFirstRow, kSceneSeconds) != nullptr && Picture("third", "ranking"));
   PLAY(player->Press(kRankingFirstRow) && player->WaitFor(kRankedPlayerClose, kSceneSeconds) != nullptr &&
