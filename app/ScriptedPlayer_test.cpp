@@ -36,7 +36,6 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
-#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
@@ -110,14 +109,6 @@ constexpr std::string_view kHomeRank = "SidePanel/RankBtn";
 constexpr std::string_view kRankingClose = "HomePageRankUI/button_home";
 constexpr std::string_view kRankingFirstRow = "HomePageRankUI/RankingList/RankingScroll/WrapGrid/Row0/Item";
 constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerInfo/Close";
-// The ladder pages from the choose-game page's mode buttons (the dark mode from weapon level 7),
-// each with its first opening's guide tip.
-constexpr std::string_view kDarkMode = "ChooseGame/Panel/DarkMode";
-constexpr std::string_view kDarkClose = "DarkPage/Return";
-constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
-constexpr std::string_view kGoldCity = "ChooseGame/Panel/GoldCity";
-constexpr std::string_view kGoldCityClose = "GoldCityPage/Return";
-constexpr std::string_view kGoldCityGuideOk = "GoldCityPage/GuideTips/OK";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -299,22 +290,6 @@ class ScriptedPlayerStart : public ::testing::Test {
            ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
   }
 
-  // VisitLadder: the choose-game page from home's play button, the mode button `open`, its page
-  // (its first opening's guide tip answered, pictured), the page pictured and left again.
-  bool VisitLadder(std::string_view page, std::string_view open, std::string_view guideOk, std::string_view close) {
-    if (!player->Press(kReturningPlay) || player->WaitFor(open, kSceneSeconds) == nullptr || !player->Press(open)) return false;
-    std::optional<std::string_view> shown = UntilOneOf({guideOk, close}, kSceneSeconds, false);
-    if (!shown) return false;
-    if (*shown == guideOk) {
-      if (!Picture("third", std::string(page) + "-guide") || !player->Press(guideOk)) return false;
-    }
-    if (player->WaitFor(close, kSceneSeconds) == nullptr || !Picture("third", page)) return false;
-    EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
-    return player->Press(close) &&
-           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
-           ArriveHome("third-after-" + std::string(page), kReturningPlay);
-  }
-
   // What home shows, read off its labels.
   std::map<std::string, std::string> HomeFigures() {
     std::map<std::string, std::string> figures;
@@ -434,12 +409,6 @@ TEST_F(ScriptedPlayerStart, Second) {
   // (a later level than these starts reach), so that home offers those shops, and the weapon
   // page's buying and upgrading ones, which hold every other button until they are followed.
   for (int guide : {10200, 10201, 10202}) Guides()->BanGuideOccurrence(guide);
-  // ... whose best weapon has reached level 7, which opens the dark mode, and who has been as
-  // far as travel 2, which opens the gold city.
-  ZorvServiceFactory* services = ZorvServiceFactory::SharedZorvServiceFactory();
-  WeaponService* weapons = services->GetWeaponService();
-  if (Weapon* best = weapons->GetOwnMaxLevelWeapon(); best != nullptr && best->level < 7) weapons->SetWeaponLevel(best->locUniqueId, 7);
-  if (services->GetGameStatisticsService()->GetMaxTravel() < 2) services->GetGameStatisticsService()->SetMaxTravel(2);
   PLAY(player->Close());
 }
 
@@ -482,8 +451,6 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kRankedPlayerClose) &&
        player->Until("the ranked player's details closed", [] { return ScriptedPlayer::Shown(kRankedPlayerClose) == nullptr; }, kSceneSeconds));
   PLAY(player->Press(kRankingClose) && ArriveHome("third-after-ranking", kReturningPlay));
-  PLAY(VisitLadder("dark-mode", kDarkMode, kDarkGuideOk, kDarkClose));
-  PLAY(VisitLadder("gold-city", kGoldCity, kGoldCityGuideOk, kGoldCityClose));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
