@@ -39,6 +39,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -120,6 +121,11 @@ constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"summer-market-sale", "Summer_MARKET_NeiGou/Tabs/BG_Sale"}, {"summer-market-chest", "Summer_MARKET_NeiGou/Tabs/BG_Chest"}};
 // The level that opens both shops (the summer market's is 5, the nurse shop's 11).
 constexpr int kSeasonalShopsLevel = 11;
+// The rankings from the side panel: the home ranking, its first row's player details.
+constexpr std::string_view kHomeRank = "SidePanel/RankBtn";
+constexpr std::string_view kRankingClose = "HomePageRankUI/button_home";
+constexpr std::string_view kRankingFirstRow = "HomePageRankUI/RankingList/RankingScroll/WrapGrid/Row0/Item";
+constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerInfo/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -467,6 +473,17 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
   PLAY(player->Press(kSidePanelPlus));
   PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
+  // The home ranking (the local server's seeded week), its first row's player, back home. The
+  // ranking opens from a best score above 3,000, which these starts' runs do not reach.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
+  if (!ScriptedPlayer::Reaches(kHomeRank)) PLAY(player->Press(kSidePanelPlus));
+  PLAY(player->Press(kHomeRank) && player->WaitFor(kRankingClose, kSceneSeconds) != nullptr &&
+       player->WaitFor(kRankingFirstRow, kSceneSeconds) != nullptr && Picture("third", "ranking"));
+  PLAY(player->Press(kRankingFirstRow) && player->WaitFor(kRankedPlayerClose, kSceneSeconds) != nullptr &&
+       Picture("third", "ranked-player"));
+  PLAY(player->Press(kRankedPlayerClose) &&
+       player->Until("the ranked player's details closed", [] { return ScriptedPlayer::Shown(kRankedPlayerClose) == nullptr; }, kSceneSeconds));
+  PLAY(player->Press(kRankingClose) && ArriveHome("third-after-ranking", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <map>
 #include <optional>
@@ -56,6 +57,7 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "events/LadderReport.h"
+#include "events/ladder/LadderPagesReport.h"
 #include "events/pages/EventPagesReport.h"
 #include "events/ranking/RankingReport.h"
 #include "engine/date/DateTime.h"
@@ -948,33 +950,34 @@ bool RunSmallRewardsAsAFreshPlayer() {
   return scratch.started() && ReportFreeCoinsAndGifts();
 }
 
-// RunRealMoneyAsAFreshPlayer: a fresh player's launch to home, then the real-money stage, in a
-// scratch data directory against a game server of its own.
-bool RunRealMoneyAsAFreshPlayer() {
-  ScratchGameServer scratch("zorv-real-money");
+// AtAFreshHome: a fresh player's launch to home in the scratch data directory `scratchName`
+// against a game server of its own, then `report`; `stage` names the stage when home is not
+// reached.
+bool AtAFreshHome(const std::string& scratchName, const char* stage, const std::function<bool()>& report) {
+  ScratchGameServer scratch(scratchName);
   if (!scratch.started()) return false;
   std::vector<std::string> steps;
   if (!LaunchToHome(std::chrono::steady_clock::now() + std::chrono::seconds(20), steps)) {
-    std::printf("zorv: real money: home not reached\n");
+    std::printf("zorv: %s: home not reached\n", stage);
     return false;
   }
-  return PaymentReport::Run();
+  return report();
 }
 
-// RunRankingsAsAFreshPlayer: a fresh player's launch to home, then the rankings with the score of
-// the recorded run, in a scratch data directory against a game server of its own (its seeded
-// ranking of 150 and its open event).
+// RunRealMoneyAsAFreshPlayer: the real-money stage at a fresh home.
+bool RunRealMoneyAsAFreshPlayer() { return AtAFreshHome("zorv-real-money", "real money", [] { return PaymentReport::Run(); }); }
+
+// RunRankingsAsAFreshPlayer: the rankings with the score of the recorded run at a fresh home (its
+// server's seeded ranking of 150 and its open event).
 bool RunRankingsAsAFreshPlayer(int score) {
-  ScratchGameServer scratch("zorv-rankings");
-  if (!scratch.started()) return false;
-  std::vector<std::string> steps;
-  if (!LaunchToHome(std::chrono::steady_clock::now() + std::chrono::seconds(20), steps)) {
-    std::printf("zorv: home ranking: home not reached\n");
-    return false;
-  }
-  const bool ranked = RankingReport::Run(score);
-  return EventPagesReport::Run() && ranked;
+  return AtAFreshHome("zorv-rankings", "home ranking", [score] {
+    const bool ranked = RankingReport::Run(score);
+    return EventPagesReport::Run() && ranked;
+  });
 }
+
+// RunLadderPagesAsAFreshPlayer: the two ladder pages and a dark start at a fresh home.
+bool RunLadderPagesAsAFreshPlayer() { return AtAFreshHome("zorv-ladder-pages", "ladder pages", [] { return LadderPagesReport::Run(); }); }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
 // directory against a game server of its own.
@@ -1115,6 +1118,7 @@ int main(int argc, char** argv) {
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
     ran = RunRankingsAsAFreshPlayer(recordedScore) && ran;
+    ran = RunLadderPagesAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();
   }

@@ -21,8 +21,8 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "layout/PageClip.h"
 #include "server/net/GameGate.h"
-#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -291,18 +291,9 @@ float ZorvBlindBoxShopBoxRewardPage::SectionHeight(int weapons, int all, int wea
 }
 
 void ZorvBlindBoxShopBoxRewardPage::InitPage() {
-  engine::Rect clip = normal;
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
-    case ResolutionType::Samsun: clip = samsunnormal; break;
-    case ResolutionType::iPX: clip = ipxnormal; break;
-    case ResolutionType::iPadPro: clip = iPadPronormal; break;
-    case ResolutionType::SonyXperia1: clip = SonYNoormal; break;
-    case ResolutionType::HuaWei: clip = HuaWeiNoormal; break;
-    default: break;
-  }
-  normal = clip;
-  Scissor::Set4CameraRect("camclip", clip);
-  Scissor::Set4CameraRect("parCamera", clip);
+  normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+                                {normal, ipxnormal, samsunnormal, iPadPronormal, SonYNoormal, HuaWeiNoormal});
+  layout::ClipPageCameras(normal);
   const std::vector<ZorvBlindBoxChestData>& grades = ZorvBlindBoxShopManager::Boxes().GetZorvBlindBoxChestData();
   const auto sections = ItemsUnder<ZorvBlindBoxShopBoxRewardPrizeTittle>(BoxListParent.Get(), kSectionTemplate, static_cast<int>(grades.size()));
   for (std::size_t i = 0; i < sections.size(); ++i) {

@@ -16,9 +16,9 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
+#include "layout/PageClip.h"
 #include "server/net/GameGate.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -357,14 +357,7 @@ void ZorvBlindBoxShopGetBoxListPage::ClosePage() {
 }
 
 void ZorvBlindBoxShopGetBoxListPage::SetCameraClip() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
-    case ResolutionType::Samsun: normal = samsunnormal; break;
-    case ResolutionType::iPX: normal = ipxnormal; break;
-    case ResolutionType::iPadPro: normal = iPadPronormal; break;
-    case ResolutionType::SonyXperia1: normal = SonYnormal; break;
-    case ResolutionType::HuaWei: normal = HuwWainormal; break;
-    default: break;
-  }
-  Scissor::Set4CameraRect("camclip", normal);
-  Scissor::Set4CameraRect("parCamera", normal);
+  normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+                                {normal, ipxnormal, samsunnormal, iPadPronormal, SonYnormal, HuwWainormal});
+  layout::ClipPageCameras(normal);
 }

@@ -1,6 +1,8 @@
 // Seed data: what an empty store is filled with before the server answers its first request.
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/zorv-server/LocalGameServer.h"
 #include "app/zorv-server/ServerState.h"
@@ -77,7 +79,15 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
   const int eventId = ranking.value("event_id", 0);
   const std::string prefix = ranking.value("name_prefix", "Runner");
   const std::int64_t week = ServerClock::WeekStartMs(now);
+  // The players' profiles (what a ranked row's details show), taken in turn.
+  std::vector<std::string> profiles;
+  if (const engine::Json* listed = engine::JsonMember(ranking, "profiles"); listed != nullptr && listed->is_array()) {
+    for (const engine::Json& profile : *listed) {
+      if (profile.is_string()) profiles.push_back(profile.get<std::string>());
+    }
+  }
   for (int i = 0; i < entries; ++i) {
+    const std::string exts = profiles.empty() ? std::string() : profiles[static_cast<std::size_t>(i) % profiles.size()];
     const std::string userId = std::to_string(900001 + i);
     const std::string nick = EncodePayload(prefix + std::to_string(i + 1));
     const std::string pic = "a" + std::to_string(100 + i % 20);
@@ -87,10 +97,11 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
     result.result = best - step * i;
     result.nickName = nick;
     result.picString = pic;
+    result.exts = exts;
     result.upscoreTimes = 1;
     // A row the store could not keep is logged by the store; the ranking is only shorter.
     if (eventId != 0) static_cast<void>(store.SaveEventResult(result));
-    static_cast<void>(store.SaveHomeScore(week, HomeScore{userId, nick, pic, best - step * i, ""}));
+    static_cast<void>(store.SaveHomeScore(week, HomeScore{userId, nick, pic, best - step * i, exts}));
   }
   // The watch dogs: the event's guards, ranked among the players under the icon "watchdog01".
   const engine::Json* dogs = engine::JsonMember(ranking, "watchdogs");

@@ -27,11 +27,11 @@
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ladder/LadderCellRules.h"
 #include "events/ladder/LadderRows.h"
+#include "layout/PageClip.h"
 #include "run/start/GameStarter.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "ui/views/ModelViewWidgets.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -58,12 +58,12 @@ void SetButtonOn(engine::GameObject* panel, bool on) {
   if (auto* button = panel->GetComponentInChildren<MyButton>(true)) button->SetEnabled(on);
 }
 
-engine::Rect ToRect(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
-
 void CountStart(MissionType measure) {
   if (ITaskTreeService* tree = Factory()->GetTaskTreeService()) tree->AddTaskSchedule(TaskSpecialRuleType::None, "-1", measure, 1);
   if (IBattlePassService* pass = Factory()->GetBattlePassService()) pass->AddBattlePassMissionJinDu(measure, 1);
 }
+
+engine::Rect ToRect(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 
 }  // namespace
 
@@ -164,16 +164,11 @@ void LadderPage<Self>::ResetListById(int realIndex, engine::GameObject* go) {
 
 template <class Self>
 void LadderPage<Self>::SetCameraClip() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
-    case ResolutionType::Samsun: normal = samsunnormal; break;
-    case ResolutionType::iPX: normal = ipxnormal; break;
-    case ResolutionType::iPadPro: normal = iPadPronormal; break;
-    case ResolutionType::SonyXperia1: normal = SonYnormal; break;
-    case ResolutionType::HuaWei: normal = HuwWainormal; break;
-    default: break;
-  }
-  Scissor::Set4CameraRect("camclip", ToRect(normal));
-  Scissor::Set4CameraRect("parCamera", ToRect(normal));
+  const engine::Rect clip =
+      layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(), {ToRect(normal), ToRect(ipxnormal), ToRect(samsunnormal),
+                                                                             ToRect(iPadPronormal), ToRect(SonYnormal), ToRect(HuwWainormal)});
+  normal = {clip.x, clip.y, clip.width, clip.height};
+  layout::ClipPageCameras(clip);
 }
 
 template <class Self>

@@ -12,10 +12,14 @@
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorVRankingUIController.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 
 namespace RankingReport {
 
@@ -66,6 +70,30 @@ void ReportEvent() {
               PlaceText(place, "none (play to rank)").c_str(), first.empty() ? "none" : first.c_str());
 }
 
+// ReportRankedPlayer: the home ranking's time left, then its first row's player details: name,
+// level, weapon frame and the role model's parts.
+void ReportRankedPlayer(const std::vector<ZORVRankItemInfo>& rows) {
+  auto* page = engine::Object::FindObjectOfType<ZorVRankingUIController>();
+  const std::string timeLeft = page != nullptr && page->timeLeftLabel ? page->timeLeftLabel->text() : std::string("not shown");
+  ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance();
+  if (rows.empty() || details == nullptr) {
+    std::printf("zorv: ranked player: time left %s; no row to open\n", timeLeft.c_str());
+    return;
+  }
+  details->ShowPlayerInfoPage(rows.front(), false);
+  const std::optional<OtherPlayerInfoDetail> read = ZorvRankShowPlayerInfo::GetPlayerInfoList(rows.front().exts);
+  auto text = [](const engine::Ref<engine::Label>& label) { return label ? label->text() : std::string("-"); };
+  std::string parts = "none";
+  if (read && details->roleModel) {
+    parts = read->EquipmenPart0 + " " + read->EquipmenPart1 + " " + read->EquipmenPart2 + " " + read->EquipmenPart3 + ", hair " +
+            read->HairID + ", weapon " + read->WeaponID + ", skin " + read->SkinID;
+  }
+  std::printf("zorv: ranked player: time left %s; first %s %s, weapon frame %s, model %s\n", timeLeft.c_str(),
+              text(details->LabPlayername).c_str(), text(details->labplayerlevel).c_str(),
+              details->SprAttackPinzhi ? details->SprAttackPinzhi->spriteName().c_str() : "-", parts.c_str());
+  details->ClosePlayerInfoPage();
+}
+
 }  // namespace
 
 bool Run(int score) {
@@ -87,6 +115,7 @@ bool Run(int score) {
   std::printf("zorv: home ranking: uploaded %s, own rank %d, tier %s; top %s\n", RankFormatString(score).c_str(),
               ZorVHomePageRankUIManager::globalPlayerCurrentRank(), ZorVHomePageRankUIManager::GetScroeDuanwei(held->CurDuanwei).c_str(),
               list ? Rows(*list).c_str() : "none");
+  ReportRankedPlayer(list ? *list : std::vector<ZORVRankItemInfo>());
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_RANKING_UI_HIDE);
   ReportEvent();
   const int before = DarkJoins::Count();

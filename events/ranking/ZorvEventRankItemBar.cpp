@@ -146,7 +146,15 @@ void ZorvEventRankItemBar::SetShowQianSanBiaoZhi(bool isShow) { Show(SprQianSanB
 
 void ZorvEventRankItemBar::SetClickRankWatchDogItemFunc(std::function<void()> action) {
   SimpclickItemFunc = std::move(action);
+  clickItemFunc = nullptr;
   clickNomalItemFunc = nullptr;
+}
+
+void ZorvEventRankItemBar::SetClickRankItemFunc(const EventResult& info, bool self, std::function<void(const EventResult&, bool)> action) {
+  PlayerResult = info;
+  isSelf = self;
+  clickItemFunc = std::move(action);
+  SimpclickItemFunc = nullptr;
 }
 
 void ZorvEventRankItemBar::SetClickNomalRankItemFunc(const ZORVRankItemInfo& info, bool self,
@@ -167,6 +175,7 @@ void ZorvEventRankItemBar::RefreshCopyPop() {
 }
 
 void ZorvEventRankItemBar::OnClick() {
+  if (clickItemFunc) clickItemFunc(PlayerResult, isSelf);
   if (clickNomalItemFunc) clickNomalItemFunc(PlayerNomalResult, isSelf);
   if (SimpclickItemFunc) SimpclickItemFunc();
 }

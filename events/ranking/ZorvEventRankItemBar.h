@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "events/ranking/RankingRules.h"
 #include "ui/controls/ItemBar.h"
@@ -39,10 +40,11 @@ class ZorvEventRankItemBar : public engine::ComponentOf<ZorvEventRankItemBar, It
   void SetPlayerResult(const std::string& text, int order, bool isWatchDog);
   void SetShowQianSanBiaoZhi(bool isShow);
   void SetClickRankWatchDogItemFunc(std::function<void()> action);
+  void SetClickRankItemFunc(const EventResult& info, bool self, std::function<void(const EventResult&, bool)> action);
   void SetClickNomalRankItemFunc(const ZORVRankItemInfo& info, bool self, std::function<void(const ZORVRankItemInfo&, bool)> action);
   void SetFixNameShow(bool show);
   void RefreshCopyPop();
-  // OnClick: the endless row's click, then the plain click, each only when set.
+  // OnClick: the event row's click, the endless row's click, then the plain click, each only when set.
   void OnClick() override;
   // ClickNameDo: the rename button: the profile data page, with its sound.
   void ClickNameDo();
@@ -61,6 +63,8 @@ class ZorvEventRankItemBar : public engine::ComponentOf<ZorvEventRankItemBar, It
 
   bool isSelf = false;
   std::function<void()> SimpclickItemFunc;
+  std::function<void(const EventResult&, bool)> clickItemFunc;
+  EventResult PlayerResult;
   std::function<void(const ZORVRankItemInfo&, bool)> clickNomalItemFunc;
   ZORVRankItemInfo PlayerNomalResult;
 };

@@ -16,6 +16,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,9 +26,11 @@
 #include "engine/widgets/ScrollView.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageKit.h"
+#include "events/pages/ZorvEventPanelController.h"
 #include "events/ranking/RankRows.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "server/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
@@ -124,6 +127,7 @@ void ZorvEventRankPageController::Awake() {
     upPosOffset = IpxupPosOffset;
     downPosOffset = IpxdownPosOffset;
   }
+  if (container) EventPanel = UiPages::Load(kPanelTemplate, container->transform(), {-8, 322, 0});
 }
 
 void ZorvEventRankPageController::ShowEventRankPage(Notification* notification) {
@@ -151,6 +155,14 @@ void ZorvEventRankPageController::RefreshRankList() {
 
 void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& event) {
   currentZorvEventInfo() = event;
+  if (auto* panel = EventPanel ? EventPanel->GetComponent<ZorvEventPanelController>() : nullptr) {
+    panel->SetEventPanelNameInfo(event);
+    panel->SetTiaoJianInfo(event);
+    panel->SetEventPanelbaseBoard(event);
+    panel->SetRewardAtkInfo(event);
+    // Shown here for its information only: a touch on it opens nothing.
+    if (auto* touch = EventPanel->GetComponent<engine::BoxCollider>()) touch->SetEnabled(false);
+  }
   StopRoutine("RefreshEventPanelTimeInfo");
   StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
@@ -267,8 +279,7 @@ void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventRes
   if (watchDog) {
     bar->SetClickRankWatchDogItemFunc(&ZorvEventRankPageController::ShowWatchDogTips);
   } else {
-    // The ranked player's details page is not in this build: an event row's click opens nothing.
-    bar->SetClickRankWatchDogItemFunc(nullptr);
+    bar->SetClickRankItemFunc(*info, own, &ZorvEventRankPageController::ShowPlayerInfoDetailPage);
     GameStatisticsService* stats = Factory()->GetGameStatisticsService();
     const std::string exts = info->exts;
     gender = own ? stats->GetPlayerGender() : exts.empty() ? ZorvGender::SECRET : ProfileGender(exts);
@@ -277,6 +288,10 @@ void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventRes
   bar->SetPlayerHeadLocal(own);
   bar->SetFixNameShow(own && ZorVHomePageRankUIManager::NeedShowChangeData());
   bar->RefreshCopyPop();
+}
+
+void ZorvEventRankPageController::ShowPlayerInfoDetailPage(const EventResult& info, bool isSelf) {
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(info, isSelf);
 }
 
 void ZorvEventRankPageController::ShowWatchDogTips() {

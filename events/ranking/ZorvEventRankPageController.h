@@ -38,6 +38,7 @@ class ZorvEventRankPageController : public engine::ComponentOf<ZorvEventRankPage
   static void Messages(engine::MessageTable& table);
   static constexpr std::string_view EVENT_RANK_PAGE_EVENT_ID_KEY = "EVENT_RANK_PAGE_EVENT_ID_KEY";
   static constexpr std::string_view kLoadingTemplate = "UI/rankLoading";
+  static constexpr std::string_view kPanelTemplate = "UI/EventPanel";
 
   static std::optional<ZorvEventInfo>& currentZorvEventInfo();
   static int& playerCurrentEventRank();
@@ -56,6 +57,8 @@ class ZorvEventRankPageController : public engine::ComponentOf<ZorvEventRankPage
   void RefreshRankingList();
   static void RefreshEventRankItem(int order, const EventResult* info, engine::GameObject* row);
   static void ShowWatchDogTips();
+  // ShowPlayerInfoDetailPage: an event row's click: the ranked player's details.
+  static void ShowPlayerInfoDetailPage(const EventResult& info, bool isSelf);
 
   void Update() override;
 
@@ -68,6 +71,7 @@ class ZorvEventRankPageController : public engine::ComponentOf<ZorvEventRankPage
   engine::Ref<engine::GameObject> downUserRankInfoDisplay;
   engine::Ref<engine::GameObject> loadingPage;
   engine::Ref<engine::GameObject> timeinfoObj;
+  engine::Ref<engine::GameObject> EventPanel;
 
   std::optional<EventResult> currentEventUserRankInfo;
   bool CanGetRank = true;

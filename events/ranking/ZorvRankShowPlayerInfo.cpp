@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/NotificationCenter.h"
+#include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -13,22 +14,30 @@
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/WholeNumber.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextureWidget.h"
 #include "outfits/DBSkinOpt.h"
+#include "outfits/equipment/EquipmentUiModleControll.h"
+#include "photo/ZorvShareContral.h"
+#include "seasonal/SeasonalModel.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
 
 namespace {
 
-engine::Ref<ZorvRankShowPlayerInfo>& TheInstance() {
-  static engine::Ref<ZorvRankShowPlayerInfo> instance;
-  return instance;
+// Every page made, latest last: the home ranking makes one with its page and destroys it on
+// closing, the event ranking keeps its own; the latest still standing answers.
+std::vector<engine::Ref<ZorvRankShowPlayerInfo>>& Pages() {
+  static std::vector<engine::Ref<ZorvRankShowPlayerInfo>> pages;
+  return pages;
 }
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -180,14 +189,19 @@ std::string ZorvRankShowPlayerInfo::WeaponQualityFrame(int quality, bool transfo
 
 // ---- the page ----
 
-ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::Instance() { return TheInstance().Get(); }
+ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::Instance() {
+  std::vector<engine::Ref<ZorvRankShowPlayerInfo>>& pages = Pages();
+  std::erase_if(pages, [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
+  return pages.empty() ? nullptr : pages.back().Get();
+}
 
 void ZorvRankShowPlayerInfo::DescribeFields(engine::Fields<ZorvRankShowPlayerInfo>& fields) {
   using T = ZorvRankShowPlayerInfo;
   fields.Add("modelContainer", &T::modelContainer).Add("labplayerlevel", &T::labplayerlevel).Add("labHighScore", &T::labHighScore)
       .Add("labMultiplier", &T::labMultiplier).Add("labTRAVAL", &T::labTRAVAL).Add("LabPlayername", &T::LabPlayername)
       .Add("labAttack", &T::labAttack).Add("PlaerHead", &T::PlaerHead).Add("SprPlayerZorvGender", &T::SprPlayerZorvGender)
-      .Add("SprAttackPinzhi", &T::SprAttackPinzhi).Add("buttonsStartY", &T::buttonsStartY);
+      .Add("SprAttackPinzhi", &T::SprAttackPinzhi).Add("QRCODE", &T::QRCODE).Add("curZorvShareContral", &T::curZorvShareContral)
+      .Add("buttonsStartY", &T::buttonsStartY);
 }
 
 void ZorvRankShowPlayerInfo::Messages(engine::MessageTable& table) {
@@ -196,10 +210,12 @@ void ZorvRankShowPlayerInfo::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvRankShowPlayerInfo, CloseHomeRankPage));
   table.Add(ZORV_MESSAGE(ZorvRankShowPlayerInfo, ShowSelfPage));
   table.Add(ZORV_MESSAGE(ZorvRankShowPlayerInfo, SetRankPlayerInfoReturnBtn));
+  table.Add(ZORV_MESSAGE(ZorvRankShowPlayerInfo, ChangeQRcode));
 }
 
 void ZorvRankShowPlayerInfo::Awake() {
-  TheInstance() = this;
+  std::erase_if(Pages(), [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
+  Pages().emplace_back(this);
   ShowChildren(false);
   NotificationCenter::DefaultCenter()->AddObserver(this, "SetRankPlayerInfoReturnBtn");
 }
@@ -247,9 +263,43 @@ void ZorvRankShowPlayerInfo::Open(const std::optional<OtherPlayerInfoDetail>& de
     return;
   }
   WherePop = where;
+  SetRoleModel(*detail);
   RefreshInfoDetail(*detail, where);
+  RestUiModleContro();
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
   ShowChildren(true);
+  if (curZorvShareContral) {
+    curZorvShareContral->WhereShare = where;
+    curZorvShareContral->ShowShare(true);
+  }
+}
+
+void ZorvRankShowPlayerInfo::SetRoleModel(const OtherPlayerInfoDetail& detail) {
+  if (!modelContainer) return;
+  engine::Transform* holder = modelContainer->transform();
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  for (int i = holder->childCount() - 1; i >= 0; --i) pool->returnObjectToPool(holder->GetChild(i)->gameObject());
+  roleModel = {};
+  // The hair slot takes the model name's item part ("c00_h05" wears "h05_4").
+  const std::string hair = detail.HairID.size() > 4 ? detail.HairID.substr(4) + "_4" : std::string();
+  const std::vector<std::string> parts = {detail.EquipmenPart0, detail.EquipmenPart1, detail.EquipmenPart2, detail.EquipmenPart3,
+                                          hair, std::string(), detail.WeaponID};
+  if (!SeasonalModel::Show(roleModel, holder, parts, {detail.SkinID, detail.PlayerCureEyeTexcure, detail.PlayerCureMouthTexcure})) return;
+  engine::Transform* model = roleModel->transform();
+  model->SetLocalPosition({120, -333, 0});
+  model->SetLocalScale({480, 480, 480});
+  // The interface's camera draws it, in front of the page.
+  model_view::SetLayerRecursively(roleModel.Get(), engine::LayerMask::NameToLayer("UI"));
+}
+
+void ZorvRankShowPlayerInfo::RestUiModleContro() {
+  engine::Transform* parent = modelContainer ? modelContainer->transform()->parent() : nullptr;
+  if (parent == nullptr) return;
+  if (auto* viewer = parent->gameObject()->GetComponent<EquipmentUiModleControll>()) viewer->SetmTrans();
+}
+
+void ZorvRankShowPlayerInfo::ChangeQRcode() {
+  if (QRCODE) QRCODE->SetTexture(std::string(kQRCodePicture));
 }
 
 void ZorvRankShowPlayerInfo::RefreshInfoDetail(const OtherPlayerInfoDetail& detail, int where) {
@@ -286,6 +336,7 @@ void ZorvRankShowPlayerInfo::ClosePlayerInfoPage() {
     engine::Transform* holder = modelContainer->transform();
     for (int i = holder->childCount() - 1; i >= 0; --i) engine::Object::Destroy(holder->GetChild(i)->gameObject());
   }
+  roleModel = {};
   ShowChildren(false);
 }
 

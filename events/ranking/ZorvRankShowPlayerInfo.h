@@ -3,6 +3,8 @@
 // home ranking row, an event ranking row or the player's own share button; another player's
 // data comes from the profile text every ranked record carries ("exts"), the player's own from
 // the same text the game writes for its uploads. OtherPlayerInfoDetail is the page's record.
+// Each opening dresses a pooled role model of the viewer's own character in the shown player's
+// skin, face, outfit parts, hair and weapon, and offers the share panel; closing destroys it.
 //
 // Reading another player's profile never crashes or picks a path: every item is read inside one
 // guarded read (a level or a best score that is not a whole number fails it, with a
@@ -30,7 +32,9 @@ namespace engine {
 class AtlasSprite;
 class GameObject;
 class Label;
+class TextureWidget;
 }  // namespace engine
+class ZorvShareContral;
 
 struct OtherPlayerInfoDetail {
   std::string WeaponID;
@@ -55,6 +59,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   static void DescribeFields(engine::Fields<ZorvRankShowPlayerInfo>& fields);
   static void Messages(engine::MessageTable& table);
 
+  // Instance: the latest page still standing (the home ranking's while it is open, else the event ranking's).
   static ZorvRankShowPlayerInfo* Instance();
   // GetPlayerInfoList: another player's profile, checked against the tables (see above); none
   // when it cannot be read.
@@ -72,10 +77,18 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   void CloseEventRankPage();
   void CloseHomeRankPage();
   void SetRankPlayerInfoReturnBtn() {}
+  // ChangeQRcode: the QR code widget shows the game's QR picture.
+  void ChangeQRcode();
+  // SetRoleModel: the shown player's role model under modelContainer, dressed from `detail`.
+  void SetRoleModel(const OtherPlayerInfoDetail& detail);
+  static constexpr std::string_view kQRCodePicture = "ErWeiMa/QR-CODE-CN";
 
   engine::Ref<engine::GameObject> modelContainer;
   engine::Ref<engine::Label> labplayerlevel, labHighScore, labMultiplier, labTRAVAL, LabPlayername, labAttack;
   engine::Ref<engine::AtlasSprite> PlaerHead, SprPlayerZorvGender, SprAttackPinzhi;
+  engine::Ref<engine::TextureWidget> QRCODE;
+  engine::Ref<ZorvShareContral> curZorvShareContral;
+  engine::Ref<engine::GameObject> roleModel;
   int WherePop = 1;
   float buttonsStartY = -1035;
 
@@ -85,6 +98,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
  private:
   void Open(const std::optional<OtherPlayerInfoDetail>& detail, int where);
   void ShowChildren(bool show);
+  void RestUiModleContro();
 };
 
 // ProfileRead: the profile text's items as they stand, without the tables' checks (the

@@ -1,0 +1,28 @@
+// PageClip: the screen rectangle a scrolling page clips its 3D content to, by the device's screen
+// class. A page keeps one rectangle per class it was laid out for; a class without its own keeps
+// the page's normal one. ClipPageCameras then has both of the home scene's clip cameras draw
+// inside it.
+//
+// Example:
+//   normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+//                                 {normal, ipxnormal, samsunnormal, iPadPronormal, SonYnormal, HuwWainormal});
+//   layout::ClipPageCameras(normal);
+#pragma once
+
+#include "engine/render/Rect.h"
+
+enum class ResolutionType;
+
+namespace layout {
+
+// PageClipRects: a page's rectangles, in viewport units, for the classes that have their own.
+struct PageClipRects {
+  engine::Rect normal, iPX, Samsun, iPadPro, SonyXperia1, HuaWei;
+};
+
+// PageClipRect: the rectangle for `screen` (normal for every other class).
+engine::Rect PageClipRect(ResolutionType screen, const PageClipRects& rects);
+// ClipPageCameras: the clip cameras "camclip" and "parCamera" draw inside `rect`.
+void ClipPageCameras(const engine::Rect& rect);
+
+}  // namespace layout
