@@ -518,8 +518,10 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
   const std::string key = AddItemKey(record.bonus_id);
   const int eventId = record.event_id;
   const int way = record.bonus_getway;
+  FlurryStatisticsGame::WatchAD_EventAdditionEquip(false);
   StopRoutine("WatchADGetTryClothAddtion");
   StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
+    FlurryStatisticsGame::WatchAD_EventAdditionEquip(true);
     if (!self) return;
     self->Success = 1;
     Factory()->GetGameStatisticsService()->SetTryEventAddtionTime(loanKey, NowTicks() + limitTimeSecond * kTicksPerSecond);

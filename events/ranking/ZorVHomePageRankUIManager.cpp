@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -511,4 +513,6 @@ void ZorVHomePageRankUIManager::GrantNext() {
   hub->ShowRewardPopup(reward, {}, [self] {
     if (self) self->GrantNext();
   });
+  // Logged after the popup granted it: the event carries the balance with the reward in it.
+  if (reward.rewardType == RewardCode::DIAMONDS) FlurryStatisticsGame::Diamond_Get_Way_NormalRank(reward.rewardCount);
 }

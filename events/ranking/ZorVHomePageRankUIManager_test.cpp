@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsSink.h"
 #include "app/zorv-server/FaultSwitches.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -19,6 +20,7 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
+#include "ui/UiPages.h"
 
 namespace {
 
@@ -234,6 +236,30 @@ TEST_F(HomeRankingTest, TheClassicRewardOfAFinishedWeekIsStoredOnceAndLeavesAsIt
   EXPECT_TRUE(manager->isLoadClassicalEventRewardCompleted);
   EXPECT_EQ(PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, ""), "q000,10,q001,oops,q001,2")
       << "nothing leaves the pending text before it is granted";
+}
+
+TEST_F(HomeRankingTest, ARankingDiamondRewardIsReportedWithTheBalanceItRaised) {
+  engine::GameObject* ui = engine::GameObject::Create("UIRoot");
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, ui->transform()), nullptr);
+  Step();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int before = user->GetDiamondCount();
+  PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "q001,100,q000,5000", true);
+  manager->ZorvHandOutRankingReward();
+  AnalyticsSink::Clear();
+  manager->ClassicalGetRewardPopUpWindow();
+  ASSERT_EQ(user->GetDiamondCount(), before + 100) << "the popup granted the first reward";
+  std::vector<std::string> gains;
+  for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
+    if (call.sink == AnalyticsSink::kDeviceLog && call.args.size() > 1 && call.args[1].find("wujin_rank") != std::string::npos) {
+      gains.push_back(call.args[1]);
+    }
+  }
+  ASSERT_EQ(gains.size(), 1u) << "the coins wait for the next popup, and coins are no ranking diamond gain";
+  EXPECT_NE(gains[0].find(R"("coin_type":"diamond","method":"wujin_rank","coin_num":100,"coin_left":)" + std::to_string(before + 100)),
+            std::string::npos)
+      << gains[0];
+  engine::Object::DestroyImmediate(ui);
 }
 
 }  // namespace

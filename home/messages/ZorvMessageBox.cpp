@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -62,6 +64,14 @@ void SetY(engine::GameObject* object, float y) {
   engine::Vector3 at = object->transform()->localPosition();
   at.y = y;
   object->transform()->SetLocalPosition(at);
+}
+
+// ReportMailGain: coins, diamonds and revive items taken from a message each have a statistics
+// event of their own; no other reward kind is counted as a gain from a message.
+void ReportMailGain(const ZorvReward& reward) {
+  if (reward.rewardType == RewardCode::COINS) FlurryStatisticsGame::Coin_Get_Way_FromMail(reward.rewardCount);
+  if (reward.rewardType == RewardCode::DIAMONDS) FlurryStatisticsGame::Diamond_Get_Way_FromMail(reward.rewardCount);
+  if (reward.rewardType == "rebirthtool") FlurryStatisticsGame::RebirthItem_Get_Way_FromMail(reward.rewardCount);
 }
 
 }  // namespace
@@ -396,6 +406,7 @@ void ZorvMessageBoxUIManager::GetAllMessageReward() {
   for (const ZorvReward& reward : message->listRwds()) {
     if (reward.rewardType != MsgInfo::kMoneyCoin) {
       grants.push_back(reward);
+      ReportMailGain(reward);
       continue;
     }
     if (reward.rewardCount < 1 || reward.rewardCount > kMoneyCoinCap) {

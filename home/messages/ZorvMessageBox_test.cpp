@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsSink.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -187,6 +188,34 @@ TEST_F(MessageBoxTest, TakingTheRewardsQueuesThemWithTheFlagAndCountsTheTopUpOnc
   box->GetAllMessageReward();
   EXPECT_EQ(user->GetUserChongzhi(), 12) << "an amount above the cap is refused";
   EXPECT_TRUE(service->GetZorvRewardMessageIsGetAll(3));
+}
+
+TEST_F(MessageBoxTest, CoinsDiamondsAndReviveItemsTakenFromAMessageAreReportedAsItsGainsOnce) {
+  service->ResetAllMsg(Reply({Message(1, "12/6/2026 8:00:00 AM", 1, "q000,10;moneycoin,6;q001,2;rebirthtool,3;t002,1")}));
+  auto gains = [] {
+    std::vector<std::string> found;
+    for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
+      const bool gain = call.sink == AnalyticsSink::kDeviceLog && call.operation == "onEventV3" && call.args.size() > 1 &&
+                        call.args[1].find(R"("method":"mail")") != std::string::npos;
+      if (gain) found.push_back(call.args[0] + " " + call.args[1]);
+    }
+    AnalyticsSink::Clear();
+    return found;
+  };
+  ZorvMessageBoxUIManager* box = Box();
+  AnalyticsSink::Clear();
+  box->OpenDetailPage(1);
+  box->GetAllMessageReward();
+  const std::vector<std::string> first = gains();
+  ASSERT_EQ(first.size(), 3u) << "coins, diamonds and revive items; neither the top-up nor the tool";
+  EXPECT_NE(first[0].find(R"("coin_type":"coin","method":"mail","coin_num":10)"), std::string::npos) << first[0];
+  EXPECT_NE(first[1].find(R"("coin_type":"diamond","method":"mail","coin_num":2)"), std::string::npos) << first[1];
+  EXPECT_NE(first[2].find(R"("item_type":"rebirthitem","item_name":"rebirthitem","method":"mail","item_num":3)"), std::string::npos)
+      << first[2];
+
+  box->OpenDetailPage(1);
+  box->GetAllMessageReward();
+  EXPECT_TRUE(gains().empty()) << "a message taken before reports nothing again";
 }
 
 TEST_F(MessageBoxTest, TheFeedbackPageSendsTheTextOnceAndGoesBackToTheList) {
