@@ -69,7 +69,9 @@ TEST_F(EventProtocolTest, AFreshDeviceLogsInFirstThenDownloadsTheListWithItsMile
   EXPECT_TRUE(StepUntil([this] { return CountRequests("/Zorv/EventServlet/GetEventResult") >= 1; }))
       << "the ended event's result was asked for";
   for (const zorv_server::JournalEntry& entry : local->Journal()) {
-    if (entry.path.starts_with("/Zorv/EventServlet/")) EXPECT_TRUE(entry.withSecret) << entry.path;
+    if (entry.path.starts_with("/Zorv/EventServlet/")) {
+      EXPECT_TRUE(entry.withSecret) << entry.path;
+    }
   }
 }
 

@@ -420,7 +420,9 @@ TEST_F(ScriptedPlayerStart, Second) {
       PLAY(player->Until("the paid diamonds delivered", [&] { return PaymentDelivery::Delivered() == delivered + bought + 1; }, 30.0f));
     }
     PLAY(player->Until("the revived run going on", revived, 20.0f));
-    if (shortOfDiamonds) EXPECT_GE(bought, 1) << "short of the revive's diamonds, she bought none";
+    if (shortOfDiamonds) {
+      EXPECT_GE(bought, 1) << "short of the revive's diamonds, she bought none";
+    }
     EXPECT_EQ(PaymentDelivery::Delivered(), delivered + bought) << "each purchase delivered once";
     EXPECT_EQ(offerShown(), std::nullopt) << "the offer page was left";
   }
@@ -476,7 +478,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   // The home ranking (the local server's seeded week), its first row's player, back home. The
   // ranking opens from a best score above 3,000, which these starts' runs do not reach.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
-  if (!ScriptedPlayer::Reaches(kHomeRank)) PLAY(player->Press(kSidePanelPlus));
+  if (!ScriptedPlayer::Reaches(kHomeRank)) {
+    PLAY(player->Press(kSidePanelPlus));
+  }
   PLAY(player->Press(kHomeRank) && player->WaitFor(kRankingClose, kSceneSeconds) != nullptr &&
        player->WaitFor(kRankingFirstRow, kSceneSeconds) != nullptr && Picture("third", "ranking"));
   PLAY(player->Press(kRankingFirstRow) && player->WaitFor(kRankedPlayerClose, kSceneSeconds) != nullptr &&

@@ -328,7 +328,6 @@ ZorvReward ZorvRewardServiceImpl::OpenTheChest(std::string_view chestId) {
   const ZorvReward* drawn =
       &entries[static_cast<std::size_t>(engine::Random::Range(RandomStreams::kChests, 0, static_cast<int>(entries.size())))];
   const bool isFromMarket = chestId.size() < 2 || chestId[1] != '1';
-  RewardNeighbours& neighbours = Neighbours();
   BlindBoxService* boxes = Factory()->GetBlindBoxService();
   if (chestId == kFirstSChest && !boxes->isGOtFirstSBox()) {
     if (const ZorvReward* first = GetBlindBoxFirstSBOX(entries)) {

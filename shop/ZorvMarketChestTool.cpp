@@ -314,7 +314,7 @@ engine::Routine ZorvMarketToolBuy::Pulse() {
       if (object != nullptr) object->SetLocalScale({s, s, s});
     }
   };
-  for (const auto [from, to] : {std::pair{1.0f, 2.0f}, std::pair{2.0f, 1.0f}}) {
+  for (const auto& [from, to] : {std::pair{1.0f, 2.0f}, std::pair{2.0f, 1.0f}}) {
     for (float t = 0; t < 0.1f;) {
       co_await engine::NextFrame{};
       t += engine::Time::deltaTime();

@@ -59,13 +59,6 @@ void Place(engine::Transform* transform, engine::Transform* parent, engine::Vect
   transform->SetLocalPosition(at);
 }
 
-void SetY(engine::GameObject* object, float y) {
-  if (object == nullptr) return;
-  engine::Vector3 at = object->transform()->localPosition();
-  at.y = y;
-  object->transform()->SetLocalPosition(at);
-}
-
 // ReportMailGain: coins, diamonds and revive items taken from a message each have a statistics
 // event of their own; no other reward kind is counted as a gain from a message.
 void ReportMailGain(const ZorvReward& reward) {
