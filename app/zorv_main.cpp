@@ -91,6 +91,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "app/stages/FeverRun.h"
+#include "app/stages/FirstBattle.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/LevelTaskLog.h"
 #include "app/stages/ProgressReport.h"
@@ -972,6 +973,17 @@ bool RunRankingsAsAFreshPlayer(int score) {
   return RankingReport::Run(score);
 }
 
+// RunFirstBattleAsAFreshPlayer: a fresh player's first run, the guided first battle answered step
+// by step to its result page, in a scratch data directory against a game server of its own.
+bool RunFirstBattleAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-first-battle");
+  if (!scratch.started()) return false;
+  const std::optional<FirstBattleSummary> battle = FirstBattle::Play();
+  if (!battle) return false;
+  std::printf("zorv: %s\n", FirstBattle::Describe(*battle).c_str());
+  return battle->result && battle->firstBattleDone;
+}
+
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
 // directory against a game server of its own.
 bool RunSettingsAsAFreshPlayer() {
@@ -1109,6 +1121,7 @@ int main(int argc, char** argv) {
     ran = RunRealMoneyAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
+    ran = RunFirstBattleAsAFreshPlayer() && ran;
     ran = RunRankingsAsAFreshPlayer(recordedScore) && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();

@@ -251,7 +251,8 @@ void RunNeighbours::SetDarkModeLevelStartTimes(int level) { GameLevelModeStatist
 void RunNeighbours::SetGoldCityModeLevelStartTimes(int level) {
   GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
 }
-bool RunNeighbours::NeedShowDarkModeGuide() { return NotConnected(kSeam, "NeedShowDarkModeGuide", Awaited::LevelModes, false); }
+// The home screen's dark-mode guide flag (ZorVHomeUiController::NeedShowDarkModeGuide): nothing sets it.
+bool RunNeighbours::NeedShowDarkModeGuide() { return false; }
 
 void RunNeighbours::FlurryStatisticsGame(std::string_view event, std::string_view detail) { ::FlurryStatisticsGame::ReportDetail(event, detail); }
 

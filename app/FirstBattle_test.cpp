@@ -1,0 +1,44 @@
+// A fresh player's first run on the composed game: the run scene from its scene file, the first
+// level map's first battle with its named volumes, the guide overlay in the run scene, answered as
+// a person answers it (app/stages/FirstBattle).
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/stages/FirstBattle.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "testing/EngineTest.h"
+
+namespace {
+
+class FirstBattleTest : public engine::EngineTest {};
+
+TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsResult) {
+  ASSERT_FALSE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0))
+      << "the save is a fresh player's";
+  const std::optional<FirstBattleSummary> battle = FirstBattle::Play();
+  ASSERT_TRUE(battle);
+  const std::string told = FirstBattle::Describe(*battle);
+  EXPECT_TRUE(battle->controlTaken) << told;
+  // Guide 0's rows: a talk, four swipes, a talk, the swipe at the monster.
+  const std::vector<std::string> inputs = {"CONVERSATION_CLICK", "LeftSlice", "RightSlice", "UpSlice",
+                                           "DownSlice", "CONVERSATION_CLICK", "RightSlice"};
+  ASSERT_EQ(battle->answered.size(), inputs.size()) << told;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(battle->answered[i].input, inputs[i]) << told;
+    // A talk waits on a frozen world, an arrow on one slowed at least to its ramp's second tenth.
+    EXPECT_LE(battle->answered[i].timeScale, inputs[i] == "CONVERSATION_CLICK" ? 0.0001f : 0.01f) << i << ": " << told;
+  }
+  EXPECT_GE(battle->arrowsAtOnce, 1) << "the up-swipe stop asked for its arrow at once: " << told;
+  EXPECT_TRUE(battle->firstBattleDone) << told;
+  EXPECT_EQ(battle->guideAfter, -1) << told;
+  EXPECT_EQ(battle->banners, 1) << told;
+  EXPECT_TRUE(battle->result) << told;
+  EXPECT_TRUE(battle->alive) << told;
+  EXPECT_FLOAT_EQ(battle->timeScaleAfter, 1.0f) << told;
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace

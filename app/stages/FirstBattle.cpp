@@ -1,0 +1,132 @@
+#include "app/stages/FirstBattle.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/time/Loop.h"
+#include "engine/time/Time.h"
+#include "guide/overlay/NewbieGuideUIManager.h"
+#include "player/Player.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+
+// KeyOf: the arrow key of a swipe step's input, or null for any other step.
+const char* KeyOf(const std::string& input) {
+  if (input == "LeftSlice") return "left";
+  if (input == "RightSlice") return "right";
+  if (input == "UpSlice") return "up";
+  if (input == "DownSlice") return "down";
+  return nullptr;
+}
+
+// ShownClose: the close button of the talk on screen, or null.
+ConversationClick* ShownClose() {
+  for (ConversationClick* close : engine::Object::FindObjectsOfType<ConversationClick>()) {
+    if (close->gameObject()->activeInHierarchy()) return close;
+  }
+  return nullptr;
+}
+
+// ArrowShown: one of the overlay's four swipe arrows is on screen.
+bool ArrowShown(const NewbieGuideUIManager& overlay) {
+  const engine::Transform* fingers = overlay.FingerContianer.Get();
+  if (fingers == nullptr) return false;
+  for (int i = 1; i <= 4 && i < fingers->childCount(); ++i) {
+    if (fingers->GetChild(i)->gameObject()->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+// Counted: how often a notification is posted while it lives.
+class Counted {
+ public:
+  explicit Counted(std::string_view name)
+      : id_(NotificationCenter::DefaultCenter()->AddObserver(name, [this] { ++count; })) {}
+  ~Counted() { NotificationCenter::DefaultCenter()->RemoveObserver(id_); }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+  int count = 0;
+
+ private:
+  std::uint64_t id_;
+};
+
+}  // namespace
+
+std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) {
+  FirstBattleSummary battle;
+  engine::SceneFiles::Use();
+  if (!engine::SceneManager::LoadScene("SC_Game")) return std::nullopt;
+  // Listened to from the run scene's load on, which starts the scene's notifications afresh.
+  const Counted arrowsAtOnce(ZorVNotificationConstant::GUIDE_SHOW_ARROW_IMMEDIATE);
+  const Counted banners(ZorVNotificationConstant::SHOW_GUIDE_BATTLE_END_UI);
+  engine::Loop::Run(60, kFrameSeconds);
+  const auto* overlay = engine::Object::FindObjectOfType<NewbieGuideUIManager>();
+  Player* heroine = Player::sharedPlayer();
+  if (overlay == nullptr || heroine == nullptr) {
+    engine::Log::Error("first battle: the run scene holds no guide overlay or no heroine");
+    return std::nullopt;
+  }
+  const int mostFrames = static_cast<int>(mostSeconds * 60.0f);
+  int frame = 0;
+  for (; frame < mostFrames && !heroine->isInResult; ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+    INewbieGuideService* guides = Guides();
+    battle.controlTaken |= guides->GetGuideIndex() == 0 && !heroine->isControl;
+    if (guides->GetGuideIndex() != 0) continue;
+    const NewbieGuideStepData* step = guides->GetGuideStepData();
+    if (step == nullptr) continue;
+    if (step->HasConversation) {
+      if (ConversationClick* close = ShownClose()) {
+        battle.answered.push_back({step->inputName, engine::Time::timeScale()});
+        close->OnClick();
+      }
+    } else if (const char* key = KeyOf(step->inputName); key != nullptr && ArrowShown(*overlay)) {
+      battle.answered.push_back({step->inputName, engine::Time::timeScale()});
+      engine::Input::Inject(engine::InputEvent::KeyDown(key));
+      engine::Loop::Step(kFrameSeconds);
+      engine::Input::Inject(engine::InputEvent::KeyUp(key));
+      ++frame;
+    }
+  }
+  battle.arrowsAtOnce = arrowsAtOnce.count;
+  battle.banners = banners.count;
+  battle.result = heroine->isInResult;
+  battle.alive = heroine->alive;
+  battle.firstBattleDone = Guides()->IsGuideOccured(0) && Guides()->IsGuideOccured(1);
+  battle.guideAfter = Guides()->GetGuideIndex();
+  battle.timeScaleAfter = engine::Time::timeScale();
+  battle.seconds = static_cast<float>(frame) * kFrameSeconds;
+  return battle;
+}
+
+std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
+  std::string text = "the first battle, " + std::to_string(battle.answered.size()) + " guide steps answered:";
+  for (const FirstBattleStep& step : battle.answered) {
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%g", step.timeScale);
+    text += " " + (step.input == "CONVERSATION_CLICK" ? std::string("talk") : step.input) + " at " + scale + ",";
+  }
+  text += battle.controlTaken ? " control taken," : " control never taken,";
+  text += " " + std::to_string(battle.arrowsAtOnce) + " arrows at once, " + std::to_string(battle.banners) + " end banners, ";
+  text += battle.result ? "the result page" : "no result page";
+  text += battle.firstBattleDone ? ", guides 0 and 1 occurred" : ", guide 0 not done";
+  text += battle.alive ? "" : ", she died";
+  char tail[64];
+  std::snprintf(tail, sizeof tail, ", time scale %g after %.1f s", battle.timeScaleAfter, battle.seconds);
+  return text + tail;
+}
