@@ -46,6 +46,7 @@
 #include "core/StageSave.h"
 #include "blindbox/BlindBoxReport.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/WeaponService.h"
@@ -382,6 +383,15 @@ class GuidesOfAFreshInstall {
  private:
   std::vector<Quillon::PrefsEntry> kept_;
 };
+
+// AsAReturningPlayer: the first battle done and no guide under way, as its complete volume leaves
+// them.
+void AsAReturningPlayer() {
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  guides->BanGuideOccurrence(0);
+  guides->BanGuideOccurrence(1);
+  guides->SetGuideIndex(-1);
+}
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
@@ -1101,6 +1111,10 @@ int main(int argc, char** argv) {
     RunEmptyScene();
     {
       const GuidesOfAFreshInstall guides;
+      // The road run and the heroine without input play the level map as a returning player
+      // does: a fresh player's first run is the guided first battle, which waits for answers
+      // (its own stage below plays it).
+      AsAReturningPlayer();
       ran = RunStandInRunner();
       ran = RunHeroineWithoutInput() && ran;
       ran = PlayRecordedRun(recordInput, &recordedScore) && ran;

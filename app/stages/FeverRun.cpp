@@ -68,8 +68,10 @@ class FeverPilot {
 }  // namespace
 
 std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& afterTap) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
+  // Marked once the fresh world has started (which forgets the guides' stored state), so the
+  // fever's end does not stop her for its guide.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   return PlayInRun(afterTap);
 }
 
