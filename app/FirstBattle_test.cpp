@@ -36,6 +36,7 @@ TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsR
   EXPECT_EQ(battle->guideAfter, -1) << told;
   EXPECT_EQ(battle->banners, 1) << told;
   EXPECT_TRUE(battle->result) << told;
+  EXPECT_TRUE(battle->resultButtons) << told;
   EXPECT_TRUE(battle->alive) << told;
   EXPECT_FLOAT_EQ(battle->timeScaleAfter, 1.0f) << told;
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

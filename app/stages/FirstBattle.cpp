@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/stages/RecordedRun.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -103,6 +104,9 @@ std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) {
       ++frame;
     }
   }
+  // The settlement and the result page played to the result's buttons, as after any run: the
+  // payout and its statistics are in before the stage ends.
+  if (heroine->isInResult) battle.resultButtons = RecordedRun::ThroughTheResultPage();
   battle.arrowsAtOnce = arrowsAtOnce.count;
   battle.banners = banners.count;
   battle.result = heroine->isInResult;
@@ -123,10 +127,11 @@ std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
   }
   text += battle.controlTaken ? " control taken," : " control never taken,";
   text += " " + std::to_string(battle.arrowsAtOnce) + " arrows at once, " + std::to_string(battle.banners) + " end banners, ";
-  text += battle.result ? "the result page" : "no result page";
+  text += battle.result ? (battle.resultButtons ? "the result page (its buttons shown)" : "the result page (its show unfinished)")
+                         : "no result page";
   text += battle.firstBattleDone ? ", guides 0 and 1 occurred" : ", guide 0 not done";
   text += battle.alive ? "" : ", she died";
-  char tail[64];
-  std::snprintf(tail, sizeof tail, ", time scale %g after %.1f s", battle.timeScaleAfter, battle.seconds);
+  char tail[32];
+  std::snprintf(tail, sizeof tail, ", time scale %g at its end", battle.timeScaleAfter);
   return text + tail;
 }

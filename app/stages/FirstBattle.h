@@ -26,10 +26,12 @@ struct FirstBattleSummary {
   int arrowsAtOnce = 0;
   int banners = 0;
   bool result = false;
+  bool resultButtons = false;
   bool alive = false;
   bool firstBattleDone = false;  // guides 0 and 1 occurred
   int guideAfter = 0;            // the current guide once the run ended
   float timeScaleAfter = 1.0f;
+  // seconds: of game frames from the run scene's load to the result page.
   float seconds = 0.0f;
 };
 
@@ -38,6 +40,8 @@ class FirstBattle {
   // Play: the run scene loaded and played to its result page (at most `mostSeconds` of 1/60 s
   // frames); nothing when the scene holds no heroine or no guide overlay.
   static std::optional<FirstBattleSummary> Play(float mostSeconds = 120.0f);
-  // Describe: "the first battle: talk at 0.00001, LeftSlice at 0.001, ...; ..." for the main job.
+  // Describe: "the first battle, 7 guide steps answered: talk at 1e-05, LeftSlice at 0.001, ..." for
+  // the main job (without its seconds, which follow the machine's speed through the scratch
+  // stages' real-time waits before it).
   static std::string Describe(const FirstBattleSummary& battle);
 };
