@@ -1135,10 +1135,11 @@ int main(int argc, char** argv) {
     ran = RunRealMoneyAsAFreshPlayer() && ran;
     ran = RunSmallRewardsAsAFreshPlayer() && ran;
     ran = RunSettingsAsAFreshPlayer() && ran;
-    ran = RunFirstBattleAsAFreshPlayer() && ran;
     ran = RunRankingsAsAFreshPlayer(recordedScore) && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();
+    // After the analytics: its result page's statistics come with a real-time answer.
+    ran = RunFirstBattleAsAFreshPlayer() && ran;
   }
 
   const bool kept = GameStart::KeepWhatChanged();

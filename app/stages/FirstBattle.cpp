@@ -1,7 +1,9 @@
 #include "app/stages/FirstBattle.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
 #include "app/stages/RecordedRun.h"
 #include "core/NotificationCenter.h"
@@ -10,6 +12,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebRequests.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -107,6 +110,13 @@ std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) {
   // The settlement and the result page played to the result's buttons, as after any run: the
   // payout and its statistics are in before the stage ends.
   if (heroine->isInResult) battle.resultButtons = RecordedRun::ThroughTheResultPage();
+  // What the result page sent (the user record's upload, whose answer grants and reports the
+  // payout) is answered before the stage ends: the answers come in real time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (engine::WebRequests::Shared().inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    engine::Loop::Step(kFrameSeconds);
+  }
   battle.arrowsAtOnce = arrowsAtOnce.count;
   battle.banners = banners.count;
   battle.result = heroine->isInResult;
