@@ -29,6 +29,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "layout/LoadingSettingsLayouts.h"
+#include "server/net/GameGate.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneFiles.h"
 #include "home/hub/ZorVHomeUiController.h"
@@ -206,6 +208,24 @@ TEST_F(LaunchedGameTest, AFreshPlayersLaunchAndHomeMeetStandInsOnlyForSubsystems
   ASSERT_TRUE(StepUntil([preloader] { return preloader->done; }, std::chrono::seconds(20)));
   Step(10);
   ExpectOnlyAwaitedStandIns("a fresh player's launch and home");
+}
+
+// The launch scene's loading cover is the home's: its halves, tips and collection block, laid
+// out for the device class as the home's cover is.
+TEST_F(LaunchedGameTest, TheLaunchScenesCoverIsLaidOutForTheDeviceClass) {
+  GameGate* gate = GameGate::sharedInstance();
+  gate->_CurResolution = ResolutionType::iPX;
+  gate->isSetFenBianLv = true;
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Load"));
+  Step();
+  const engine::GameObject* cover = engine::GameObject::Find("UIRoot_Load/SwitchSceneLoadingCover");
+  ASSERT_NE(cover, nullptr);
+  EXPECT_NE(cover->GetComponent<ZorVIpxLoading>(), nullptr);
+  const engine::Transform* tongJi = cover->transform()->Find("Panel/Up/TongJi");
+  ASSERT_NE(tongJi, nullptr);
+  EXPECT_EQ(tongJi->localScale(), (engine::Vector3{1.2f, -1.2f, 1.2f}));
+  EXPECT_EQ(tongJi->localPosition().y, -590.0f);
+  gate->isSetFenBianLv = false;
 }
 
 // The settlement shows the coins the run pays (the doubling and the role's bonus included), and

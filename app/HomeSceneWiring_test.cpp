@@ -26,6 +26,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/settings/SettingUIManager.h"
 #include "home/widgets/HomeModeButtons.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,7 @@
 #include "outfits/ZorvPlayerUiController.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "server/scenes/ZorvUiPreLoader.h"
+#include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
@@ -359,6 +361,8 @@ TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
   ASSERT_NE(waveAt, nullptr);
   engine::GameObject* wave = waveAt->gameObject();
   EXPECT_FALSE(wave->activeSelf()) << "no wave before a press";
+  const auto* touch = effect->GetComponent<ScreenTouchEffect>();
+  ASSERT_NE(touch, nullptr);
   const auto* ring = wave->GetComponent<engine::TextureWidget>();
   ASSERT_NE(ring, nullptr);
   const engine::WidgetCamera* camera = engine::WidgetCamera::FindForLayer(wave->layer());
@@ -366,6 +370,7 @@ TEST_F(HomeSceneWiringTest, APressLeavesAWaveThatGrowsAndFadesWhereItWasMade) {
   for (const engine::Vector3 press : {engine::Vector3{200, 300, 0}, engine::Vector3{600, 1500, 0}}) {
     MyButtonStrategyService::SharedButtonStrategyService()->ShowClicleEffect(press);
     ASSERT_TRUE(wave->activeInHierarchy());
+    EXPECT_EQ(touch->waveEffect.Get(), wave) << "the touch effect beside the manager finds the wave a press makes";
     Step();
     const engine::Vector3 shown = camera->WorldToScreenPoint(wave->transform()->position());
     EXPECT_NEAR(shown.x, press.x, 1.0f);
@@ -406,6 +411,41 @@ TEST_F(HomeSceneWiringTest, TheOlderMessagesShowFromTheirTemplateAndTheirButtons
   pop->GeneralPopHaveEnsure("Sure?", [&ensured] { ensured = true; });
   ASSERT_TRUE(Press("UIRoot_Home/ConmonPopSlot/ConmonPop/Ensure/Dialog/OKButton"));
   EXPECT_TRUE(ensured);
+}
+
+// The settings page opens from home and its close button takes it away again, leaving home's
+// buttons to the player.
+TEST_F(HomeSceneWiringTest, TheSettingsPageClosesByItsCloseButton) {
+  SettingUIManager* manager = SettingUIManager::Find();
+  ASSERT_NE(manager, nullptr);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_SETTING_UI_SHOW);
+  Step(30);
+  engine::Transform* close = manager->transform()->Find("SettingContainer_new/Container/Close");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->gameObject()->activeInHierarchy());
+  MyButton* button = close->gameObject()->GetComponent<MyButton>();
+  ASSERT_TRUE(button != nullptr && button->target) << "the close button has no target";
+  button->SendMessage();
+  Step(30);
+  engine::Transform* page = manager->transform()->Find("SettingContainer_new");
+  EXPECT_TRUE(page == nullptr || !page->gameObject()->activeInHierarchy()) << "the settings page is still open";
+}
+
+}  // namespace
+
+namespace {
+
+// The photo mode opened from the role page poses a copy of the heroine the role page shows, in
+// front of the front camera's picture.
+TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroine) {
+  ASSERT_TRUE(Press("UIRoot_Home/HomeUi/Role/Entry"));
+  Step(5);
+  ASSERT_TRUE(Press("UIRoot_Home/RoleUi/RolePageFinal/AR"));
+  Step(5);
+  const engine::GameObject* holder = engine::GameObject::Find("UIRoot_Home/ARPageSlot/ARPage/Front/Camera/FrontModel/Holder");
+  ASSERT_NE(holder, nullptr) << "the photo mode did not open";
+  ASSERT_EQ(holder->transform()->childCount(), 1) << "no heroine stands in front of the camera";
+  EXPECT_NE(holder->transform()->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
 }
 
 }  // namespace

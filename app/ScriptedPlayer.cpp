@@ -130,6 +130,11 @@ engine::GameObject* ScriptedPlayer::Shown(std::string_view path) {
   return nullptr;
 }
 
+bool ScriptedPlayer::Reaches(std::string_view path) {
+  const engine::GameObject* widget = Shown(path);
+  return widget != nullptr && PointOf(*widget).has_value();
+}
+
 std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject& widget) {
   const engine::WidgetCamera* camera = CameraOf(widget);
   if (camera == nullptr) return std::nullopt;
@@ -166,6 +171,11 @@ engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds
 
 bool ScriptedPlayer::Press(std::string_view path, float seconds) {
   engine::GameObject* widget = WaitFor(path, seconds);
+  if (widget == nullptr) return false;
+  // A press while the game holds every button (a page's opening, a reveal) does nothing: a person
+  // waits for the buttons to answer again.
+  if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); }, seconds)) return false;
+  widget = WaitFor(path, seconds);
   if (widget == nullptr) return false;
   const engine::Vector2 at = *PointOf(*widget);
   game_.window().PushMouseButton(at, true);

@@ -50,7 +50,8 @@ class ScriptedPlayer {
   // WaitFor: frames until the widget `path` is shown where a press reaches it and no loading cover
   // hides the screen; null on time-out.
   engine::GameObject* WaitFor(std::string_view path, float seconds = kWait);
-  // Press: WaitFor, then the left mouse button pressed and released at the widget's place.
+  // Press: WaitFor, the buttons answering presses (not frozen), then the left mouse button pressed
+  // and released at the widget's place.
   bool Press(std::string_view path, float seconds = kWait);
   // Key: the key pressed and released two frames later (the engine's key names: "left", "up"...).
   bool Key(std::string_view key);
@@ -61,6 +62,8 @@ class ScriptedPlayer {
   static bool Covered();
   // Shown: the shown widget `path` (a press may not reach it), or null.
   static engine::GameObject* Shown(std::string_view path);
+  // Reaches: the widget `path` is shown and a press on it now reaches it, not what covers it.
+  static bool Reaches(std::string_view path);
   // LabelOf: the text of the label on the shown widget `path` (or on its first child that has
   // one), or nothing.
   static std::optional<std::string> LabelOf(std::string_view path);

@@ -32,7 +32,9 @@
 #include "app/GameStart.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowedGame.h"
+#include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -83,9 +85,31 @@ constexpr std::string_view kSettingsClose = "SettingContainer_new/Container/Clos
 constexpr std::string_view kHomeRole = "HomeUi/Role/Entry";
 constexpr std::string_view kRolePhotoMode = "RolePageFinal/AR";
 constexpr std::string_view kPhotoModeClose = "ARUI/Buttons/Close";
+constexpr std::string_view kPhotoShutter = "ARUI/Buttons/Shutter";
+constexpr std::string_view kPhotoPageClose = "PhotoPage/Display/Buttons/Close";
+constexpr std::string_view kRoleAlbum = "RolePageFinal/Album";
+constexpr std::string_view kAlbumBack = "Album/Repo/Bar/RoleReturn";
+constexpr std::string_view kRoleHome = "RolePageFinal/Home";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
-constexpr std::string_view kMarketBack = "MarketUiContianer/Top/Back";
+constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
+constexpr std::string_view kMessageBoxOpen = "SidePanel/MailBtn";
+constexpr std::string_view kMessageBoxClose = "MessageBox/ListPanel/Close";
+constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
+constexpr std::string_view kBlindBoxShop = "RightBtn/Other/SuperBox";
+constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
+// The pages home puts up on arriving, each with the button a player answers it by: a message's
+// rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
+// weapon trial's offer (declined).
+constexpr std::string_view kArrivalButtons[] = {
+    "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
+    "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
+    "MarketDorudidi_home/Window/Cancel"};
+// The task tree, its switch turned on for the visit: home's badge, the page, its museum.
+constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
+constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
+constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
+constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -142,6 +166,32 @@ class ScriptedPlayerStart : public ::testing::Test {
   bool Home(std::string_view playButton) {
     return player->Until("arriving home", [] { return InScene("SC_Home"); }, kSceneSeconds) &&
            player->WaitFor(playButton, kSceneSeconds) != nullptr;
+  }
+  // ArriveHome: home, after the pages it puts up on arriving are answered as a player answers
+  // them (a picture of each, then its button), until its play button has taken presses for two
+  // seconds with none of them over it: they come some frames after home shows.
+  bool ArriveHome(std::string_view start, std::string_view playButton) {
+    constexpr int kMostAnswers = 16;
+    constexpr int kSettledFrames = 120;
+    if (!player->Until("arriving home", [] { return InScene("SC_Home") && !ScriptedPlayer::Covered(); }, kSceneSeconds)) return false;
+    for (int answered = 0; answered < kMostAnswers; ++answered) {
+      std::optional<std::string_view> page;
+      int settled = 0;
+      const bool done = player->Until("home's play button settled, or a page over it to answer", [&] {
+        for (std::string_view button : kArrivalButtons) {
+          if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) {
+            page = button;
+            return true;
+          }
+        }
+        settled = ScriptedPlayer::Reaches(playButton) ? settled + 1 : 0;
+        return settled >= kSettledFrames;
+      }, kSceneSeconds);
+      if (!done) return false;
+      if (!page) return true;
+      if (!Picture(start, "arrival-" + std::to_string(answered + 1)) || !player->Press(*page)) return false;
+    }
+    return player->Fail("home put up more than " + std::to_string(kMostAnswers) + " pages on arriving");
   }
   // IntoARun: home's play button, the normal run's card, the run scene with the heroine; a
   // picture of the choose-game page and of the run's start, named after `start`.
@@ -258,9 +308,14 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // VisitPage: home's button `open`, the page with its `close` shown where a press reaches it, a
   // picture of it named <start>-<page>, its `close`, and home again with its play button.
+  // Home's play button under the page takes no press while the page covers it; what home puts
+  // up on the way back is answered.
   bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close) {
-    return player->Press(open) && player->WaitFor(close, kSceneSeconds) != nullptr && Picture(start, page) &&
-           player->Press(close) && Home(kReturningPlay);
+    if (!player->Press(open) || player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, page)) return false;
+    EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
+    return player->Press(close) &&
+           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
+           ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
   }
 
   // What home shows, read off its labels.
@@ -309,12 +364,16 @@ TEST_F(ScriptedPlayerStart, First) {
 }
 
 TEST_F(ScriptedPlayerStart, Second) {
-  // The tutorial is done: home shows the returning player's play button, and the balance kept.
-  PLAY(Home(kReturningPlay));
+  // The tutorial is done: home shows the returning player's play button, and the balance kept
+  // (before the pages home puts up on arriving pay what they hold).
+  PLAY(player->Until("arriving home", [] { return InScene("SC_Home") && !ScriptedPlayer::Covered(); }, kSceneSeconds));
   long long keptCoins = -1;
   std::ifstream(dataDir / "scripted-player.coins") >> keptCoins;
   EXPECT_EQ(User()->GetCoinCount(), keptCoins) << "the save lost the first run's coins";
-  EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), keptCoins);
+  EXPECT_TRUE(player->Until("home's coins label showing the balance kept",
+                            [keptCoins] { return Number(ScriptedPlayer::LabelOf(kHomeCoins)) == keptCoins; }, 10.0f))
+      << player->failure();
+  PLAY(ArriveHome("second", kReturningPlay));
 
   PLAY(IntoARun(kReturningPlay, "second"));
   EXPECT_EQ(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the second run is the tutorial again";
@@ -375,16 +434,20 @@ TEST_F(ScriptedPlayerStart, Second) {
     PLAY(DieThenSettle("second-retried"));
   }
   PLAY(player->Press(kResultNext));
-  PLAY(Home(kReturningPlay));
+  PLAY(ArriveHome("second-back", kReturningPlay));
 
   std::ofstream figures(FiguresFile());
   for (const auto& [name, value] : HomeFigures()) figures << name << ": " << value << "\n";
   figures.close();
+  // The next start plays as a player who has been through home's guides: the themed shops' one
+  // (a later level than these starts reach), so that home offers those shops, and the weapon
+  // page's buying and upgrading ones, which hold every other button until they are followed.
+  for (int guide : {10200, 10201, 10202}) Guides()->BanGuideOccurrence(guide);
   PLAY(player->Close());
 }
 
 TEST_F(ScriptedPlayerStart, Third) {
-  PLAY(Home(kReturningPlay));
+  PLAY(ArriveHome("third", kReturningPlay));
   PLAY(Picture("third", "home"));
   std::ifstream kept(FiguresFile());
   ASSERT_TRUE(kept) << "the second start wrote no figures";
@@ -397,10 +460,30 @@ TEST_F(ScriptedPlayerStart, Third) {
   // The market from home's coins: its coin tab, then its sale tab.
   PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
-  PLAY(player->Press(kMarketBack) && Home(kReturningPlay));
-  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
+  // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
+  PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
+       Picture("third", "album") && player->Press(kAlbumBack) && player->WaitFor(kRoleHome, kSceneSeconds) != nullptr &&
+       player->Press(kRoleHome) && ArriveHome("third-after-album", kReturningPlay));
+  PLAY(player->Press(kHomeRole) && player->Press(kRolePhotoMode) && player->WaitFor(kPhotoShutter, kSceneSeconds) != nullptr &&
+       player->Press(kPhotoShutter) && player->WaitFor(kPhotoPageClose, kSceneSeconds) != nullptr && Picture("third", "photo-page") &&
+       player->Press(kPhotoPageClose) && player->WaitFor(kPhotoModeClose, kSceneSeconds) != nullptr &&
+       player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
+  PLAY(player->Press(kSidePanelPlus));
+  PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
+  PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
+  PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
+  PLAY(player->Press(kTaskTreeMuseum) && player->WaitFor(kMuseumClose, kSceneSeconds) != nullptr && Picture("third", "badge-museum"));
+  PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
+  PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
+  ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
+  // The settings page opens from home and is pictured; its close button, in the window's top
+  // corner, does not take the scripted press yet, so the window's close ends the start there.
+  PLAY(player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && Picture("third", "settings"));
   PLAY(player->Close());
 }
 

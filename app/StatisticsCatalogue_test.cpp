@@ -17,6 +17,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
@@ -90,6 +91,9 @@ class RecordingTransport : public AnalyticsNeighbours {
   Loot RunLoot() override { return game->RunLoot(); }
   int CompletedDailyMissions() override { return game->CompletedDailyMissions(); }
   int NursePills(std::string_view id) override { return game->NursePills(id); }
+  int BlindBoxes(int level) override { return game->BlindBoxes(level); }
+  int BlindBoxPoints() override { return game->BlindBoxPoints(); }
+  int BlindBoxCoins() override { return game->BlindBoxCoins(); }
 
   std::unique_ptr<AnalyticsNeighbours> game;
   std::vector<Sent> posts;
@@ -202,6 +206,17 @@ TEST_F(StatisticsCatalogueTest, TheLaunchSnapshotLeavesAMissingHeadIconEmptyAndL
   EXPECT_EQ(sent[1].name, "Home_LanchGame_FirstTimeLogCurrency");
   EXPECT_EQ(sent[1].values.size(), 21u);
   EXPECT_TRUE(Has(Device(), "gt_init_info", ""));
+  // The blind-box holdings come from the blind-box shop's own service.
+  BlindBoxService* boxes = Factory()->GetBlindBoxService();
+  (void)boxes->AddUserHaveBlindBoxCount(BlindBoxLevel::A, 2);
+  (void)boxes->AddUserHaveBlindBoxCount(BlindBoxLevel::C, 5);
+  (void)boxes->AddUserHaveBlindBoxIntegralCount(7);
+  (void)boxes->AddUserHaveGameCoinCount(11);
+  F::Home_LanchGame_FirstTimeLogCurrency();
+  sent = Take();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].values.size(), 21u);
+  EXPECT_EQ(Texts(sent[0].values.begin() + 9, sent[0].values.begin() + 15), (Texts{"0", "2", "0", "5", "7", "11"}));
   PlayerPrefs::SetString("KI_CURR", "icon07", false);
   F::Home_LanchGame_FirstTimeEveryday();
   sent = Take();

@@ -119,9 +119,26 @@ void WindowedGameTest::FromHomeIntoARun(std::string_view playButton) {
   MyButton* play = ShownButton("ShowTapToPlay");
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->gameObject()->name(), playButton);
-  ASSERT_TRUE(Click(*play));
-  ASSERT_TRUE(PlayUntil([] { return ShownButton("StartGame") != nullptr; }, std::chrono::seconds(10)))
-      << "the play button's click did not open the choose-game page";
+  // A returning player's home may put pages over it on arriving (a message, an offer, the
+  // sign-in, a reward): each is answered as a player answers it, and the play button clicked again.
+  // The reward page lies over the page whose rewards it shows, so it is answered first.
+  static constexpr std::string_view kArrivalAnswers[] = {"ContinueOpenTreasureChest", "OpenTreasureChest", "OpenUnlock",
+                                                         "ZorvSignInUIHide", "CloseSale", "ComfirmReadMessage",
+                                                         "GetAllMessageReward"};
+  bool chosen = false;
+  for (int attempt = 0; attempt < 16 && !chosen; ++attempt) {
+    MyButton* answer = nullptr;
+    for (std::string_view name : kArrivalAnswers) {
+      if (answer == nullptr && !MyButton::isFreeze()) answer = ShownButton(name);
+    }
+    ASSERT_TRUE(Click(answer != nullptr ? *answer : *play));
+    chosen = PlayUntil([] { return ShownButton("StartGame") != nullptr; }, std::chrono::seconds(answer != nullptr ? 1 : 3));
+  }
+  std::string shown;
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    if (button->gameObject()->activeInHierarchy()) shown += " " + button->gameObject()->name() + ":" + button->onClickName;
+  }
+  ASSERT_TRUE(chosen) << "the play button's click did not open the choose-game page; buttons shown:" << shown;
   ASSERT_TRUE(Click(*ShownButton("StartGame")));
   ASSERT_TRUE(PlayUntil([] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, std::chrono::seconds(60)))
       << "the normal run's click started no run scene with the heroine; in scene "

@@ -45,6 +45,7 @@
 #include "core/RewardCode.h"
 #include "core/StageSave.h"
 #include "blindbox/BlindBoxReport.h"
+#include "seasonal/SeasonalReport.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "guide/NewbieGuideService.h"
@@ -56,6 +57,7 @@
 #include "core/tables/TableKey.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "events/LadderReport.h"
+#include "events/pages/EventPagesReport.h"
 #include "events/ranking/RankingReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -449,6 +451,7 @@ bool PlayRecordedRunOnAMidGameSave(const std::string& recordInput) {
       recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
   ran = RecordedRun::Play(recording).has_value() && ran;
   std::printf("zorv: %s\n", ProgressReport::DescribeAfterRun().c_str());
+  for (const std::string& line : TaskPagesReport::BattlePassAndCoffee()) std::printf("zorv: %s\n", line.c_str());
   return stage.Finish() && ran;
 }
 
@@ -980,7 +983,8 @@ bool RunRankingsAsAFreshPlayer(int score) {
     std::printf("zorv: home ranking: home not reached\n");
     return false;
   }
-  return RankingReport::Run(score);
+  const bool ranked = RankingReport::Run(score);
+  return EventPagesReport::Run() && ranked;
 }
 
 // RunFirstBattleAsAFreshPlayer: a fresh player's first run, the guided first battle answered step
@@ -1127,6 +1131,7 @@ int main(int argc, char** argv) {
     ran = ReportWeaponsAndRewards() && ran;
     ran = ReportShop() && ran;
     ran = ReportBlindBoxShop() && ran;
+    ran = ReportSeasonalShops() && ran;
     ran = ReportEquipmentPage() && ran;
     ran = ReportWeaponActions() && ran;
     ran = ReportChallengeLadders() && ran;

@@ -1,7 +1,9 @@
 // The market's coin tab with both sale banners, 3 daily diamond rows and 40 goods rows (the
 // tables' rows, repeated). BM_BuildCoinTab builds the tab's list from warm templates (target:
 // under 3 ms); BM_CoinTabCountdownFrame runs one frame of the daily row's countdown to the server
-// midnight with the heap allocations counted (target: "allocs/frame" 0).
+// midnight with the heap allocations counted (target: "allocs/frame" 0). BM_MysteryOffer builds a
+// new mystery-shop offer and draws its eight goods on the page, the models from a warm pool
+// (target: under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +21,9 @@
 #include "engine/time/Loop.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/UiPages.h"
+#include "blindbox/ZorvMisteryShopPage.h"
+#include "blindbox/ZorvMisteryShopService.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvMarketCoin.h"
 
@@ -100,9 +105,33 @@ void BM_CoinTabCountdownFrame(benchmark::State& state) {
   engine::Atlas::UnregisterAll();
 }
 
+void BM_MysteryOffer(benchmark::State& state) {
+  bench::StartGameWorld();
+  engine::GameObject* built = UiPages::Load(ZorvMisteryShopUicontroller::kTemplate, nullptr);
+  auto* page = built != nullptr ? built->GetComponent<ZorvMisteryShopUicontroller>() : nullptr;
+  if (page == nullptr) {
+    state.SkipWithError("no mystery shop page (build the content first)");
+    return;
+  }
+  ZorvMisteryShopService& shop = ZorvMisteryShopService::Shared();
+  page->ShowMisteryShop();  // the first drawing fills the pool with the offer's models
+  for (int warm = 0; warm < 4; ++warm) {
+    shop.ManuralRefresh();
+    page->RefreshGoodsList();
+  }
+  for (auto _ : state) {
+    shop.ManuralRefresh();
+    page->RefreshGoodsList();
+  }
+  page->HideMisteryShop();
+  engine::World::Reset();
+  engine::Atlas::UnregisterAll();
+}
+
 }  // namespace
 
 BENCHMARK(BM_BuildCoinTab)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CoinTabCountdownFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MysteryOffer)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

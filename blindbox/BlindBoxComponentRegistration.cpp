@@ -8,6 +8,7 @@
 #include "blindbox/ZorvBlindBoxShopModelPage.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
 #include "blindbox/ZorvMarketPanda.h"
+#include "blindbox/ZorvMisteryShopPage.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
 
@@ -18,5 +19,6 @@ void RegisterBlindBoxComponents() {
                                          ZorvBlindBoxShopBoxRewardPage, ZorvBlindBoxShopBoxRewardPrizeTittle,
                                          zorvBlindBoxShopBoxRewardItem, ZorvBlindBoxShopDuiHuanPage,
                                          ZorvBlindBoxShopSalePage, ZorvBlindBoxShopSaleItem, ZorvMarketPanda,
-                                         ZorvMarketPandaItem>();
+                                         ZorvMarketPandaItem, ZorvMisteryShopUicontroller,
+                                         ZorvMisteryShopGoodsPanelController>();
 }

@@ -9,6 +9,10 @@
 #include "blindbox/ZorvBlindBoxShopGetBoxListPage.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "blindbox/ZorvMisteryShopPage.h"
+#include "blindbox/ZorvMisteryShopService.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/StageSave.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BlindBoxService.h"
@@ -17,7 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "rewards/reveal/StageReveal.h"
 #include "shop/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
@@ -25,19 +29,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void FinishRewardPage() {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
-    if (page->Shown("OpenButton")) {
-      page->OpenTreasureChest();
-      engine::Loop::Run(180, kFrame);
-      continue;
-    }
-    engine::Loop::Run(180, kFrame);
-    page->ContinueOpenTreasureChest();
-    engine::Loop::Run(1, kFrame);
-  }
-}
+void FinishRewardPage() { StageReveal::FinishRewardPage(120); }
 
 std::string Held(BlindBoxService& boxes) {
   std::string text;
@@ -66,15 +58,50 @@ std::string Offers(BlindBoxService& boxes) {
   return text;
 }
 
+std::string Codes(ZorvMisteryShopService& shop) {
+  std::string text;
+  int slot = 0;
+  for (const MisteryShopGoodInfo& good : shop.GetCurrentMisteryShopGoodSlist()) {
+    text += (text.empty() ? "" : " ") + good.goodTypeId + "x" + std::to_string(good.count) + "@" + std::to_string(good.price) +
+            (shop.GetMisteryShopGoodIsPaid(slot++) ? " sold" : "");
+  }
+  return text;
+}
+
+// ReportMysteryShop: the mystery shop from home's notice, two goods bought and a manual refresh.
+void ReportMysteryShop() {
+  engine::GameObject* built = UiPages::Load(ZorvMisteryShopUicontroller::kTemplate, nullptr);
+  auto* page = built != nullptr ? built->GetComponent<ZorvMisteryShopUicontroller>() : nullptr;
+  if (page == nullptr) {
+    std::printf("zorv: mystery shop: the page did not build\n");
+    return;
+  }
+  ZorvMisteryShopService& shop = ZorvMisteryShopService::Shared();
+  shop.InitMisteryShopGoodsProbability();
+  shop.AddMisteryShopCurrencyCount(300);
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_MISTERY_SHOP);
+  engine::Loop::Run(1, kFrame);
+  std::printf("zorv: mystery shop: offer %s; %d currency\n", Codes(shop).c_str(), shop.GetMisteryShopCurrencyCount());
+  for (int slot : {0, 4}) {
+    page->BuyTargetGood(slot);
+    FinishRewardPage();
+    engine::Loop::Run(10, kFrame);
+  }
+  std::printf("zorv: mystery shop: two goods bought: %s; %d currency\n", Codes(shop).c_str(), shop.GetMisteryShopCurrencyCount());
+  page->ManualRefresh();
+  engine::Loop::Run(10, kFrame);
+  std::printf("zorv: mystery shop: refresh %d, price index %d: offer %s\n", shop.GetMisteryShopManualRefreshCount(),
+              shop.GetMisteryShopManualRefreshPriceIndex(), Codes(shop).c_str());
+  page->HideMisteryShop();
+  engine::Object::Destroy(built);
+  engine::Loop::Run(1, kFrame);
+}
+
 }  // namespace
 
 bool ReportBlindBoxShop() {
   StageSave stage("blind-box-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
-  struct AnsweringStore {
-    bool before = ZorvBillingService::usesSimulatedStore();
-    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
-    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
-  } answering;
+  const ZorvBillingService::SimulatedStoreScope answering;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetNewbieGuideService()->BanGuideOccurrence(10200);
@@ -162,5 +189,6 @@ bool ReportBlindBoxShop() {
               boxes.GetWatchADGetGameCoinCount());
   shop->CloseBlindBoxShop();
   engine::Loop::Run(1, kFrame);
+  ReportMysteryShop();
   return stage.Finish() && ran;
 }

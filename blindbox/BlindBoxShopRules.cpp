@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
@@ -49,19 +50,23 @@ std::string DrawBOrC(BlindBoxService& boxes) {
   return rows.back().first;
 }
 
+using Stats = FlurryStatisticsGame;
+// The catalogue's grades are numbered as the shop's.
+Stats::BlindBoxLevel StatsLevel(BlindBoxLevel level) { return static_cast<Stats::BlindBoxLevel>(static_cast<int>(level)); }
+
 void ReportPush(OpenBoxType type, const std::vector<std::string>& names) {
   std::array<int, 4> counts{};
   for (const std::string& name : names) {
     if (const auto level = BlindBoxService::LevelOfBoxName(name)) ++counts[static_cast<std::size_t>(*level)];
   }
-  Log(AnalyticsEvent::SuperBox_PushBox, {type == OpenBoxType::Big ? "Big" : "Small", std::to_string(counts[0]),
-                                         std::to_string(counts[1]), std::to_string(counts[2]), std::to_string(counts[3])});
+  FlurryStatisticsGame::SuperBox_PushBox(type == OpenBoxType::Big ? Stats::OpenBoxType::Big : Stats::OpenBoxType::Small,
+                                         counts[0], counts[1], counts[2], counts[3]);
 }
 
 void ReportGift(std::string_view way, std::string_view name, int count) {
   const auto level = BlindBoxService::LevelOfBoxName(name);
   if (!level || way.empty()) return;
-  Log(AnalyticsEvent::SuperBox_GetWay, {std::string(way), std::string(BlindBoxService::LevelLetter(*level)), std::to_string(count)});
+  FlurryStatisticsGame::SuperBox_GetWay(way, StatsLevel(*level), count);
 }
 
 }  // namespace
@@ -154,7 +159,7 @@ bool OpenHeldBoxes(BlindBoxService& boxes, const ZorvBlindBoxChestData& row, int
     boxes.AddUserHaveBlindBoxCount(row.Level, -count);
   }
   page->SetCloseChestPlayingUICallBack(std::move(onClose));
-  Log(AnalyticsEvent::SuperBox_OpenBox, {std::string(BlindBoxService::LevelLetter(row.Level)), std::to_string(count)});
+  FlurryStatisticsGame::SuperBox_OpenBox(StatsLevel(row.Level), count);
   static constexpr MissionType kMeasures[] = {MissionType::OpenSBox, MissionType::OpenABox, MissionType::OpenBBox,
                                               MissionType::OpenCBox};
   ReportBattlePass(kMeasures[static_cast<int>(row.Level)], count);

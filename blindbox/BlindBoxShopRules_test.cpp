@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "blindbox/BlindBoxServiceImpl.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -106,9 +107,9 @@ TEST_F(BlindBoxRulesTest, APushSpendsDrawsAddsAndCreditsAtOnceOrNotAtAll) {
   EXPECT_FALSE(BlindBoxShopRules::Push(Boxes(), OpenBoxType::Small)) << "29 coin for a 30-coin push";
   EXPECT_EQ(Boxes().GetUserHaveGameCoinCount(), 29);
   EXPECT_EQ(Held(), 15);
-  int pushReports = 0;
-  for (const AnalyticsRecord& r : RewardNeighbours::Recorded()) pushReports += r.name == "SuperBox_PushBox" ? 1 : 0;
-  EXPECT_EQ(pushReports, 1);
+  // The catalogue counted the one push that was paid.
+  using Stats = FlurryStatisticsGame;
+  EXPECT_EQ(Stats::GetUserTotalPushTimes(Stats::OpenBoxType::Big) + Stats::GetUserTotalPushTimes(Stats::OpenBoxType::Small), 1);
 }
 
 TEST_F(BlindBoxRulesTest, AKillDuringAPushLosesNothing) {

@@ -3,6 +3,7 @@
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvMarketPanda.h"
+#include "blindbox/ZorvMisteryShopPage.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/PlayerPrefs.h"
@@ -57,6 +58,7 @@ namespace BlindBoxSaleDeliveries {
 
 void Register() {
   ZorvMarketPanda::RegisterDeliveries();
+  ZorvMisteryShopUicontroller::RegisterDeliveries();
   PaymentDelivery::RegisterFamily("blind-box packs", [](std::string_view productId) -> PaymentDelivery::Grant {
     const ZorvMarketBlindBoxSaleData* pack = PackOf(productId);
     if (pack == nullptr) return {};

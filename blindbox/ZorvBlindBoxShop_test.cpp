@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopBoxPage.h"
 #include "blindbox/ZorvBlindBoxShopBoxRewardPage.h"
@@ -66,6 +67,10 @@ class BlindBoxShopTest : public engine::EngineTest {
   }
   static const ZorvBlindBoxChestData& Grade(BlindBoxLevel level) {
     return Boxes().GetZorvBlindBoxChestData()[static_cast<std::size_t>(level)];
+  }
+  // Opened: the boxes of `level` the statistics catalogue has counted as opened.
+  static int Opened(BlindBoxLevel level) {
+    return FlurryStatisticsGame::GetUserTotalOpenBoxCount(static_cast<FlurryStatisticsGame::BlindBoxLevel>(static_cast<int>(level)));
   }
   static int Reports(std::string_view name) {
     int n = 0;
@@ -177,7 +182,7 @@ TEST_F(BlindBoxShopTest, TheOpenBoxPageOpensOneUpToTenOrAllHeld) {
   SetHeld(BlindBoxLevel::A, 0);
   OpenPage().OpenQuick();
   EXPECT_EQ(chestPlayingUIManager::Shared()->pageUI(), nullptr) << "none held: one is asked for and refused";
-  EXPECT_EQ(Reports("SuperBox_OpenBox"), 0);
+  EXPECT_EQ(Opened(BlindBoxLevel::A), 0);
 }
 
 TEST_F(BlindBoxShopTest, OpeningTheLastBoxClosesThePageWhenTheChestPageCloses) {
@@ -187,7 +192,7 @@ TEST_F(BlindBoxShopTest, OpeningTheLastBoxClosesThePageWhenTheChestPageCloses) {
   OpenPage().OpenOnce();
   EXPECT_EQ(Boxes().GetUserHaveBlindBoxCount(BlindBoxLevel::C), 0) << "lowered with the chest page's queue";
   EXPECT_EQ(PlayerPrefs::GetString(GMKeys::K_C_OL(), ""), "BlindBox4");
-  EXPECT_EQ(Reports("SuperBox_OpenBox"), 1);
+  EXPECT_EQ(Opened(BlindBoxLevel::C), 1);
   chestPlayingUIManager::Shared()->OpenTreasureChest();
   CloseRewardPages();
   EXPECT_FALSE(OpenPage().gameObject()->activeSelf());

@@ -20,6 +20,7 @@
 #include "core/services/HairService.h"
 #include "core/services/LeastFormServices.h"
 #include "core/services/RoleService.h"
+#include "core/services/SummerService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvSignInService.h"
 #include "core/services/ZorvMailService.h"
@@ -219,7 +220,7 @@ BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
 }
 
 SummerService* ZorvServiceFactory::GetSummerService() {
-  return summerService.GetOrLeastForm<LeastFormSummerService>(Creators("GetSummerService").summerService);
+  return summerService.GetOrCreate(Creators("GetSummerService").summerService);
 }
 
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {

@@ -55,8 +55,6 @@ std::string Keyed(std::string_view key, std::string_view id) {
 }
 std::string Keyed(std::string_view key, int id) { return Keyed(key, std::to_string(id)); }
 
-bool StartsWith(int id, std::string_view prefix) { return std::to_string(id).starts_with(prefix); }
-
 }  // namespace
 
 // ---- object and lifetime ------------------------------------------------------------------
@@ -276,10 +274,10 @@ std::optional<ZorvEventInfo> ZorvEventServiceImpl::GetSuitableTRAVELEDEventInfo(
 std::vector<ZorvEventInfo> ZorvEventServiceImpl::GetSpecialEventStatusEventList(EventStatus status) {
   std::vector<ZorvEventInfo> grouped;
   if (!allZorvEvents || allZorvEvents->empty()) return grouped;
-  for (int digit = 0; digit < kZorvEventTypeCount; ++digit) {
-    const std::string prefix = std::to_string(digit);
+  // Groups by the id's first digit alone: a two-digit prefix would list 1001 again under "10".
+  for (char digit = '0'; digit <= '9'; ++digit) {
     for (const ZorvEventInfo& info : *allZorvEvents) {
-      if (StartsWith(info.id, prefix) && GetEventStatus(info) == status) grouped.push_back(info);
+      if (std::to_string(info.id).front() == digit && GetEventStatus(info) == status) grouped.push_back(info);
     }
   }
   return grouped;

@@ -23,7 +23,7 @@ void RegisterHomeComponents() {
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
                                          ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, PlayRoation,
                                          ZorvHomeJokerController, FlashTVRI, PropertyControler, ZorvMessageBoxUIManager,
-                                         ZorvMessagePanelController, ZorvMessageRewardItem, MailPageManager>();
+                                         ZorvMessagePanelController, ZorvMessageRewardItem, MailPageManager, ZorvMessageFeedBack>();
 #ifdef ZORV_DEVELOPER_TOOLS
   RegisterDevToolsComponents();
 #endif

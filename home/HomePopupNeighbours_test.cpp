@@ -67,7 +67,6 @@ TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
   ASSERT_NE(hub, nullptr);
   ResetNotConnectedAnswers();  // each stand-in says so once again
   const std::vector<NoPageCase> cases = {
-      {"ShowMissonBoxPage", [](auto, auto) { HomeNeighbours::Shared().ShowMissonBoxPage(); }, false},
       {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
   };
   for (const NoPageCase& c : cases) {

@@ -769,6 +769,34 @@ TEST_F(LayoutTest, TheEventListsKeepTheirTopEdgesAndTheHomeRankingLeavesItsTitle
 
 // ---- the authored templates, as the game loads them ----
 
+TEST_F(LayoutTest, TheMarketTemplateMovesItsBarsTowardTheEndsOnTheTallestClassAndKeepsItsPictureOnIphone) {
+  struct Place {
+    float top, back, tabButton, tabs;
+    engine::Vector4 clip;
+  };
+  std::map<ResolutionType, Place> seen;
+  for (ResolutionType type : {ResolutionType::iphone, ResolutionType::SBSamsun}) {
+    Pose(type);
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* market = UiPages::Load("UI/MarketUiContianer", root->transform());
+    ASSERT_NE(market, nullptr);
+    Step();
+    engine::Transform* at = market->transform();
+    seen[type] = {at->Find("Top")->localPosition().y, at->Find("Back")->localPosition().y,
+                  at->Find("Tabs/SaleButton")->localPosition().y, at->Find("Tabs")->localPosition().y,
+                  at->Find("Pages/CoinPage/Scroll")->gameObject()->GetComponent<engine::Panel>()->baseClipRegion()};
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  const Place& phone = seen[ResolutionType::iphone];
+  const Place& tall = seen[ResolutionType::SBSamsun];
+  // On the template's own class the tab buttons stand where the bar has them, at -560.
+  EXPECT_EQ(phone.tabs + phone.tabButton, -560.0f);
+  EXPECT_EQ(tall.top, phone.top + 170);
+  EXPECT_EQ(tall.back, phone.back - 170);
+  EXPECT_EQ(tall.tabs + tall.tabButton, -560.0f - 170) << "the bar's buttons move once, with their own line";
+  EXPECT_EQ(tall.clip, (engine::Vector4{phone.clip.x, phone.clip.y - 170, phone.clip.z, phone.clip.w + 340}));
+}
+
 TEST_F(LayoutTest, TheGuideAndTipsTemplatesCarryTheirLayoutsAndTheTipsTreatHomeApart) {
   struct Case {
     ResolutionType type;

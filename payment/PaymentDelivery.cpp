@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
@@ -17,7 +18,9 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopDeliveries.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "weapons/page/WeaponUiController.h"
+#include "seasonal/SeasonalShopRules.h"
 
 namespace PaymentDelivery {
 namespace {
@@ -143,10 +146,13 @@ void RegisterGameDeliveries() {
   GameDeliveriesRegistered() = true;
   ShopDeliveries::Register();
   BlindBoxSaleDeliveries::Register();
+  SeasonalShopRules::RegisterDeliveries();
   VwDialogs4BattleRebrith::RegisterDelivery();
   WeaponUiController::RegisterDelivery();
   skinpurchase::RegisterDelivery();
   DarkJoins::RegisterDelivery();
+  EventPurchases::RegisterDelivery();
+  BattlePassBuyWindow::RegisterDelivery();
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));

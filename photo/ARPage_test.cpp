@@ -1,10 +1,14 @@
 // The AR page built from its template under an interface root with the popup hub, on the
 // simulated device's cameras, stepped frame by frame.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/cipher/Base64Ex.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -148,9 +152,12 @@ TEST_F(ARPageTest, TheFrontModelStaysInItsBoxAndTheScoreReadsAsTheRanking) {
   EXPECT_FLOAT_EQ(holder->localPosition().y, 3.5f);
   posing->MoveModelX(-10000);
   EXPECT_FLOAT_EQ(holder->localPosition().x, -0.4f);
-  EXPECT_EQ(RankText(1200000), "1,200,000");
-  EXPECT_EQ(RankText(0), "0");
-  EXPECT_EQ(RankText(-1), "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD");
+  engine::Label* best = Part("ARUI/DisInfo")->transform()->GetChild(1)->gameObject()->GetComponent<engine::Label>();
+  for (auto [stored, shown] : {std::pair{1200000, "1,200,000"}, {0, "0"}, {-1, "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD"}}) {
+    Quillon::PlayerPrefs::SetInt(GMKeys::K_HIS_MAX_S(), stored, true);
+    controls->PlayerInfoDisplay();
+    EXPECT_EQ(best->text(), shown);
+  }
 }
 
 TEST_F(ARPageTest, TheNicknameLosesItsLineBreaksAndAnUnreadableRecordShowsPlayer) {
@@ -173,6 +180,24 @@ TEST_F(ARPageTest, TheAlbumShowsItsEmptyStateAndLeadsBackWhereItWasOpened) {
   EXPECT_FALSE(Part("Album/Repo/Bar/ARReturn")->activeSelf());
   album->ZorvRolePhotoUIHide();
   EXPECT_FALSE(Part("Album/Repo")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The first opening of an installation marks the first-visit event's flag in the save; later
+// openings find it set.
+TEST_F(ARPageTest, TheFirstOpeningMarksTheFirstVisitOnceInTheSave) {
+  Quillon::PlayerPrefs::DeleteKey("K_F_AR");
+  photo::clicksSent.clear();
+  engine::DeviceCameras::Pose({}, false);
+  manager->ZorvARUIShow();
+  EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_AR")) << "the first visit was not marked";
+  manager->ZorvARUIHide();
+  manager->ZorvARUIShow();
+  EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_AR"));
+  EXPECT_EQ(std::count(photo::clicksSent.begin(), photo::clicksSent.end(), "AR_Click_AR_Info"), 2);
 }
 
 }  // namespace

@@ -13,5 +13,5 @@ void RegisterPhotoComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvShareContral, ZorvSavePhotoShare, IOSHelper, ZorvPhotoUITouchManager, ZorvARFrontCamera,
                                         ZorvARFrontTouchManager, ZorvARUIManager, ZorvARUIFunction, ZorvPhotoUIManagerIOS,
                                         ZorvPhotoUIFunctionIOS, ZorvPhotoUIManager, ZorvPhotoUIFunction, zorvARmanger,
-                                        ZorvARTouchController, ZorvARCameraController>();
+                                        ZorvARTouchController, ZorvARCameraController, ZorvARModelCameraController>();
 }

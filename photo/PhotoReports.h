@@ -1,6 +1,6 @@
 // PhotoReports: how the photo mode and the share paths speak to the player and to statistics:
 // a toast whose text is looked up by language key (or shown as it is), and a button's click
-// event ("ClickButton_" + name, values 1 and 0). `toastsShown` and `clicksSent` keep this
+// event, sent by the statistics catalogue's operation of that name. `toastsShown` and `clicksSent` keep this
 // process's toast keys (or texts) and click names in order, and `sharesCounted` the shares
 // counted for the tasks, for the main job's report and the tests.
 //

@@ -10,11 +10,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Gyroscope.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/TouchRouter.h"
 #include "photo/ZorvARRear.h"
+#include "ui/UiPages.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Widget.h"
 #include "testing/WidgetTest.h"
@@ -144,3 +146,34 @@ TEST_F(RearTest, WithoutACameraTheRearStartAndSwitchDoNothing) {
 }
 
 }  // namespace
+
+// The model camera follows the device's attitude with x and y turned over, its start turning
+// the sensor on; a device without a gyroscope leaves it where the template put it.
+TEST_F(RearTest, TheModelCameraFollowsTheAttitudeWithXAndYTurnedOver) {
+  const engine::Quaternion attitude = engine::Quaternion(0.1f, 0.2f, 0.3f, 0.9f).normalized();
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "a gyroscope" : "none");
+    engine::GameObject* page = UiPages::Load("UI/ARPage", root->transform());
+    ASSERT_NE(page, nullptr);
+    engine::Transform* rear = page->transform()->Find("RearCamera");
+    ASSERT_NE(rear, nullptr) << "the page template carries no rear arrangement";
+    ASSERT_NE(rear->Find("Picture")->gameObject()->GetComponent<ZorvARCameraController>(), nullptr);
+    ASSERT_NE(rear->Find("Placing")->gameObject()->GetComponent<zorvARmanger>(), nullptr);
+    engine::Transform* camera = rear->Find("ModelCamera");
+    ASSERT_NE(camera->gameObject()->GetComponent<ZorvARModelCameraController>(), nullptr);
+    engine::Gyroscope::Pose(present, attitude);
+    rear->gameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(engine::Gyroscope::enabled(), present);
+    const engine::Quaternion expected = present ? engine::Quaternion(-attitude.x, -attitude.y, attitude.z, attitude.w)
+                                                : engine::Quaternion::identity();
+    const engine::Quaternion shown = camera->localRotation();
+    EXPECT_NEAR(shown.x, expected.x, 1e-5f);
+    EXPECT_NEAR(shown.y, expected.y, 1e-5f);
+    EXPECT_NEAR(shown.z, expected.z, 1e-5f);
+    EXPECT_NEAR(shown.w, expected.w, 1e-5f);
+    engine::Object::Destroy(page);
+    Step();
+  }
+  engine::Gyroscope::Reset();
+}

@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Gyroscope.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -399,4 +400,16 @@ engine::Routine ZorvARCameraController::getTexture() {
     co_await engine::WaitForSeconds(0.1f);
   }
   if (tex) tex->Play();
+}
+
+// ---- model camera ------------------------------------------------------------------------------
+
+void ZorvARModelCameraController::CheckGyro() {
+  if (engine::Gyroscope::supported() && !engine::Gyroscope::enabled()) engine::Gyroscope::SetEnabled(true);
+}
+
+void ZorvARModelCameraController::GyroRefreshCamera() {
+  if (!engine::Gyroscope::supported()) return;
+  const engine::Quaternion attitude = engine::Gyroscope::attitude();
+  transform()->SetLocalRotation(engine::Quaternion(-attitude.x, -attitude.y, attitude.z, attitude.w));
 }

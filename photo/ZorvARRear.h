@@ -7,7 +7,8 @@
 // photo, named by a counter in the platform settings store ("screenShotIndexString", never
 // reset; the previous photo is deleted), read back from the screenshot file. With no camera at
 // all the rear start and switch do nothing; a capture whose file never comes gives up after 200
-// polls and opens no photo page.
+// polls and opens no photo page. ZorvARModelCameraController: the model camera turned each frame
+// by the device's attitude (engine::Gyroscope), left as it is on a device without one.
 //
 // Example:
 //   rear->CreatePlayer({120, 300, 0});     // the placing control of the page template
@@ -127,4 +128,16 @@ class ZorvARCameraController : public engine::ComponentOf<ZorvARCameraController
   void FindQuad();
   engine::Routine startCamera();
   engine::Routine getTexture();
+};
+
+class ZorvARModelCameraController : public engine::ComponentOf<ZorvARModelCameraController> {
+ public:
+  ZORV_COMPONENT(ZorvARModelCameraController);
+
+  void Start() override { CheckGyro(); }
+  void Update() override { GyroRefreshCamera(); }
+  // CheckGyro: turns the gyroscope on when the device has one and it is off.
+  static void CheckGyro();
+  // GyroRefreshCamera: the attitude (x, y, z, w) turned to this camera's (-x, -y, z, w).
+  void GyroRefreshCamera();
 };

@@ -14,6 +14,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "events/ranking/RankingRules.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -64,7 +65,7 @@ void Spinner(bool shown) {
 // ARInfo: the photo mode's usage event (page shown, photos taken, camera switches).
 void ARInfo(int showAR, int takePhotos, int changeCameraTimes) {
   photo::clicksSent.emplace_back("AR_Click_AR_Info");
-  FlurryStatisticsGame::LogEventNoLogSelf("AR_Click_AR_Info", {showAR, takePhotos, changeCameraTimes});
+  FlurryStatisticsGame::AR_Click_AR_Info(showAR, takePhotos, changeCameraTimes);
 }
 // UiPixelSize: interface units per screen pixel of the widget root over `camera`, 1 without one.
 float UiPixelSize(const engine::GameObject* camera) {
@@ -81,13 +82,6 @@ float FirstChildXScale(const engine::GameObject* camera) {
 }
 
 }  // namespace
-
-std::string RankText(int score) {
-  if (score < 0) return "PLAY AT LEAST ONCE TO ENTER THE LEADERBOARD";
-  std::string digits = std::to_string(score);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
 
 // ---- front camera ----------------------------------------------------------------------------
 
@@ -245,6 +239,11 @@ void ZorvARFrontTouchManager::SetModel() {
 }
 
 void ZorvARFrontTouchManager::OnEnable() {
+  // The page is built inside the home scene from its own template, which cannot name the role
+  // page's display root: it is found by its scene path, as the page manager finds its home objects.
+  if (!Role) {
+    if (engine::GameObject* role = engine::GameObject::Find("UIRoot_Home/RoleUi")) Role = role->transform();
+  }
   SetModel();
   if (scale) eventDelegate_ = scale->AddOnChange([this] { Scalchange(); });
 }
@@ -507,7 +506,7 @@ void ZorvARUIFunction::PlayerInfoDisplay() {
     }
   }
   if (engine::Label* name = label(0)) name->SetText(nickname.empty() ? "Player" : nickname);
-  if (engine::Label* best = label(1)) best->SetText(RankText(factory->GetGameStatisticsService()->GetHistoryMaxScore()));
+  if (engine::Label* best = label(1)) best->SetText(RankFormatString(factory->GetGameStatisticsService()->GetHistoryMaxScore()));
 }
 
 void ZorvARUIFunction::ZorvARShowControlButton() {

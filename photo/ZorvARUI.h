@@ -174,10 +174,6 @@ class ZorvARUIFunction : public engine::ComponentOf<ZorvARUIFunction> {
   bool capturing_ = false;
 };
 
-// RankText: a best score as the ranking writes it: grouped by threes with commas, or the
-// invitation to play for a negative score.
-std::string RankText(int score);
-
 // HeroineModel: the display root's heroine (first child, its second child, that one's first);
 // null when the root is not laid out so.
 engine::GameObject* HeroineModel(engine::Transform* root);

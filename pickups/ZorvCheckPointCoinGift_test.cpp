@@ -4,8 +4,13 @@
 
 #include <memory>
 
+#include "core/Notification.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +23,7 @@
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
+#include "ui/views/ZorVUiTween.h"
 
 namespace {
 
@@ -132,6 +138,28 @@ TEST_F(CoinGiftTest, BeyondTheTableTheLastRowAndNoHeroineNoPayment) {
   engine::GameObject::Find("PlayerNoumenon")->SetName("SomethingElse");
   bag->OnTriggerEnter(body);
   EXPECT_FALSE(bag->isPaid()) << "only the heroine's body counts";
+}
+
+}  // namespace
+
+namespace {
+
+// The save point's arch fades with the run interface while a fever dims it and comes back with
+// it: every arch shares one material.
+TEST_F(CoinGiftTest, TheSavePointsArchFadesWithTheRunInterface) {
+  ZorvCheckPointCoinGift* bag = Bag();
+  engine::Transform* arch = bag->transform()->parent()->Find("SavePoint/marker");
+  ASSERT_NE(arch, nullptr) << "the checkpoint carries no save-point arch";
+  ASSERT_NE(arch->gameObject()->GetComponent<ZorVUiTweenCundangdian>(), nullptr);
+  const std::shared_ptr<engine::Material> material = arch->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  ASSERT_NE(material, nullptr);
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  centre->PostNotification(bag, ZorVNotificationConstant::ZORV_UI_ALPHA_HIDE, NotificationData{{"time", 0.3f}});
+  Step(30);
+  EXPECT_FLOAT_EQ(material->GetFloat(ZorVUiTweenCundangdian::kAlphaProperty), 0.0f);
+  centre->PostNotification(bag, ZorVNotificationConstant::ZORV_UI_ALPHA_SHOW, NotificationData{{"timeShow", 0.3f}});
+  Step(30);
+  EXPECT_FLOAT_EQ(material->GetFloat(ZorVUiTweenCundangdian::kAlphaProperty), 1.0f);
 }
 
 }  // namespace

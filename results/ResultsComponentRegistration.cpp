@@ -4,6 +4,7 @@
 #include "results/result/ResultExpPanel.h"
 #include "results/result/ResultPage.h"
 #include "results/result/ResultPageDetail.h"
+#include "results/result/ResultReplayKitContral.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
@@ -19,5 +20,6 @@ void RegisterResultsComponents() {
     VwDialogs4SettleMent,
     ResultPage,
     ResultExpPanel,
-    ResultPageDetail>();
+    ResultPageDetail,
+    ResultReplayKitContral>();
 }

@@ -17,6 +17,7 @@
 #include "outfits/OutfitServiceNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "core/services/SummerService.h"
 
 namespace {
 
@@ -85,6 +86,21 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     if (what == "NurseChest") user->AddNurseChestCount(count);
     else user->AddNurseSaleChestCount(count);
+    return;
+  }
+  if (what == "SummerMarketChest" || what == "SummerMarketRMBChest" || what == "SummerMarketIce") {
+    SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
+    if (what == "SummerMarketChest") summer->AddSummerMarketChestCount(count);
+    else if (what == "SummerMarketRMBChest") summer->AddSummerMarketRMBChestCount(count);
+    else summer->AddSummerMarketIceCount(code, count);
+    return;
+  }
+  if (what == "NursePill") {
+    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    if (code == "nurse1") user->AddNurseLanYaoCount(count);
+    else if (code == "nurse2") user->AddNurseHongYaoCount(count);
+    else if (code == "nurse3") user->AddNurseJinYaoCount(count);
+    else if (code == "nurse4") user->AddNurseLanHongYaoCount(count);
     return;
   }
   if (what != "MarketChest" && what != "MarketRMBChest" && what != "MarketCoin") return;

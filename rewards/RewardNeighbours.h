@@ -106,7 +106,9 @@ class RewardNeighbours {
   virtual void RecordGetSkin(std::string_view skinKey);
   // Markets, blind boxes, the battle pass: `what` names the counter, `code` the currency.
   // The seasonal market's counters ("MarketChest", "MarketRMBChest", "MarketCoin") go to the
-  // factory's market data; the others go nowhere yet.
+  // factory's market data, the summer market's ("SummerMarketChest", "SummerMarketRMBChest",
+  // "SummerMarketIce") to the summer service, the nurse chests and pills ("NurseChest",
+  // "NurseSaleChest", "NursePill") to the user record; the others go nowhere yet.
   virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);

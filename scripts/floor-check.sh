@@ -20,14 +20,15 @@ floor() {
 
 engine="engine testing"
 core="$engine core"
-# The page folders (floor 3: hud results rewards shop blindbox weapons outfits home server payment
-# layout) may include every floor; no floor below may include them, which the lists below keep.
+# The page folders (floor 3: hud results rewards shop blindbox seasonal weapons outfits home server
+# payment layout) may include every floor; no floor below may include them, which the lists below keep.
 # The page kit and the small services: what every floor above may use.
 lower="ui analytics tasks events guide"
 runs="level player monsters pickups run visuals"
-# The live events' pages (events/ranking, events/ladder) are page folders inside a small
-# service's folder: they stand on the page floor, so the lower floors' check leaves them out.
-pageFolders="--exclude-dir=ranking --exclude-dir=ladder"
+# The live events' pages (events/ranking, events/ladder, events/pages, events/detail, events/prize)
+# are page folders inside a small service's folder: they stand on the page floor, so the lower
+# floors' check leaves them out.
+pageFolders="--exclude-dir=ranking --exclude-dir=ladder --exclude-dir=pages --exclude-dir=detail --exclude-dir=prize"
 
 floor "engine/" "engine" "$engine"
 floor "core/" "core" "$core"

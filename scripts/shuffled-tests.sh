@@ -26,6 +26,9 @@ run_one() {
   else
     echo "failed" >"$logs/$name.status"
     echo "shuffled tests: $name failed with seed $seed (see $logs/$name.log)"
+    # CI keeps only this output, so the failing tests and their first complaint go with it.
+    grep -E '^\[  FAILED  \]|Failure$|^Expected|^  Actual|Which is|^Value of' "$logs/$name.log" | head -40 | sed "s/^/  $name: /" || true
+    tail -n 3 "$logs/$name.log" | sed "s/^/  $name (last lines): /"
   fi
 }
 export -f run_one

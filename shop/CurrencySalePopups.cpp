@@ -22,6 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "engine/widgets/ScrollView.h"
+#include "payment/PagePurchase.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -119,17 +120,16 @@ void CurrencySaleBanner::BuyItem() {
   }
   if (!pack) Call4Init();
   if (!pack) return;
+  PagePurchase(this, pack->product, &CurrencySaleBanner::PaySucceeded, nullptr, -1);
+}
+
+void CurrencySaleBanner::PaySucceeded(const std::string& /*payType*/) {
+  // The pack's currency and its bought mark came with the payment (ShopDeliveries).
+  Bought();
   engine::Ref<CurrencySaleBanner> self(this);
-  Store::Shared().Purchase(
-      pack->product,
-      [self](const std::string&) {
-        // The pack's currency and its bought mark came with the payment (ShopDeliveries).
-        if (self) self->Bought();
-        PaymentDelivery::RevealQueued([self] {
-          if (self) self->RewardClosed();
-        });
-      },
-      [](const std::string&) {}, -1);
+  PaymentDelivery::RevealQueued([self] {
+    if (self) self->RewardClosed();
+  });
 }
 
 void CurrencySaleBanner::RewardClosed() {

@@ -73,6 +73,9 @@ class CurrencySaleBanner : public engine::ComponentOf<CurrencySaleBanner> {
   // page closed. The base runs `buySuccess` then.
   virtual void Bought() {}
   virtual void RewardClosed();
+
+ private:
+  void PaySucceeded(const std::string& payType);
 };
 
 // CurrencySaleBth: a pack button of a sale banner: its price, pre-discount price, base and bonus

@@ -19,6 +19,7 @@
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/DownLoadServer.h"
+#include "core/tables/SeasonShopRows.h"
 #include "core/tables/TableReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -74,15 +75,6 @@ std::string TableText(const std::string& name, std::string_view field) {
   if (!ShopNames::Under("", name, field)) return {};
   DownLoadServer* server = DownLoadServer::GetInstance();
   return server ? server->Load(name, true) : std::string();
-}
-
-int ParseWhole(std::string_view text, std::size_t cell) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    throw TableError(cell, "\"" + std::string(text) + "\" is not a whole number");
-  }
-  return value;
 }
 
 }  // namespace
@@ -175,57 +167,11 @@ void SeasonMarketData::Init() {
 }
 
 void SeasonMarketData::InitMarketDuiHuanData() {
-  list_marketRedeemData.emplace();
-  std::vector<MarketRedeemData> rows;
-  std::string text = TableText(DuiHuan_Redeem_Data_txt, "DuiHuan_Redeem_Data_txt");
-  TableReader::Read(DuiHuan_Redeem_Data_txt, text, {}, [&](const TableRow& row) {
-    row.Require(13);
-    MarketRedeemData data;
-    data.ID = row.Text(0);
-    data.DuiHuanReward = {std::string(row.Text(1)), row.Int(2)};
-    Tavori::Market::MarketDuiHuanCostItemInfo* slots[] = {&data.GoldIceCostInfo, &data.PinkIceCostInfo,
-                                                          &data.GreenIceCostInfo, &data.WhiteIceCostInfo};
-    for (std::size_t i = 0; i < 4; ++i) *slots[i] = {std::string(row.Text(3 + 2 * i)), row.Int(4 + 2 * i)};
-    data.sortIndex = row.Int(11);
-    if (row.Text(12) != "none") {
-      data.DuiHuanCondition.emplace();
-      for (std::string_view code : TableReader::Split(row.Text(12), ';')) data.DuiHuanCondition->emplace_back(code);
-    }
-    rows.push_back(std::move(data));
-  });
-  std::stable_sort(rows.begin(), rows.end(), Tavori::Market::RedeemListComparer{});
-  list_marketRedeemData = std::move(rows);
+  list_marketRedeemData = SeasonShopRows::ReadRedeemRows(DuiHuan_Redeem_Data_txt, TableText(DuiHuan_Redeem_Data_txt, "DuiHuan_Redeem_Data_txt"));
 }
 
 void SeasonMarketData::InitMarketSaleData() {
-  list_marketSaleData.emplace();
-  std::string text = TableText(CuXiao_Sale_Data_txt, "CuXiao_Sale_Data_txt");
-  TableReader::Read(CuXiao_Sale_Data_txt, text, {}, [&](const TableRow& row) {
-    row.Require(10);
-    MarketSaleData data;
-    data.SaleID = row.Text(0);
-    std::vector<ZorvReward> rewards;
-    for (std::string_view piece : TableReader::Split(row.Text(1), ';')) {
-      std::vector<std::string_view> parts = TableReader::Split(piece, ',');
-      if (parts.size() > 2 || parts[0].empty()) {
-        std::string rest;
-        for (std::size_t i = 1; i < parts.size(); ++i) rest += std::string(parts[i]) + ",";
-        // A pack without its rewards is never offered: the row is left out.
-        throw TableError(1, "sale " + data.SaleID + ": reward piece \"" + std::string(piece) + "\" does not parse (" + rest + ")");
-      }
-      rewards.push_back({std::string(parts[0]), parts.size() == 2 ? ParseWhole(parts[1], 1) : 1});
-    }
-    data.RewardList = std::move(rewards);
-    data.GoldIceCount = row.Int(2);
-    data.PinkIceCount = row.Int(3);
-    data.GreenIceCount = row.Int(4);
-    data.WhiteIceCount = row.Int(5);
-    data.ChestCount = row.Int(6);
-    data.CostType = row.Text(7);
-    data.Price = row.Text(8);
-    data.SetRealMoneyID(std::string(row.Text(9)));
-    list_marketSaleData->push_back(std::move(data));
-  });
+  list_marketSaleData = SeasonShopRows::ReadSaleRows(CuXiao_Sale_Data_txt, TableText(CuXiao_Sale_Data_txt, "CuXiao_Sale_Data_txt"));
 }
 
 std::string SeasonMarketData::CloseTimeString() {
@@ -327,34 +273,10 @@ bool SeasonMarketData::HaveCanExchangeReward() {
   return false;
 }
 
-bool SeasonMarketData::GetItemIsOwn(std::string_view rewardType) {
-  if (rewardType.empty()) return false;
-  char first = rewardType[0];
-  std::string code(rewardType);
-  if (first == 'w' || first == 'W') {
-    int id = 0;
-    auto [end, error] = std::from_chars(code.data() + 1, code.data() + code.size(), id);
-    if (error != std::errc() || end != code.data() + code.size()) return false;
-    const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
-    // A number the weapon service does not know answers with weapon 0: not this weapon.
-    return weapon && weapon->locUniqueId == id && weapon->isOwned && !weapon->isTry;
-  }
-  if (first == 'e' || first == 'E') {
-    std::replace(code.begin(), code.end(), 'E', 'e');
-    const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(code, 0);
-    return part && part->IsReallyOwned();
-  }
-  if (first == 'h' || first == 'H') {
-    std::replace(code.begin(), code.end(), 'H', 'h');
-    const Hair* hair = Factory()->GetHairService()->GetHair(code);
-    return hair && hair->isOwn && !hair->isTry;
-  }
-  return false;
-}
+bool SeasonMarketData::GetItemIsOwn(std::string_view rewardType) { return SeasonShopRows::OwnsReward(rewardType); }
 
 bool SeasonMarketData::CheckConditionIsComplete(const std::optional<std::vector<std::string>>& Conditions) {
-  if (!Conditions) return true;
-  return std::all_of(Conditions->begin(), Conditions->end(), [this](const std::string& code) { return GetItemIsOwn(code); });
+  return SeasonShopRows::ConditionsOwned(Conditions);
 }
 
 const std::vector<MarketRedeemData>& SeasonMarketData::GetMarketDuiHuanDatas() {

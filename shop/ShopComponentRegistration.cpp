@@ -10,6 +10,7 @@
 #include "payment/ZorvIosSubscriptionManager.h"
 #include "shop/LegacySaleWidgets.h"
 #include "shop/ZorvMarketChestTool.h"
+#include "shop/ZorvMarketDiamond.h"
 #include "shop/ZorvMarketCoin.h"
 #include "shop/MarketUiJump.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -38,7 +39,8 @@ void RegisterShopComponents() {
                                          GiftUIJump, GiftIconShow, GiftGoods, ZorvMarketSaleItem, ZorvMarketVipCardItem,
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
-                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvIosSubscriptionManager,
+                                         ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvMarketCoinBuy, ZorvMarketDiamond,
+                                         ZorvMarketDiamondBuy, ZorvIosSubscriptionManager,
                                          ZorvLimiteSpecailSaleBth, ZorvMarketHSSaleItem, SaleBtnShow, SaleUIContainer, saleitem,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,

@@ -335,11 +335,7 @@ bool ReportShop() {
   StageSave stage("shop-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
   // The shop's pages with the store answering at once, as its page tests have it; the real-money
   // road has a stage of its own.
-  struct AnsweringStore {
-    bool before = ZorvBillingService::usesSimulatedStore();
-    AnsweringStore() { ZorvBillingService::UseSimulatedStore(true); }
-    ~AnsweringStore() { ZorvBillingService::UseSimulatedStore(before); }
-  } answering;
+  const ZorvBillingService::SimulatedStoreScope answering;
   engine::DateTime& clock = stage.clock;
   bool ran = stage.started();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();

@@ -49,6 +49,14 @@ class ZorvBillingService : public Store {
   // UseSimulatedStore: purchases end by the simulated store device's outcome (page tests).
   static void UseSimulatedStore(bool simulated);
   static bool usesSimulatedStore();
+  // SimulatedStoreScope: the simulated store while it lives (a main-job stage), then as before.
+  struct SimulatedStoreScope {
+    bool before = usesSimulatedStore();
+    SimulatedStoreScope() { UseSimulatedStore(true); }
+    ~SimulatedStoreScope() { UseSimulatedStore(before); }
+    SimulatedStoreScope(const SimulatedStoreScope&) = delete;
+    SimulatedStoreScope& operator=(const SimulatedStoreScope&) = delete;
+  };
 
   bool CanPay() override;
   void Purchase(std::string_view purchasableId, PayCallback _paysuccess, PayCallback _payfail,

@@ -29,33 +29,24 @@
 #include "engine/widgets/Label.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNeighbours.h"
+#include "shop/SlotPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+
+using slot_pages::Child;
+using slot_pages::Grid;
+using slot_pages::On;
+using slot_pages::Show;
+using slot_pages::SlotIndex;
+using slot_pages::Text;
+using slot_pages::Whole;
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
 ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
-int Whole(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-engine::Transform* Child(engine::Transform* parent, int i) {
-  return parent != nullptr && i >= 0 && i < parent->childCount() ? parent->GetChild(i) : nullptr;
-}
-template <class T>
-T* On(engine::Transform* object) {
-  return object != nullptr ? object->gameObject()->GetComponent<T>() : nullptr;
-}
-void Text(engine::Transform* object, const std::string& text) {
-  if (auto* label = On<engine::Label>(object)) label->SetText(text);
-}
 void Sprite(engine::Transform* object, const std::string& name) {
   if (auto* sprite = On<engine::AtlasSprite>(object)) sprite->SetSpriteName(name);
-}
-void Show(engine::Transform* object, bool shown) {
-  if (object != nullptr) object->gameObject()->SetActive(shown);
 }
 std::string GoodsIcon(const std::string& code) {
   const GoodsInfo* goods = Data()->GetGoodsInfo(code);
@@ -67,11 +58,6 @@ std::string Shown(const std::string& name) {
   std::replace(text.begin(), text.end(), '_', ' ');
   return text;
 }
-engine::Transform* Grid(engine::Transform* page) {
-  engine::Transform* first = Child(page, 0);
-  return Child(first, 0) != nullptr ? Child(first, 0) : page;
-}
-int SlotIndex(engine::Transform* slot) { return slot != nullptr ? Whole(slot->gameObject()->name()) : 0; }
 void PayFial() { engine::Log::Error("Pay Fial"); }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
+#include "payment/PagePurchase.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/CurrencySalePopups.h"
@@ -211,17 +212,7 @@ void ZorvMarketCoin::Onclick(const std::string& clickCount, const std::string& p
 }
 
 void ZorvMarketCoin::Buy(const std::string& productId) {
-  engine::Ref<ZorvMarketCoin> self(this);
-  Store::Shared().Purchase(
-      productId,
-      [self](const std::string& payType) {
-        if (self) self->PaySuccess(payType);
-        else PaymentDelivery::RevealQueued(nullptr);
-      },
-      [self](const std::string& payType) {
-        if (self) self->PayFail(payType);
-      },
-      -1);
+  PagePurchase(this, productId, &ZorvMarketCoin::PaySuccess, &ZorvMarketCoin::PayFail, -1);
 }
 
 void ZorvMarketCoin::PaySuccess(const std::string& /*payType*/) {
@@ -305,17 +296,7 @@ void ZorvMarketCoin::DiamondDailyOnclick(const std::string& rewardcount, const s
   DiamondDailyRewardcount = Whole(rewardcount);
   moneytype = productId;
   ReportClick(productId, false);
-  engine::Ref<ZorvMarketCoin> self(this);
-  Store::Shared().Purchase(
-      productId,
-      [self](const std::string& payType) {
-        if (self) self->DiamondDailyPaySuccess(payType);
-        else PaymentDelivery::RevealQueued(nullptr);
-      },
-      [self](const std::string& payType) {
-        if (self) self->PayFail(payType);
-      },
-      kDailySource);
+  PagePurchase(this, productId, &ZorvMarketCoin::DiamondDailyPaySuccess, &ZorvMarketCoin::PayFail, kDailySource);
 }
 
 void ZorvMarketCoin::DiamondDailyPaySuccess(const std::string& /*payType*/) {

@@ -1,10 +1,13 @@
 #include "startup/ComponentRegistration.h"
 
 #include "blindbox/BlindBoxComponentRegistration.h"
+#include "seasonal/SeasonalComponentRegistration.h"
 #include "core/CoreComponentRegistration.h"
 #include "core/GameLayers.h"
 #include "engine/EngineComponentRegistration.h"
 #include "events/ladder/DarkJoinTimes.h"
+#include "events/pages/EventPagesRegistration.h"
+#include "events/prize/EventPrizeComponentRegistration.h"
 #include "events/ranking/RankingComponentRegistration.h"
 #include "guide/overlay/GuideComponentRegistration.h"
 #include "home/HomeComponentRegistration.h"
@@ -47,6 +50,7 @@ void RegisterAllComponents() {
   RegisterShopComponents();
   RegisterTaskPagesComponents();
   RegisterBlindBoxComponents();
+  RegisterSeasonalComponents();
   RegisterUiComponents();
   RegisterHudComponents();
   RegisterResultsComponents();
@@ -54,4 +58,6 @@ void RegisterAllComponents() {
   RegisterWeaponsComponents();
   RegisterRankingComponents();
   RegisterLadderComponents();
+  RegisterEventPagesComponents();
+  RegisterEventPrizeComponents();
 }

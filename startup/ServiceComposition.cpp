@@ -6,6 +6,7 @@
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "blindbox/BlindBoxServiceImpl.h"
+#include "seasonal/SummerServiceImpl.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
@@ -23,6 +24,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/Adverts.h"
 #include "payment/ads/SDKADTotalManager.h"
 #include "core/services/Store.h"
@@ -169,6 +171,20 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     if (pillId == "nurse4") return user->GetNurseLanHongCount();
     return 0;
   }
+  int SummerChests() override { return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketChestCount(); }
+  int SummerRmbChests() override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketRMBChestCount();
+  }
+  int SummerIce(std::string_view iceId) override {
+    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketIceCount(iceId);
+  }
+  // The blind-box shop's holdings, as its service keeps them.
+  int BlindBoxes(int level) override {
+    if (level < 0 || level > 3) return 0;
+    return BlindBoxShop()->GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(level));
+  }
+  int BlindBoxPoints() override { return BlindBoxShop()->GetUserHaveBlindBoxIntegralCount(); }
+  int BlindBoxCoins() override { return BlindBoxShop()->GetUserHaveGameCoinCount(); }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -176,6 +192,9 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     }
     return secrets;
   }
+
+ private:
+  static BlindBoxService* BlindBoxShop() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService(); }
 };
 
 ZorvServiceCreators ZorvCreators() {
@@ -189,6 +208,8 @@ ZorvServiceCreators ZorvCreators() {
   c.roleService = MakeServiceCreator<ZorvRoleServiceImpl, RoleService>();
   c.blindBoxService = MakeServiceCreator<BlindBoxServiceImpl, BlindBoxService>(
       [](BlindBoxServiceImpl& service) { service.InitBlindBoxService(); });
+  // The summer service reads its tables as it is made.
+  c.summerService = MakeServiceCreator<SummerServiceImpl, SummerService>();
   c.characterService = MakeServiceCreator<ZorvCharacterServiceImpl, ZorvCharacterService>(
       [](ZorvCharacterServiceImpl& service) { service.InitCharacterData(); });
   c.playerService = MakeServiceCreator<ZorvPlayerServiceImpl, ZorvPlayerService>();

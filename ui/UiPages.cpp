@@ -5,6 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Atlas.h"
 
 bool UiPages::EnsureAtlas(std::string_view name) {
@@ -36,4 +39,12 @@ engine::GameObject* UiPages::Load(std::string_view path, engine::Transform* pare
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   at->SetLocalScale({1.0f, 1.0f, 1.0f});
   return built;
+}
+
+engine::Transform* UiPages::ActiveSceneRoot() {
+  const engine::Scene active = engine::SceneManager::GetActiveScene();
+  for (engine::WidgetRoot* root : engine::Object::FindObjectsOfType<engine::WidgetRoot>()) {
+    if (root->gameObject()->scene() == active) return root->transform();
+  }
+  return nullptr;
 }

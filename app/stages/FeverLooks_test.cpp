@@ -13,10 +13,13 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/fever/FeverRoadParts.h"
 #include "app/stages/FeverRun.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/Player.h"
@@ -286,3 +289,72 @@ TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
 
 }  // namespace
 
+
+namespace {
+
+// The fever patterns lay the side road beside the fever road: its start shows its glow when
+// laid, the heroine's passing sets its slab travelling with her, its speed lines keep pace with
+// her, and each fever road piece shows its glowing edges when it is laid.
+TEST_F(FeverLooksTest, TheFeverPatternsLayASideRoadThatTravelsWithHer) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  FeverRun::TapFullBar(*heroine);
+  ASSERT_TRUE(StepUntil([&] { return heroine->isFever && heroine->isControl; }));
+  const auto moved = [] {
+    for (const FeverAuxiliaryRoadMover* mover : engine::Object::FindObjectsOfType<FeverAuxiliaryRoadMover>()) {
+      if (mover->haveMoved && mover->originPostionZ > 0.0f) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(StepUntil([&] { return moved() || !heroine->isFever; }));
+  EXPECT_TRUE(moved()) << "no side road was set travelling by her passing";
+
+  const auto glowing = [](const auto& components, auto shown) {
+    return std::any_of(components.begin(), components.end(), shown);
+  };
+  EXPECT_TRUE(glowing(engine::Object::FindObjectsOfType<FeverRoadPathAware>(), [](const FeverRoadPathAware* start) {
+    return start->transform()->GetChild(1)->gameObject()->activeSelf();
+  })) << "no side road's start shows its glow";
+  EXPECT_TRUE(glowing(engine::Object::FindObjectsOfType<ShowFeverObject>(), [](const ShowFeverObject* piece) {
+    return !piece->meshList.empty() && piece->meshList.front() && piece->meshList.front()->activeSelf();
+  })) << "no fever road piece shows its edges";
+
+  std::vector<FeverFudaoMiddle*> lines;
+  ASSERT_TRUE(StepUntil([&] {
+    lines = engine::Object::FindObjectsOfType<FeverFudaoMiddle>();
+    return !lines.empty() || !heroine->isFever;
+  }));
+  ASSERT_FALSE(lines.empty()) << "no speed lines were laid";
+  const float lineZ = lines.front()->transform()->position().z;
+  const float herZ = heroine->transform()->position().z;
+  for (int frame = 0; frame < 30; ++frame) engine::Loop::Step(kFrame);
+  if (heroine->isFever && heroine->isControl) {
+    EXPECT_NEAR(lines.front()->transform()->position().z - lineZ, heroine->transform()->position().z - herZ, 0.5f)
+        << "the speed lines fell behind her";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Her blade carries her weapon's trail, drawn as a tapering line in the trail's colour.
+TEST_F(FeverLooksTest, HerBladeCarriesHerWeaponsTrail) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  ASSERT_TRUE(RecordedRun::Begin(RunStart::kFreshWorld));
+  Player* heroine = Player::sharedPlayer();
+  ASSERT_NE(heroine, nullptr);
+  const auto trail = [heroine] {
+    std::string material;
+    for (const engine::LineRenderer* line : heroine->gameObject()->GetComponentsInChildren<engine::LineRenderer>()) {
+      if (!line->gameObject()->name().starts_with("Tuowei") || line->sharedMaterials().empty() || !line->sharedMaterials().front()) continue;
+      material = line->sharedMaterials().front()->name();
+    }
+    return material;
+  };
+  EXPECT_EQ(trail(), "Trail_FX_Trail_0") << "the first blade's trail";
+}
+
+}  // namespace

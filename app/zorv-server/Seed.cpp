@@ -92,6 +92,21 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
     if (eventId != 0) static_cast<void>(store.SaveEventResult(result));
     static_cast<void>(store.SaveHomeScore(week, HomeScore{userId, nick, pic, best - step * i, ""}));
   }
+  // The watch dogs: the event's guards, ranked among the players under the icon "watchdog01".
+  const engine::Json* dogs = engine::JsonMember(ranking, "watchdogs");
+  if (eventId == 0 || dogs == nullptr || !dogs->is_array()) return;
+  int n = 0;
+  for (const engine::Json& dog : *dogs) {
+    if (!dog.is_object()) continue;
+    ServerEventResult result;
+    result.eventId = eventId;
+    result.userId = std::to_string(899001 + n++);
+    result.result = dog.value("result", std::int64_t{0});
+    result.nickName = EncodePayload(dog.value("name", std::string("Watchdog")));
+    result.picString = "watchdog01";
+    result.upscoreTimes = 1;
+    static_cast<void>(store.SaveEventResult(result));
+  }
 }
 
 // SeedHomeReward: the classic ranking's reward table, kept as the servlet reads it.

@@ -6,8 +6,8 @@
 // set-up step whichever form it made.
 //
 // Example:
-//   SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
-//   // today: a LeastFormSummerService
+//   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
+//   // without the shop: a LeastFormMarketData
 #pragma once
 
 #include <string>
@@ -19,12 +19,6 @@
 #include "core/services/Market_Data.h"
 
 // Owned services (made on first request and kept by the locator).
-
-class SummerService {
- public:
-  virtual ~SummerService() = default;
-};
-class LeastFormSummerService : public SummerService {};
 
 // LeastFormMarketData: the seasonal market of a game without it: locked, closed, nothing held.
 class LeastFormMarketData : public Market_Data {};

@@ -58,10 +58,12 @@ class WrapContentList : public ComponentOf<WrapContentList> {
   void Start() override;
   // UpdateItem: a cell took a new place; by default it runs onInitializeItem.
   virtual void UpdateItem(Transform* item, int wrapIndex);
+  // ResetChildPositions: lines the cells up one item size apart from the list's origin; a list
+  // whose first cell has a height of its own places them its way after this.
+  virtual void ResetChildPositions();
 
  private:
   void Find();
-  void ResetChildPositions();
   bool InRange(int realIndex) const { return minIndex == maxIndex || (realIndex >= minIndex && realIndex <= maxIndex); }
 
   detail::Uncopied<std::vector<Transform*>> items_;

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "events/ladder/LadderPages.h"
 #include "events/ladder/ZorvTiaoZhanNormalItem.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
@@ -213,6 +214,9 @@ void ZorvBuyDarkCiShuWindow::ShowAddWinodw(int CiShu) {
 
 void RegisterLadderComponents() {
   engine::ComponentRegistry::RegisterAll<DarkJoinTimesControl, ZorvBuyDarkCiShuWindow, ZorvTiaoZhanNormalItem>();
+  RegisterLadderCellComponents();
+  RegisterLadderRowComponents();
+  RegisterLadderPageComponents();
   PageOpeners::Register(pages::kDarkBuyCishu, PageOpeners::Opener<pages::DarkBuyCishu>([](ZorvCommonPopup& hub, pages::DarkBuyCishu& args) {
                           auto* window = hub.gameObject()->GetComponentInChildren<ZorvBuyDarkCiShuWindow>(true);
                           if (window == nullptr) {

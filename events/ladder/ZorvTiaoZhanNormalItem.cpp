@@ -1,5 +1,8 @@
 #include "events/ladder/ZorvTiaoZhanNormalItem.h"
 
+#include <vector>
+
+#include "core/GameLayers.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -79,10 +82,23 @@ void ZorvTiaoZhanNormalItem::RefreshNomalItem(const ZorvLevelModeRewardData& row
   Show(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
 }
 
-void ZorvTiaoZhanNormalItem::SetWatchADUnlockTravelCanShow(bool show) {
-  if (!GobjWatchADSkip) return;
-  GobjWatchADSkip->SetActive(show);
-  engine::Transform* skip = GobjWatchADSkip->transform();
+void ZorvTiaoZhanNormalItem::SetWatchADUnlockTravelCanShow(bool show) { ShowLadderSkipButton(GobjWatchADSkip.Get(), show); }
+
+void ShowLadderSkipButton(engine::GameObject* skipButton, bool show) {
+  if (skipButton == nullptr) return;
+  skipButton->SetActive(show);
+  engine::Transform* skip = skipButton->transform();
   if (skip->childCount() > 2) skip->GetChild(2)->gameObject()->SetActive(!show);
   if (skip->childCount() > 0) skip->GetChild(0)->SetLocalPosition(show ? engine::Vector3{-4, -0.5f, 0} : engine::Vector3{0, -0.5f, 0});
+}
+
+void PutOnLadderClipLayer(engine::GameObject* object) {
+  if (object == nullptr) return;
+  std::vector<engine::Transform*> open{object->transform()};
+  while (!open.empty()) {
+    engine::Transform* node = open.back();
+    open.pop_back();
+    node->gameObject()->SetLayer(game_layers::kWeaponClip);
+    for (int i = 0; i < node->childCount(); ++i) open.push_back(node->GetChild(i));
+  }
 }

@@ -47,3 +47,8 @@ class ZorvTiaoZhanNormalItem : public engine::ComponentOf<ZorvTiaoZhanNormalItem
   engine::Ref<engine::GameObject> GobjWatchADSkip;
   int TiaoZhanLevelIndex = -1;
 };
+
+// ShowLadderSkipButton: a ladder cell's skip button (both cells' `SetWatchADUnlockTravelCanShow`).
+void ShowLadderSkipButton(engine::GameObject* skipButton, bool show);
+// PutOnLadderClipLayer: `object` and everything under it on the layer the UI clip cameras draw.
+void PutOnLadderClipLayer(engine::GameObject* object);

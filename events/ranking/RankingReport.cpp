@@ -18,19 +18,17 @@
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 
 namespace RankingReport {
-namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Done>
-bool StepUntil(Done done, std::chrono::seconds limit) {
-  const auto end = Clock::now() + limit;
+bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
-    if (Clock::now() > end) return false;
+    if (std::chrono::steady_clock::now() > end) return false;
     engine::Loop::Step(1.0f / 60.0f);
   }
   return true;
 }
+
+namespace {
 
 std::string Rows(const std::vector<ZORVRankItemInfo>& rows) {
   std::string text;

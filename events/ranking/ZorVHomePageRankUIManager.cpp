@@ -25,8 +25,10 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContentList.h"
+#include "events/ranking/RankRows.h"
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "server/net/SecretKeyFactory.h"
@@ -357,10 +359,7 @@ void ZorVHomePageRankUIManager::DrawList() {
   if (!rankWrapContent) return;
   engine::Transform* rows = rankWrapContent->transform();
   const int rowCount = rows->childCount();
-  for (int i = 0; i < rowCount; ++i) {
-    rows->GetChild(i)->gameObject()->SetActive(true);
-    rows->GetChild(i)->SetLocalPosition({0, static_cast<float>(-i * itemGridSize), 0});
-  }
+  LineUpRankRows(rows, itemGridSize);
   if (scrollView) {
     scrollView->transform()->SetLocalPosition({0, 0, 0});
     if (engine::Panel* panel = scrollView->panel()) panel->SetClipOffset({0, 0});
@@ -384,23 +383,13 @@ void ZorVHomePageRankUIManager::DrawList() {
   // The list area shows before the recycling list looks for its scroll view, which it finds only
   // on an active tree.
   Show(listArea.Get(), true);
+  FillRankRows(rows, n, [&](int k) { RefreshRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], rows->GetChild(k)->gameObject()); });
   if (n < rowCount) {
-    for (int k = 0; k < rowCount; ++k) {
-      engine::GameObject* row = rows->GetChild(k)->gameObject();
-      if (k < n) RefreshRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], row);
-      row->SetActive(k < n);
-    }
     // A player outside a short list gets no pinned row.
     globalCurrentPlayerRankInfo.reset();
     isUserInRank = isUserInRank && globalPlayerCurrentRank() <= n;
   } else {
-    for (int k = 0; k < rowCount; ++k) RefreshRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], rows->GetChild(k)->gameObject());
-    auto* wrap = rankWrapContent->GetComponent<ZorVRankListWrapContent>();
-    if (wrap == nullptr) wrap = rankWrapContent->AddComponent<ZorVRankListWrapContent>();
-    wrap->itemSize = itemGridSize;
-    wrap->maxIndex = 0;
-    wrap->minIndex = 1 - n;
-    wrap->SortBasedOnScrollMovement();
+    RecycleRankRows<ZorVRankListWrapContent>(rankWrapContent.Get(), itemGridSize, n);
   }
   if (scrollView) scrollView->SetEnabled(n >= MaxitemShow);
   ShowLoading(false);
@@ -427,7 +416,9 @@ void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInf
   bar->SetEventRankItemBg(own, false);
   bar->SetSelfInfoShow(own);
   bar->SetShowQianSanBiaoZhi(order < 4);
-  bar->SetClickNomalRankItemFunc(*info, own, nullptr);
+  bar->SetClickNomalRankItemFunc(*info, own, [](const ZORVRankItemInfo& row, bool self) {
+    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(row, self);
+  });
   bar->SetFixNameShow(own && NeedShowChangeData());
   bar->RefreshCopyPop();
   bar->SetSprPlayerZorvGenderSpr(own ? Stats()->GetPlayerGender() : info->exts.empty() ? ZorvGender::SECRET : ProfileGender(info->exts));

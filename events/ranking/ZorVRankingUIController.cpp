@@ -18,6 +18,7 @@
 #include "engine/widgets/PanelSpring.h"
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorvEventRankItemBar.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -41,6 +42,7 @@ void ZorVRankingUIController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorVRankingUIController, RefreshRankingUIHide));
   table.Add(ZORV_MESSAGE(ZorVRankingUIController, SetToTop));
   table.Add(ZORV_MESSAGE(ZorVRankingUIController, RefreshRankList));
+  table.Add(ZORV_MESSAGE(ZorVRankingUIController, JumpToChangeName));
 }
 
 void ZorVRankingUIController::Awake() {
@@ -143,3 +145,5 @@ void ZorVRankListWrapContent::OnRefreshItem(engine::GameObject* row, int /*wrapI
   engine::Transform* item = row->transform()->childCount() > 0 ? row->transform()->GetChild(0) : row->transform();
   ZorVHomePageRankUIManager::RefreshRankItem(1 - realIndex, &(*list)[static_cast<std::size_t>(index)], item->gameObject());
 }
+
+void ZorVRankingUIController::JumpToChangeName() { ::JumpToChangeName(); }

@@ -37,6 +37,8 @@ class ZorVRankingUIController : public engine::ComponentOf<ZorVRankingUIControll
   void SetToTop() { isReturnTop = true; }
   void SetWeekEndTime(bool ok);
   void RefreshRankList();
+  // JumpToChangeName: the rename button: the profile data page.
+  void JumpToChangeName();
   void reInitTime();
   void DisplayTimeLeft();
 

@@ -1,13 +1,18 @@
 #include "events/ranking/ZorvEventRankItemBar.h"
 
+#include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/PopupCopy.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -29,14 +34,11 @@ void Show(engine::Behaviour* widget, bool show) {
 }  // namespace
 
 ZorvGender ProfileGender(std::string_view exts) {
-  constexpr int kGenderField = 18;
-  for (int i = 0; i < kGenderField; ++i) {
-    const std::size_t cut = exts.find(';');
-    if (cut == std::string_view::npos) return ZorvGender::SECRET;
-    exts.remove_prefix(cut + 1);
-  }
-  const ZorvGender gender = Stats()->GetRealGenderFromString(exts.substr(0, exts.find(';')));
-  return gender == ZorvGender::UNKNOW ? ZorvGender::SECRET : gender;
+  // The gender is the profile's own item (after the flag, weapon, outfit and score items), read
+  // by the profile reader like the rest of the text.
+  const std::optional<OtherPlayerInfoDetail> profile = ProfileRead(exts);
+  if (!profile || profile->PlayerZorvGender == ZorvGender::UNKNOW) return ZorvGender::SECRET;
+  return profile->PlayerZorvGender;
 }
 
 void ZorvEventRankItemBar::DescribeFields(engine::Fields<ZorvEventRankItemBar>& fields) {
@@ -54,7 +56,22 @@ void ZorvEventRankItemBar::DescribeFields(engine::Fields<ZorvEventRankItemBar>& 
       .Add("FixName", &ZorvEventRankItemBar::FixName);
 }
 
-void ZorvEventRankItemBar::Messages(engine::MessageTable& table) { ItemBar::Messages(table); }
+void ZorvEventRankItemBar::Messages(engine::MessageTable& table) {
+  ItemBar::Messages(table);
+  table.Add(ZORV_MESSAGE(ZorvEventRankItemBar, ClickNameDo));
+}
+
+void JumpToChangeName() {
+  ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->Open(pages::kNaming, {true, signIn != nullptr && signIn->CanSigUp()});
+  }
+}
+
+void ZorvEventRankItemBar::ClickNameDo() {
+  JumpToChangeName();
+  if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+}
 
 void ZorvEventRankItemBar::SetSprMingCiICON(int order) {
   if (!NormalSprMingCiICON || !SpecSprMingCiICON) return;

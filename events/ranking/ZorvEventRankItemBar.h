@@ -44,6 +44,8 @@ class ZorvEventRankItemBar : public engine::ComponentOf<ZorvEventRankItemBar, It
   void RefreshCopyPop();
   // OnClick: the endless row's click, then the plain click, each only when set.
   void OnClick() override;
+  // ClickNameDo: the rename button: the profile data page, with its sound.
+  void ClickNameDo();
 
   engine::Ref<engine::AtlasSprite> NormalSprMingCiICON;
   engine::Ref<engine::AtlasSprite> SpecSprMingCiICON;
@@ -63,6 +65,10 @@ class ZorvEventRankItemBar : public engine::ComponentOf<ZorvEventRankItemBar, It
   ZORVRankItemInfo PlayerNomalResult;
 };
 
-// ProfileGender: the gender a profile text (`exts`) names (its 19th field); SECRET when it has
-// none the statistics store knows.
+// JumpToChangeName: the profile data page (the naming page, with the sign-in after it when one is
+// due), as the ranking pages' rename buttons open it.
+void JumpToChangeName();
+
+// ProfileGender: the gender a profile text (`exts`) names; SECRET when it names none or cannot
+// be read.
 ZorvGender ProfileGender(std::string_view exts);

@@ -24,6 +24,8 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "events/pages/EventPageKit.h"
+#include "events/ranking/RankRows.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "server/net/GameGate.h"
@@ -32,6 +34,8 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
+using eventpages::PayloadBool;
+using eventpages::PayloadInt;
 
 namespace {
 
@@ -66,20 +70,6 @@ std::int64_t Seconds(const std::string& enUs) {
   return at ? at->ToUnixTimeSeconds() : 0;
 }
 
-// PayloadInt / PayloadBool: a payload member given as text (as the detail page posts it) or as
-// the value itself.
-std::optional<int> PayloadInt(const Notification* note, std::string_view key) {
-  if (note == nullptr) return std::nullopt;
-  if (const int* value = note->Find<int>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return engine::WholeNumber(*text);
-  return std::nullopt;
-}
-bool PayloadBool(const Notification* note, std::string_view key) {
-  if (note == nullptr) return false;
-  if (const bool* value = note->Find<bool>(key)) return *value;
-  if (const std::string* text = note->Find<std::string>(key)) return *text == "True" || *text == "true";
-  return false;
-}
 
 }  // namespace
 
@@ -112,6 +102,7 @@ void ZorvEventRankPageController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, EventPageCloseAll));
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, CloseEventRankPage));
   table.Add(ZORV_MESSAGE(ZorvEventRankPageController, RefreshRankList));
+  table.Add(ZORV_MESSAGE(ZorvEventRankPageController, JumpToChangeName));
 }
 
 void ZorvEventRankPageController::Awake() {
@@ -191,10 +182,7 @@ void ZorvEventRankPageController::RefreshRankingList() {
   if (!rankWrapContent) return;
   engine::Transform* rows = rankWrapContent->transform();
   const int rowCount = rows->childCount();
-  for (int i = 0; i < rowCount; ++i) {
-    rows->GetChild(i)->gameObject()->SetActive(true);
-    rows->GetChild(i)->SetLocalPosition({0, static_cast<float>(-i * itemGridSize), 0});
-  }
+  LineUpRankRows(rows, itemGridSize);
   if (!currentZorvEventInfo()) return;
   const int eventId = currentZorvEventInfo()->id;
   // A player the download did not place (no own record) sees the list all the same, with an own
@@ -240,27 +228,13 @@ void ZorvEventRankPageController::RefreshRankingList() {
     engine::Transform* item = ChildAt(row->transform(), 0);
     RefreshEventRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], item != nullptr ? item->gameObject() : row);
   };
-  if (n < rowCount) {
-    for (int k = 0; k < rowCount; ++k) {
-      if (k < n) fill(k);
-      rows->GetChild(k)->gameObject()->SetActive(k < n);
-    }
-    currentEventUserRankInfo.reset();
-  } else {
-    for (int k = 0; k < rowCount; ++k) fill(k);
-  }
+  FillRankRows(rows, n, fill);
+  if (n < rowCount) currentEventUserRankInfo.reset();
   if (scrollView) scrollView->SetEnabled(n > MaxitemShow);
   Show(body.Get(), true);
   Show(GobjNeedNetWorkTips.Get(), false);
   HideLoading();
-  if (n >= rowCount) {
-    auto* wrap = rankWrapContent->GetComponent<ZorvEventRankListWrapContent>();
-    if (wrap == nullptr) wrap = rankWrapContent->AddComponent<ZorvEventRankListWrapContent>();
-    wrap->itemSize = itemGridSize;
-    wrap->maxIndex = 0;
-    wrap->minIndex = 1 - n;
-    wrap->SortBasedOnScrollMovement();
-  }
+  if (n >= rowCount) RecycleRankRows<ZorvEventRankListWrapContent>(rankWrapContent.Get(), itemGridSize, n);
 }
 
 void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventResult* info, engine::GameObject* row) {
@@ -424,3 +398,5 @@ void ZorvEventRankListWrapContent::OnRefreshItem(engine::GameObject* row, int /*
   engine::Transform* item = row->transform()->childCount() > 0 ? row->transform()->GetChild(0) : row->transform();
   ZorvEventRankPageController::RefreshEventRankItem(1 - realIndex, &(*list)[static_cast<std::size_t>(index)], item->gameObject());
 }
+
+void ZorvEventRankPageController::JumpToChangeName() { ::JumpToChangeName(); }

@@ -49,6 +49,8 @@ class ZorvEventRankPageController : public engine::ComponentOf<ZorvEventRankPage
   void EventPageCloseAll();
   void CloseEventRankPage();
   void RefreshRankList();
+  // JumpToChangeName: the rename button: the profile data page.
+  void JumpToChangeName();
 
   void RefreshEventRankPage(const ZorvEventInfo& event);
   void RefreshRankingList();

@@ -1,9 +1,12 @@
-// The client's readers of game-server replies: a servlet reply, and the log-in reply's clock,
-// account and mail and event lists. A broken reply is refused by an exception the log-in catches
-// (or read as text), never a crash.
+// The client's readers of game-server replies: a servlet reply, the log-in reply's clock,
+// account and mail and event lists, and the ranking replies (the list, the upload's answer, the
+// classic reward's table and its reward pairs, the rows' names). A broken reply is refused by an
+// exception the log-in catches, read as none by the rankings, or read as text; never a crash.
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
+#include "events/ranking/RankingRules.h"
 #include "fuzz/targets/FuzzInput.h"
 #include "server/account/ServerReplies.h"
 #include "server/account/ZorvHttpClien.h"
@@ -12,6 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zorv_fuzz::Quiet();
   const std::string text(zorv_fuzz::Text(data, size));
   static_cast<void>(ZorvHttpClien::ServletReply::Read(true, text));
+  if (const engine::JsonParseResult ranking = engine::ParseJsonObject(text)) {
+    for (std::string_view member : {"user_rank_info_list", "update_score_result"}) {
+      if (const auto list = ZORVGetRankListResult::FromJson(engine::JsonMember(ranking.value, member))) {
+        for (const ZORVRankItemInfo& row : list->zorvRankItemInfoList) static_cast<void>(DisplayName(row.nick_name));
+      }
+    }
+    if (const engine::Json* result = engine::JsonMember(ranking.value, "reward_string"); result != nullptr && result->is_object()) {
+      if (const auto table = ZORVEventRewardInfo::FromJson(engine::JsonMember(*result, "eventRewardInfo"))) {
+        for (int rank : {1, 50, 100, 101, 1001}) static_cast<void>(RewardPairs(RewardTextPart(table->rank_reward_info, ClassicRewardPart(*table, rank))));
+      }
+    }
+  }
   const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
   if (reply.is_discarded() || !reply.is_object()) return 0;
   try {

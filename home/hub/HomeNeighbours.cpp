@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -27,6 +29,11 @@
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
+#include "taskpages/battlepass/BattlePassPages.h"
+#include "ui/UiPages.h"
+#include "seasonal/SummerMarketManager.h"
+#include "seasonal/ZorvNursePages.h"
+#include "core/services/SummerService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/BattlePassService.h"
@@ -228,7 +235,17 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
     if (auto* window = page->GetComponent<ZorvBlindBoxShopManager>()) window->ShowBlindBoxShop();
   } else if (shop == "HolidayMarket") {
     if (auto* window = page->GetComponent<Market_Panel_Manager>()) window->Init(nullptr);
+  } else if (shop == "SummerShop") {
+    if (auto* window = page->GetComponent<SummerMarketManager>()) window->ShowSummerMarket();
+  } else if (shop == "HuShiShop") {
+    if (auto* window = page->GetComponent<ZorvNursePageManager>()) window->Init();
+  } else if (shop == "BattlePass") {
+    if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(nullptr);
   }
+}
+
+bool HomeNeighbours::IsUnlockSummerShop() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetIsUnlockSummerShop();
 }
 
 std::string HomeNeighbours::HolidayMarketPage() {
@@ -305,4 +322,32 @@ bool HomeNeighbours::SubscriptionLapsed(std::string_view purchasableId) {
 void HomeNeighbours::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {
   Open("ValidRenewal " + std::string(purchasableId));
   ZorvIosSubscriptionManager::ValidRenewal(purchasableId, done);
+}
+
+namespace {
+
+// OpenLadderPage: a ladder page beside the popup hub (under the interface root), named and reset
+// to the mode's current level by its own component.
+void OpenLadderPage(std::string_view path, std::string_view name, std::string_view reset, int level) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::Transform* root = hub != nullptr ? hub->transform()->parent() : nullptr;
+  engine::GameObject* page = UiPages::Load(path, root);
+  if (page == nullptr) return;
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_HIDE);
+  page->SetActive(true);
+  page->SetName(std::string(name));
+  page->SendMessage(std::string(reset), level);
+}
+
+}  // namespace
+
+void HomeNeighbours::StartGuanQiaMode() {
+  Open("StartGuanQiaMode");
+  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel());
+}
+
+void HomeNeighbours::StartGoldCityMode() {
+  Open("StartGoldCityMode");
+  OpenLadderPage("UI/EN_CN/EN/Golden_city", "GoldCityPage", "ResetGoldCityList",
+                 GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel());
 }

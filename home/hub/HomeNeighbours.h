@@ -117,26 +117,21 @@ class HomeNeighbours {
   virtual bool GetisFromGoldCityModeResult();
   virtual void SetisFromGoldCityModeResult(bool from);
   // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
-  // page's mode buttons (the hub starts the pages through the buttons when it holds them).
-  virtual void StartGuanQiaMode() {
-    Open("StartGuanQiaMode");
-    NotConnected("HomeNeighbours", "StartGuanQiaMode", Awaited::LevelModes);
-  }
-  virtual void StartGoldCityMode() {
-    Open("StartGoldCityMode");
-    NotConnected("HomeNeighbours", "StartGoldCityMode", Awaited::LevelModes);
-  }
+  // page's mode buttons (the hub starts the pages through the buttons when it holds them): the
+  // page built under the interface root and reset to the mode's current level.
+  virtual void StartGuanQiaMode();
+  virtual void StartGoldCityMode();
 
   // ---- the themed shops, the battle pass and the weapon offers ----
   // StartThemedShop: the page the hub built for `shop` ("YuRenMarket", "HuShiShop", "BlindBoxShop",
   // "SummerShop", "HolidayMarket", "BattlePass") starts its own work: the event-currency market's
   // chest view, the nurse page's Init, the super-box shop, the summer market, the holiday market
-  // panel, the battle-pass page. The event-currency market, the holiday market (shop/) and the
-  // blind-box shop (blindbox/) start their pages; the others have no form yet: recorded only.
+  // panel, the battle-pass page. The event-currency market, the holiday market (shop/), the
+  // blind-box shop (blindbox/), the summer market and the nurse shop (seasonal/) and the battle
+  // pass (taskpages/) start their pages; the others have no form yet: recorded only.
   virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
-  virtual bool IsUnlockSummerShop() {
-    return NotConnected<bool>("HomeNeighbours", "IsUnlockSummerShop", Awaited::SeasonalShops, false);
-  }
+  // IsUnlockSummerShop: the summer service's unlock (its first success starts the market's run).
+  virtual bool IsUnlockSummerShop();
   // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
   // data's page name ("" when none).
   virtual std::string HolidayMarketPage();

@@ -27,6 +27,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "server/net/SecretKeyFactory.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "taskpages/tree/TaskTreeInHome.h"
 
 namespace {
 
@@ -296,8 +297,13 @@ bool ZorVHomeUiController::NeedShowChangeData() {
 void ZorVHomeUiController::CheckShowFixName() { Show(GobjNameICON, NeedShowChangeData()); }
 void ZorVHomeUiController::CheckNeedShowDingYueIcon() { Show(GobjSettingDingYue, false); }
 void ZorVHomeUiController::CheckUserTaskTreeLevel() {
-  // The service factory's new task system is off here: the task-tree badge stays hidden.
-  Show(HomeTaskHuiZhang, ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson);
+  const bool open = ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson;
+  Show(HomeTaskHuiZhang, open);
+  if (!open) return;
+  engine::Ref<ZorVHomeUiController> self(this);
+  task_tree::FillHomeBadge(HomeTaskHuiZhang.Get(), [self] {
+    if (self) self->ShowTaskTreePage();
+  });
 }
 
 void ZorVHomeUiController::CheckBattlePassBtn() {

@@ -20,11 +20,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextLayout.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -160,7 +162,8 @@ void ZorvMessageBoxUIManager::DescribeFields(engine::Fields<ZorvMessageBoxUIMana
       .Add("obj_rewardContent", &C::obj_rewardContent)
       .Add("obj_rewardList", &C::obj_rewardList)
       .Add("obj_GetAll", &C::obj_GetAll)
-      .Add("obj_Comfirm", &C::obj_Comfirm);
+      .Add("obj_Comfirm", &C::obj_Comfirm)
+      .Add("feedbackPage", &C::feedbackPage);
 }
 
 void ZorvMessageBoxUIManager::Messages(engine::MessageTable& table) {
@@ -169,6 +172,8 @@ void ZorvMessageBoxUIManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ComfirmReadMessage));
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, GetAllMessageReward));
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, GetAllMessageReward_Fanhui));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ShowFeedBackPage));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, CloseFeedBackPage));
 }
 
 ZorvMessageBoxUIManager* ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance() { return Instance().Get(); }
@@ -269,6 +274,19 @@ void ZorvMessageBoxUIManager::ShowMessageList() {
   if (EmptyTip) EmptyTip->gameObject()->SetActive(!any);
   Show(messageListPanel, true);
   Show(messageBoxHidePanel, true);
+}
+
+void ZorvMessageBoxUIManager::ShowFeedBackPage() {
+  Show(messageBoxHidePanel, true);
+  Show(messageListPanel, false);
+  Show(detailpanel, false);
+  if (ZorvMessageFeedBack* page = feedbackPage ? feedbackPage->GetComponent<ZorvMessageFeedBack>() : nullptr) page->Call4Show();
+}
+
+void ZorvMessageBoxUIManager::CloseFeedBackPage() {
+  Show(messageBoxHidePanel, true);
+  Show(messageListPanel, true);
+  Show(detailpanel, false);
 }
 
 void ZorvMessageBoxUIManager::CloseMessageList() {
@@ -416,4 +434,39 @@ void ZorvMessageBoxUIManager::RewardPopDelegate() {
   NotificationCenter::Post(this, Names::ZORV_REFRESH_HOME_ASSET);
   NotificationCenter::Post(this, NotificationConstant::HOME_PAGE_CHECK_HUSHI_SHOPNEEDSHOW);
   ComfirmReadMessage();
+}
+
+// ---- ZorvMessageFeedBack ------------------------------------------------------------------
+
+void ZorvMessageFeedBack::DescribeFields(engine::Fields<ZorvMessageFeedBack>& fields) {
+  fields.Add("inpFeedback", &ZorvMessageFeedBack::inpFeedback).Add("HidePanel", &ZorvMessageFeedBack::HidePanel);
+}
+
+void ZorvMessageFeedBack::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvMessageFeedBack, SendFeedBack));
+  table.Add(ZORV_MESSAGE(ZorvMessageFeedBack, CloseFeedBack));
+}
+
+void ZorvMessageFeedBack::Call4Show() { gameObject()->SetActive(true); }
+
+void ZorvMessageFeedBack::SendFeedBack() {
+  if (sending) return;
+  // The service hides the spinner and says what became of the text (blank, not sent, thanks).
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
+  sending = true;
+  engine::Ref<ZorvMessageFeedBack> self(this);
+  std::string content = inpFeedback ? inpFeedback->value() : std::string();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->SaveUserFeedBack(std::move(content), [self](bool sent) {
+    if (!self) return;
+    self->sending = false;
+    if (!sent) return;
+    if (self->inpFeedback) self->inpFeedback->SetValue("");
+    self->CloseFeedBack();
+  });
+}
+
+void ZorvMessageFeedBack::CloseFeedBack() {
+  gameObject()->SetActive(false);
+  Show(HidePanel, false);
+  if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance()) box->ShowMessageList();
 }

@@ -30,6 +30,7 @@ class ZorvMessageService;
 namespace engine {
 class AtlasSprite;
 class GameObject;
+class InputField;
 class Label;
 class Transform;
 }  // namespace engine
@@ -73,6 +74,25 @@ class ZorvMessageRewardItem : public engine::ComponentOf<ZorvMessageRewardItem> 
   engine::Ref<engine::GameObject> spr_Got;
 };
 
+// ZorvMessageFeedBack: the feedback page of the box (its fourth child): the player's text goes to
+// the message service, which refuses blank text and says how the sending went; a sent text
+// closes the page and shows the list again.
+class ZorvMessageFeedBack : public engine::ComponentOf<ZorvMessageFeedBack> {
+ public:
+  ZORV_COMPONENT(ZorvMessageFeedBack);
+  static void DescribeFields(engine::Fields<ZorvMessageFeedBack>& fields);
+  static void Messages(engine::MessageTable& table);
+
+  void Call4Show();
+  void SendFeedBack();
+  void CloseFeedBack();
+
+  engine::Ref<engine::InputField> inpFeedback;
+  engine::Ref<engine::GameObject> HidePanel;
+  // sending: a request is under way; a second press sends nothing.
+  bool sending = false;
+};
+
 class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManager> {
  public:
   ZORV_COMPONENT(ZorvMessageBoxUIManager);
@@ -102,6 +122,8 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
   void GetAllMessageReward();
   void RewardPopDelegate();
   void GetAllMessageReward_Fanhui() { GetAllMessageReward(); }
+  void ShowFeedBackPage();
+  void CloseFeedBackPage();
 
   // The detail page.
   void ShowDetailPanel(const MsgInfo& message);
@@ -113,7 +135,7 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
 
   bool IsFormList = false;
   int shownMsgId = 0;
-  engine::Ref<engine::GameObject> messageListPanel, detailpanel, messageBoxHidePanel, messageList, rowsParent;
+  engine::Ref<engine::GameObject> messageListPanel, detailpanel, messageBoxHidePanel, messageList, rowsParent, feedbackPage;
   engine::Ref<engine::Label> EmptyTip, detailTitle, detailText, lab_timeinfo;
   engine::Ref<engine::GameObject> obj_rewardContent, obj_rewardList, obj_GetAll, obj_Comfirm;
   std::vector<engine::Ref<ZorvMessagePanelController>> rows;

@@ -10,12 +10,14 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameServerNeighbours.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
@@ -185,6 +187,39 @@ TEST_F(MessageBoxTest, TakingTheRewardsQueuesThemWithTheFlagAndCountsTheTopUpOnc
   box->GetAllMessageReward();
   EXPECT_EQ(user->GetUserChongzhi(), 12) << "an amount above the cap is refused";
   EXPECT_TRUE(service->GetZorvRewardMessageIsGetAll(3));
+}
+
+TEST_F(MessageBoxTest, TheFeedbackPageSendsTheTextOnceAndGoesBackToTheList) {
+  struct Answering : GameServerNeighbours {
+    std::vector<std::string> contents;
+    void PostGame(engine::WebForm form, Reply reply) override {
+      for (const auto& [name, value] : form.fields()) {
+        if (name == "content") contents.push_back(value);
+      }
+      reply("1", true);
+    }
+    void Toast(const std::string&) override {}
+  };
+  auto answering = std::make_unique<Answering>();
+  Answering* seen = answering.get();
+  auto before = GameServerNeighbours::Use(std::move(answering));
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->SetZorvUserId("4711");
+  ZorvMessageBoxUIManager* box = Box();
+  Step();
+  box->ShowFeedBackPage();
+  ASSERT_TRUE(Shown(box->feedbackPage));
+  EXPECT_FALSE(Shown(box->messageListPanel));
+  auto* page = box->feedbackPage->GetComponent<ZorvMessageFeedBack>();
+  page->SendFeedBack();
+  EXPECT_TRUE(seen->contents.empty()) << "blank feedback is not sent";
+  EXPECT_TRUE(Shown(box->feedbackPage));
+  page->inpFeedback->SetValue("  the third road is too dark  ");
+  page->SendFeedBack();
+  EXPECT_EQ(seen->contents, std::vector<std::string>{"the third road is too dark"});
+  EXPECT_FALSE(Shown(box->feedbackPage)) << "a sent text closes the page";
+  EXPECT_TRUE(Shown(box->messageListPanel));
+  EXPECT_EQ(page->inpFeedback->value(), "");
+  GameServerNeighbours::Use(std::move(before));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "hud/parts/SmallHudParts.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "core/NotificationCenter.h"
@@ -77,6 +79,17 @@ TEST_F(BattleHudToolListTest, TheHudsToolListOpensOnItsNotificationAndItsCloseBu
   ASSERT_NE(close, nullptr);
   close->SendMessage(engine::WidgetMessages::OnClick);  // what a touch on its box sends
   EXPECT_EQ(hides, 1);
+  // An item's effect shows while the item is inside the list's clip area and hides once it has
+  // scrolled out above it.
+  engine::Transform* item = list->transform()->Find("List/Item");
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->gameObject()->GetComponent<HideTexiaoOutOfUIScoreView>(), nullptr);
+  engine::GameObject* glow = item->Find("Glow")->gameObject();
+  for (const auto [y, shown] : {std::pair{0.0f, true}, {300.0f, false}, {0.0f, true}}) {
+    item->SetLocalPosition({0, y, 0});
+    Step();
+    EXPECT_EQ(glow->activeSelf(), shown) << y;
+  }
   NotificationCenter::Post(nullptr, NotificationConstant::HIDE_PUSH_MAP_TOOL_CONTROLL);
   EXPECT_FALSE(list->activeSelf());
   centre->RemoveObserver(refresh);

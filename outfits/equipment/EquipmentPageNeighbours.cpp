@@ -14,6 +14,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/UiParticleActiveManager.h"
 #include "visuals/anim/CharacterAnimators.h"
+#include "core/services/SummerService.h"
 
 namespace {
 
@@ -103,4 +104,11 @@ void EquipmentPageNeighbours::AddTaskSchedule(int ruleType, std::string_view rul
 
 void EquipmentPageNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) {
   ReportBattlePass(missionType, jindu);
+}
+
+bool EquipmentPageNeighbours::SummerCanBuySaleAndWatchAD() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->CanBuySaleAndWatchAD();
+}
+bool EquipmentPageNeighbours::SummerNeedHideEntrance() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->NeedHideEntrance();
 }

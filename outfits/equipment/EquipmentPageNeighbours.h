@@ -64,13 +64,9 @@ class EquipmentPageNeighbours {
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
   virtual bool IsUnlockBattlePass();
   virtual int BattlePassLevel();
-  // The summer market's two answers: closed while it is not built.
-  virtual bool SummerCanBuySaleAndWatchAD() {
-    return NotConnected<bool>("EquipmentPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
-  }
-  virtual bool SummerNeedHideEntrance() {
-    return NotConnected<bool>("EquipmentPageNeighbours", "SummerNeedHideEntrance", Awaited::SeasonalShops, true);
-  }
+  // The summer market's two answers: whether it still sells, and whether its entrance hides.
+  virtual bool SummerCanBuySaleAndWatchAD();
+  virtual bool SummerNeedHideEntrance();
 
   std::vector<std::string> calls;
 };

@@ -104,9 +104,10 @@ void RolePageNeighbours::CanShowGrade() {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
 }
 
-void RolePageNeighbours::ResetDarkList(engine::GameObject* /*page*/, bool goldCity, int level) {
+void RolePageNeighbours::ResetDarkList(engine::GameObject* page, bool goldCity, int level) {
   calls.push_back(std::string(goldCity ? "ResetGoldCityList " : "ResetDarkList ") + std::to_string(level));
-  NotConnected("RolePageNeighbours", "ResetDarkList", Awaited::LevelModes);
+  // The ladder page's own component lays its rows out from the level.
+  if (page != nullptr) page->SendMessage(goldCity ? "ResetGoldCityList" : "ResetDarkList", level);
 }
 
 bool RolePageNeighbours::IsDevelopmentBuild() {

@@ -61,8 +61,8 @@ class RolePageNeighbours {
   virtual void SumTime(std::string_view key);
   // CanShowGrade: the push service may ask the player for a rating now.
   virtual void CanShowGrade();
-  // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level`; the
-  // base only records it (the challenge pages' component is not in this build).
+  // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level` (its
+  // "ResetDarkList" / "ResetGoldCityList"); the call is recorded as well.
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);
   // IsDevelopmentBuild: whether this is a development build (the paid level-up group shows).
   virtual bool IsDevelopmentBuild();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "testing/WriterStop.h"
 #include "core/GMKeys.h"
 #include "ui/UiPages.h"
+#include "ui/views/ModelViewWidgets.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -670,6 +672,28 @@ TEST_F(HairWaysTest, TheLoveChestTakesTheSharedBannerOverFromASale) {
   EXPECT_EQ(page->GobjSaleBanner->name(), "Love_Market");
   ASSERT_NE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>(), nullptr);
   EXPECT_TRUE(page->GobjSaleBanner->GetComponent<ZorvLoveSinginWindows>()->GetLoveHairCallBack);
+}
+
+}  // namespace
+
+namespace {
+
+// A sideways drag over the role page's heroine turns her, and 2 s after the last drag she turns
+// back to face the viewer.
+TEST_F(RolePageTest, ADragOverTheHeroineTurnsHerAndSheTurnsBackToFaceFront) {
+  RoleUiManager* page = Open();
+  ASSERT_NE(page, nullptr);
+  auto* turner = page->modelContainer->GetComponent<Rotation_ObjectDisplay>();
+  ASSERT_NE(turner, nullptr) << "the model's touch area turns nothing";
+  Step(130);  // the turn-back due at its start has run
+  turner->DragStart(turner->gameObject());
+  turner->Drag(turner->gameObject(), {-40.0f, 0.0f});
+  turner->DragEnd(turner->gameObject());
+  Step();
+  EXPECT_GT(std::abs(page->modelContainer->transform()->localEulerAngles().y), 5.0f) << "the drag turned nothing";
+  Step(3 * 60);
+  const float y = page->modelContainer->transform()->localEulerAngles().y;
+  EXPECT_NEAR(std::min(std::abs(y), std::abs(360.0f - y)), 0.0f, 0.5f) << "she faces front again";
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ ZorvRewardService* Rewards();
 ZorvAudioService* Audio();
 // RunInProgress: the run's heroine exists.
 bool RunInProgress();
+// InRunScene: the active scene is the run's (the page is placed and built for it apart).
+bool InRunScene();
 void Post(engine::Component* sender, std::string_view name);
 // Play: the sound at volume 1 (unless it plays already); Restart: stopped and played again.
 void Play(std::string_view sound);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "rewards/reveal/RevealWidgets.h"
 #include "testing/EngineTest.h"
 
@@ -70,6 +72,13 @@ TEST_F(PresentationTest, InformationTexts) {
   EXPECT_TRUE(weapon.collectible);
   EXPECT_TRUE(weapon.weaponPart);
   EXPECT_EQ(RewardPresentation::InfoOf({"NoRowAtAll", 2}).name, "NoRowAtAll");
+  // Every outfit piece a chest or an unlock can give is shown by its name, never by its code.
+  const auto& pieces = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetEquipmentLocate();
+  ASSERT_FALSE(pieces.empty());
+  for (const auto& [piece, placement] : pieces) {
+    const std::string name = RewardPresentation::InfoOf({piece, 1}).name;
+    EXPECT_TRUE(name != piece && !name.starts_with("GOODS_")) << piece << " is shown as \"" << name << "\"";
+  }
   EXPECT_EQ(RewardPresentation::ScoreText(0.125f), "12");
   EXPECT_EQ(RewardPresentation::ScoreText(0.135f), "14");
 }

@@ -67,6 +67,7 @@ ZorvServiceFactory* RevealPagePaths::Factory() { return ZorvServiceFactory::Shar
 ZorvRewardService* RevealPagePaths::Rewards() { return Factory()->GetZorvRewardService(); }
 ZorvAudioService* RevealPagePaths::Audio() { return ZorvAudioService::getAudioService(); }
 bool RevealPagePaths::RunInProgress() { return Player::sharedPlayer() != nullptr; }
+bool RevealPagePaths::InRunScene() { return engine::SceneManager::GetActiveScene().name() == "SC_Game"; }
 void RevealPagePaths::Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 void RevealPagePaths::Play(std::string_view sound) { Audio()->PlaytAudio(sound, 1.0f); }
 void RevealPagePaths::Restart(std::string_view sound) { Audio()->PlaytAudioInterrupted(sound, 1.0f); }
@@ -90,6 +91,10 @@ chestPlayingUIManager* chestPlayingUIManager::chestPlayingUIManagerInstance() { 
 chestPlayingUIManager* chestPlayingUIManager::Shared() {
   if (chestPlayingUIManager* page = sharedPage.Get()) return page;
   engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
+  // Outside a run the page lives under the scene's interface root, which scales it to the screen
+  // and lets its buttons take presses; at the top of the scene it would cover everything unscaled
+  // and answer nothing. The run's page keeps its own place in front of the run (Init's depth).
+  if (engine::Transform* root = InRunScene() ? nullptr : UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
   return object->AddComponent<chestPlayingUIManager>();
 }
 
@@ -145,8 +150,7 @@ void chestPlayingUIManager::SetLabel(std::string_view path, std::string text) {
 
 void chestPlayingUIManager::Init() {
   if (pageUI_) return;
-  const bool inRun = engine::SceneManager::GetActiveScene().name() == "SC_Game";
-  engine::GameObject* ui = UiPages::Load(kTemplate, transform(), {0.0f, 0.0f, inRun ? -3900.0f : 0.0f});
+  engine::GameObject* ui = UiPages::Load(kTemplate, transform(), {0.0f, 0.0f, InRunScene() ? -3900.0f : 0.0f});
   if (ui == nullptr) {
     // Without its template the page still grants and queues; it only shows nothing.
     engine::Log::Error("chestPlayingUIManager: the page template " + std::string(kTemplate) + " did not load");

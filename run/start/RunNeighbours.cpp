@@ -3,7 +3,6 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/services/Adverts.h"
 
-#include "core/NotConnected.h"
 #include "core/services/ScreenRecorder.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -225,7 +224,6 @@ void RunNeighbours::Recyclefeverjinru() {
 // ---- what waits for subsystems still to come ----------------------------------------------
 
 namespace {
-constexpr std::string_view kSeam = "RunNeighbours";
 ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 
@@ -251,7 +249,7 @@ void RunNeighbours::SetDarkModeLevelStartTimes(int level) { GameLevelModeStatist
 void RunNeighbours::SetGoldCityModeLevelStartTimes(int level) {
   GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
 }
-// The home screen's dark-mode guide flag (ZorVHomeUiController::NeedShowDarkModeGuide): nothing sets it.
+// The home's dark-mode guide flag: nothing in the game sets it, so it stays off.
 bool RunNeighbours::NeedShowDarkModeGuide() { return false; }
 
 void RunNeighbours::FlurryStatisticsGame(std::string_view event, std::string_view detail) { ::FlurryStatisticsGame::ReportDetail(event, detail); }

@@ -3,6 +3,7 @@
 #include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "core/services/SummerService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
@@ -96,4 +97,7 @@ std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {
   return trophies;
 }
 
-bool PreloadNeighbours::SummerChestGlows() { return NotConnected("PreloadNeighbours", "SummerChestGlows", Awaited::SeasonalShops, false); }
+bool PreloadNeighbours::SummerChestGlows() {
+  SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
+  return summer->GetIsUnlockSummerShop() && !summer->IsStopGetChestFromMonster();
+}

@@ -287,12 +287,15 @@ const std::vector<BattlePassMissionData>& BattlePassService::Group(
   return none_;
 }
 
-const std::vector<BattlePassMissionData>& BattlePassService::CurDailyMissions() {
-  return Group(_DailyMissions, CurDailyMissionTimes(), loggedDays_, "day");
+const std::vector<BattlePassMissionData>& BattlePassService::CurDailyMissions() { return DailyMissionsOf(CurDailyMissionTimes()); }
+const std::vector<BattlePassMissionData>& BattlePassService::CurWeeklyMissions() { return WeeklyMissionsOf(CurWeeklyMissionTimes()); }
+const std::vector<BattlePassMissionData>& BattlePassService::DailyMissionsOf(int times) {
+  return Group(_DailyMissions, times, loggedDays_, "day");
 }
-const std::vector<BattlePassMissionData>& BattlePassService::CurWeeklyMissions() {
-  return Group(_WeeklyMissions, CurWeeklyMissionTimes(), loggedWeeks_, "week");
+const std::vector<BattlePassMissionData>& BattlePassService::WeeklyMissionsOf(int times) {
+  return Group(_WeeklyMissions, times, loggedWeeks_, "week");
 }
+int BattlePassService::SeasonDays() { return Market().HuoDongDays; }
 
 std::map<int, int>* BattlePassService::JinDu(const SeasonClock& clock) {
   if (!clock.InPass() || PlayerBattlePassLevelInfo::IsMaxLevel()) return nullptr;

@@ -68,6 +68,12 @@ class BattlePassService : public engine::ComponentOf<BattlePassService>, public 
   const std::vector<BattlePassMissionData>& CurDailyMissions();
   const std::vector<BattlePassMissionData>& CurWeeklyMissions();
   const std::vector<BattlePassMissionData>& CurMonthlyMissions() const { return _AllLiftTimeMissions; }
+  // The day and week groups of any index (the mission page's own indexes run on past the stored
+  // ones while it stays open); empty, logged once, when the table has none.
+  const std::vector<BattlePassMissionData>& DailyMissionsOf(int times);
+  const std::vector<BattlePassMissionData>& WeeklyMissionsOf(int times);
+  // SeasonDays: the season's length in days (the holiday market's).
+  int SeasonDays();
   const std::vector<int>& LiveIndexList() const { return _indexList; }
 
   void AddBattlePassMissionJinDu(MissionType type, int jindu) override;

@@ -181,30 +181,34 @@ struct DarkBuyCishu {
 };
 inline constexpr PageId<DarkBuyCishu> kDarkBuyCishu{"ShowBuyDarkCiShuWindow"};
 
-// ---- pages this build does not have yet: nobody registers them ----
+// ---- events/detail/ ----
+// The event ticket window "UI/EventBuyTicksWindow" for the event `eventId`: `success` once a way
+// gave the run (the detail page starts it), `back` kept, as the page asks, never run by it.
+struct BuyEventTickets {
+  int eventId = 0;
+  Action success;
+  Action back;
+};
+inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", {}, &Closes<BuyEventTickets, &BuyEventTickets::back>};
+// The gold-ticket success popup of that window, with the tickets added.
+struct EventGoldBought {
+  int added = 0;
+};
+inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows"};
+
+// ---- the event reward page (events/prize/) ----
 struct EventRankPrize {
   std::vector<ZorvReward> rewards;
   int userRank = 0;
   std::string text;
   Action callback;
 };
-inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", Awaited::LiveEvents,
+inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", {},
                                                         &Closes<EventRankPrize, &EventRankPrize::callback>};
 struct EventProcessPrize {
   std::vector<ZorvEventInfo> events;
 };
-inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize", Awaited::LiveEvents};
-struct BuyEventTickets {
-  int eventId = 0;
-  Action success;
-  Action back;
-};
-inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", Awaited::LiveEvents,
-                                                          &Closes<BuyEventTickets, &BuyEventTickets::back>};
-struct EventGoldBought {
-  int added = 0;
-};
-inline constexpr PageId<EventGoldBought> kEventGoldBought{"showSuccessBuyGoldWindows", Awaited::LiveEvents};
+inline constexpr PageId<EventProcessPrize> kEventProcessPrize{"CheckEventProcessPrize"};
 struct GuideTips {};
 inline constexpr PageId<GuideTips> kGuideTips{"ShowGuideTipsPopup"};
 // The invitation into a monster guide's run (`guideType` 0 the huge monster, 1 the flying one).
@@ -229,20 +233,20 @@ struct Subscription {
 inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", Awaited::Payments,
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
-inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage", Awaited::TaskTree};
+inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage"};
 struct Museum {
   Action closed;
 };
-inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", Awaited::TaskTree, &Closes<Museum, &Museum::closed>};
+inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", {}, &Closes<Museum, &Museum::closed>};
 struct BadgeChange {
   Action closed;
 };
-inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", Awaited::TaskTree, &Closes<BadgeChange, &BadgeChange::closed>};
+inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", {}, &Closes<BadgeChange, &BadgeChange::closed>};
 struct SeasonPass {
   Action bought;
   Action closed;
 };
-inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", Awaited::BattlePass,
+inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", {},
                                                 &Closes<SeasonPass, &SeasonPass::closed>};
 
 }  // namespace pages

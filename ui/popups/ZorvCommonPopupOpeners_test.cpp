@@ -80,7 +80,7 @@ struct Probe {
   pages::Action closed;
 };
 constexpr PageId<Probe> kProbe{"ShowProbePage", {}, &pages::Closes<Probe, &Probe::closed>};
-constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::TaskTree, &pages::Closes<Probe, &Probe::closed>};
+constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::LiveEvents, &pages::Closes<Probe, &Probe::closed>};
 
 TEST_F(PopupOpenerTest, ARegisteredOpenerOpensItsPageWithTheCallersArguments) {
   ASSERT_NE(hub, nullptr);
@@ -110,7 +110,7 @@ TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine)
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].seam, "ZorvCommonPopup");
   EXPECT_EQ(answers[0].method, "ShowAwaitedProbePage");
-  EXPECT_EQ(answers[0].waitsFor, Awaited::TaskTree);
+  EXPECT_EQ(answers[0].waitsFor, Awaited::LiveEvents);
   EXPECT_EQ(answers[0].calls, 2u);
   EXPECT_EQ(Lines(engine::LogLevel::Info, "ZorvCommonPopup::ShowAwaitedProbePage"), 1);
 
@@ -122,55 +122,16 @@ TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine)
   ResetNotConnectedAnswers();
 }
 
-// A page this build does not have yet: `closed` is the callback that stands for the page's
-// closing, `other` every other one.
-struct MissingPage {
-  const char* opener;
-  Awaited waitsFor;
-  std::function<void(ZorvCommonPopup&, pages::Action closed, pages::Action other)> open;
-};
-
-TEST_F(PopupOpenerTest, PagesNotBuiltYetAnswerAsClosedNamingTheSubsystemTheyWaitFor) {
+// Every page of the hub is built; a notice whose template this build lacks answers as closed and
+// builds nothing.
+TEST_F(PopupOpenerTest, NoticesWithoutTheirTemplateBuildNothing) {
   ASSERT_NE(hub, nullptr);
-  ResetNotConnectedAnswers();
-  const std::vector<MissingPage> openers = {
-      {"ShowEventRewardPageWithRankPrize", Awaited::LiveEvents,
-       [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kEventRankPrize, {{}, 3, "rank", closed}); }},
-      {"ShowBuyTicksWindows", Awaited::LiveEvents,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kBuyEventTickets, {901, other, closed}); }},
-      {"ShowBoWuGuangPage", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kMuseum, {closed}); }},
-      {"ShowHuiZhangChange", Awaited::TaskTree, [](ZorvCommonPopup& h, auto closed, auto) { h.Open(pages::kBadgeChange, {closed}); }},
-      {"ShowBuySeasonPassWindow", Awaited::BattlePass,
-       [](ZorvCommonPopup& h, auto closed, auto other) { h.Open(pages::kSeasonPass, {other, closed}); }},
-  };
   const int childrenBefore = hub->transform()->childCount();
-  for (const MissingPage& row : openers) {
-    SCOPED_TRACE(row.opener);
-    int closed = 0;
-    int other = 0;
-    row.open(*hub, [&] { ++closed; }, [&] { ++other; });
-    row.open(*hub, [&] { ++closed; }, [&] { ++other; });
-    EXPECT_EQ(closed, 2) << "each opening answers at once";
-    EXPECT_EQ(other, 0) << "nothing was bought, refreshed or failed";
-  }
-  // The three that nothing waits for answer the same way.
-  hub->Open(pages::kEventProcessPrize);
-  hub->Open(pages::kEventGoldBought, {40});
-  hub->Open(pages::kMissionBox);
-  const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
-  ASSERT_EQ(answers.size(), openers.size() + 3);
-  for (std::size_t i = 0; i < openers.size(); ++i) {
-    EXPECT_EQ(answers[i].method, openers[i].opener);
-    EXPECT_EQ(answers[i].waitsFor, openers[i].waitsFor) << openers[i].opener;
-  }
-  EXPECT_EQ(hub->transform()->childCount(), childrenBefore) << "nothing was built";
-  // A notice whose template this build lacks answers the same way and builds nothing.
   hub->ShowNotificationPop();
   hub->HideNotificationPop();
   hub->ShowFBPop();
   EXPECT_EQ(hub->transform()->childCount(), childrenBefore);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
-  ResetNotConnectedAnswers();
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The popup hub's reward popup: grants up to a page of rewards at once and shows each in a slot.
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "core/NotificationCenter.h"
-#include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
@@ -12,11 +10,8 @@
 #include "core/services/SkinOwnership.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvRewardService.h"
-#include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -24,7 +19,7 @@
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "ui/popups/PageIds.h"
-#include "ui/views/ModelViewWidgets.h"
+#include "ui/views/GoodsModels.h"
 
 namespace {
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -38,44 +33,11 @@ engine::GameObject* Slot(engine::GameObject* popup, int index) {
 
 void EmptyHolder(engine::GameObject* slot) {
   if (slot == nullptr || slot->transform()->childCount() < 2) return;
-  engine::Transform* holder = slot->transform()->GetChild(1);
-  ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  for (int i = holder->childCount() - 1; i >= 0; --i) {
-    if (pool != nullptr) pool->returnObjectToPool(holder->GetChild(i)->gameObject());
-  }
+  goods_models::ReturnToPool(slot->transform()->GetChild(1));
 }
-// The layer the slots' models are drawn on, as the weapon page draws its models.
-constexpr std::string_view kModelLayer = "Player";
 // The models of the slots stand in front of the popup; a small slot shows them at 0.65.
 constexpr float kSmallSlotScale = 0.65f;
-
-int CodeNumber(std::string_view digits) {
-  int value = -1;
-  (void)std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return value;
-}
-
-// PooledModel: the pool's model `name`, parented (inactive) to the slot's icon holder; null when
-// the pool has none of that name.
-engine::GameObject* PooledModel(const std::string& name, engine::Transform* holder) {
-  ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  engine::GameObject* model = pool != nullptr ? pool->GetObjectFromPool(name) : nullptr;
-  if (model == nullptr) {
-    engine::Log::Warning("reward popup: the pool has no model " + name);
-    return nullptr;
-  }
-  model->SetActive(false);
-  model->transform()->SetParent(holder, false);
-  return model;
-}
-
-void Place(engine::GameObject* model, engine::Vector3 position, engine::Vector3 angles, engine::Vector3 scale) {
-  engine::Transform* at = model->transform();
-  at->SetLocalPosition(position);
-  at->SetLocalEulerAngles(angles);
-  at->SetLocalScale(scale);
-  model->SetActive(true);
-}
+constexpr std::string_view kWho = "reward popup";
 
 // HideIcon: the icon sprite stops drawing; its object stays up, as it holds the slot's model.
 void HideIcon(engine::AtlasSprite* icon) {
@@ -196,55 +158,18 @@ void ZorvCommonPopup::RefreshReward(engine::GameObject* slot, const std::string&
   const float small = big ? 1.0f : kSmallSlotScale;
   const char kind = code.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(code[0])));
   switch (kind) {
-    case 'w': {
+    case 'w':
       HideIcon(icon);
-      const std::string number = code.substr(1);
-      engine::GameObject* model = PooledModel("Weapon/W" + number, holder);
-      if (model == nullptr) return;
-      model_view::SetLayerRecursively(model, engine::LayerMask::NameToLayer(kModelLayer));
-      model_view::ColourActive(model, true);
-      const auto& placements = Factory()->GetZorvGameDataService()->GetWeaponLocate();
-      const auto row = placements.find(CodeNumber(number));
-      if (row == placements.end()) {
-        engine::Log::Warning("reward popup: WeaponLocate has no row for " + code);
-        Place(model, {0.0f, 0.0f, -100.0f}, {}, engine::Vector3::one() * small);
-        return;
-      }
-      const WeaponLocate& at = row->second;
-      Place(model, {at.IconPocation.x, at.IconPocation.y, -100.0f}, at.IconAngles, at.IconScale * small);
+      goods_models::Weapon(holder, code, small, kWho);
       return;
-    }
-    case 'e': {
+    case 'e':
       HideIcon(icon);
-      engine::GameObject* model = PooledModel("InGameCharacters/c00_" + code + "_UI", holder);
-      if (model == nullptr) return;
-      const auto& placements = Factory()->GetZorvGameDataService()->GetEquipmentLocate();
-      const auto row = placements.find(code);
-      // A part without a placement row stands at the holder's centre, unturned, at scale 1.
-      if (row == placements.end()) {
-        Place(model, {}, {}, engine::Vector3::one() * small);
-        return;
-      }
-      Place(model, row->second.IconPocation, row->second.IconAngles, row->second.IconScale * small);
+      goods_models::Equipment(holder, code, small, kWho);
       return;
-    }
-    case 'b': {
+    case 'b':
       HideIcon(icon);
-      engine::GameObject* model = PooledModel("InGameChest_" + code, holder);
-      if (model == nullptr) return;
-      model->transform()->SetLocalPosition({});
-      model->transform()->SetLocalEulerAngles({-90.0f, -180.0f, 0.0f});
-      model->transform()->SetLocalScale(engine::Vector3::one() * (big ? 16.9f : 11.0f));
-      engine::Transform* at = model->transform();
-      if (at->childCount() > 1) at->GetChild(1)->gameObject()->SetActive(false);
-      model->SetActive(true);
-      // The closed chest's idle clip, from its start; a template whose animator sits on the
-      // chest's root rather than on its body plays it there.
-      engine::Animator* animator = at->childCount() > 0 ? at->GetChild(0)->gameObject()->GetComponentInChildren<engine::Animator>() : nullptr;
-      if (animator == nullptr) animator = model->GetComponent<engine::Animator>();
-      if (animator != nullptr) animator->Play("baoxiang_UI", -1, 0.0f);
+      goods_models::Chest(holder, code, big ? 16.9f : 11.0f, kWho);
       return;
-    }
     case 'q':
     case 't':
       ShowIcon(icon, goodsAtlas, GoodsIcon(code));

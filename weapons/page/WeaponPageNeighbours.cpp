@@ -8,6 +8,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/SummerService.h"
 #include "core/services/PushNotificationService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -120,4 +121,14 @@ void WeaponPageNeighbours::SetCanShowGrade() {
 
 void WeaponPageNeighbours::CheckCanSendGradePopups() {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->CheckCanSendGradePopups();
+}
+
+bool WeaponPageNeighbours::SummerCanBuySaleAndWatchAD() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->CanBuySaleAndWatchAD();
+}
+bool WeaponPageNeighbours::SummerNeedHideEntrance() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->NeedHideEntrance();
+}
+bool WeaponPageNeighbours::GetIsUnlockSummerShop() {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetIsUnlockSummerShop();
 }

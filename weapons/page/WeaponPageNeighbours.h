@@ -49,12 +49,8 @@ class WeaponPageNeighbours {
   // LogEvent: one statistics event with its values, fire and forget.
   virtual void LogEvent(std::string_view name, std::vector<std::string> values) { FlurryStatisticsGame::Report(name, values); }
   // Summer shop and holiday market: whether it can still sell, and whether its entrance hides.
-  virtual bool SummerCanBuySaleAndWatchAD() {
-    return NotConnected<bool>("WeaponPageNeighbours", "SummerCanBuySaleAndWatchAD", Awaited::SeasonalShops, false);
-  }
-  virtual bool SummerNeedHideEntrance() {
-    return NotConnected<bool>("WeaponPageNeighbours", "SummerNeedHideEntrance", Awaited::SeasonalShops, true);
-  }
+  virtual bool SummerCanBuySaleAndWatchAD();
+  virtual bool SummerNeedHideEntrance();
   virtual bool HolidayCanBuySaleAndWatchAD();
   virtual bool HolidayNeedHideEntrance();
   // GetUserHaveVipCard: the user holds the monthly card.
@@ -65,11 +61,9 @@ class WeaponPageNeighbours {
   virtual std::string GetItemIcon(std::string_view code);
   // ShowSimplePopup: the popup hub's short text toast.
   virtual void ShowSimplePopup(const std::string& text);
-  // The places a weapon's get-way jumps to: whether the summer shop (not built yet, so shut)
-  // and the dark mode (the level-mode progress) are open.
-  virtual bool GetIsUnlockSummerShop() {
-    return NotConnected<bool>("WeaponPageNeighbours", "GetIsUnlockSummerShop", Awaited::SeasonalShops, false);
-  }
+  // The places a weapon's get-way jumps to: whether the summer shop and the dark mode (the
+  // level-mode progress) are open.
+  virtual bool GetIsUnlockSummerShop();
   virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
   // LogAttributionEvent: the attribution sink's event under `token`.
   virtual void LogAttributionEvent(std::string_view token);

@@ -81,7 +81,7 @@ TEST_F(AuthoredMetaTablesTest, SaleRowsExerciseTheRotationTheCarouselAndTheLastV
   EXPECT_TRUE(icon && weapon && suit);
 
   // Nurse items come highest unlock first; the settings list has no follow-us button here.
-  EXPECT_EQ(data->GetNurseDuiHuanList().front().UnlockOrder, 4);
+  EXPECT_EQ(data->GetNurseDuiHuanList().front().UnlockOrder, 5);
   for (const ToolBtnItem& button : data->GetToolBtnItemData()) EXPECT_NE(button.GameObjName, "Followus");
   EXPECT_EQ(data->GetNeedMarketDuiHuanDataByRewardType(DuiHuanRewardType::BigReward).size(), 2u);
 }

@@ -1,0 +1,238 @@
+#include "events/detail/ZorvEventBuyTicksWindows.h"
+
+#include <algorithm>
+
+#include "analytics/FlurryStatisticsGame.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Store.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/Label.h"
+#include "events/ZorvEventServiceImpl.h"
+#include "events/pages/EventPageKit.h"
+#include "events/pages/EventPageRules.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/AdSequence.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/PageOpeners.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Names = ZorVNotificationConstant;
+using namespace eventpages;
+
+namespace {
+
+constexpr std::string_view kWindowTemplate = "UI/EventBuyTicksWindow";
+ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+
+ZorvEventBuyTicksWindows* Window(ZorvCommonPopup& hub, std::string_view opener) {
+  engine::GameObject* page = hub.HeldPage(opener, kWindowTemplate, hub.transform(), {0.0f, 0.0f, -2500.0f});
+  return page != nullptr ? page->GetComponent<ZorvEventBuyTicksWindows>() : nullptr;
+}
+
+}  // namespace
+
+namespace EventPurchases {
+
+void RegisterDelivery() {
+  PaymentDelivery::Register(kGoldTicket, [](const std::string&) {
+    ZorvUserInfoService* user = User();
+    user->SetEventGoldTicksCount(user->GetEventGoldTicksCount() + 1);
+  });
+  PaymentDelivery::RegisterFamily("event bonus items", [](std::string_view productId) -> PaymentDelivery::Grant {
+    if (!productId.starts_with("EVENT_ADDITION_EQUIP_")) return {};
+    return [](const std::string& goods) {
+      if (goods.empty()) {
+        engine::Log::Warning("event bonus items: a delivery without its item; nothing granted");
+        return;
+      }
+      PaymentDelivery::QueueRewards({ZorvReward{goods, 1}});
+    };
+  });
+}
+
+void RegisterOpeners() {
+  PageOpeners::Register(pages::kBuyEventTickets, PageOpeners::Opener<pages::BuyEventTickets>([](ZorvCommonPopup& hub, pages::BuyEventTickets& args) {
+                          ZorvEventBuyTicksWindows* window = Window(hub, pages::kBuyEventTickets.opener);
+                          if (window == nullptr) {
+                            if (args.back) args.back();
+                            return;
+                          }
+                          window->ShowBuyTicksWindows(args.eventId, std::move(args.success), std::move(args.back));
+                        }));
+  PageOpeners::Register(pages::kEventGoldBought, PageOpeners::Opener<pages::EventGoldBought>([](ZorvCommonPopup& hub, pages::EventGoldBought& args) {
+                          if (ZorvEventBuyTicksWindows* window = Window(hub, pages::kBuyEventTickets.opener)) window->ShowSuccessbuyGoldWindows(args.added);
+                        }));
+}
+
+}  // namespace EventPurchases
+
+void ZorvEventBuyTicksWindows::DescribeFields(engine::Fields<ZorvEventBuyTicksWindows>& fields) {
+  using C = ZorvEventBuyTicksWindows;
+  fields.Add("GobjBuyWindows_vessra", &C::GobjBuyWindows_vessra)
+      .Add("GobjBuyWindowsHaveGoldTicks", &C::GobjBuyWindowsHaveGoldTicks)
+      .Add("GobjGoldTicksSuccessBuyWindows", &C::GobjGoldTicksSuccessBuyWindows)
+      .Add("labGoldSuccessbuyWindowsADDTick", &C::labGoldSuccessbuyWindowsADDTick)
+      .Add("labGoldWindowsButton", &C::labGoldWindowsButton)
+      .Add("GobjUseGoldTicks", &C::GobjUseGoldTicks)
+      .Add("GobjWatchADButton", &C::GobjWatchADButton)
+      .Add("GobjWatchADGotButton", &C::GobjWatchADGotButton)
+      .Add("GobjRealMoneyModeWatchADButton", &C::GobjRealMoneyModeWatchADButton)
+      .Add("GobjRealMoneyModeWatchADGotButton", &C::GobjRealMoneyModeWatchADGotButton)
+      .Add("labWatchADHaveGoldTicksCishu", &C::labWatchADHaveGoldTicksCishu)
+      .Add("labRealMoneyModeWatchADCishu", &C::labRealMoneyModeWatchADCishu)
+      .Add("ToolWatchADHaveGoldTicksDaoJiShi", &C::ToolWatchADHaveGoldTicksDaoJiShi)
+      .Add("ToolRealMoneyModeWatchADDaoJiShi", &C::ToolRealMoneyModeWatchADDaoJiShi);
+}
+
+void ZorvEventBuyTicksWindows::Messages(engine::MessageTable& table) {
+  using C = ZorvEventBuyTicksWindows;
+  table.Add(ZORV_MESSAGE(C, BuyGoldTicks));
+  table.Add(ZORV_MESSAGE(C, WatchADGetNomarlTicks));
+  table.Add(ZORV_MESSAGE(C, DiamondBuyTicksSuccess));
+  table.Add(ZORV_MESSAGE(C, StartGame));
+  table.Add(ZORV_MESSAGE(C, CloseBuyTicksWindows));
+}
+
+void ZorvEventBuyTicksWindows::Awake() {
+  Show(GobjBuyWindows_vessra.Get(), false);
+  Show(GobjBuyWindowsHaveGoldTicks.Get(), false);
+  Show(GobjGoldTicksSuccessBuyWindows.Get(), false);
+}
+
+bool ZorvEventBuyTicksWindows::CouldNoLimitWatchAD() const {
+  const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(Tempeventid);
+  return event && FirstDigit(event->id) == '9';
+}
+
+long long ZorvEventBuyTicksWindows::NextDaySeconds() {
+  const engine::DateTime now = ZorvServerTimeService::Shared()->GetCurSvDateTime();
+  const long long day = 86400LL * 10'000'000LL;
+  const long long next = (now.ticks() / day + 1) * day;
+  return (next - now.ticks()) / 10'000'000LL;
+}
+
+void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<void()> success, std::function<void()> back) {
+  if (!GobjBuyWindows_vessra || !GobjBuyWindowsHaveGoldTicks) return;
+  Tempeventid = eventId;
+  _SuccessBuyTicksCallBack = std::move(success);
+  ClickBackBtnCallBack = std::move(back);
+  gameObject()->SetActive(true);
+  if (labGoldWindowsButton) labGoldWindowsButton->SetText(Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1"));
+  Sound("SFX_Window_Inform");
+  Sound("SFX_F_GetChest");
+  FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);
+  const int tickets = User()->GetEventGoldTicksCount();
+  Show(GobjUseGoldTicks.Get(), tickets > 0);
+  Show(GobjBuyWindows_vessra.Get(), tickets < 1);
+  Show(GobjBuyWindowsHaveGoldTicks.Get(), tickets > 0);
+  RefreshWatchADBth();
+}
+
+void ZorvEventBuyTicksWindows::RefreshWatchADBth() {
+  const int left = User()->GetEventWatchADCount();
+  const bool canWatch = left >= 1 || CouldNoLimitWatchAD();
+  for (engine::Label* count : {labWatchADHaveGoldTicksCishu.Get(), labRealMoneyModeWatchADCishu.Get()}) {
+    if (count != nullptr) count->SetText(std::to_string(left));
+  }
+  for (engine::GameObject* button : {GobjWatchADButton.Get(), GobjRealMoneyModeWatchADButton.Get()}) Show(button, canWatch);
+  for (engine::GameObject* got : {GobjWatchADGotButton.Get(), GobjRealMoneyModeWatchADGotButton.Get()}) Show(got, !canWatch);
+  for (engine::Label* tool : {ToolWatchADHaveGoldTicksDaoJiShi.Get(), ToolRealMoneyModeWatchADDaoJiShi.Get()}) {
+    if (tool == nullptr) continue;
+    tool->SetText(CountdownText(NextDaySeconds(), Text("DAYS")));
+    Show(tool->gameObject(), !canWatch);
+  }
+}
+
+void ZorvEventBuyTicksWindows::Succeed() {
+  CloseBuyTicksWindows();
+  Show(GobjGoldTicksSuccessBuyWindows.Get(), false);
+  if (!_SuccessBuyTicksCallBack) return;
+  std::function<void()> success = std::move(_SuccessBuyTicksCallBack);
+  _SuccessBuyTicksCallBack = nullptr;
+  ++successes;
+  success();
+}
+
+void ZorvEventBuyTicksWindows::BuyGoldTicks() {
+  engine::Ref<ZorvEventBuyTicksWindows> self(this);
+  Store::Shared().Purchase(
+      EventPurchases::kGoldTicket,
+      [self](const std::string&) {
+        // The ticket came with the order's delivery.
+        if (!self) return;
+        NotificationCenter::Post(self.Get(), Names::REFRESH_EVENT_FOOTER_PAGE_ASSET);
+        FlurryStatisticsGame::EventGoldTicks_SuccessPay(0, true);
+        self->Succeed();
+      },
+      [](const std::string&) {
+        if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
+      },
+      -1);
+}
+
+void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
+  if (User()->GetEventWatchADCount() < 1 && !CouldNoLimitWatchAD()) {
+    if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupTodayFinish();
+    return;
+  }
+  FlurryStatisticsGame::TouTiaoRewardADButtonclick("power", "event_ticket");
+  engine::Ref<ZorvEventBuyTicksWindows> self(this);
+  StopRoutine("WatchAD");
+  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
+    if (self) self->WatchSuccess();
+  }, nullptr));
+  FlurryStatisticsGame::WatchAD_GetTicks(false);
+}
+
+void ZorvEventBuyTicksWindows::WatchSuccess() {
+  ZorvUserInfoService* user = User();
+  user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
+  // The count of advert joins never goes below none, also where adverts are without limit.
+  user->SetEventWatchADCount(std::max(0, user->GetEventWatchADCount() - 1));
+  NotificationCenter::Post(this, Names::REFRESH_EVENT_JOINCOUNT);
+  RefreshWatchADBth();
+  Succeed();
+  FlurryStatisticsGame::WatchAD_GetTicks(true);
+}
+
+void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
+  ZorvUserInfoService* user = User();
+  if (user->GetDiamondCount() < DiamondBuyTicksCost) {
+    if (ZorvCommonPopup* hub = Hub()) hub->ShowBuyDiamodPopup();
+    return;
+  }
+  user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
+  user->AddDiamondCount(-DiamondBuyTicksCost, true);
+  FlurryStatisticsGame::Diamond_Use_Way_BuyTicks(DiamondBuyTicksCost);
+  NotificationCenter::Post(this, Names::ZORV_REFRESH_HOME_ASSET);
+  NotificationCenter::Post(this, Names::REFRESH_EVENT_JOINCOUNT);
+  Succeed();
+}
+
+void ZorvEventBuyTicksWindows::StartGame() {
+  if (User()->GetEventGoldTicksCount() < 1) {
+    if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text("ZorvCommonPopup_NeedMoreeEVENTTICKS_Tips"));
+    return;
+  }
+  Succeed();
+}
+
+void ZorvEventBuyTicksWindows::CloseBuyTicksWindows() {
+  Show(GobjBuyWindows_vessra.Get(), false);
+  Show(GobjBuyWindowsHaveGoldTicks.Get(), false);
+}
+
+void ZorvEventBuyTicksWindows::ShowSuccessbuyGoldWindows(int count) {
+  if (!GobjGoldTicksSuccessBuyWindows) return;
+  if (labGoldSuccessbuyWindowsADDTick) labGoldSuccessbuyWindowsADDTick->SetText("+" + std::to_string(count));
+  Sound("SFX_Window_Inform");
+  Sound("SFX_Buy_Succeed");
+  Show(GobjGoldTicksSuccessBuyWindows.Get(), true);
+}

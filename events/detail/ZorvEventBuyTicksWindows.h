@@ -1,0 +1,79 @@
+// ZorvEventBuyTicksWindows: the window that gives one more event run when the day's free joins
+// are used up ("UI/EventBuyTicksWindow", held by the popup hub and opened by the page id
+// "ShowBuyTicksWindows"): a gold ticket for real money ("Event_GoldenTicks_GOODS_1"), a free join
+// for a watched advert (once a server day; without limit in the special events, ids beginning
+// with 9), a free join for 150 diamonds, or a start on a held gold ticket. A way that succeeds
+// closes the window and runs the opener's success once.
+//
+// The bought ticket comes with the order's delivery on the payment road (EventPurchases), once
+// per confirmed order; the purchase's success only tells the player and goes on.
+#pragma once
+
+#include <functional>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace EventPurchases {
+inline constexpr const char* kGoldTicket = "Event_GoldenTicks_GOODS_1";
+// RegisterDelivery: the gold ticket adds one ticket; the bonus items' products
+// ("EVENT_ADDITION_EQUIP_1" to "_4", the item key as goods) queue their item for the reveal.
+void RegisterDelivery();
+// RegisterOpeners: the hub's ticket window and gold-ticket success popup.
+void RegisterOpeners();
+}  // namespace EventPurchases
+
+class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWindows> {
+ public:
+  ZORV_COMPONENT(ZorvEventBuyTicksWindows);
+  static void DescribeFields(engine::Fields<ZorvEventBuyTicksWindows>& fields);
+  static void Messages(engine::MessageTable& table);
+  static constexpr int WatchADaddTick = 1;
+  static constexpr int DiamondBuyTicksCost = 150;
+
+  void ShowBuyTicksWindows(int eventId, std::function<void()> success, std::function<void()> back);
+  void BuyGoldTicks();
+  void WatchADGetNomarlTicks();
+  void DiamondBuyTicksSuccess();
+  void StartGame();
+  void CloseBuyTicksWindows();
+  void ShowSuccessbuyGoldWindows(int count);
+  bool CouldNoLimitWatchAD() const;
+  // NextDaySeconds: the seconds to the next server day's 0:00:00 the countdowns show.
+  static long long NextDaySeconds();
+
+  engine::Ref<engine::GameObject> GobjBuyWindows_vessra;
+  engine::Ref<engine::GameObject> GobjBuyWindowsHaveGoldTicks;
+  engine::Ref<engine::GameObject> GobjGoldTicksSuccessBuyWindows;
+  engine::Ref<engine::Label> labGoldSuccessbuyWindowsADDTick;
+  engine::Ref<engine::Label> labGoldWindowsButton;
+  engine::Ref<engine::GameObject> GobjUseGoldTicks;
+  engine::Ref<engine::GameObject> GobjWatchADButton;
+  engine::Ref<engine::GameObject> GobjWatchADGotButton;
+  engine::Ref<engine::GameObject> GobjRealMoneyModeWatchADButton;
+  engine::Ref<engine::GameObject> GobjRealMoneyModeWatchADGotButton;
+  engine::Ref<engine::Label> labWatchADHaveGoldTicksCishu;
+  engine::Ref<engine::Label> labRealMoneyModeWatchADCishu;
+  engine::Ref<engine::Label> ToolWatchADHaveGoldTicksDaoJiShi;
+  engine::Ref<engine::Label> ToolRealMoneyModeWatchADDaoJiShi;
+  int Tempeventid = 0;
+  // successes: the success actions run (tests).
+  int successes = 0;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void RefreshWatchADBth();
+  void Succeed();
+  void WatchSuccess();
+  std::function<void()> _SuccessBuyTicksCallBack;
+  std::function<void()> ClickBackBtnCallBack;
+};

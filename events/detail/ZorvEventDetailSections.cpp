@@ -1,0 +1,596 @@
+#include "events/detail/ZorvEventDetailSections.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "analytics/FlurryStatisticsGame.h"
+#include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/Store.h"
+#include "core/services/HairService.h"
+#include "core/services/ITaskService.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvRewardService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/tables/SceneTables.h"
+#include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
+#include "engine/templates/Fields.h"
+#include "engine/text/WholeNumber.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "events/ZorvEventServiceImpl.h"
+#include "events/detail/ZorvEventGuideWindows.h"
+#include "events/pages/EventPageKit.h"
+#include "events/pages/EventPageRules.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/AdSequence.h"
+#include "server/net/GameGate.h"
+#include "shop/ZorvBillingService.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/UiPages.h"
+#include "ui/controls/ItemBar.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using namespace eventpages;
+
+namespace {
+
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ITaskService* Tasks() { return ServiceFactory::ComposedTaskService(); }
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string TaskIcon(std::string_view measure) {
+  ITaskService* tasks = Tasks();
+  return tasks != nullptr ? tasks->GetTaskIconByType(measure) : std::string("Score");
+}
+
+// Grow: at least `count` children under `parent`, the missing ones made from `path`.
+void Grow(engine::GameObject* parent, int count, std::string_view path) {
+  if (parent == nullptr) return;
+  while (parent->transform()->childCount() < count) {
+    if (UiPages::Load(path, parent->transform()) == nullptr) {
+      engine::Log::Warning("event detail: " + std::string(path) + " did not build; the section shows what it has");
+      return;
+    }
+  }
+}
+
+void HideChildren(engine::GameObject* parent) {
+  if (parent == nullptr) return;
+  for (int i = 0; i < parent->transform()->childCount(); ++i) parent->transform()->GetChild(i)->gameObject()->SetActive(false);
+}
+
+template <typename T>
+T* ChildComponent(engine::GameObject* parent, int index) {
+  engine::GameObject* child = ChildObject(parent, index);
+  return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+// NotFound: a bonus item the tables lack stays locked; said once per key.
+void NotFound(const std::string& key) {
+  static std::set<std::string> said;
+  if (said.insert(key).second) engine::Log::Warning("event detail: the bonus item " + key + " is in no table; its bar stays locked");
+}
+
+std::int64_t NowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+}  // namespace
+
+bool FillRewardCell(ItemBar* cell, const std::string& code, int count) {
+  if (cell == nullptr) return false;
+  if (code == "-1") {
+    cell->gameObject()->SetActive(false);
+    return false;
+  }
+  ZorvRewardService* rewards = Factory()->GetZorvRewardService();
+  const GoodsInfo* goods = rewards != nullptr ? rewards->GetGoodsInfo(code) : nullptr;
+  if (goods == nullptr || goods->icon.empty()) {
+    engine::Log::Warning("event detail: the reward code " + code + " is not in the goods table; its cell stays hidden");
+    cell->gameObject()->SetActive(false);
+    return false;
+  }
+  if (cell->SprMainICON) {
+    cell->SprMainICON->SetAtlasName("Goods");
+    cell->SprMainICON->SetSpriteName(goods->icon);
+  }
+  cell->SetMainIntro("x" + std::to_string(count), engine::Color::white());
+  cell->gameObject()->SetActive(true);
+  return true;
+}
+
+// ---- the milestone bar ----------------------------------------------------------------------
+
+void ZorvEventDetailProcess::DescribeFields(engine::Fields<ZorvEventDetailProcess>& fields) {
+  using C = ZorvEventDetailProcess;
+  fields.Add("GobjProcessRewardList", &C::GobjProcessRewardList)
+      .Add("GobjMarkList", &C::GobjMarkList)
+      .Add("SliderProcessTotal", &C::SliderProcessTotal)
+      .Add("LabCurSelfProgressText", &C::LabCurSelfProgressText)
+      .Add("LabProcessTypeText", &C::LabProcessTypeText)
+      .Add("SprProcessTypeICON", &C::SprProcessTypeICON);
+}
+
+void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool yesterday) {
+  currecteventid = event.id;
+  IsYestoday = yesterday;
+  const std::vector<EventLandRankReward>& lands = event.Lands();
+  const int n = static_cast<int>(lands.size());
+  Grow(GobjProcessRewardList.Get(), n, kCellTemplate);
+  HideChildren(GobjMarkList.Get());
+  HideChildren(GobjProcessRewardList.Get());
+  const std::optional<EventResult> own = Events()->GetPlayerEventUserRankInfoById(event.id);
+  const int progress = own ? own->progress : 0;
+  if (SprProcessTypeICON) SprProcessTypeICON->SetSpriteName(TaskIcon(event.target_id));
+  std::vector<int> marks;
+  for (const EventLandRankReward& land : lands) marks.push_back(land.mark_count);
+  const ProgressView view = Progress(marks, progress);
+  ITaskService* tasks = Tasks();
+  for (int i = 0; i < n; ++i) {
+    const int mark = marks[static_cast<std::size_t>(i)];
+    const int taskId = ZorvEventService::GetEventTaskIdByEventId(event.id, i);
+    if (tasks != nullptr) {
+      tasks->SetTaskIsComplete(taskId, progress >= mark, true);
+      tasks->SetTaskProgressCurrentCount(taskId, progress);
+      if (progress < mark) tasks->SetTaskIsGetReward(taskId, false);
+    }
+    const bool current = view.current == i + 1 && !view.allComplete;
+    if (engine::GameObject* markObject = ChildObject(GobjMarkList.Get(), i)) {
+      markObject->transform()->SetLocalPosition({MarkX(mark, marks.back()), 203.1f, 0});
+      markObject->SetName(std::to_string(i + 1));
+      if (auto* bar = markObject->GetComponent<ItemBar>()) {
+        bar->SetMainIntro(std::to_string(i + 1), engine::Color::white());
+        bar->SetItemBg("Player_white_point", current ? Rgb(255, 127, 0) : Rgb(0, 0, 0, 100));
+      }
+      markObject->SetActive(true);
+    }
+    auto* cell = ChildComponent<ItemBar>(GobjProcessRewardList.Get(), i);
+    // Six cells a row under the bar.
+    if (cell != nullptr) cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 105.0f, -130.0f * static_cast<float>(i / 6), 0});
+    const EventLandRankReward& land = lands[static_cast<std::size_t>(i)];
+    if (FillRewardCell(cell, land.trophy_id, land.trophy_count)) {
+      const bool complete = progress >= mark;
+      if (engine::Label* target = NamedComponent<engine::Label>(cell->gameObject(), "Target")) {
+        target->SetText(std::to_string(mark));
+        target->SetColor(complete ? Rgb(255, 227, 0) : engine::Color::white());
+      }
+      if (cell->ItemBG) {
+        cell->ItemBG->SetColor(current ? Rgb(255, 127, 0, 160) : complete ? (yesterday ? Rgb(255, 110, 127, 120) : Rgb(110, 165, 217, 120))
+                                                                          : Rgb(0, 0, 0, 100));
+      }
+    }
+  }
+  if (LabProcessTypeText) LabProcessTypeText->SetText(Upper(event.LandRankDes()));
+  if (LabCurSelfProgressText) LabCurSelfProgressText->SetText(view.text);
+  if (SliderProcessTotal) SliderProcessTotal->SetFillAmount(view.bar);
+  if (!gameObject()->activeInHierarchy()) {
+    MyButton::SetIsFreeze(false);
+    return;
+  }
+  if (own) {
+    StopRoutine("DelayCheckProcessReward");
+    StartRoutine("DelayCheckProcessReward", DelayCheckProcessReward(event.id));
+  }
+}
+
+engine::Routine ZorvEventDetailProcess::DelayCheckProcessReward(int eventId) {
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(0.5);
+  const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(eventId);
+  if (!event) co_return;
+  ++prizeChecks;
+  if (ZorvCommonPopup* hub = Hub()) hub->Open(pages::kEventProcessPrize, {{*event}});
+}
+
+// ---- the final-rank rewards -------------------------------------------------------------------
+
+void ZorvEventDetailRanKRewardItem::DescribeFields(engine::Fields<ZorvEventDetailRanKRewardItem>& fields) {
+  using C = ZorvEventDetailRanKRewardItem;
+  fields.Add("RewardList", &C::RewardList).Add("LabRankArea", &C::LabRankArea).Add("RankInfoShuXian", &C::RankInfoShuXian).Add("ItemBG", &C::ItemBG);
+}
+
+void ZorvEventDetailRanKRewardItem::SetRewardList(const EventFinalRankReward& band, bool yesterday) {
+  HideChildren(RewardList.Get());
+  const std::vector<ZorvReward> rewards = ZorvEventService::GetFinRankZorvRewardListFromRewardStr(band.rewards);
+  const int cells = RewardList ? RewardList->transform()->childCount() : 0;
+  int k = static_cast<int>(rewards.size());
+  if (k > cells) {
+    engine::Log::Warning("event detail: a rank band holds " + std::to_string(k) + " rewards for " + std::to_string(cells) +
+                         " cells; the first are shown");
+    k = cells;
+  }
+  for (int j = 0; j < k; ++j) {
+    auto* cell = ChildComponent<ItemBar>(RewardList.Get(), j + (cells - k));
+    const ZorvReward& reward = rewards[static_cast<std::size_t>(j)];
+    if (!FillRewardCell(cell, reward.rewardType, reward.rewardCount)) continue;
+    if (cell->ItemBG) {
+      const bool pale = j == 0 && k > 3;
+      cell->ItemBG->SetColor(pale ? Rgb(255, 244, 154) : yesterday ? Rgb(255, 110, 127, 76) : Rgb(110, 157, 234, 76));
+    }
+  }
+}
+
+void ZorvEventDetailRanKRewardItem::SetLabRankAreaText(const std::string& text, bool yesterday) {
+  if (LabRankArea) LabRankArea->SetText(text);
+  if (RankInfoShuXian) RankInfoShuXian->SetColor(yesterday ? Rgb(255, 110, 128) : Rgb(110, 165, 217));
+}
+
+void ZorvEventDetailRanKRewardItem::SetFenxianShow(bool show) { Show(ItemBG.Get(), show); }
+
+void ZorvEventDetailRankRewards::DescribeFields(engine::Fields<ZorvEventDetailRankRewards>& fields) {
+  using C = ZorvEventDetailRankRewards;
+  fields.Add("LabRankTitle", &C::LabRankTitle)
+      .Add("SprRankTypeRankBthICON", &C::SprRankTypeRankBthICON)
+      .Add("SprSelfUseicon", &C::SprSelfUseicon)
+      .Add("LabSelfMingci", &C::LabSelfMingci)
+      .Add("LabSelfMingciFuhao", &C::LabSelfMingciFuhao)
+      .Add("LabNOMingci", &C::LabNOMingci)
+      .Add("RankList", &C::RankList);
+}
+
+void ZorvEventDetailRankRewards::RefreshRankRewards(const ZorvEventInfo& event, bool yesterday) {
+  currecteventid = event.id;
+  IsYestoday = yesterday;
+  if (LabRankTitle) LabRankTitle->SetText(Upper(event.FinalRankDes()));
+  if (SprRankTypeRankBthICON) {
+    SprRankTypeRankBthICON->SetSpriteName(event.rank_type != "0" ? TaskIcon(event.rank_type) : std::string("Player_Icon_Jiangbei_Big"));
+  }
+  const std::vector<EventFinalRankReward> bands = event.eventFinalRankRewardList.value_or(std::vector<EventFinalRankReward>{});
+  const int n = static_cast<int>(bands.size());
+  Grow(RankList.Get(), n, kRowTemplate);
+  HideChildren(RankList.Get());
+  for (int i = 0; i < n && RankList && i < RankList->transform()->childCount(); ++i) {
+    engine::GameObject* rowObject = ChildObject(RankList.Get(), i);
+    rowObject->transform()->SetLocalPosition({0, -kRowHeight * static_cast<float>(i), 0});
+    auto* row = rowObject->GetComponent<ZorvEventDetailRanKRewardItem>();
+    if (row == nullptr) continue;
+    const EventFinalRankReward& band = bands[static_cast<std::size_t>(i)];
+    row->SetRewardList(band, yesterday);
+    if (row->ItemBG) row->ItemBG->SetColor(yesterday ? Rgb(255, 110, 127, 76) : Rgb(110, 165, 217, 76));
+    row->SetFenxianShow(i + 1 < n);
+    rowObject->SetActive(true);
+    row->SetLabRankAreaText(std::to_string(band.start_num) + " - " + std::to_string(band.end_num), yesterday);
+  }
+}
+
+void ZorvEventDetailRankRewards::RestMingci() {
+  if (LabSelfMingci) LabSelfMingci->SetText("--");
+  if (LabSelfMingciFuhao) LabSelfMingciFuhao->SetText("");
+}
+
+void ZorvEventDetailRankRewards::RefreshEventDetailPageSelfRank(const ZorvEventInfo& event) {
+  currecteventid = event.id;
+  const int place = Events()->GeEventRank(event.id);
+  const bool result = Events()->GetPlayerEventUserRankInfoById(event.id).has_value();
+  if (result && place >= 1 && LabSelfMingci) LabSelfMingci->SetText(std::to_string(place));
+  if (result && LabSelfMingciFuhao) LabSelfMingciFuhao->SetText(std::string(OrdinalSuffix(place)));
+  Show(LabNOMingci.Get(), !result || place < 1);
+  Show(LabSelfMingci.Get(), result && place > 0);
+}
+
+// ---- the bonus items --------------------------------------------------------------------------
+
+void ZorvEventAddtionItemController::DescribeFields(engine::Fields<ZorvEventAddtionItemController>& fields) {
+  using C = ZorvEventAddtionItemController;
+  fields.Add("SprIcon", &C::SprIcon)
+      .Add("LabName", &C::LabName)
+      .Add("LabAddtion", &C::LabAddtion)
+      .Add("Bg", &C::Bg)
+      .Add("Button", &C::Button)
+      .Add("LabButton", &C::LabButton)
+      .Add("GotMark", &C::GotMark);
+}
+
+void ZorvEventAddtionItemController::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ZorvEventAddtionItemController, ClickUnlock));
+}
+
+void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanLeft) {
+  Show(GotMark.Get(), owned);
+  Show(Button.Get(), !owned);
+  if (owned || !LabButton) return;
+  if (lent) {
+    LabButton->SetText(CountdownText(loanLeft, Text("DAYS")));
+    return;
+  }
+  switch (way) {
+    case 1: LabButton->SetText(ShortPrice(engine::WholeNumber(price).value_or(0))); break;
+    case 2:
+    case 3: LabButton->SetText(Text("Event_EventDetailPage_additionItems_Buy")); break;
+    case 4: LabButton->SetText(Text("TRY_FREE")); break;
+    default: LabButton->SetText(Text("UNLOCK")); break;
+  }
+}
+
+void ZorvEventAddtionItemController::SetAddtionInfo(const std::string& value, const std::string& mode) {
+  if (LabAddtion) LabAddtion->SetText(mode == "1" ? "+" + value : "+" + value + "%");
+}
+
+void ZorvEventAddtionItemController::SetAdditionItemBg(bool owned, bool lent, bool yesterday) {
+  if (!Bg) return;
+  if (owned || lent) {
+    Bg->SetColor(yesterday ? Rgb(255, 110, 127, 120) : Rgb(110, 165, 217, 120));
+  } else {
+    Bg->SetColor(Rgb(0, 0, 0, 100));
+  }
+}
+
+void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
+  key = itemKey;
+  ZorvRewardService* rewards = Factory()->GetZorvRewardService();
+  const GoodsInfo* goods = rewards != nullptr ? rewards->GetGoodsInfo(itemKey) : nullptr;
+  if (goods == nullptr && !itemKey.empty() && itemKey.front() == 'W') goods = rewards != nullptr ? rewards->GetGoodsInfo("w" + itemKey.substr(1)) : nullptr;
+  const Hair* hair = !itemKey.empty() && itemKey.front() == 'h' ? Factory()->GetHairService()->GetHair(itemKey) : nullptr;
+  if (hair != nullptr && hair->hairId != itemKey) hair = nullptr;
+  if (SprIcon) {
+    if (goods != nullptr && !goods->icon.empty()) {
+      SprIcon->SetAtlasName("Goods");
+      SprIcon->SetSpriteName(goods->icon);
+    } else if (hair != nullptr) {
+      SprIcon->SetAtlasName("Common");
+      SprIcon->SetSpriteName(hair->hairIcon);
+    }
+    Show(SprIcon.Get(), goods != nullptr || hair != nullptr);
+  }
+  std::string name = goods != nullptr ? Text(goods->name) : std::string();
+  if (name.empty() && !itemKey.empty() && itemKey.front() == 'W') {
+    const std::optional<int> id = engine::WholeNumber(std::string_view(itemKey).substr(1));
+    const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
+    if (weapon != nullptr && weapon->locUniqueId == *id) name = Text(weapon->weaponName);
+  }
+  if (name.empty() && hair != nullptr) name = Text("Event_BonusItem_Hair");
+  // An item no table names shows no name: its key is no text for the player.
+  if (LabName) LabName->SetText(name);
+}
+
+void ZorvEventAddtionItemController::ClickUnlock() {
+  if (press_) press_(key);
+}
+
+ZorvEventDetailAddition::Item ZorvEventDetailAddition::Judge(int eventId, const EventAdditionInfo& record) {
+  Item item;
+  item.key = AddItemKey(record.bonus_id);
+  item.value = engine::WholeNumber(record.bonus_value).value_or(0);
+  const char kind = item.key.empty() ? '\0' : item.key.front();
+  if (kind == 'h') {
+    // The hair service answers an unknown id with a stand-in: only the hair of this id counts.
+    const Hair* hair = Factory()->GetHairService()->GetHair(item.key);
+    item.owned = hair != nullptr && hair->hairId == item.key && hair->isOwn;
+    if (hair == nullptr || hair->hairId != item.key) NotFound(item.key);
+  } else if (kind == 'W') {
+    const std::optional<int> id = engine::WholeNumber(std::string_view(item.key).substr(1));
+    const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
+    item.owned = weapon != nullptr && weapon->locUniqueId == *id && weapon->isOwned && !weapon->isTry;
+    if (weapon == nullptr || weapon->locUniqueId != *id) NotFound(item.key);
+  } else if (kind == 'e') {
+    const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(record.bonus_id, 0);
+    item.owned = part != nullptr && part->IsReallyOwned();
+    if (part == nullptr) NotFound(item.key);
+  }
+  // A loan runs until its stored end; none stored, none runs.
+  const std::int64_t end = Factory()->GetGameStatisticsService()->GetTryEventAddtionTime(LoanKey(eventId, record));
+  item.lent = end > 0 && NowTicks() <= end;
+  return item;
+}
+
+void ZorvEventDetailAddition::DescribeFields(engine::Fields<ZorvEventDetailAddition>& fields) {
+  using C = ZorvEventDetailAddition;
+  fields.Add("additemList", &C::additemList)
+      .Add("LabAddtionCount", &C::LabAddtionCount)
+      .Add("LabAddtionBaifenHao", &C::LabAddtionBaifenHao)
+      .Add("SprAddtionTypeIcon", &C::SprAddtionTypeIcon)
+      .Add("tryWindow", &C::tryWindow);
+}
+
+void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool yesterday) {
+  totalAdditionSUM = 0;
+  Success = 0;
+  addItemID = "-1";
+  currecteventid = event.id;
+  IsYestoday = yesterday;
+  const bool byScore = event.rank_type == "0";
+  if (SprAddtionTypeIcon) SprAddtionTypeIcon->SetSpriteName(byScore ? std::string("Player_Icon_scoreup_Big") : TaskIcon(event.rank_type));
+  Show(LabAddtionBaifenHao.Get(), byScore);
+  const std::vector<EventAdditionInfo> records = event.eventAdditonInfoList.value_or(std::vector<EventAdditionInfo>{});
+  Grow(additemList.Get(), static_cast<int>(records.size()), kBarTemplate);
+  HideChildren(additemList.Get());
+  const std::int64_t now = NowTicks();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    engine::GameObject* barObject = ChildObject(additemList.Get(), static_cast<int>(i));
+    auto* bar = barObject != nullptr ? barObject->GetComponent<ZorvEventAddtionItemController>() : nullptr;
+    if (bar == nullptr) continue;
+    const EventAdditionInfo& record = records[i];
+    const Item item = Judge(event.id, record);
+    barObject->transform()->SetLocalPosition({0, -120.0f * static_cast<float>(i), 0});
+    if (!item.owned && !item.lent) {
+      engine::Ref<ZorvEventDetailAddition> self(this);
+      bar->SetClickUnlockFun([self](const std::string& key) {
+        if (self) self->EventDressBuy(key);
+      });
+    } else {
+      totalAdditionSUM += item.value;
+      bar->SetClickUnlockFun(nullptr);
+    }
+    barObject->SetName(item.key);
+    bar->SetPicture(item.key);
+    const std::int64_t loanLeft = item.lent ? (stats->GetTryEventAddtionTime(LoanKey(event.id, record)) - now) / kTicksPerSecond : 0;
+    bar->SetButtonZhuangtai(item.owned, record.bonus_getway, std::to_string(record.bonus_getwayprice), item.lent, loanLeft);
+    bar->SetAddtionInfo(record.bonus_value, record.bonus_modol);
+    bar->SetAdditionItemBg(item.owned, item.lent, yesterday);
+    barObject->SetActive(true);
+  }
+  RefreshAddtionInfo();
+}
+
+void ZorvEventDetailAddition::RefreshAddtionInfo() {
+  if (LabAddtionCount) LabAddtionCount->SetText(std::to_string(totalAdditionSUM));
+}
+
+const EventAdditionInfo* ZorvEventDetailAddition::Record(const ZorvEventInfo& event, const std::string& key) const {
+  if (!event.eventAdditonInfoList) return nullptr;
+  for (const EventAdditionInfo& record : *event.eventAdditonInfoList) {
+    if (record.bonus_id == key) return &record;
+  }
+  // A record whose id is not written in key form is found by its key all the same.
+  for (const EventAdditionInfo& record : *event.eventAdditonInfoList) {
+    if (AddItemKey(record.bonus_id) == key) return &record;
+  }
+  return nullptr;
+}
+
+void ZorvEventDetailAddition::EventDressBuy(const std::string& key) {
+  Success = 0;
+  addItemID = key;
+  const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(currecteventid);
+  const EventAdditionInfo* record = event ? Record(*event, key) : nullptr;
+  if (record == nullptr) {
+    engine::Log::Warning("event detail: no bonus item " + key + " in event " + std::to_string(currecteventid));
+    return;
+  }
+  const EventAdditionInfo copy = *record;
+  const bool pay = copy.bonus_getway == 2 || (copy.bonus_getway == 3 && GameGate::sharedInstance()->CanPay());
+  switch (pay ? 2 : copy.bonus_getway) {
+    case 1: CoinPurchase(copy, key); break;
+    case 2: RealMoneyPurchase(ZorvBillingService::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
+    case 4: Lend(copy); break;
+    case 0:
+    case 3:
+      if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(UnlockText(key));
+      break;
+    default: break;
+  }
+  RefreshAddtionInfo();
+  FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(copy.event_id, key, std::to_string(copy.bonus_getway), Success == 1);
+}
+
+void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, const std::string& key) {
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int price = record.bonus_getwayprice;
+  if (user->GetCoinCount() < price) {
+    if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupNeedMoreGold();
+    return;
+  }
+  user->AddCoinCount(-price);
+  Success = 1;
+  // The reward is the item itself (its key), as a purchase grants it; the reveal grants what it shows.
+  const ZorvReward reward{key, 1};
+  engine::Ref<ZorvEventDetailAddition> self(this);
+  StopRoutine("DelayshowReward");
+  StartRoutine("DelayshowReward", [](ZorvReward shown, engine::Ref<ZorvEventDetailAddition> page) -> engine::Routine {
+    co_await engine::WaitForSeconds(0.2);
+    chestPlayingUIManager::Shared()->ChestRwdShowNEW(shown, [page] {
+      if (!page) return;
+      if (const std::optional<ZorvEventInfo> shownEvent = Events()->GetZorvEventInfoById(page->currecteventid)) {
+        page->RfreshAddition(*shownEvent, page->IsYestoday);
+      }
+    }, GetRewardWay::Normal);
+  }(reward, self));
+  NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_EVENT_FOOTER_PAGE_ASSET);
+  Sound("SFX_IngameTool_Disappear");
+  Sound("SFX_Appearance_Get");
+  if (key.front() == 'W') {
+    WeaponService* weapons = Factory()->GetWeaponService();
+    const std::optional<int> id = engine::WholeNumber(std::string_view(key).substr(1));
+    const Weapon* weapon = id ? weapons->GetWeaponByWeaponId(*id) : nullptr;
+    if (weapon != nullptr && weapons->getOwnWeaponmaxlevel() < weapon->startlevel) weapons->SetDefaultWeaponAndIsNotNew(*id);
+  }
+  FlurryStatisticsGame::Coin_Use_Way_BuyEventBonus(price);
+}
+
+void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
+  engine::Ref<ZorvEventDetailAddition> self(this);
+  const std::string loanKey = LoanKey(currecteventid, record);
+  const std::string key = AddItemKey(record.bonus_id);
+  const int eventId = record.event_id;
+  const int way = record.bonus_getway;
+  StopRoutine("WatchADGetTryClothAddtion");
+  StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
+    if (!self) return;
+    self->Success = 1;
+    Factory()->GetGameStatisticsService()->SetTryEventAddtionTime(loanKey, NowTicks() + limitTimeSecond * kTicksPerSecond);
+    if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) {
+      self->RfreshAddition(*event, self->IsYestoday);
+    }
+    if (self->tryWindow) self->tryWindow->ShowEventTryWindow();
+    FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, std::to_string(way), true);
+  }, nullptr));
+}
+
+void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, const std::string& key) {
+  // The item comes with the order's delivery (its key as the goods); success only reveals it.
+  PaymentDelivery::SetGoods(product, key);
+  engine::Ref<ZorvEventDetailAddition> self(this);
+  const int eventId = currecteventid;
+  Store::Shared().Purchase(
+      product,
+      [self, key, eventId](const std::string&) {
+        PaymentDelivery::RevealQueued([self] {
+          if (!self) return;
+          if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) self->RfreshAddition(*event, self->IsYestoday);
+        });
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", true);
+      },
+      [eventId, key](const std::string&) {
+        if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", false);
+      },
+      -1);
+}
+
+std::string ZorvEventDetailAddition::UnlockText(const std::string& key) {
+  const char kind = key.empty() ? '\0' : key.front();
+  if (kind == 'h') {
+    const Hair* hair = Factory()->GetHairService()->GetHair(key);
+    return hair != nullptr && hair->hairId == key ? Text("UNLOCKATLV") + std::to_string(hair->unlockLevel) : std::string();
+  }
+  if (kind != 'e') return {};
+  const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(key, 0);
+  if (part == nullptr) return {};
+  return PartUnlockText(part->getaway, part->price);
+}
+
+std::string ZorvEventDetailAddition::PartUnlockText(GetAway way, int price) {
+  static constexpr std::string_view kWays[] = {
+      "SCORE", "LEVEL", "TRAVELED", "MULTIPLE", "PRICE", "KILLMONSTER", "COMBO", "PERFECT", "REALMONEY", "EVENT",
+      "DAILY", "SALE", "DARK", "UNKNOW", "WATCHADTIMES", "EVENTTIMES", "DOUYIN", "HUODONG", "AFTERPAY", "HUSHIHUODONG",
+      "GOLDCITY", "BLINDBOX", "SUMMERSHOP", "NEWTASK", "HALLOWEENSHOP", "SPECIALSALE", "CHRISTMAS", "BATTLEPASS"};
+  const int index = static_cast<int>(way);
+  if (index < 0 || index >= static_cast<int>(std::size(kWays))) return {};
+  const std::string tips = Text("Equipement_UnlockTypeTips_" + std::string(kWays[index]));
+  const std::string unlock = Text("UNLOCK");
+  const auto measured = [&](std::string_view tag) {
+    return std::string(tag) + tips + " [7E7E7EFF] |  [FFffffFF]" + ShortPrice(price) + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
+  };
+  switch (way) {
+    case GetAway::SCORE: return measured("[FFE300FF]");
+    case GetAway::LEVEL:
+    case GetAway::MULTIPLE:
+    case GetAway::COMBO: return measured("[00F4FFFF]");
+    case GetAway::TRAVELED: return measured("[FF7900FF]");
+    case GetAway::PERFECT: return measured("[7DFF00FF]");
+    case GetAway::EVENT: return "[00F4FFFF]" + tips;
+    case GetAway::DAILY:
+    case GetAway::SALE:
+    case GetAway::SPECIALSALE: return "[FBFF00FF]" + tips;
+    case GetAway::DARK:
+    case GetAway::GOLDCITY:
+    case GetAway::BLINDBOX:
+      return "[FF0000FF]" + tips + " [7E7E7EFF] |  [FFFFFFFF] " + std::to_string(price) + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
+    default: return {};
+  }
+}

@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameServerNeighbours.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "engine/date/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
+#include "engine/widgets/Label.h"
+#include "events/ZorvEventServiceImpl.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
+#include "events/detail/ZorvEventDetailPageController.h"
+#include "events/detail/ZorvEventDetailSections.h"
+#include "events/detail/ZorvEventGuideWindows.h"
+#include "events/pages/ZorvEventFooterPageController.h"
+#include "events/pages/ZorvEventListPageController.h"
+#include "events/pages/EventPageKit.h"
+#include "events/pages/EventPageRules.h"
+#include "events/pages/ZorvEventPanelController.h"
+#include "server/net/GameGate.h"
+#include "server/net/GameLanguageIP.h"
+#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "testing/AccountServerFixture.h"
+#include "ui/UiPages.h"
+#include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+namespace {
+
+using Names = ZorVNotificationConstant;
+using Quillon::PlayerPrefs;
+
+ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventService(); }
+ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+
+// The event pages of the home scene, on the local server's seeded events: 1001 open (milestones,
+// three bands, one bonus item), 2001 to open, 3001 closed.
+class EventPagesTest : public AccountServerFixture {
+ protected:
+  EventPagesTest() {
+    std::string host;
+    (void)GameLanguageIP::InitData(host);
+    ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->SetTimeDifferenceBetweenServerAndLocal(local->Clock().NowMs());
+    ZorvEventServiceImpl::ClearsharedInstance();
+    bool known = false;
+    GameServerNeighbours::Get().FetchUserId([&](bool) { GameServerNeighbours::Get().FetchServerInfo([&](bool) { known = true; }); });
+    EXPECT_TRUE(StepUntil([&] { return known; }, std::chrono::seconds(8)));
+    for (std::string_view page : {"UI/EventFooterPage", "UI/EventListPage", "UI/EventDetailPage"}) {
+      engine::GameObject* built = UiPages::Load(page, nullptr);
+      EXPECT_NE(built, nullptr) << page;
+      if (built != nullptr) roots.push_back(built);
+    }
+    list = ZorvEventListPageController::Instance();
+    footer = ZorvEventFooterPageController::zorvEventFooterPageControllerInstance();
+    detail = roots.size() == 3 ? roots[2]->GetComponent<ZorvEventDetailPageController>() : nullptr;
+    joinWatch = NotificationCenter::DefaultCenter()->AddObserver(Names::REFRESH_EVENT_JOINCOUNT, std::function<void()>([this] { ++joinPosts; }));
+    if (list != nullptr) list->changeParCleap();
+  }
+  ~EventPagesTest() override {
+    NotificationCenter::DefaultCenter()->RemoveObserver(joinWatch);
+    MyButton::SetIsFreeze(false);
+    for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
+  }
+  void OpenList() {
+    NotificationCenter::Post(nullptr, Names::HOME_TO_EVENT_LIST_PAGE);
+    ASSERT_TRUE(StepUntil([&] { return list->eventListObj->transform()->childCount() > 0; }, std::chrono::seconds(8)));
+  }
+  static ZorvEventPanelController* PanelOf(engine::GameObject* listObject, int eventId) {
+    engine::Transform* found = listObject->transform()->Find(std::to_string(eventId));
+    return found != nullptr ? found->gameObject()->GetComponent<ZorvEventPanelController>() : nullptr;
+  }
+  void OpenDetail(int eventId) {
+    NotificationData data;
+    data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", eventId);
+    data.emplace("IsYestoday", false);
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
+  }
+  void StartAndWait() {
+    detail->StartEventMactch();
+    ASSERT_TRUE(StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(8)));
+  }
+
+  std::vector<engine::GameObject*> roots;
+  ZorvEventListPageController* list = nullptr;
+  ZorvEventFooterPageController* footer = nullptr;
+  ZorvEventDetailPageController* detail = nullptr;
+  std::uint64_t joinWatch = 0;
+  int joinPosts = 0;
+};
+
+TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYesterday) {
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(footer, nullptr);
+  User()->SetEventCanJoinCount(0);
+  OpenList();
+  EXPECT_EQ(list->fetches, 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) << "a new server day resets the joins";
+  EXPECT_EQ(User()->GetEventWatchADCount(), 1);
+  EXPECT_GE(joinPosts, 1);
+  EXPECT_TRUE(footer->container->activeSelf()) << "the footer frames the list";
+  EXPECT_EQ(footer->EventJointCount->text(), std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) + "/" +
+                                                 std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
+  // Today's list holds the open event before the one to open; yesterday's the closed one.
+  engine::Transform* today = list->eventListObj->transform();
+  ASSERT_GE(today->childCount(), 3);
+  EXPECT_EQ(today->GetChild(0)->gameObject()->name(), "1001");
+  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "903") << "the open ones by their first digit, then those to open";
+  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "2001");
+  EXPECT_FLOAT_EQ(today->GetChild(2)->localPosition().y, -360);
+  ZorvEventPanelController* dark = PanelOf(list->eventListObj.Get(), 903);
+  EXPECT_TRUE(dark->SprDarkIcon->gameObject()->activeSelf()) << "903's kind icon";
+  EXPECT_FALSE(dark->SprWeaponIcon->gameObject()->activeSelf());
+  EXPECT_NE(PanelOf(list->YestDayEventListObj.Get(), 3001), nullptr);
+  ZorvEventPanelController* open = PanelOf(list->eventListObj.Get(), 1001);
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->GobjAtkInfo->activeSelf()) << "w101 names the reward weapon";
+  EXPECT_EQ(open->unlockPlays, 1) << "the first build that meets kind 1's condition plays its unlock";
+  ASSERT_TRUE(StepUntil([&] { return !open->GobjLock->activeSelf(); }, std::chrono::seconds(8))) << "the effect ends unlocked";
+  EXPECT_EQ(open->SprbaseBoard->color(), engine::Color::white());
+  ZorvEventPanelController* coming = PanelOf(list->eventListObj.Get(), 2001);
+  ASSERT_NE(coming, nullptr);
+  EXPECT_NE(coming->SprbaseBoard->color(), engine::Color::white()) << "an event to open is drawn grey";
+  EXPECT_FALSE(coming->GobjAtkInfo->activeSelf()) << "event_board names no weapon";
+
+  // A second opening the same server day fetches nothing and resets nothing.
+  list->CloseEventListPage();
+  User()->SetEventCanJoinCount(1);
+  OpenList();
+  EXPECT_EQ(list->fetches, 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  EXPECT_TRUE(list->IsOpen());
+  EXPECT_EQ(open->unlockPlays, 1) << "a seen unlock does not play again";
+  Step();
+  EXPECT_FALSE(list->CountdownValue().empty()) << "the featured event counts down";
+}
+
+TEST_F(EventPagesTest, AnUnmetConditionIsRefusedAnEventToOpenShowsItsTimesAndAnOpenOneOpensItsDetail) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  // 2001 asks for a heroine level of 5 the fresh player lacks.
+  list->EnterEventDetailPage(2001, false);
+  EXPECT_TRUE(list->IsOpen()) << "a refusal keeps the list";
+  EXPECT_FALSE(detail->IsOpen());
+  PanelOf(list->eventListObj.Get(), 1001)->ClickToEventDetailPage();
+  EXPECT_FALSE(list->IsOpen());
+  ASSERT_TRUE(detail->IsOpen());
+  EXPECT_EQ(detail->ShownEventId(), 1001);
+  // Three bands, the last without its separator; one bonus item; the milestones as the seed has them.
+  auto* ranks = detail->DetPage_ZorvEventDetailRankRewards.Get();
+  ASSERT_NE(ranks, nullptr);
+  engine::Transform* rows = ranks->RankList->transform();
+  ASSERT_EQ(rows->childCount(), 3);
+  EXPECT_EQ(rows->GetChild(1)->gameObject()->GetComponent<ZorvEventDetailRanKRewardItem>()->LabRankArea->text(), "2 - 10");
+  EXPECT_FALSE(rows->GetChild(2)->gameObject()->GetComponent<ZorvEventDetailRanKRewardItem>()->ItemBG->gameObject()->activeSelf());
+  EXPECT_EQ(ranks->LabSelfMingci->text(), "--");
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  ASSERT_NE(addition, nullptr);
+  EXPECT_EQ(addition->additemList->transform()->GetChild(0)->gameObject()->name(), "h003");
+  EXPECT_EQ(addition->totalAdditionSUM, 0) << "a hair the player lacks counts nothing";
+  auto* process = detail->DetPage_ZorvEventDetailProcess.Get();
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(process->GobjProcessRewardList->transform()->childCount(),
+            static_cast<int>(Events()->GetZorvEventInfoById(1001)->Lands().size()));
+  detail->CloseEventDetailPage();
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_TRUE(list->IsOpen()) << "the detail page's back leads to the list";
+}
+
+TEST_F(EventPagesTest, ADoubleStartSpendsOneJoinAndHandsTheEventToTheRunStarter) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  ASSERT_TRUE(detail->IsOpen());
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  const int joins = User()->GetEventCanJoinCount();
+  ASSERT_GE(joins, 1);
+  StartAndWait();
+  detail->StartEventMactch();
+  for (int i = 0; i < 20; ++i) Step();
+  EXPECT_EQ(detail->spends, 1) << "one spend per opening";
+  EXPECT_EQ(User()->GetEventCanJoinCount(), joins - 1);
+  EXPECT_EQ(detail->started->eventId, 1001);
+  EXPECT_EQ(detail->started->mode, 0) << "the first bonus item's mode";
+  EXPECT_TRUE(Events()->GetEventModeStatus());
+  EXPECT_EQ(Events()->GetNewStartEventId(), 1001);
+  EXPECT_FALSE(detail->IsOpen());
+}
+
+TEST_F(EventPagesTest, WithNoJoinAGoldTicketIsSpentOnlyWhenNoAdvertJoinRemains) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventGoldTicksCount(2);
+  User()->SetEventWatchADCount(0);
+  StartAndWait();
+  EXPECT_EQ(User()->GetEventGoldTicksCount(), 1);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 0);
+}
+
+TEST_F(EventPagesTest, ADetailPageWithoutItsEventStaysClosedAndUnfrozen) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(4444);
+  EXPECT_FALSE(detail->IsOpen());
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_FALSE(detail->started.has_value());
+}
+
+TEST_F(EventPagesTest, ALocalBestAboveTheServersIsUploadedAndNoneAtOrBelowIt) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  Events()->SetEventResultHistoryAmount(500, 1001);
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([&] { return detail->uploads == 1 && !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  ASSERT_TRUE(StepUntil([] { return Events()->GetPlayerEventUserRankInfoById(1001).has_value(); }, std::chrono::seconds(8)));
+  detail->EventPageCloseAll();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  EXPECT_FALSE(detail->NeedUpdateScroe() && Events()->GetPlayerEventUserRankInfoById(1001)->result >= 500);
+}
+
+TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUploadFails) {
+  ASSERT_NE(footer, nullptr);
+  OpenList();
+  // Event 3001 is closed; its ranking was fetched after the end and places the player third.
+  ZorvEventServiceImpl* events = Events();
+  EventResult own;
+  own.event_id = 3001;
+  own.user_id = User()->GetZorvUserId();
+  own.result = 10;
+  events->SetUserSelfRankInfo(own);
+  events->SetEventRank(3, 3001, true);
+  events->SetDownLoadEventRankStatusAfterEventFinished(3001, true);
+  local->Faults().Add(zorv_server::Fault::Status("/Zorv/EventServlet/SaveEventResultServlet", 503).Times(1));
+  const int diamonds = User()->GetDiamondCount();
+  const int ends = footer->endsOfChecks;
+  footer->CheckEventRankPrize();
+  EXPECT_TRUE(footer->PrizeChainRunning());
+  footer->CheckEventRankPrize();  // asked again while the prize is on its way: ignored
+  ASSERT_TRUE(StepUntil([&] { return footer->endsOfChecks == ends + 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)), 1);
+  const int granted = User()->GetDiamondCount();
+  EXPECT_GT(granted, diamonds) << "the band's rewards were granted";
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->endsOfChecks, ends + 2) << "nothing left to show";
+  EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
+}
+
+class EventTicketWindowTest : public EventPagesTest {
+ protected:
+  EventTicketWindowTest() {
+    hubRoot = UiPages::Load(UiPages::kCommonPopup, nullptr);
+    Step();
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  ~EventTicketWindowTest() override {
+    if (hubRoot != nullptr) engine::Object::DestroyImmediate(hubRoot);
+  }
+  ZorvEventBuyTicksWindows* Open(int eventId) {
+    hub->Open(pages::kBuyEventTickets, {eventId, [this] { ++succeeded; }, [this] { ++backs; }});
+    return hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
+  }
+  engine::GameObject* hubRoot = nullptr;
+  ZorvCommonPopup* hub = nullptr;
+  int succeeded = 0;
+  int backs = 0;
+};
+
+TEST_F(EventTicketWindowTest, DiamondsAndAHeldTicketGiveTheRunOnceAndTheLayoutFollowsTheTickets) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventGoldTicksCount(0);
+  User()->AddDiamondCount(149 - User()->GetDiamondCount(), false);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GobjBuyWindows_vessra->activeSelf()) << "without tickets";
+  EXPECT_FALSE(window->GobjBuyWindowsHaveGoldTicks->activeSelf());
+  window->DiamondBuyTicksSuccess();
+  EXPECT_EQ(succeeded, 0) << "149 diamonds are short";
+  EXPECT_EQ(User()->GetDiamondCount(), 149);
+  User()->AddDiamondCount(1, false);
+  window->DiamondBuyTicksSuccess();
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_EQ(User()->GetDiamondCount(), 0);
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  window->StartGame();
+  EXPECT_EQ(succeeded, 1) << "no ticket held, and the success of a showing runs once";
+  User()->SetEventGoldTicksCount(1);
+  window = Open(1001);
+  EXPECT_TRUE(window->GobjBuyWindowsHaveGoldTicks->activeSelf()) << "with tickets";
+  EXPECT_TRUE(window->GobjUseGoldTicks->activeSelf());
+  window->StartGame();
+  EXPECT_EQ(succeeded, 2);
+  EXPECT_EQ(backs, 0) << "the back action is kept, never run";
+}
+
+TEST_F(EventTicketWindowTest, TheAdvertJoinIsOnceADayExceptInTheSpecialEvents) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventWatchADCount(0);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->CouldNoLimitWatchAD());
+  EXPECT_FALSE(window->GobjRealMoneyModeWatchADButton->activeSelf()) << "the day's advert join is used";
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADGotButton->activeSelf());
+  EXPECT_EQ(window->ToolRealMoneyModeWatchADDaoJiShi->text(), eventpages::CountdownText(ZorvEventBuyTicksWindows::NextDaySeconds(), eventpages::Text("DAYS")))
+      << "the countdown points at the next server day";
+  EXPECT_LE(ZorvEventBuyTicksWindows::NextDaySeconds(), 86400);
+  window = Open(902);
+  EXPECT_TRUE(window->CouldNoLimitWatchAD()) << "an id beginning with 9";
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf());
+}
+
+TEST_F(EventPagesTest, AnOutfitPartsUnlockTextFollowsItsWay) {
+  EXPECT_NE(ZorvEventDetailAddition::PartUnlockText(GetAway::SCORE, 12000).find("12K"), std::string::npos);
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::SCORE, 12000).rfind("[FFE300FF]", 0), 0u);
+  EXPECT_NE(ZorvEventDetailAddition::PartUnlockText(GetAway::DARK, 2000000).find(" 2000000 "), std::string::npos)
+      << "the challenge ways write the price in full";
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::EVENT, 5).rfind("[00F4FFFF]", 0), 0u);
+  EXPECT_EQ(ZorvEventDetailAddition::PartUnlockText(GetAway::PRICE, 5), "");
+}
+
+TEST_F(EventPagesTest, ACoinPricedBonusItemIsPaidOnceAndRevealedAsItself) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  std::vector<ZorvEventInfo> listed = *Events()->LoadLocalAllEvents();
+  for (ZorvEventInfo& event : listed) {
+    if (event.id != 1001) continue;
+    EventAdditionInfo hair;
+    hair.bonus_id = "H00_48";  // not in key form: found by its key all the same
+    hair.bonus_value = "10";
+    hair.bonus_getway = 1;
+    hair.bonus_getwayprice = 500;
+    hair.bonus_modol = "0";
+    event.eventAdditonInfoList = std::vector<EventAdditionInfo>{hair};
+  }
+  Events()->SetZorvEventInfoList(listed);
+  User()->AddCoinCount(600 - User()->GetCoinCount());
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  engine::GameObject* bar = addition->additemList->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(bar->name(), "h00_48");
+  bar->GetComponent<ZorvEventAddtionItemController>()->ClickUnlock();
+  EXPECT_EQ(addition->Success, 1);
+  EXPECT_EQ(User()->GetCoinCount(), 100);
+  EXPECT_EQ(addition->addItemID, "h00_48") << "the reward is the item's own key";
+}
+
+TEST_F(EventPagesTest, TheInPageGuideWalksRankBonusAndMilestonesOnceAndThenStaysAway) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  auto* guide = detail->guideObj->GetComponent<ZorvEventGuideWindows>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(detail->guideObj->activeSelf()) << "a fresh player sees the guide";
+  EXPECT_TRUE(guide->RankGuide->activeSelf());
+  EXPECT_EQ(guide->LabInfo->text(), eventpages::Text("Guide_Game_Event_Rank"));
+  guide->ClickButton();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8))) << "each step shows after its second";
+  EXPECT_TRUE(guide->addItemsGuide->activeSelf());
+  guide->ClickButton();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  EXPECT_TRUE(guide->ProcessGuide->activeSelf());
+  guide->ClickButton();
+  EXPECT_FALSE(detail->guideObj->activeSelf()) << "the last step closes it";
+  detail->EventPageCloseAll();
+  OpenDetail(1001);
+  EXPECT_FALSE(detail->guideObj->activeSelf()) << "once done, never again";
+  guide->SetGuangquanShow(13);
+  guide->SetGuideInfoText(13);
+  EXPECT_FALSE(guide->RankGuide->activeSelf() || guide->addItemsGuide->activeSelf() || guide->ProcessGuide->activeSelf());
+  EXPECT_EQ(guide->LabInfo->text(), "");
+}
+
+TEST_F(EventTicketWindowTest, JoinsTicketsAndAdvertJoinsDecideTheSpendOrTheWindow) {
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  struct Row {
+    int joins, tickets, adverts;
+    int joinsAfter, ticketsAfter;
+    bool window;
+  } rows[] = {
+      {1, 2, 1, 0, 2, false},  // a free join first
+      {0, 2, 0, 0, 1, false},  // no advert join left: a gold ticket
+      {0, 2, 1, 0, 2, true},   // an advert join left: the window offers it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.joins) + "/" + std::to_string(row.tickets) + "/" + std::to_string(row.adverts));
+    detail->started.reset();
+    OpenDetail(1001);
+    ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+    User()->SetEventCanJoinCount(row.joins);
+    User()->SetEventGoldTicksCount(row.tickets);
+    User()->SetEventWatchADCount(row.adverts);
+    detail->StartEventMactch();
+    (void)StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(2));
+    auto* window = hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
+    const bool shown = window != nullptr && window->GobjBuyWindowsHaveGoldTicks->activeSelf();
+    EXPECT_EQ(shown, row.window && GameGate::sharedInstance()->CanPay());
+    EXPECT_EQ(detail->started.has_value(), !row.window);
+    EXPECT_EQ(User()->GetEventCanJoinCount(), row.joinsAfter);
+    EXPECT_EQ(User()->GetEventGoldTicksCount(), row.ticketsAfter);
+    if (window != nullptr) window->CloseBuyTicksWindows();
+  }
+}
+
+TEST_F(EventPagesTest, OpenEventsAreGroupedByTheFirstDigitOfTheirIds) {
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
+  std::vector<ZorvEventInfo> listed;
+  for (int id : {40012, 10005, 903}) {
+    ZorvEventInfo event;
+    event.id = id;
+    event.show_time = engine::DateTime::FromUnixTimeSeconds(now - 7200).ToString();
+    event.start_time = engine::DateTime::FromUnixTimeSeconds(now - 3600).ToString();
+    event.end_time = engine::DateTime::FromUnixTimeSeconds(now + 86400).ToString();
+    event.delet_time = engine::DateTime::FromUnixTimeSeconds(now + 2 * 86400).ToString();
+    event.event_type = id == 903 ? 1 : 0;
+    listed.push_back(event);
+  }
+  Events()->SetZorvEventInfoList(listed);
+  std::vector<int> order;
+  for (const ZorvEventInfo& event : Events()->GetSpecialEventStatusEventList(EventStatus::OPEN)) order.push_back(event.id);
+  EXPECT_EQ(order, (std::vector<int>{10005, 40012, 903}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "shop/ZorvMarketDiamond.h"
+
+#include "core/AnalyticsEvent.h"
+#include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
+#include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/MarketGoodsTables.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Message.h"
+#include "payment/PagePurchase.h"
+#include "payment/PaymentDelivery.h"
+#include "rewards/RewardNeighbours.h"
+#include "shop/SlotPages.h"
+#include "shop/ZorvBillingService.h"
+#include "ui/popups/ZorvCommonPopup.h"
+
+using Quillon::PlayerPrefs;
+using slot_pages::Child;
+using slot_pages::SlotIndex;
+using slot_pages::Whole;
+
+namespace {
+ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
+ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+void BuySound() { ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f); }
+void ShowGained(std::string_view code, int count) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGetCurrencyPopUp(code, count, nullptr);
+}
+template <class Row>
+const Row* RowAt(const std::vector<Row>& rows, int index) {
+  return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(index)] : nullptr;
+}
+}  // namespace
+
+// ---- the older coin slot ----
+
+void ZorvMarketCoinBuy::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketCoinBuy, BuyButton)); }
+
+void ZorvMarketCoinBuy::Start() {
+  coinIndex = SlotIndex(transform()->parent());
+  coinData = RowAt(Data()->GetAllMarketCoinData(), coinIndex);
+  if (coinData == nullptr) engine::Log::Warning("coin slot " + std::to_string(coinIndex) + ": ZorvMarketCoinData has no such row");
+}
+
+void ZorvMarketCoinBuy::BuyButton() {
+  if (coinData == nullptr) return;
+  if (coinData->costType == RewardCode::DIAMONDS) {
+    const int cost = Whole(coinData->price);
+    ZorvUserInfoService* user = User();
+    if (user->GetDiamondCount() < cost) {
+      engine::Ref<ZorvMarketCoinBuy> self(this);
+      Store::Shared().PurchaseDiamondShort(
+          cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
+          [self](const std::string& payType) { if (self) self->PayFail(payType); }, kShortSource);
+      return;
+    }
+    isSuccess = true;
+    FuncBuyStatuse();
+    return;
+  }
+  // A row for real money buys its own product, whose delivery queues the coins.
+  PagePurchase(this, coinData->realmoneytype, &ZorvMarketCoinBuy::PaySuccess, &ZorvMarketCoinBuy::PayFail, -1);
+}
+
+void ZorvMarketCoinBuy::FuncBuyStatuse() {
+  if (isSuccess && coinData != nullptr) {
+    const int count = Whole(coinData->count);
+    {
+      // The diamonds and the coins they buy are kept together.
+      PlayerPrefs::OneWrite together;
+      User()->AddDiamondCount(-Whole(coinData->price), false);
+      User()->AddCoinCount(count);
+    }
+    BuySound();
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
+    ShowGained(RewardCode::COINS, count);
+  }
+  isSuccess = false;
+}
+
+void ZorvMarketCoinBuy::PaySuccess(const std::string& /*payType*/) {
+  if (coinData == nullptr) return;
+  // The store's diamond offer went through: the coins are bought again, now affordable.
+  if (coinData->costType == RewardCode::DIAMONDS) {
+    BuyButton();
+    return;
+  }
+  BuySound();
+  PaymentDelivery::RevealQueued(nullptr);
+}
+
+// ---- the diamond page ----
+
+void ZorvMarketDiamond::InitItem() {
+  engine::Transform* grid = slot_pages::Grid(transform());
+  for (int i = 0; i < grid->childCount(); ++i) grid->GetChild(i)->gameObject()->SetActive(false);
+  ZorvBillingService& store = ZorvBillingService::SharedZorvBillingService();
+  const std::vector<ZorvMarketDiamondData>& rows = Data()->GetAllMarketDiamondData();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    engine::Transform* slot = Child(grid, i);
+    if (slot == nullptr) {
+      engine::Log::Warning("diamond page: " + std::to_string(rows.size()) + " rows for " + std::to_string(grid->childCount()) + " slots");
+      return;
+    }
+    const ZorvMarketDiamondData& row = rows[static_cast<std::size_t>(i)];
+    slot->SetLocalEulerAngles({});
+    slot->SetLocalScale(engine::Vector3::one());
+    slot->gameObject()->SetName(std::to_string(i));
+    slot->gameObject()->SetActive(true);
+    slot_pages::Text(Child(slot, 1), row.count);
+    slot_pages::Text(Child(Child(slot, 2), 0), store.GetLocalizedPriceByPurIndex(i, "$" + row.price));
+  }
+}
+
+void ZorvMarketDiamondBuy::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvMarketDiamondBuy, BuyButton)); }
+
+void ZorvMarketDiamondBuy::Start() {
+  diamondIndex = SlotIndex(transform()->parent());
+  diamondData = RowAt(Data()->GetAllMarketDiamondData(), diamondIndex);
+  if (diamondData != nullptr) price = static_cast<float>(std::strtod(diamondData->price.c_str(), nullptr));
+}
+
+void ZorvMarketDiamondBuy::BuyButton() {
+  if (diamondData == nullptr || diamondData->costType != RewardCode::DIAMONDS) return;
+  PagePurchase(this, ZorvBillingService::GetPurchaseStringById(diamondIndex), &ZorvMarketDiamondBuy::PaySuccess,
+               &ZorvMarketDiamondBuy::PayFail, -1);
+}
+
+void ZorvMarketDiamondBuy::PaySuccess(const std::string& /*payType*/) {
+  // The product's delivery queued the diamonds; the page shows them.
+  BuySound();
+  PaymentDelivery::RevealQueued(nullptr);
+}
+
+void ZorvMarketDiamondBuy::PayFail(const std::string& /*payType*/) { engine::Log::Error("Pay Fial"); }
