@@ -255,7 +255,7 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
-  // or the result page; a picture of the first talk and of the first arrow.
+  // or the result page; a picture of the first two talks and of the first arrow.
   bool PlayTheFirstBattle(std::string_view start) {
     static constexpr std::pair<std::string_view, std::string_view> kArrows[] = {
         {kGuideArrowLeft, "left"}, {kGuideArrowRight, "right"}, {kGuideArrowUp, "up"}, {kGuideArrowDown, "down"}};
@@ -264,8 +264,12 @@ class ScriptedPlayerStart : public ::testing::Test {
     const bool ended = player->Until("the guided first battle's end", [&] {
       if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kResultNext) != nullptr) return true;
       if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
-        if (!talkPictured) talkPictured = Picture(start, "guide-talk");
-        if (player->Press(kGuideTalkClose)) ++talks;
+        // The first talk, and the one that shows the monster she is to strike.
+        if (talks < 2 && !talkPictured) talkPictured = Picture(start, talks == 0 ? "guide-talk" : "guide-monster-talk");
+        if (player->Press(kGuideTalkClose)) {
+          ++talks;
+          talkPictured = false;
+        }
         return false;
       }
       for (const auto& [arrow, key] : kArrows) {

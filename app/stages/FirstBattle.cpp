@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 #include "app/stages/RecordedRun.h"
@@ -20,6 +21,7 @@
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "guide/overlay/NewbieGuideUIManager.h"
+#include "monsters/Monster.h"
 #include "player/Player.h"
 
 namespace {
@@ -71,7 +73,11 @@ class Counted {
 
 }  // namespace
 
-std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) {
+std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) { return PlayAnswering(0, mostSeconds); }
+
+std::optional<FirstBattleSummary> FirstBattle::PlayGuidedLevel(float mostSeconds) { return PlayAnswering(-1, mostSeconds); }
+
+std::optional<FirstBattleSummary> FirstBattle::PlayAnswering(int guide, float mostSeconds) {
   FirstBattleSummary battle;
   engine::SceneFiles::Use();
   if (!engine::SceneManager::LoadScene("SC_Game")) return std::nullopt;
@@ -87,11 +93,22 @@ std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) {
   }
   const int mostFrames = static_cast<int>(mostSeconds * 60.0f);
   int frame = 0;
+  // A monster counts once per death: a pooled one may be laid and killed again further on.
+  std::set<const Monster*> dying;
   for (; frame < mostFrames && !heroine->isInResult; ++frame) {
     engine::Loop::Step(kFrameSeconds);
+    for (const Monster* monster : engine::Object::FindObjectsOfType<Monster>()) {
+      if (monster->mosterState != MonsterState::DIEBACK) {
+        dying.erase(monster);
+      } else if (dying.insert(monster).second) {
+        ++battle.monstersKilled;
+      }
+    }
     INewbieGuideService* guides = Guides();
-    battle.controlTaken |= guides->GetGuideIndex() == 0 && !heroine->isControl;
-    if (guides->GetGuideIndex() != 0) continue;
+    const int current = guides->GetGuideIndex();
+    const bool answering = guide < 0 ? current >= 0 : current == guide;
+    battle.controlTaken |= answering && !heroine->isControl;
+    if (!answering) continue;
     const NewbieGuideStepData* step = guides->GetGuideStepData();
     if (step == nullptr) continue;
     if (step->HasConversation) {
@@ -136,6 +153,7 @@ std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
     text += " " + (step.input == "CONVERSATION_CLICK" ? std::string("talk") : step.input) + " at " + scale + ",";
   }
   text += battle.controlTaken ? " control taken," : " control never taken,";
+  text += " " + std::to_string(battle.monstersKilled) + (battle.monstersKilled == 1 ? " monster" : " monsters") + " killed,";
   text += " " + std::to_string(battle.arrowsAtOnce) + " arrows at once, " + std::to_string(battle.banners) + " end banners, ";
   text += battle.result ? (battle.resultButtons ? "the result page (its buttons shown)" : "the result page (its show unfinished)")
                          : "no result page";

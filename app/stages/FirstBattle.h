@@ -25,6 +25,7 @@ struct FirstBattleSummary {
   bool controlTaken = false;
   int arrowsAtOnce = 0;
   int banners = 0;
+  int monstersKilled = 0;  // of the level's monsters, those she killed
   bool result = false;
   bool resultButtons = false;
   bool alive = false;
@@ -40,8 +41,15 @@ class FirstBattle {
   // Play: the run scene loaded and played to its result page (at most `mostSeconds` of 1/60 s
   // frames); nothing when the scene holds no heroine or no guide overlay.
   static std::optional<FirstBattleSummary> Play(float mostSeconds = 120.0f);
+  // PlayGuidedLevel: the same for a later guided level (the monster and wall guides, queued as the
+  // run's first level): the steps of whichever guide is current are answered, not only guide 0's.
+  static std::optional<FirstBattleSummary> PlayGuidedLevel(float mostSeconds = 120.0f);
   // Describe: "the first battle, 7 guide steps answered: talk at 1e-05, LeftSlice at 0.001, ..." for
   // the main job (without its seconds, which follow the machine's speed through the scratch
   // stages' real-time waits before it).
   static std::string Describe(const FirstBattleSummary& battle);
+
+ private:
+  // PlayAnswering: `guide` is the one whose steps the player answers (-1: whichever is current).
+  static std::optional<FirstBattleSummary> PlayAnswering(int guide, float mostSeconds);
 };
