@@ -54,9 +54,9 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
     std::vector<std::string> inputs;
   };
   const Case cases[] = {
-      {"lv_TutorialFinal_01", {19, 20, 21}, {"CONVERSATION_CLICK", "LeftSlice", "CONVERSATION_CLICK"}},
       {"lv_NHTutorial_01", {22, 23, 24}, {"CONVERSATION_CLICK", "LeftSlice", "CONVERSATION_CLICK"}},
       {"lv_FYZBNFTutorial_01", {25, 26, 27}, {"CONVERSATION_CLICK", "DownSlice", "CONVERSATION_CLICK"}},
+      {"lv_TutorialFinal_01", {19, 20, 21}, {"CONVERSATION_CLICK", "LeftSlice", "CONVERSATION_CLICK"}},
   };
   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
   for (const Case& c : cases) {
