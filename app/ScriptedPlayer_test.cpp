@@ -37,6 +37,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -447,6 +448,12 @@ TEST_F(ScriptedPlayerStart, Second) {
   // (a later level than these starts reach), so that home offers those shops, and the weapon
   // page's buying and upgrading ones, which hold every other button until they are followed.
   for (int guide : {10200, 10201, 10202}) Guides()->BanGuideOccurrence(guide);
+  // Its role has reached level 2, where home shows the role button: the short guided first
+  // battle and one run pay too little experience for it.
+  RoleService* roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService();
+  if (const RoleDetailData* role = roles->GetDefaultCharacter(); role != nullptr && role->level < 2) {
+    roles->CharacterUpGrade(role->characterId);
+  }
   PLAY(player->Close());
 }
 
