@@ -988,14 +988,17 @@ bool RunRankingsAsAFreshPlayer(int score) {
 }
 
 // RunFirstBattleAsAFreshPlayer: a fresh player's first run, the guided first battle answered step
-// by step to its result page, in a scratch data directory against a game server of its own.
+// by step to its result page, then home's intro story read to its end, in a scratch data directory
+// against a game server of its own.
 bool RunFirstBattleAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-first-battle");
   if (!scratch.started()) return false;
   const std::optional<FirstBattleSummary> battle = FirstBattle::Play();
   if (!battle) return false;
   std::printf("zorv: %s\n", FirstBattle::Describe(*battle).c_str());
-  return battle->result && battle->firstBattleDone;
+  bool storyClosed = false;
+  std::printf("zorv: %s\n", FirstBattle::IntroStoryAtHome(storyClosed).c_str());
+  return battle->result && battle->firstBattleDone && storyClosed;
 }
 
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data

@@ -21,8 +21,10 @@
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
 #include "guide/overlay/NewbieGuideUIManager.h"
+#include "guide/pages/GuideStoryPages.h"
 #include "monsters/Monster.h"
 #include "player/Player.h"
+#include "ui/controls/MyButton.h"
 
 namespace {
 
@@ -162,4 +164,33 @@ std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
   char tail[32];
   std::snprintf(tail, sizeof tail, ", time scale %g at its end", battle.timeScaleAfter);
   return text + tail;
+}
+
+std::string FirstBattle::IntroStoryAtHome(bool& closed, float mostSeconds) {
+  closed = false;
+  engine::SceneFiles::Use();
+  if (!engine::SceneManager::LoadScene("SC_Home")) return "the intro story at home: home did not load";
+  const int mostFrames = static_cast<int>(mostSeconds * 60.0f);
+  int frame = 0;
+  StoryPlayingUIcontiner* story = nullptr;
+  for (; frame < mostFrames && story == nullptr; ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+    story = engine::Object::FindObjectOfType<StoryPlayingUIcontiner>();
+  }
+  if (story == nullptr) return "the intro story at home: never shown";
+  // A tap goes where a touch on the page goes; the page ignores it while its text fades in.
+  const engine::Ref<StoryPlayingUIcontiner> page(story);
+  int taps = 0;
+  INewbieGuideService* guides = Guides();
+  for (; frame < mostFrames && !guides->IsGuideOccured(30000) && page; ++frame) {
+    engine::Loop::Step(kFrameSeconds);
+    if (MyButton::isFreeze() || !page) continue;
+    const MyButton* button = page->GetComponent<MyButton>();
+    if (button == nullptr) break;
+    page->gameObject()->SendMessage(button->onClickName);
+    ++taps;
+  }
+  closed = guides->IsGuideOccured(30000);
+  return "the intro story at home: shown, " + std::to_string(taps) + (taps == 1 ? " tap, " : " taps, ") +
+         (closed ? "closed, guide 30000 occurred" : "not closed");
 }

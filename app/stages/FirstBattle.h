@@ -48,6 +48,10 @@ class FirstBattle {
   // the main job (without its seconds, which follow the machine's speed through the scratch
   // stages' real-time waits before it).
   static std::string Describe(const FirstBattleSummary& battle);
+  // IntroStoryAtHome: home loaded after the first battle plays its intro story; the player taps
+  // it on as soon as it takes a tap, until it closes (at most `mostSeconds`). "the intro story at
+  // home: shown, 2 taps, closed, guide 30000 occurred" for the main job, or what went wrong.
+  static std::string IntroStoryAtHome(bool& closed, float mostSeconds = 60.0f);
 
  private:
   // PlayAnswering: `guide` is the one whose steps the player answers (-1: whichever is current).
