@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "server/scenes/ObjectPreloader.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 #include "testing/ScenePicture.h"
 
 namespace {
@@ -41,6 +42,8 @@ class RunScenePictureTest : public engine::EngineTest {
   // StartRun: the run scene through preloading, then its start sequence and half a second of
   // running from the preload's end.
   Player* StartRun() {
+    // The opening level, unguided: the first battle would stop the world at its first talk.
+    engine::testing::PlayFirstLevel("lv_start_1");
     engine::SceneFiles::Use();
     if (!engine::SceneManager::LoadScene("SC_Game")) return nullptr;
     Step();

@@ -2,9 +2,9 @@
 // with the mouse and the keys a person uses, over three starts of the game on one fresh data
 // directory. scripts/scripted-player.sh runs each start as a program of its own, in order, as a
 // person starts the game three times:
-//   1. launch to home, "Tap to play!", the normal run's card, the tutorial run steered with the
-//      arrow keys until she dies, the settlement, the result page, home: the run's coins are in the
-//      home balance and in the save;
+//   1. launch to home, "Tap to play!", the normal run's card, the guided first battle (its talks
+//      answered, its swipes made as its arrows ask) to its end, the settlement, the result page,
+//      home with its intro story: the run's coins are in the home balance and in the save;
 //   2. no tutorial: a normal run with a pause and its resume, death, the revive dialog (revived
 //      once), death again, the revive dialog's diamond offer bought for real money when she is
 //      short of the second revive's diamonds (and revived), death again, the settlement, the
@@ -73,6 +73,12 @@ constexpr std::string_view kDailyDiamondsBuy = "MarketDiamondDaliy/Buy";
 constexpr std::string_view kDiamondsBuy = "MarketDiamondNormal/Buy";
 constexpr std::string_view kPause = "BattleHud/Pausebotton";
 constexpr std::string_view kTutorialTitle = "BattleHud/TUTORIAL";
+// The guide overlay of the run scene: a talk's close button and the four swipe arrows.
+constexpr std::string_view kGuideTalkClose = "NewbieGuideUI/ConversationContioner/Box0/Close";
+constexpr std::string_view kGuideArrowLeft = "NewbieGuideUI/FingerContianer/Left";
+constexpr std::string_view kGuideArrowRight = "NewbieGuideUI/FingerContianer/Right";
+constexpr std::string_view kGuideArrowUp = "NewbieGuideUI/FingerContianer/Up";
+constexpr std::string_view kGuideArrowDown = "NewbieGuideUI/FingerContianer/Down";
 constexpr std::string_view kResume = "RebirthParent/PauseButton/Resume";
 constexpr std::string_view kHomeCoins = "HomeUi/CoinsIcon/Label";
 constexpr std::string_view kHomeGems = "HomeUi/Dimond/Label";
@@ -269,6 +275,37 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
            player->Press(kSettlementTap) && ThroughTheResultPage(start);
   }
+  // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
+  // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
+  // or the result page; a picture of the first two talks and of the first arrow.
+  bool PlayTheFirstBattle(std::string_view start) {
+    static constexpr std::pair<std::string_view, std::string_view> kArrows[] = {
+        {kGuideArrowLeft, "left"}, {kGuideArrowRight, "right"}, {kGuideArrowUp, "up"}, {kGuideArrowDown, "down"}};
+    bool talkPictured = false, arrowPictured = false;
+    int talks = 0, swipes = 0;
+    const bool ended = player->Until("the guided first battle's end", [&] {
+      if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kResultNext) != nullptr) return true;
+      if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
+        // The first talk, and the one that shows the monster she is to strike.
+        if (talks < 2 && !talkPictured) talkPictured = Picture(start, talks == 0 ? "guide-talk" : "guide-monster-talk");
+        if (player->Press(kGuideTalkClose)) {
+          ++talks;
+          talkPictured = false;
+        }
+        return false;
+      }
+      for (const auto& [arrow, key] : kArrows) {
+        if (ScriptedPlayer::Shown(arrow) == nullptr) continue;
+        if (!arrowPictured) arrowPictured = Picture(start, "guide-arrow");
+        if (player->Key(key)) ++swipes;
+        return false;
+      }
+      return false;
+    }, kRunSeconds);
+    EXPECT_GT(talks, 0) << "the first battle showed no talk";
+    EXPECT_GT(swipes, 0) << "the first battle asked for no swipe";
+    return ended;
+  }
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
   // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
   // show. Pictures of each.
@@ -349,8 +386,14 @@ TEST_F(ScriptedPlayerStart, First) {
   const long long coinsBefore = User()->GetCoinCount();
   PLAY(IntoARun(kFirstVisitPlay, "first"));
   EXPECT_NE(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the first run is no tutorial";
-  // The tutorial run: steered until she dies; a first run offers no revive.
-  PLAY(DieThenSettle("first"));
+  // The first battle: the guide's talks answered and its swipes made, to its slow finish, the
+  // banner and the result page.
+  PLAY(PlayTheFirstBattle("first"));
+  if (ScriptedPlayer::Shown(kSettlementTap) != nullptr) {
+    PLAY(Picture("first", "settlement"));
+    PLAY(player->Press(kSettlementTap));
+  }
+  PLAY(ThroughTheResultPage("first"));
   PLAY(player->Press(kResultNext));
   PLAY(ThroughTheStory("first"));
   PLAY(Home(kReturningPlay));
@@ -445,6 +488,12 @@ TEST_F(ScriptedPlayerStart, Second) {
   // (a later level than these starts reach), so that home offers those shops, and the weapon
   // page's buying and upgrading ones, which hold every other button until they are followed.
   for (int guide : {10200, 10201, 10202}) Guides()->BanGuideOccurrence(guide);
+  // Its role has reached level 2, where home shows the role button: the short guided first
+  // battle and one run pay too little experience for it.
+  RoleService* roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService();
+  if (const RoleDetailData* role = roles->GetDefaultCharacter(); role != nullptr && role->level < 2) {
+    roles->CharacterUpGrade(role->characterId);
+  }
   PLAY(player->Close());
 }
 

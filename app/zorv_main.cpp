@@ -48,6 +48,7 @@
 #include "blindbox/BlindBoxReport.h"
 #include "seasonal/SeasonalReport.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/WeaponService.h"
@@ -95,6 +96,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
 #include "app/stages/FeverRun.h"
+#include "app/stages/FirstBattle.h"
 #include "app/stages/LayoutReport.h"
 #include "app/stages/LevelTaskLog.h"
 #include "app/stages/ProgressReport.h"
@@ -385,6 +387,15 @@ class GuidesOfAFreshInstall {
  private:
   std::vector<Quillon::PrefsEntry> kept_;
 };
+
+// AsAReturningPlayer: the first battle done and no guide under way, as its complete volume leaves
+// them.
+void AsAReturningPlayer() {
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  guides->BanGuideOccurrence(0);
+  guides->BanGuideOccurrence(1);
+  guides->SetGuideIndex(-1);
+}
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
@@ -979,6 +990,20 @@ bool RunRankingsAsAFreshPlayer(int score) {
 // RunLadderPagesAsAFreshPlayer: the two ladder pages and a dark start at a fresh home.
 bool RunLadderPagesAsAFreshPlayer() { return AtAFreshHome("zorv-ladder-pages", "ladder pages", [] { return LadderPagesReport::Run(); }); }
 
+// RunFirstBattleAsAFreshPlayer: a fresh player's first run, the guided first battle answered step
+// by step to its result page, then home's intro story read to its end, in a scratch data directory
+// against a game server of its own.
+bool RunFirstBattleAsAFreshPlayer() {
+  ScratchGameServer scratch("zorv-first-battle");
+  if (!scratch.started()) return false;
+  const std::optional<FirstBattleSummary> battle = FirstBattle::Play();
+  if (!battle) return false;
+  std::printf("zorv: %s\n", FirstBattle::Describe(*battle).c_str());
+  bool storyClosed = false;
+  std::printf("zorv: %s\n", FirstBattle::IntroStoryAtHome(storyClosed).c_str());
+  return battle->result && battle->firstBattleDone && storyClosed;
+}
+
 // RunSettingsAsAFreshPlayer: the settings page of a fresh player at home, in a scratch data
 // directory against a game server of its own.
 bool RunSettingsAsAFreshPlayer() {
@@ -1096,6 +1121,10 @@ int main(int argc, char** argv) {
     RunEmptyScene();
     {
       const GuidesOfAFreshInstall guides;
+      // The road run and the heroine without input play the level map as a returning player
+      // does: a fresh player's first run is the guided first battle, which waits for answers
+      // (its own stage below plays it).
+      AsAReturningPlayer();
       ran = RunStandInRunner();
       ran = RunHeroineWithoutInput() && ran;
       ran = PlayRecordedRun(recordInput, &recordedScore) && ran;
@@ -1121,6 +1150,8 @@ int main(int argc, char** argv) {
     ran = RunLadderPagesAsAFreshPlayer() && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();
+    // After the analytics: its result page's statistics come with a real-time answer.
+    ran = RunFirstBattleAsAFreshPlayer() && ran;
   }
 
   const bool kept = GameStart::KeepWhatChanged();

@@ -41,6 +41,7 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ using Names = ZorVNotificationConstant;
 class BattleHudTest : public engine::EngineTest {
  protected:
   BattleHudTest() {
+    // The run the display is watched on: the opening level, unguided.
+    engine::testing::PlayFirstLevel("lv_start_1");
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
     Seconds(6.0f);  // preloading and the start sequence: the playing display is shown
@@ -372,9 +375,23 @@ TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOffer
             1) << "said once";
 }
 
-// The first run, with a jump every half second: her road follower, not her body in the air, meets
-// the pipe section's builders, so she runs through the pipe and back onto the sea road.
-TEST_F(BattleHudTest, AFirstRunJumpingThroughThePipeSectionStaysOnItsRoads) {
+// A first run on the pipe's level, with a jump every half second: her road follower, not her body
+// in the air, meets the pipe section's builders, so she runs through the pipe and back onto the
+// sea road.
+class BattleHudPipeTest : public engine::EngineTest {
+ protected:
+  BattleHudPipeTest() {
+    engine::testing::PlayFirstLevel("lv_pipe_1");
+    engine::SceneFiles::Use();
+    EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(6 * 60);
+    heroine = Player::sharedPlayer();
+  }
+  Player* heroine = nullptr;
+};
+
+TEST_F(BattleHudPipeTest, AFirstRunJumpingThroughThePipeSectionStaysOnItsRoads) {
+  ASSERT_NE(heroine, nullptr);
   std::vector<std::string> roads;
   const auto passedThePipe = [&roads] {
     const auto pipe = std::find(roads.begin(), roads.end(), "pipecurveright");

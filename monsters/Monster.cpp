@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MonsterGuideMark.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
@@ -853,34 +854,50 @@ void Monster::ChangeToPerfectShader() { SetOutline(*this, {1.0f, 0.0f, 0.0f, 1.0
 void Monster::ChangeToNormalShader() { SetOutline(*this, {0.0f, 0.0f, 0.0f, 1.0f}); }
 
 // ---- aim marker and guide arrow ------------------------------------------------------------
-// The marker and arrow components of the first levels come with the newbie guide; their objects
-// (body children 7 and 8) are shown and hidden here already.
+// The aim mark (body child 7) and the swipe tip (body child 8) carry the guide's components; the
+// monster shows, moves, re-arms and closes them through `MonsterGuideMark`.
+
+namespace {
+
+MonsterGuideMark* GuideMarkOf(engine::Transform* child) {
+  return child != nullptr ? child->gameObject()->GetComponent<MonsterGuideMark>() : nullptr;
+}
+
+}  // namespace
 
 void Monster::RestZhunXin() {
   engine::Transform* marker = Monster::ChildAt(modelContainer(), {7});
   if (marker == nullptr) return;
   MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
-  const std::string_view name = gameObject()->name();
-  const bool show = neighbours.GetMaxTravel() <= 7 && CurrectGameLevel() <= 7 && !name.starts_with("E_N_H") &&
-                    !name.starts_with("E_F_");
+  const bool show = neighbours.GetMaxTravel() <= 7 && CurrectGameLevel() <= 7;
   marker->gameObject()->SetActive(show);
   if (show && raycastmanager != nullptr) {
     if (auto* box = marker->gameObject()->GetComponent<engine::BoxCollider>()) {
       const engine::Vector3 c = box->center();
-      const float back = name.starts_with("E_N_F") ? 11.5f : 10.0f;
+      const float back = gameObject()->name().starts_with("E_N_F") ? 11.5f : 10.0f;
       box->SetCenter({c.x, c.y, raycastmanager->GetJianShaoShexian() - back});
     }
   }
   CloseZhunXin();
 }
 
-void Monster::CloseZhunXin() {}
+void Monster::CloseZhunXin() {
+  if (MonsterGuideMark* mark = GuideMarkOf(Monster::ChildAt(modelContainer(), {7}))) mark->CloseMark();
+}
 
 void Monster::RestGuideTrigger() {
   if (!gameObject()->name().starts_with("E_N_N")) return;
   engine::Transform* arrow = Monster::ChildAt(modelContainer(), {8});
   if (arrow == nullptr) return;
   arrow->gameObject()->SetActive(false);
+  if (MonsterGuideMark* mark = GuideMarkOf(arrow)) mark->RearmMark();
+  // The tip reaches as far ahead as the heroine's rays: its template's depth plus their reach,
+  // from the template's place each time, so a pooled monster's tip does not creep forward.
+  if (auto* box = arrow->gameObject()->GetComponent<engine::BoxCollider>(); box != nullptr && raycastmanager != nullptr) {
+    const engine::Vector3 c = box->center();
+    if (!guideTipDepth) guideTipDepth = c.z;
+    box->SetCenter({c.x, c.y, *guideTipDepth + raycastmanager->GetJianShaoShexian()});
+  }
   ShowGuideTrigger();
 }
 
@@ -894,7 +911,10 @@ void Monster::ShowGuideTrigger() {
   arrow->gameObject()->SetActive(show);
 }
 
-void Monster::CloseGuideTips() {}
+void Monster::CloseGuideTips() {
+  if (!gameObject()->name().starts_with("E_N_N")) return;
+  if (MonsterGuideMark* mark = GuideMarkOf(Monster::ChildAt(modelContainer(), {8}))) mark->CloseMark();
+}
 
 // ---- fields --------------------------------------------------------------------------------
 

@@ -360,6 +360,8 @@ class Monster : public engine::ComponentOf<Monster> {
   void ShowGuideTrigger();
   void CloseZhunXin();
   void CloseGuideTips();
+  // guideTipDepth: the swipe tip's box depth as its template made it, read at the first reset.
+  std::optional<float> guideTipDepth;
   void MonsterAdvanceStopMove();
   void MonsterRunStop();
   void MonsterAttack() { ChangeStatusToAttacking(); }

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/MonsterGuideMark.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -22,12 +24,23 @@
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "engine/time/Time.h"
 #include "player/Player.h"
+#include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 #include "testing/HeroineArena.h"
 
 namespace {
+
+// Mark: a guide mark on a monster's body child, counting what the monster asks of it.
+class Mark : public engine::ComponentOf<Mark>, public MonsterGuideMark {
+ public:
+  ZORV_COMPONENT(Mark);
+  void CloseMark() override { ++closed; }
+  void RearmMark() override { ++rearmed; }
+  int closed = 0, rearmed = 0;
+};
 
 class FakeNeighbours : public MonsterNeighbours {
  public:
@@ -60,7 +73,8 @@ class FakeNeighbours : public MonsterNeighbours {
 
 class MonsterTest : public engine::EngineTest {
  protected:
-  MonsterTest() : heroine(arena.Run(24.0f)) {
+  // A plain level: monsters of a guide level carry no chests.
+  MonsterTest() : heroine((engine::testing::PlayFirstLevel("lv_start_1"), arena.Run(24.0f))) {
     auto fake = std::make_unique<FakeNeighbours>();
     neighbours = fake.get();
     MonsterNeighbours::Use(std::move(fake));
@@ -349,6 +363,40 @@ TEST_F(MonsterTest, AttackTimeScaleByKindAndBackOnce) {
   slow->NormalizedTimeScale();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f) << "normalising twice sets the scale once";
   engine::Time::SetTimeScale(1.0f);
+}
+
+// The aim mark (body child 7) and the swipe tip (child 8) of an "E_N_N" monster: closed when it
+// attacks or dies, re-armed at each reset with the tip reaching the rays' length ahead of its
+// template's place, however often the pooled monster is reset.
+TEST_F(MonsterTest, AResetReArmsTheGuideTipAtItsPlaceAndAHitClosesBothMarks) {
+  Monster* monster = Named("E_N_N00", 20.0f);
+  engine::Transform* body = monster->transform()->GetChild(0);
+  std::vector<Mark*> marks;
+  for (int i = body->childCount(); i < 9; ++i) {
+    engine::GameObject* child = engine::GameObject::Create("child" + std::to_string(i));
+    child->transform()->SetParent(body, false);
+    if (i >= 7) marks.push_back(child->AddComponent<Mark>());
+  }
+  ASSERT_EQ(body->childCount(), 9);
+  auto* tipBox = marks[1]->gameObject()->AddComponent<engine::BoxCollider>();
+  tipBox->SetCenter({0.0f, 2.0f, -14.0f});
+  Step();
+  ASSERT_NE(heroine->rayCastManager, nullptr);
+  const float reach = heroine->rayCastManager->GetJianShaoShexian();
+  for (int reset = 1; reset <= 3; ++reset) {
+    monster->Reset();
+    EXPECT_EQ(marks[1]->rearmed, reset);
+    EXPECT_FLOAT_EQ(tipBox->center().z, -14.0f + reach) << "reset " << reset;
+  }
+  const int aimClosed = marks[0]->closed, tipClosed = marks[1]->closed;
+  monster->CloseZhunXin();
+  monster->CloseGuideTips();
+  EXPECT_EQ(marks[0]->closed, aimClosed + 1);
+  EXPECT_EQ(marks[1]->closed, tipClosed + 1);
+  // Only the plain monsters carry a tip the monster closes.
+  monster->gameObject()->SetName("E_N_F00");
+  monster->CloseGuideTips();
+  EXPECT_EQ(marks[1]->closed, tipClosed + 1);
 }
 
 }  // namespace

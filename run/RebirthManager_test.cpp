@@ -19,6 +19,7 @@
 #include "run/RelivePointObject.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 #include "testing/MoverScene.h"
 
 namespace {
@@ -35,6 +36,8 @@ class PaysEveryRevive : public RunNeighbours {
 class ReviveTest : public engine::EngineTest {
  protected:
   ReviveTest() {
+    // A plain level: a guide level's death goes to the result without a revive.
+    engine::testing::PlayFirstLevel("lv_start_1");
     RunNeighbours::Use(std::make_unique<PaysEveryRevive>());
     heroine = scene.MakeHeroine();
     road = scene.MakeRoad("road-vvv", 0.0f, 201, 5.0f);

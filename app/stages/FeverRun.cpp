@@ -69,12 +69,14 @@ class FeverPilot {
 }  // namespace
 
 std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& afterTap) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   // The run's first level task is drawn only once the tasks function is open, and asking opens
   // it (and fever with it): asked here, every play in a process starts with the functions the
   // first one's draw would leave open.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("s009");
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
+  // Marked once the fresh world has started (which forgets the guides' stored state), so the
+  // fever's end does not stop her for its guide.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
   return PlayInRun(afterTap);
 }
 

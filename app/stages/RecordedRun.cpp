@@ -595,26 +595,10 @@ int SettlementCoins(const VwDialogs4SettleMent& settlement) {
   return coins;
 }
 
-// PlayResultPage: after the run's end, the settlement is continued once its items stand, the
-// unlock screen is confirmed, and the result page plays until its buttons show.
+// PlayResultPage: after the run's end, the settlement and the result page played through until
+// its buttons show.
 void PlayResultPage(RecordedRunSummary& summary) {
-  for (int frame = 0; frame < kMostResultFrames; ++frame) {
-    ResultPage* page = ResultPage::instance();
-    if (page != nullptr && page->buttonsShown()) break;
-    // The unlock screen waits for its confirm (or skip), as a player would tap it.
-    if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
-    // A role that levels up shows the score multiplier it gained, and waits for the confirm.
-    if (auto* gain = engine::Object::FindObjectOfType<ScoreMultiplierPanel>()) {
-      if (gain->gameObject()->activeInHierarchy() && !gain->Counting()) gain->ComfirmClicle();
-    }
-    if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
-      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) {
-        summary.settlementCoins = SettlementCoins(*settlement);
-        settlement->NomarlGameOver();
-      }
-    }
-    engine::Loop::Step(kFrameSeconds);
-  }
+  (void)RecordedRun::ThroughTheResultPage(&summary.settlementCoins);
   if (const ResultPage* page = ResultPage::instance()) {
     summary.resultButtons = page->buttonsShown();
     summary.resultScore = page->shownScore();
@@ -671,6 +655,28 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
 }
 
 }  // namespace
+
+bool RecordedRun::ThroughTheResultPage(int* settlementCoins) {
+  for (int frame = 0; frame < kMostResultFrames; ++frame) {
+    ResultPage* page = ResultPage::instance();
+    if (page != nullptr && page->buttonsShown()) return true;
+    // The unlock screen waits for its confirm (or skip), as a player would tap it.
+    if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
+    // A role that levels up shows the score multiplier it gained, and waits for the confirm.
+    if (auto* gain = engine::Object::FindObjectOfType<ScoreMultiplierPanel>()) {
+      if (gain->gameObject()->activeInHierarchy() && !gain->Counting()) gain->ComfirmClicle();
+    }
+    if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
+      if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) {
+        if (settlementCoins != nullptr) *settlementCoins = SettlementCoins(*settlement);
+        settlement->NomarlGameOver();
+      }
+    }
+    engine::Loop::Step(kFrameSeconds);
+  }
+  const ResultPage* page = ResultPage::instance();
+  return page != nullptr && page->buttonsShown();
+}
 
 bool RecordedRun::Begin(RunStart start) { return StartRun(start, RecordedLevel::First()).has_value(); }
 

@@ -145,6 +145,10 @@ class RecordedRun {
                                                  const std::function<void()>& afterFrame,
                                                  const std::filesystem::path& recordInto = {},
                                                  RecordedLevel level = RecordedLevel::First());
+  // ThroughTheResultPage: after a run's end, the settlement continued once its items stand (its
+  // coins into `settlementCoins` when given), the unlock screen and a level-up's multiplier
+  // confirmed, until the result page's buttons show; whether they did.
+  static bool ThroughTheResultPage(int* settlementCoins = nullptr);
   // afterPreload: when set, called in every run as the run scene's preload has ended, before
   // the start sequence's frames (a benchmark counts the frames from there on).
   inline static std::function<void()> afterPreload;

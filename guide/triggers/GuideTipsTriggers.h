@@ -10,11 +10,12 @@
 
 #include <string_view>
 
+#include "core/MonsterGuideMark.h"
 #include "engine/scene/Ref.h"
 #include "player/Player.h"
 #include "ui/views/ViewBase.h"
 
-class VwFabs4TriggerGuidTips : public engine::ComponentOf<VwFabs4TriggerGuidTips> {
+class VwFabs4TriggerGuidTips : public engine::ComponentOf<VwFabs4TriggerGuidTips>, public MonsterGuideMark {
  public:
   ZORV_COMPONENT(VwFabs4TriggerGuidTips);
   static void DescribeFields(engine::Fields<VwFabs4TriggerGuidTips>& fields);
@@ -24,6 +25,8 @@ class VwFabs4TriggerGuidTips : public engine::ComponentOf<VwFabs4TriggerGuidTips
   void ShowArrow();
   void UpdataForFlurry(std::string_view Contral);
   void CloseTips();
+  void CloseMark() override { CloseTips(); }
+  void RearmMark() override { isComing = false; }
   static Player* playerScript() { return Player::sharedPlayer(); }
   static float& TimeScale();
 
@@ -36,7 +39,7 @@ class VwFabs4TriggerGuidTips : public engine::ComponentOf<VwFabs4TriggerGuidTips
   void EndTip();
 };
 
-class VwFabs4TriggerMonsterZhunxin : public engine::ComponentOf<VwFabs4TriggerMonsterZhunxin> {
+class VwFabs4TriggerMonsterZhunxin : public engine::ComponentOf<VwFabs4TriggerMonsterZhunxin>, public MonsterGuideMark {
  public:
   ZORV_COMPONENT(VwFabs4TriggerMonsterZhunxin);
   static void DescribeFields(engine::Fields<VwFabs4TriggerMonsterZhunxin>& fields);
@@ -44,6 +47,7 @@ class VwFabs4TriggerMonsterZhunxin : public engine::ComponentOf<VwFabs4TriggerMo
   void OnTriggerEnter(engine::Collider* other) override;
   void OnTriggerExit(engine::Collider* other) override;
   void CloseZhunXin();
+  void CloseMark() override { CloseZhunXin(); }
 
   engine::Ref<engine::GameObject> Zhunxin;
 };

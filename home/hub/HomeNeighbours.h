@@ -146,13 +146,6 @@ class HomeNeighbours {
 
   // ---- the home widgets ----
   virtual void CheckRightBtnShow() {}
-  virtual bool HomeTipsInGuide() {
-    return NotConnected<bool>("HomeNeighbours", "HomeTipsInGuide", Awaited::GuideOverlay, false);
-  }
-  virtual void SetQiangzhiGuide() {
-    Open("SetQiangzhiGuide");
-    NotConnected("HomeNeighbours", "SetQiangzhiGuide", Awaited::GuideOverlay);
-  }
 
   // ---- billing, adverts, the store channel ----
   virtual bool HasFee(std::string_view /*purchasableId*/) {

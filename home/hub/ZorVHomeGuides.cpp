@@ -9,6 +9,7 @@
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/hub/HomeNeighbours.h"
@@ -151,7 +152,7 @@ void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
   HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteHomeTips, 0);
   if (!HomeTips) {
-    HomeNeighbours::Shared().SetQiangzhiGuide();
+    engine::Log::Warning("home: no tips view, so no forced first guide", this);
     return;
   }
   const engine::Vector3 at = HomeTips->transform()->localPosition();

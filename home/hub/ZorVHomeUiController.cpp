@@ -461,4 +461,5 @@ void ZorVHomeUiController::HomeToTaskPage() {
   HomeNeighbours::Shared().Open("TaskTreePage");
 }
 
-bool ZorVHomeUiController::HomeTipsInGuide() { return HomeTips ? HomeTips->IsInTipsGuide : HomeNeighbours::Shared().HomeTipsInGuide(); }
+// Without its tips view home runs no tips guide.
+bool ZorVHomeUiController::HomeTipsInGuide() { return HomeTips && HomeTips->IsInTipsGuide; }

@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class PipeSectionTest : public engine::EngineTest, public ::testing::WithParamIn
 
 TEST_P(PipeSectionTest, TheLaneAtTheSplitPicksThePipeAndTheLevelRoadComesBack) {
   const PipeCase& c = GetParam();
+  engine::testing::PlayFirstLevel("lv_pipe_1");
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(5 * 60);
