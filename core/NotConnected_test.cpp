@@ -10,7 +10,7 @@ TEST(NotConnectedTest, AStandInAnswersItsNeutralValueAndIsCountedOnceLoggedOnce)
 
   EXPECT_FALSE(NotConnected("RunNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, false));
   EXPECT_EQ(NotConnected("RunNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, 7), 7);
-  NotConnected("HudNeighbours", "ShowAd", Awaited::Adverts);
+  NotConnected("HomeNeighbours", "SetQiangzhiGuide", Awaited::GuideOverlay);
 
   const auto answers = NotConnectedAnswers();
   ASSERT_EQ(answers.size(), 2u);
@@ -18,7 +18,7 @@ TEST(NotConnectedTest, AStandInAnswersItsNeutralValueAndIsCountedOnceLoggedOnce)
   EXPECT_EQ(answers[0].method, "CheckHaveNewEvent");
   EXPECT_EQ(answers[0].waitsFor, Awaited::LiveEvents);
   EXPECT_EQ(answers[0].calls, 2u);
-  EXPECT_EQ(answers[1].waitsFor, Awaited::Adverts);
+  EXPECT_EQ(answers[1].waitsFor, Awaited::GuideOverlay);
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Info,
                                "not connected: RunNeighbours::CheckHaveNewEvent answers as a game without live events"));
   std::size_t lines = 0;

@@ -13,6 +13,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -124,6 +125,19 @@ TEST_F(ComposedHomeTest, TheHomeSetsTheABSwitchesCountsItsClicksAndItsButtonsCli
   HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
   HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
   EXPECT_EQ(PlayerPrefs::GetInt("K_F_CFPWBTH", 0), clicks + 2);
+}
+
+// The fee table answers whether a product is sold, so a lapsed subscription the table sells is
+// checked for renewal on arrival, and ends.
+TEST_F(ComposedHomeTest, ALapsedSubscriptionTheFeeTableSellsIsCheckedForRenewalOnArrival) {
+  EXPECT_TRUE(HomeNeighbours::Shared().HasFee("subscription_type0"));
+  EXPECT_FALSE(HomeNeighbours::Shared().HasFee("no_such_product"));
+  Factory()->GetZorvUserInfoService()->SetZorvUserId("1001");
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->subscription_type0DeletTime = 1;
+  ASSERT_NE(Arrive(), nullptr);
+  EXPECT_EQ(role->subscription_type0DeletTime, 0) << "the renewal check ended the lapsed subscription";
 }
 
 }  // namespace
