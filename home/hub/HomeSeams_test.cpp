@@ -26,6 +26,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "shop/ShopNeighbours.h"
@@ -138,6 +139,22 @@ TEST_F(ComposedHomeTest, ALapsedSubscriptionTheFeeTableSellsIsCheckedForRenewalO
   role->subscription_type0DeletTime = 1;
   ASSERT_NE(Arrive(), nullptr);
   EXPECT_EQ(role->subscription_type0DeletTime, 0) << "the renewal check ended the lapsed subscription";
+}
+
+// The jump buttons sit on the hub's container, a level below the hub: the mystery shop's button
+// still reaches the hub, which hides the home for the shop.
+TEST_F(ComposedHomeTest, TheMysteryShopButtonReachesTheHubAboveItsContainer) {
+  ZorVHomeUiController* hub = Arrive();
+  ASSERT_NE(hub, nullptr);
+  Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 2;
+  engine::Transform* container = hub->transform()->Find("HomeUIManager/container");
+  ASSERT_NE(container, nullptr);
+  HomeUIJump* jump = container->gameObject()->GetComponent<HomeUIJump>();
+  ASSERT_NE(jump, nullptr);
+  ASSERT_TRUE(container->gameObject()->activeSelf());
+  jump->HomeToMisteryShop();
+  Step();
+  EXPECT_FALSE(container->gameObject()->activeSelf()) << "the home hid itself for the mystery shop";
 }
 
 }  // namespace
