@@ -40,6 +40,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -96,11 +97,19 @@ constexpr std::string_view kRoleHome = "RolePageFinal/Home";
 constexpr std::string_view kHomeCoinShop = "HomeUi/CoinsIcon";
 constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
+constexpr std::string_view kMarketSuitTab = "MarketUiContianer/Tabs/SuitSaleButton";
+constexpr std::string_view kMarketWeaponTab = "MarketUiContianer/Tabs/WeaponSaleButton";
+// The mystery shop's button, on home's left panel once its function is open.
+constexpr std::string_view kMysteryShop = "LeftPanel/Panel/RimeShop";
+constexpr std::string_view kMysteryShopClose = "MisteryShop/Container/Close";
 constexpr std::string_view kMessageBoxOpen = "SidePanel/MailBtn";
 constexpr std::string_view kMessageBoxClose = "MessageBox/ListPanel/Close";
 constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
 constexpr std::string_view kBlindBoxShop = "RightBtn/Other/SuperBox";
 constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
+constexpr std::string_view kBlindBoxModelTab = "MangHe/YeQian/TabModel";
+constexpr std::string_view kBlindBoxExchangeTab = "MangHe/YeQian/TabDuiHuan";
+constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
 // The pages home puts up on arriving, each with the button a player answers it by: a message's
 // rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
 // weapon trial's offer (declined).
@@ -336,9 +345,17 @@ class ScriptedPlayerStart : public ::testing::Test {
   // picture of it named <start>-<page>, its `close`, and home again with its play button.
   // Home's play button under the page takes no press while the page covers it; what home puts
   // up on the way back is answered.
-  bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close) {
+  // `tabs`: the page's tab buttons, each pressed and pictured as <start>-<page>-<tab's name>.
+  bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> tabs = {}) {
     if (!player->Press(open) || player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, page)) return false;
     EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
+    for (const auto& [tab, name] : tabs) {
+      if (!player->Press(tab) || player->WaitFor(close, kSceneSeconds) == nullptr ||
+          !Picture(start, std::string(page) + "-" + std::string(name))) {
+        return false;
+      }
+    }
     return player->Press(close) &&
            player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
            ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
@@ -494,6 +511,8 @@ TEST_F(ScriptedPlayerStart, Second) {
   if (const RoleDetailData* role = roles->GetDefaultCharacter(); role != nullptr && role->level < 2) {
     roles->CharacterUpGrade(role->characterId);
   }
+  // And as a player whose mystery shop has opened (a later function than these starts reach).
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s008");
   PLAY(player->Close());
 }
 
@@ -511,6 +530,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   // The market from home's coins: its coin tab, then its sale tab.
   PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
+  PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
+  PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
   PLAY(player->Press(kHomeRole));
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
@@ -544,7 +565,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
-  PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
+  PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose,
+                 {{kBlindBoxModelTab, "model"}, {kBlindBoxExchangeTab, "exchange"}, {kBlindBoxSaleTab, "sale"}}));
+  PLAY(VisitPage("third", "mystery-shop", kMysteryShop, kMysteryShopClose));
   // The themed shops, for a player of the level that opens them.
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);

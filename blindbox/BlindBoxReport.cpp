@@ -9,6 +9,7 @@
 #include "blindbox/ZorvBlindBoxShopGetBoxListPage.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "blindbox/ZorvMarketPanda.h"
 #include "blindbox/ZorvMisteryShopPage.h"
 #include "blindbox/ZorvMisteryShopService.h"
 #include "core/NotificationCenter.h"
@@ -93,6 +94,36 @@ void ReportMysteryShop() {
   std::printf("zorv: mystery shop: refresh %d, price index %d: offer %s\n", shop.GetMisteryShopManualRefreshCount(),
               shop.GetMisteryShopManualRefreshPriceIndex(), Codes(shop).c_str());
   page->HideMisteryShop();
+  engine::Object::Destroy(built);
+  engine::Loop::Run(1, kFrame);
+}
+
+// ReportPandaPacks: the panda page's three goods bought in the simulated store, then its gift.
+void ReportPandaPacks() {
+  engine::GameObject* built = UiPages::Load(ZorvMarketPanda::kTemplate, nullptr);
+  auto* page = built != nullptr ? built->GetComponent<ZorvMarketPanda>() : nullptr;
+  if (page == nullptr) {
+    std::printf("zorv: panda packs: the page did not build\n");
+    return;
+  }
+  engine::Loop::Run(1, kFrame);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  auto flags = [page] {
+    return std::string("power ") + (page->FreePower() ? "yes" : "no") + ", free-coin adverts off " +
+           (page->NoADsInFreecoin() ? "yes" : "no") + ", revive adverts off " + (page->NoADsRebirth() ? "yes" : "no") +
+           ", gift " + (page->isGetFreeGift() ? "taken" : "not taken");
+  };
+  std::printf("zorv: panda packs: before: %s; %d coins\n", flags().c_str(), user->GetCoinCount());
+  for (int good = 0; good < 3; ++good) {
+    if (good == 0) page->BuyInfinitePower();
+    if (good == 1) page->BuyNoADsFreecoin();
+    if (good == 2) page->BuyNoADsRebirth();
+    engine::Loop::Run(5, kFrame);
+    FinishRewardPage();
+  }
+  page->GetTheFreeGift();
+  FinishRewardPage();
+  std::printf("zorv: panda packs: after the three goods and the gift: %s; %d coins\n", flags().c_str(), user->GetCoinCount());
   engine::Object::Destroy(built);
   engine::Loop::Run(1, kFrame);
 }
@@ -190,5 +221,6 @@ bool ReportBlindBoxShop() {
   shop->CloseBlindBoxShop();
   engine::Loop::Run(1, kFrame);
   ReportMysteryShop();
+  ReportPandaPacks();
   return stage.Finish() && ran;
 }

@@ -1,7 +1,7 @@
 #include "core/NotConnected.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "engine/log/Log.h"
 
@@ -16,13 +16,14 @@ std::vector<NotConnectedAnswer>& Answers() {
 }  // namespace
 
 std::string_view AwaitedName(Awaited subsystem) {
-  static constexpr std::array kNames = {
+  // The list may be empty (every subsystem landed): the last entry only keeps the array whole.
+  static constexpr std::string_view kNames[] = {
 #define AWAITED_SUBSYSTEM(id, text) std::string_view(text),
 #include "core/AwaitedSubsystems.inc"
 #undef AWAITED_SUBSYSTEM
-  };
+      std::string_view()};
   const auto index = static_cast<std::size_t>(subsystem);
-  return index < kNames.size() ? kNames[index] : std::string_view("an unknown subsystem");
+  return index + 1 < std::size(kNames) ? kNames[index] : std::string_view("an unknown subsystem");
 }
 
 const std::vector<Awaited>& AllAwaited() {

@@ -789,11 +789,12 @@ TEST_F(LayoutTest, TheMarketTemplateMovesItsBarsTowardTheEndsOnTheTallestClassAn
   }
   const Place& phone = seen[ResolutionType::iphone];
   const Place& tall = seen[ResolutionType::SBSamsun];
-  // On the template's own class the tab buttons stand where the bar has them, at -560.
-  EXPECT_EQ(phone.tabs + phone.tabButton, -560.0f);
+  // On the template's own class the tab buttons stand where the bar has them, at -520, inside
+  // the screen's 1136 units.
+  EXPECT_EQ(phone.tabs + phone.tabButton, -520.0f);
   EXPECT_EQ(tall.top, phone.top + 170);
   EXPECT_EQ(tall.back, phone.back - 170);
-  EXPECT_EQ(tall.tabs + tall.tabButton, -560.0f - 170) << "the bar's buttons move once, with their own line";
+  EXPECT_EQ(tall.tabs + tall.tabButton, -520.0f - 170) << "the bar's buttons move once, with their own line";
   EXPECT_EQ(tall.clip, (engine::Vector4{phone.clip.x, phone.clip.y - 170, phone.clip.z, phone.clip.w + 340}));
 }
 

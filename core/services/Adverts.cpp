@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "core/NotConnected.h"
+#include "engine/log/Log.h"
 
 namespace {
 
-// NoAdverts: a game without adverts: none finishes.
+// NoAdverts: a program that composed no adverts: none finishes.
 class NoAdverts : public Adverts {
  public:
   void ShowRewardedAd(std::function<void()>, std::function<void()> onFail, std::string_view) override {
-    NotConnected("Adverts", "ShowRewardedAd", Awaited::Adverts);
+    engine::Log::Info("Adverts::ShowRewardedAd: no adverts were composed; the advert fails");
     if (onFail) onFail();
   }
   void ShowInterstitial(std::function<void()>, std::function<void(const std::string&)> onFail, std::string_view) override {
-    NotConnected("Adverts", "ShowInterstitial", Awaited::Adverts);
+    engine::Log::Info("Adverts::ShowInterstitial: no adverts were composed; the advert fails");
     if (onFail) onFail("");
   }
   float ADwaitTime() override { return 0.5f; }

@@ -1,8 +1,8 @@
 // Adverts: the one way to adverts: every "watch an advert" offer and every interstitial asks here.
 // The game's adverts are the advert dispatcher's (payment/ads/SDKADTotalManager), which picks the
 // network by the server's order and plays on the device; the composition root tells Shared()
-// where they are. Without them (a program that composes nothing) no advert finishes, through
-// NotConnected: a game without adverts.
+// where they are. Without them (a program that composes nothing) no advert finishes, each with a
+// log line.
 //
 // Example:
 //   co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());

@@ -2,35 +2,46 @@
 
 #include <utility>
 
-#include "core/NotConnected.h"
+#include "engine/log/Log.h"
 
 namespace {
 
-constexpr std::string_view kStore = "Store";
+// Uncomposed: the log line of a call that finds no store.
+void Uncomposed(std::string_view method) {
+  engine::Log::Info("Store::" + std::string(method) + ": no store was composed; the answer is the fallback");
+}
 
-// NoStore: a game without payments: nothing is bought, every price is the caller's fallback.
+// NoStore: a program that composed no store: nothing is bought, every price is the caller's
+// fallback.
 class NoStore : public Store {
  public:
-  bool CanPay() override { return NotConnected(kStore, "CanPay", Awaited::Payments, false); }
+  bool CanPay() override {
+    Uncomposed("CanPay");
+    return false;
+  }
   void Purchase(std::string_view, PayCallback, PayCallback failure, int) override {
-    NotConnected(kStore, "Purchase", Awaited::Payments);
+    Uncomposed("Purchase");
     if (failure) failure("Fails");
   }
   void PurchaseDiamondShort(int, PayCallback, PayCallback failure, int) override {
-    NotConnected(kStore, "PurchaseDiamondShort", Awaited::Payments);
+    Uncomposed("PurchaseDiamondShort");
     if (failure) failure("Fails");
   }
   std::string GetLocalizedPriceString(std::string_view, std::string_view defVal) override {
-    return NotConnected(kStore, "GetLocalizedPriceString", Awaited::Payments, std::string(defVal));
+    Uncomposed("GetLocalizedPriceString");
+    return std::string(defVal);
   }
   std::string GetLocalizedYuanjiaPriceString(std::string_view, std::string_view defVal, float) override {
-    return NotConnected(kStore, "GetLocalizedYuanjiaPriceString", Awaited::Payments, std::string(defVal));
+    Uncomposed("GetLocalizedYuanjiaPriceString");
+    return std::string(defVal);
   }
   std::string GetPurchaseStringByRealmoneytype(std::string_view realmoneytype) override {
-    return NotConnected(kStore, "GetPurchaseStringByRealmoneytype", Awaited::Payments, std::string(realmoneytype));
+    Uncomposed("GetPurchaseStringByRealmoneytype");
+    return std::string(realmoneytype);
   }
   double GetPriceNumber(std::string_view) override {
-    return NotConnected(kStore, "GetPriceNumber", Awaited::Payments, 0.0);
+    Uncomposed("GetPriceNumber");
+    return 0.0;
   }
 };
 

@@ -2,7 +2,7 @@
 // store's prices and product ids. The game's store is ZorvBillingService (shop/), over the
 // store channel's purchase road (payment/); the composition root tells Shared() where
 // it is. Without one (a program that composes nothing) every purchase fails at once and prices
-// are the caller's fallbacks, through NotConnected: a game without payments.
+// are the caller's fallbacks, each with a log line.
 //
 // Example:
 //   Store& store = Store::Shared();

@@ -25,6 +25,7 @@
 #include "server/net/GameGate.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "payment/FeeCharging.h"
 #include "payment/ZorvIosSubscriptionManager.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
@@ -317,6 +318,12 @@ void HomeNeighbours::HuaWeiqueryPurchases() {
 
 bool HomeNeighbours::SubscriptionLapsed(std::string_view purchasableId) {
   return ZorvIosSubscriptionManager::SubscriptionLapsed(purchasableId);
+}
+
+bool HomeNeighbours::HasFee(std::string_view purchasableId) {
+  LocDBFeeChargingOpt& fees = LocDBFeeChargingOpt::instance();
+  if (!fees.loaded) fees.init();
+  return fees.getFee(purchasableId) != nullptr;
 }
 
 void HomeNeighbours::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {

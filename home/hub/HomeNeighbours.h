@@ -148,9 +148,8 @@ class HomeNeighbours {
   virtual void CheckRightBtnShow() {}
 
   // ---- billing, adverts, the store channel ----
-  virtual bool HasFee(std::string_view /*purchasableId*/) {
-    return NotConnected<bool>("HomeNeighbours", "HasFee", Awaited::Payments, false);
-  }
+  // HasFee: the fee table sells the product.
+  virtual bool HasFee(std::string_view purchasableId);
   // ValidRenewal: the subscription page's renewal check.
   virtual void ValidRenewal(std::string_view purchasableId, std::function<void()> done);
   virtual void ShowInstl(std::function<void()> success, std::function<void(std::string)> fail);

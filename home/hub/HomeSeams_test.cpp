@@ -13,6 +13,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "shop/ShopNeighbours.h"
@@ -124,6 +126,35 @@ TEST_F(ComposedHomeTest, TheHomeSetsTheABSwitchesCountsItsClicksAndItsButtonsCli
   HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
   HomeWidgetNeighbours::Shared().SumTime("K_F_CFPWBTH");
   EXPECT_EQ(PlayerPrefs::GetInt("K_F_CFPWBTH", 0), clicks + 2);
+}
+
+// The fee table answers whether a product is sold, so a lapsed subscription the table sells is
+// checked for renewal on arrival, and ends.
+TEST_F(ComposedHomeTest, ALapsedSubscriptionTheFeeTableSellsIsCheckedForRenewalOnArrival) {
+  EXPECT_TRUE(HomeNeighbours::Shared().HasFee("subscription_type0"));
+  EXPECT_FALSE(HomeNeighbours::Shared().HasFee("no_such_product"));
+  Factory()->GetZorvUserInfoService()->SetZorvUserId("1001");
+  RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->subscription_type0DeletTime = 1;
+  ASSERT_NE(Arrive(), nullptr);
+  EXPECT_EQ(role->subscription_type0DeletTime, 0) << "the renewal check ended the lapsed subscription";
+}
+
+// The jump buttons sit on the hub's container, a level below the hub: the mystery shop's button
+// still reaches the hub, which hides the home for the shop.
+TEST_F(ComposedHomeTest, TheMysteryShopButtonReachesTheHubAboveItsContainer) {
+  ZorVHomeUiController* hub = Arrive();
+  ASSERT_NE(hub, nullptr);
+  Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 2;
+  engine::Transform* container = hub->transform()->Find("HomeUIManager/container");
+  ASSERT_NE(container, nullptr);
+  HomeUIJump* jump = container->gameObject()->GetComponent<HomeUIJump>();
+  ASSERT_NE(jump, nullptr);
+  ASSERT_TRUE(container->gameObject()->activeSelf());
+  jump->HomeToMisteryShop();
+  Step();
+  EXPECT_FALSE(container->gameObject()->activeSelf()) << "the home hid itself for the mystery shop";
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ void HomeUIJump::HomeToMisteryShop() {
     Popup("UNLOCK AT GIRL Lv.2", true);
     return;
   }
+  // The hub is above the jump's parent in the home scene (the jump sits on the hub's container).
   engine::Transform* parent = transform()->parent();
-  auto* hub = parent != nullptr ? parent->gameObject()->GetComponent<ZorVHomeUiController>() : nullptr;
+  auto* hub = parent != nullptr ? parent->gameObject()->GetComponentInParent<ZorVHomeUiController>() : nullptr;
   if (hub != nullptr) hub->HomeToMisteryShop();
 }
 

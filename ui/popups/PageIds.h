@@ -230,7 +230,7 @@ struct Subscription {
   Action bought;
   std::function<void(std::string)> failed;
 };
-inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", Awaited::Payments,
+inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", {},
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
 inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage"};
