@@ -23,7 +23,10 @@ std::string_view AwaitedName(Awaited subsystem) {
 #undef AWAITED_SUBSYSTEM
       std::string_view()};
   const auto index = static_cast<std::size_t>(subsystem);
-  return index + 1 < std::size(kNames) ? kNames[index] : std::string_view("an unknown subsystem");
+  for (std::size_t at = 0; at + 1 < std::size(kNames); ++at) {
+    if (at == index) return kNames[at];
+  }
+  return "an unknown subsystem";
 }
 
 const std::vector<Awaited>& AllAwaited() {
