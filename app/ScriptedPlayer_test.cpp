@@ -17,6 +17,7 @@
 
 #if defined(ZORV_HAS_GPU)
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -103,6 +106,19 @@ constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
 constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
 constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
 constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
+// The live events from the choose-game page's event button (open from role level 6): the list,
+// the seeded open event's detail page (its in-page guide followed on a first visit), back.
+constexpr std::string_view kChooseEvent = "Panel/EventButton";
+constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
+constexpr std::string_view kEventPanel = "eventListObj/1001";
+constexpr std::string_view kEventGuideNext = "EventDetailPage/Container/Guide/Bubble/Next";
+constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnButton";
+// The battle pass from home's button (open from role level 5), each of its tabs.
+constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
+constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
+constexpr std::string_view kBattlePassTabs[][2] = {{"YeQian/MISSON/change", "battle-pass-missions"},
+                                                   {"YeQian/Model/change", "battle-pass-model"},
+                                                   {"YeQian/PASS/TIPS", "battle-pass-levels"}};
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -441,6 +457,34 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
+  // A player of role level 6 with the live events open: the battle pass, then the events.
+  RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  ASSERT_NE(role, nullptr);
+  role->level = std::max(role->level, 6);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
+  PLAY(player->Press(kHomeBattlePass) && player->WaitFor(kBattlePassClose, kSceneSeconds) != nullptr && Picture("third", "battle-pass"));
+  for (const auto& [tab, picture] : kBattlePassTabs) {
+    PLAY(player->Press(tab) && player->WaitFor(kBattlePassClose, kSceneSeconds) != nullptr && player->Play(30) && Picture("third", picture));
+  }
+  PLAY(player->Press(kBattlePassClose) &&
+       player->Until("the battle pass closed", [] { return ScriptedPlayer::Shown(kBattlePassClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-battle-pass", kReturningPlay));
+  PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr &&
+       player->WaitFor(kEventPanel, kSceneSeconds) != nullptr && Picture("third", "event-list"));
+  EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the event list";
+  PLAY(player->Press(kEventPanel) && player->Until("the event's detail page", [] {
+    return ScriptedPlayer::Reaches(kEventDetailBack) || ScriptedPlayer::Reaches(kEventGuideNext);
+  }, kSceneSeconds));
+  for (int step = 0; step < 3 && ScriptedPlayer::Shown(kEventGuideNext) != nullptr; ++step) {
+    PLAY(player->WaitFor(kEventGuideNext, kSceneSeconds) != nullptr && Picture("third", "event-detail-guide-" + std::to_string(step + 1)) &&
+         player->Press(kEventGuideNext));
+  }
+  PLAY(player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr && Picture("third", "event-detail"));
+  PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr);
+  PLAY(player->Press(kEventListClose) &&
+       player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-events", kReturningPlay));
   // The settings page opens from home and is pictured; its close button, in the window's top
   // corner, does not take the scripted press yet, so the window's close ends the start there.
   PLAY(player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && Picture("third", "settings"));
