@@ -29,6 +29,9 @@ class AnalyticsNeighbours {
 
   // StatisticsAddress: the game's own statistics endpoint; empty until the gateway knows it.
   virtual std::string StatisticsAddress() { return {}; }
+  // KnowsStatisticsAddress: whether StatisticsAddress is set, asked on every event (a frame
+  // asks it, so the game's answer copies no text).
+  virtual bool KnowsStatisticsAddress() { return !StatisticsAddress().empty(); }
   // Post: one form POST, one attempt; `done` runs once on the main loop with whether the server
   // took it (a "1" reply), or never when the transfer was abandoned (a world reset aborts every
   // transfer without an answer). The result tells afterwards whether the post ended, answered or
@@ -48,6 +51,10 @@ class AnalyticsNeighbours {
   virtual std::string ChannelId() { return {}; }
   virtual std::string DeviceId() { return {}; }
   virtual std::string Country() { return "US"; }
+  // AssignChannelId, AssignDeviceId: the same into `out`, reusing its buffer (every statistics
+  // event's header carries them).
+  virtual void AssignChannelId(std::string& out) { out = ChannelId(); }
+  virtual void AssignDeviceId(std::string& out) { out = DeviceId(); }
   // SystemLanguage: the device's language as the platform names it.
   virtual std::string SystemLanguage() { return "English"; }
   // LogAds: the gateway's ad-network report (command 5) with its ad type.

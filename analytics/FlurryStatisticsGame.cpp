@@ -1,6 +1,9 @@
 #include "analytics/FlurryStatisticsGame.h"
 
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/AnalyticsText.h"
+#include "analytics/ReusedTexts.h"
 #include "analytics/SDKFlurryAnalytics.h"
 #include "analytics/events/EventValues.h"
 #include "core/AppConstant.h"
@@ -24,6 +28,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
+#include "engine/time/Loop.h"
 
 using Quillon::PlayerPrefs;
 
@@ -64,14 +69,68 @@ Transport& TheTransport() {
   return transport;
 }
 
-// DateText: `at` as "yyyy-MM-dd HH:mm:ss" (every event formats three of them, so without the
-// general formatter).
-std::string DateText(const engine::DateTime& at) {
+// DateText: `at` as "yyyy-MM-dd HH:mm:ss" into `out`, in place (every event formats three of
+// them, so without the general formatter).
+void AssignDateText(const engine::DateTime& at, std::string& out) {
   char text[24];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year(), at.month(), at.day(), at.hour(),
-                at.minute(), at.second());
+  const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year(), at.month(), at.day(),
+                                   at.hour(), at.minute(), at.second());
+  out.assign(text, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string DateText(const engine::DateTime& at) {
+  std::string text;
+  AssignDateText(at, text);
   return text;
 }
+
+// ---- events recorded inside a frame ----------------------------------------------------------
+// A frame only records what it reports: the event's name and its values' texts, copied into
+// records made before any frame ran, so reporting costs a frame no allocation. Masking, escaping,
+// the form and the post are the sender's, between frames (or at once outside a frame), in the
+// order the events were built.
+
+constexpr std::size_t kRecords = 128;
+constexpr std::size_t kMostValues = 96;
+constexpr std::size_t kNoFamily = static_cast<std::size_t>(-1);
+
+struct Recorded {
+  std::string name;
+  // texts: the values' texts back to back; ends: where each one ends.
+  std::string texts;
+  std::array<std::uint32_t, kMostValues> ends{};
+  std::size_t count = 0;
+  std::size_t family = kNoFamily;
+};
+
+struct Records {
+  std::array<Recorded, kRecords> ring;
+  std::size_t head = 0;
+  std::size_t size = 0;
+  // The sender's own buffers, reused from post to post.
+  std::vector<std::string> secrets;
+  std::string val;
+  Records() {
+    for (Recorded& record : ring) {
+      record.name.reserve(96);
+      record.texts.reserve(1024);
+    }
+    secrets.reserve(4);
+    val.reserve(2048);
+  }
+};
+
+// Built before main, so no frame pays for them.
+Records records;
+
+// The built list's places, reused from event to event.
+struct ListPlaces {
+  ReusedTexts spare{kMostValues, 48};
+  ListPlaces() { FlurryStatisticsGame::list.reserve(kMostValues); }
+};
+ListPlaces listPlaces;
+
+void SizeList(std::vector<std::string>& list, std::size_t count) { listPlaces.spare.Resize(list, count); }
 
 // ForgetStale: posts whose answer will never come (abandoned, or out for too long) leave the
 // in-flight count, so they cannot hold the queue.
@@ -140,6 +199,87 @@ void Enqueue(Post post) {
   }
 }
 
+// Deliver: one event masked, escaped and joined as the endpoint takes it, then posted;
+// `textAt(i)` is its i-th value's text.
+template <class TextAt>
+void Deliver(std::string_view eventName, std::size_t count, TextAt textAt, std::size_t family,
+             const std::vector<std::string>& secrets) {
+  std::string& val = records.val;
+  val.clear();
+  bool masked = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view text = textAt(i);
+    if (i > 0) val += ',';
+    bool secret = false;
+    for (const std::string& s : secrets) secret = secret || (!s.empty() && text.find(s) != std::string_view::npos);
+    if (secret) {
+      val += "***";
+      masked = true;
+    } else {
+      FlurryStatisticsGame::AppendEscaped(text, val);
+    }
+  }
+  Transport& transport = TheTransport();
+  if (masked) {
+    ++transport.tally.masked;
+    engine::Log::Warning("FlurryStatisticsGame: a value of the event \"" + std::string(eventName) +
+                         "\" held an account secret; it leaves as ***");
+  }
+  if (family < transport.byFamily.size()) ++transport.byFamily[family].second;
+  Enqueue({AnalyticsNeighbours::Shared().StatisticsAddress(), std::string(eventName), val});
+}
+
+// SendRecorded: every recorded event, oldest first.
+void SendRecorded() {
+  if (records.size == 0) return;
+  records.secrets = AnalyticsNeighbours::Shared().Secrets();
+  while (records.size > 0) {
+    const Recorded& event = records.ring[records.head];
+    records.head = (records.head + 1) % kRecords;
+    --records.size;
+    Deliver(event.name, event.count, [&event](std::size_t i) {
+      const std::uint32_t start = i == 0 ? 0 : event.ends[i - 1];
+      return std::string_view(event.texts.data() + start, event.ends[i] - start);
+    }, event.family, records.secrets);
+  }
+}
+
+std::size_t FamilyIndex() {
+  const std::string_view family = statistics_events::FamilyScope::Active();
+  const auto& families = TheTransport().byFamily;
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    if (families[i].first == family) return i;
+  }
+  return kNoFamily;
+}
+
+// Record: the event kept for the sender; sent at once outside a frame, else between frames.
+void Record(std::string_view eventName, const std::vector<std::string>& values) {
+  // A frame that reports more than the records hold pays for the oldest itself.
+  if (records.size == kRecords || values.size() > kMostValues) SendRecorded();
+  if (values.size() > kMostValues) {
+    // Too many values for a record: posted as built, at once.
+    Deliver(eventName, values.size(), [&values](std::size_t i) { return std::string_view(values[i]); }, FamilyIndex(),
+            AnalyticsNeighbours::Shared().Secrets());
+    return;
+  }
+  Recorded& event = records.ring[(records.head + records.size) % kRecords];
+  ++records.size;
+  event.name.assign(eventName);
+  event.texts.clear();
+  event.count = 0;
+  for (const std::string& value : values) {
+    event.texts += value;
+    event.ends[event.count++] = static_cast<std::uint32_t>(event.texts.size());
+  }
+  event.family = FamilyIndex();
+  if (engine::Loop::inFrame()) {
+    engine::Loop::AddBetweenFrames(SendRecorded);
+    return;
+  }
+  SendRecorded();
+}
+
 int LoginDays() {
   GameStatisticsService* statistics = FlurryStatisticsGame::m_GameStatistics();
   return statistics != nullptr ? statistics->GetLogInTotalDays() : 0;
@@ -165,19 +305,35 @@ int BestWeaponLevel() {
 // ---- values ----------------------------------------------------------------------------------
 
 std::string StatisticsValue::Text() const {
+  std::string text;
+  AssignTo(text);
+  return text;
+}
+
+void StatisticsValue::AssignTo(std::string& out) const {
   struct Visitor {
-    std::string operator()(std::monostate) const { return {}; }
-    std::string operator()(const std::string& text) const { return text; }
-    std::string operator()(long long number) const { return std::to_string(number); }
-    std::string operator()(bool flag) const { return flag ? "True" : "False"; }
-    std::string operator()(double number) const { return AnalyticsText::Real(number); }
+    std::string& out;
+    void operator()(std::monostate) const { out.clear(); }
+    void operator()(const std::string& text) const { out.assign(text); }
+    void operator()(long long number) const {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+      out.assign(digits, end);
+    }
+    void operator()(bool flag) const { out.assign(flag ? "True" : "False"); }
+    void operator()(double number) const { out.assign(AnalyticsText::Real(number)); }
   };
-  return std::visit(Visitor{}, value_);
+  std::visit(Visitor{out}, value_);
 }
 
 std::string FlurryStatisticsGame::EscapeValue(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendEscaped(text, out);
+  return out;
+}
+
+void FlurryStatisticsGame::AppendEscaped(std::string_view text, std::string& out) {
   for (const char c : text) {
     switch (c) {
       case '%': out += "%25"; break;
@@ -187,7 +343,6 @@ std::string FlurryStatisticsGame::EscapeValue(std::string_view text) {
       default: out += c;
     }
   }
-  return out;
 }
 
 // ---- properties and shortcuts ----------------------------------------------------------------
@@ -245,59 +400,39 @@ void FlurryStatisticsGame::_LogEvent(std::string_view eventName, bool isLogSelf,
 
 void FlurryStatisticsGame::_LogEventBase(std::string_view /*eventName*/, const Values& vals) {
   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-  std::string serverTime = DateText(m_svDateTime());
-  std::optional<std::string> signUp = PlayerPrefs::GetString(SIGNUP_TIME());
-  list.clear();
-  list.reserve(8 + vals.size());
-  list.push_back(serverTime);
-  list.push_back(m_sdkFlurry()->userServiceID());
-  list.push_back(DateText(around.LocalNow()));
-  list.emplace_back(AppConstant::AppChnIDForByte);
-  list.push_back(around.ChannelId());
-  list.push_back(signUp ? std::move(*signUp) : std::move(serverTime));
-  list.push_back(around.DeviceId());
-  list.push_back(around.Country());
-  ReList(false, &vals);
+  const engine::DateTime serverTime = m_svDateTime();
+  // The list's texts are assigned in place: their buffers stay from event to event.
+  SizeList(list, 8 + vals.size());
+  AssignDateText(serverTime, list[0]);
+  list[1].assign(m_sdkFlurry()->userServiceID());
+  AssignDateText(around.LocalNow(), list[2]);
+  list[3].assign(AppConstant::AppChnIDForByte);
+  around.AssignChannelId(list[4]);
+  if (const std::optional<std::string> signUp = PlayerPrefs::GetString(SIGNUP_TIME())) {
+    list[5].assign(*signUp);
+  } else {
+    list[5].assign(list[0]);
+  }
+  around.AssignDeviceId(list[6]);
+  list[7].assign(around.Country());
+  for (std::size_t i = 0; i < vals.size(); ++i) vals[i].AssignTo(list[8 + i]);
   ++TheTransport().tally.built;
 }
 
 void FlurryStatisticsGame::_LogSelf(std::string_view eventName, const std::vector<std::string>& values) {
-  AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-  std::string url = around.StatisticsAddress();
-  if (url.empty()) {
+  if (!AnalyticsNeighbours::Shared().KnowsStatisticsAddress()) {
     ++TheTransport().tally.unaddressed;
     return;
   }
-  const std::vector<std::string> secrets = around.Secrets();
-  bool masked = false;
-  std::string val;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) val += ',';
-    bool secret = false;
-    for (const std::string& s : secrets) secret = secret || (!s.empty() && values[i].find(s) != std::string::npos);
-    if (secret) {
-      val += "***";
-      masked = true;
-    } else {
-      val += EscapeValue(values[i]);
-    }
-  }
-  if (masked) {
-    ++TheTransport().tally.masked;
-    engine::Log::Warning("FlurryStatisticsGame: a value of the event \"" + std::string(eventName) +
-                         "\" held an account secret; it leaves as ***");
-  }
-  const std::string_view family = statistics_events::FamilyScope::Active();
-  for (auto& [name, count] : TheTransport().byFamily) {
-    if (name == family) ++count;
-  }
-  Enqueue({std::move(url), std::string(eventName), std::move(val)});
+  Record(eventName, values);
 }
 
 void FlurryStatisticsGame::ReList(bool isFirst, const Values* vals) {
-  if (isFirst) list.clear();
+  if (isFirst) SizeList(list, 0);
   if (vals == nullptr) return;
-  for (const StatisticsValue& value : *vals) list.push_back(value.Text());
+  const std::size_t start = list.size();
+  SizeList(list, start + vals->size());
+  for (std::size_t i = 0; i < vals->size(); ++i) (*vals)[i].AssignTo(list[start + i]);
 }
 
 void FlurryStatisticsGame::PrintList(const std::vector<std::string>& values) {
@@ -344,14 +479,20 @@ void FlurryStatisticsGame::LogForGameLevelDetail(std::string_view LogEventName, 
 
 // ---- tallies ---------------------------------------------------------------------------------
 
-const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() { return TheTransport().tally; }
+const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() {
+  // Outside a frame the figures include what the frames recorded.
+  if (!engine::Loop::inFrame()) SendRecorded();
+  return TheTransport().tally;
+}
 
 const std::vector<std::pair<std::string, std::size_t>>& FlurryStatisticsGame::sentByFamily() {
+  if (!engine::Loop::inFrame()) SendRecorded();
   return TheTransport().byFamily;
 }
 
 std::size_t FlurryStatisticsGame::Pending() {
   // Places freed by abandoned posts go to the waiting ones.
+  if (!engine::Loop::inFrame()) SendRecorded();
   SendNext();
   const Transport& transport = TheTransport();
   return transport.inFlight.size() + transport.queued.size();
@@ -372,7 +513,9 @@ void FlurryStatisticsGame::ResetForTesting() {
   const unsigned generation = transport.generation + 1;
   transport = Transport{};
   transport.generation = generation;
-  list.clear();
+  records.head = 0;
+  records.size = 0;
+  SizeList(list, 0);
   isFeverLevel = false;
   isSecondTimePlayGame = false;
   isCompeleteFreeCoinGetWushi = false;

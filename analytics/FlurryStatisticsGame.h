@@ -13,6 +13,10 @@
 // ("%0D" for a carriage return), so no value splits into two; the server's journal decodes them.
 // A value holding the account secret or the stored password leaves as "***" (one warning).
 //
+// An event reported inside a frame is only recorded there (its values copied into records made
+// before any frame ran); masking, escaping, the form and the post follow between frames, in the
+// order the events were built. Outside a frame an event is sent at once.
+//
 // Sending never blocks the game: at most kMaxInFlight posts are in flight, later ones wait in a
 // queue of kMaxQueued (past that the oldest is dropped, warned at most once a minute). Before the
 // gateway knows the statistics address an event is built and dropped, never sent later.
@@ -22,8 +26,12 @@
 //   FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick("Share_Ins");   // "ClickButton_Share_Ins"
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <concepts>
+#include <initializer_list>
+#include <iterator>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -52,6 +60,7 @@ class DateTime;
 // StatisticsValue: one value of an event, turned into its text when the event is built.
 class StatisticsValue {
  public:
+  StatisticsValue() = default;
   StatisticsValue(std::nullopt_t) {}
   StatisticsValue(const char* text) : value_(std::string(text)) {}
   StatisticsValue(std::string text) : value_(std::move(text)) {}
@@ -64,16 +73,85 @@ class StatisticsValue {
   StatisticsValue(double number) : value_(number) {}
 
   bool absent() const { return std::holds_alternative<std::monostate>(value_); }
-  // Text: the value's text ("" when absent), not yet escaped.
+  // Text: the value's text ("" when absent), not yet escaped; AssignTo: the same into `out`,
+  // reusing its buffer.
   std::string Text() const;
+  void AssignTo(std::string& out) const;
 
  private:
   std::variant<std::monostate, std::string, long long, bool, double> value_;
 };
 
+// StatisticsValues: an event's values in order, held in place up to kInPlace of them (an event
+// built on a frame allocates no list), on the heap past that.
+class StatisticsValues {
+ public:
+  static constexpr std::size_t kInPlace = 40;
+  using value_type = StatisticsValue;
+  using iterator = StatisticsValue*;
+  using const_iterator = const StatisticsValue*;
+
+  StatisticsValues() = default;
+  StatisticsValues(std::initializer_list<StatisticsValue> values) { insert(end(), values); }
+  template <std::input_iterator It>
+  StatisticsValues(It first, It last) {
+    for (; first != last; ++first) emplace_back(*first);
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  StatisticsValue* data() { return spilled_ ? more_.data() : inPlace_.data(); }
+  const StatisticsValue* data() const { return spilled_ ? more_.data() : inPlace_.data(); }
+  iterator begin() { return data(); }
+  iterator end() { return data() + size_; }
+  const_iterator begin() const { return data(); }
+  const_iterator end() const { return data() + size_; }
+  StatisticsValue& operator[](std::size_t i) { return data()[i]; }
+  const StatisticsValue& operator[](std::size_t i) const { return data()[i]; }
+  StatisticsValue& back() { return data()[size_ - 1]; }
+  void reserve(std::size_t count) {
+    if (count > kInPlace) Spill(count);
+  }
+
+  void push_back(StatisticsValue value) {
+    if (!spilled_ && size_ == kInPlace) Spill(size_ + 1);
+    if (spilled_) {
+      more_.push_back(std::move(value));
+    } else {
+      inPlace_[size_] = std::move(value);
+    }
+    ++size_;
+  }
+  template <class... Args>
+  StatisticsValue& emplace_back(Args&&... args) {
+    push_back(StatisticsValue(std::forward<Args>(args)...));
+    return back();
+  }
+  // insert: `values` before `at`, in their order.
+  iterator insert(const_iterator at, std::initializer_list<StatisticsValue> values) {
+    const std::size_t place = static_cast<std::size_t>(at - begin());
+    for (const StatisticsValue& value : values) push_back(value);
+    std::rotate(begin() + place, begin() + (size_ - values.size()), end());
+    return begin() + place;
+  }
+
+ private:
+  void Spill(std::size_t count) {
+    if (spilled_) return;
+    more_.reserve(count);
+    for (std::size_t i = 0; i < size_; ++i) more_.push_back(std::move(inPlace_[i]));
+    spilled_ = true;
+  }
+
+  std::array<StatisticsValue, kInPlace> inPlace_{};
+  std::vector<StatisticsValue> more_;
+  std::size_t size_ = 0;
+  bool spilled_ = false;
+};
+
 class FlurryStatisticsGame {
  public:
-  using Values = std::vector<StatisticsValue>;
+  using Values = StatisticsValues;
   static constexpr std::size_t kMaxInFlight = 4;
   static constexpr std::size_t kMaxQueued = 512;
 
@@ -664,6 +742,8 @@ class FlurryStatisticsGame {
   // ResetForTesting: forgets the tallies, the queue and the posts in flight (their answers are
   // ignored) and clears the static state.
   static void ResetForTesting();
-  // EscapeValue: a value's text as it travels ("%", ",", line breaks escaped).
+  // EscapeValue: a value's text as it travels ("%", ",", line breaks escaped); AppendEscaped:
+  // the same appended to `out`.
   static std::string EscapeValue(std::string_view text);
+  static void AppendEscaped(std::string_view text, std::string& out);
 };

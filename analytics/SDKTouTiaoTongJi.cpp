@@ -1,48 +1,154 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 
 #include "analytics/ByteAppLog.h"
 #include "core/ABTest.h"
 #include "engine/log/Log.h"
+#include "engine/time/Loop.h"
 
 namespace {
+
+// Document buffers made before any frame runs: a document takes a free one, so building it
+// allocates nothing once the buffer has grown to the largest document.
+constexpr std::size_t kDocumentBuffers = 4;
+struct DocumentBuffers {
+  std::array<std::string, kDocumentBuffers> texts;
+  std::array<bool, kDocumentBuffers> taken{};
+  DocumentBuffers() {
+    for (std::string& text : texts) text.reserve(1024);
+  }
+};
+DocumentBuffers documentBuffers;
 
 // Doc: one parameter document, its keys in the order they are added.
 class Doc {
  public:
-  Doc(int level, int logDays) { Number("lev", level).Number("log_days", logDays); }
-  explicit Doc(int level) { Number("lev", level); }
-  Doc& Number(std::string_view key, long long value) { return Bare(key, std::to_string(value)); }
-  Doc& Text(std::string_view key, std::string_view value) {
-    return Bare(key, "\"" + SDKTouTiaoTongJi::JsonText(value) + "\"");
+  Doc(int level, int logDays) : Doc() { Number("lev", level).Number("log_days", logDays); }
+  explicit Doc(int level) : Doc() { Number("lev", level); }
+  Doc(Doc&& other) noexcept : own_(std::move(other.own_)), buffer_(other.buffer_), text_(buffer_ < kDocumentBuffers ? &documentBuffers.texts[buffer_] : &own_) {
+    other.buffer_ = kDocumentBuffers;
+    other.text_ = &other.own_;
   }
-  Doc& Bare(std::string_view key, std::string_view value) {
-    text_ += text_.size() == 1 ? "\"" : ",\"";
-    text_.append(key).append("\":").append(value);
+  Doc(const Doc&) = delete;
+  Doc& operator=(const Doc&) = delete;
+  Doc& operator=(Doc&&) = delete;
+  ~Doc() {
+    if (buffer_ < kDocumentBuffers) documentBuffers.taken[buffer_] = false;
+  }
+  Doc& Number(std::string_view key, long long value) {
+    char digits[24];
+    return Bare(key, std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr));
+  }
+  Doc& Text(std::string_view key, std::string_view value) {
+    Key(key);
+    *text_ += '"';
+    SDKTouTiaoTongJi::AppendJsonText(value, *text_);
+    *text_ += '"';
     return *this;
   }
-  std::string Close() const { return text_ + "}"; }
+  Doc& Bare(std::string_view key, std::string_view value) {
+    Key(key);
+    text_->append(value);
+    return *this;
+  }
+  // Closed: the document's text; the document is done after it.
+  std::string_view Closed() {
+    if (!closed_) *text_ += '}';
+    closed_ = true;
+    return *text_;
+  }
 
  private:
-  std::string text_ = "{";
+  Doc() {
+    for (std::size_t i = 0; i < kDocumentBuffers; ++i) {
+      if (!documentBuffers.taken[i]) {
+        documentBuffers.taken[i] = true;
+        buffer_ = i;
+        text_ = &documentBuffers.texts[i];
+        break;
+      }
+    }
+    text_->assign("{");
+  }
+  void Key(std::string_view key) {
+    *text_ += text_->size() == 1 ? "\"" : ",\"";
+    text_->append(key).append("\":");
+  }
+
+  std::string own_;
+  std::size_t buffer_ = kDocumentBuffers;
+  std::string* text_ = &own_;
+  bool closed_ = false;
 };
 
-// Deliver: the debug line, then the event; a failing bridge never reaches the caller.
-void Deliver(const std::string& logLine, std::string_view eventName, const Doc& doc) {
-  SDKTouTiaoTongJi::Log(logLine);
+// ---- events reported inside a frame ------------------------------------------------------------
+// The bridge's call (a Java object made of the document, the SDK's call) follows between frames,
+// in the order the events came; a frame only copies the event into a record made beforehand.
+
+struct DeviceEvent {
+  std::string logLine;
+  std::string name;
+  std::string document;
+};
+constexpr std::size_t kDeviceEvents = 64;
+struct DeviceEvents {
+  std::array<DeviceEvent, kDeviceEvents> ring;
+  std::size_t head = 0;
+  std::size_t size = 0;
+  DeviceEvents() {
+    for (DeviceEvent& event : ring) {
+      event.logLine.reserve(64);
+      event.name.reserve(48);
+      event.document.reserve(1024);
+    }
+  }
+};
+DeviceEvents deviceEvents;
+
+// Hand: the debug line, then the event; a failing bridge never reaches the caller.
+void Hand(std::string_view logLine, std::string_view eventName, std::string_view document) {
+  if (SDKTouTiaoTongJi::isDebug) SDKTouTiaoTongJi::Log(logLine);
   try {
-    ByteAppLog::OnEventV3(eventName, doc.Close());
+    ByteAppLog::OnEventV3(eventName, document);
   } catch (const std::exception& failure) {
     ++SDKTouTiaoTongJi::failedSends;
     SDKTouTiaoTongJi::Log(std::string("ex====") + failure.what());
   }
 }
 
-void Send(std::string_view sender, std::string_view eventName, const Doc& doc) {
-  Deliver(std::string(sender) + "====", eventName, doc);
+void HandRecorded() {
+  while (deviceEvents.size > 0) {
+    const DeviceEvent& event = deviceEvents.ring[deviceEvents.head];
+    deviceEvents.head = (deviceEvents.head + 1) % kDeviceEvents;
+    --deviceEvents.size;
+    Hand(event.logLine, event.name, event.document);
+  }
 }
+
+// Deliver: the event handed to the bridge at once outside a frame, else between frames;
+// `logLine` is `sender` followed by `tail` ("====").
+void Deliver(std::string_view sender, std::string_view tail, std::string_view eventName, Doc& doc) {
+  if (!engine::Loop::inFrame()) {
+    HandRecorded();
+    const std::string logLine = SDKTouTiaoTongJi::isDebug ? std::string(sender) + std::string(tail) : std::string();
+    Hand(logLine, eventName, doc.Closed());
+    return;
+  }
+  if (deviceEvents.size == kDeviceEvents) HandRecorded();
+  DeviceEvent& event = deviceEvents.ring[(deviceEvents.head + deviceEvents.size) % kDeviceEvents];
+  ++deviceEvents.size;
+  event.logLine.assign(sender).append(tail);
+  event.name.assign(eventName);
+  event.document.assign(doc.Closed());
+  engine::Loop::AddBetweenFrames(HandRecorded);
+}
+
+void Send(std::string_view sender, std::string_view eventName, Doc&& doc) { Deliver(sender, "====", eventName, doc); }
+void Send(std::string_view sender, std::string_view eventName, Doc& doc) { Deliver(sender, "====", eventName, doc); }
 
 Doc Ad(int level, int logDays, std::string_view adType, std::string_view positionType, std::string_view position) {
   Doc doc(level, logDays);
@@ -61,6 +167,11 @@ Doc Ectype(int level, int logDays, std::string_view type, int id, std::string_vi
 std::string SDKTouTiaoTongJi::JsonText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendJsonText(text, out);
+  return out;
+}
+
+void SDKTouTiaoTongJi::AppendJsonText(std::string_view text, std::string& out) {
   for (const char c : text) {
     switch (c) {
       case '"': out += "\\\""; break;
@@ -78,7 +189,6 @@ std::string SDKTouTiaoTongJi::JsonText(std::string_view text) {
         }
     }
   }
-  return out;
 }
 
 void SDKTouTiaoTongJi::Log(std::string_view msg) {
@@ -318,5 +428,6 @@ void SDKTouTiaoTongJi::TouTiaoSuperBoxEnterSystem(int level, int log_days, int e
 void SDKTouTiaoTongJi::TouTiaoBattlePassLogger(std::string_view UserDo, int level, int log_days,
                                                std::string_view /*PassName*/, int pass_lv) {
   const std::string eventName = "gt_battlepass_" + std::string(UserDo);
-  Deliver(eventName + "===", eventName, Doc(level, log_days).Number("battlepass_level", pass_lv));
+  Doc doc(level, log_days);
+  Deliver(eventName, "===", eventName, doc.Number("battlepass_level", pass_lv));
 }

@@ -113,4 +113,6 @@ class SDKTouTiaoTongJi {
   // JsonText: `text` as a JSON string's content (quotes, backslashes and control characters
   // escaped; everything else byte for byte).
   static std::string JsonText(std::string_view text);
+  // AppendJsonText: the same appended to `out`.
+  static void AppendJsonText(std::string_view text, std::string& out);
 };

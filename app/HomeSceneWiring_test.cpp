@@ -28,12 +28,14 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/widgets/HomeModeButtons.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "outfits/ZorvPlayerUiController.h"
 #include "payment/device/SimulatedChannelDevice.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"
@@ -429,6 +431,29 @@ TEST_F(HomeSceneWiringTest, TheSettingsPageClosesByItsCloseButton) {
   Step(30);
   engine::Transform* page = manager->transform()->Find("SettingContainer_new");
   EXPECT_TRUE(page == nullptr || !page->gameObject()->activeInHierarchy()) << "the settings page is still open";
+}
+
+// While the reward page covers home, home's stage camera rests; the page itself, under the
+// home's interface root, keeps drawing and taking presses, and the stage comes back as it closes.
+TEST_F(HomeSceneWiringTest, TheRewardPageRestsHomesStageCameraAndKeepsItsOwnPresses) {
+  const engine::GameObject* stage = engine::GameObject::Find("HomeCamera/Camera");
+  auto* camera = stage != nullptr ? stage->GetComponent<engine::Camera>() : nullptr;
+  const engine::GameObject* root = engine::GameObject::Find("UIRoot_Home/Camera");
+  const auto* interface = root != nullptr ? root->GetComponent<engine::WidgetCamera>() : nullptr;
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(interface, nullptr);
+  ASSERT_TRUE(camera->enabled());
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->ChestRwdShowNEW({"q000", 500}, nullptr, GetRewardWay::Normal);
+  Step();
+  EXPECT_FALSE(camera->enabled()) << "home's stage is drawn under the reward page";
+  EXPECT_TRUE(interface->isActiveAndEnabled()) << "the reward page's own camera went out with the stage";
+  ASSERT_NE(page->pageUI(), nullptr);
+  EXPECT_TRUE(page->pageUI()->transform()->IsChildOf(root->transform()->parent()));
+  for (int frame = 0; frame < 600 && MyButton::isFreeze(); ++frame) Step();
+  page->ContinueOpenTreasureChest();
+  Step();
+  EXPECT_TRUE(camera->enabled()) << "home's stage stayed dark after the reward page closed";
 }
 
 }  // namespace

@@ -485,9 +485,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kEventListClose) &&
        player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
        ArriveHome("third-after-events", kReturningPlay));
-  // The settings page opens from home and is pictured; its close button, in the window's top
-  // corner, does not take the scripted press yet, so the window's close ends the start there.
-  PLAY(player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && Picture("third", "settings"));
+  PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }
 

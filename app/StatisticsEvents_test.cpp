@@ -17,6 +17,7 @@
 #include "server/account/SDKGameCenter.h"
 #include "server/net/GameGate.h"
 #include "engine/net/WebRequests.h"
+#include "engine/time/Loop.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
@@ -114,6 +115,27 @@ TEST_F(StatisticsEventsTest, ValuesKeepTheirPlacesAndTheirText) {
   std::vector<std::string> expected;
   for (const Case& c : cases) expected.push_back(Header() + "," + std::string(c.sent));
   std::sort(vals.begin(), vals.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(vals, expected);
+}
+
+TEST_F(StatisticsEventsTest, EventsOfAFramePostAfterItWithTheSameForms) {
+  KnowTheAddress();
+  std::size_t postedInFrame = 99;
+  const engine::HookHandle report = engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [&] {
+    FlurryStatisticsGame::LogEvent("InFrame", {"50%", 3, true});
+    FlurryStatisticsGame::ReportDetail("FreeFormInFrame", "a,b,c");
+    FlurryStatisticsGame::ReportValue("FreeFormInFrame", 7);
+    postedInFrame = server.Requests().size() + FlurryStatisticsGame::Pending();
+  });
+  engine::Loop::Step();
+  engine::Loop::RemoveHook(report);
+  EXPECT_EQ(postedInFrame, 0u) << "the frame only records them";
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, 3u);
+  ASSERT_TRUE(AllAnswered());
+  std::vector<std::string> vals = Vals();
+  std::sort(vals.begin(), vals.end());
+  std::vector<std::string> expected{Header() + ",50%25,3,True", Header() + ",a,b,c", Header() + ",7"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(vals, expected);
 }

@@ -125,11 +125,14 @@ void WindowedGameTest::FromHomeIntoARun(std::string_view playButton) {
   static constexpr std::string_view kArrivalAnswers[] = {"ContinueOpenTreasureChest", "OpenTreasureChest", "OpenUnlock",
                                                          "ZorvSignInUIHide", "CloseSale", "ComfirmReadMessage",
                                                          "GetAllMessageReward"};
+  // A click while the buttons are frozen (a page opening or paying) is lost, so each waits for them;
+  // a save with many messages puts up a reward page for each one's rewards.
   bool chosen = false;
-  for (int attempt = 0; attempt < 16 && !chosen; ++attempt) {
+  for (int attempt = 0; attempt < 40 && !chosen; ++attempt) {
+    (void)PlayUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(5));
     MyButton* answer = nullptr;
     for (std::string_view name : kArrivalAnswers) {
-      if (answer == nullptr && !MyButton::isFreeze()) answer = ShownButton(name);
+      if (answer == nullptr) answer = ShownButton(name);
     }
     ASSERT_TRUE(Click(answer != nullptr ? *answer : *play));
     chosen = PlayUntil([] { return ShownButton("StartGame") != nullptr; }, std::chrono::seconds(answer != nullptr ? 1 : 3));

@@ -5,7 +5,9 @@
 // preload is counted, the start sequence and the result page included.
 //
 // Counters, for the first run ("first ...") and the returning run ("next ..."): simulated frames
-// per second over the counted frames, heap allocations per counted frame, the worst frame and the
+// per second over the counted frames, heap allocations per counted frame (all threads; "other
+// threads' allocs/frame" is the share of the threads beside the frame: web transfers, the save's
+// writer), the worst frame and the
 // 99th percentile frame (medians over the iterations); "cold allocs/frame": the first run of the
 // process, before anything else warmed it. Targets: 60,000 frames/s, 0 allocations after the
 // preload (first run included), worst frame under 1 ms.
@@ -55,6 +57,11 @@ std::array<Site, kMostSites> sites;
 std::atomic<int> siteCount{0};
 bool tracing = false;
 
+// otherThreads: allocations the counted frames include that other threads made meanwhile (the
+// web requests' transfers, the save's writer): the frames' own are the rest.
+std::atomic<long long> otherThreads{0};
+thread_local bool onMainThread = false;
+
 // outsideFrames: allocations made between frames, by the benchmark's own driving (the replay's
 // file read, the tally, the summary), which the counted frames leave out.
 std::atomic<long long> outsideFrames{0};
@@ -64,6 +71,7 @@ void RecordSite() {
     outsideFrames.fetch_add(1, std::memory_order_relaxed);
     return;
   }
+  if (!onMainThread) otherThreads.fetch_add(1, std::memory_order_relaxed);
   if (!tracing) return;
   const int at = siteCount.fetch_add(1, std::memory_order_relaxed);
   if (at >= kMostSites) return;
@@ -113,6 +121,7 @@ struct RunFigures {
   int frames = 0;
   double seconds = 0.0;
   long long allocations = 0;
+  long long otherThreadAllocations = 0;
   double worstMs = 0.0;
   double p99Us = 0.0;
   bool reachedResult = false;
@@ -134,12 +143,14 @@ struct FrameCount {
   std::vector<double> frameSeconds;
   Clock::time_point last;
   long long allocationsAtStart = 0;
+  long long otherThreadsAtStart = 0;
   Clock::time_point start;
   engine::HookHandle hook;
 
   void Begin() {
     frameSeconds.clear();
     allocationsAtStart = bench::Allocations() - outsideFrames.load();
+    otherThreadsAtStart = otherThreads.load();
     start = last = Clock::now();
     tracing = std::getenv("ZORV_ALLOC_SITES") != nullptr;
     if (tracing && poolReport.empty()) madeAtStart = PoolMade();
@@ -162,6 +173,7 @@ struct FrameCount {
     tracing = false;
     RunFigures figures;
     figures.allocations = bench::Allocations() - outsideFrames.load() - allocationsAtStart;
+    figures.otherThreadAllocations = otherThreads.load() - otherThreadsAtStart;
     figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     engine::Loop::RemoveHook(hook);
     figures.frames = static_cast<int>(frameSeconds.size());
@@ -206,16 +218,18 @@ double Median(std::vector<double> values) {
 }
 
 struct Column {
-  std::vector<double> fps, allocsPerFrame, worstMs, p99Us;
+  std::vector<double> fps, allocsPerFrame, otherThreadsPerFrame, worstMs, p99Us;
   void Add(const RunFigures& figures) {
     fps.push_back(figures.seconds > 0.0 ? figures.frames / figures.seconds : 0.0);
     allocsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.allocations) / figures.frames : 0.0);
+    otherThreadsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.otherThreadAllocations) / figures.frames : 0.0);
     worstMs.push_back(figures.worstMs);
     p99Us.push_back(figures.p99Us);
   }
   void Report(benchmark::State& state, const std::string& prefix) const {
     state.counters[prefix + " frames/s"] = Median(fps);
     state.counters[prefix + " allocs/frame"] = Median(allocsPerFrame);
+    state.counters[prefix + " other threads' allocs/frame"] = Median(otherThreadsPerFrame);
     state.counters[prefix + " worst ms"] = Median(worstMs);
     state.counters[prefix + " p99 us"] = Median(p99Us);
   }
@@ -223,6 +237,7 @@ struct Column {
 
 void BM_FullRun(benchmark::State& state) {
   static bool cold = true;
+  onMainThread = true;
   bench::StartGameWorld();
   bench::allocationHook = RecordSite;
   Column first;

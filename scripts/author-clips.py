@@ -421,6 +421,44 @@ def super_jump(length):
     return c
 
 
+def revive_rise(length):
+    """From where she lies (the end of "die") up to the flying pose, arms out."""
+    c = H(length)
+    c.body([(0, -90, 0, 0, 0), (length * 0.6, -30, 0, 0, 0), (length, -10, 0, 0, 0)], pivot=0.0)
+    c.rot("Head", [(0, 15, 0, 0), (length, -10, 0, 0)])
+    c.rot("Hand_R", [(0, -80, 0, 0), (length, -150, 0, -30)])
+    c.rot("Hand", [(0, -70, 0, 80), (length, -150, 0, 30)])
+    c.rot("Leg_L", [(0, 10, 0, 0), (length, -10, 0, 0)])
+    c.rot("Leg_R", [(0, -5, 0, 0), (length, 20, 0, 0)])
+    return c
+
+
+def revive_fly(length):
+    """Carried to the revive point: leaning into the flight, arms spread, legs trailing."""
+    c = H(length)
+    s = math.sin
+    c.body([(0, -10, 0, 0, 0), (length * 0.5, -14, 0, 0, 0), (length, -10, 0, 0, 0)], pivot=0.0)
+    c.cycle("Head", "rot", lambda p: (-10 + 4 * s(p), 0, 0))
+    c.cycle("Hand_R", "rot", lambda p: (-150 + 10 * s(p), 0, -30 - 10 * s(p)))
+    c.cycle("Hand", "rot", lambda p: (-150 + 10 * s(p), 0, 30 + 10 * s(p)))
+    c.cycle("Leg_L", "rot", lambda p: (-10 - 6 * s(p), 0, 0))
+    c.cycle("Leg_R", "rot", lambda p: (20 + 6 * s(p), 0, 0))
+    return c
+
+
+def revive_land(length):
+    """Set down on the road: feet first, then back to her running stance."""
+    c = H(length)
+    a = length * 0.6
+    c.body([(0, -10, 0, 0, 0), (a, 8, 0, 0, -0.05), (length, 0, 0, 0, 0)], pivot=0.0)
+    c.rot("Head", [(0, -10, 0, 0), (length, -8, 0, 0)])
+    c.rot("Hand_R", [(0, -150, 0, -30), (a, -40, 0, -20), (length, 0, 0, 0)])
+    c.rot("Hand", [(0, -150, 0, 30), (a, -20, 0, 10), (length, 25, 0, 0)])
+    c.rot("Leg_L", [(0, -10, 0, 0), (a, 20, 0, 0), (length, 0, 0, 0)])
+    c.rot("Leg_R", [(0, 20, 0, 0), (a, 20, 0, 0), (length, 0, 0, 0)])
+    return c
+
+
 def heroine_clip(name, length):
     """The curves of the heroine's clip `name`, or None for one this script does not pose."""
     hand = name[:2] if name[:2] in ("L_", "R_") else name[-2:] if name[-2:] in ("_L", "_R") else ""
@@ -466,6 +504,9 @@ def heroine_clip(name, length):
         "rightClimbWallEnd": lambda n: wall_run_end(n, -1),
         "Tread": stomp,
         "SuperJump": super_jump,
+        "reviveRise": revive_rise,
+        "reviveFly": revive_fly,
+        "reviveLand": revive_land,
     }
     maker = makers.get(base)
     if maker is None:

@@ -130,6 +130,7 @@ class RevealChestPage : public ChestPage {
 class GameAnalyticsNeighbours : public AnalyticsNeighbours {
  public:
   std::string StatisticsAddress() override { return GameGate::urlStatisticsSelf(); }
+  bool KnowsStatisticsAddress() override { return !GameGate::urlStatisticsSelf().empty(); }
   // Post: the request runner's transfer itself, not its component's callbacks: those end with
   // the component's object, and a post whose answer never comes would hold its place in flight.
   std::function<bool()> Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
@@ -149,6 +150,8 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
   engine::DateTime LocalNow() override { return Tarnclock::Instance()->Now(); }
   std::string ChannelId() override { return GameGate::strChnid(); }
   std::string DeviceId() override { return SDKGameCenter::uuid(); }
+  void AssignChannelId(std::string& out) override { out.assign(GameGate::strChnid()); }
+  void AssignDeviceId(std::string& out) override { SDKGameCenter::AssignUuid(out); }
   std::string Country() override { return GameLanguageIP::GetCountryFromSystem(); }
   std::string SystemLanguage() override { return std::string(GameLanguageIP::sysLanguage()); }
   void LogAds(int adsType) override { GameGate::sharedInstance()->LogAds(adsType); }

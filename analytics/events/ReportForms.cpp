@@ -2,9 +2,11 @@
 // catalogue's operation of that name. Callers that complete a name with a code (a goods id, a
 // chest's way, an outfit's name) reach the operation by the name's prefix.
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <map>
 
+#include "analytics/ReusedTexts.h"
 #include "analytics/SecondarySinks.h"
 #include "analytics/events/EventValues.h"
 #include "engine/log/Log.h"
@@ -321,16 +323,54 @@ void FlurryStatisticsGame::Report(std::string_view name, const std::vector<std::
 
 std::size_t FlurryStatisticsGame::freeForm() { return FreeForm(); }
 
-void FlurryStatisticsGame::ReportValue(std::string_view name, int value) { Report(name, {std::to_string(value)}); }
+namespace {
+
+// The short forms' argument texts, kept from call to call so that a frame's report reuses their
+// buffers; a report made while one runs takes a list of its own.
+std::vector<std::string> reusedArgs;
+ReusedTexts spareArgs(16, 32);
+bool argsBusy = false;
+
+// ReportWith: `fill(args, spare)` sizes the arguments through `spare` and fills them; then the
+// event is reported.
+template <class Fill>
+void ReportWith(std::string_view name, Fill fill) {
+  if (argsBusy) {
+    std::vector<std::string> own;
+    ReusedTexts spare(0, 0);
+    fill(own, spare);
+    F::Report(name, own);
+    return;
+  }
+  struct Busy {
+    Busy() { argsBusy = true; }
+    ~Busy() { argsBusy = false; }
+  } busy;
+  fill(reusedArgs, spareArgs);
+  F::Report(name, reusedArgs);
+}
+
+}  // namespace
+
+void FlurryStatisticsGame::ReportValue(std::string_view name, int value) {
+  ReportWith(name, [value](std::vector<std::string>& args, ReusedTexts& spare) {
+    spare.Resize(args, 1);
+    char digits[16];
+    args[0].assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  });
+}
 
 void FlurryStatisticsGame::ReportDetail(std::string_view name, std::string_view detail, char separator) {
-  std::vector<std::string> args;
-  for (std::size_t start = 0; !detail.empty() && start <= detail.size();) {
-    const std::size_t end = std::min(detail.find(separator, start), detail.size());
-    args.emplace_back(detail.substr(start, end - start));
-    start = end + 1;
-  }
-  Report(name, args);
+  ReportWith(name, [detail, separator](std::vector<std::string>& args, ReusedTexts& spare) {
+    std::size_t count = 0;
+    for (std::size_t start = 0; !detail.empty() && start <= detail.size(); ++count) {
+      const std::size_t end = std::min(detail.find(separator, start), detail.size());
+      spare.Resize(args, count + 1);
+      args[count].assign(detail.substr(start, end - start));
+      start = end + 1;
+    }
+    spare.Resize(args, count);
+  });
 }
 
 void FlurryStatisticsGame::ReportNamed(std::string_view name,

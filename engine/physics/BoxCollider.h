@@ -25,13 +25,18 @@ class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
   Vector3 size() const { return size_; }
   void SetSize(Vector3 size) {
     size_ = size;
+    sizeGiven_ = true;
     ShapeChanged();
   }
+  // sizeGiven: whether a size was ever set (a template's field or a call), so an owner that
+  // knows its own extent (a widget) may size a box left at the default.
+  bool sizeGiven() const { return sizeGiven_; }
 
   WorldShape ComputeWorldShape() const override;
 
  private:
   Vector3 size_ = Vector3::one();
+  bool sizeGiven_ = false;
 };
 
 }  // namespace engine

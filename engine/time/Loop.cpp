@@ -31,6 +31,9 @@ struct LoopState {
   bool quit = false;
 };
 
+// Between-frames tasks: plain functions in a fixed table, kept across world resets.
+std::array<void (*)(), 8> betweenFrames{};
+
 LoopState& TheLoop() {
   static LoopState state;
   return state;
@@ -94,6 +97,10 @@ void Loop::Step(float frameSeconds) {
   detail::RunDestroys();
   state.inFrame = false;
   detail::RunSceneLoads();
+  for (void (*task)() : betweenFrames) {
+    if (task == nullptr) break;
+    task();
+  }
 }
 
 void Loop::Run(int frames, float frameSeconds) {
@@ -101,6 +108,17 @@ void Loop::Run(int frames, float frameSeconds) {
 }
 
 bool Loop::inFrame() { return detail::State().inFrame; }
+
+void Loop::AddBetweenFrames(void (*task)()) {
+  for (void (*&slot)() : betweenFrames) {
+    if (slot == task) return;
+    if (slot == nullptr) {
+      slot = task;
+      return;
+    }
+  }
+  Log::Error("Loop::AddBetweenFrames: no place left for another task");
+}
 
 HookHandle Loop::AddHook(LoopPhase phase, std::function<void()> hook) {
   auto& loop = TheLoop();

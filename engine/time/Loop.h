@@ -9,7 +9,8 @@
 //   5. routines waiting for the next frame, for seconds or for a condition; AfterUpdate hooks;
 //   6. BeforeLateUpdate hooks (tweens), LateUpdate, AfterLateUpdate hooks (animators);
 //   7. routines waiting for the end of the frame; EndOfFrame hooks;
-//   8. destroys that are due, then the objects marked by Destroy are freed; scene loads.
+//   8. destroys that are due, then the objects marked by Destroy are freed; scene loads;
+//   9. the between-frames tasks (work a frame hands off, such as sending what it recorded).
 // Hooks of one phase run in the order they were added; a hook added during its own phase first
 // runs in the next frame. Tests and headless runs call Step by hand with a fixed frame time.
 //
@@ -43,6 +44,10 @@ class Loop {
   static bool inFrame();
 
   static HookHandle AddHook(LoopPhase phase, std::function<void()> hook);
+  // AddBetweenFrames: `task` runs after every frame, outside it (inFrame false), each task once
+  // however often it is added. Tasks outlive world resets, and adding one allocates nothing, so
+  // a frame may hand work off without a cost of its own. At most 8 tasks.
+  static void AddBetweenFrames(void (*task)());
   // RemoveHook: false when the handle names no hook (already removed, or before a reset).
   static bool RemoveHook(HookHandle handle);
   static bool HasHook(HookHandle handle);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/Label.h"
@@ -221,6 +222,36 @@ TEST_F(TouchRouterTest, ALabelsColliderFollowsItsSize) {
   EXPECT_EQ(label->width(), 60);
   EXPECT_EQ(box->size().x, 60);
   EXPECT_EQ(box->center(), Vector3(30, 0, 0));
+}
+
+// A page's button whose box the template leaves unsized takes presses anywhere on the button, not
+// only on its exact middle: a press a few pixels off reaches it rather than the backdrop behind.
+TEST_F(TouchRouterTest, AWidgetsUnsizedBoxCoversTheWidget) {
+  const auto page = ObjectTemplate::Parse(R"({
+    "name": "Window", "layer": 5, "active": false,
+    "components": [{"type": "Widget", "fields": {"width": 640, "height": 1136, "autoResizeBoxCollider": true}},
+                   {"type": "BoxCollider"}],
+    "children": [
+      {"name": "Close", "layer": 5, "position": [200, 400, 0],
+       "components": [{"type": "Widget", "fields": {"width": 60, "height": 40, "depth": 2}}, {"type": "BoxCollider"}]},
+      {"name": "Sized", "layer": 5, "position": [-200, 400, 0],
+       "components": [{"type": "Widget", "fields": {"width": 60, "height": 60, "depth": 2}},
+                      {"type": "BoxCollider", "fields": {"size": [10, 10, 1]}}]}]
+  })", "test window");
+  ASSERT_TRUE(page) << page.error();
+  GameObject* window = page->Instantiate(root->transform());
+  window->SetActive(true);
+  Step();
+  const auto* close = window->transform()->Find("Close")->gameObject()->GetComponent<BoxCollider>();
+  EXPECT_EQ(close->size(), Vector3(60, 40, 1));
+  // A size the template gives is kept.
+  EXPECT_EQ(window->transform()->Find("Sized")->gameObject()->GetComponent<BoxCollider>()->size(), Vector3(10, 10, 1));
+  const Vector3 middle = root->camera()->WorldToScreenPoint(window->transform()->Find("Close")->position());
+  for (const Vector2 off : {Vector2{0, 0}, Vector2{12, 0}, Vector2{0, -9}}) {
+    const GameObject* hit = TouchRouter::Raycast({middle.x + off.x, middle.y + off.y});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), "Close") << "a press " << off.x << ", " << off.y << " px from the middle";
+  }
 }
 
 }  // namespace

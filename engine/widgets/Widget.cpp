@@ -179,7 +179,18 @@ void Widget::MaterialChanged() {
   if (Panel* p = panel()) p->WidgetsChanged();
 }
 
-void Widget::OnEnable() { ParentHasChanged(); }
+void Widget::OnEnable() {
+  ParentHasChanged();
+  // A widget's box that nobody sized covers the widget, as a collider added to a widget does;
+  // left at one unit it would take only presses on its exact middle, and a press a pixel off
+  // would fall through to whatever lies behind.
+  if (!autoResizeBoxCollider_) {
+    if (const auto* box = GetComponent<BoxCollider>(); box != nullptr && !box->sizeGiven()) {
+      ProcessLayout();
+      ResizeCollider();
+    }
+  }
+}
 
 void Widget::OnDisable() {
   if (Panel* p = panel()) p->RemoveWidget(this);

@@ -9,6 +9,7 @@
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "analytics/SecondarySinks.h"
 #include "engine/log/Log.h"
+#include "engine/time/Loop.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -59,6 +60,27 @@ TEST_F(DeviceEventLogTest, EventsReachTheDevicesLogWithTheirKeysInOrder) {
                         R"("eve_count":0,"tra_count":0,"guide_total":0,"guide_leveltask":0,"guide_fever":0,)"
                         R"("guide_buywp":0,"guide_aoe":0,"guide_freecoin":0,"guide_upgreadwp":0,"goldcity_lev":2})"}));
   EXPECT_EQ(AnalyticsSink::Count(AnalyticsSink::kDeviceLog), 5u);
+}
+
+TEST_F(DeviceEventLogTest, EventsOfAFrameReachTheDeviceAfterItInTheirOrder) {
+  std::size_t duringFrame = 99;
+  const engine::HookHandle report = engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [&] {
+    SDKTouTiaoTongJi::TouTiaoADRequest(7, 3, "rewardad", 12);
+    SDKTouTiaoTongJi::TouTiaoUnlockSystem(2, 1, 3, "the \"fever\" mode");
+    SDKTouTiaoTongJi::TouTiaoBattlePassLogger("levelup", 5, 2, "Season_1", 9);
+    duringFrame = AnalyticsSink::Count(AnalyticsSink::kDeviceLog);
+  });
+  engine::Loop::Step();
+  engine::Loop::RemoveHook(report);
+  EXPECT_EQ(duringFrame, 0u) << "the frame only records them";
+  std::vector<std::vector<std::string>> taken;
+  for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
+    if (call.sink == AnalyticsSink::kDeviceLog) taken.push_back(call.args);
+  }
+  EXPECT_EQ(taken, (std::vector<std::vector<std::string>>{
+                       {"gt_ad_request", R"({"lev":7,"log_days":3,"ad_type":"rewardad","code_id":12})"},
+                       {"gt_unlock_system", R"({"lev":2,"log_days":1,"max_lev":3,"system_name":"the \"fever\" mode"})"},
+                       {"gt_battlepass_levelup", R"({"lev":5,"log_days":2,"battlepass_level":9})"}}));
 }
 
 TEST_F(DeviceEventLogTest, AQuoteIsEscapedSoTheDocumentStillReads) {

@@ -127,6 +127,11 @@ std::string SDKGameCenter::uuid() {
   return id;
 }
 
+void SDKGameCenter::AssignUuid(std::string& out) {
+  if (_uuid.empty() || _uuidStore != engine::Prefs::Shared().filePath().native()) (void)uuid();
+  out.assign(_uuid);
+}
+
 void SDKGameCenter::ResetForTesting() {
   _uuid.clear();
   _uuidStore.clear();

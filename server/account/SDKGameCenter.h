@@ -54,6 +54,8 @@ class SDKGameCenter : public BasicManager<SDKGameCenter> {
   bool m_isThird() const;
 
   static std::string uuid();
+  // AssignUuid: uuid() into `out`, reusing its buffer (each statistics event carries it).
+  static void AssignUuid(std::string& out);
   // NewUuid: the device's identifier, or without one a random GUID followed by "_" and the UTC
   // time as "yyyyMMddHHmmss".
   static std::string NewUuid(std::string_view deviceIdentifier);

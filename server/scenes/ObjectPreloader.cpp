@@ -232,8 +232,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   voiceState = around.GetAudioEffectStatus();
   co_await engine::WaitForFixedUpdate();
 
-  // 10 to 19: score popups and effects.
-  Warm({{"killMonsterScore", 5}, {"killMonsterPerfectScore", 5}, {"killMonsterPerfectScore_fever", 5}});
+  // 10 to 19: score popups and effects (as many as the first level map shows at once, so none is
+  // made during the run).
+  Warm({{"killMonsterScore", 12}, {"killMonsterPerfectScore", 7}, {"killMonsterPerfectScore_fever", 5}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.29f);
   Warm({{"particles/diandaojisha", 4}, {"particles/feiyanzoubi", 1}, {"particles/fever_EXout", 1}});
@@ -283,7 +284,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
       weapon != nullptr ? BladeEffectBase(weapon->Daoguang, weapon->huodongDaoGuang, attackEffectType, around.isSpecialEventTime())
                         : BladeEffectBase("0", "", attackEffectType, around.isSpecialEventTime());
   if (!blade.empty()) {
-    Warm({{blade + "_Caitou", 2}, {blade + "_Aoe", 2}, {blade, 3}, {blade + "_Baodian", 3}, {blade + "_Chongci", 1}});
+    // A quick run of kills shows six bursts at once.
+    Warm({{blade + "_Caitou", 2}, {blade + "_Aoe", 2}, {blade, 3}, {blade + "_Baodian", 6}, {blade + "_Chongci", 1}});
   }
   co_await engine::WaitForFixedUpdate();
 

@@ -66,6 +66,25 @@ TEST_F(RunAnimatorTest, TheHeroineTakesItAndTheNotificationsPlayTheirStatesByHan
   EXPECT_FALSE(driver->ifStepSound()) << "no footsteps once she is dead";
 }
 
+// A revive lifts her from where she lies, flies her to the revive point, lands her and runs on.
+TEST_F(RunAnimatorTest, AReviveRisesFliesLandsAndRunsOn) {
+  Post(Base::INGAME_ON_DIE);
+  ASSERT_TRUE(In("die"));
+  const struct {
+    std::string_view notification;
+    std::string_view state;
+  } steps[] = {{Base::INGAME_REBIRTH_UP, "reviveRise"}, {Base::INGAME_REBIRTH, "reviveFly"}, {Base::INGAME_REBIRTH_DOWN, "reviveLand"}};
+  for (const auto& step : steps) {
+    Post(step.notification);
+    Step(20);  // past the cross-fade
+    EXPECT_TRUE(In(step.state)) << step.notification << " should play " << step.state;
+  }
+  EXPECT_FALSE(animator->GetBool("GoDie"));
+  Post(Base::INGAME_ON_REBIRTH);
+  Step(20);
+  EXPECT_TRUE(In("L_run") || In("R_run")) << "she does not run on after the revive";
+}
+
 TEST_F(RunAnimatorTest, AStrikeOnTheGroundReturnsToRunningButASpecialAttackNeedsItsWindUp) {
   Post(Base::INGAME_ON_SPECIAL_ATTACK);
   EXPECT_FALSE(In("leftAttack")) << "outside the wind-up nothing happens";

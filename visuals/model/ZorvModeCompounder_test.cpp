@@ -10,6 +10,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -117,6 +120,26 @@ TEST_F(CompounderTest, TheHeroineCarriesTheEquippedWeapon) {
   EXPECT_EQ(holder->GetChild(0)->gameObject()->name(), "W016");
   weapons->SetDefaultWeaponAndIsNotNew(before);
   weapons->SetWeaponNotToOwn(16);
+}
+
+// A fever swaps her blade's trail for the fever's glowing one, and its end swaps them back.
+TEST_F(CompounderTest, AFeverLightsTheBladesFeverTrailInPlaceOfItsOwn) {
+  compounder->InitData();  // as the run's preloader does
+  compounder->ChangeCharacter(0, node, false);
+  ModelNodeAttrs* nodes = node->GetComponentInChildren<ModelNodeAttrs>(true);
+  ASSERT_TRUE(nodes != nullptr && nodes->trsfRootTuowei);
+  engine::Transform* trails = nodes->trsfRootTuowei.Get();
+  ASSERT_GE(trails->childCount(), 2);
+  engine::GameObject* fever = trails->GetChild(0)->gameObject();
+  engine::GameObject* normal = trails->GetChild(1)->gameObject();
+  ASSERT_NE(fever->GetComponent<engine::LineRenderer>(), nullptr) << "the fever trail draws nothing";
+  EXPECT_FALSE(fever->activeSelf());
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_FERVER_UI_SHOW);
+  EXPECT_TRUE(fever->activeInHierarchy());
+  EXPECT_FALSE(normal->activeSelf());
+  NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_FERVER_UI_HIDE);
+  EXPECT_FALSE(fever->activeSelf());
+  EXPECT_TRUE(normal->activeSelf());
 }
 
 TEST_F(CompounderTest, MissingPartsAndBonesAreLoggedAndTheRestIsBuilt) {
