@@ -449,7 +449,6 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
   PLAY(player->Press(kSidePanelPlus));
   PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
-  PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
@@ -457,6 +456,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
+  PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose));
   // A player of role level 6 with the live events open: the battle pass, then the events.
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);

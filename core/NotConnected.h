@@ -7,8 +7,8 @@
 // and a stand-in naming it no longer compiles.
 //
 // Example:
-//   bool CheckHaveNewEvent() override {
-//     return NotConnected("RunNeighbours", "CheckHaveNewEvent", Awaited::LiveEvents, false);
+//   bool CanPay() override {
+//     return NotConnected("PurchaseNeighbours", "CanPay", Awaited::Payments, false);
 //   }
 //   void ReportRunStart(int) override { NotConnected("RunNeighbours", "ReportRunStart", Awaited::PhotoMode); }
 #pragma once

@@ -20,12 +20,14 @@
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
+#include "hud/task/LevelTaskPageControllerNew.h"
 
 void RegisterHudComponents() {
   engine::ComponentRegistry::RegisterAll<
     VwCtrls4Battle,
     VwCells4PreUseBuff,
     VwDialogs4ToolActivePage,
+    LevelTaskPageControllerNew,
     ZorvGameScencUISwitch,
     VwPart4Rec,
     HideTexiaoOutOfUIScoreView,

@@ -7,6 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
@@ -69,6 +70,10 @@ class FeverPilot {
 
 std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& afterTap) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
+  // The run's first level task is drawn only once the tasks function is open, and asking opens
+  // it (and fever with it): asked here, every play in a process starts with the functions the
+  // first one's draw would leave open.
+  (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("s009");
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
   return PlayInRun(afterTap);
 }

@@ -32,6 +32,7 @@
 #include "server/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/tree/TaskTreeBadges.h"
+#include "ui/views/GoodsModels.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -375,14 +376,7 @@ std::string TaskTreeSingleItem::GetRewardModelName(std::string_view code) {
   return goods != nullptr ? goods->icon : std::string();
 }
 
-std::string_view TaskTreeSingleItem::IconAtlasOf(std::string_view code) {
-  const char first = code.empty() ? '\0' : code[0];
-  if (first == 'h' || first == 'H') return "Outfits";
-  if (first == 'q' || first == 't' || code == "yurenbi" || code == "goldticks") return "Goods";
-  if (code == "rebirthtool" || code == "CardHuanHua") return "Shop";
-  if (first == 'a' || first == 'A') return "HeadIcons";
-  return "Goods";
-}
+std::string_view TaskTreeSingleItem::IconAtlasOf(std::string_view code) { return goods_models::IconAtlas(code); }
 
 void TaskTreeSingleItem::SetReward4Model(std::string_view code) {
   ReturnModel();

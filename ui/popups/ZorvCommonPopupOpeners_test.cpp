@@ -80,7 +80,7 @@ struct Probe {
   pages::Action closed;
 };
 constexpr PageId<Probe> kProbe{"ShowProbePage", {}, &pages::Closes<Probe, &Probe::closed>};
-constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::LiveEvents, &pages::Closes<Probe, &Probe::closed>};
+constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", Awaited::Payments, &pages::Closes<Probe, &Probe::closed>};
 
 TEST_F(PopupOpenerTest, ARegisteredOpenerOpensItsPageWithTheCallersArguments) {
   ASSERT_NE(hub, nullptr);
@@ -110,7 +110,7 @@ TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine)
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].seam, "ZorvCommonPopup");
   EXPECT_EQ(answers[0].method, "ShowAwaitedProbePage");
-  EXPECT_EQ(answers[0].waitsFor, Awaited::LiveEvents);
+  EXPECT_EQ(answers[0].waitsFor, Awaited::Payments);
   EXPECT_EQ(answers[0].calls, 2u);
   EXPECT_EQ(Lines(engine::LogLevel::Info, "ZorvCommonPopup::ShowAwaitedProbePage"), 1);
 

@@ -97,3 +97,12 @@ engine::GameObject* goods_models::Chest(engine::Transform* holder, const std::st
   if (animator != nullptr) animator->Play("baoxiang_UI", -1, 0.0f);
   return model;
 }
+
+std::string_view goods_models::IconAtlas(std::string_view code) {
+  const char first = code.empty() ? '\0' : code[0];
+  if (first == 'h' || first == 'H') return "Outfits";
+  if (first == 'q' || first == 't' || code == "yurenbi" || code == "goldticks") return "Goods";
+  if (code == "rebirthtool" || code == "CardHuanHua") return "Shop";
+  if (first == 'a' || first == 'A') return "HeadIcons";
+  return "Goods";
+}

@@ -26,4 +26,7 @@ void ReturnToPool(engine::Transform* holder);
 engine::GameObject* Weapon(engine::Transform* holder, std::string_view code, float scale, std::string_view who);
 engine::GameObject* Equipment(engine::Transform* holder, const std::string& code, float scale, std::string_view who);
 engine::GameObject* Chest(engine::Transform* holder, const std::string& code, float scale, std::string_view who);
+// IconAtlas: the atlas that holds the icon of a reward code ("Outfits" for hair, "HeadIcons" for
+// avatars, "Shop" for the revive tool and the transformation card, else "Goods").
+std::string_view IconAtlas(std::string_view code);
 }  // namespace goods_models
