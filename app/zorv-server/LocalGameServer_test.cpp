@@ -124,7 +124,7 @@ TEST_F(LocalGameServerTest, EveryEndpointGivesItsGoodReply) {
       {"mail", "/Zorv/servlet/GetAllMsgInfoServlet", {{"msgInfoJsonform", ""}, {"language", "English"}, {"user_id", "{id}"}, {"time_ms", "1"}}, "~\"msg1\""},
       {"joined results", "/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", "{id}"}, {"time_ms", "1"}}, R"({"index":0})"},
       {"feedback", "/Zorv/servlet/ZorvGame", {{"cmd", "20002"}, {"user_id", "{id}"}, {"userData", ""}, {"time_ms", "1"}, {"content", "nice"}}, "1"},
-      {"event list", "/Zorv/EventServlet/GetAllEventInfoServlet", {{"eventListJsonform", ""}, {"time_ms", "1"}}, "~\"index\":7"},
+      {"event list", "/Zorv/EventServlet/GetAllEventInfoServlet", {{"eventListJsonform", ""}, {"time_ms", "1"}}, "~\"index\":8"},
       {"event result", "/Zorv/EventServlet/SaveEventResultServlet", {{"userData", ""}, {"EventResult", result}, {"checkpoint", "12"}, {"time_ms", "1"}},
        R"({"isSucesse":"true"})"},
       {"result check", "/Zorv/EventServlet/GetEventResult", {{"event_id", "1001"}, {"user_id", "{id}"}, {"time_ms", "1"}}, R"({"isSucesse":"true"})"},

@@ -106,7 +106,7 @@ TEST(SqliteServerStoreTest, SeedsOnceAndRefusesAStoreOfANewerSchema) {
     std::string error;
     ASSERT_TRUE(zorv_server::SeedStore(*store, LocalGameServer::DefaultSeedDir(), clock, &error)) << error;
     EXPECT_FALSE(store->IsEmpty());
-    EXPECT_EQ(store->Events().size(), 7u);
+    EXPECT_EQ(store->Events().size(), 8u);
     const std::vector<zorv_server::ServerEventResult> ranking = store->EventRanking(1001, 1000);
     EXPECT_EQ(ranking.size(), 152u) << "150 players and two watch dogs";
     EXPECT_EQ(std::count_if(ranking.begin(), ranking.end(), [](const zorv_server::ServerEventResult& row) { return row.picString == "watchdog01"; }), 2);

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/SecondarySinks.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/Store.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/services/ITimeService.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/templates/Fields.h"
@@ -18,7 +21,11 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "payment/PaymentDelivery.h"
+#include "results/revive/VwDialogs4DiamondOffers.h"
 #include "rewards/AdSequence.h"
+#include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/PageOpeners.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -29,7 +36,12 @@ using namespace eventpages;
 namespace {
 
 constexpr std::string_view kWindowTemplate = "UI/EventBuyTicksWindow";
+constexpr std::string_view kDailyDiamondTemplate = "UI/Market/MarketDiamondDaliyNew";
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+bool DefaultRoleHasNoAds() {
+  const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr && role->IsNoINSTLlADs;
+}
 
 ZorvEventBuyTicksWindows* Window(ZorvCommonPopup& hub, std::string_view opener) {
   engine::GameObject* page = hub.HeldPage(opener, kWindowTemplate, hub.transform(), {0.0f, 0.0f, -2500.0f});
@@ -88,7 +100,12 @@ void ZorvEventBuyTicksWindows::DescribeFields(engine::Fields<ZorvEventBuyTicksWi
       .Add("labWatchADHaveGoldTicksCishu", &C::labWatchADHaveGoldTicksCishu)
       .Add("labRealMoneyModeWatchADCishu", &C::labRealMoneyModeWatchADCishu)
       .Add("ToolWatchADHaveGoldTicksDaoJiShi", &C::ToolWatchADHaveGoldTicksDaoJiShi)
-      .Add("ToolRealMoneyModeWatchADDaoJiShi", &C::ToolRealMoneyModeWatchADDaoJiShi);
+      .Add("ToolRealMoneyModeWatchADDaoJiShi", &C::ToolRealMoneyModeWatchADDaoJiShi)
+      .Add("NoAdTips", &C::NoAdTips)
+      .Add("GobjNormalCishu", &C::GobjNormalCishu)
+      .Add("GobjNoLimitcishu", &C::GobjNoLimitcishu)
+      .Add("GobjRealMoneyModeWatchCishu", &C::GobjRealMoneyModeWatchCishu)
+      .Add("GobjRealMoneyModeNoLimitcishu", &C::GobjRealMoneyModeNoLimitcishu);
 }
 
 void ZorvEventBuyTicksWindows::Messages(engine::MessageTable& table) {
@@ -98,6 +115,7 @@ void ZorvEventBuyTicksWindows::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(C, DiamondBuyTicksSuccess));
   table.Add(ZORV_MESSAGE(C, StartGame));
   table.Add(ZORV_MESSAGE(C, CloseBuyTicksWindows));
+  table.Add(ZORV_MESSAGE(C, BuyTicksSuccessCallBack));
 }
 
 void ZorvEventBuyTicksWindows::Awake() {
@@ -128,7 +146,17 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
   Sound("SFX_Window_Inform");
   Sound("SFX_F_GetChest");
   FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);
+  Show(NoAdTips.Get(), !DefaultRoleHasNoAds() && GameGate::sharedInstance()->CanShowADsInstl());
   const int tickets = User()->GetEventGoldTicksCount();
+  const int left = User()->GetEventWatchADCount();
+  const bool unlimited = CouldNoLimitWatchAD();
+  if (tickets < 1) {
+    Show(GobjRealMoneyModeWatchCishu.Get(), !unlimited && left > 0);
+    Show(GobjRealMoneyModeNoLimitcishu.Get(), unlimited);
+  } else {
+    Show(GobjNoLimitcishu.Get(), unlimited);
+    Show(GobjNormalCishu.Get(), !unlimited && left > 0);
+  }
   Show(GobjUseGoldTicks.Get(), tickets > 0);
   Show(GobjBuyWindows_vessra.Get(), tickets < 1);
   Show(GobjBuyWindowsHaveGoldTicks.Get(), tickets > 0);
@@ -153,6 +181,10 @@ void ZorvEventBuyTicksWindows::RefreshWatchADBth() {
 void ZorvEventBuyTicksWindows::Succeed() {
   CloseBuyTicksWindows();
   Show(GobjGoldTicksSuccessBuyWindows.Get(), false);
+  BuyTicksSuccessCallBack();
+}
+
+void ZorvEventBuyTicksWindows::BuyTicksSuccessCallBack() {
   if (!_SuccessBuyTicksCallBack) return;
   std::function<void()> success = std::move(_SuccessBuyTicksCallBack);
   _SuccessBuyTicksCallBack = nullptr;
@@ -200,12 +232,54 @@ void ZorvEventBuyTicksWindows::WatchSuccess() {
   RefreshWatchADBth();
   Succeed();
   FlurryStatisticsGame::WatchAD_GetTicks(true);
+  SDKADJust::SharedInstance()->LogEvent(kWatchAdJoinToken);
+}
+
+bool ZorvEventBuyTicksWindows::CanBuyDimaond() {
+  ZorvUserInfoService* user = User();
+  if (GameGate::sharedInstance()->CanPay() &&
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->IsAfterLastTime(ZorvUserInfoServiceImpl::BUY_DIAMONDDAILY_DAY_KEY)) {
+    user->SetCanGetDailyDiamondTimes(ZorvUserInfoServiceImpl::eventGetDailyDiamondMaxTimes);
+    return true;
+  }
+  return user->GetCanGetDailyDiamondTimes() > 0;
+}
+
+void ZorvEventBuyTicksWindows::SetMarketDiamondDaliy() {
+  if (!coinObj) {
+    engine::GameObject* made = UiPages::Load(kDailyDiamondTemplate, transform(), {0.0f, 50.0f, -5000.0f});
+    if (made == nullptr) {
+      engine::Log::Warning("event tickets: the daily diamond offer has no template; the missing-diamonds popup instead", this);
+      if (ZorvCommonPopup* hub = Hub()) hub->ShowBuyDiamodPopup();
+      return;
+    }
+    coinObj = engine::Ref<engine::GameObject>(made);
+  }
+  engine::Transform* offer = coinObj->transform();
+  offer->SetParent(transform(), false);
+  offer->SetLocalPosition({0.0f, 50.0f, -5000.0f});
+  offer->SetLocalScale({1.0f, 1.0f, 1.0f});
+  offer->SetLocalRotation(engine::Quaternion::identity());
+  coinObj->SetActive(true);
+  coinObj->SetName("MarketDiamondDaliyNew");
+  auto* dialog = coinObj->GetComponent<VwDialogs4DailyDiamond>();
+  if (dialog == nullptr) return;
+  dialog->Call4Init();
+  dialog->DoShow();
+  engine::Ref<ZorvEventBuyTicksWindows> self(this);
+  dialog->SetDiamondOnclickCallBack([self] {
+    if (self && self->coinObj) self->coinObj->SetActive(false);
+  }, nullptr);
 }
 
 void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
   ZorvUserInfoService* user = User();
   if (user->GetDiamondCount() < DiamondBuyTicksCost) {
-    if (ZorvCommonPopup* hub = Hub()) hub->ShowBuyDiamodPopup();
+    if (CanBuyDimaond()) {
+      SetMarketDiamondDaliy();
+    } else if (ZorvCommonPopup* hub = Hub()) {
+      hub->ShowBuyDiamodPopup();
+    }
     return;
   }
   user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -44,8 +45,19 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   void DiamondBuyTicksSuccess();
   void StartGame();
   void CloseBuyTicksWindows();
+  // BuyTicksSuccessCallBack: the showing's success action, at most once.
+  void BuyTicksSuccessCallBack();
   void ShowSuccessbuyGoldWindows(int count);
   bool CouldNoLimitWatchAD() const;
+  // CanBuyDimaond: whether the daily diamond offer may open; a new server day (while payment is
+  // allowed) gives the day's offer back first.
+  static bool CanBuyDimaond();
+  // SetMarketDiamondDaliy: the daily diamond offer ("UI/Market/MarketDiamondDaliyNew"), made on
+  // first use in front of this window and reused; bought, it hides and the player presses the
+  // diamond button again.
+  void SetMarketDiamondDaliy();
+  // The attribution token of a join won by an advert (a deployment's value).
+  static inline std::string kWatchAdJoinToken = "evjn6a";
   // NextDaySeconds: the seconds to the next server day's 0:00:00 the countdowns show.
   static long long NextDaySeconds();
 
@@ -63,6 +75,9 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   engine::Ref<engine::Label> labRealMoneyModeWatchADCishu;
   engine::Ref<engine::Label> ToolWatchADHaveGoldTicksDaoJiShi;
   engine::Ref<engine::Label> ToolRealMoneyModeWatchADDaoJiShi;
+  engine::Ref<engine::GameObject> NoAdTips;
+  engine::Ref<engine::GameObject> GobjNormalCishu, GobjNoLimitcishu, GobjRealMoneyModeWatchCishu, GobjRealMoneyModeNoLimitcishu;
+  engine::Ref<engine::GameObject> coinObj;
   int Tempeventid = 0;
   // successes: the success actions run (tests).
   int successes = 0;

@@ -36,6 +36,7 @@
 #include "shop/ZorvBillingService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -292,41 +293,144 @@ void ZorvEventAddtionItemController::DescribeFields(engine::Fields<ZorvEventAddt
       .Add("Bg", &C::Bg)
       .Add("Button", &C::Button)
       .Add("LabButton", &C::LabButton)
-      .Add("GotMark", &C::GotMark);
+      .Add("GotMark", &C::GotMark)
+      .Add("SprButtonICON", &C::SprButtonICON)
+      .Add("SprButtonBG", &C::SprButtonBG)
+      .Add("SprMainICON", &C::SprMainICON)
+      .Add("SprAddTypeBaifenhao", &C::SprAddTypeBaifenhao)
+      .Add("SprAddInfoBG", &C::SprAddInfoBG)
+      .Add("SprATKICON", &C::SprATKICON)
+      .Add("LabGotit", &C::LabGotit)
+      .Add("LabDaoJishi", &C::LabDaoJishi)
+      .Add("LabOffMessege", &C::LabOffMessege)
+      .Add("LabYuanjia", &C::LabYuanjia)
+      .Add("LabATK", &C::LabATK)
+      .Add("GobjTryEvtAddtion", &C::GobjTryEvtAddtion)
+      .Add("GobjFREE", &C::GobjFREE)
+      .Add("GobjATK", &C::GobjATK);
 }
 
 void ZorvEventAddtionItemController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvEventAddtionItemController, ClickUnlock));
 }
 
-void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanLeft) {
-  Show(GotMark.Get(), owned);
+ZorvEventAddtionItemController::ButtonState ZorvEventAddtionItemController::StateOf(bool owned, int way, bool canPay, bool lent) {
+  if (owned) return ButtonState::Owned;
+  switch (way) {
+    case 0: return ButtonState::Locked;
+    case 3: return canPay ? ButtonState::Price : ButtonState::Locked;
+    case 4: return lent ? ButtonState::Lent : ButtonState::OnLoan;
+    default: return ButtonState::Price;
+  }
+}
+
+void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanEnd) {
+  state_ = StateOf(owned, way, GameGate::sharedInstance()->CanPay(), lent);
   Show(Button.Get(), !owned);
-  if (owned || !LabButton) return;
-  if (lent) {
-    LabButton->SetText(CountdownText(loanLeft, Text("DAYS")));
+  if (!owned) FlurryStatisticsGame::TouTiaoRewardAButtonShow("unlock_item", "event_add");
+  Show(GotMark.Get(), owned);
+  if (LabGotit) LabGotit->SetText(Text("Event_EventDetailPage_additionItems_Equieped_Tips"));
+  if (owned) {
+    Show(LabDaoJishi.Get(), false);
+    Show(GobjTryEvtAddtion.Get(), false);
     return;
   }
-  switch (way) {
-    case 1: LabButton->SetText(ShortPrice(engine::WholeNumber(price).value_or(0))); break;
-    case 2:
-    case 3: LabButton->SetText(Text("Event_EventDetailPage_additionItems_Buy")); break;
-    case 4: LabButton->SetText(Text("TRY_FREE")); break;
-    default: LabButton->SetText(Text("UNLOCK")); break;
+  SetButtonIFnotOWN(state_, way, price);
+  if (state_ == ButtonState::OnLoan || state_ == ButtonState::Lent) SetButtonInTry(state_ == ButtonState::Lent, loanEnd);
+}
+
+void ZorvEventAddtionItemController::SetButtonLook(std::string_view icon, engine::Color iconColor, int iconSize, engine::Color bgColor, int fontSize) {
+  if (SprButtonICON) {
+    SprButtonICON->SetSpriteName(std::string(icon));
+    SprButtonICON->SetColor(iconColor);
+    SprButtonICON->SetDimensions(iconSize, iconSize);
   }
+  if (SprButtonBG) {
+    SprButtonBG->SetSpriteName("Player_Anniu_bai");
+    SprButtonBG->SetColor(bgColor);
+  }
+  if (LabButton) LabButton->SetFontSize(fontSize);
+}
+
+void ZorvEventAddtionItemController::SetButtonIFnotOWN(ButtonState state, int way, const std::string& price) {
+  const engine::Color orange{1.0f, 0.6431373f, 0.0f, 1.0f};
+  Show(GobjTryEvtAddtion.Get(), false);
+  Show(GobjFREE.Get(), false);
+  if (state == ButtonState::Locked) {
+    SetButtonUnlock();
+    return;
+  }
+  if (state != ButtonState::Price) return;
+  if (way == 2 || way == 3) {
+    // Way 2 sells at the price of 6; way 3 at its own price.
+    const int yuan = way == 2 ? 6 : engine::WholeNumber(price).value_or(0);
+    SetButtonLook("Player_Icon_meiyuan_Big", engine::Color::white(), 55, orange, 25);
+    if (LabButton) LabButton->SetText(Store::Shared().GetLocalizedPriceString(ZorvBillingService::GetPurchaseStringByPrice(yuan), price));
+    return;
+  }
+  SetButtonLook("Player_Icon_Coins_Big", engine::Color::white(), 55, orange, way == 1 ? 25 : 22);
+  if (LabButton) LabButton->SetText(price);
+}
+
+void ZorvEventAddtionItemController::SetButtonUnlock() {
+  const float grey = 0.39215687f;
+  SetButtonLook("SUO", engine::Color::white(), 40, engine::Color{grey, grey, grey, 1.0f}, 22);
+  if (LabButton) LabButton->SetText(Text("LOCKING"));
+}
+
+void ZorvEventAddtionItemController::SetButtonInTry(bool lent, std::int64_t loanEnd) {
+  Show(Button.Get(), false);
+  Show(GotMark.Get(), lent);
+  Show(GobjTryEvtAddtion.Get(), !lent);
+  if (LabGotit) LabGotit->SetText(Text(lent ? "LinshiAddtion" : "Event_EventDetailPage_additionItems_Equieped_Tips"));
+  DaoJishiTool* countdown = LabDaoJishi ? LabDaoJishi->GetComponent<DaoJishiTool>() : nullptr;
+  Show(LabDaoJishi.Get(), lent);
+  if (countdown != nullptr) countdown->StartRefreshDaoJiShi(lent ? engine::DateTime(loanEnd) : DaoJishiTool::nowTime());
+}
+
+void ZorvEventAddtionItemController::SetOffMessege(const std::string& text, int way, bool owned) {
+  if (!LabOffMessege) return;
+  const bool shown = (way == 1 || way == 3) && GameGate::sharedInstance()->CanPay() && !owned;
+  if (shown) LabOffMessege->SetText(text);
+  if (engine::Transform* parent = LabOffMessege->transform()->parent()) Show(parent->gameObject(), shown);
+}
+
+void ZorvEventAddtionItemController::SetYuanjia(const std::string& text, int way, bool owned) {
+  if (!LabYuanjia) return;
+  const bool shown = way >= 1 && way <= 3 && GameGate::sharedInstance()->CanPay() && !owned;
+  if (shown) LabYuanjia->SetText(text);
+  if (engine::Transform* parent = LabYuanjia->transform()->parent()) Show(parent->gameObject(), shown);
 }
 
 void ZorvEventAddtionItemController::SetAddtionInfo(const std::string& value, const std::string& mode) {
-  if (LabAddtion) LabAddtion->SetText(mode == "1" ? "+" + value : "+" + value + "%");
+  const bool percent = mode == "0";
+  if (LabAddtion) LabAddtion->SetText((percent ? "+" : "X") + value);
+  Show(SprAddTypeBaifenhao.Get(), percent);
+  if (!SprMainICON) return;
+  const std::string& name = gameObject()->name();
+  std::string_view icon = "Player_Icon_scoreup_Big";
+  if (name == "2" || name == "32" || name == "35" || name == "41") icon = "Player_Icon_Renwu_Monster";
+  else if (name == "3") icon = "Player_Icon_Perfectup_Big";
+  else if (name == "4" || name == "81") icon = "Palyer_Icon_Renwu_Sav";
+  SprMainICON->SetSpriteName(std::string(icon));
+  SprMainICON->SetColor(engine::Color::white());
 }
 
 void ZorvEventAddtionItemController::SetAdditionItemBg(bool owned, bool lent, bool yesterday) {
-  if (!Bg) return;
-  if (owned || lent) {
-    Bg->SetColor(yesterday ? Rgb(255, 110, 127, 120) : Rgb(110, 165, 217, 120));
-  } else {
-    Bg->SetColor(Rgb(0, 0, 0, 100));
-  }
+  const bool counts = owned || lent;
+  const engine::Color text = counts ? Rgb(255, 253, 174) : Rgb(129, 129, 129);
+  if (LabAddtion) LabAddtion->SetColor(text);
+  if (SprAddTypeBaifenhao) SprAddTypeBaifenhao->SetColor(text);
+  if (SprMainICON) SprMainICON->SetColor(counts ? engine::Color::white() : Rgb(83, 83, 83));
+  if (SprAddInfoBG) SprAddInfoBG->SetColor(!counts ? Rgb(0, 0, 0, 43) : yesterday ? Rgb(255, 0, 54, 150) : Rgb(0, 181, 255, 150));
+  if (Bg) Bg->SetColor(yesterday ? Rgb(255, 110, 128, 76) : Rgb(110, 157, 234, 76));
+}
+
+void ZorvEventAddtionItemController::SetATKinfo(const Weapon* weapon) {
+  Show(GobjATK.Get(), weapon != nullptr);
+  if (weapon == nullptr) return;
+  if (LabATK) LabATK->SetText(std::to_string(weapon->startlevel) + " [AFAFAFFF]/ " + std::to_string(weapon->topLevel) + "[AFAFAFFF]");
+  if (SprATKICON) SprATKICON->SetSpriteName(Factory()->GetWeaponService()->GetWeaponQualitySpringName(*weapon));
 }
 
 void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
@@ -396,6 +500,34 @@ void ZorvEventDetailAddition::DescribeFields(engine::Fields<ZorvEventDetailAddit
       .Add("tryWindow", &C::tryWindow);
 }
 
+const Weapon* ZorvEventDetailAddition::BonusWeapon(const std::string& key) {
+  if (key.empty() || key.front() != 'W') return nullptr;
+  const std::optional<int> id = engine::WholeNumber(std::string_view(key).substr(1));
+  const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
+  return weapon != nullptr && weapon->locUniqueId == *id ? weapon : nullptr;
+}
+
+std::string ZorvEventDetailAddition::OffMessage(const std::string& key) {
+  const char kind = key.empty() ? '\0' : key.front();
+  const std::string_view off = kind == 'e' ? "60" : kind == 'h' ? "50" : "30";
+  return Text("Event_EventDetailPage_additionItems_Equieped_" + std::string(off) + "%OFFMessege");
+}
+
+std::string ZorvEventDetailAddition::YuanJiaMessage(const std::string& key, int price) {
+  const char kind = key.empty() ? '\0' : key.front();
+  if (kind == 'W') {
+    const auto& ways = Factory()->GetWeaponService()->getWeaponWay();
+    const auto way = ways.find("w" + key.substr(1));
+    return way != ways.end() ? std::to_string(way->second.price) : std::string();
+  }
+  if (kind == 'e' || kind == 'h') {
+    Store& store = Store::Shared();
+    const std::string product = store.GetPurchaseStringByRealmoneytype(ZorvBillingService::GetPurchaseStringByPrice(price));
+    return store.GetLocalizedYuanjiaPriceString(product, std::to_string(price), kind == 'e' ? 0.4f : 0.5f);
+  }
+  return std::to_string(static_cast<int>(price / 0.7));
+}
+
 void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool yesterday) {
   totalAdditionSUM = 0;
   Success = 0;
@@ -408,7 +540,6 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
   const std::vector<EventAdditionInfo> records = event.eventAdditonInfoList.value_or(std::vector<EventAdditionInfo>{});
   Grow(additemList.Get(), static_cast<int>(records.size()), kBarTemplate);
   HideChildren(additemList.Get());
-  const std::int64_t now = NowTicks();
   GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   for (std::size_t i = 0; i < records.size(); ++i) {
     engine::GameObject* barObject = ChildObject(additemList.Get(), static_cast<int>(i));
@@ -428,10 +559,13 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
     }
     barObject->SetName(item.key);
     bar->SetPicture(item.key);
-    const std::int64_t loanLeft = item.lent ? (stats->GetTryEventAddtionTime(LoanKey(event.id, record)) - now) / kTicksPerSecond : 0;
-    bar->SetButtonZhuangtai(item.owned, record.bonus_getway, std::to_string(record.bonus_getwayprice), item.lent, loanLeft);
+    bar->SetButtonZhuangtai(item.owned, record.bonus_getway, std::to_string(record.bonus_getwayprice), item.lent,
+                            stats->GetTryEventAddtionTime(LoanKey(event.id, record)));
+    bar->SetATKinfo(BonusWeapon(item.key));
     bar->SetAddtionInfo(record.bonus_value, record.bonus_modol);
     bar->SetAdditionItemBg(item.owned, item.lent, yesterday);
+    bar->SetOffMessege(OffMessage(item.key), record.bonus_getway, item.owned);
+    bar->SetYuanjia(YuanJiaMessage(item.key, record.bonus_getwayprice), record.bonus_getway, item.owned);
     barObject->SetActive(true);
   }
   RefreshAddtionInfo();

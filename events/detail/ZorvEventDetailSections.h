@@ -14,12 +14,14 @@
 
 #include "core/services/EquipmentService.h"
 #include "core/services/ZorvEventService.h"
+#include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 class EventTryClothes;
+struct Weapon;
 class ItemBar;
 namespace engine {
 class AtlasSprite;
@@ -93,20 +95,33 @@ class ZorvEventDetailRankRewards : public engine::ComponentOf<ZorvEventDetailRan
   bool IsYestoday = false;
 };
 
+// ZorvEventAddtionItemController: one bonus item's bar. Its button area stands in one of five
+// states: offered for a price (coins or real money), locked, offered on loan for an advert, lent
+// with the loan's countdown, or owned. The section hands it every value; the bar only draws.
 class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddtionItemController> {
  public:
   ZORV_COMPONENT(ZorvEventAddtionItemController);
   static void DescribeFields(engine::Fields<ZorvEventAddtionItemController>& fields);
   static void Messages(engine::MessageTable& table);
 
-  // SetButtonZhuangtai: the bar's button by the owned flag, the way and the loan.
-  void SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanLeft);
+  enum class ButtonState { Price, Locked, OnLoan, Lent, Owned };
+  // StateOf: the state of an item by its owned flag, way of getting, the gateway's payment and
+  // its loan (ways: 0 locked, 1 coins, 2 real money, 3 real money where payment is allowed, 4 loan).
+  static ButtonState StateOf(bool owned, int way, bool canPay, bool lent);
+  // SetButtonZhuangtai: the button area; `loanEnd` (server ticks) counts a running loan down.
+  void SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanEnd);
+  // SetOffMessege, SetYuanjia: the discount tag and the undiscounted price of an item offered for
+  // a price while payment is allowed (a hidden tag keeps its old text).
+  void SetOffMessege(const std::string& text, int way, bool owned);
+  void SetYuanjia(const std::string& text, int way, bool owned);
   void SetAddtionInfo(const std::string& value, const std::string& mode);
   void SetAdditionItemBg(bool owned, bool lent, bool yesterday);
+  void SetATKinfo(const Weapon* weapon);
   void SetPicture(const std::string& key);
   void SetClickUnlockFun(std::function<void(const std::string&)> press) { press_ = std::move(press); }
   void ClickUnlock();
   void CleanObj() {}
+  ButtonState state() const { return state_; }
 
   engine::Ref<engine::AtlasSprite> SprIcon;
   engine::Ref<engine::Label> LabName;
@@ -115,10 +130,20 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   engine::Ref<engine::GameObject> Button;
   engine::Ref<engine::Label> LabButton;
   engine::Ref<engine::GameObject> GotMark;
+  engine::Ref<engine::AtlasSprite> SprButtonICON, SprButtonBG, SprMainICON, SprAddInfoBG, SprATKICON;
+  // SprAddTypeBaifenhao: the percent sign beside the bonus text.
+  engine::Ref<engine::Label> SprAddTypeBaifenhao, LabGotit, LabDaoJishi, LabOffMessege, LabYuanjia, LabATK;
+  engine::Ref<engine::GameObject> GobjTryEvtAddtion, GobjFREE, GobjATK;
   std::string key;
 
  private:
+  void SetButtonIFnotOWN(ButtonState state, int way, const std::string& price);
+  void SetButtonUnlock();
+  void SetButtonInTry(bool lent, std::int64_t loanEnd);
+  void SetButtonLook(std::string_view icon, engine::Color iconColor, int iconSize, engine::Color bgColor, int fontSize);
+
   std::function<void(const std::string&)> press_;
+  ButtonState state_ = ButtonState::Price;
 };
 
 class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAddition> {
@@ -139,6 +164,11 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   static std::string LoanKey(int eventId, const EventAdditionInfo& record) { return std::to_string(eventId) + record.bonus_id; }
 
   void RfreshAddition(const ZorvEventInfo& event, bool yesterday);
+  // The weapon of a weapon item (nothing for other kinds); the discount tag's and the
+  // undiscounted price's texts by the item's kind.
+  static const Weapon* BonusWeapon(const std::string& key);
+  static std::string OffMessage(const std::string& key);
+  static std::string YuanJiaMessage(const std::string& key, int price);
   void RefreshAddtionInfo();
   void CleanObjectFromPool() {}
   void EventDressBuy(const std::string& key);

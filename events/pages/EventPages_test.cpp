@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsSink.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
 #include "core/services/GameServerNeighbours.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
@@ -41,7 +43,7 @@ ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventSer
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
 // The event pages of the home scene, on the local server's seeded events: 1001 open (milestones,
-// three bands, one bonus item), 2001 to open, 3001 closed.
+// three bands, a bonus item on each way), 902 open but locked, 903 open, 2001 to open, 3001 closed.
 class EventPagesTest : public AccountServerFixture {
  protected:
   EventPagesTest() {
@@ -109,11 +111,16 @@ TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYeste
                                                  std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
   // Today's list holds the open event before the one to open; yesterday's the closed one.
   engine::Transform* today = list->eventListObj->transform();
-  ASSERT_GE(today->childCount(), 3);
+  ASSERT_GE(today->childCount(), 4);
   EXPECT_EQ(today->GetChild(0)->gameObject()->name(), "1001");
-  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "903") << "the open ones by their first digit, then those to open";
-  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "2001");
-  EXPECT_FLOAT_EQ(today->GetChild(2)->localPosition().y, -360);
+  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "902") << "the open ones by their first digit, then those to open";
+  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "903");
+  EXPECT_EQ(today->GetChild(3)->gameObject()->name(), "2001");
+  EXPECT_FLOAT_EQ(today->GetChild(3)->localPosition().y, -540);
+  // 902 asks for more combos than a player has: locked, its condition shown.
+  ZorvEventPanelController* locked = PanelOf(list->eventListObj.Get(), 902);
+  EXPECT_TRUE(locked->GobjLock->activeSelf());
+  EXPECT_TRUE(locked->GobjTiaoJianLock->activeSelf());
   ZorvEventPanelController* dark = PanelOf(list->eventListObj.Get(), 903);
   EXPECT_TRUE(dark->SprDarkIcon->gameObject()->activeSelf()) << "903's kind icon";
   EXPECT_FALSE(dark->SprWeaponIcon->gameObject()->activeSelf());
@@ -433,6 +440,152 @@ TEST_F(EventPagesTest, OpenEventsAreGroupedByTheFirstDigitOfTheirIds) {
   std::vector<int> order;
   for (const ZorvEventInfo& event : Events()->GetSpecialEventStatusEventList(EventStatus::OPEN)) order.push_back(event.id);
   EXPECT_EQ(order, (std::vector<int>{10005, 40012, 903}));
+}
+
+TEST(EventBonusBarTest, TheButtonAreaStandsInOneOfFiveStates) {
+  using State = ZorvEventAddtionItemController::ButtonState;
+  struct Row {
+    bool owned;
+    int way;
+    bool canPay, lent;
+    State state;
+  } rows[] = {
+      {false, 1, false, false, State::Price},  {false, 2, false, false, State::Price},
+      {false, 3, true, false, State::Price},   {false, 3, false, false, State::Locked},
+      {false, 0, true, false, State::Locked},  {false, 4, true, false, State::OnLoan},
+      {false, 4, true, true, State::Lent},     {true, 4, true, true, State::Owned},
+      {true, 1, true, false, State::Owned},    {false, 7, true, false, State::Price},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.way) + (row.owned ? " owned" : "") + (row.canPay ? " pay" : "") + (row.lent ? " lent" : ""));
+    EXPECT_EQ(ZorvEventAddtionItemController::StateOf(row.owned, row.way, row.canPay, row.lent), row.state);
+  }
+}
+
+// The seeded event 1001 offers a bonus item on each way: h003 for coins (1), W101 on loan (4),
+// e10_0 for real money (2), h00_48 locked (0), w102 for real money where payment is allowed (3).
+TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  const auto bar = [&](std::string_view key) -> ZorvEventAddtionItemController* {
+    engine::Transform* found = addition->additemList->transform()->Find(key);
+    return found != nullptr ? found->gameObject()->GetComponent<ZorvEventAddtionItemController>() : nullptr;
+  };
+  const bool canPay = GameGate::sharedInstance()->CanPay();
+  using State = ZorvEventAddtionItemController::ButtonState;
+
+  ZorvEventAddtionItemController* coins = bar("h003");
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->state(), State::Price);
+  EXPECT_EQ(coins->LabButton->text(), "500");
+  EXPECT_EQ(coins->SprButtonICON->spriteName(), "Player_Icon_Coins_Big");
+  EXPECT_TRUE(coins->Button->activeSelf());
+  EXPECT_EQ(coins->LabOffMessege->transform()->parent()->gameObject()->activeSelf(), canPay) << "the discount tag needs payment";
+  EXPECT_EQ(coins->LabYuanjia->transform()->parent()->gameObject()->activeSelf(), canPay);
+  if (canPay) EXPECT_EQ(coins->LabOffMessege->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_50%OFFMessege"));
+
+  ZorvEventAddtionItemController* loan = bar("W101");
+  ASSERT_NE(loan, nullptr);
+  EXPECT_EQ(loan->state(), State::OnLoan);
+  EXPECT_FALSE(loan->Button->activeSelf());
+  EXPECT_TRUE(loan->GobjTryEvtAddtion->activeSelf()) << "the borrow button";
+  EXPECT_FALSE(loan->LabDaoJishi->gameObject()->activeSelf());
+  EXPECT_FALSE(loan->LabOffMessege->transform()->parent()->gameObject()->activeSelf()) << "a loan shows no tag";
+
+  ZorvEventAddtionItemController* paid = bar("e10_0");
+  ASSERT_NE(paid, nullptr);
+  EXPECT_EQ(paid->state(), State::Price);
+  EXPECT_EQ(paid->SprButtonICON->spriteName(), "Player_Icon_meiyuan_Big");
+  EXPECT_FALSE(paid->LabOffMessege->transform()->parent()->gameObject()->activeSelf()) << "way 2 has no discount tag";
+  EXPECT_EQ(paid->LabYuanjia->transform()->parent()->gameObject()->activeSelf(), canPay);
+
+  ZorvEventAddtionItemController* locked = bar("h00_48");
+  ASSERT_NE(locked, nullptr);
+  EXPECT_EQ(locked->state(), State::Locked);
+  EXPECT_EQ(locked->LabButton->text(), eventpages::Text("LOCKING"));
+  EXPECT_EQ(locked->SprButtonICON->spriteName(), "SUO");
+
+  ZorvEventAddtionItemController* where = bar("W102");
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(where->state(), canPay ? State::Price : State::Locked);
+  EXPECT_EQ(where->LabOffMessege->transform()->parent()->gameObject()->activeSelf(), canPay);
+
+  // Lent: the equipped mark reads the loan and its countdown runs.
+  loan->SetButtonZhuangtai(false, 4, "0", true, ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks() + 600LL * 10'000'000LL);
+  EXPECT_EQ(loan->state(), State::Lent);
+  EXPECT_TRUE(loan->GotMark->activeSelf());
+  EXPECT_FALSE(loan->GobjTryEvtAddtion->activeSelf());
+  EXPECT_TRUE(loan->LabDaoJishi->gameObject()->activeSelf());
+  EXPECT_EQ(loan->LabGotit->text(), eventpages::Text("LinshiAddtion"));
+  // Owned: only the equipped mark.
+  coins->SetButtonZhuangtai(true, 1, "500", false, 0);
+  EXPECT_FALSE(coins->Button->activeSelf());
+  EXPECT_TRUE(coins->GotMark->activeSelf());
+  EXPECT_EQ(coins->LabGotit->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_Tips"));
+
+  // The bonus text: a percentage by mode "0", a multiple by any other.
+  coins->SetAddtionInfo("10", "0");
+  EXPECT_EQ(coins->LabAddtion->text(), "+10");
+  EXPECT_TRUE(coins->SprAddTypeBaifenhao->gameObject()->activeSelf());
+  coins->SetAddtionInfo("2", "1");
+  EXPECT_EQ(coins->LabAddtion->text(), "X2");
+  EXPECT_FALSE(coins->SprAddTypeBaifenhao->gameObject()->activeSelf());
+}
+
+TEST_F(EventTicketWindowTest, ShortOfDiamondsTheDailyOfferOpensOnceADayElseTheMissingDiamondsPopup) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventGoldTicksCount(0);
+  User()->AddDiamondCount(149 - User()->GetDiamondCount(), false);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  const bool canPay = GameGate::sharedInstance()->CanPay();
+  PlayerPrefs::DeleteKey(std::string(ZorvUserInfoServiceImpl::BUY_DIAMONDDAILY_DAY_KEY));
+  User()->SetCanGetDailyDiamondTimes(0);
+  window->DiamondBuyTicksSuccess();
+  EXPECT_EQ(window->coinObj.Get() != nullptr, canPay) << "a new day gives the offer back only where payment is allowed";
+  if (canPay) {
+    EXPECT_TRUE(window->coinObj->activeSelf());
+    EXPECT_EQ(window->coinObj->name(), "MarketDiamondDaliyNew");
+    EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), 1);
+    window->coinObj->SetActive(false);
+  }
+  // The day's offer used: the missing-diamonds popup, and the offer stays closed.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->SetLastDateTime(ZorvUserInfoServiceImpl::BUY_DIAMONDDAILY_DAY_KEY);
+  User()->SetCanGetDailyDiamondTimes(0);
+  EXPECT_FALSE(ZorvEventBuyTicksWindows::CanBuyDimaond());
+  window->DiamondBuyTicksSuccess();
+  EXPECT_TRUE(window->coinObj.Get() == nullptr || !window->coinObj->activeSelf());
+  EXPECT_EQ(succeeded, 0);
+}
+
+TEST_F(EventTicketWindowTest, AnAdvertJoinRunsTheSuccessOnceAndReportsItsAttribution) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventGoldTicksCount(0);
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventWatchADCount(1);
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchCishu->activeSelf()) << "the day's advert join counted";
+  EXPECT_FALSE(window->GobjRealMoneyModeNoLimitcishu->activeSelf());
+  AnalyticsSink::Clear();
+  window->WatchADGetNomarlTicks();
+  ASSERT_TRUE(StepUntil([&] { return succeeded == 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  EXPECT_EQ(User()->GetEventWatchADCount(), 0);
+  bool attributed = false;
+  for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
+    attributed = attributed || (call.sink == "SDKADJust" && !call.args.empty() && call.args[0] == ZorvEventBuyTicksWindows::kWatchAdJoinToken);
+  }
+  EXPECT_TRUE(attributed);
+  // A special event counts its advert joins without limit.
+  window = Open(903);
+  EXPECT_TRUE(window->GobjRealMoneyModeNoLimitcishu->activeSelf());
+  EXPECT_FALSE(window->GobjRealMoneyModeWatchCishu->activeSelf());
 }
 
 }  // namespace

@@ -267,6 +267,7 @@ void ZorVHomeUiController::ShowHomeUi() {
     CheckRewardInSaleIsOwnedSetGetAll();
     CheckNeedShowDingYueIcon();
     CheckUserTaskTreeLevel();
+    CheckBattlePassBtn();
   } else {
     if (GobjGuideHome && GobjGuideHome->transform()->childCount() > 2) {
       GobjGuideHome->transform()->GetChild(2)->gameObject()->SetActive(m_GuideService().IsGuideOccured(1));
