@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,12 +129,12 @@ constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
 constexpr std::string_view kHomeNurseShop = "RightBtn/Other/HuShi";
 constexpr std::string_view kNurseClose = "Hushi_MARKET_NeiGou/Trans/Close";
 constexpr std::pair<std::string_view, std::string_view> kNurseTabs[] = {
-    {"nurse-shop-model", "Hushi_MARKET_NeiGou/YeQian/Role"}, {"nurse-shop-exchange", "Hushi_MARKET_NeiGou/YeQian/DuiHuan"},
-    {"nurse-shop-sale", "Hushi_MARKET_NeiGou/YeQian/Sale"}, {"nurse-shop-chest", "Hushi_MARKET_NeiGou/YeQian/Chest"}};
+    {"Hushi_MARKET_NeiGou/YeQian/Role", "model"}, {"Hushi_MARKET_NeiGou/YeQian/DuiHuan", "exchange"},
+    {"Hushi_MARKET_NeiGou/YeQian/Sale", "sale"}, {"Hushi_MARKET_NeiGou/YeQian/Chest", "chest"}};
 constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
-    {"summer-market-model", "Summer_MARKET_NeiGou/Tabs/BG_Model"}, {"summer-market-exchange", "Summer_MARKET_NeiGou/Tabs/BG_Redeem"},
-    {"summer-market-sale", "Summer_MARKET_NeiGou/Tabs/BG_Sale"}, {"summer-market-chest", "Summer_MARKET_NeiGou/Tabs/BG_Chest"}};
+    {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
+    {"Summer_MARKET_NeiGou/Tabs/BG_Sale", "sale"}, {"Summer_MARKET_NeiGou/Tabs/BG_Chest", "chest"}};
 // The level that opens both shops (the summer market's is 5, the nurse shop's 11).
 constexpr int kSeasonalShopsLevel = 11;
 // The rankings from the side panel: the home ranking, its first row's player details.
@@ -151,9 +152,6 @@ constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnB
 // The battle pass from home's button (open from role level 5), each of its tabs.
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
-constexpr std::string_view kBattlePassTabs[][2] = {{"YeQian/MISSON/change", "battle-pass-missions"},
-                                                   {"YeQian/Model/change", "battle-pass-model"},
-                                                   {"YeQian/PASS/TIPS", "battle-pass-levels"}};
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -361,28 +359,19 @@ class ScriptedPlayerStart : public ::testing::Test {
   // `tabs`: the page's tab buttons, each pressed and pictured as <start>-<page>-<tab's name>.
   bool VisitPage(std::string_view start, std::string_view page, std::string_view open, std::string_view close,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> tabs = {}) {
-    if (!player->Press(open) || player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, page)) return false;
-    EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
-    for (const auto& [tab, name] : tabs) {
-      if (!player->Press(tab) || player->WaitFor(close, kSceneSeconds) == nullptr ||
-          !Picture(start, std::string(page) + "-" + std::string(name))) {
-        return false;
-      }
-    }
-    return player->Press(close) &&
-           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
-           ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+    return player->Press(open) && ThroughTabs(start, page, close, std::span(tabs.begin(), tabs.size()));
   }
 
-  // VisitTabs: a window already opening, with its `close` shown: a picture named <start>-<page>,
-  // each tab pressed and pictured in turn, then its `close`, and home again with its play button.
-  template <std::size_t N>
-  bool VisitTabs(std::string_view start, std::string_view page, const std::pair<std::string_view, std::string_view> (&tabs)[N],
-                 std::string_view close) {
+  // ThroughTabs: a page already opening, with its `close` shown: a picture named <start>-<page>,
+  // each tab (its path and the picture's suffix) pressed and pictured in turn, then its `close`,
+  // and home again with its play button.
+  bool ThroughTabs(std::string_view start, std::string_view page, std::string_view close,
+                   std::span<const std::pair<std::string_view, std::string_view>> tabs) {
     if (player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, page)) return false;
     EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << page << ": a press on home's play button reaches it through the page";
-    for (const auto& [shot, tab] : tabs) {
-      if (!player->Press(tab) || !player->Play(30) || player->WaitFor(close, kSceneSeconds) == nullptr || !Picture(start, shot)) {
+    for (const auto& [tab, name] : tabs) {
+      if (!player->Press(tab) || !player->Play(30) || player->WaitFor(close, kSceneSeconds) == nullptr ||
+          !Picture(start, std::string(page) + "-" + std::string(name))) {
         return false;
       }
     }
@@ -586,20 +575,15 @@ TEST_F(ScriptedPlayerStart, Third) {
   ASSERT_NE(role, nullptr);
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
-  PLAY(player->Press(kHomeNurseShop) && VisitTabs("third", "nurse-shop", kNurseTabs, kNurseClose));
+  PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
-  PLAY(VisitTabs("third", "summer-market", kSummerTabs, kSummerClose));
+  PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
   // A player of role level 6 with the live events open: the battle pass, then the events.
   role->level = std::max(role->level, 6);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
-  PLAY(player->Press(kHomeBattlePass) && player->WaitFor(kBattlePassClose, kSceneSeconds) != nullptr && Picture("third", "battle-pass"));
-  for (const auto& [tab, picture] : kBattlePassTabs) {
-    PLAY(player->Press(tab) && player->WaitFor(kBattlePassClose, kSceneSeconds) != nullptr && player->Play(30) && Picture("third", picture));
-  }
-  PLAY(player->Press(kBattlePassClose) &&
-       player->Until("the battle pass closed", [] { return ScriptedPlayer::Shown(kBattlePassClose) == nullptr; }, kSceneSeconds) &&
-       ArriveHome("third-after-battle-pass", kReturningPlay));
+  PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
+                 {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
   PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr &&
        player->WaitFor(kEventPanel, kSceneSeconds) != nullptr && Picture("third", "event-list"));
   EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the event list";

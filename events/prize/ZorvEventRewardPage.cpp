@@ -19,6 +19,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "events/pages/EventPageRules.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -247,16 +248,4 @@ void ZorvEventRewardPageController::CleanObj() {
   }
 }
 
-std::string ZorvEventRewardPageController::GetAddItemName(std::string_view code) {
-  if (code.empty()) return {};
-  const std::string rest(code.substr(1));
-  switch (code[0]) {
-    case 'w':
-    case 'W': return "W" + rest;
-    case 'e':
-    case 'E': return "e" + rest;
-    case 'h':
-    case 'H': return "h" + rest;
-    default: return std::string(code);
-  }
-}
+std::string ZorvEventRewardPageController::GetAddItemName(std::string_view code) { return AddItemKey(code); }

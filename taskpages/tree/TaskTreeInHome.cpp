@@ -96,14 +96,7 @@ void TaskTreeInHomeMiniTaskItem::ClickGoBtn() {
 }
 
 void TaskTreeInHomeMiniTaskItem::TaskJumpOtherPage(int StarWay) {
-  NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  if (StarWay >= 1 && StarWay <= 4) {
-    centre->PostNotification(this, Names::TASKPAGE_SHOWCHOOSEGAMEPAGE, NotificationData{{"StarGameWay", StarWay}});
-  } else if (StarWay == 5) {
-    NotificationCenter::Post(this, Names::SHOW_WEAPON_MANAGER);
-  } else if (StarWay == 0) {
-    NotificationCenter::Post(this, Names::ZORV_HOME_SHOW_TAPTOPLAY_GUIDE);
-  }
+  PostTaskJump(this, StarWay);
 }
 
 void TaskTreeInHomeMiniTaskItem::ShowTipsWindow(const std::string& Tips) {

@@ -748,18 +748,22 @@ void TaskTreePageManager::ClickGoBtnCallBack(const NewTaskInfo& info) {
   ShowTipsWindow(Text(info.TaskTips));
 }
 
+void PostTaskJump(engine::Component* sender, int StarWay) {
+  NotificationCenter* centre = NotificationCenter::DefaultCenter();
+  if (StarWay >= 1 && StarWay <= 4) {
+    centre->PostNotification(sender, Names::TASKPAGE_SHOWCHOOSEGAMEPAGE, NotificationData{{"StarGameWay", StarWay}});
+  } else if (StarWay == 5) {
+    NotificationCenter::Post(sender, Names::SHOW_WEAPON_MANAGER);
+  } else if (StarWay == 0) {
+    NotificationCenter::Post(sender, Names::ZORV_HOME_SHOW_TAPTOPLAY_GUIDE);
+  }
+}
+
 void TaskTreePageManager::TaskJumpOtherPage(int StarWay) {
   HidePage();
   NotificationCenter::Post(this, Names::ZORV_HOME_UI_SHOW);
   NotificationCenter::Post(this, Names::ZORV_HOME_PLAYER_REFRESH);
-  NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  if (StarWay >= 1 && StarWay <= 4) {
-    centre->PostNotification(this, Names::TASKPAGE_SHOWCHOOSEGAMEPAGE, NotificationData{{"StarGameWay", StarWay}});
-  } else if (StarWay == 5) {
-    NotificationCenter::Post(this, Names::SHOW_WEAPON_MANAGER);
-  } else if (StarWay == 0) {
-    NotificationCenter::Post(this, Names::ZORV_HOME_SHOW_TAPTOPLAY_GUIDE);
-  }
+  PostTaskJump(this, StarWay);
   engine::Object::Destroy(gameObject());
 }
 

@@ -196,3 +196,7 @@ class TaskTreePageManager : public engine::ComponentOf<TaskTreePageManager> {
   engine::Routine AllTaskCompleteXingShiGan();
   TaskTreeSingleItem* Row(int index) const;
 };
+
+// PostTaskJump: where a task's "Go" leads by its start way: 1 to 4 the choose-game page with that
+// way, 5 the weapon page, 0 home's play hint; any other way goes nowhere.
+void PostTaskJump(engine::Component* sender, int StarWay);
