@@ -59,6 +59,7 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
   // place of shield monsters), who answers the huge monster's lethal strike with a revive item.
   factory->GetGameStatisticsService()->SetMaxTravel(20);
   factory->GetNewbieGuideService()->BanGuideOccurrence(0);
+  factory->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   VwDialogs4BattleRebrith::onOpened = [](VwDialogs4BattleRebrith& dialog) {
     ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddRebirthItemCount(1);
     dialog.RebirthItemPayReborn();

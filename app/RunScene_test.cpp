@@ -39,7 +39,11 @@ class RunSceneTest : public engine::EngineTest {
   // StartAutoRun: the auto-run switch, which stops the level's deadly hazards, until the test ends.
   static void StartAutoRun() { ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = true; }
   // AsAReturningPlayer: the first battle behind her, so the run plays the level map itself.
-  static void AsAReturningPlayer() { ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0); }
+  static void AsAReturningPlayer() {
+    INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+    guides->BanGuideOccurrence(0);
+    guides->BanGuideOccurrence(kLevelTaskGuide);
+  }
   // LayAhead: an authored template set on her road `ahead` units in front of her, `sideways` to
   // the road's right of its middle.
   static engine::GameObject* LayAhead(const Player* heroine, const char* templatePath, float ahead, float sideways = 0.0f) {
@@ -183,6 +187,7 @@ TEST_F(RunSceneTest, RevivesKeepTheRoadsAndTheirSavePointsComing) {
   // A returning player: a first run (the battle guide not finished) goes to its result at the
   // first death, with no revive offered.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(60);

@@ -279,6 +279,11 @@ class ScriptedPlayerStart : public ::testing::Test {
           return true;
         }
       }
+      // A guide's talk in a run (the level tasks' on a second run) is read and continued.
+      if (steer && ScriptedPlayer::Reaches(kGuideTalkClose)) {
+        (void)player->Press(kGuideTalkClose);
+        return false;
+      }
       if (steer && ++frame % steerFrames == 0 && Player::sharedPlayer() != nullptr) {
         (void)player->Key(kMoves[move++ % std::size(kMoves)]);
       }

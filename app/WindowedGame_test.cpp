@@ -157,6 +157,7 @@ TEST_F(WindowedGameTest, AReturningPlayerClicksTheHomePlayHintThenTheNormalRunIn
   // The first run's guide passed and its intro story was read: the home panel shows, and its tips
   // view holds the play hint.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(30000);
   FromHomeIntoARun("Play");
 }

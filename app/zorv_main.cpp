@@ -48,6 +48,8 @@
 #include "blindbox/BlindBoxReport.h"
 #include "seasonal/SeasonalReport.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/INewbieGuideService.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
@@ -394,6 +396,7 @@ void AsAReturningPlayer() {
   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
   guides->BanGuideOccurrence(0);
   guides->BanGuideOccurrence(1);
+  guides->BanGuideOccurrence(kLevelTaskGuide);
   guides->SetGuideIndex(-1);
 }
 
@@ -996,6 +999,12 @@ bool RunLadderPagesAsAFreshPlayer() { return AtAFreshHome("zorv-ladder-pages", "
 bool RunFirstBattleAsAFreshPlayer() {
   ScratchGameServer scratch("zorv-first-battle");
   if (!scratch.started()) return false;
+  // A fresh player has no challenge or event run under way: the earlier stages' dark and event
+  // starts left theirs on in this process, and the run scene would lay that mode's roads.
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  modes.SetisDarkMode(false);
+  modes.SetisGoldCityMode(false);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetEventModeStatus(false);
   const std::optional<FirstBattleSummary> battle = FirstBattle::Play();
   if (!battle) return false;
   std::printf("zorv: %s\n", FirstBattle::Describe(*battle).c_str());

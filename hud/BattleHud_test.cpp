@@ -233,6 +233,7 @@ TEST_F(BattleHudTest, ThePreRunToolPageLeavesThePlayingDisplayToItsOwnClose) {
   // A returning player without the tools unlocked: the page closes at once, and shows the
   // playing display once.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   Post(Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_SHOW);
   EXPECT_EQ(playing, 1);
   NotificationCenter::DefaultCenter()->RemoveObserver(id);
@@ -359,6 +360,7 @@ TEST_F(BattleHudTest, AHeroineWhoseRoadEndsWithNothingAfterItDiesThereAndIsOffer
   auto* recorder = new EndOfRun;
   HudNeighbours::Use(std::unique_ptr<HudNeighbours>(recorder));
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   for (engine::Collider* trigger : engine::Object::FindObjectsOfType<engine::Collider>()) {
     if (trigger->gameObject()->name() == "RoadTrigger") trigger->gameObject()->SetActive(false);
   }

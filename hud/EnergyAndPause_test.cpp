@@ -55,6 +55,7 @@ class EnergyAndPauseTest : public engine::EngineTest {
     HudNeighbours::Use(std::move(fever));
     // A returning player: the battle guide is over, so the run can be paused.
     ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
     Step(6 * 60);  // the preload, then the run's start

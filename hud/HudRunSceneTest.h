@@ -26,6 +26,7 @@ class HudRunSceneTest : public engine::EngineTest {
 
   void StartRun() {
     ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
     Step(kStartFrames);

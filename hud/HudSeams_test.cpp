@@ -26,6 +26,7 @@ class ComposedHudTest : public engine::EngineTest {
 
 TEST_F(ComposedHudTest, TheLootIsTheRunsTallies) {
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(300);

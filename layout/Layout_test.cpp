@@ -839,6 +839,7 @@ TEST_F(LayoutTest, TheGuideAndTipsTemplatesCarryTheirLayoutsAndTheTipsTreatHomeA
 // absolute and written after the layout, so the part moves once, to the page's place.
 TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   engine::SceneFiles::Use();
   struct Case {
     ResolutionType type;

@@ -107,6 +107,7 @@ TEST_F(ComposedResultsTest, TheUnlockViewAfterARunHoldsThePartsAndHairsItsTotals
   role->level = hair->unlockLevel;
   role->exp = 0;
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));

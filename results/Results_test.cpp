@@ -135,6 +135,7 @@ class ResultsTest : public engine::EngineTest {
     RunNeighbours::Use(std::move(run));
     Factory()->GetGameStatisticsService()->ClearCurrentData();
     Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a returning player: revives are offered
+    Factory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
     Seconds(5.0f);
@@ -177,11 +178,17 @@ class ResultsTest : public engine::EngineTest {
   }
   // ResultOf: the run ends with `score` and the result page plays until its buttons show, or its
   // unlock screen waits for its confirm.
-  ResultPage* ResultOf(int score) {
+  // ResultOf: the result page of a run ending with `score`, played until its buttons show; an
+  // unlock screen on the way is confirmed, or the page is handed back there (`stopAtUnlock`).
+  ResultPage* ResultOf(int score, bool stopAtUnlock = false) {
     heroine->ingamedatamanager->SetcurrentScore(score);
     heroine->GoToReultPage();
     ResultPage* page = ResultPage::instance();
-    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown() && !page->unlockScreenWaits(); ++frame) {
+    for (int frame = 0; frame < 60 * 20 && page != nullptr && !page->buttonsShown(); ++frame) {
+      if (page->unlockScreenWaits()) {
+        if (stopAtUnlock) break;
+        page->CloseUnlockScreenNow();
+      }
       if (auto* settlement = Settlement()) {
         if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) settlement->NomarlGameOver();
       }
@@ -847,7 +854,7 @@ TEST_F(ResultsTest, ThePageEndsTheRecordingTheRunObjectAndOpensTheMultiplierDeta
   ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, page->transform()->parent(), {0.0f, 0.0f, -200.0f}), nullptr);
   Step(1);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);  // the multiplier button waits for the unlock screen
-  page = ResultOf(100);
+  page = ResultOf(100, true);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->unlockScreenWaits());
   EXPECT_FALSE(page->page()->transform()->Find("10/0")->gameObject()->GetComponent<MyButton>()->enabled());
@@ -894,7 +901,7 @@ TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPa
   Unlocks* seam = unlocks.get();
   ResultsNeighbours::Use(std::move(unlocks));
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
-  ResultPage* page = ResultOf(300);
+  ResultPage* page = ResultOf(300, true);
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->buttonsShown()) << "the unlock screen waits for its confirm";
   ASSERT_TRUE(page->unlockScreenWaits());
@@ -944,7 +951,10 @@ TEST_F(ResultsTest, TheWonTrophyChestsAreOpenedOnceOnTheChestPageBeforeTheResult
   EXPECT_EQ(chests->pageUI(), nullptr) << "the chest page did not finish";
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(revealedFrom, (std::vector<std::string>{"b001", "b002"})) << "in the order they were won";
-  for (int frame = 0; frame < 60 * 20 && !result->buttonsShown(); ++frame) Step(1);
+  for (int frame = 0; frame < 60 * 20 && !result->buttonsShown(); ++frame) {
+    if (result->unlockScreenWaits()) result->CloseUnlockScreenNow();
+    Step(1);
+  }
   EXPECT_TRUE(result->buttonsShown()) << "the result goes on once the chests are open";
   // A second hand-off in the same run opens nothing again.
   NotificationCenter::Post(nullptr, Names::ZORV_IN_GAME_TREASURE_CHEST_PAGE_SHOW);

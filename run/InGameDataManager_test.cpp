@@ -362,7 +362,10 @@ TEST_P(KillScoreTest, GainIsRoundedHalfToEvenAndDoubledForAPerfectKill) {
     Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s004", 0, false);
   }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  if (c.introductionDone) factory->GetNewbieGuideService()->BanGuideOccurrence(0);
+  if (c.introductionDone) {
+    factory->GetNewbieGuideService()->BanGuideOccurrence(0);
+    factory->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
+  }
   EXPECT_EQ(factory->GetFunctionOpenService()->GetFunctionIsOpen("s004"), c.s004);
   run->basicScoreMultiple = c.basic;
   for (int i = 0; i <= c.combo; ++i) run->TriggerCombo();
@@ -389,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunStateTest, FeverKillsCollectIntoTheFeverScoreAndAreBankedAtSettlement) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s004");
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   run->SetcurrentScore(40);
   run->RefreshScoreBeforeEnterFever();
   heroine->isFever = true;

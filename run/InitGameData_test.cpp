@@ -128,6 +128,7 @@ TEST_F(InitGameDataTest, TheStartRunsOnItsTimelineFromGameInitCompleteToRunning)
 
 TEST_F(InitGameDataTest, ThePlayingHudIsShownOnlyBeforeTheIntroductionGuide) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   engine::testing::MoverScene scene;
   engine::GameObject::Create("InitGameData")->AddComponent<InitGameData>();
   Player* heroine = scene.MakeHeroine();

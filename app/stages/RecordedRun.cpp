@@ -509,8 +509,10 @@ std::optional<StartedRun> StartRun(RunStart start, RecordedLevel level) {
   // The revives of an earlier run in the process do not count against this one.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->ClearCurrentData();
   // The run is a returning player's: a first run (the battle guide not finished) ends at its
-  // first death with no revive offered, and the recorded run takes one.
+  // first death with no revive offered, and the recorded run takes one; the level tasks' guide,
+  // which holds a second run until it is answered, is behind her too.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   Hazards() = {};
   RunNeighbours::Use(std::make_unique<ReplayRun>(Hazards().savePoints));
   ResultsNeighbours::Use(std::make_unique<ReplayResults>());

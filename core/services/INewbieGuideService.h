@@ -54,6 +54,10 @@ class INewbieGuideUIManager {
   virtual void TryShowGuide() = 0;
 };
 
+// kLevelTaskGuide: the level tasks' guide, met on the first run after the first battle once the
+// tasks function is open; a returning player has had it.
+inline constexpr int kLevelTaskGuide = 7;
+
 class INewbieGuideService {
  public:
   virtual ~INewbieGuideService() = default;

@@ -248,4 +248,4 @@ void ZorvEventRewardPageController::CleanObj() {
   }
 }
 
-std::string ZorvEventRewardPageController::GetAddItemName(std::string_view code) { return AddItemKey(code); }
+std::string ZorvEventRewardPageController::GetAddItemName(std::string_view code) { return eventpages::AddItemKey(code); }

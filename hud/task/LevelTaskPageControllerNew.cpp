@@ -42,7 +42,6 @@ namespace {
 using Names = ZorVNotificationConstant;
 using Self = LevelTaskPageControllerNew;
 
-constexpr int kLevelTaskGuide = 7;
 constexpr std::string_view kWho = "LevelTaskPageControllerNew";
 // The card's parts, by their paths inside the card.
 constexpr const char* kProgress = "Progress";

@@ -37,6 +37,7 @@ class RoadSelectorTest : public engine::EngineTest {
   }
   static void IntroductionDone() {
     ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   }
 
   LevelManagerImpl levels;

@@ -110,6 +110,7 @@ TEST_F(CompounderTest, TheHeroineIsBuiltFromHerPartsOnTheTemplatesOwnBones) {
 // The weapon comes from the weapon service: the heroine carries the equipped one, not weapon 0.
 TEST_F(CompounderTest, TheHeroineCarriesTheEquippedWeapon) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   const int before = weapons->GetDefaultWeaponId();
   weapons->SetWeaponToOwn(16);

@@ -172,6 +172,7 @@ TEST_F(SceneThemeTest, SavePointsFillTheBloodInNormalRunsPastTheFirstDifficultyA
 TEST_F(SceneThemeTest, ASavePointFillsAReturningPlayersBloodFromTheRunsOwnFacts) {
   themes->runFacts = nullptr;
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   engine::testing::MoverScene scene;
   Player* heroine = scene.MakeHeroine();
   InGameDataManager* state = heroine->ingamedatamanager.Get();

@@ -86,6 +86,7 @@ TEST_F(LooksTest, TheTrailOfTheWeaponsQualityShowsAndOnlyItPausesForAPhoto) {
 // player past the first guide: before it she carries the guide's own weapon).
 TEST_F(LooksTest, TheTrailFollowsTheWeaponThePlayerEquips) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   const int before = weapons->GetDefaultWeaponId();
   const Weapon* equipped = weapons->GetDefaultWeapon();

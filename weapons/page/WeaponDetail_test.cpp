@@ -137,6 +137,7 @@ class DetailViewTest : public WeaponDetailTest {
 TEST_F(DetailViewTest, TheButtonsFollowOwnershipTheEquippedWeaponAndTheTopLevel) {
   WeaponService* w = weapons();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // past the first guide
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   view->RefrushWeaponDetailUI(1);
   EXPECT_EQ(Shown(), "....x") << "not owned: only the way to the shop";
   EXPECT_EQ(view->modelHolder->name(), "1");

@@ -264,6 +264,7 @@ TEST_F(WeaponEnhanceTest, AGainOfNoHundredthsFreesTheButtonsAndKeepsThePromptsWa
 TEST_F(WeaponEnhanceTest, EquippingMakesTheShownWeaponTheEquippedOne) {
   WeaponUiController* page = OpenPage();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   page->currentWeaponId = 2;
   page->ClickEquipButton();
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
@@ -470,6 +471,7 @@ class WeaponSaleTest : public WeaponEnhanceTest {
 TEST_F(WeaponSaleTest, ADirectPurchaseGrantsOneWeaponAndTheCatchEquipsItOnlyWhenStronger) {
   WeaponUiController* page = OpenPage();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   weapons()->SetDefaultWeaponAndIsNotNew(0);
   weapons()->SetWeaponLevel(2, 5);
   page->currentWeaponId = 2;
@@ -694,6 +696,7 @@ TEST_F(WeaponEnhanceTest, AnEquippedTrialsEndEquipsTheBestOwnedWeapon) {
   PageWeapons::qualityUpgrades = QualityUpgrades();
   UseWeapons(PageRow(0, 0, 1, 12) + PageRow(1, 1, 2, 12) + PageRow(2, 3, 2, 12) + PageRow(5, 2, 4, 12));
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   weapons()->SetWeaponToOwn(1);
   weapons()->SetWeaponLevel(1, 6);
   weapons()->SetWeaponIsTryOrNot(2, true);

@@ -319,6 +319,7 @@ TEST_F(WeaponGetItTest, AGotWeaponIsEquippedWhenStrongerAndAnOwnedOneCostsNothin
   SetWay(kShown, WayRow("Shop", "buy", "q001", 30));
   // Past the first guide weapon 0 is the equipped one.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   weapons()->SetWeaponLevel(0, 3);
   weapon_page::User()->AddDiamondCount(60, false);
   page->ClickGetItButton();
