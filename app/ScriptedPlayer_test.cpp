@@ -64,8 +64,8 @@ constexpr std::string_view kNormalRunCard = "NormalButton/Play";
 // The settlement continues by a tap on its "TAP TO CONTINUE" hint, which takes the whole screen.
 constexpr std::string_view kSettlementTap = "SettlementUI/TaptoContinuLab";
 constexpr std::string_view kMultiplierOk = "ScoreMultiplierPanel/Body/Confirm";
-constexpr std::string_view kUnlockOk = "UnlockScreen/Buttons/Confirm";
-constexpr std::string_view kUnlockSkip = "UnlockScreen/Buttons/Skip";
+constexpr std::string_view kUnlockOk = "ResultPagePrefab/15/Buttons/Confirm";
+constexpr std::string_view kUnlockSkip = "ResultPagePrefab/15/Buttons/Skip";
 constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
