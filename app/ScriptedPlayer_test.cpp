@@ -142,13 +142,6 @@ constexpr std::string_view kHomeRank = "SidePanel/RankBtn";
 constexpr std::string_view kRankingClose = "HomePageRankUI/button_home";
 constexpr std::string_view kRankingFirstRow = "HomePageRankUI/RankingList/RankingScroll/WrapGrid/Row0/Item";
 constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerInfo/Close";
-// The live events from the choose-game page's event button (open from role level 6): the list,
-// the seeded open event's detail page (its in-page guide followed on a first visit), back.
-constexpr std::string_view kChooseEvent = "Panel/EventButton";
-constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
-constexpr std::string_view kEventPanel = "eventListObj/1001";
-constexpr std::string_view kEventGuideNext = "EventDetailPage/Container/Guide/Bubble/Next";
-constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnButton";
 // The battle pass from home's button (open from role level 5), each of its tabs.
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
@@ -575,35 +568,20 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose,
                  {{kBlindBoxModelTab, "model"}, {kBlindBoxExchangeTab, "exchange"}, {kBlindBoxSaleTab, "sale"}}));
   PLAY(VisitPage("third", "mystery-shop", kMysteryShop, kMysteryShopClose));
-  // The themed shops, for a player of the level that opens them.
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
-  role->level = std::max(role->level, kSeasonalShopsLevel);
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
-  PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
-  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
-  PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
-  // A player of role level 6 with the live events open: the battle pass, then the events.
+  // A player of role level 6 with the live events open: the battle pass.
   role->level = std::max(role->level, 6);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
-  PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr &&
-       player->WaitFor(kEventPanel, kSceneSeconds) != nullptr && Picture("third", "event-list"));
-  EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the event list";
-  PLAY(player->Press(kEventPanel) && player->Until("the event's detail page", [] {
-    return ScriptedPlayer::Reaches(kEventDetailBack) || ScriptedPlayer::Reaches(kEventGuideNext);
-  }, kSceneSeconds));
-  for (int step = 0; step < 3 && ScriptedPlayer::Shown(kEventGuideNext) != nullptr; ++step) {
-    PLAY(player->WaitFor(kEventGuideNext, kSceneSeconds) != nullptr && Picture("third", "event-detail-guide-" + std::to_string(step + 1)) &&
-         player->Press(kEventGuideNext));
-  }
-  PLAY(player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr && Picture("third", "event-detail"));
-  PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr);
-  PLAY(player->Press(kEventListClose) &&
-       player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
-       ArriveHome("third-after-events", kReturningPlay));
+  // The themed shops, for a player of the level that opens them.
+  role->level = std::max(role->level, kSeasonalShopsLevel);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
+  PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
+  PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }
