@@ -7,18 +7,14 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "shop/ShopNames.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace SeasonalWidgets {
 
 engine::GameObject* FindNamed(engine::Transform* root, std::string_view name) {
-  if (root == nullptr) return nullptr;
-  for (int i = 0; i < root->childCount(); ++i) {
-    engine::Transform* child = root->GetChild(i);
-    if (child->gameObject()->name() == name) return child->gameObject();
-    if (engine::GameObject* below = FindNamed(child, name)) return below;
-  }
-  return nullptr;
+  engine::Transform* found = ShopNames::Descendant(root, name);
+  return found != nullptr ? found->gameObject() : nullptr;
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
