@@ -174,6 +174,8 @@ void LocDBFeeChargingOpt::MakePayOrder(std::string_view goodsType, OrderCallback
   form.AddField("price", static_cast<long long>(row->price));
   AccountCredentials::AddBearer(form);
   engine::GameObject* holder = engine::GameObject::Create("PayOrder");
+  // Outlives a scene change, so its answer still hides the spinner and reaches the order.
+  engine::Object::DontDestroyOnLoad(holder);
   const LocDBFeeCharging copy = *row;
   holder->AddComponent<ZorvHttpPost>()->StartPostData(
       "/Zorv/servlet/PayOrder", std::move(form), [copy, onOrder = std::move(onOrder), holder](const std::string& reply, bool ok) {

@@ -356,6 +356,24 @@ TEST_F(PurchaseTest, APayRecordThatDidNotArriveIsSentAgainAfterTheNextLogin) {
   EXPECT_EQ(Delivered(), 1);
 }
 
+// The scene may change while a pay record is on its way (a page closing on the purchase); the
+// refused record is kept all the same.
+TEST_F(PurchaseTest, APayRecordRefusedWhileTheSceneChangesIsKept) {
+  constexpr const char* kRecord = "/Zorv/servlet/SaveUserPayInfoServlet";
+  local->Faults().Add(zorv_server::Fault::Status(kRecord, 503).Times(1));
+  bool bought = false;
+  Store::Shared().Purchase(
+      kPower, [&bought](const std::string&) {
+        bought = true;
+        engine::SceneManager::LoadScene("SC_Home");
+      },
+      [](const std::string&) {}, -1);
+  ASSERT_TRUE(StepUntil([&bought] { return bought; }, std::chrono::seconds(30)));
+  ASSERT_TRUE(StepUntil([] { return !Quillon::PlayerPrefs::GetString("K_PAY_RECORDS", "").empty(); }, std::chrono::seconds(30)))
+      << "the refused record is kept";
+  EXPECT_EQ(CountRequests(kRecord), 1);
+}
+
 TEST_F(PurchaseTest, PricesComeFromTheFeeTable) {
   ZorvBillingService& billing = ZorvBillingService::SharedZorvBillingService();
   EXPECT_EQ(billing.GetLocalizedPriceString(kPower, "0"), "RMB 6.00");

@@ -109,6 +109,9 @@ void PostPayRecord(const std::string& goodsCode, const std::string& transaction,
   form.AddField("order_no", orderId);
   AccountCredentials::AddBearer(form);
   engine::GameObject* holder = engine::GameObject::Create("PayRecordPost");
+  // A purchase often ends as a page changes scene; the record's post must outlive that, or its
+  // answer never comes and a refused record is neither kept nor sent again.
+  engine::Object::DontDestroyOnLoad(holder);
   const std::string record = goodsCode + "|" + transaction + "|" + orderId;
   holder->AddComponent<ZorvHttpPost>()->StartPostData(
       "/Zorv/servlet/SaveUserPayInfoServlet", std::move(form), [holder, record](const std::string&, bool ok) {
