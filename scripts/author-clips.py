@@ -7,8 +7,9 @@ content it wrote.
 
 Poses are written against the bones of today's shapes: the heroine's character framework (Hips,
 Spine, Head, Hand_R, Leg_L, Leg_R under Bip; the weapon hand "Hand" under WeaponChain), the
-monster model (its own node, which the monster code turns but never moves or scales, and its
-limbs part0 and part1), the run camera rig ("StartCamera") and the run camera (the fever
+monster model (its own node, which the monster code turns but never moves or scales, its
+limbs part0 and part1, and on the walking kinds the legs legL and legR at the hips and the body
+"torso" at the waist), the run camera rig ("StartCamera") and the run camera (the fever
 flights). Position keys here are offsets from the bone's rest place; the files get the places.
 """
 import json
@@ -523,6 +524,78 @@ def M(length):
 
 def monster_clip(name, length, kind):
     """Monster models: their own node bobs and squashes; part0 and part1 are their limbs."""
+    c = monster_limbs(name, length, kind)
+    if c is None:
+        return None
+    monster_body(c, name, length)
+    if kind == "huge":
+        # The huge monster's arms have joints of their own, "armL" and "armR" at the shoulders,
+        # posed as part0 and part1 are: those two stay at the model's centre, where its strike
+        # volume (under part1) has always turned, so jointing the arms moves no strike.
+        for curve in list(c.curves):
+            arm = {"part0": "armL", "part1": "armR"}.get(curve["path"])
+            if arm is not None:
+                c.curves.append(dict(curve, path=arm))
+    return c
+
+
+def monster_body(c, name, length):
+    """The walking kinds' legs and body (kinds without them leave these curves unbound): the
+    body bends at the waist (x > 0 leans it forward) and the legs swing from the hips (x < 0
+    swings a leg forward), so a stride, a lunge, a flinch and a fall read as such."""
+    s = math.sin
+    if name in ("idle", "resetIdle"):
+        c.cycle("torso", "rot", lambda p: (3 + 2 * s(p), 0, 0))
+        c.cycle("legL", "rot", lambda p: (0, 0, -4))
+        c.cycle("legR", "rot", lambda p: (0, 0, 4))
+    elif name in ("advance", "run", "runCallUp"):
+        # Each leg strides against its arm; the body leans into the run and turns with the stride.
+        c.cycle("torso", "rot", lambda p: (10 + 3 * math.cos(2 * p), 8 * s(p), 0))
+        c.cycle("legL", "rot", lambda p: (-35 * s(p), 0, 0))
+        c.cycle("legR", "rot", lambda p: (35 * s(p), 0, 0))
+    elif name == "warning":
+        # Rearing up on a wide stance.
+        c.cycle("torso", "rot", lambda p: (-10 + 3 * s(p), 0, 0))
+        c.cycle("legL", "rot", lambda p: (-8, 0, -12))
+        c.cycle("legR", "rot", lambda p: (8, 0, 12))
+    elif name == "attack":
+        # Wound back, then a lunge: the body throws forward over a front leg stepping in.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.35, -15, 0, 0), (length * 0.6, 30, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.35, 10, 0, 0), (length * 0.6, -40, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.35, -5, 0, 0), (length * 0.6, 25, 0, 0), (length, 0, 0, 0)])
+    elif name in ("hitBack", "attackBack"):
+        # A flinch: the body snaps back and the legs buckle under it.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.25, -35, 0, 0), (length, -10, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.25, -20, 0, -8), (length, -5, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.25, 15, 0, 8), (length, 5, 0, 0)])
+    elif name in ("getUp", "attackGetUp"):
+        c.rot("torso", [(0, -10, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, -5, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 5, 0, 0), (length, 0, 0, 0)])
+    elif name == "die":
+        # A fall backwards: the body topples, the legs kick up and splay, then all flattens.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.2, -25, 0, 0), (length * 0.6, -75, 0, 0), (length, -85, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.4, -50, 0, -15), (length, -60, 0, -30)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.4, -40, 0, 15), (length, -60, 0, 30)])
+    elif name == "happy":
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.25, -12, 0, 0), (length * 0.5, 0, 0, 0),
+                        (length * 0.75, -12, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.25, -30, 0, 0), (length * 0.5, 0, 0, 0), (length * 0.75, -30, 0, 0),
+                       (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.25, -30, 0, 0), (length * 0.5, 0, 0, 0), (length * 0.75, -30, 0, 0),
+                       (length, 0, 0, 0)])
+    elif name == "scare":
+        c.rot("torso", [(0, 0, 0, 0), (length, -15, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length, 12, 0, -6)])
+        c.rot("legR", [(0, 0, 0, 0), (length, 12, 0, 6)])
+    elif name == "jump":
+        # Legs tucked at the top of the hop.
+        c.rot("torso", [(0, 8, 0, 0), (length * 0.5, -5, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.5, -45, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.5, -45, 0, 0), (length, 0, 0, 0)])
+
+
+def monster_limbs(name, length, kind):
     big = 1.4 if kind == "huge" else 1.0
     c = M(length)
     s = math.sin
