@@ -708,6 +708,58 @@ def page_turn(length):
     return c
 
 
+def twirl(length):
+    """A whole turn on the spot, arms out, to show a new top or dress."""
+    c = H(length)
+    q = length / 4
+    c.body([(i * q, 0, 90 * i, 0, 0) for i in range(5)], interpolation="linear")
+    c.rot("Hand_R", [(0, 0, 0, 0), (length * 0.25, 0, 0, -70), (length * 0.75, 0, 0, -70), (length, 0, 0, 0)])
+    c.rot("Hand", [(0, 25, 0, 0), (length * 0.25, 20, 0, 70), (length * 0.75, 20, 0, 70), (length, 25, 0, 0)])
+    return c
+
+
+def kick(length, bone="Leg_R"):
+    """One leg swung forward and back, for new trousers or a skirt."""
+    c = H(length)
+    c.rot(bone, [(0, 0, 0, 0), (length * 0.35, -70, 0, 0), (length * 0.6, -70, 0, 0), (length, 0, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.35, -8, 0, 0), (length, 3, 0, 0)])
+    c.rot("Hand_R", [(0, -6, 0, 0), (length * 0.35, 20, 0, -30), (length, -6, 0, 0)])
+    return c
+
+
+def heel_tap(length):
+    """A look down and two taps of the heel, for new shoes."""
+    c = H(length)
+    c.rot("Head", [(0, 0, 0, 0), (length * 0.2, 25, 0, 0), (length * 0.8, 25, 0, 0), (length, 0, 0, 0)])
+    c.rot("Leg_L", [(0, 0, 0, 0), (length * 0.3, 30, 0, 0), (length * 0.45, 0, 0, 0), (length * 0.6, 30, 0, 0),
+                    (length * 0.75, 0, 0, 0), (length, 0, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.3, 12, 0, 0), (length, 3, 0, 0)])
+    return c
+
+
+def hair_toss(length):
+    """A toss of the head and a hand to the hair, for a new hairstyle."""
+    c = H(length)
+    c.rot("Head", [(0, 0, 0, 0), (length * 0.3, -15, 30, 10), (length * 0.6, -10, -25, -8), (length, 0, 0, 0)])
+    c.rot("Hand_R", [(0, -6, 0, 0), (length * 0.3, -150, 0, -20), (length * 0.7, -150, 0, -20), (length, -6, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.3, -6, 10, 0), (length, 3, 0, 0)])
+    return c
+
+
+# The outfit page's showcases, by the part a newly shown piece dresses: the top, the bottom, the
+# shoes, the hair, and a cheer for a piece just obtained.
+SUIT_SHOWCASES = {"Part0": twirl, "Part1": kick, "Part2": heel_tap, "Part3": hair_toss, "Part4": cheer}
+
+
+def suit_page_clip(name, length):
+    return SUIT_SHOWCASES[name](length) if name in SUIT_SHOWCASES else idle(length)
+
+
+def role_page_clip(name, length):
+    """The role page's idle, and its cheer with a higher hop when a role is obtained or upgraded."""
+    return cheer(length, hop=0.25) if name == "upGrade" else idle(length)
+
+
 # ---- writing -----------------------------------------------------------------------------------
 
 def load(path):
@@ -754,8 +806,8 @@ def main():
         write_controller(name, lambda clip, length, kind=kind: monster_clip(clip, length, kind))
     write_controller("WeaponPage", lambda clip, length: page_turn(length) if clip == "WeaponPage_Turn"
                      else cheer(length) if clip == "catchWeapon" else None)
-    write_controller("RolePage", lambda clip, length: idle(length))
-    write_controller("SuitPage", lambda clip, length: idle(length))
+    write_controller("RolePage", role_page_clip)
+    write_controller("SuitPage", suit_page_clip)
     write_clip("StartCamera", START_CAMERA)
     for name, clip in FEVER_CAMERAS.items():
         write_clip(name, clip)
