@@ -698,6 +698,62 @@ FEVER_CAMERAS = {
 }
 
 
+# ---- the interface ------------------------------------------------------------------------------
+
+def pop_in(length, node=""):
+    """A widget popping up from small: over the mark, back under it, settled; still after."""
+    c = Clip(length)
+    c.scale(node, [(0, 0.2, 0.2, 0.2), (0.12, 1.15, 1.15, 1.15), (0.22, 0.95, 0.95, 0.95), (0.3, 1, 1, 1),
+                   (length, 1, 1, 1)])
+    return c
+
+
+# ---- chests -------------------------------------------------------------------------------------
+
+def chest_idle(length):
+    """A chest waiting: its box bobs and sways a little, the lid shut."""
+    c = Clip(length)
+    s = math.sin
+    c.cycle("box", "pos", lambda p: (0, 0.04 + 0.04 * s(p), 0))
+    c.cycle("box", "rot", lambda p: (0, 6 * s(p), 0))
+    c.rot("lid", [(0, 0, 0, 0), (length, 0, 0, 0)])
+    return c
+
+
+def chest_shake(length, until):
+    """keys of the box rocking from side to side until `until`, then still."""
+    steps = 6
+    keys = [(until * i / steps, 0, 0, (7 if i % 2 else -7) if 0 < i < steps else 0) for i in range(steps + 1)]
+    return keys + [(length, 0, 0, 0)]
+
+
+def chest_open(length):
+    """A chest opening: it rocks, jumps and throws its lid back, then settles open."""
+    c = Clip(length)
+    c.rot("box", chest_shake(length, 0.5))
+    c.pos("box", [(0, 0, 0, 0), (0.5, 0, 0, 0), (0.62, 0, 0.15, 0), (0.8, 0, 0, 0), (length, 0, 0, 0)])
+    c.scale("box", [(0, 1, 1, 1), (0.5, 1.08, 0.9, 1.08), (0.62, 0.95, 1.1, 0.95), (0.8, 1, 1, 1), (length, 1, 1, 1)])
+    # Linear: a smooth curve would dip the shut lid into the box before it flies up.
+    c.rot("lid", [(0, 0, 0, 0), (0.55, 0, 0, 0), (0.75, 120, 0, 0), (0.9, 105, 0, 0), (length, 110, 0, 0)],
+          interpolation="linear")
+    return c
+
+
+def chest_unlock(length):
+    """A chest unlocking: it rocks and gives a little hop, the lid still shut."""
+    c = Clip(length)
+    c.rot("box", chest_shake(length, 0.6))
+    c.pos("box", [(0, 0, 0, 0), (0.6, 0, 0, 0), (0.72, 0, 0.1, 0), (length, 0, 0, 0)])
+    c.rot("lid", [(0, 0, 0, 0), (length, 0, 0, 0)])
+    return c
+
+
+def chest_clip(name, length):
+    if name == "jiesuo":
+        return chest_unlock(length)
+    return chest_open(length) if name.lower().endswith("_open") else chest_idle(length)
+
+
 # ---- pages -------------------------------------------------------------------------------------
 
 def page_turn(length):
@@ -807,8 +863,10 @@ def main():
     write_controller("WeaponPage", lambda clip, length: page_turn(length) if clip == "WeaponPage_Turn"
                      else cheer(length) if clip == "catchWeapon" else None)
     write_controller("RolePage", role_page_clip)
+    write_controller("RevealChest", chest_clip)
     write_controller("SuitPage", suit_page_clip)
     write_clip("StartCamera", START_CAMERA)
+    write_clip("LevelBannerShow", pop_in(1.0))
     for name, clip in FEVER_CAMERAS.items():
         write_clip(name, clip)
 
