@@ -708,6 +708,26 @@ def pop_in(length, node=""):
     return c
 
 
+def badge_strip_change(length):
+    """The task tree's badge strip moving on one badge: it slides left until the next badge stands
+    in the middle, pushes, and the next one swells; at the clip's end, when the page refills the
+    strip for the new level, it is back in its place (0, -10) showing the same picture."""
+    c = Clip(length)
+    c.add("", "position", [(0, 0, -10, 0), (0.1, 0, -10, 0), (0.4, -140, -10, 0), (0.45, -128, -10, 0),
+                           (0.5, -140, -10, 0), (length - 0.01, -140, -10, 0), (length, 0, -10, 0)],
+          interpolation="linear")
+    c.scale("Next1", [(0, 1, 1, 1), (0.4, 1, 1, 1), (0.5, 1.2, 1.2, 1), (0.6, 1, 1, 1), (length, 1, 1, 1)])
+    return c
+
+
+def badge_star(length):
+    """A star won on the current badge: the badge swells and settles (the page shows the new star
+    when it refills at the clip's end)."""
+    c = Clip(length)
+    c.scale("Cur", [(0, 1, 1, 1), (0.25, 1.25, 1.25, 1), (0.4, 0.95, 0.95, 1), (0.5, 1, 1, 1), (length, 1, 1, 1)])
+    return c
+
+
 # ---- chests -------------------------------------------------------------------------------------
 
 def chest_idle(length):
@@ -867,6 +887,9 @@ def main():
     write_controller("SuitPage", suit_page_clip)
     write_clip("StartCamera", START_CAMERA)
     write_clip("LevelBannerShow", pop_in(1.0))
+    write_clip("HuizhangUi_tween", badge_strip_change(0.8))
+    write_clip("HuizhangUI_tween1Xing", badge_star(0.6))
+    write_clip("HuizhangUI_tween2Xing", badge_star(0.6))
     for name, clip in FEVER_CAMERAS.items():
         write_clip(name, clip)
 
