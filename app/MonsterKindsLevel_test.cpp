@@ -4,18 +4,21 @@
 // clip.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 #include <string>
 
+#include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/anim/Animation.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
@@ -64,6 +67,18 @@ TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) 
     ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddRebirthItemCount(1);
     dialog.RebirthItemPayReborn();
   };
+  // The summoners draw their call-ups from their own stream: one that starts with three running
+  // call-ups sends the level's summoners running on to the walls laid on their way (the others
+  // summon standing and wait).
+  std::uint32_t seed = 1;
+  auto runsThrice = [](engine::Random summons) {
+    for (int i = 0; i < 3; ++i) {
+      if (summons.NextRange(0, 2) != 1) return false;
+    }
+    return true;
+  };
+  while (!runsThrice(engine::Random::ForStream(seed, RandomStreams::kSummons))) ++seed;
+  engine::Random::Stream(RandomStreams::kSummons) = engine::Random::ForStream(seed, RandomStreams::kSummons);
   engine::SceneFiles::Use();
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
   Step(2 * 60);

@@ -51,6 +51,7 @@
 #include "engine/window/GameWindow.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
+#include "server/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {
@@ -135,6 +136,13 @@ constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
     {"Summer_MARKET_NeiGou/Tabs/BG_Sale", "sale"}, {"Summer_MARKET_NeiGou/Tabs/BG_Chest", "chest"}};
+// The YuRen market from home's event-shop notification, for a player far enough on to have the
+// events unlocked.
+constexpr std::string_view kYuRenClose = "YR_MARKET_NeiGou/Top/Close";
+constexpr std::pair<std::string_view, std::string_view> kYuRenTabs[] = {
+    {"YR_MARKET_NeiGou/Tabs/TabDuihuan", "exchange"}, {"YR_MARKET_NeiGou/Tabs/TabSale", "sale"},
+    {"YR_MARKET_NeiGou/Tabs/TabTips", "tips"}, {"YR_MARKET_NeiGou/Tabs/TabChest", "chest"}};
+constexpr int kEventsUnlockGuide = 12;
 // The level that opens both shops (the summer market's is 5, the nurse shop's 11).
 constexpr int kSeasonalShopsLevel = 11;
 // The rankings from the side panel: the home ranking, its first row's player details.
@@ -582,6 +590,12 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  factory->GetNewbieGuideService()->BanGuideOccurrence(kEventsUnlockGuide);
+  factory->GetGameStatisticsService()->SetMaxTravel(
+      std::max(factory->GetGameStatisticsService()->GetMaxTravel(), GameGate::sharedInstance()->UnlockXiaoChouHuodongTravel()));
+  NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP);
+  PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   PLAY(player->Close());
 }

@@ -24,6 +24,10 @@ class RandomStreams {
   static constexpr engine::RandomStreamName kTopography{"topography"};
   // kMonsters: what a monster turns out to be (a random thief: coin or diamond).
   static constexpr engine::RandomStreamName kMonsters{"monsters"};
+  // kSummons: which of its call-up variants a summoner calls at each waiting place. Apart from
+  // kMonsters, which every kind draws from for its poses, sounds and blows, so that what the other
+  // monsters do on the way (a strike that lands or not) leaves the summoner's calls as they were.
+  static constexpr engine::RandomStreamName kSummons{"summons"};
   // kDecor: where decorations are placed.
   static constexpr engine::RandomStreamName kDecor{"decor"};
   // kFlyaway: the obstacle a fly-away trigger throws.
@@ -71,7 +75,8 @@ class RandomStreams {
 
   static constexpr std::array kAll{kSpawner, kLevels,  kTopography, kMonsters,    kDecor,   kFlyaway, kVoice,
                                    kFaces,   kWeapons, kChests,     kCheckpoints, kPickups, kHud,
-                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks, kGuide, kBlindBox, kMysteryShop};
+                                   kResults, kHome,    kFever,      kOutfitPage, kRunState, kKillChests, kTasks, kGuide, kBlindBox, kMysteryShop,
+                                   kSummons};
 };
 
 static_assert(

@@ -89,7 +89,11 @@ TEST_F(LevelBannerTest, ThePauseButtonComesBackASecondIntoEachSavePointsBannerAn
   const int level = HudNeighbours::Current().DifficultLevelForShow();
   EXPECT_TRUE(banner->isVisibled());
   EXPECT_FALSE(button->isVisibled()) << "hidden by the save point";
-  Step(60 + 2);
+  Step(3);
+  EXPECT_LT(banner->transform()->localScale().x, 0.9f) << "the banner pops up from small";
+  Step(18);
+  EXPECT_NEAR(banner->transform()->localScale().x, 1.0f, 0.01f) << "and settles at its size";
+  Step(60 + 2 - 21);
   EXPECT_TRUE(banner->isVisibled());
   ASSERT_TRUE(button->isVisibled()) << "back a second into the banner";
 

@@ -798,6 +798,81 @@ TEST_F(LayoutTest, TheMarketTemplateMovesItsBarsTowardTheEndsOnTheTallestClassAn
   EXPECT_EQ(tall.clip, (engine::Vector4{phone.clip.x, phone.clip.y - 170, phone.clip.z, phone.clip.w + 340}));
 }
 
+// The YuRen market and the ranked player's page, as their templates load: the tall class moves the
+// market's pages and backdrops toward the screen's ends and the player's profile and share panel;
+// the pad moves the market's bar items apart and the player's card sideways; iphone keeps both.
+TEST_F(LayoutTest, TheYuRenMarketAndTheRankedPlayersPageFitTheirTemplatesByClass) {
+  struct Market {
+    float chest, trans, up, down, close, balance;
+  };
+  std::map<ResolutionType, Market> market;
+  for (ResolutionType type : {ResolutionType::iphone, ResolutionType::iPX, ResolutionType::iPad}) {
+    Pose(type);
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    engine::GameObject* page = UiPages::Load("UI/EN_CN/EN/YR_MARKET_NeiGou", root->transform());
+    ASSERT_NE(page, nullptr);
+    Step();
+    engine::Transform* at = page->transform();
+    market[type] = {at->Find("Chest")->localPosition().y,   at->Find("Trans")->localPosition().y,
+                    at->Find("BG_UP")->localPosition().y,   at->Find("BG_DOWN")->localPosition().y,
+                    at->Find("Top/Close")->localPosition().x, at->Find("Top/Balance")->localPosition().x};
+    engine::Object::DestroyImmediate(root->gameObject());
+  }
+  const Market& phone = market[ResolutionType::iphone];
+  EXPECT_EQ(phone.chest, 0.0f);
+  EXPECT_EQ(phone.trans, 0.0f);
+  EXPECT_LT(phone.up, 460.0f);
+  EXPECT_GT(phone.down, -620.0f);
+  const Market& tall = market[ResolutionType::iPX];
+  EXPECT_EQ(tall.chest, -80.0f);
+  EXPECT_EQ(tall.trans, -60.0f);
+  EXPECT_EQ(tall.up, 460.0f);
+  EXPECT_EQ(tall.down, -620.0f);
+  EXPECT_EQ(tall.close, phone.close);
+  const Market& pad = market[ResolutionType::iPad];
+  EXPECT_EQ(pad.close, -390.0f);
+  EXPECT_EQ(pad.balance, 400.0f);
+  EXPECT_EQ(pad.chest, phone.chest);
+  EXPECT_LT(pad.close, phone.close) << "the close button moves out toward the pad's edge";
+  EXPECT_GT(pad.balance, phone.balance);
+
+  // The ranked player's page inside the home ranking and the event ranking.
+  struct Player {
+    engine::Vector3 profile, share, close, logo, qr;
+  };
+  for (const auto& [path, where] : {std::pair{"UI/HomePageRankUI", "RankShowPlayerInfo"},
+                                     std::pair{"UI/EventRankPage", "Container/RankShowPlayerInfo"}}) {
+    SCOPED_TRACE(path);
+    std::map<ResolutionType, Player> seen;
+    for (ResolutionType type : {ResolutionType::iphone, ResolutionType::iPX, ResolutionType::iPad}) {
+      Pose(type);
+      engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+      engine::GameObject* page = UiPages::Load(path, root->transform());
+      ASSERT_NE(page, nullptr);
+      engine::Transform* info = page->transform()->Find(where);
+      ASSERT_NE(info, nullptr);
+      // The event ranking's page waits folded away until the page is first shown.
+      info->parent()->gameObject()->SetActive(true);
+      Step();
+      seen[type] = {Local(info->Find("PlayerInfo")->gameObject()), Local(info->Find("Share")->gameObject()),
+                    Local(info->Find("Close")->gameObject()), Local(info->Find("Share/LOGO")->gameObject()),
+                    Local(info->Find("Share/QR")->gameObject())};
+      engine::Object::DestroyImmediate(root->gameObject());
+    }
+    const Player& phone = seen[ResolutionType::iphone];
+    EXPECT_EQ(phone.profile, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(phone.share.y, -320.0f);
+    EXPECT_EQ(seen[ResolutionType::iPX].profile.y, 34.0f);
+    EXPECT_EQ(seen[ResolutionType::iPX].share.y, -524.0f);
+    EXPECT_EQ(seen[ResolutionType::iPX].close, phone.close);
+    const Player& pad = seen[ResolutionType::iPad];
+    EXPECT_EQ(pad.close.x, phone.close.x - 106);
+    EXPECT_EQ(pad.logo.x, phone.logo.x - 106);
+    EXPECT_EQ(pad.qr.x, phone.qr.x + 106);
+    EXPECT_EQ(pad.share, phone.share);
+  }
+}
+
 TEST_F(LayoutTest, TheGuideAndTipsTemplatesCarryTheirLayoutsAndTheTipsTreatHomeApart) {
   struct Case {
     ResolutionType type;

@@ -177,7 +177,7 @@ const std::vector<MagicMonsterInfo>* MagicMonster::GetCallUpInfo() {
   const auto highest = variants.find(tableKey_.Part("random").view());
   if (highest == variants.end()) return nullptr;
   const int n = static_cast<int>(MonsterTableNumber(highest->second));
-  const int v = engine::Random::Range(RandomStreams::kMonsters, 0, n + 1);
+  const int v = engine::Random::Range(RandomStreams::kSummons, 0, n + 1);
   const MagicMonsterInfoService::ChildDic& children = magicMonsterInfoService->GetMagicChildDic();
   tableKey_.Cut(stop);
   const auto found = children.find(tableKey_.Part(v).view());

@@ -2,10 +2,14 @@
 // their tables, their shields and taunts, their runs, the thief's fright and its coins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -235,6 +239,31 @@ TEST_F(MonsterRunnersTest, TheStopTriggerCountsTheWaitingPlaceTwice) {
   EXPECT_EQ(magic->resetIdleCount, 2);
   EXPECT_EQ(magic->pointGroupIndex, 2);
   EXPECT_EQ(magic->mosterState, MonsterState::RESETIDLE);
+}
+
+// Which call-up a summoner makes at a waiting place is drawn apart from what the other monsters
+// draw for their poses, sounds and blows: the same run calls the same variants however much the
+// others drew meanwhile.
+TEST_F(MonsterRunnersTest, WhatOtherMonstersDrawLeavesTheSummonersCallUpsAsTheyWere) {
+  Levels()->currentLevel = "lv_monster_1";
+  std::vector<bool> running[2];
+  for (int pass = 0; pass < 2; ++pass) {
+    engine::Random::InitState(17);
+    for (int i = 0; i < 8; ++i) {
+      if (pass == 1) {
+        for (int k = 0; k <= i; ++k) (void)engine::Random::Range(RandomStreams::kMonsters, 0, 21);
+      }
+      auto* magic = Place<MagicMonster>("E_N_S00", 40.0f, 1);
+      magic->AfterReset();
+      magic->MagicMonsterCallUp();
+      running[pass].push_back(magic->canRuncallUp);
+      EXPECT_TRUE(magic->canRuncallUp || magic->mosterState == MonsterState::IDLECALLUP) << "no call-up at the first place";
+      engine::Object::DestroyImmediate(magic->gameObject());
+    }
+  }
+  EXPECT_EQ(running[0], running[1]);
+  EXPECT_NE(std::count(running[0].begin(), running[0].end(), true), 0) << "both variants are drawn";
+  EXPECT_NE(std::count(running[0].begin(), running[0].end(), false), 0) << "both variants are drawn";
 }
 
 TEST_F(MonsterRunnersTest, ARunningSummonerFarAheadSlowsToTheHeroinesSpeedOnce) {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ObjectPool.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/resources/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "pickups/PickupRunTally.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
@@ -67,6 +73,45 @@ TEST_F(InGameChestsTest, TheBombMonstersChestKeepsItsIdAndSlidesWhenFarAhead) {
   EXPECT_NE(holder->transform()->parent(), Player::sharedPlayer()->transform()) << "still sliding";
   Step(7 * 60);
   EXPECT_EQ(PickupRunTally::Chests(), 1);
+}
+
+// Turned: how far (degrees) a node is turned from its rest.
+float Turned(const engine::Transform* node) { return engine::Quaternion::Angle(engine::Quaternion::identity(), node->localRotation()); }
+
+// The chests the game ships, on the road and on the chest page, are boxes with a lid on a hinge:
+// shut and bobbing while they wait, rocked and thrown open by their opening clip.
+TEST_F(InGameChestsTest, AChestWaitsShutAndBobbingAndItsOpeningThrowsTheLidBack) {
+  for (const char* name : {"PrimitiveObjects/InGameChest_b100", "PrimitiveObjects/Model_Chest_b000"}) {
+    SCOPED_TRACE(name);
+    auto chest = engine::Resources::LoadTemplate(name);
+    ASSERT_TRUE(chest) << chest.error();
+    engine::GameObject* model = chest->Instantiate(nullptr);
+    engine::Transform* box = model->transform()->Find("box");
+    engine::Transform* lid = model->transform()->Find("box/lid");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(lid, nullptr);
+    ASSERT_NE(lid->GetComponent<engine::MeshFilter>()->sharedMesh(), nullptr);
+    auto* animator = model->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Play("baoxiang_UI", 0, 0.0f);
+    float low = 1.0f, high = -1.0f;
+    for (int i = 0; i < 60; ++i) {
+      Step();
+      low = std::min(low, box->localPosition().y);
+      high = std::max(high, box->localPosition().y);
+      EXPECT_LT(Turned(lid), 0.5f) << "shut while it waits";
+    }
+    EXPECT_GT(high - low, 0.05f) << "it bobs";
+    animator->Play("baoxiang_open", 0, 0.0f);
+    Step(static_cast<int>(0.3f * 60));
+    EXPECT_GT(Turned(box), 2.0f) << "it rocks first";
+    EXPECT_LT(Turned(lid), 0.5f) << "before the lid goes";
+    Step(static_cast<int>(1.0f * 60));
+    EXPECT_NEAR(Turned(lid), 110.0f, 2.0f) << "the lid thrown back";
+    EXPECT_GT(lid->TransformPoint({0, 0, -0.5f}).y, lid->position().y + 0.3f) << "upward, its front edge raised";
+    EXPECT_NEAR(box->localPosition().y, 0.0f, 0.01f);
+    engine::Object::Destroy(model);
+  }
 }
 
 }  // namespace

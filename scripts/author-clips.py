@@ -7,8 +7,9 @@ content it wrote.
 
 Poses are written against the bones of today's shapes: the heroine's character framework (Hips,
 Spine, Head, Hand_R, Leg_L, Leg_R under Bip; the weapon hand "Hand" under WeaponChain), the
-monster model (its own node, which the monster code turns but never moves or scales, and its
-limbs part0 and part1), the run camera rig ("StartCamera") and the run camera (the fever
+monster model (its own node, which the monster code turns but never moves or scales, its
+limbs part0 and part1, and on the walking kinds the legs legL and legR at the hips and the body
+"torso" at the waist), the run camera rig ("StartCamera") and the run camera (the fever
 flights). Position keys here are offsets from the bone's rest place; the files get the places.
 """
 import json
@@ -523,6 +524,78 @@ def M(length):
 
 def monster_clip(name, length, kind):
     """Monster models: their own node bobs and squashes; part0 and part1 are their limbs."""
+    c = monster_limbs(name, length, kind)
+    if c is None:
+        return None
+    monster_body(c, name, length)
+    if kind == "huge":
+        # The huge monster's arms have joints of their own, "armL" and "armR" at the shoulders,
+        # posed as part0 and part1 are: those two stay at the model's centre, where its strike
+        # volume (under part1) has always turned, so jointing the arms moves no strike.
+        for curve in list(c.curves):
+            arm = {"part0": "armL", "part1": "armR"}.get(curve["path"])
+            if arm is not None:
+                c.curves.append(dict(curve, path=arm))
+    return c
+
+
+def monster_body(c, name, length):
+    """The walking kinds' legs and body (kinds without them leave these curves unbound): the
+    body bends at the waist (x > 0 leans it forward) and the legs swing from the hips (x < 0
+    swings a leg forward), so a stride, a lunge, a flinch and a fall read as such."""
+    s = math.sin
+    if name in ("idle", "resetIdle"):
+        c.cycle("torso", "rot", lambda p: (3 + 2 * s(p), 0, 0))
+        c.cycle("legL", "rot", lambda p: (0, 0, -4))
+        c.cycle("legR", "rot", lambda p: (0, 0, 4))
+    elif name in ("advance", "run", "runCallUp"):
+        # Each leg strides against its arm; the body leans into the run and turns with the stride.
+        c.cycle("torso", "rot", lambda p: (10 + 3 * math.cos(2 * p), 8 * s(p), 0))
+        c.cycle("legL", "rot", lambda p: (-35 * s(p), 0, 0))
+        c.cycle("legR", "rot", lambda p: (35 * s(p), 0, 0))
+    elif name == "warning":
+        # Rearing up on a wide stance.
+        c.cycle("torso", "rot", lambda p: (-10 + 3 * s(p), 0, 0))
+        c.cycle("legL", "rot", lambda p: (-8, 0, -12))
+        c.cycle("legR", "rot", lambda p: (8, 0, 12))
+    elif name == "attack":
+        # Wound back, then a lunge: the body throws forward over a front leg stepping in.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.35, -15, 0, 0), (length * 0.6, 30, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.35, 10, 0, 0), (length * 0.6, -40, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.35, -5, 0, 0), (length * 0.6, 25, 0, 0), (length, 0, 0, 0)])
+    elif name in ("hitBack", "attackBack"):
+        # A flinch: the body snaps back and the legs buckle under it.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.25, -35, 0, 0), (length, -10, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.25, -20, 0, -8), (length, -5, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.25, 15, 0, 8), (length, 5, 0, 0)])
+    elif name in ("getUp", "attackGetUp"):
+        c.rot("torso", [(0, -10, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, -5, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 5, 0, 0), (length, 0, 0, 0)])
+    elif name == "die":
+        # A fall backwards: the body topples, the legs kick up and splay, then all flattens.
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.2, -25, 0, 0), (length * 0.6, -75, 0, 0), (length, -85, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.4, -50, 0, -15), (length, -60, 0, -30)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.4, -40, 0, 15), (length, -60, 0, 30)])
+    elif name == "happy":
+        c.rot("torso", [(0, 0, 0, 0), (length * 0.25, -12, 0, 0), (length * 0.5, 0, 0, 0),
+                        (length * 0.75, -12, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.25, -30, 0, 0), (length * 0.5, 0, 0, 0), (length * 0.75, -30, 0, 0),
+                       (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.25, -30, 0, 0), (length * 0.5, 0, 0, 0), (length * 0.75, -30, 0, 0),
+                       (length, 0, 0, 0)])
+    elif name == "scare":
+        c.rot("torso", [(0, 0, 0, 0), (length, -15, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length, 12, 0, -6)])
+        c.rot("legR", [(0, 0, 0, 0), (length, 12, 0, 6)])
+    elif name == "jump":
+        # Legs tucked at the top of the hop.
+        c.rot("torso", [(0, 8, 0, 0), (length * 0.5, -5, 0, 0), (length, 0, 0, 0)])
+        c.rot("legL", [(0, 0, 0, 0), (length * 0.5, -45, 0, 0), (length, 0, 0, 0)])
+        c.rot("legR", [(0, 0, 0, 0), (length * 0.5, -45, 0, 0), (length, 0, 0, 0)])
+
+
+def monster_limbs(name, length, kind):
     big = 1.4 if kind == "huge" else 1.0
     c = M(length)
     s = math.sin
@@ -625,6 +698,82 @@ FEVER_CAMERAS = {
 }
 
 
+# ---- the interface ------------------------------------------------------------------------------
+
+def pop_in(length, node=""):
+    """A widget popping up from small: over the mark, back under it, settled; still after."""
+    c = Clip(length)
+    c.scale(node, [(0, 0.2, 0.2, 0.2), (0.12, 1.15, 1.15, 1.15), (0.22, 0.95, 0.95, 0.95), (0.3, 1, 1, 1),
+                   (length, 1, 1, 1)])
+    return c
+
+
+def badge_strip_change(length):
+    """The task tree's badge strip moving on one badge: it slides left until the next badge stands
+    in the middle, pushes, and the next one swells; at the clip's end, when the page refills the
+    strip for the new level, it is back in its place (0, -10) showing the same picture."""
+    c = Clip(length)
+    c.add("", "position", [(0, 0, -10, 0), (0.1, 0, -10, 0), (0.4, -140, -10, 0), (0.45, -128, -10, 0),
+                           (0.5, -140, -10, 0), (length - 0.01, -140, -10, 0), (length, 0, -10, 0)],
+          interpolation="linear")
+    c.scale("Next1", [(0, 1, 1, 1), (0.4, 1, 1, 1), (0.5, 1.2, 1.2, 1), (0.6, 1, 1, 1), (length, 1, 1, 1)])
+    return c
+
+
+def badge_star(length):
+    """A star won on the current badge: the badge swells and settles (the page shows the new star
+    when it refills at the clip's end)."""
+    c = Clip(length)
+    c.scale("Cur", [(0, 1, 1, 1), (0.25, 1.25, 1.25, 1), (0.4, 0.95, 0.95, 1), (0.5, 1, 1, 1), (length, 1, 1, 1)])
+    return c
+
+
+# ---- chests -------------------------------------------------------------------------------------
+
+def chest_idle(length):
+    """A chest waiting: its box bobs and sways a little, the lid shut."""
+    c = Clip(length)
+    s = math.sin
+    c.cycle("box", "pos", lambda p: (0, 0.04 + 0.04 * s(p), 0))
+    c.cycle("box", "rot", lambda p: (0, 6 * s(p), 0))
+    c.rot("lid", [(0, 0, 0, 0), (length, 0, 0, 0)])
+    return c
+
+
+def chest_shake(length, until):
+    """keys of the box rocking from side to side until `until`, then still."""
+    steps = 6
+    keys = [(until * i / steps, 0, 0, (7 if i % 2 else -7) if 0 < i < steps else 0) for i in range(steps + 1)]
+    return keys + [(length, 0, 0, 0)]
+
+
+def chest_open(length):
+    """A chest opening: it rocks, jumps and throws its lid back, then settles open."""
+    c = Clip(length)
+    c.rot("box", chest_shake(length, 0.5))
+    c.pos("box", [(0, 0, 0, 0), (0.5, 0, 0, 0), (0.62, 0, 0.15, 0), (0.8, 0, 0, 0), (length, 0, 0, 0)])
+    c.scale("box", [(0, 1, 1, 1), (0.5, 1.08, 0.9, 1.08), (0.62, 0.95, 1.1, 0.95), (0.8, 1, 1, 1), (length, 1, 1, 1)])
+    # Linear: a smooth curve would dip the shut lid into the box before it flies up.
+    c.rot("lid", [(0, 0, 0, 0), (0.55, 0, 0, 0), (0.75, 120, 0, 0), (0.9, 105, 0, 0), (length, 110, 0, 0)],
+          interpolation="linear")
+    return c
+
+
+def chest_unlock(length):
+    """A chest unlocking: it rocks and gives a little hop, the lid still shut."""
+    c = Clip(length)
+    c.rot("box", chest_shake(length, 0.6))
+    c.pos("box", [(0, 0, 0, 0), (0.6, 0, 0, 0), (0.72, 0, 0.1, 0), (length, 0, 0, 0)])
+    c.rot("lid", [(0, 0, 0, 0), (length, 0, 0, 0)])
+    return c
+
+
+def chest_clip(name, length):
+    if name == "jiesuo":
+        return chest_unlock(length)
+    return chest_open(length) if name.lower().endswith("_open") else chest_idle(length)
+
+
 # ---- pages -------------------------------------------------------------------------------------
 
 def page_turn(length):
@@ -633,6 +782,58 @@ def page_turn(length):
     q = length / 4
     c.rot("Model", [(i * q, 0, -90 * i, 0) for i in range(5)], interpolation="linear")
     return c
+
+
+def twirl(length):
+    """A whole turn on the spot, arms out, to show a new top or dress."""
+    c = H(length)
+    q = length / 4
+    c.body([(i * q, 0, 90 * i, 0, 0) for i in range(5)], interpolation="linear")
+    c.rot("Hand_R", [(0, 0, 0, 0), (length * 0.25, 0, 0, -70), (length * 0.75, 0, 0, -70), (length, 0, 0, 0)])
+    c.rot("Hand", [(0, 25, 0, 0), (length * 0.25, 20, 0, 70), (length * 0.75, 20, 0, 70), (length, 25, 0, 0)])
+    return c
+
+
+def kick(length, bone="Leg_R"):
+    """One leg swung forward and back, for new trousers or a skirt."""
+    c = H(length)
+    c.rot(bone, [(0, 0, 0, 0), (length * 0.35, -70, 0, 0), (length * 0.6, -70, 0, 0), (length, 0, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.35, -8, 0, 0), (length, 3, 0, 0)])
+    c.rot("Hand_R", [(0, -6, 0, 0), (length * 0.35, 20, 0, -30), (length, -6, 0, 0)])
+    return c
+
+
+def heel_tap(length):
+    """A look down and two taps of the heel, for new shoes."""
+    c = H(length)
+    c.rot("Head", [(0, 0, 0, 0), (length * 0.2, 25, 0, 0), (length * 0.8, 25, 0, 0), (length, 0, 0, 0)])
+    c.rot("Leg_L", [(0, 0, 0, 0), (length * 0.3, 30, 0, 0), (length * 0.45, 0, 0, 0), (length * 0.6, 30, 0, 0),
+                    (length * 0.75, 0, 0, 0), (length, 0, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.3, 12, 0, 0), (length, 3, 0, 0)])
+    return c
+
+
+def hair_toss(length):
+    """A toss of the head and a hand to the hair, for a new hairstyle."""
+    c = H(length)
+    c.rot("Head", [(0, 0, 0, 0), (length * 0.3, -15, 30, 10), (length * 0.6, -10, -25, -8), (length, 0, 0, 0)])
+    c.rot("Hand_R", [(0, -6, 0, 0), (length * 0.3, -150, 0, -20), (length * 0.7, -150, 0, -20), (length, -6, 0, 0)])
+    c.rot("Spine", [(0, 3, 0, 0), (length * 0.3, -6, 10, 0), (length, 3, 0, 0)])
+    return c
+
+
+# The outfit page's showcases, by the part a newly shown piece dresses: the top, the bottom, the
+# shoes, the hair, and a cheer for a piece just obtained.
+SUIT_SHOWCASES = {"Part0": twirl, "Part1": kick, "Part2": heel_tap, "Part3": hair_toss, "Part4": cheer}
+
+
+def suit_page_clip(name, length):
+    return SUIT_SHOWCASES[name](length) if name in SUIT_SHOWCASES else idle(length)
+
+
+def role_page_clip(name, length):
+    """The role page's idle, and its cheer with a higher hop when a role is obtained or upgraded."""
+    return cheer(length, hop=0.25) if name == "upGrade" else idle(length)
 
 
 # ---- writing -----------------------------------------------------------------------------------
@@ -681,9 +882,14 @@ def main():
         write_controller(name, lambda clip, length, kind=kind: monster_clip(clip, length, kind))
     write_controller("WeaponPage", lambda clip, length: page_turn(length) if clip == "WeaponPage_Turn"
                      else cheer(length) if clip == "catchWeapon" else None)
-    write_controller("RolePage", lambda clip, length: idle(length))
-    write_controller("SuitPage", lambda clip, length: idle(length))
+    write_controller("RolePage", role_page_clip)
+    write_controller("RevealChest", chest_clip)
+    write_controller("SuitPage", suit_page_clip)
     write_clip("StartCamera", START_CAMERA)
+    write_clip("LevelBannerShow", pop_in(1.0))
+    write_clip("HuizhangUi_tween", badge_strip_change(0.8))
+    write_clip("HuizhangUI_tween1Xing", badge_star(0.6))
+    write_clip("HuizhangUI_tween2Xing", badge_star(0.6))
     for name, clip in FEVER_CAMERAS.items():
         write_clip(name, clip)
 

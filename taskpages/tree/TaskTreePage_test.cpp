@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -143,6 +146,23 @@ TEST_F(TaskTreePagesTest, TheStripHidesTheCellsBeforeTheFirstAndAfterTheLastBadg
   EXPECT_EQ(last.CurHuiZhang->LabTaskIndex->text(), "12");
 }
 
+// A badge's third star moves the strip on: it slides left by one badge and, as its clip ends and
+// the page refills it, stands in its place again.
+TEST_F(TaskTreePagesTest, TheBadgeChangeSlidesTheStripOnAndPutsItBack) {
+  ASSERT_NE(OpenPage(), nullptr);
+  TaskTreeUpHuiZhangController& badges = *page->HuiZhangController;
+  const engine::Transform* strip = badges.HuiZhangAnimator->transform();
+  const engine::Vector3 rest = strip->localPosition();
+  badges.PlayAnimation("HuizhangUi_tween");
+  float leftmost = rest.x;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    leftmost = std::min(leftmost, strip->localPosition().x);
+  }
+  EXPECT_LT(leftmost, rest.x - 100.0f) << "it slides on to the next badge";
+  EXPECT_EQ(strip->localPosition(), rest) << "and stands in its place again";
+}
+
 TEST_F(TaskTreePagesTest, TheMuseumShowsFullRowsLitUpToTheCurrentBadge) {
   OpenLevel(7);  // the seventh badge: row 1, cell 1
   hub->Open(pages::kMuseum, {});
@@ -274,7 +294,14 @@ TEST_F(TaskTreePagesTest, TheLastClaimCompletesTheLevelOnceAndPlaysTheBadgeChang
   EXPECT_EQ(change->HuiZhangSpr->spriteName(), "HuiZhang_01");
   for (int frame = 0; frame < 600 && root->GetComponentInChildren<ChangeHuiZhang>() != nullptr; ++frame) Step();
   ASSERT_EQ(root->GetComponentInChildren<ChangeHuiZhang>(), nullptr) << "the change closes by its own state's end";
-  Step(60);
+  const engine::Transform* badge = page->HuiZhangController->CurHuiZhang->transform();
+  float largest = 1.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    largest = std::max(largest, badge->localScale().x);
+  }
+  EXPECT_GT(largest, 1.15f) << "the badge swells as it wins its star";
+  EXPECT_NEAR(badge->localScale().x, 1.0f, 0.01f) << "and settles";
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_EQ(ShownRows(), 4) << "the strip's clip refilled the page for level 2";
   EXPECT_EQ(Lines(engine::LogLevel::Info, "task tree: level 1 completed"), 1);

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "testing/EngineTest.h"
 #include "visuals/anim/AnimationEventHandler.h"
 #include "visuals/anim/SwitchLaneAnimation.h"
@@ -132,6 +137,67 @@ TEST_F(CharacterAnimatorsTest, FrameEventsFireAtTheirFrameAndAreGoneAfterTheClip
   EXPECT_TRUE(clip->events().empty());
   EXPECT_TRUE(events->dic_FrameEvent.empty());
   EXPECT_FALSE(events->Play("Missing"));
+}
+
+// Pose: the turns of the page character's framework bones, in a fixed order.
+std::vector<engine::Quaternion> Pose(const engine::GameObject* root) {
+  std::vector<engine::Quaternion> turns;
+  for (const char* bone : {"Bip", "Bip/Hips", "Bip/Hips/Spine", "Bip/Hips/Spine/Head", "Bip/Hips/Spine/Hand_R",
+                           "Bip/Hips/Leg_L", "Bip/Hips/Leg_R", "WeaponChain/Hand"}) {
+    const engine::Transform* t = root->transform()->Find(bone);
+    turns.push_back(t != nullptr ? t->localRotation() : engine::Quaternion::identity());
+  }
+  return turns;
+}
+
+// The character the role, outfit and battle-pass pages show, as its template ships: its model
+// root carries the showcase driver, each showcase the pages ask for by notification plays and
+// moves her, and she settles back into the page's idle.
+TEST_F(CharacterAnimatorsTest, ThePageCharacterPlaysEveryShowcaseThePagesAskForAndSettlesBackToIdle) {
+  auto character = engine::Resources::LoadTemplate("PrimitiveObjects/InGameCharacters/Character0");
+  ASSERT_TRUE(character) << character.error();
+  engine::GameObject* shown = character->Instantiate(nullptr);
+  engine::GameObject* root = shown->transform()->GetChild(0)->gameObject();
+  auto* page = root->GetComponent<SwitchAnimationPlayerInUI>();
+  ASSERT_NE(page, nullptr);
+  engine::Animator* posed = page->objAnimator();
+  ASSERT_NE(posed, nullptr);
+  struct Case {
+    void (SwitchAnimationPlayerInUI::*choose)();
+    void (SwitchAnimationPlayerInUI::*play)();
+    const char* state;
+    const char* idle;
+  } cases[] = {
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToRolePage, &SwitchAnimationPlayerInUI::PlayRolePageUpGrade,
+       "upGrade", "RolePage_Idle"},
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart0Animation,
+       "Part0", "SuitPage_Idle"},
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart1Animation,
+       "Part1", "SuitPage_Idle"},
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart2Animation,
+       "Part2", "SuitPage_Idle"},
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart3Animation,
+       "Part3", "SuitPage_Idle"},
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart4Animation,
+       "Part4", "SuitPage_Idle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    (page->*c.choose)();
+    Step(2);
+    ASSERT_TRUE(posed->GetCurrentAnimatorStateInfo(0).IsName(c.idle));
+    const std::vector<engine::Quaternion> before = Pose(root);
+    (page->*c.play)();
+    Step(static_cast<int>(0.3f / kFrame));
+    EXPECT_TRUE(posed->GetCurrentAnimatorStateInfo(0).IsName(c.state));
+    const std::vector<engine::Quaternion> during = Pose(root);
+    float most = 0.0f;
+    for (std::size_t i = 0; i < during.size(); ++i) most = std::max(most, engine::Quaternion::Angle(before[i], during[i]));
+    EXPECT_GT(most, 15.0f) << "the showcase moves her, more than her idle sway";
+    Step(static_cast<int>(1.6f / kFrame));
+    EXPECT_TRUE(posed->GetCurrentAnimatorStateInfo(0).IsName(c.idle)) << "back to the page's idle";
+  }
+  engine::Object::Destroy(shown);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -95,53 +96,81 @@ TEST_F(ThemedTemplatesTest, AnObstacleWearsTheThemesObstacleTextureOnItsOwnMater
 
 // Each monster kind swings its limbs: its left and right limbs follow the model's "part0" and
 // "part1", which sit at the shoulders they are bound at and turn as the monster's strike poses them.
+// The walking kinds (the huge one too) have legs at the hips and a body at the waist as well: the
+// strike throws the body forward and a leg steps in, the fall topples the body back.
 TEST_F(ThemedTemplatesTest, EachMonsterKindsLimbsFollowTheJointsItsClipsSwing) {
+  const std::vector<std::string> walker = {"model", "part0", "part1", "legL", "legR", "torso"};
+  const std::vector<std::string> other = {"model", "part0", "part1"};
+  // The huge monster's strike volume rides part1 at the model's centre; its arms have their own.
+  const std::vector<std::string> huge = {"model", "armL", "armR", "legL", "legR", "torso"};
   const struct {
     const char* path;
-    const char* strike;
-  } kinds[] = {{"PrimitiveObjects/BaseE_N_N", "attack"},  {"PrimitiveObjects/BaseE_N_F", "attack"},
-               {"PrimitiveObjects/BaseE_N_C", "attack"},  {"PrimitiveObjects/BaseE_N_G", "attack"},
-               {"PrimitiveObjects/BaseE_N_S", "attack"},
-               {"PrimitiveObjects/BaseE_N_TR", "attack"}, {"PrimitiveObjects/bomb", "attack"}};
-  for (const auto& [path, strike] : kinds) {
+    const std::vector<std::string>& joints;
+  } kinds[] = {{"PrimitiveObjects/BaseE_N_N", walker},  {"PrimitiveObjects/BaseE_N_F", other},
+               {"PrimitiveObjects/BaseE_N_C", walker},  {"PrimitiveObjects/BaseE_N_G", walker},
+               {"PrimitiveObjects/BaseE_N_S", walker},  {"PrimitiveObjects/BaseE_N_TR", walker},
+               {"PrimitiveObjects/BaseE_N_H", huge},  {"PrimitiveObjects/bomb", other}};
+  for (const auto& [path, joints] : kinds) {
     SCOPED_TRACE(path);
     engine::GameObject* monster = FromTemplate(path);
     ASSERT_NE(monster, nullptr);
     auto* skin = dynamic_cast<engine::SkinnedMeshRenderer*>(ModelOf(monster));
     ASSERT_NE(skin, nullptr) << "the model is not jointed";
-    ASSERT_EQ(skin->bones().size(), 3u);
+    ASSERT_EQ(skin->bones().size(), joints.size());
     ASSERT_TRUE(skin->sharedMesh() != nullptr);
     const engine::Mesh& mesh = *skin->sharedMesh();
-    int onJoint[3] = {0, 0, 0};
+    std::vector<int> onJoint(joints.size(), 0);
     for (const engine::BoneWeight& weight : mesh.boneWeights()) {
-      if (weight.boneIndex0 >= 0 && weight.boneIndex0 < 3) ++onJoint[weight.boneIndex0];
+      if (weight.boneIndex0 >= 0 && weight.boneIndex0 < static_cast<int>(joints.size())) ++onJoint[static_cast<std::size_t>(weight.boneIndex0)];
     }
-    EXPECT_GT(onJoint[0], 0);
-    EXPECT_GT(onJoint[1], 0) << "no limb follows the left joint";
-    EXPECT_GT(onJoint[2], 0) << "no limb follows the right joint";
-    ASSERT_GE(mesh.bindposes().size(), 3u);
-    for (int joint : {1, 2}) {
-      engine::Transform* bone = skin->bones()[static_cast<std::size_t>(joint)].Get();
+    ASSERT_GE(mesh.bindposes().size(), joints.size());
+    const engine::Transform* model = skin->transform();
+    for (std::size_t joint = 0; joint < joints.size(); ++joint) {
+      engine::Transform* bone = skin->bones()[joint].Get();
       ASSERT_NE(bone, nullptr);
-      EXPECT_EQ(bone->name(), joint == 1 ? "part0" : "part1");
-      const engine::Vector3 rest = mesh.bindposes()[static_cast<std::size_t>(joint)].MultiplyPoint3x4(bone->localPosition());
-      EXPECT_LT(rest.magnitude(), 1e-4f) << "joint " << joint << " does not sit where its limb is bound";
+      EXPECT_EQ(bone->name(), joints[joint]);
+      // On the walking kinds every part has a joint of its own, so nothing is left on the model.
+      if (joint == 0) continue;
+      EXPECT_GT(onJoint[joint], 0) << "nothing follows " << joints[joint];
+      const engine::Vector3 rest = mesh.bindposes()[joint].MultiplyPoint3x4(model->InverseTransformPoint(bone->position()));
+      EXPECT_LT(rest.magnitude(), 1e-4f) << joints[joint] << " does not sit where its part is bound";
     }
-    // The strike's clip, posed a third of the way in, turns the left limb's joint.
     const auto* animator = skin->GetComponent<engine::Animator>();
     ASSERT_TRUE(animator != nullptr && animator->runtimeAnimatorController() != nullptr);
     const engine::AnimatorControllerLayer& layer = animator->runtimeAnimatorController()->layers().front();
-    const int state = layer.FindState(engine::Animator::StringToHash(strike));
-    ASSERT_GE(state, 0) << strike;
-    const auto& clip = layer.states[static_cast<std::size_t>(state)].clip;
-    ASSERT_NE(clip, nullptr);
-    engine::AnimationPose pose;
-    pose.BeginLayer();
-    pose.Sample(*skin->gameObject(), *clip, clip->length() * 0.35, 1.0f);
-    pose.EndLayer(1.0f);
-    pose.Apply();
-    EXPECT_GT(engine::Quaternion::Angle(skin->bones()[1]->localRotation(), engine::Quaternion::identity()), 5.0f)
-        << "the striking monster's limb stays still";
+    // The angle each joint is turned by from its rest, the clip `state` posed at `at` of its
+    // length; none when the controller has no such state.
+    auto posed = [&](const char* state, double at) {
+      const int index = layer.FindState(engine::Animator::StringToHash(state));
+      std::vector<float> angles;
+      if (index < 0) return angles;
+      const auto& clip = layer.states[static_cast<std::size_t>(index)].clip;
+      if (clip == nullptr) return angles;
+      angles.assign(joints.size(), 0.0f);
+      engine::AnimationPose pose;
+      pose.BeginLayer();
+      pose.Sample(*skin->gameObject(), *clip, clip->length() * at, 1.0f);
+      pose.EndLayer(1.0f);
+      pose.Apply();
+      for (std::size_t joint = 1; joint < joints.size(); ++joint) {
+        angles[joint] = engine::Quaternion::Angle(skin->bones()[joint]->localRotation(), engine::Quaternion::identity());
+      }
+      return angles;
+    };
+    const bool isHuge = &joints == &huge;
+    const std::vector<float> windUp = posed(isHuge ? "LeftAttack" : "attack", 0.35);
+    const std::vector<float> lunge = posed(isHuge ? "LeftAttack" : "attack", 0.6);
+    ASSERT_FALSE(windUp.empty() || lunge.empty()) << "no strike state";
+    EXPECT_GT(windUp[1], 5.0f) << "the striking monster's limb stays still";
+    if (&joints != &other) {
+      EXPECT_GT(lunge[5], 20.0f) << "the strike does not throw the body forward";
+      EXPECT_GT(lunge[3], 20.0f) << "no leg steps into the strike";
+      // The shield monster's controller has no fall of its own.
+      const std::vector<float> fallen = posed(isHuge ? "leftDie" : "die", 1.0);
+      if (!fallen.empty()) {
+        EXPECT_GT(fallen[5], 60.0f) << "the fall does not topple the body";
+      }
+    }
   }
 }
 
