@@ -295,7 +295,8 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
-  // or the result page; a picture of the first two talks and of the first arrow.
+  // or the result page; a picture of the first two talks, of the first arrow and of the
+  // wall-climb guide's first talk in the level after the battle's.
   bool PlayTheFirstBattle(std::string_view start) {
     static constexpr std::pair<std::string_view, std::string_view> kArrows[] = {
         {kGuideArrowLeft, "left"}, {kGuideArrowRight, "right"}, {kGuideArrowUp, "up"}, {kGuideArrowDown, "down"}};
@@ -304,8 +305,11 @@ class ScriptedPlayerStart : public ::testing::Test {
     const bool ended = player->Until("the guided first battle's end", [&] {
       if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kResultNext) != nullptr) return true;
       if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
-        // The first talk, and the one that shows the monster she is to strike.
-        if (talks < 2 && !talkPictured) talkPictured = Picture(start, talks == 0 ? "guide-talk" : "guide-monster-talk");
+        // The first talk, the one that shows the monster she is to strike, and the wall climb's.
+        static constexpr std::string_view kTalkPictures[] = {"guide-talk", "guide-monster-talk", "guide-wall-talk"};
+        if (talks < static_cast<int>(std::size(kTalkPictures)) && !talkPictured) {
+          talkPictured = Picture(start, kTalkPictures[talks]);
+        }
         if (player->Press(kGuideTalkClose)) {
           ++talks;
           talkPictured = false;
@@ -420,6 +424,7 @@ TEST_F(ScriptedPlayerStart, First) {
   EXPECT_GT(coins, coinsBefore) << "the tutorial run paid no coins";
   EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), coins) << "home's coin label is not the balance";
   EXPECT_TRUE(Guides()->IsGuideOccured(0)) << "the tutorial is not marked done";
+  EXPECT_TRUE(Guides()->IsGuideOccured(21)) << "the wall climb after the first battle's level is not marked done";
   std::ofstream(dataDir / "scripted-player.coins") << coins << "\n";
 }
 
