@@ -5,10 +5,19 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/stages/FirstBattle.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/templates/SceneFiles.h"
+#include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/LevelManagerImpl.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/FirstLevel.h"
 
@@ -23,14 +32,23 @@ TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsR
   ASSERT_TRUE(battle);
   const std::string told = FirstBattle::Describe(*battle);
   EXPECT_TRUE(battle->controlTaken) << told;
-  // Guide 0's rows: a talk, four swipes, a talk, the swipe at the monster.
-  const std::vector<std::string> inputs = {"CONVERSATION_CLICK", "LeftSlice", "RightSlice", "UpSlice",
-                                           "DownSlice", "CONVERSATION_CLICK", "RightSlice"};
-  ASSERT_EQ(battle->answered.size(), inputs.size()) << told;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    EXPECT_EQ(battle->answered[i].input, inputs[i]) << told;
+  // Guide 0's rows: a talk, four swipes, a talk, the swipe at the monster; then the wall-climb
+  // guide's level, which follows in the same run: a talk, the swipe onto the wall, a talk.
+  const std::pair<int, std::string> steps[] = {
+      {0, "CONVERSATION_CLICK"}, {0, "LeftSlice"},  {0, "RightSlice"},          {0, "UpSlice"},
+      {0, "DownSlice"},          {0, "CONVERSATION_CLICK"}, {0, "RightSlice"}, {19, "CONVERSATION_CLICK"},
+      {20, "LeftSlice"},         {21, "CONVERSATION_CLICK"}};
+  ASSERT_EQ(battle->answered.size(), std::size(steps)) << told;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(battle->answered[i].guide, steps[i].first) << i << ": " << told;
+    EXPECT_EQ(battle->answered[i].input, steps[i].second) << i << ": " << told;
     // A talk waits on a frozen world, an arrow on one slowed at least to its ramp's second tenth.
-    EXPECT_LE(battle->answered[i].timeScale, inputs[i] == "CONVERSATION_CLICK" ? 0.0001f : 0.01f) << i << ": " << told;
+    EXPECT_LE(battle->answered[i].timeScale, steps[i].second == "CONVERSATION_CLICK" ? 0.0001f : 0.01f)
+        << i << ": " << told;
+  }
+  for (int wallClimb : {19, 20, 21}) {
+    EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(wallClimb))
+        << wallClimb << ": " << told;
   }
   EXPECT_EQ(battle->monstersKilled, 1) << "the monster its last swipe strikes: " << told;
   EXPECT_GE(battle->arrowsAtOnce, 1) << "the up-swipe stop asked for its arrow at once: " << told;
@@ -64,7 +82,7 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
     for (int done : {0, 1}) guides->BanGuideOccurrence(done);
     guides->SetGuideIndex(-1);
     engine::testing::PlayFirstLevel(c.level);
-    const std::optional<FirstBattleSummary> run = FirstBattle::PlayGuidedLevel(60.0f);
+    const std::optional<FirstBattleSummary> run = FirstBattle::Play(60.0f);
     ASSERT_TRUE(run);
     const std::string told = FirstBattle::Describe(*run);
     ASSERT_EQ(run->answered.size(), c.inputs.size()) << told;
@@ -76,6 +94,63 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
     EXPECT_FLOAT_EQ(run->timeScaleAfter, 1.0f) << told;
   }
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// The tread guide: a player past the first battle whose weapon and best travel have reached level
+// 4 gets the tread guide's level as the second of a run (chosen while the first is played, at the
+// run's first save-point level), so its volumes meet her at the second, where they act.
+TEST_F(FirstBattleTest, TheTreadGuideLevelComesSecondInARunAndItsGuidePlaysThere) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  INewbieGuideService* guides = factory->GetNewbieGuideService();
+  for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
+  guides->SetGuideIndex(-1);
+  Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
+  ASSERT_NE(weapon, nullptr);
+  const int keptLevel = weapon->level;
+  weapon->level = 4;
+  factory->GetGameStatisticsService()->SetMaxTravel(4);
+  auto tallies = [] {
+    Player* heroine = Player::sharedPlayer();
+    return heroine != nullptr && heroine->ingamedatamanager ? heroine->ingamedatamanager->temporarySavePointDataManager.Get()
+                                                            : nullptr;
+  };
+  {
+    // The level map's choice, in a run scene whose first level is a plain one.
+    engine::testing::PlayFirstLevel("lv_city_2");
+    engine::SceneFiles::Use();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(60);
+    TemporarySavePointDataManager* run = tallies();
+    ASSERT_NE(run, nullptr);
+    auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+    ASSERT_NE(levels, nullptr);
+    // As after an earlier run of the process: the next level is a step of the map's walk.
+    if (!levels->firstLevelLoad) levels->FirstLevelLoad();
+    ASSERT_EQ(run->GetDifficultLevel(), 1);
+    levels->GotoNextLevel();
+    EXPECT_EQ(levels->GetCurrentLevel(), "lv_Orvik_07") << "chosen at the first save-point level";
+    levels->GotoNextLevel();
+    EXPECT_NE(levels->GetCurrentLevel(), "lv_Orvik_07") << "chosen once";
+    run->LiftDifficultLevel();
+    levels->GotoNextLevel();
+    EXPECT_NE(levels->GetCurrentLevel(), "lv_Orvik_07") << "not at the second: her next level is the third";
+  }
+  // The level played where it comes, past the save point of the level before it.
+  engine::testing::PlayFirstLevel("lv_Orvik_07");
+  const std::optional<FirstBattleSummary> run = FirstBattle::Play(25.0f, [&] {
+    if (TemporarySavePointDataManager* saved = tallies()) saved->LiftDifficultLevel();
+  });
+  weapon->level = keptLevel;
+  ASSERT_TRUE(run);
+  const std::string told = FirstBattle::Describe(*run);
+  const std::pair<int, std::string> steps[] = {{16, "CONVERSATION_CLICK"}, {17, "RightSlice"}, {18, "CONVERSATION_CLICK"}};
+  ASSERT_EQ(run->answered.size(), std::size(steps)) << told;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(run->answered[i].guide, steps[i].first) << told;
+    EXPECT_EQ(run->answered[i].input, steps[i].second) << told;
+  }
+  for (int tread : {16, 17, 18}) EXPECT_TRUE(guides->IsGuideOccured(tread)) << tread << ": " << told;
+  EXPECT_TRUE(run->controlTaken) << told;
 }
 
 }  // namespace

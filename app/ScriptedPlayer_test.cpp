@@ -11,7 +11,8 @@
 //      result page, its retry into a new run (when it offers one), its way home; the window
 //      closed by its close button, what home shows written down for the next start;
 //   3. home shows the same balances, best score and guide state; the pages home opens are
-//      visited, each pictured and left again.
+//      visited, each pictured and left again; the guide tips from the settings page, and the
+//      flying-monster guide's invitation from the play button, played through its guided level.
 // Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
 #include <gtest/gtest.h>
 
@@ -114,11 +115,12 @@ constexpr std::string_view kBlindBoxExchangeTab = "MangHe/YeQian/TabDuiHuan";
 constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
 // The pages home puts up on arriving, each with the button a player answers it by: a message's
 // rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
-// weapon trial's offer (declined).
+// weapon trial's offer (declined), the sale carousel home shows once the best travel is past 4
+// (closed).
 constexpr std::string_view kArrivalButtons[] = {
     "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
-    "MarketDorudidi_home/Window/Cancel"};
+    "MarketDorudidi_home/Window/Cancel", "PopupHub/ZorvCommonPopup/SaleWindowsInHome/Windows/Close"};
 // The task tree, its switch turned on for the visit: home's badge, the page, its museum.
 constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
 constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
@@ -151,6 +153,12 @@ constexpr std::string_view kRankingClose = "HomePageRankUI/button_home";
 constexpr std::string_view kRankingFirstRow = "HomePageRankUI/RankingList/RankingScroll/WrapGrid/Row0/Item";
 constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerInfo/Close";
 // The battle pass from home's button (open from role level 5), each of its tabs.
+// The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
+// guide, its close), the invitation of a monster guide that home's play button opens.
+constexpr std::string_view kSettingsGuide = "ToolButtonParent/Btn_Guide";
+constexpr std::string_view kGuideTipsClose = "GuideTipsPopup/Container/Close";
+constexpr std::string_view kGuideTipsHugeMonster = "GuideTipsPopup/Container/HugeMonster";
+constexpr std::string_view kFlyMonsterInviteStart = "TempPartyInvite/FlyMonsterPage/Start";
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
 
@@ -303,7 +311,8 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
-  // or the result page; a picture of the first two talks and of the first arrow.
+  // or the result page; a picture of the first two talks, of the first arrow and of the
+  // wall-climb guide's first talk in the level after the battle's.
   bool PlayTheFirstBattle(std::string_view start) {
     static constexpr std::pair<std::string_view, std::string_view> kArrows[] = {
         {kGuideArrowLeft, "left"}, {kGuideArrowRight, "right"}, {kGuideArrowUp, "up"}, {kGuideArrowDown, "down"}};
@@ -312,8 +321,11 @@ class ScriptedPlayerStart : public ::testing::Test {
     const bool ended = player->Until("the guided first battle's end", [&] {
       if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kResultNext) != nullptr) return true;
       if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
-        // The first talk, and the one that shows the monster she is to strike.
-        if (talks < 2 && !talkPictured) talkPictured = Picture(start, talks == 0 ? "guide-talk" : "guide-monster-talk");
+        // The first talk, the one that shows the monster she is to strike, and the wall climb's.
+        static constexpr std::string_view kTalkPictures[] = {"guide-talk", "guide-monster-talk", "guide-wall-talk"};
+        if (talks < static_cast<int>(std::size(kTalkPictures)) && !talkPictured) {
+          talkPictured = Picture(start, kTalkPictures[talks]);
+        }
         if (player->Press(kGuideTalkClose)) {
           ++talks;
           talkPictured = false;
@@ -428,6 +440,7 @@ TEST_F(ScriptedPlayerStart, First) {
   EXPECT_GT(coins, coinsBefore) << "the tutorial run paid no coins";
   EXPECT_EQ(Number(ScriptedPlayer::LabelOf(kHomeCoins)), coins) << "home's coin label is not the balance";
   EXPECT_TRUE(Guides()->IsGuideOccured(0)) << "the tutorial is not marked done";
+  EXPECT_TRUE(Guides()->IsGuideOccured(21)) << "the wall climb after the first battle's level is not marked done";
   std::ofstream(dataDir / "scripted-player.coins") << coins << "\n";
 }
 
@@ -597,6 +610,30 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP);
   PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  // The guides for a player whose best travel is 5: the flying-monster guide is open and due, the
+  // huge-monster one (from 6) locked. The guide tips from the settings page: the locked guide
+  // tells the distance it needs; closed, and the settings page too.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetMaxTravel(5);
+  PLAY(player->Press(kHomeSettings) && player->Press(kSettingsGuide) && player->WaitFor(kGuideTipsClose, kSceneSeconds) != nullptr &&
+       Picture("third", "guide-tips"));
+  PLAY(player->Press(kGuideTipsHugeMonster) && player->Play(30) && Picture("third", "guide-tips-locked"));
+  EXPECT_FALSE(InScene("SC_Game")) << "a locked guide started a run";
+  PLAY(player->Press(kGuideTipsClose) &&
+       player->Until("the guide tips closed", [] { return ScriptedPlayer::Shown(kGuideTipsClose) == nullptr; }, kSceneSeconds));
+  PLAY(player->Press(kSettingsClose) && ArriveHome("third-after-guide-tips", kReturningPlay));
+  // The due guide's invitation from the play button; its start plays the guided level through.
+  PLAY(player->Press(kReturningPlay) && player->WaitFor(kFlyMonsterInviteStart, kSceneSeconds) != nullptr &&
+       Picture("third", "invitation"));
+  PLAY(player->Press(kFlyMonsterInviteStart) &&
+       player->Until("the guided level's run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; },
+                     kSceneSeconds));
+  PLAY(PlayTheFirstBattle("third-flying-monster-guide"));
+  if (ScriptedPlayer::Shown(kSettlementTap) != nullptr) {
+    PLAY(player->Press(kSettlementTap));
+  }
+  PLAY(ThroughTheResultPage("third-flying-monster-guide"));
+  EXPECT_TRUE(Guides()->IsGuideOccured(27)) << "the flying-monster guide's level did not mark it done";
+  PLAY(player->Press(kResultNext) && ArriveHome("third-after-the-guided-level", kReturningPlay));
   PLAY(player->Close());
 }
 

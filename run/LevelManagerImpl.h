@@ -51,6 +51,8 @@ class LevelManagerImpl : public LevelManager {
   static constexpr int kRecentGroupSteps = 10;
   static constexpr int kRecentLevelSteps = 2;
   static constexpr std::string_view kGuideLevel = "lv_Orvik_07";
+  // kGuideLevelChosenAt: the run's save-point level at which the guide level is chosen.
+  static constexpr int kGuideLevelChosenAt = 1;
 
   void LoadLevelMapData() override;
   void GotoNextLevel() override;
@@ -81,7 +83,8 @@ class LevelManagerImpl : public LevelManager {
   // GetCurrentDieLevel: the level that ended the last normal run, when its big group is the
   // current one; "" otherwise.
   std::string GetCurrentDieLevel();
-  // GetGuideLevel: "lv_Orvik_07" when the guide level is due; "" otherwise.
+  // GetGuideLevel: "lv_Orvik_07" when the tread guide is due (not done, best travel and weapon
+  // level at least 4) and the run stands at save-point level 1; "" otherwise.
   std::string_view GetGuideLevel();
   bool CanFindLevelInTheGroup(std::string_view LevelName, std::string_view _LevelGroupName) const;
 

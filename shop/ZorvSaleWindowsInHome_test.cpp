@@ -8,6 +8,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
@@ -91,6 +92,18 @@ TEST_F(SaleCarouselTest, TheArrowsWrapBothWaysAnd3TO1SitsHigherWithItsCloseButto
   carousel->RealCloseWindow();
   Step();
   EXPECT_FALSE(carousel->GobjSaleItem);
+}
+
+// What the carousel writes and what its template holds read in the player's language.
+TEST_F(SaleCarouselTest, TheZombieHintReadsInThePlayersLanguage) {
+  ASSERT_NE(carousel, nullptr);
+  carousel->ShowZorvSaleWindowsInHome();
+  Step(3);
+  const engine::Label* hint = carousel->GobjZombieTips->GetComponent<engine::Label>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(),
+            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage("ZOMBIE_TIPS"));
+  EXPECT_NE(hint->text(), "ZOMBIE_TIPS");
 }
 
 }  // namespace

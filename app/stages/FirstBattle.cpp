@@ -75,11 +75,7 @@ class Counted {
 
 }  // namespace
 
-std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds) { return PlayAnswering(0, mostSeconds); }
-
-std::optional<FirstBattleSummary> FirstBattle::PlayGuidedLevel(float mostSeconds) { return PlayAnswering(-1, mostSeconds); }
-
-std::optional<FirstBattleSummary> FirstBattle::PlayAnswering(int guide, float mostSeconds) {
+std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds, const std::function<void()>& onLoaded) {
   FirstBattleSummary battle;
   engine::SceneFiles::Use();
   if (!engine::SceneManager::LoadScene("SC_Game")) return std::nullopt;
@@ -87,6 +83,7 @@ std::optional<FirstBattleSummary> FirstBattle::PlayAnswering(int guide, float mo
   const Counted arrowsAtOnce(ZorVNotificationConstant::GUIDE_SHOW_ARROW_IMMEDIATE);
   const Counted banners(ZorVNotificationConstant::SHOW_GUIDE_BATTLE_END_UI);
   engine::Loop::Run(60, kFrameSeconds);
+  if (onLoaded) onLoaded();
   const auto* overlay = engine::Object::FindObjectOfType<NewbieGuideUIManager>();
   Player* heroine = Player::sharedPlayer();
   if (overlay == nullptr || heroine == nullptr) {
@@ -108,18 +105,18 @@ std::optional<FirstBattleSummary> FirstBattle::PlayAnswering(int guide, float mo
     }
     INewbieGuideService* guides = Guides();
     const int current = guides->GetGuideIndex();
-    const bool answering = guide < 0 ? current >= 0 : current == guide;
+    const bool answering = current >= 0;
     battle.controlTaken |= answering && !heroine->isControl;
     if (!answering) continue;
     const NewbieGuideStepData* step = guides->GetGuideStepData();
     if (step == nullptr) continue;
     if (step->HasConversation) {
       if (ConversationClick* close = ShownClose()) {
-        battle.answered.push_back({step->inputName, engine::Time::timeScale()});
+        battle.answered.push_back({step->inputName, current, engine::Time::timeScale()});
         close->OnClick();
       }
     } else if (const char* key = KeyOf(step->inputName); key != nullptr && ArrowShown(*overlay)) {
-      battle.answered.push_back({step->inputName, engine::Time::timeScale()});
+      battle.answered.push_back({step->inputName, current, engine::Time::timeScale()});
       engine::Input::Inject(engine::InputEvent::KeyDown(key));
       engine::Loop::Step(kFrameSeconds);
       engine::Input::Inject(engine::InputEvent::KeyUp(key));
@@ -149,7 +146,10 @@ std::optional<FirstBattleSummary> FirstBattle::PlayAnswering(int guide, float mo
 
 std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
   std::string text = "the first battle, " + std::to_string(battle.answered.size()) + " guide steps answered:";
+  int guide = battle.answered.empty() ? 0 : battle.answered.front().guide;
   for (const FirstBattleStep& step : battle.answered) {
+    // Each guide after the first is named where its steps begin.
+    if (step.guide != guide) text += " then guide " + std::to_string(guide = step.guide) + ":";
     char scale[32];
     std::snprintf(scale, sizeof scale, "%g", step.timeScale);
     text += " " + (step.input == "CONVERSATION_CLICK" ? std::string("talk") : step.input) + " at " + scale + ",";

@@ -1,6 +1,7 @@
 // FirstBattle: a fresh player's first run, the guided first battle, played on the composed game
 // as a person plays it: each talk answered by its close button once that shows, each asked swipe
-// made once its arrow shows, until the battle's end opens the result page. The run scene comes
+// made once its arrow shows, until the battle's end opens the result page. The first battle's
+// level is followed by the wall-climb guide's, whose end volume ends the battle. The run scene comes
 // from its scene file; the save is whatever the caller holds (a fresh player's: guide 0 due).
 //
 // Example:
@@ -8,6 +9,7 @@
 //   if (battle) std::printf("zorv: %s\n", FirstBattle::Describe(*battle).c_str());
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +17,14 @@
 struct FirstBattleStep {
   // input: the step's input ("CONVERSATION_CLICK", "LeftSlice", ...), as the guide table has it.
   std::string input;
+  // guide: the guide the step belongs to.
+  int guide = 0;
   // timeScale: the world's time scale when the player answered it.
   float timeScale = 1.0f;
 };
 
 struct FirstBattleSummary {
-  // answered: the talks and swipes of guide 0, in the order the player answered them.
+  // answered: the talks and swipes of the guides met, in the order the player answered them.
   std::vector<FirstBattleStep> answered;
   bool controlTaken = false;
   int arrowsAtOnce = 0;
@@ -39,12 +43,14 @@ struct FirstBattleSummary {
 class FirstBattle {
  public:
   // Play: the run scene loaded and played to its result page (at most `mostSeconds` of 1/60 s
-  // frames); nothing when the scene holds no heroine or no guide overlay.
-  static std::optional<FirstBattleSummary> Play(float mostSeconds = 120.0f);
-  // PlayGuidedLevel: the same for a later guided level (the monster and wall guides, queued as the
-  // run's first level): the steps of whichever guide is current are answered, not only guide 0's.
-  static std::optional<FirstBattleSummary> PlayGuidedLevel(float mostSeconds = 120.0f);
-  // Describe: "the first battle, 7 guide steps answered: talk at 1e-05, LeftSlice at 0.001, ..." for
+  // frames), the steps of whichever guide is current answered: the first battle's, or those of a
+  // later guided level queued as the run's first (the monster, wall and tread guides); nothing
+  // when the scene holds no heroine or no guide overlay. `onLoaded` runs once the scene's
+  // first second has run, before she sets off (a test sets up what an earlier level would have).
+  static std::optional<FirstBattleSummary> Play(float mostSeconds = 120.0f,
+                                                const std::function<void()>& onLoaded = nullptr);
+  // Describe: "the first battle, 10 guide steps answered: talk at 1e-05, LeftSlice at 0.001, ...,
+  // then guide 19: talk at 1e-05, ..." for
   // the main job (without its seconds, which follow the machine's speed through the scratch
   // stages' real-time waits before it).
   static std::string Describe(const FirstBattleSummary& battle);
@@ -52,8 +58,4 @@ class FirstBattle {
   // it on as soon as it takes a tap, until it closes (at most `mostSeconds`). "the intro story at
   // home: shown, 2 taps, closed, guide 30000 occurred" for the main job, or what went wrong.
   static std::string IntroStoryAtHome(bool& closed, float mostSeconds = 60.0f);
-
- private:
-  // PlayAnswering: `guide` is the one whose steps the player answers (-1: whichever is current).
-  static std::optional<FirstBattleSummary> PlayAnswering(int guide, float mostSeconds);
 };

@@ -143,6 +143,15 @@ TEST_F(GuidePagesTest, SkippingAnInvitationMarksItsGuidesDropsItsLevelAndSparesO
   for (const int guide : {25, 26, 27}) EXPECT_TRUE(Guides()->IsGuideOccured(guide));
   EXPECT_EQ(functions->GetNextNeedLoadLevel(), "") << "the next run loads no guided level";
   EXPECT_FALSE(invite->TrasFLYMONSTERANDFYZBPage->gameObject()->activeSelf());
+
+  // Either page can be left by its close button: the guide stays due and its level queued.
+  functions->AddPreloadLevel("K_G_HM", false);
+  hub->Open(pages::kPartyInvite, {0});
+  ASSERT_TRUE(invite->TrasHUGEMONSTERPage->gameObject()->activeSelf());
+  invite->TrasHUGEMONSTERPage->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  EXPECT_FALSE(invite->TrasHUGEMONSTERPage->gameObject()->activeSelf());
+  EXPECT_FALSE(Guides()->IsGuideOccured(22));
+  EXPECT_EQ(functions->GetNextNeedLoadLevel(), functions->GetFunctionLevelMapName("K_G_HM"));
 }
 
 }  // namespace

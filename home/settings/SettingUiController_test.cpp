@@ -79,10 +79,10 @@ TEST_F(SettingsPageTest, TheToolGridComesFromTheTableThreeARowAndTheFixedBlockSi
   const std::vector<ToolBtnItem>& rows = page->ToolButtonList();
   // This channel's build has no follow-us button although the table has its row.
   for (const ToolBtnItem& row : rows) EXPECT_NE(row.GameObjName, "Followus");
-  ASSERT_EQ(rows.size(), 9u);
+  ASSERT_EQ(rows.size(), 10u);
   engine::Transform* grid = page->ToolButtonParent->transform();
-  ASSERT_EQ(grid->childCount(), 9);
-  for (int i = 0; i < 9; ++i) {
+  ASSERT_EQ(grid->childCount(), 10);
+  for (int i = 0; i < 10; ++i) {
     engine::GameObject* item = grid->GetChild(i)->gameObject();
     EXPECT_EQ(item->name(), rows[i].GameObjName);
     EXPECT_EQ(item->transform()->localPosition(), (engine::Vector3{static_cast<float>(i % 3 * 205), static_cast<float>(i / 3 * -70), 0.0f}));
@@ -90,7 +90,7 @@ TEST_F(SettingsPageTest, TheToolGridComesFromTheTableThreeARowAndTheFixedBlockSi
     EXPECT_EQ(item->GetComponent<MyButton>()->onClickName, rows[i].OnClickName);
     EXPECT_TRUE(SettingUiController::HasHandler(rows[i].OnClickName)) << rows[i].OnClickName;
   }
-  EXPECT_EQ(page->GobjSetbutton->transform()->localPosition().y, -140.0f);
+  EXPECT_EQ(page->GobjSetbutton->transform()->localPosition().y, -210.0f);
   EXPECT_EQ(page->GobjToolbutton->transform()->localPosition().y, 0.0f);
 
   // Closing destroys the page with everything opened under it; the next show builds a new one.
