@@ -49,6 +49,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
+#include "home/messages/ZorvMessageBox.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "ui/controls/MyButton.h"
@@ -105,6 +106,12 @@ constexpr std::string_view kMysteryShop = "LeftPanel/Panel/RimeShop";
 constexpr std::string_view kMysteryShopClose = "MisteryShop/Container/Close";
 constexpr std::string_view kMessageBoxOpen = "SidePanel/MailBtn";
 constexpr std::string_view kMessageBoxClose = "MessageBox/ListPanel/Close";
+// A message's detail page from its row of the list, and the system mails from the list's button.
+constexpr std::string_view kMessageConfirm = "MessageBox/DetailPanel/Buttons/Confirm";
+constexpr std::string_view kMessageGetAll = "MessageBox/DetailPanel/Buttons/GetAll";
+constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
+constexpr std::string_view kMessageBoxMail = "MessageBox/ListPanel/MailButton";
+constexpr std::string_view kMailClose = "MailPage/Controller/Close";
 constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
 constexpr std::string_view kBlindBoxShop = "RightBtn/Other/SuperBox";
 constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
@@ -115,7 +122,7 @@ constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
 // rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
 // weapon trial's offer (declined).
 constexpr std::string_view kArrivalButtons[] = {
-    "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
+    "DetailPanel/Buttons/GetAll", "DetailPanel/Buttons/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
     "MarketDorudidi_home/Window/Cancel"};
 // The task tree, its switch turned on for the visit: home's badge, the page, its museum.
@@ -544,7 +551,27 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Press(kPhotoPageClose) && player->WaitFor(kPhotoModeClose, kSceneSeconds) != nullptr &&
        player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
   PLAY(player->Press(kSidePanelPlus));
-  PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
+  // The message box, its first message (taken through the reveal page when it still carries
+  // rewards) and back to the list, the system mails over the list, and home.
+  PLAY(player->Press(kMessageBoxOpen) && player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr && Picture("third", "message-box"));
+  if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance(); box != nullptr && !box->rows.empty()) {
+    const std::string firstRow = "MessageBox/ListPanel/List/Rows/" + box->rows[0]->gameObject()->name();
+    PLAY(player->Press(firstRow));
+    const std::optional<std::string_view> button = UntilOneOf({kMessageConfirm, kMessageGetAll}, kSceneSeconds, false);
+    PLAY(button.has_value() && Picture("third", "message-detail") && player->Press(*button));
+    for (int tap = 0; tap < 8 && ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; ++tap) {
+      const std::optional<std::string_view> next = UntilOneOf({kMessageBoxClose, kRevealOpen}, kSceneSeconds, false);
+      PLAY(next.has_value());
+      if (*next == kRevealOpen) PLAY(player->Press(kRevealOpen));
+    }
+    PLAY(player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr);
+  }
+  PLAY(player->Press(kMessageBoxMail) && player->WaitFor(kMailClose, kSceneSeconds) != nullptr && Picture("third", "mail"));
+  PLAY(player->Press(kMailClose) &&
+       player->Until("the mail page closed", [] { return ScriptedPlayer::Shown(kMailClose) == nullptr; }, kSceneSeconds));
+  PLAY(player->Press(kMessageBoxClose) &&
+       player->Until("the message box closed", [] { return ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-message-box", kReturningPlay));
   // The home ranking (the local server's seeded week), its first row's player, back home. The
   // ranking opens from a best score above 3,000, which these starts' runs do not reach.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
