@@ -8,6 +8,7 @@
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
@@ -15,10 +16,16 @@
 #include "engine/widgets/Label.h"
 #include "events/pages/EventPageRules.h"
 #include "ui/UiPages.h"
+#include "ui/views/GoodsModels.h"
+#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 
 engine::Color Rgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
+
+// kClipLayer: the strip's models draw on the layer its clip camera shows; back in the pool they
+// return to the UI layer.
+constexpr std::string_view kClipLayer = "weaponclip";
 
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 
@@ -85,6 +92,7 @@ void ZorvEventProcessRewardItem::PlaceModel(const std::string& name, engine::Vec
   made->transform()->SetLocalPosition(position);
   made->transform()->SetLocalEulerAngles(angles);
   made->transform()->SetLocalScale(scale);
+  model_view::SetLayerRecursively(made, engine::LayerMask::NameToLayer(kClipLayer));
   made->SetActive(true);
 }
 
@@ -120,7 +128,10 @@ void ZorvEventProcessRewardItem::SetProcessSprRewardICON(const std::string& code
       PlaceModel("InGameCharacters/c00_" + code + "_UI", {0, 0, 0}, {0, 0, 0}, {0.65f, 0.65f, 0.65f});
     }
   } else if (first == 'b') {
-    PlaceModel("InGameChest_" + code, {0, 0, 0}, {-90, -180, 0}, {11, 11, 11});
+    // Its lid hidden and its idle clip playing, as a closed chest shows elsewhere.
+    if (engine::GameObject* chest = goods_models::Chest(SprRewardICON->transform(), code, 11.0f, "event milestone")) {
+      model_view::SetLayerRecursively(chest, engine::LayerMask::NameToLayer(kClipLayer));
+    }
   } else if (first == 'q' || first == 't' || code == "yurenbi") {
     icon(goodsAtlas, GoodsIcon(code));
   } else if (first == 'a') {
@@ -138,9 +149,17 @@ void ZorvEventProcessRewardItem::CleanObj() {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   while (holder->childCount() > 0) {
     engine::Transform* held = holder->GetChild(holder->childCount() - 1);
+    ReturnLayer(held->gameObject());
     held->SetParent(nullptr, false);
     pool->returnObjectToPool(held->gameObject());
   }
+}
+
+void ZorvEventProcessRewardItem::ReturnLayer(engine::GameObject* object) {
+  if (object == nullptr) return;
+  const std::string& name = object->name();
+  if (name.empty() || (name[0] != 'W' && name[0] != 'I' && name[0] != 'b')) return;
+  model_view::SetLayerRecursively(object, engine::LayerMask::NameToLayer("UI"));
 }
 
 std::string ZorvEventProcessRewardItem::GetAddItemName(std::string_view code) { return eventpages::AddItemKey(code); }

@@ -40,8 +40,11 @@ class ZorvEventProcessRewardItem : public engine::ComponentOf<ZorvEventProcessRe
   void SetRewardIndexBG(bool isCurrent);
   void SetRewardItemBg(bool isComplete, bool IsYestoday);
   void SetProcessSprRewardICON(const std::string& code, std::string_view headAtlas, std::string_view goodsAtlas);
-  // CleanObj: the model the icon holds goes back to the pool.
+  // CleanObj: the model the icon holds goes back to the pool, on the UI layer again (ReturnLayer).
   void CleanObj();
+  // ReturnLayer: a weapon ("W..."), character ("I...") or chest ("b...") model and its children
+  // back on the UI layer; any other object, or none, is left as it is.
+  static void ReturnLayer(engine::GameObject* object);
   // GetAddItemName: the key a reward code's item goes by ("W", "e" or "h" and the rest).
   static std::string GetAddItemName(std::string_view code);
 

@@ -7,6 +7,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -126,6 +127,31 @@ TEST_F(EventRewardPageTest, AMilestoneCellShowsItsTargetOrCompleteItsStepAndItsR
   EXPECT_FALSE(cell->SprRewardICON->enabled()) << "a weapon shows its model, not a sprite";
   cell->CleanObj();
   EXPECT_EQ(cell->SprRewardICON->transform()->childCount(), 0) << "the model went back to the pool";
+}
+
+// A chest shows closed (its lid hidden) in both the page's cell and the strip's; the strip's
+// models draw on its clip layer and go back to the pool on the UI layer.
+TEST_F(EventRewardPageTest, AChestRewardShowsClosedAndTheStripsModelsLeaveTheirClipLayerInThePool) {
+  ASSERT_NE(page, nullptr);
+  int completed = 0;
+  page->ShowRankReward({{"b000", 1}, {"q000", 10}}, 3, "chests", [&] { ++completed; });
+  ASSERT_EQ(page->chestString, std::vector<std::string>{"b000"}) << "the chest is opened by the reveal page";
+  engine::Transform* holder = page->trafRewardList->GetChild(0)->GetChild(1);
+  ASSERT_EQ(holder->childCount(), 1);
+  engine::Transform* chest = holder->GetChild(0);
+  EXPECT_EQ(chest->localScale().x, 16.9f) << "the big cell's chest";
+  if (chest->childCount() > 1) EXPECT_FALSE(chest->GetChild(1)->gameObject()->activeSelf());
+
+  engine::GameObject* object = UiPages::Load(ZorvEventDetailProcess::kCellTemplate, nullptr);
+  auto* cell = object != nullptr ? object->GetComponent<ZorvEventProcessRewardItem>() : nullptr;
+  ASSERT_NE(cell, nullptr);
+  cell->SetProcessSprRewardICON("b000", "HeadIcons", "Goods");
+  ASSERT_EQ(cell->SprRewardICON->transform()->childCount(), 1);
+  engine::GameObject* model = cell->SprRewardICON->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer("weaponclip"));
+  EXPECT_EQ(model->transform()->localScale().x, 11.0f);
+  cell->CleanObj();
+  EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer("UI")) << "back in the pool on the UI layer";
 }
 
 }  // namespace event_prize
