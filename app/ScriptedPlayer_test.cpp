@@ -40,6 +40,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -112,6 +113,10 @@ constexpr std::string_view kMessageGetAll = "MessageBox/DetailPanel/Buttons/GetA
 constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
 constexpr std::string_view kMessageBoxMail = "MessageBox/ListPanel/MailButton";
 constexpr std::string_view kMailClose = "MailPage/Controller/Close";
+// The feedback page from the list's button: its text field, typed into, and its send.
+constexpr std::string_view kMessageBoxFeedBack = "MessageBox/ListPanel/FeedBackButton";
+constexpr std::string_view kFeedBackInput = "MessageBox/FeedBack/Input";
+constexpr std::string_view kFeedBackSend = "MessageBox/FeedBack/Send";
 constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
 constexpr std::string_view kBlindBoxShop = "RightBtn/Other/SuperBox";
 constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
@@ -152,6 +157,19 @@ constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerIn
 // The battle pass from home's button (open from role level 5), each of its tabs.
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
+// The live events from the choose-game page's event button: the list, the reward page it puts up
+// for a reached milestone, the reveal page's buttons that hand the reward over.
+constexpr std::string_view kChooseGameEvents = "Panel/EventButton";
+constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
+constexpr std::string_view kEventRewardClose = "EventRewardPage/Container/Close";
+constexpr std::string_view kRevealContinue = "resultInfo/resultInfoContral/ContinueButton";
+// The seeded open event, whose first milestone asks for 3 lands.
+constexpr int kSeededEvent = 1001;
+constexpr int kFirstMilestoneLands = 3;
+// The guides of the flying and the huge monsters, which a far enough best run starts from home's
+// play button.
+constexpr int kFlyMonsterGuide = 27;
+constexpr int kHugeMonsterGuide = 24;
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -566,6 +584,12 @@ TEST_F(ScriptedPlayerStart, Third) {
     }
     PLAY(player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr);
   }
+  // Feedback: a few words typed into its field and sent; the page closes on the server's thanks.
+  PLAY(player->Press(kMessageBoxFeedBack) && player->Press(kFeedBackInput));
+  for (std::string_view key : {"g", "o", "o", "d", "space", "r", "u", "n"}) PLAY(player->Key(key));
+  PLAY(Picture("third", "feedback") && player->Press(kFeedBackSend) &&
+       player->Until("the feedback sent", [] { return ScriptedPlayer::Shown(kFeedBackSend) == nullptr; }, kSceneSeconds) &&
+       player->WaitFor(kMessageBoxMail, kSceneSeconds) != nullptr);
   PLAY(player->Press(kMessageBoxMail) && player->WaitFor(kMailClose, kSceneSeconds) != nullptr && Picture("third", "mail"));
   PLAY(player->Press(kMailClose) &&
        player->Until("the mail page closed", [] { return ScriptedPlayer::Shown(kMailClose) == nullptr; }, kSceneSeconds));
@@ -603,6 +627,46 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // The live events, for a player whose event run reached the seeded event's first milestone (a
+  // run these starts do not play): its result uploaded as the result page uploads one. The list
+  // from the choose-game page claims the milestone on opening and shows its reward; closed, the
+  // reveal page hands it over; the list is pictured and left.
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  EventResult eventRun;
+  eventRun.event_id = kSeededEvent;
+  eventRun.user_id = User()->GetZorvUserId();
+  eventRun.result = 1200;
+  eventRun.progress = kFirstMilestoneLands;
+  eventRun.nick_name = "GUEST";
+  eventRun.exts = events->GetPlayerInfo(kSeededEvent, false);
+  std::optional<bool> uploaded;
+  events->SaveUserRankScore(eventRun.ToJson(), [&uploaded](bool ok) { uploaded = ok; });
+  PLAY(player->Until("the event run's result uploaded", [&uploaded] { return uploaded.has_value(); }, kSceneSeconds));
+  EXPECT_TRUE(*uploaded) << "the game server refused the event run's result";
+  // She has met the flying and the huge monsters in her runs: the play button opens the choose-game
+  // page, not their guides' stories.
+  for (int guide : {kFlyMonsterGuide, kHugeMonsterGuide}) Guides()->BanGuideOccurrence(guide);
+  const long long coinsBeforeMilestone = User()->GetCoinCount();
+  PLAY(player->Press(kReturningPlay) && player->Press(kChooseGameEvents) && player->WaitFor(kEventRewardClose, kSceneSeconds) != nullptr &&
+       Picture("third", "event-milestone-reward"));
+  // The reveal page over the list: a chest opened, then the reward's continue, which closes it.
+  PLAY(player->Press(kEventRewardClose));
+  for (int tap = 0; tap < 8; ++tap) {
+    const std::optional<std::string_view> next = UntilOneOf({kRevealOpen, kRevealContinue}, kSceneSeconds, false);
+    PLAY(next.has_value() && player->Press(*next));
+    if (*next == kRevealContinue) break;
+  }
+  PLAY(player->Until("the reveal page gone from over the event list", [] {
+    return ScriptedPlayer::Shown(kRevealContinue) == nullptr && ScriptedPlayer::Shown(kRevealOpen) == nullptr &&
+           ScriptedPlayer::Reaches(kEventListClose);
+  }, kSceneSeconds));
+  PLAY(player->Play(30) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr && Picture("third", "event-list"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeMilestone) << "the milestone's coins were not paid";
+  const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(kSeededEvent);
+  EXPECT_TRUE(own.has_value() && own->IsRwdedProgress(1)) << "the first milestone is not marked claimed";
+  PLAY(player->Press(kEventListClose) &&
+       player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-events", kReturningPlay));
   // The themed shops, for a player of the level that opens them.
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
