@@ -113,6 +113,7 @@ constexpr std::string_view kMessageGetAll = "MessageBox/DetailPanel/Buttons/GetA
 constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
 constexpr std::string_view kMessageBoxMail = "MessageBox/ListPanel/MailButton";
 constexpr std::string_view kMailClose = "MailPage/Controller/Close";
+constexpr std::string_view kMailReceiveAll = "MailPage/Controller/SystemReceiver";
 // The feedback page from the list's button: its text field, typed into, and its send.
 constexpr std::string_view kMessageBoxFeedBack = "MessageBox/ListPanel/FeedBackButton";
 constexpr std::string_view kFeedBackInput = "MessageBox/FeedBack/Input";
@@ -227,27 +228,33 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Until("arriving home", [] { return InScene("SC_Home"); }, kSceneSeconds) &&
            player->WaitFor(playButton, kSceneSeconds) != nullptr;
   }
+  // NextToAnswer: frames until one of `buttons` takes presses (`next` names it) or, with none of
+  // them shown, `settledOn` has taken presses for two seconds (`next` none); false on time-out.
+  bool NextToAnswer(std::string_view what, std::span<const std::string_view> buttons, std::string_view settledOn,
+                    std::optional<std::string_view>& next) {
+    constexpr int kSettledFrames = 120;
+    next.reset();
+    int settled = 0;
+    return player->Until(what, [&] {
+      for (std::string_view button : buttons) {
+        if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) {
+          next = button;
+          return true;
+        }
+      }
+      settled = ScriptedPlayer::Reaches(settledOn) ? settled + 1 : 0;
+      return settled >= kSettledFrames;
+    }, kSceneSeconds);
+  }
   // ArriveHome: home, after the pages it puts up on arriving are answered as a player answers
   // them (a picture of each, then its button), until its play button has taken presses for two
   // seconds with none of them over it: they come some frames after home shows.
   bool ArriveHome(std::string_view start, std::string_view playButton) {
     constexpr int kMostAnswers = 16;
-    constexpr int kSettledFrames = 120;
     if (!player->Until("arriving home", [] { return InScene("SC_Home") && !ScriptedPlayer::Covered(); }, kSceneSeconds)) return false;
     for (int answered = 0; answered < kMostAnswers; ++answered) {
       std::optional<std::string_view> page;
-      int settled = 0;
-      const bool done = player->Until("home's play button settled, or a page over it to answer", [&] {
-        for (std::string_view button : kArrivalButtons) {
-          if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) {
-            page = button;
-            return true;
-          }
-        }
-        settled = ScriptedPlayer::Reaches(playButton) ? settled + 1 : 0;
-        return settled >= kSettledFrames;
-      }, kSceneSeconds);
-      if (!done) return false;
+      if (!NextToAnswer("home's play button settled, or a page over it to answer", kArrivalButtons, playButton, page)) return false;
       if (!page) return true;
       if (!Picture(start, "arrival-" + std::to_string(answered + 1)) || !player->Press(*page)) return false;
     }
@@ -401,6 +408,21 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Press(close) &&
            player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
            ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // ThroughTheRevealPage: the reveal page a press opened over a page: each chest opened and each
+  // reward continued, until the page under it takes presses at its widget `under` for two seconds
+  // with no button of the reveal page shown.
+  bool ThroughTheRevealPage(std::string_view under) {
+    constexpr int kMostTaps = 12;
+    static constexpr std::string_view kRevealButtons[] = {kRevealOpen, kRevealContinue};
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+      std::optional<std::string_view> button;
+      if (!NextToAnswer("the reveal page's next button, or the page under it settled", kRevealButtons, under, button)) return false;
+      if (!button) return true;
+      if (!player->Press(*button)) return false;
+    }
+    return player->Fail("the reveal page asked for more than " + std::to_string(kMostTaps) + " taps");
   }
 
   // What home shows, read off its labels.
@@ -590,7 +612,11 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(Picture("third", "feedback") && player->Press(kFeedBackSend) &&
        player->Until("the feedback sent", [] { return ScriptedPlayer::Shown(kFeedBackSend) == nullptr; }, kSceneSeconds) &&
        player->WaitFor(kMessageBoxMail, kSceneSeconds) != nullptr);
+  // The system mails, their gifts received all at once through the reveal page.
   PLAY(player->Press(kMessageBoxMail) && player->WaitFor(kMailClose, kSceneSeconds) != nullptr && Picture("third", "mail"));
+  const long long coinsBeforeMail = User()->GetCoinCount();
+  PLAY(player->Press(kMailReceiveAll) && ThroughTheRevealPage(kMailClose) && Picture("third", "mail-received"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeMail) << "the coin mail's gift was not paid";
   PLAY(player->Press(kMailClose) &&
        player->Until("the mail page closed", [] { return ScriptedPlayer::Shown(kMailClose) == nullptr; }, kSceneSeconds));
   PLAY(player->Press(kMessageBoxClose) &&
@@ -649,18 +675,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   const long long coinsBeforeMilestone = User()->GetCoinCount();
   PLAY(player->Press(kReturningPlay) && player->Press(kChooseGameEvents) && player->WaitFor(kEventRewardClose, kSceneSeconds) != nullptr &&
        Picture("third", "event-milestone-reward"));
-  // The reveal page over the list: a chest opened, then the reward's continue, which closes it.
-  PLAY(player->Press(kEventRewardClose));
-  for (int tap = 0; tap < 8; ++tap) {
-    const std::optional<std::string_view> next = UntilOneOf({kRevealOpen, kRevealContinue}, kSceneSeconds, false);
-    PLAY(next.has_value() && player->Press(*next));
-    if (*next == kRevealContinue) break;
-  }
-  PLAY(player->Until("the reveal page gone from over the event list", [] {
-    return ScriptedPlayer::Shown(kRevealContinue) == nullptr && ScriptedPlayer::Shown(kRevealOpen) == nullptr &&
-           ScriptedPlayer::Reaches(kEventListClose);
-  }, kSceneSeconds));
-  PLAY(player->Play(30) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr && Picture("third", "event-list"));
+  PLAY(player->Press(kEventRewardClose) && ThroughTheRevealPage(kEventListClose) && Picture("third", "event-list"));
   EXPECT_GT(User()->GetCoinCount(), coinsBeforeMilestone) << "the milestone's coins were not paid";
   const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(kSeededEvent);
   EXPECT_TRUE(own.has_value() && own->IsRwdedProgress(1)) << "the first milestone is not marked claimed";
