@@ -14,6 +14,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/log/Log.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "server/account/AccountNeighbours.h"
 #include "server/account/ZorvHttpClien.h"
@@ -73,6 +74,21 @@ TEST_F(EventProtocolTest, AFreshDeviceLogsInFirstThenDownloadsTheListWithItsMile
       EXPECT_TRUE(entry.withSecret) << entry.path;
     }
   }
+  // The listed events' pictures follow the list, each name fetched once.
+  EXPECT_TRUE(StepUntil([this] { return CountRequests("/image/w101.png") == 1 && CountRequests("/image/event_board.png") == 1; }));
+}
+
+TEST(EventPictureTest, OnlyPlainPictureNamesAreFetchedEachOnce) {
+  engine::LogCapture log(true);
+  std::vector<ZorvEventInfo> events(5);
+  const char* names[] = {"w101", "", "../seed", "w101", "event_board"};
+  for (int i = 0; i < 5; ++i) {
+    events[static_cast<std::size_t>(i)].id = 1001 + i;
+    events[static_cast<std::size_t>(i)].pic_name = names[i];
+  }
+  EXPECT_EQ(ZorvEventServiceImpl::EventPicUrls(events, "http://down/"),
+            (std::vector<std::string>{"http://down/image/w101.png", "http://down/image/event_board.png"}));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "event 1003 names no plain picture"));
 }
 
 TEST_F(EventProtocolTest, AnUploadIsKeptJoinedResultsRefreshAndTheRankingNamesThePlayer) {

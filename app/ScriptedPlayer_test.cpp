@@ -41,6 +41,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -50,6 +51,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
+#include "home/messages/ZorvMessageBox.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "server/net/GameGate.h"
@@ -107,6 +109,17 @@ constexpr std::string_view kMysteryShop = "LeftPanel/Panel/RimeShop";
 constexpr std::string_view kMysteryShopClose = "MisteryShop/Container/Close";
 constexpr std::string_view kMessageBoxOpen = "SidePanel/MailBtn";
 constexpr std::string_view kMessageBoxClose = "MessageBox/ListPanel/Close";
+// A message's detail page from its row of the list, and the system mails from the list's button.
+constexpr std::string_view kMessageConfirm = "MessageBox/DetailPanel/Buttons/Confirm";
+constexpr std::string_view kMessageGetAll = "MessageBox/DetailPanel/Buttons/GetAll";
+constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
+constexpr std::string_view kMessageBoxMail = "MessageBox/ListPanel/MailButton";
+constexpr std::string_view kMailClose = "MailPage/Controller/Close";
+constexpr std::string_view kMailReceiveAll = "MailPage/Controller/SystemReceiver";
+// The feedback page from the list's button: its text field, typed into, and its send.
+constexpr std::string_view kMessageBoxFeedBack = "MessageBox/ListPanel/FeedBackButton";
+constexpr std::string_view kFeedBackInput = "MessageBox/FeedBack/Input";
+constexpr std::string_view kFeedBackSend = "MessageBox/FeedBack/Send";
 constexpr std::string_view kSidePanelPlus = "SidePanel/Plus";
 constexpr std::string_view kBlindBoxShop = "RightBtn/Other/SuperBox";
 constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
@@ -118,7 +131,7 @@ constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
 // weapon trial's offer (declined), the sale carousel home shows once the best travel is past 4
 // (closed).
 constexpr std::string_view kArrivalButtons[] = {
-    "DetailPanel/GetAll", "DetailPanel/Confirm", "ChestPlayingController/OpenButton",
+    "DetailPanel/Buttons/GetAll", "DetailPanel/Buttons/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
     "MarketDorudidi_home/Window/Cancel", "PopupHub/ZorvCommonPopup/SaleWindowsInHome/Windows/Close"};
 // The task tree, its switch turned on for the visit: home's badge, the page, its museum.
@@ -161,6 +174,19 @@ constexpr std::string_view kGuideTipsHugeMonster = "GuideTipsPopup/Container/Hug
 constexpr std::string_view kFlyMonsterInviteStart = "TempPartyInvite/FlyMonsterPage/Start";
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
+// The live events from the choose-game page's event button: the list, the reward page it puts up
+// for a reached milestone, the reveal page's buttons that hand the reward over.
+constexpr std::string_view kChooseGameEvents = "Panel/EventButton";
+constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
+constexpr std::string_view kEventRewardClose = "EventRewardPage/Container/Close";
+constexpr std::string_view kRevealContinue = "resultInfo/resultInfoContral/ContinueButton";
+// The seeded open event, whose first milestone asks for 3 lands.
+constexpr int kSeededEvent = 1001;
+constexpr int kFirstMilestoneLands = 3;
+// The guides of the flying and the huge monsters, which a far enough best run starts from home's
+// play button.
+constexpr int kFlyMonsterGuide = 27;
+constexpr int kHugeMonsterGuide = 24;
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -218,27 +244,33 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Until("arriving home", [] { return InScene("SC_Home"); }, kSceneSeconds) &&
            player->WaitFor(playButton, kSceneSeconds) != nullptr;
   }
+  // NextToAnswer: frames until one of `buttons` takes presses (`next` names it) or, with none of
+  // them shown, `settledOn` has taken presses for two seconds (`next` none); false on time-out.
+  bool NextToAnswer(std::string_view what, std::span<const std::string_view> buttons, std::string_view settledOn,
+                    std::optional<std::string_view>& next) {
+    constexpr int kSettledFrames = 120;
+    next.reset();
+    int settled = 0;
+    return player->Until(what, [&] {
+      for (std::string_view button : buttons) {
+        if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) {
+          next = button;
+          return true;
+        }
+      }
+      settled = ScriptedPlayer::Reaches(settledOn) ? settled + 1 : 0;
+      return settled >= kSettledFrames;
+    }, kSceneSeconds);
+  }
   // ArriveHome: home, after the pages it puts up on arriving are answered as a player answers
   // them (a picture of each, then its button), until its play button has taken presses for two
   // seconds with none of them over it: they come some frames after home shows.
   bool ArriveHome(std::string_view start, std::string_view playButton) {
     constexpr int kMostAnswers = 16;
-    constexpr int kSettledFrames = 120;
     if (!player->Until("arriving home", [] { return InScene("SC_Home") && !ScriptedPlayer::Covered(); }, kSceneSeconds)) return false;
     for (int answered = 0; answered < kMostAnswers; ++answered) {
       std::optional<std::string_view> page;
-      int settled = 0;
-      const bool done = player->Until("home's play button settled, or a page over it to answer", [&] {
-        for (std::string_view button : kArrivalButtons) {
-          if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) {
-            page = button;
-            return true;
-          }
-        }
-        settled = ScriptedPlayer::Reaches(playButton) ? settled + 1 : 0;
-        return settled >= kSettledFrames;
-      }, kSceneSeconds);
-      if (!done) return false;
+      if (!NextToAnswer("home's play button settled, or a page over it to answer", kArrivalButtons, playButton, page)) return false;
       if (!page) return true;
       if (!Picture(start, "arrival-" + std::to_string(answered + 1)) || !player->Press(*page)) return false;
     }
@@ -396,6 +428,21 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Press(close) &&
            player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
            ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // ThroughTheRevealPage: the reveal page a press opened over a page: each chest opened and each
+  // reward continued, until the page under it takes presses at its widget `under` for two seconds
+  // with no button of the reveal page shown.
+  bool ThroughTheRevealPage(std::string_view under) {
+    constexpr int kMostTaps = 12;
+    static constexpr std::string_view kRevealButtons[] = {kRevealOpen, kRevealContinue};
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+      std::optional<std::string_view> button;
+      if (!NextToAnswer("the reveal page's next button, or the page under it settled", kRevealButtons, under, button)) return false;
+      if (!button) return true;
+      if (!player->Press(*button)) return false;
+    }
+    return player->Fail("the reveal page asked for more than " + std::to_string(kMostTaps) + " taps");
   }
 
   // What home shows, read off its labels.
@@ -565,7 +612,37 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Press(kPhotoPageClose) && player->WaitFor(kPhotoModeClose, kSceneSeconds) != nullptr &&
        player->Press(kPhotoModeClose) && ArriveHome("third-after-photo-page", kReturningPlay));
   PLAY(player->Press(kSidePanelPlus));
-  PLAY(VisitPage("third", "message-box", kMessageBoxOpen, kMessageBoxClose));
+  // The message box, its first message (taken through the reveal page when it still carries
+  // rewards) and back to the list, the system mails over the list, and home.
+  PLAY(player->Press(kMessageBoxOpen) && player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr && Picture("third", "message-box"));
+  if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance(); box != nullptr && !box->rows.empty()) {
+    const std::string firstRow = "MessageBox/ListPanel/List/Rows/" + box->rows[0]->gameObject()->name();
+    PLAY(player->Press(firstRow));
+    const std::optional<std::string_view> button = UntilOneOf({kMessageConfirm, kMessageGetAll}, kSceneSeconds, false);
+    PLAY(button.has_value() && Picture("third", "message-detail") && player->Press(*button));
+    for (int tap = 0; tap < 8 && ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; ++tap) {
+      const std::optional<std::string_view> next = UntilOneOf({kMessageBoxClose, kRevealOpen}, kSceneSeconds, false);
+      PLAY(next.has_value());
+      if (*next == kRevealOpen) PLAY(player->Press(kRevealOpen));
+    }
+    PLAY(player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr);
+  }
+  // Feedback: a few words typed into its field and sent; the page closes on the server's thanks.
+  PLAY(player->Press(kMessageBoxFeedBack) && player->Press(kFeedBackInput));
+  for (std::string_view key : {"g", "o", "o", "d", "space", "r", "u", "n"}) PLAY(player->Key(key));
+  PLAY(Picture("third", "feedback") && player->Press(kFeedBackSend) &&
+       player->Until("the feedback sent", [] { return ScriptedPlayer::Shown(kFeedBackSend) == nullptr; }, kSceneSeconds) &&
+       player->WaitFor(kMessageBoxMail, kSceneSeconds) != nullptr);
+  // The system mails, their gifts received all at once through the reveal page.
+  PLAY(player->Press(kMessageBoxMail) && player->WaitFor(kMailClose, kSceneSeconds) != nullptr && Picture("third", "mail"));
+  const long long coinsBeforeMail = User()->GetCoinCount();
+  PLAY(player->Press(kMailReceiveAll) && ThroughTheRevealPage(kMailClose) && Picture("third", "mail-received"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeMail) << "the coin mail's gift was not paid";
+  PLAY(player->Press(kMailClose) &&
+       player->Until("the mail page closed", [] { return ScriptedPlayer::Shown(kMailClose) == nullptr; }, kSceneSeconds));
+  PLAY(player->Press(kMessageBoxClose) &&
+       player->Until("the message box closed", [] { return ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-message-box", kReturningPlay));
   // The home ranking (the local server's seeded week), its first row's player, back home. The
   // ranking opens from a best score above 3,000, which these starts' runs do not reach.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
@@ -597,6 +674,35 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // The live events, for a player whose event run reached the seeded event's first milestone (a
+  // run these starts do not play): its result uploaded as the result page uploads one. The list
+  // from the choose-game page claims the milestone on opening and shows its reward; closed, the
+  // reveal page hands it over; the list is pictured and left.
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  EventResult eventRun;
+  eventRun.event_id = kSeededEvent;
+  eventRun.user_id = User()->GetZorvUserId();
+  eventRun.result = 1200;
+  eventRun.progress = kFirstMilestoneLands;
+  eventRun.nick_name = "GUEST";
+  eventRun.exts = events->GetPlayerInfo(kSeededEvent, false);
+  std::optional<bool> uploaded;
+  events->SaveUserRankScore(eventRun.ToJson(), [&uploaded](bool ok) { uploaded = ok; });
+  PLAY(player->Until("the event run's result uploaded", [&uploaded] { return uploaded.has_value(); }, kSceneSeconds));
+  EXPECT_TRUE(*uploaded) << "the game server refused the event run's result";
+  // She has met the flying and the huge monsters in her runs: the play button opens the choose-game
+  // page, not their guides' stories.
+  for (int guide : {kFlyMonsterGuide, kHugeMonsterGuide}) Guides()->BanGuideOccurrence(guide);
+  const long long coinsBeforeMilestone = User()->GetCoinCount();
+  PLAY(player->Press(kReturningPlay) && player->Press(kChooseGameEvents) && player->WaitFor(kEventRewardClose, kSceneSeconds) != nullptr &&
+       Picture("third", "event-milestone-reward"));
+  PLAY(player->Press(kEventRewardClose) && ThroughTheRevealPage(kEventListClose) && Picture("third", "event-list"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeMilestone) << "the milestone's coins were not paid";
+  const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(kSeededEvent);
+  EXPECT_TRUE(own.has_value() && own->IsRwdedProgress(1)) << "the first milestone is not marked claimed";
+  PLAY(player->Press(kEventListClose) &&
+       player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-events", kReturningPlay));
   // The themed shops, for a player of the level that opens them.
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();

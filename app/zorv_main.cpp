@@ -122,6 +122,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/messages/MailPageManager.h"
 #include "home/messages/ZorvMessageBox.h"
+#include "home/messages/ZorvMessageDetailPageManager.h"
 #include "engine/widgets/Label.h"
 #include "core/services/ZorvMailService.h"
 #include "ui/UiPages.h"
@@ -877,12 +878,14 @@ void ReportHomeMessagesAndMail() {
   } else {
     if (!box->detailpanel || !box->detailpanel->activeSelf()) box->AfterLoadingPostMessage(nullptr);
     for (int guard = 0; guard < 20 && box->detailpanel && box->detailpanel->activeSelf(); ++guard) {
-      const std::string title = box->detailTitle ? box->detailTitle->text() : std::string();
-      const bool take = box->obj_GetAll && box->obj_GetAll->activeSelf();
+      ZorvMessageDetailPageManager* detail = box->detailPage();
+      const std::string title = detail != nullptr && detail->lab_title ? detail->lab_title->text() : std::string();
+      engine::GameObject* getAll = detail != nullptr ? detail->GetAllButton() : nullptr;
+      const bool take = getAll != nullptr && getAll->activeSelf();
       const int topUp = user->GetUserChongzhi();
       if (take) {
         std::string granted;
-        if (std::optional<MsgInfo> message = factory->GetZorvMessageService()->LoadMessageById(box->shownMsgId)) {
+        if (std::optional<MsgInfo> message = factory->GetZorvMessageService()->LoadMessageById(box->ShownMessageId())) {
           for (const ZorvReward& reward : ZorvMessageService::GetRealRewardList(message->listRwds())) {
             granted += (granted.empty() ? "" : " ") + reward.rewardType + " x" + std::to_string(reward.rewardCount);
           }

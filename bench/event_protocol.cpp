@@ -1,6 +1,9 @@
 // The event protocol's replies: a 100-event list read with its milestone tasks rebuilt and stored
 // (under 3 ms), and a 150-row ranking reply read into the kept hundred and the own rank (under
-// 1 ms).
+// 1 ms). CardRedraw: the run's task card redrawn on a progress change, as a run's KPI reports ask
+// for it ("allocs/redraw" should read 0 after the first).
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,9 +12,21 @@
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/NotificationCenter.h"
+#include "core/ServiceFactory.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ITaskService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/templates/SceneFiles.h"
+#include "engine/time/Loop.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "hud/task/LevelTaskPageControllerNew.h"
 
 namespace {
 
@@ -77,6 +92,54 @@ void RankingReply(benchmark::State& state) {
   state.counters["own rank"] = events->GeEventRank(1001);
 }
 BENCHMARK(RankingReply)->Unit(benchmark::kMicrosecond);
+
+void CardRedraw(benchmark::State& state) {
+  Prepare();
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  guides->BanGuideOccurrence(0);
+  guides->BanGuideOccurrence(kLevelTaskGuide);
+  engine::SceneFiles::Use();
+  if (!engine::SceneManager::LoadScene("SC_Game")) {
+    state.SkipWithError("the run scene did not load");
+    return;
+  }
+  constexpr float kFrame = 1.0f / 60.0f;
+  engine::Loop::Run(6 * 60, kFrame);
+  auto* card = engine::Object::FindObjectOfType<LevelTaskPageControllerNew>(true);
+  if (card == nullptr) {
+    state.SkipWithError("the battle HUD carries no task card");
+    return;
+  }
+  // A task the redraws never complete, so every redraw draws progress and its gain only.
+  Task task;
+  task.id = 99001;
+  task.taskType = TaskType::LEVEL_TASK;
+  task.targetMode = 1;
+  task.targetType = ITaskService::TARGET_TYPE_JUMP;
+  task.targetCount = 1000000;
+  task.rewards = {{"q000", 50}};
+  card->currentLevelTask = task;
+  card->InGameTaskShow(task.id, false);
+  engine::Loop::Run(30, kFrame);
+  ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
+  int progress = 0;
+  // Only the card's redraw is counted, not the task service's record of the new progress.
+  long long counted = 0;
+  const auto redraw = [&] {
+    tasks->SetTaskProgressCurrentCount(task.id, ++progress % 900000);
+    const long long before = bench::Allocations();
+    NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH);
+    counted += bench::Allocations() - before;
+  };
+  redraw();
+  bench::FinishSaveWrites();
+  counted = 0;
+  for (auto _ : state) redraw();
+  state.counters["allocs/redraw"] = bench::PerIterationOf(counted, state);
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(CardRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

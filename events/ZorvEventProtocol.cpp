@@ -1,6 +1,7 @@
 // The live-event service's talk with the game server: the event list, the result upload, the
 // joined check and the ranking, the player's own results, the ended events' rankings, and the
 // profile text that travels with every result.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -173,10 +174,43 @@ void ZorvEventServiceImpl::SetAllEventList(const std::string& json) {
       if (std::optional<ZorvEventInfo> info = ZorvEventInfo::FromJson(member)) list.push_back(std::move(*info));
     });
   }
-  SetZorvEventInfoList(std::move(list));
+  SetZorvEventInfoList(list);
   isDownloadingEventListStatus = false;
   isSuccessDownEvetList = true;
   CheckFinishedEventIsGetRank();
+  DownLoadEventPic(list);
+}
+
+std::vector<std::string> ZorvEventServiceImpl::EventPicUrls(const std::vector<ZorvEventInfo>& events, const std::string& downServer) {
+  std::vector<std::string> urls;
+  for (const ZorvEventInfo& event : events) {
+    if (event.pic_name.empty()) continue;
+    const bool plain = std::all_of(event.pic_name.begin(), event.pic_name.end(), [](unsigned char c) {
+      return std::isalnum(c) != 0 || c == '_' || c == '-';
+    });
+    if (!plain) {
+      engine::Log::Warning("events: event " + std::to_string(event.id) + " names no plain picture; it is not fetched");
+      continue;
+    }
+    std::string url = downServer + "image/" + event.pic_name + ".png";
+    if (std::find(urls.begin(), urls.end(), url) == urls.end()) urls.push_back(std::move(url));
+  }
+  return urls;
+}
+
+void ZorvEventServiceImpl::DownLoadEventPic(const std::vector<ZorvEventInfo>& events) {
+  const std::string downServer = Server().DownServer();
+  if (downServer.empty()) return;
+  std::vector<std::string> urls = EventPicUrls(events, downServer);
+  if (urls.empty()) return;
+  engine::Ref<ZorvEventServiceImpl> self(this);
+  Server().DownloadPictures(gameObject(), std::move(urls), [self](bool ok) {
+    if (self) self->DownLoadImagetCompelete(ok);
+  });
+}
+
+void ZorvEventServiceImpl::DownLoadImagetCompelete(bool ok) {
+  if (!ok) engine::Log::Warning("events: not every event picture arrived; their boards show their own sprites");
 }
 
 // ---- result upload ------------------------------------------------------------------------

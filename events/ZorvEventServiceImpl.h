@@ -165,6 +165,13 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   // their rankings one after another; posts "DownloadEventInfoListComplete".
   void CheckFinishedEventIsGetRank();
   void GetFinishedEventRank();
+  // DownLoadEventPic: each listed event's picture ("image/" + `pic_name` + ".png" on the download
+  // server) kept on the device; EventPicUrls: their addresses (a name that is no plain file name
+  // is left out with a log line). The list does not wait for its pictures: a picture that does not
+  // come is logged once and the event's board shows its own sprite.
+  void DownLoadEventPic(const std::vector<ZorvEventInfo>& events);
+  void DownLoadImagetCompelete(bool ok);
+  static std::vector<std::string> EventPicUrls(const std::vector<ZorvEventInfo>& events, const std::string& downServer);
   std::string GetPlayerInfo(int eventId, bool isGetReward) override;
   bool GetZorvEventRankPrizeIsGetReward(int eventId);
 

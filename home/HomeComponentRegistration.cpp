@@ -9,6 +9,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/messages/MailPageManager.h"
 #include "home/messages/ZorvMessageBox.h"
+#include "home/messages/ZorvMessageDetailPageManager.h"
 #include "home/widgets/GoogleHaoPingWindow.h"
 #include "home/widgets/HomeModeButtons.h"
 #include "home/widgets/HomeSceneProps.h"
@@ -23,7 +24,8 @@ void RegisterHomeComponents() {
                                          HomePageQianChong, HomePageRimeShopButton, HomePageLeftPanel,
                                          ZorvFooterPageManager, FooterPageDetail, ButtonPressOffset, PlayRoation,
                                          ZorvHomeJokerController, FlashTVRI, PropertyControler, ZorvMessageBoxUIManager,
-                                         ZorvMessagePanelController, ZorvMessageRewardItem, MailPageManager, ZorvMessageFeedBack>();
+                                         ZorvMessagePanelController, ZorvMessageRewardItem, MailPageManager, ZorvMessageFeedBack,
+                                         ZorvMessageDetailPageManager, MessageListWrapContent>();
 #ifdef ZORV_DEVELOPER_TOOLS
   RegisterDevToolsComponents();
 #endif

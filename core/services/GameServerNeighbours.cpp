@@ -56,4 +56,10 @@ void GameServerNeighbours::ShowNetworkProblem() {}
 void GameServerNeighbours::Busy(bool /*busy*/) {}
 std::string GameServerNeighbours::SysLanguage() { return {}; }
 std::string GameServerNeighbours::ChannelId() { return {}; }
+std::string GameServerNeighbours::DownServer() { return {}; }
 void GameServerNeighbours::Toast(const std::string& /*text*/) {}
+
+void GameServerNeighbours::DownloadPictures(engine::GameObject* /*holder*/, std::vector<std::string> /*urls*/, Done done) {
+  WarnOnce();
+  if (done) done(false);
+}

@@ -2,7 +2,7 @@
 // messages) ask of the game-server client: posting a servlet form from one of their objects or
 // the game servlet's form through the transport, each with the account secret; fetching the user
 // id or the server information first; the network-problem popup; the busy spinner with the
-// frozen buttons.
+// frozen buttons; the download server's pictures kept on the device.
 //
 // The composition root installs the game-server client's answers (server/net/GameServerLink);
 // before that, and in a program without a server client, every post fails at once as a
@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/WebForm.h"
 
@@ -58,4 +59,10 @@ class GameServerNeighbours {
   virtual std::string ChannelId();
   // Toast: a short text shown over the screen.
   virtual void Toast(const std::string& text);
+  // DownServer: the download server's base address ("" before the gateway's notice named it).
+  virtual std::string DownServer();
+  // DownloadPictures: the pictures at `urls` kept on the device and in the content cache by a
+  // downloader on `holder`, which goes when it is done; `done` runs once, true when every
+  // picture arrived.
+  virtual void DownloadPictures(engine::GameObject* holder, std::vector<std::string> urls, Done done);
 };

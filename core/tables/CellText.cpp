@@ -16,4 +16,12 @@ std::string LineBreaks(std::string_view cell) {
   return text;
 }
 
+std::string Blanks(std::string_view cell) {
+  std::string text(cell);
+  for (char& c : text) {
+    if (c == '_') c = ' ';
+  }
+  return text;
+}
+
 }  // namespace CellText

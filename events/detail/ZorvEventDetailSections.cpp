@@ -30,6 +30,7 @@
 #include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
+#include "events/prize/ZorvEventProcessRewardItem.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
 #include "server/net/GameGate.h"
@@ -159,20 +160,19 @@ void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool
       }
       markObject->SetActive(true);
     }
-    auto* cell = ChildComponent<ItemBar>(GobjProcessRewardList.Get(), i);
-    // Six cells a row under the bar.
-    if (cell != nullptr) cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 105.0f, -130.0f * static_cast<float>(i / 6), 0});
+    // Six cells a row under the bar; a step without a reward ("-1") shows no cell.
+    auto* cell = ChildComponent<ZorvEventProcessRewardItem>(GobjProcessRewardList.Get(), i);
     const EventLandRankReward& land = lands[static_cast<std::size_t>(i)];
-    if (FillRewardCell(cell, land.trophy_id, land.trophy_count)) {
+    if (cell != nullptr && land.trophy_id != "-1") {
+      cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 105.0f, -130.0f * static_cast<float>(i / 6), 0});
       const bool complete = progress >= mark;
-      if (engine::Label* target = NamedComponent<engine::Label>(cell->gameObject(), "Target")) {
-        target->SetText(std::to_string(mark));
-        target->SetColor(complete ? Rgb(255, 227, 0) : engine::Color::white());
-      }
-      if (cell->ItemBG) {
-        cell->ItemBG->SetColor(current ? Rgb(255, 127, 0, 160) : complete ? (yesterday ? Rgb(255, 110, 127, 120) : Rgb(110, 165, 217, 120))
-                                                                          : Rgb(0, 0, 0, 100));
-      }
+      cell->SetTagetCount(mark, complete, yesterday);
+      cell->SetProcessIndexText(i + 1);
+      cell->SetProcessSprRewardICON(land.trophy_id, "HeadIcons", "Goods");
+      cell->SetLabRewardCountText(land.trophy_count);
+      cell->SetRewardIndexBG(current);
+      cell->SetRewardItemBg(complete, yesterday);
+      cell->gameObject()->SetActive(true);
     }
   }
   if (LabProcessTypeText) LabProcessTypeText->SetText(Upper(event.LandRankDes()));
@@ -185,6 +185,13 @@ void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool
   if (own) {
     StopRoutine("DelayCheckProcessReward");
     StartRoutine("DelayCheckProcessReward", DelayCheckProcessReward(event.id));
+  }
+}
+
+void ZorvEventDetailProcess::CleanObjectFromPool() {
+  if (!GobjProcessRewardList) return;
+  for (int i = 0; i < GobjProcessRewardList->transform()->childCount(); ++i) {
+    if (auto* cell = ChildComponent<ZorvEventProcessRewardItem>(GobjProcessRewardList.Get(), i)) cell->CleanObj();
   }
 }
 

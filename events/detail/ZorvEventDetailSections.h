@@ -40,7 +40,8 @@ class ZorvEventDetailProcess : public engine::ComponentOf<ZorvEventDetailProcess
   static constexpr std::string_view kCellTemplate = "UI/Event/EventProcessReward";
 
   void RefreshProcessTask(const ZorvEventInfo& event, bool yesterday);
-  void CleanObjectFromPool() {}
+  // CleanObjectFromPool: the cells' reward models back to the pool.
+  void CleanObjectFromPool();
   // prizeChecks: the unclaimed-prize checks handed to the hub (tests).
   int prizeChecks = 0;
 
@@ -82,7 +83,8 @@ class ZorvEventDetailRankRewards : public engine::ComponentOf<ZorvEventDetailRan
   void RefreshRankRewards(const ZorvEventInfo& event, bool yesterday);
   void RestMingci();
   void RefreshEventDetailPageSelfRank(const ZorvEventInfo& event);
-  void CleanObjectFromPool() {}
+  // CleanObjectFromPool: the cells' reward models back to the pool.
+  void CleanObjectFromPool();
 
   engine::Ref<engine::Label> LabRankTitle;
   engine::Ref<engine::AtlasSprite> SprRankTypeRankBthICON;
@@ -170,7 +172,8 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   static std::string OffMessage(const std::string& key);
   static std::string YuanJiaMessage(const std::string& key, int price);
   void RefreshAddtionInfo();
-  void CleanObjectFromPool() {}
+  // CleanObjectFromPool: the cells' reward models back to the pool.
+  void CleanObjectFromPool();
   void EventDressBuy(const std::string& key);
   // UnlockText: how an item that is not sold is unlocked (a hair's level, an outfit part's way).
   static std::string UnlockText(const std::string& key);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/Fields.h"
+#include "events/prize/ZorvEventProcessRewardItem.h"
 #include "events/prize/ZorvEventRewardPage.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/PageOpeners.h"
@@ -35,7 +36,7 @@ void OpenProcessPrize(ZorvCommonPopup& hub, pages::EventProcessPrize& args) {
 }  // namespace
 
 void RegisterEventPrizeComponents() {
-  engine::ComponentRegistry::RegisterAll<ZorvEventRewardPageController>();
+  engine::ComponentRegistry::RegisterAll<ZorvEventRewardPageController, ZorvEventProcessRewardItem>();
   PageOpeners::Register(pages::kEventRankPrize, PageOpeners::Opener<pages::EventRankPrize>(&OpenRankPrize));
   PageOpeners::Register(pages::kEventProcessPrize, PageOpeners::Opener<pages::EventProcessPrize>(&OpenProcessPrize));
 }

@@ -7,6 +7,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/HairService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/SceneTables.h"
@@ -24,6 +25,7 @@
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "ui/views/GoodsModels.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ void ZorvEventRewardPageController::CheckEventListProcessPrize(std::vector<ZorvE
         }
         const std::optional<ZorvEventInfo> event =
             Factory().GetZorvEventService()->GetZorvEventInfoById(task.id / ZorvEventService::ZORV_EVENT_TASK_SCALE);
-        self->ShowProcessTaskReward(task.rewards.front(), step, event ? event->land_rank_des : std::string(), std::move(closed));
+        self->ShowProcessTaskReward(task.rewards.front(), step, event ? event->LandRankDes() : std::string(), std::move(closed));
       },
       [done = std::move(done)] {
         if (done) done();
@@ -224,15 +226,19 @@ void ZorvEventRewardPageController::RefreshReward(engine::GameObject* cell, cons
       model("InGameCharacters/c00_" + code + "_UI", {0, 0, 0}, {0, 0, 0}, engine::Vector3{1, 1, 1} * small);
     }
   } else if (first == 'b') {
-    const float scale = isBig ? 16.9f : 11.0f;
-    model("InGameChest_" + code, {0, 0, 0}, {-90, -180, 0}, {scale, scale, scale});
+    // Its lid hidden and its idle clip playing, as a closed chest shows elsewhere.
+    if (holder != nullptr) (void)goods_models::Chest(holder->transform(), code, isBig ? 16.9f : 11.0f, "event reward page");
   } else if (first == 'q' || first == 't' || code == "CardHuanHua") {
     SetIcon(holder, "Goods", GoodsIcon(code));
     SetIcon(Child(t, {2}), "Goods", GoodsIcon(code));
   } else if (first == 'a') {
     SetIcon(holder, "HeadIcons", code);
-  } else if (first == 'h' || first == 'H' || first == 'k' || first == 'K') {
-    SetIcon(holder, "Outfits", GoodsIcon(GetAddItemName(code)));
+  } else if (first == 'h' || first == 'H') {
+    HairService* hairs = Factory().GetHairService();
+    const Hair* hair = hairs != nullptr ? hairs->GetHair(GetAddItemName(code)) : nullptr;
+    SetIcon(holder, "Outfits", hair != nullptr ? hair->hairIcon : std::string());
+  } else if (first == 'k' || first == 'K') {
+    SetIcon(holder, "Outfits", GoodsIcon(code));
   }
 }
 

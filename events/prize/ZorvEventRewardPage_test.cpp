@@ -7,13 +7,18 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "events/detail/ZorvEventDetailSections.h"
+#include "events/prize/ZorvEventProcessRewardItem.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
 
@@ -84,6 +89,69 @@ TEST_F(EventRewardPageTest, AMilestoneShowsItsStepAndClosingWithoutRewardsRunsTh
   EXPECT_EQ(chestPlayingUIManager::chestPlayingUIManagerInstance() == nullptr ||
                 chestPlayingUIManager::chestPlayingUIManagerInstance()->pageUI() == nullptr,
             true);
+}
+
+TEST_F(EventRewardPageTest, AMilestoneCellShowsItsTargetOrCompleteItsStepAndItsRewardInTheStepsColours) {
+  engine::GameObject* object = UiPages::Load(ZorvEventDetailProcess::kCellTemplate, nullptr);
+  auto* cell = object != nullptr ? object->GetComponent<ZorvEventProcessRewardItem>() : nullptr;
+  ASSERT_NE(cell, nullptr) << "the strip's cell template carries the milestone cell";
+  struct Case {
+    bool complete, yesterday, current;
+    const char* target;
+    engine::Color32 targetColour, background;
+  };
+  for (const Case& c : {Case{true, false, false, "COMPLETE", {255, 227, 0, 255}, {23, 21, 83, 152}},
+                        Case{true, true, false, "COMPLETE", {255, 227, 0, 255}, {255, 0, 32, 152}},
+                        Case{false, false, true, "300", {157, 234, 233, 255}, {110, 157, 234, 76}},
+                        Case{false, true, false, "300", {255, 157, 166, 255}, {234, 110, 125, 76}}}) {
+    cell->SetTagetCount(300, c.complete, c.yesterday);
+    cell->SetProcessIndexText(2);
+    cell->SetProcessSprRewardICON("q000", "HeadIcons", "Goods");
+    cell->SetLabRewardCountText(100);
+    cell->SetRewardIndexBG(c.current);
+    cell->SetRewardItemBg(c.complete, c.yesterday);
+    EXPECT_EQ(cell->LabMainIntro->text(), c.target);
+    EXPECT_EQ(cell->LabMainIntro->color().ToColor32(), c.targetColour) << c.target;
+    EXPECT_EQ(cell->SprProcessGotit->gameObject()->activeSelf(), c.complete);
+    EXPECT_EQ(cell->ItemBG->color().ToColor32(), c.background) << c.complete << c.yesterday;
+    EXPECT_EQ(cell->ItemBG->spriteName(), "Player_white_point");
+    EXPECT_EQ(cell->SprIndexBG->color().ToColor32(), c.current ? (engine::Color32{255, 127, 0, 255}) : (engine::Color32{17, 15, 24, 100}));
+  }
+  EXPECT_EQ(cell->LabProcessIndex->text(), "2");
+  EXPECT_EQ(cell->LabRewardCount->text(), "x100");
+  EXPECT_EQ(cell->SprRewardICON->atlas()->name(), "Goods");
+  EXPECT_TRUE(cell->SprRewardICON->enabled());
+  cell->SetProcessSprRewardICON("a101", "HeadIcons", "Goods");
+  EXPECT_EQ(cell->SprRewardICON->atlas()->name(), "HeadIcons");
+  cell->SetProcessSprRewardICON("w101", "HeadIcons", "Goods");
+  EXPECT_FALSE(cell->SprRewardICON->enabled()) << "a weapon shows its model, not a sprite";
+  cell->CleanObj();
+  EXPECT_EQ(cell->SprRewardICON->transform()->childCount(), 0) << "the model went back to the pool";
+}
+
+// A chest shows closed (its lid hidden) in both the page's cell and the strip's; the strip's
+// models draw on its clip layer and go back to the pool on the UI layer.
+TEST_F(EventRewardPageTest, AChestRewardShowsClosedAndTheStripsModelsLeaveTheirClipLayerInThePool) {
+  ASSERT_NE(page, nullptr);
+  int completed = 0;
+  page->ShowRankReward({{"b000", 1}, {"q000", 10}}, 3, "chests", [&] { ++completed; });
+  ASSERT_EQ(page->chestString, std::vector<std::string>{"b000"}) << "the chest is opened by the reveal page";
+  engine::Transform* holder = page->trafRewardList->GetChild(0)->GetChild(1);
+  ASSERT_EQ(holder->childCount(), 1);
+  engine::Transform* chest = holder->GetChild(0);
+  EXPECT_EQ(chest->localScale().x, 16.9f) << "the big cell's chest";
+  if (chest->childCount() > 1) EXPECT_FALSE(chest->GetChild(1)->gameObject()->activeSelf());
+
+  engine::GameObject* object = UiPages::Load(ZorvEventDetailProcess::kCellTemplate, nullptr);
+  auto* cell = object != nullptr ? object->GetComponent<ZorvEventProcessRewardItem>() : nullptr;
+  ASSERT_NE(cell, nullptr);
+  cell->SetProcessSprRewardICON("b000", "HeadIcons", "Goods");
+  ASSERT_EQ(cell->SprRewardICON->transform()->childCount(), 1);
+  engine::GameObject* model = cell->SprRewardICON->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer("weaponclip"));
+  EXPECT_EQ(model->transform()->localScale().x, 11.0f);
+  cell->CleanObj();
+  EXPECT_EQ(model->layer(), engine::LayerMask::NameToLayer("UI")) << "back in the pool on the UI layer";
 }
 
 }  // namespace event_prize

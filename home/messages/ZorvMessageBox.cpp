@@ -20,11 +20,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/WholeNumber.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/TextLayout.h"
+#include "home/messages/MailPageManager.h"
+#include "home/messages/ZorvMessageDetailPageManager.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
@@ -159,13 +163,6 @@ void ZorvMessageBoxUIManager::DescribeFields(engine::Fields<ZorvMessageBoxUIMana
       .Add("messageList", &C::messageList)
       .Add("rowsParent", &C::rowsParent)
       .Add("EmptyTip", &C::EmptyTip)
-      .Add("detailTitle", &C::detailTitle)
-      .Add("detailText", &C::detailText)
-      .Add("lab_timeinfo", &C::lab_timeinfo)
-      .Add("obj_rewardContent", &C::obj_rewardContent)
-      .Add("obj_rewardList", &C::obj_rewardList)
-      .Add("obj_GetAll", &C::obj_GetAll)
-      .Add("obj_Comfirm", &C::obj_Comfirm)
       .Add("feedbackPage", &C::feedbackPage);
 }
 
@@ -177,6 +174,7 @@ void ZorvMessageBoxUIManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, GetAllMessageReward_Fanhui));
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ShowFeedBackPage));
   table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, CloseFeedBackPage));
+  table.Add(ZORV_MESSAGE(ZorvMessageBoxUIManager, ShowMailPage));
 }
 
 ZorvMessageBoxUIManager* ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance() { return Instance().Get(); }
@@ -218,8 +216,10 @@ void ZorvMessageBoxUIManager::Start() {
   };
   caption(Child(messageListPanel.Get(), 3), "Message_Windows_MessageList_Title");
   if (EmptyTip) EmptyTip->SetText(texts->GetLanguage("Message_Windows_MessageList_Empty"));
-  caption(obj_GetAll.Get(), "Message_Windows_Detail_GetAll");
-  caption(obj_Comfirm.Get(), "Message_Windows_Detail_Confirm");
+  if (ZorvMessageDetailPageManager* detail = detailPage()) {
+    caption(detail->GetAllButton(), "Message_Windows_Detail_GetAll");
+    caption(detail->ComfirmButton(), "Message_Windows_Detail_Confirm");
+  }
 }
 
 void ZorvMessageBoxUIManager::OnDestroy() {
@@ -267,6 +267,9 @@ void ZorvMessageBoxUIManager::InitMessageList() {
       rows[i]->gameObject()->SetActive(false);
     }
   }
+  if (MessageListWrapContent* list = rowsParent ? rowsParent->GetComponent<MessageListWrapContent>() : nullptr) {
+    list->SetRowCount(static_cast<int>(messages.size()));
+  }
 }
 
 void ZorvMessageBoxUIManager::ShowMessageList() {
@@ -292,6 +295,20 @@ void ZorvMessageBoxUIManager::CloseFeedBackPage() {
   Show(detailpanel, false);
 }
 
+void ZorvMessageBoxUIManager::ShowMailPage() {
+  if (!mailPage) {
+    engine::Transform* beside = transform()->parent() != nullptr ? transform()->parent() : transform();
+    mailPage = engine::Ref<engine::GameObject>(UiPages::Load(MailPageManager::kTemplate, beside));
+  }
+  MailPageManager* page = mailPage ? mailPage->GetComponent<MailPageManager>() : nullptr;
+  if (page == nullptr) {
+    engine::Log::Error("ZorvMessageBoxUIManager: the mail page \"UI/MailPage\" did not load");
+    return;
+  }
+  page->MailPanelShow();
+  Inform();
+}
+
 void ZorvMessageBoxUIManager::CloseMessageList() {
   Show(messageListPanel, false);
   Show(messageList, false);
@@ -305,52 +322,20 @@ void ZorvMessageBoxUIManager::OpenDetailPage(int msgId) {
   if (!message) return;
   CloseMessageList();
   Service()->SetZorvMessageIsRead(message->msg_type);
-  ShowDetailPanel(*message);
+  if (ZorvMessageDetailPageManager* detail = detailPage()) detail->ShowDetailPanel(*message);
   Show(detailpanel, true);
   Show(messageBoxHidePanel, true);
 }
 
-void ZorvMessageBoxUIManager::ShowDetailPanel(const MsgInfo& message) {
-  shownMsgId = message.id;
-  const bool got = Service()->GetZorvRewardMessageIsGetAll(message.msg_type);
-  if (detailTitle) {
-    detailTitle->SetText(engine::TextLayout::StripMarkup(message.title));
-    detailTitle->gameObject()->SetName(std::to_string(message.id));
-  }
-  if (detailText) detailText->SetText(RowText(message.msg_text));
-  if (lab_timeinfo) lab_timeinfo->SetText(TimeText(message.show_time));
-  const std::vector<ZorvReward> shown = ZorvMessageService::GetRealRewardList(message.listRwds());
-  RfreshRewardList(shown, got);
-  Show(obj_rewardContent, !shown.empty());
-  const bool canTake = !message.listRwds().empty() && !got;
-  Show(obj_GetAll, canTake);
-  Show(obj_Comfirm, !canTake);
-  if (message.prompt_type == 0) Service()->SetZorvMessageIsPostPrompt(false);
+ZorvMessageDetailPageManager* ZorvMessageBoxUIManager::detailPage() const {
+  return detailpanel ? detailpanel->GetComponent<ZorvMessageDetailPageManager>() : nullptr;
 }
 
-void ZorvMessageBoxUIManager::RfreshRewardList(const std::vector<ZorvReward>& rewards, bool got) {
-  while (rewardRows.size() < rewards.size()) {
-    engine::GameObject* object = UiPages::Load(kRewardTemplate, obj_rewardList ? obj_rewardList->transform() : transform());
-    ZorvMessageRewardItem* item = object != nullptr ? object->GetComponent<ZorvMessageRewardItem>() : nullptr;
-    if (item == nullptr) {
-      engine::Log::Error("ZorvMessageBoxUIManager: the reward row \"UI/MessageReward\" did not load");
-      return;
-    }
-    rewardRows.emplace_back(item);
-  }
-  for (const auto& row : rewardRows) {
-    if (row) row->gameObject()->SetActive(false);
-  }
-  for (std::size_t k = 0; k < rewards.size(); ++k) {
-    ZorvMessageRewardItem& row = *rewardRows[k];
-    row.SetRewardCountLab(std::to_string(rewards[k].rewardCount));
-    row.SetRewardIconSprite(rewards[k].rewardType);
-    row.SetGotZhuangtai(got);
-    const int column = k < 4 ? static_cast<int>(k) : static_cast<int>(k) - 4;
-    Place(row.transform(), obj_rewardList ? obj_rewardList->transform() : transform(),
-          {kRewardStepX * column + kRewardLeftX, k < 4 ? limit3PosY : limit6PosY, 0});
-    row.gameObject()->SetActive(true);
-  }
+int ZorvMessageBoxUIManager::ShownMessageId() const {
+  engine::GameObject* title = Child(detailpanel.Get(), 0);
+  if (title == nullptr) return 0;
+  const std::optional<int> id = engine::WholeNumber(title->name());
+  return id.value_or(0);
 }
 
 void ZorvMessageBoxUIManager::AfterLoadingPostMessage(std::function<void()> callback) {
@@ -376,6 +361,13 @@ void ZorvMessageBoxUIManager::StartPostMessage() {
 }
 
 void ZorvMessageBoxUIManager::ComfirmReadMessage() {
+  // The next message's text starts at its top.
+  if (engine::GameObject* body = Child(detailpanel.Get(), 1)) {
+    if (auto* spring = body->GetComponent<engine::PanelSpring>()) {
+      spring->target = {0, 0, 0};
+      spring->SetEnabled(true);
+    }
+  }
   Show(detailpanel, false);
   if (IsFormList) {
     ShowMessageList();
@@ -383,11 +375,12 @@ void ZorvMessageBoxUIManager::ComfirmReadMessage() {
     Show(messageBoxHidePanel, false);
     StartPostMessage();
   }
+  if (ZorvMessageDetailPageManager* detail = detailPage()) detail->CleanRewardObj();
   Inform();
 }
 
 void ZorvMessageBoxUIManager::GetAllMessageReward() {
-  const std::optional<MsgInfo> message = Service()->LoadMessageById(shownMsgId);
+  const std::optional<MsgInfo> message = Service()->LoadMessageById(ShownMessageId());
   if (!message) return;
   ZorvMessageService* service = Service();
   if (service->GetZorvRewardMessageIsGetAll(message->msg_type)) {

@@ -1,9 +1,10 @@
 // The home screen's message box: the list of server messages (rows from "UI/MessagePanel", 94
-// apart), the detail page with the text and the attached rewards (rows from "UI/MessageReward",
-// four to a row, 91 apart), the confirm and get-all steps, and the pop-up of unread messages one
-// after another once the home screen has loaded. The box is the page "UI/MessageBox", built under
+// apart, in a scrolled list), the detail page (ZorvMessageDetailPageManager on the box's second
+// child) with the text and the attached rewards, the confirm and get-all steps, and the pop-up of
+// unread messages one after another once the home screen has loaded. The box is the page "UI/MessageBox", built under
 // the home interface on first use (`ZorvMessageBoxUIManager::Shared`); it answers
-// "ShowMessageList", "ComfirmReadMessage" and "GetAllMessageReward_Fanhui".
+// "ShowMessageList", "ComfirmReadMessage" and "GetAllMessageReward_Fanhui". The list's mail button
+// opens the system-mail page.
 //
 // Taking a message's rewards queues them on the reveal page's saved queue, sets the message's
 // rewards-taken flag and adds its "moneycoin" to the top-up total in one save write, then the
@@ -27,6 +28,7 @@
 
 struct MsgInfo;
 class ZorvMessageService;
+class ZorvMessageDetailPageManager;
 namespace engine {
 class AtlasSprite;
 class GameObject;
@@ -101,9 +103,7 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
 
   static constexpr std::string_view kTemplate = "UI/MessageBox";
   static constexpr std::string_view kRowTemplate = "UI/MessagePanel";
-  static constexpr std::string_view kRewardTemplate = "UI/MessageReward";
   static constexpr float kRowStep = 94;
-  static constexpr float kRewardStepX = 91, kRewardLeftX = -176, limit3PosY = 30, limit6PosY = -80;
   // kMoneyCoinCap: the most a message's "moneycoin" may add to the top-up total.
   static constexpr int kMoneyCoinCap = 10000;
 
@@ -124,22 +124,23 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
   void GetAllMessageReward_Fanhui() { GetAllMessageReward(); }
   void ShowFeedBackPage();
   void CloseFeedBackPage();
+  // ShowMailPage: the system-mail page ("UI/MailPage") over the list, made beside the box on
+  // first use; its close leaves the list as it was.
+  void ShowMailPage();
 
-  // The detail page.
-  void ShowDetailPanel(const MsgInfo& message);
-  void RfreshRewardList(const std::vector<ZorvReward>& rewards, bool got);
+  // detailPage: the detail page's manager on `detailpanel` (none when the template lacks it).
+  ZorvMessageDetailPageManager* detailPage() const;
+  // ShownMessageId: the message the detail page shows, by its title's object name (0: none).
+  int ShownMessageId() const;
 
   // Row text: "*" shown as "'", markup stripped; "yyyy/MM/dd HH:mm" of a show time ("" unparsed).
   static std::string RowText(std::string_view text);
   static std::string TimeText(std::string_view showTime);
 
   bool IsFormList = false;
-  int shownMsgId = 0;
-  engine::Ref<engine::GameObject> messageListPanel, detailpanel, messageBoxHidePanel, messageList, rowsParent, feedbackPage;
-  engine::Ref<engine::Label> EmptyTip, detailTitle, detailText, lab_timeinfo;
-  engine::Ref<engine::GameObject> obj_rewardContent, obj_rewardList, obj_GetAll, obj_Comfirm;
+  engine::Ref<engine::GameObject> messageListPanel, detailpanel, messageBoxHidePanel, messageList, rowsParent, feedbackPage, mailPage;
+  engine::Ref<engine::Label> EmptyTip;
   std::vector<engine::Ref<ZorvMessagePanelController>> rows;
-  std::vector<engine::Ref<ZorvMessageRewardItem>> rewardRows;
 
  protected:
   void Awake() override;

@@ -12,6 +12,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameServerNeighbours.h"
+#include "core/services/ZorvMailService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,8 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "home/messages/MailPageManager.h"
+#include "home/messages/ZorvMessageDetailPageManager.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 
@@ -56,10 +59,11 @@ class MessageBoxTest : public engine::EngineTest {
     return box;
   }
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+  static bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
   static std::vector<engine::Vector3> RewardPlaces(ZorvMessageBoxUIManager& box) {
     std::vector<engine::Vector3> places;
-    for (const auto& row : box.rewardRows) {
-      if (row->gameObject()->activeSelf()) places.push_back(row->transform()->localPosition());
+    for (const auto& row : box.detailPage()->rewardRows) {
+      if (row->gameObject()->activeInHierarchy()) places.push_back(row->transform()->localPosition());
     }
     return places;
   }
@@ -74,13 +78,13 @@ TEST_F(MessageBoxTest, UnreadMessagesPopUpInOrderAndTheCallbackComesOnce) {
   ZorvMessageBoxUIManager* box = Box();
   int called = 0;
   box->AfterLoadingPostMessage([&] { ++called; });
-  std::vector<int> opened{box->shownMsgId};
+  std::vector<int> opened{box->ShownMessageId()};
   EXPECT_TRUE(service->GetZorvMessageIsRead(1)) << "read as soon as it opens";
   EXPECT_FALSE(service->GetZorvMessageIsRead(3));
   EXPECT_TRUE(Shown(box->detailpanel));
   for (int i = 0; i < 3; ++i) {
     box->ComfirmReadMessage();
-    opened.push_back(box->shownMsgId);
+    opened.push_back(box->ShownMessageId());
   }
   EXPECT_EQ(opened, (std::vector<int>{1, 3, 4, 4})) << "the read one is skipped";
   EXPECT_EQ(called, 1);
@@ -113,9 +117,9 @@ TEST_F(MessageBoxTest, TheListAndTheDetailPageShowTheMessageAsTheServerWroteIt) 
   EXPECT_FALSE(box->rows[1]->NEW->activeSelf());
 
   first.Onclick();
-  EXPECT_EQ(box->shownMsgId, 7);
-  EXPECT_EQ(box->detailTitle->text(), "It*s new") << "the detail title keeps its \"*\"";
-  EXPECT_EQ(box->detailText->text(), "Don't miss");
+  EXPECT_EQ(box->ShownMessageId(), 7);
+  EXPECT_EQ(box->detailPage()->lab_title->text(), "It*s new") << "the detail title keeps its \"*\"";
+  EXPECT_EQ(box->detailPage()->lab_detailContentText->text(), "Don't miss");
   EXPECT_FALSE(Shown(box->messageListPanel));
   box->ComfirmReadMessage();
   EXPECT_TRUE(Shown(box->messageListPanel)) << "opened from the list: back to the list";
@@ -126,6 +130,19 @@ TEST_F(MessageBoxTest, TheListAndTheDetailPageShowTheMessageAsTheServerWroteIt) 
   EXPECT_FALSE(box->rows[1]->gameObject()->activeSelf()) << "a surplus row is hidden";
   box->OpenDetailPage(12345);
   EXPECT_TRUE(Shown(box->messageListPanel)) << "an id not in the list does nothing";
+
+  // A list longer than the panel scrolls; its rows stay where the box put them.
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back(Message(20 + i, "12/3/2026 8:05:00 PM", 20 + i, ""));
+  service->ResetAllMsg(Reply(twelve));
+  box->ShowMessageList();
+  Step(3);
+  ASSERT_EQ(box->rows.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(box->rows[i]->transform()->localPosition().y, -94.0f * i) << i;
+  auto* list = box->rowsParent->GetComponent<MessageListWrapContent>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->minIndex, -11);
+  EXPECT_EQ(list->zorvMessageBoxUIManager.Get(), box);
 }
 
 TEST_F(MessageBoxTest, TheRewardRowsAndTheButtonFollowTheRewardsAndTheirFlag) {
@@ -143,19 +160,25 @@ TEST_F(MessageBoxTest, TheRewardRowsAndTheButtonFollowTheRewardsAndTheirFlag) {
     EXPECT_EQ(six[k].x, xs[k]) << k;
     EXPECT_EQ(six[k].y, k < 4 ? 30 : -80) << k;
   }
-  EXPECT_TRUE(Shown(box->obj_GetAll));
-  EXPECT_FALSE(Shown(box->obj_Comfirm));
+  EXPECT_TRUE(Shown(box->detailPage()->GetAllButton()));
+  EXPECT_FALSE(Shown(box->detailPage()->ComfirmButton()));
+  ZorvMessageDetailPageManager& detail = *box->detailPage();
+  EXPECT_EQ(detail.obj_GetAll->transform()->localPosition().y, 50.0f - static_cast<float>(detail.Spr_DetailBigBG1->height() / 2))
+      << "the buttons keep their distance from the backdrop's lower edge";
+  EXPECT_EQ(detail.obj_rewardContent->transform()->localPosition().y,
+            251.0f - 60.0f - static_cast<float>(detail.lab_detailContentText->height()))
+      << "the rewards sit under the text";
 
   box->OpenDetailPage(2);
   EXPECT_TRUE(RewardPlaces(*box).empty()) << "\"moneycoin\" is no row";
-  EXPECT_FALSE(Shown(box->obj_rewardContent));
-  EXPECT_TRUE(Shown(box->obj_GetAll)) << "yet it can be taken";
+  EXPECT_FALSE(Shown(box->detailPage()->obj_rewardContent));
+  EXPECT_TRUE(Shown(box->detailPage()->GetAllButton())) << "yet it can be taken";
 
   box->OpenDetailPage(3);
   EXPECT_EQ(RewardPlaces(*box).size(), 2u);
-  EXPECT_TRUE(box->rewardRows[0]->spr_Got->activeSelf()) << "taken: the got marks";
-  EXPECT_FALSE(Shown(box->obj_GetAll));
-  EXPECT_TRUE(Shown(box->obj_Comfirm));
+  EXPECT_TRUE(box->detailPage()->rewardRows[0]->spr_Got->activeSelf()) << "taken: the got marks";
+  EXPECT_FALSE(Shown(box->detailPage()->GetAllButton()));
+  EXPECT_TRUE(Shown(box->detailPage()->ComfirmButton()));
 }
 
 TEST_F(MessageBoxTest, TakingTheRewardsQueuesThemWithTheFlagAndCountsTheTopUpOnce) {
@@ -249,6 +272,21 @@ TEST_F(MessageBoxTest, TheFeedbackPageSendsTheTextOnceAndGoesBackToTheList) {
   EXPECT_TRUE(Shown(box->messageListPanel));
   EXPECT_EQ(page->inpFeedback->value(), "");
   GameServerNeighbours::Use(std::move(before));
+}
+
+TEST_F(MessageBoxTest, TheListsMailButtonOpensTheSystemMailsOverTheListAndTheirCloseLeavesIt) {
+  ZorvMessageBoxUIManager* box = Box();
+  Step();
+  box->ShowMessageList();
+  box->ShowMailPage();
+  ASSERT_TRUE(Shown(box->mailPage));
+  auto* mail = box->mailPage->GetComponent<MailPageManager>();
+  EXPECT_EQ(mail->systemMailList->transform()->childCount(), static_cast<int>(mail->mailService->GetSystemMails().size()));
+  mail->MailPanelHide();
+  EXPECT_FALSE(Shown(box->mailPage));
+  EXPECT_TRUE(Shown(box->messageListPanel)) << "the list stays as it was";
+  box->ShowMailPage();
+  EXPECT_TRUE(Shown(box->mailPage)) << "the same page again";
 }
 
 }  // namespace

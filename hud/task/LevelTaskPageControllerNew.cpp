@@ -408,7 +408,7 @@ void LevelTaskPageControllerNew::RefreshTaskPanel(engine::GameObject* card, int 
   HideGainPopup();
   if (progress != 0 && countOnceParent) {
     countOnceParent->SetActive(true);
-    StartRoutine("HideGain", HideLater(countOnceParent, 1.5f));
+    hideGainAt_ = engine::Time::time() + 1.5f;
   }
   if (!taskService->GetTaskIsComplete(id)) return;
   FlurryStatisticsGame::ReportValue("Game_Get_Task_info", taskService->CurrectId());
@@ -423,8 +423,12 @@ void LevelTaskPageControllerNew::RefreshTaskPanel(engine::GameObject* card, int 
 }
 
 void LevelTaskPageControllerNew::HideGainPopup() {
-  StopRoutine("HideGain");
+  hideGainAt_ = -1.0f;
   SetActive(countOnceParent.Get(), false);
+}
+
+void LevelTaskPageControllerNew::Update() {
+  if (hideGainAt_ >= 0.0f && engine::Time::time() >= hideGainAt_) HideGainPopup();
 }
 
 engine::Routine LevelTaskPageControllerNew::HideLater(engine::Ref<engine::GameObject> object, float seconds) {

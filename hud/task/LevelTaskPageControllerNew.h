@@ -69,6 +69,7 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
 
   // The observed notifications, each the handler of the name it is posted under.
   void ShowInGameNewLevelTask();
@@ -112,5 +113,8 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
   engine::Tween tweener0;
   engine::Tween slideTween_;
   std::string progressText_, gainText_;
+  // hideGainAt_: the run time the "+n" pop-up hides at (below 0: none pending). A redraw comes with
+  // every gain, so the pop-up's timer is a time kept, not a routine started each time.
+  float hideGainAt_ = -1.0f;
   bool guideWaitLogged_ = false;
 };

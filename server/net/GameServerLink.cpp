@@ -8,8 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "server/account/AccountCredentials.h"
 #include "server/account/ZorvHttpClien.h"
+#include "server/launch/DownLoadImage.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
+#include "server/net/ServerSettings.h"
 #include "server/net/WWWMgr.h"
 #include "server/net/ZorvHttpPost.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -82,4 +84,29 @@ std::string GameServerLink::ChannelId() { return GameGate::strChnid(); }
 
 void GameServerLink::Toast(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
+}
+
+std::string GameServerLink::DownServer() {
+  // Before the gateway's notice the address is the placeholder host, which serves nothing.
+  const std::string& address = EncryptServiceImpl::UrlDownServer();
+  return address == ServerSettings::kPlaceholderHost ? std::string() : address;
+}
+
+void GameServerLink::DownloadPictures(engine::GameObject* holder, std::vector<std::string> urls, Done done) {
+  if (holder == nullptr) {
+    if (done) done(false);
+    return;
+  }
+  auto* images = holder->AddComponent<DownLoadImage>();
+  engine::Ref<DownLoadImage> downloader(images);
+  images->imagesDownLists = std::move(urls);
+  // The downloader may report a failure once per missing picture: the caller hears of the
+  // first failure or the success, once, and the downloader goes then.
+  auto shared = std::make_shared<Done>(std::move(done));
+  images->downLoadAllAsseteCompeleteEvent = [shared, downloader](bool ok) {
+    if (!*shared) return;
+    if (downloader) engine::Object::Destroy(downloader.Get());
+    std::exchange(*shared, nullptr)(ok);
+  };
+  images->SartDownImages();
 }

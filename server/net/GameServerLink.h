@@ -2,7 +2,7 @@
 // (core/services/GameServerNeighbours.h), installed by the composition root: servlet posts
 // through a one-shot ZorvHttpPost and game-servlet posts through WWWMgr, each with the account
 // secret; the gateway's log-in and server information as the pre-steps; the hub's spinner,
-// network popup and simple popup.
+// network popup and simple popup; the picture downloader.
 //
 // Example:
 //   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
@@ -22,4 +22,6 @@ class GameServerLink : public GameServerNeighbours {
   std::string SysLanguage() override;
   std::string ChannelId() override;
   void Toast(const std::string& text) override;
+  std::string DownServer() override;
+  void DownloadPictures(engine::GameObject* holder, std::vector<std::string> urls, Done done) override;
 };

@@ -76,11 +76,12 @@ std::vector<SystemMail> ZorvMailServiceImpl::ReadTable(std::string_view table) {
     if (*id < kFirstTableId) continue;
     SystemMail mail;
     mail.id = *id;
-    mail.name = std::string(cells[1]);
-    mail.description = std::string(cells[2]);
+    // The table splits at blanks, so its texts write "_" for one.
+    mail.name = CellText::Blanks(cells[1]);
+    mail.description = CellText::Blanks(cells[2]);
     mail.isNotification = *notice != 0;
     mail.isImportant = *important != 0;
-    if (cells[5] != "没有") mail.text = CellText::LineBreaks(cells[5]);
+    if (cells[5] != "没有") mail.text = CellText::Blanks(CellText::LineBreaks(cells[5]));
     if (cells[6] != "null") mail.giftType = std::string(cells[6]);
     mail.giftCount = *count;
     mail.targetOpenId = cells.size() > 8 ? std::string(cells[8]) : std::string("0");

@@ -62,6 +62,7 @@ TEST_F(MailServiceTest, TheListHoldsTheTableMailsForEverybodyAndThisPlayer) {
   EXPECT_FALSE(coins.text.has_value()) << "\"没有\" is no text";
   EXPECT_EQ(coins.giftType, "q000");
   EXPECT_EQ(coins.giftCount, 500);
+  EXPECT_EQ(coins.description, "for all") << "a \"_\" stands for a blank";
   EXPECT_EQ(mail.GetSystemMail(100002)->name, "Notice") << "cells split at runs of blanks";
   EXPECT_FALSE(mail.GetSystemMail(100004)->giftType.has_value()) << "\"null\" is a gift mail without a gift";
   EXPECT_FALSE(mail.GetSystemMail(100003).has_value());

@@ -113,3 +113,21 @@ TEST_F(TaskTreeTest, WithTheSwitchOffNothingCountsAndTheRolePageReadsTheLevels) 
 }
 
 }  // namespace
+
+// The shipped tables: six badge runs of one to three stars, so that the museum's five-a-row shows
+// a full row, and every level has tasks.
+class ShippedTaskTreeTest : public ServerClientFixture {
+ protected:
+  ShippedTaskTreeTest() { factory->IsNewTaskSystemVerson = true; }
+  ~ShippedTaskTreeTest() override { factory->IsNewTaskSystemVerson = false; }
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+};
+
+TEST_F(ShippedTaskTreeTest, EveryLevelHasTasksAndTheBadgesFillAMuseumRow) {
+  auto* tree = dynamic_cast<TaskTreeService*>(factory->GetTaskTreeService());
+  ASSERT_NE(tree, nullptr);
+  const std::vector<NewTaskLevelInfo>& levels = tree->GetNewTaskLevelInfos();
+  ASSERT_EQ(levels.size(), 12u);
+  for (const NewTaskLevelInfo& level : levels) EXPECT_FALSE(level.TaskInfos.empty()) << "level " << level.TaskLevel;
+  EXPECT_EQ(tree->GetAllHuiZhangInfo().size(), 6u) << "the open level and the first badge of each later run";
+}
