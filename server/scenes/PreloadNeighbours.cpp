@@ -16,6 +16,8 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/ThemedTextures.h"
+#include "visuals/scene/GameBackGround.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
@@ -95,6 +97,13 @@ void PreloadNeighbours::WarmThemedMaterials() {
   // pooled ones get theirs here rather than all at once at the first change, mid-run.
   for (zhangaimainTexture* obstacle : engine::Object::FindObjectsOfType<zhangaimainTexture>(true)) {
     if (engine::Renderer* renderer = FindThemedRenderer(*obstacle, obstacle->m_render.Get())) (void)renderer->material();
+  }
+  // So does the background's moon and sky.
+  for (GameBackGround* background : engine::Object::FindObjectsOfType<GameBackGround>(true)) {
+    if (background->m_renderMoon) (void)background->m_renderMoon->material();
+    for (engine::MeshRenderer* renderer : background->m_renderNomals) {
+      if (renderer != nullptr) (void)renderer->material();
+    }
   }
 }
 
