@@ -14,7 +14,8 @@
 //
 // ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
 // frames, most frequent first (allocations between frames, the benchmark's own, are left out), and
-// the pool names each run made more of after its preload.
+// the pool names each run holds more of after its preload (the first road, which the preload
+// makes beside the pool, joins it when it is recycled: "road-vvv +1" is no new object).
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
