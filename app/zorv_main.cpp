@@ -391,16 +391,6 @@ class GuidesOfAFreshInstall {
   std::vector<Quillon::PrefsEntry> kept_;
 };
 
-// AsAReturningPlayer: the first battle done and no guide under way, as its complete volume leaves
-// them.
-void AsAReturningPlayer() {
-  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
-  guides->BanGuideOccurrence(0);
-  guides->BanGuideOccurrence(1);
-  guides->BanGuideOccurrence(kLevelTaskGuide);
-  guides->SetGuideIndex(-1);
-}
-
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
 // `recordInput` when one is given); false when it could not be recorded or played.
 bool PlayRecordedRun(const std::string& recordInput, int* score = nullptr) {
@@ -1136,7 +1126,7 @@ int main(int argc, char** argv) {
       // The road run and the heroine without input play the level map as a returning player
       // does: a fresh player's first run is the guided first battle, which waits for answers
       // (its own stage below plays it).
-      AsAReturningPlayer();
+      StandInRunner::AsAReturningPlayer();
       ran = RunStandInRunner();
       ran = RunHeroineWithoutInput() && ran;
       ran = PlayRecordedRun(recordInput, &recordedScore) && ran;

@@ -14,7 +14,8 @@
 //
 // ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
 // frames, most frequent first (allocations between frames, the benchmark's own, are left out), and
-// the pool names the first run made more of after its preload.
+// the pool names each run holds more of after its preload (the first road, which the preload
+// makes beside the pool, joins it when it is recycled: "road-vvv +1" is no new object).
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -136,7 +137,9 @@ std::map<std::string, int> PoolMade() {
   return made;
 }
 
+// poolReport: per counted run that made any, the pool names it made more of after its preload.
 std::string poolReport;
+int tracedRuns = 0;
 
 struct FrameCount {
   std::map<std::string, int> madeAtStart;
@@ -153,7 +156,7 @@ struct FrameCount {
     otherThreadsAtStart = otherThreads.load();
     start = last = Clock::now();
     tracing = std::getenv("ZORV_ALLOC_SITES") != nullptr;
-    if (tracing && poolReport.empty()) madeAtStart = PoolMade();
+    if (tracing) madeAtStart = PoolMade();
     hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
       const Clock::time_point now = Clock::now();
       frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
@@ -162,13 +165,15 @@ struct FrameCount {
   }
 
   RunFigures End(bool reachedResult) {
-    if (tracing && poolReport.empty()) {
+    if (tracing) {
       tracing = false;
-      poolReport = "pool names made after the preload:";
+      ++tracedRuns;
+      std::string made;
       for (const auto& [key, count] : PoolMade()) {
         const int before = madeAtStart.contains(key) ? madeAtStart.at(key) : 0;
-        if (count > before) poolReport += " " + key + " +" + std::to_string(count - before) + " (" + std::to_string(count) + ")";
+        if (count > before) made += " " + key + " +" + std::to_string(count - before) + " (" + std::to_string(count) + ")";
       }
+      if (!made.empty()) poolReport += "\n  run " + std::to_string(tracedRuns) + ":" + made;
     }
     tracing = false;
     RunFigures figures;
@@ -267,7 +272,7 @@ void BM_FullRun(benchmark::State& state) {
   engine::Log::SetStderrEnabled(true);
   if (std::getenv("ZORV_ALLOC_SITES") != nullptr) {
     PrintSites();
-    std::printf("%s\n", poolReport.c_str());
+    std::printf("pool names made after the preload:%s\n", poolReport.empty() ? " none" : poolReport.c_str());
   }
 }
 

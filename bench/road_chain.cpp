@@ -1,4 +1,5 @@
-// The endless road of a run: the stand-in runner at 30 units/s on the first level map, with the
+// The endless road of a run: the stand-in runner at 30 units/s on the first level map (as a
+// returning player: a fresh player's road is the first battle's, which ends), with the
 // road chain, both pattern spawners and the object pool at work. After a warm-up of thirty
 // simulated minutes (the pool has met the busiest stretch of the random level walk and made what
 // it needs), reports simulated frames per second, heap allocations per frame (frames in which the
@@ -25,6 +26,7 @@ void BM_RoadChain(benchmark::State& state) {
   bench::StartGameWorld();
   engine::SceneManager::RegisterScene("SC_Game", [] {});
   engine::SceneManager::LoadScene("SC_Game");
+  StandInRunner::AsAReturningPlayer();
   StandInRunner run = StandInRunner::Build(StandInRunner::LoadLevels(), 30.0f);
   run.Start();
   constexpr int kWarmUpFrames = 30 * 60 * 60;

@@ -3,12 +3,18 @@
 // and handing over; the writer is idle while it is timed), and the time until the save is on
 // disk, synced (the flush and the wait for its write). Targets: under 1 ms on the main thread
 // and under 2 ms to durable.
+// BM_DiskAtomicReplace: the disk's own floor, measured in the same run: the secure save's bytes
+// written to a file of their own, synced, renamed into place and the directory synced (what
+// Files::WriteAtomically does, once). A checked save does that twice (its digest file, then the
+// save), so on a shared disk "to durable" reads as a ratio to this figure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "core/PlayerPrefs.h"
 
 namespace {
@@ -58,6 +64,28 @@ void FlushSave(benchmark::State& state, bool jsonForm, bool secure, Measure meas
   std::filesystem::remove_all(dir);
 }
 
+void BM_DiskAtomicReplace(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv_bench_disk";
+  std::filesystem::create_directories(dir);
+  // The size of the secure save of 2,000 entries, as the flush above writes it.
+  PlayerPrefs::ResetForTesting();
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(dir / "PlayerPrefs1005").string(), (dir / "AdvancedPlayerPrefs1005").string()});
+  PlayerPrefs::SetSecureKeyDeviceId("0123abcd");
+  (void)PlayerPrefs::ReloadFromDisk(true);
+  PlayerPrefs::EnableEncryption(true);
+  FillLongPlayedSave();
+  if (!PlayerPrefs::Flush() || !PlayerPrefs::WaitForPendingWrites()) state.SkipWithError("flush failed");
+  std::size_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) bytes = std::max<std::size_t>(bytes, entry.file_size());
+  PlayerPrefs::ResetForTesting();
+  const std::string content(bytes, 'x');
+  for (auto _ : state) {
+    if (!engine::Files::WriteAtomically(dir / "alone", content)) state.SkipWithError("write failed");
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  std::filesystem::remove_all(dir);
+}
+
 void BM_FlushJsonForm_MainThread(benchmark::State& state) { FlushSave(state, true, false, Measure::MainThread); }
 void BM_FlushJsonForm_ToDurable(benchmark::State& state) { FlushSave(state, true, false, Measure::ToDurable); }
 void BM_FlushOldForm_MainThread(benchmark::State& state) { FlushSave(state, false, false, Measure::MainThread); }
@@ -72,6 +100,7 @@ BENCHMARK(BM_FlushOldForm_MainThread)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_FlushOldForm_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlushJsonFormSecure_MainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlushJsonFormSecure_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiskAtomicReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

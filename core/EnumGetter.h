@@ -19,8 +19,9 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
+
+#include "engine/text/StringMap.h"
 
 namespace Tavori {
 
@@ -32,8 +33,9 @@ class EnumGetter {
   static_assert(std::is_enum_v<T>, "EnumGetter looks up enumerations");
 
  public:
-  // EnumStringDic: name to value, built on first use.
-  const std::unordered_map<std::string, T>& EnumStringDic() {
+  // EnumStringDic: name to value, built on first use; searched by a view, so a lookup (a report
+  // inside a frame among them) builds no key text.
+  const engine::StringMap<T>& EnumStringDic() {
     if (!m_EnumStringDic) {
       m_EnumStringDic.emplace();
       for (const auto& [name, value] : EnumNames<T>::values) m_EnumStringDic->emplace(std::string(name), value);
@@ -42,16 +44,16 @@ class EnumGetter {
   }
   static const std::type_info& m_EnumType() { return typeid(T); }
 
-  bool IsDefined(std::string_view s) { return EnumStringDic().count(std::string(s)) != 0; }
+  bool IsDefined(std::string_view s) { return EnumStringDic().find(s) != EnumStringDic().end(); }
   // GetEnum: the value named `s`, else DefaultEnum(def_Index).
   T GetEnum(std::string_view s, int def_Index) {
-    auto it = EnumStringDic().find(std::string(s));
+    auto it = EnumStringDic().find(s);
     return it != EnumStringDic().end() ? it->second : DefaultEnum(def_Index);
   }
   static T DefaultEnum(int def_Index) { return static_cast<T>(def_Index); }
 
  private:
-  std::optional<std::unordered_map<std::string, T>> m_EnumStringDic;
+  std::optional<engine::StringMap<T>> m_EnumStringDic;
 };
 
 }  // namespace Tavori

@@ -70,6 +70,24 @@ auto IsObserver(const engine::Component* observer) {
 
 }  // namespace
 
+NotificationCenter::ByName<NotificationCenter::ObserverList>& NotificationCenter::KeptLists() {
+  // Left for the process's end: a centre may end after the statics do.
+  static auto* kept = new ByName<ObserverList>();
+  return *kept;
+}
+
+NotificationCenter::NotificationCenter() { notifications.swap(KeptLists()); }
+
+NotificationCenter::~NotificationCenter() {
+  ByName<ObserverList>& kept = KeptLists();
+  if (notifications.size() < kept.size()) return;
+  for (auto& [name, list] : notifications) {
+    list.observers.clear();
+    list.walking = 0;
+  }
+  kept.swap(notifications);
+}
+
 NotificationCenter* NotificationCenter::DefaultCenter() {
   engine::Ref<NotificationCenter>& center = CurrentCenter();
   if (!center) {
@@ -84,7 +102,9 @@ bool NotificationCenter::NameChecks() { return nameChecks; }
 
 void NotificationCenter::CheckPostedName(const Notification& notification) {
   const std::string& name = notification.name;
-  if (InNameTable(name) || notifications.contains(name) || mEvents.contains(name)) return;
+  const auto observed = notifications.find(name);
+  // A list an earlier centre left holds nobody: registering is what counts.
+  if (InNameTable(name) || (observed != notifications.end() && !observed->second.observers.empty()) || mEvents.contains(name)) return;
   if (!unreceivablePosts.insert(name).second) return;
   const engine::Component* sender = notification.sender.Get();
   engine::Log::Error("Notification \"" + name + "\" posted" + (sender != nullptr ? " by " + Describe(*sender) : "") +

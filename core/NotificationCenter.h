@@ -55,6 +55,11 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
     std::function<void(const std::any&)> callback_param;
   };
 
+  // A centre starts with the name lists an ended one left (emptied), so a scene's observers
+  // register again without allocating.
+  NotificationCenter();
+  ~NotificationCenter() override;
+
   // DefaultCenter: the current scene's centre, made on first use ("Default Notification Center").
   static NotificationCenter* DefaultCenter();
   // Post: `name` from `sender` through the default centre, for the many senders that post a bare
@@ -107,6 +112,9 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   };
 
   class Lent;
+
+  // KeptLists: the name lists of the last centre that ended, emptied.
+  static ByName<ObserverList>& KeptLists();
 
   void RunCallbacks(std::string_view name, const std::any& parameter);
   // CheckPostedName: reports, once, a post of a name that nothing can receive.

@@ -244,6 +244,9 @@ TEST_F(NotificationCenterTest, EmptyNamesAreRefusedAndEachSceneHasItsOwnCentre) 
   Listener* a = MakeListener("a");
   center->AddObserver(a, "");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Null name specified for notification in AddObserver."));
+  // A listener that outlives the scene was registered with the scene's centre only.
+  engine::Object::DontDestroyOnLoad(a->gameObject());
+  center->AddObserver(a, show);
 
   engine::SceneManager::RegisterScene("SC_Next", [] {});
   ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Next"));
@@ -254,6 +257,9 @@ TEST_F(NotificationCenterTest, EmptyNamesAreRefusedAndEachSceneHasItsOwnCentre) 
   next->PostNotification(b, show);
   EXPECT_TRUE(journal.empty()) << "registrations end with their scene";
   EXPECT_EQ(NotificationCenter::DefaultCenter(), next);
+  next->AddObserver(b, show);
+  next->PostNotification(b, show);
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:ZorvResultPageShow<b"})) << "the next scene registers anew";
 }
 
 // RoadWatcher: handles the road-deletion notice, as the road creator does.

@@ -497,13 +497,28 @@ void PlayerPrefs::DeleteAll() {
   (void)Flush();
 }
 
-bool PlayerPrefs::Flush() {
+namespace {
+
+// FlushTable: Flush, made at once even inside a frame when `deferInFrame` is false (whatever
+// reads the file back cannot wait for the frame to end).
+bool FlushTable(bool deferInFrame) {
   State& s = S();
-  s.deferredFlush = false;
   if (s.heldWrites > 0) {
+    s.deferredFlush = false;
     s.flushHeld = true;
     return true;
   }
+  // Inside a frame the table is serialized right after it: every flush the frame asks for (a
+  // revive's charge and refund, a save point's reports) becomes one write, and the frame does not
+  // pay for serializing the whole save.
+  if (deferInFrame && engine::Loop::inFrame()) {
+    s.deferredFlush = true;
+    engine::Loop::AddBetweenFrames([] {
+      if (!PlayerPrefs::FlushDeferred()) engine::Log::Error("PlayerPrefs: the save asked for in the last frame could not be written");
+    });
+    return true;
+  }
+  s.deferredFlush = false;
   if (PlayerPrefsWriter::Shared().TakeRewrite()) s.hashTableChanged = true;
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
   if (s.heldBack) return false;  // the unreadable save still lies where this one would go
@@ -511,7 +526,7 @@ bool PlayerPrefs::Flush() {
   Serialize();
   std::string text = std::move(s.serializedOutput);
   s.serializedOutput.clear();
-  const FilePaths paths = CurrentPaths();
+  const PlayerPrefs::FilePaths paths = CurrentPaths();
   const std::string& target = s.securityModeEnabled ? paths.secure : paths.plain;
   const std::string& other = s.securityModeEnabled ? paths.plain : paths.secure;
   if (target.empty()) {
@@ -519,13 +534,17 @@ bool PlayerPrefs::Flush() {
     s.hashTableChanged = true;
     return false;
   }
-  if (s.flushInterrupt && !s.flushInterrupt(FlushStep::Serialized)) return false;
+  if (s.flushInterrupt && !s.flushInterrupt(PlayerPrefs::FlushStep::Serialized)) return false;
   // Enciphering, encoding and the synced write are the slow part; the writer does them in order.
   std::optional<engine::Bytes> key;
   if (s.securityModeEnabled) key = SecureKey();
   PlayerPrefsWriter::Shared().Submit({std::move(text), std::move(key), target, other, s.flushInterrupt});
   return true;
 }
+
+}  // namespace
+
+bool PlayerPrefs::Flush() { return FlushTable(true); }
 
 void PlayerPrefs::FlushAtEndOfFrame() {
   State& s = S();
@@ -538,7 +557,7 @@ void PlayerPrefs::FlushAtEndOfFrame() {
 bool PlayerPrefs::FlushDeferred() { return !S().deferredFlush || Flush(); }
 
 bool PlayerPrefs::WaitForPendingWrites() {
-  const bool deferred = FlushDeferred();
+  const bool deferred = !S().deferredFlush || FlushTable(false);
   return PlayerPrefsWriter::Shared().Wait() && deferred;
 }
 

@@ -104,7 +104,9 @@ class PlayerPrefs {
   // writer, which enciphers, encodes and writes it off the main thread; a flush asked for while
   // one is being written joins the next write. True when there was nothing to do or the table is
   // on its way; false (logged) when there is nowhere to write it. A write that fails is logged
-  // by the writer and the table counts as changed again, so the next flush tries again.
+  // by the writer and the table counts as changed again, so the next flush tries again. Inside a
+  // frame the serializing waits until right after it (one write for every flush of the frame);
+  // WaitForPendingWrites, even inside a frame, makes it at once.
   [[nodiscard]] static bool Flush();
   // FlushAtEndOfFrame: asks for one flush at the end of the frame (the loop's end-of-frame hook
   // makes it), so values stored many times in a frame (a save point's kill reports) reach the

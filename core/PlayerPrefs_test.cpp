@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Loop.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -484,6 +485,40 @@ TEST_F(PlayerPrefsTest, FlushesAskedForWhileOneIsWritingJoinTheNextWrite) {
   EXPECT_EQ(written.load(), 2) << "the four later flushes became one write";
   ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
   EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 5);
+}
+
+TEST_F(PlayerPrefsTest, FlushesInsideAFrameBecomeOneWriteRightAfterItUnlessTheFileIsReadBack) {
+  std::atomic<int> serialized{0};
+  PlayerPrefs::SetFlushInterruptForTesting([&](PlayerPrefs::FlushStep step) {
+    if (step == PlayerPrefs::FlushStep::Serialized) ++serialized;
+    return true;
+  });
+  int inFrame = -1;
+  bool readBack = false;
+  engine::HookHandle hook = engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [&] {
+    if (!readBack) {
+      for (int coins = 1; coins <= 3; ++coins) PlayerPrefs::SetInt("K_TOT_COIN", coins, true);
+      inFrame = serialized.load();
+      return;
+    }
+    PlayerPrefs::SetInt("K_TOT_COIN", 9, true);
+    ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+    inFrame = serialized.load();
+  });
+  engine::Loop::Step();
+  EXPECT_EQ(inFrame, 0) << "nothing serialized inside the frame";
+  EXPECT_EQ(serialized.load(), 1) << "the frame's three flushes became one, right after it";
+  ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
+  EXPECT_EQ(serialized.load(), 1);
+
+  readBack = true;
+  engine::Loop::Step();
+  engine::Loop::RemoveHook(hook);
+  EXPECT_EQ(inFrame, 2) << "waiting for the file wrote it at once, inside the frame";
+  EXPECT_EQ(serialized.load(), 2) << "and nothing was left for after the frame";
+  PlayerPrefs::SetFlushInterruptForTesting(nullptr);
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 9);
 }
 
 }  // namespace

@@ -168,7 +168,15 @@ void Monster::MonsterLifeBarShow() {
 
 // ---- start and reset -----------------------------------------------------------------------
 
-void Monster::Start() {
+void Monster::Awake() {
+  // The body's parts the first reset and start would add are added as the pool makes the
+  // monster, in the run scene's preload: no frame of a run adds a component. The order is the
+  // reset's, then the start's.
+  AttachBodyParts();
+  AttachMovementStrategy();
+}
+
+void Monster::AttachMovementStrategy() {
   engine::Transform* body = Monster::ChildAt(transform(), {0});
   engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
   if (monsterBasicMovementStrategy == nullptr && bodyObject != nullptr) {
@@ -177,6 +185,12 @@ void Monster::Start() {
     basicMovement = bodyObject->GetComponent<BasicMovement>();
     if (basicMovement != nullptr) basicMovement->SetBasicMovementStrategy(monsterBasicMovementStrategy.Get());
   }
+}
+
+void Monster::Start() {
+  engine::Transform* body = Monster::ChildAt(transform(), {0});
+  engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
+  AttachMovementStrategy();
   const std::string_view name = gameObject()->name();
   monsterTotalBlood = static_cast<float>(GetMonsterTotalBlood(name));
   monsterBlood = monsterTotalBlood;
@@ -189,13 +203,28 @@ void Monster::Start() {
   if (modelContainerObject == nullptr && bodyObject != nullptr) modelContainerObject = bodyObject;
 }
 
-void Monster::CheckObjectIsNull() {
+void Monster::AttachBodyParts() {
   engine::Transform* body = Monster::ChildAt(transform(), {0});
   engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
   if (basicMovement == nullptr) basicMovement = GetComponentInChildren<BasicMovement>(true);
+  if (bodyObject != nullptr && basicMovement != nullptr) {
+    if (monsterBasicMovementListener == nullptr) {
+      monsterBasicMovementListener = FindOrAdd<MonsterBasicMovementListener>(bodyObject);
+      monsterBasicMovementListener->mo = this;
+      basicMovement->AddBaisicMovementListener(monsterBasicMovementListener.Get());
+    }
+    if (superJumpManager == nullptr) superJumpManager = FindOrAdd<SuperJumpManager>(bodyObject);
+  }
+}
+
+void Monster::CheckObjectIsNull() {
+  engine::Transform* body = Monster::ChildAt(transform(), {0});
+  engine::GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
+  // The lane mover takes its lane as it starts: it is added where the monster is placed.
   if (basicLeftRigthMovement == nullptr && bodyObject != nullptr) {
     basicLeftRigthMovement = FindOrAdd<BasicLeftRigthMovement>(bodyObject);
   }
+  AttachBodyParts();
   if (monsterAnimationController == nullptr) monsterAnimationController = GetComponentInChildren<MonsterAnimationController>(true);
   if (monsterAnimationController != nullptr) monsterAnimationController->Resett();
   if (attackTrigger == nullptr && body != nullptr) {
@@ -204,14 +233,6 @@ void Monster::CheckObjectIsNull() {
   }
   if (MonsterAttackMonsterTrigger == nullptr && body != nullptr) {
     if (engine::Transform* t = Monster::ChildAt(body, {1})) MonsterAttackMonsterTrigger = t->gameObject()->GetComponent<engine::BoxCollider>();
-  }
-  if (bodyObject != nullptr && basicMovement != nullptr) {
-    if (monsterBasicMovementListener == nullptr) {
-      monsterBasicMovementListener = FindOrAdd<MonsterBasicMovementListener>(bodyObject);
-      monsterBasicMovementListener->mo = this;
-      basicMovement->AddBaisicMovementListener(monsterBasicMovementListener.Get());
-    }
-    if (superJumpManager == nullptr) superJumpManager = FindOrAdd<SuperJumpManager>(bodyObject);
   }
   if (modelContainerObject == nullptr && bodyObject != nullptr) modelContainerObject = bodyObject;
   if (centralPivot == nullptr) {

@@ -104,6 +104,7 @@ class Monster : public engine::ComponentOf<Monster> {
   static constexpr std::string_view kSideWallName = "sideWallTrriger";
 
   // ---- life cycle ----
+  void Awake() override;
   void Start() override;
   void Update() override;
   // Reset: the monster leaves the pool and is placed on its road.
@@ -333,6 +334,10 @@ class Monster : public engine::ComponentOf<Monster> {
   void RestMonsterBlood();
   void MonsterLifeBarShow();
   void CheckObjectIsNull();
+  // AttachBodyParts, AttachMovementStrategy: the body's movement listener, super-jump manager and
+  // movement strategy, each added once (by the awakening, else the reset and start).
+  void AttachBodyParts();
+  void AttachMovementStrategy();
   void SetMonsterSpeed(float veloctiy);
   void MonsterTurnLeft() { MonsterTurnLeftN(1); }
   void MonsterTurnRight() { MonsterTurnRightN(1); }

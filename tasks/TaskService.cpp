@@ -413,10 +413,12 @@ std::vector<const Task*> TaskService::GetBadgeTasks(int badgeLevel) {
 
 // ---- level tasks -----------------------------------------------------------------------------
 
-std::vector<const Task*> TaskService::GetNewLevelTask() {
+const std::vector<const Task*>& TaskService::GetNewLevelTask() {
   for (const Task* task : currentLevelTasks) RemoveFromActive(*task);
   currentLevelTasks.clear();
-  std::vector<const Task*> chosen;
+  // Drawn into the kept list, whose room stays from draw to draw: a save point's draw allocates
+  // nothing.
+  std::vector<const Task*>& chosen = currentLevelTasks;
   if (!table_.allLevelTasks.empty()) {
     const int last = static_cast<int>(table_.allLevelTasks.size()) - 1;
     const int group = std::clamp(IHeroineState::Current().CurrentCheckPointIndex(), 0, last);
@@ -432,12 +434,11 @@ std::vector<const Task*> TaskService::GetNewLevelTask() {
       chosen.push_back(task);
     }
     if (open && feverLevel && !GuideOccured(kFeverGuide)) {
-      if (const Task* fever = table_.Find(kFeverTaskId); fever != nullptr && !chosen.empty()) chosen = {fever};
+      if (const Task* fever = table_.Find(kFeverTaskId); fever != nullptr && !chosen.empty()) chosen.assign(1, fever);
       feverLevel = false;
     }
   }
   if (!FunctionOpen(kTasksFunction) || IHeroineState::Current().IsGuideRun()) chosen.clear();
-  currentLevelTasks = chosen;
   for (const Task* task : currentLevelTasks) {
     SetTaskProgressCurrentCount(task->id, 0);
     DeleteIfPresent(TASK_ISCOMPLETE_KEY(task->id));
@@ -447,7 +448,7 @@ std::vector<const Task*> TaskService::GetNewLevelTask() {
   return currentLevelTasks;
 }
 
-std::vector<const Task*> TaskService::GetCurrentLevelTask() {
+const std::vector<const Task*>& TaskService::GetCurrentLevelTask() {
   if (currentLevelTasks.empty()) return GetNewLevelTask();
   return currentLevelTasks;
 }

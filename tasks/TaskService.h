@@ -13,7 +13,7 @@
 // Example:
 //   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();
 //   tasks->OnKPIChanged(ITaskService::TARGET_TYPE_JUMP, 1);
-//   std::vector<const Task*> levelTask = tasks->GetNewLevelTask();
+//   const std::vector<const Task*>& levelTask = tasks->GetNewLevelTask();
 #pragma once
 
 #include <map>
@@ -76,8 +76,8 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   std::vector<const Task*> GetMainTask() override;
   int GetTargetMainTaskStepById(int taskId) override;
 
-  std::vector<const Task*> GetNewLevelTask() override;
-  std::vector<const Task*> GetCurrentLevelTask() override;
+  const std::vector<const Task*>& GetNewLevelTask() override;
+  const std::vector<const Task*>& GetCurrentLevelTask() override;
   int CurrectId() override { return currectTaskId; }
   bool CurrectIdiscomepletOrNot() override { return GetTaskIsComplete(currectTaskId); }
   void setCurrectId(int id) override { currectTaskId = id; }

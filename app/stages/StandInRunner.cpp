@@ -5,6 +5,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -118,6 +119,14 @@ void StandInRunner::Start() {
   }
   startTime_ = engine::Time::timeAsDouble();
   roadsReturnedAtStart_ = RoadAutoReturn::returnedCount;
+}
+
+void StandInRunner::AsAReturningPlayer() {
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  guides->BanGuideOccurrence(0);
+  guides->BanGuideOccurrence(1);
+  guides->BanGuideOccurrence(kLevelTaskGuide);
+  guides->SetGuideIndex(-1);
 }
 
 LevelManager* StandInRunner::LoadLevels() {

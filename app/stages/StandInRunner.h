@@ -52,6 +52,9 @@ struct StandInRunner {
   // StillRunning: she is alive and has run, since she had travelled `travelledBefore`, at least
   // the way kSlowestSpeed covers in `seconds`.
   bool StillRunning(float travelledBefore, double seconds) const;
+  // AsAReturningPlayer: the first battle done and no guide under way, as its complete volume
+  // leaves them; a fresh player's road is the first battle's, which ends.
+  static void AsAReturningPlayer();
   // LoadLevels: the service factory's level manager with the normal level map loaded.
   static LevelManager* LoadLevels();
   RoadRunSummary Summary() const;

@@ -65,9 +65,9 @@ class ITaskService : public TaskTargetTypes {
   virtual int GetTargetMainTaskStepById(int /*taskId*/) { return -1; }
 
   // Level tasks: GetNewLevelTask draws the current checkpoint's task; GetCurrentLevelTask draws
-  // one first when there is none.
-  virtual std::vector<const Task*> GetNewLevelTask() { return {}; }
-  virtual std::vector<const Task*> GetCurrentLevelTask() { return {}; }
+  // one first when there is none. The list is the service's own, valid until the next draw.
+  virtual const std::vector<const Task*>& GetNewLevelTask() { return NoLevelTasks(); }
+  virtual const std::vector<const Task*>& GetCurrentLevelTask() { return NoLevelTasks(); }
   virtual int CurrectId() { return 0; }
   virtual bool CurrectIdiscomepletOrNot() { return false; }
   virtual void setCurrectId(int /*id*/) {}
@@ -91,4 +91,10 @@ class ITaskService : public TaskTargetTypes {
   // GetNewTaskLevelInfo: the task-tree level numbered `level` (the task tree's record); none when
   // the tree has no such level.
   virtual std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int /*level*/) { return std::nullopt; }
+
+ private:
+  static const std::vector<const Task*>& NoLevelTasks() {
+    static const std::vector<const Task*> none;
+    return none;
+  }
 };

@@ -11,7 +11,7 @@ std::string_view MissionTypeName(MissionType type) {
 std::optional<MissionType> MissionTypeFromName(std::string_view name) {
   static Tavori::EnumGetter<MissionType> getter;
   const auto& names = getter.EnumStringDic();
-  auto found = names.find(std::string(name));
+  auto found = names.find(name);
   if (found == names.end()) return std::nullopt;
   return found->second;
 }

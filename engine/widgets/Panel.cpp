@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 
+// SpareMaterialNames: the names' storage of draw calls a panel no longer needs, taken up again by
+// the next panel that needs more (pages open and close mid-run; main thread only).
+std::vector<std::string>& SpareMaterialNames() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 std::uint64_t nextWidgetOrder = 1;
 
 }  // namespace
@@ -139,7 +146,13 @@ bool Panel::RebuildIfChanged() {
       continue;
     }
     if (used == 0 || calls[used - 1].material != material) {
-      if (used == calls.size()) calls.emplace_back();
+      if (used == calls.size()) {
+        calls.emplace_back();
+        if (!SpareMaterialNames().empty()) {
+          calls.back().material = std::move(SpareMaterialNames().back());
+          SpareMaterialNames().pop_back();
+        }
+      }
       DrawCall& call = calls[used++];
       call.material.assign(material);
       call.depthStart = widget->depth();
@@ -150,6 +163,7 @@ bool Panel::RebuildIfChanged() {
     ++call.widgetCount;
     widget->drawCallIndex = static_cast<int>(used - 1);
   }
+  for (std::size_t unused = used; unused < calls.size(); ++unused) SpareMaterialNames().push_back(std::move(calls[unused].material));
   calls.resize(used);
   return true;
 }

@@ -76,12 +76,16 @@ engine::AtlasSprite* SpriteAt(engine::Transform* at) {
   return at != nullptr ? at->gameObject()->GetComponent<engine::AtlasSprite>() : nullptr;
 }
 
-void SetSprite(engine::Transform* at, const std::string& atlas, const std::string& sprite) {
+void SetSprite(engine::Transform* at, std::string_view atlas, std::string_view sprite) {
   engine::AtlasSprite* icon = SpriteAt(at);
   if (icon == nullptr) return;
   UiPages::EnsureAtlas(atlas);
-  icon->SetAtlasName(atlas);
-  icon->SetSpriteName(sprite);
+  if (std::shared_ptr<const engine::Atlas> found = engine::Atlas::Find(atlas)) {
+    icon->SetAtlas(std::move(found));
+  } else {
+    icon->SetAtlasName(std::string(atlas));  // logs the unknown name
+  }
+  icon->AssignSpriteName(sprite);
   icon->SetAlpha(1.0f);
 }
 
@@ -98,8 +102,8 @@ bool Starts(std::string_view code, char letter) {
 
 // The coins and diamonds icons live in the battle atlas; every other reward's icon in its own.
 constexpr std::string_view kBattleAtlas = "Battle";
-const std::string kCoinsBig = "Player_Icon_Coins_Big";
-const std::string kGemsBig = "Player_Icon_Gems_Big";
+constexpr std::string_view kCoinsBig = "Player_Icon_Coins_Big";
+constexpr std::string_view kGemsBig = "Player_Icon_Gems_Big";
 
 std::string RewardIcon(const std::string& code) {
   ZorvRewardService* rewards = Factory()->GetZorvRewardService();
@@ -312,7 +316,7 @@ void LevelTaskPageControllerNew::StartLevelTaskGuide() {
   NotificationCenter::Post(this, Names::GUIDE_SHOW_TASK_GUANGQUAN);
 }
 
-void LevelTaskPageControllerNew::SetRewardIcons(const std::string& atlas, const std::string& sprite, bool smallToo) {
+void LevelTaskPageControllerNew::SetRewardIcons(std::string_view atlas, std::string_view sprite, bool smallToo) {
   SetSprite(CardPart(kBigIcon), atlas, sprite);
   if (SuccessObj) SetSprite(SuccessObj->transform()->Find("Icon"), atlas, sprite);
   if (smallToo) SetSprite(CardPart(kSmallIcon), atlas, sprite);
@@ -322,17 +326,19 @@ void LevelTaskPageControllerNew::DrawReward(const Task& task) {
   if (task.rewards.empty()) return;
   const Reward& first = task.rewards.front();
   const std::string& code = first.rewardType;
-  const std::string battle(kBattleAtlas);
+  const std::string_view battle = kBattleAtlas;
   engine::Transform* big = CardPart(kBigIcon);
   auto icons = [&](bool on) {
     SetActive(big, on);
     SetActive(CardPart(kSmallIcon), on);
     SetActive(CardPart(kCount), on);
   };
-  std::string smallAtlas = std::string(goods_models::IconAtlas(code));
-  std::string smallSprite;
+  std::string_view smallAtlas = goods_models::IconAtlas(code);
+  // smallSprite: a name held by the tables or, for a reward the tables name by code, in iconText.
+  std::string_view smallSprite;
+  std::string iconText;
   if (code == RewardCode::COINS || code == RewardCode::DIAMONDS) {
-    const std::string& sprite = code == RewardCode::COINS ? kCoinsBig : kGemsBig;
+    const std::string_view sprite = code == RewardCode::COINS ? kCoinsBig : kGemsBig;
     if (task.taskType != TaskType::LEVEL_TASK) icons(true);
     SetRewardIcons(battle, sprite, false);
     smallAtlas = battle;
@@ -356,11 +362,13 @@ void LevelTaskPageControllerNew::DrawReward(const Task& task) {
   } else if (Starts(code, 'h')) {
     icons(true);
     const Hair* hair = Factory()->GetHairService() != nullptr ? Factory()->GetHairService()->GetHair(code) : nullptr;
-    smallSprite = hair != nullptr ? hair->hairIcon : RewardIcon(code);
+    if (hair == nullptr) iconText = RewardIcon(code);
+    smallSprite = hair != nullptr ? std::string_view(hair->hairIcon) : std::string_view(iconText);
     SetRewardIcons(smallAtlas, smallSprite, false);
   } else {
     icons(true);
-    smallSprite = RewardIcon(code);
+    iconText = RewardIcon(code);
+    smallSprite = iconText;
     SetRewardIcons(smallAtlas, smallSprite, false);
   }
   SetSprite(CardPart(kSmallIcon), smallAtlas, smallSprite);

@@ -97,7 +97,7 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
   void TakeLevelTaskReward(int id);
   void TakeMilestoneCompletion(int id);
   void DrawReward(const Task& task);
-  void SetRewardIcons(const std::string& atlas, const std::string& sprite, bool smallToo);
+  void SetRewardIcons(std::string_view atlas, std::string_view sprite, bool smallToo);
   void OpenRewardPopup(const std::string& icon, const std::string& count);
   void ReturnModel();
   void HideGainPopup();

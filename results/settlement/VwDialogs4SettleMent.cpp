@@ -1,6 +1,7 @@
 #include "results/settlement/VwDialogs4SettleMent.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
@@ -81,14 +82,21 @@ float VwDialogs4SettleMent::Duration(int key) const {
 
 void VwDialogs4SettleMent::Call4Init() {
   ViewBase::Call4Init();
+  // The page opens mid-run at every save point: its paths are put together in place.
+  std::array<char, 64> path{};
+  const auto under = [&path](std::string_view row, std::string_view rest) {
+    if (row.size() + rest.size() > path.size()) return std::string_view();  // finds nothing
+    std::copy(rest.begin(), rest.end(), std::copy(row.begin(), row.end(), path.begin()));
+    return std::string_view(path.data(), row.size() + rest.size());
+  };
   for (int key = 0; key < kRows; ++key) {
     RowParts& parts = rows_[static_cast<std::size_t>(key)];
-    const std::string name(kRowNames[key]);
+    const std::string_view name = kRowNames[key];
     parts.row = FindGobj(name);
-    parts.count = GetComponent<engine::Label>(FindGobj(name + "/LabelCount"));
+    parts.count = GetComponent<engine::Label>(FindGobj(under(name, "/LabelCount")));
     if (key != 3) {
-      parts.mark = FindGobj(name + "/X2");
-      parts.markLabel = GetComponent<engine::Label>(FindGobj(name + "/X2/Beishu"));
+      parts.mark = FindGobj(under(name, "/X2"));
+      parts.markLabel = GetComponent<engine::Label>(FindGobj(under(name, "/X2/Beishu")));
     }
   }
   coinBonus = GetComponent<engine::Label>(FindGobj("Coins/ExtraCoins/LabelCount"));

@@ -449,6 +449,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   }
 
   // The end.
+  around.WarmThemedMaterials();
   if (voiceState) {
     around.SetAudioEffectStatus(true);
     voiceState = false;

@@ -15,6 +15,10 @@
 #include "layout/LayoutTable.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "visuals/themes/MgrSceneColor.h"
+#include "visuals/themes/ThemedTextures.h"
+#include "visuals/scene/GameBackGround.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -86,6 +90,21 @@ void PreloadNeighbours::WarmRunScene() {
   // The result page's and the dialogs' layout components read their tables when they first start,
   // mid-run; read once a process, they are read here.
   for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
+}
+
+void PreloadNeighbours::WarmThemedMaterials() {
+  // A theme change gives every obstacle its own material to put the theme's texture on; the
+  // pooled ones get theirs here rather than all at once at the first change, mid-run.
+  for (zhangaimainTexture* obstacle : engine::Object::FindObjectsOfType<zhangaimainTexture>(true)) {
+    if (engine::Renderer* renderer = FindThemedRenderer(*obstacle, obstacle->m_render.Get())) (void)renderer->material();
+  }
+  // So does the background's moon and sky.
+  for (GameBackGround* background : engine::Object::FindObjectsOfType<GameBackGround>(true)) {
+    if (background->m_renderMoon) (void)background->m_renderMoon->material();
+    for (engine::MeshRenderer* renderer : background->m_renderNomals) {
+      if (renderer != nullptr) (void)renderer->material();
+    }
+  }
 }
 
 std::vector<std::string> PreloadNeighbours::EventRankTrophyIds() {

@@ -55,4 +55,8 @@ class PreloadNeighbours {
   // run makes it: the battle HUD's pause and revive page (built hidden), the textures of the
   // scene themes a run moves through and the layout tables.
   virtual void WarmRunScene();
+  // WarmThemedMaterials: every obstacle in the scene (pooled ones included) and the background's
+  // moon and sky get the material of their own that the first theme change would give them;
+  // called once the pool is filled.
+  virtual void WarmThemedMaterials();
 };
