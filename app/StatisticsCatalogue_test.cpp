@@ -389,6 +389,8 @@ TEST_F(StatisticsCatalogueTest, GuideLogSendsMillisecondsAndOnlyTheFirstLineOfAn
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], (Sent{"Guide_Log", {"GameAllInfo", "1", "English", "2500", ""}})) << "no message: an empty field";
   EXPECT_EQ(sent[1].values.back(), "=== [boom at start");
+  F::Guide_Log("exception", 0, 0, "=== [boom in one line] = [at /home/player/game.cpp:12]");
+  EXPECT_EQ(Take().at(0).values.back(), "=== [boom in one line") << "a one-line text leaves the trace behind";
   F::Guide_Log("exception", 0, 0, std::string(500, 'x'));
   EXPECT_EQ(Take().at(0).values.back().size(), 200u);
 }
@@ -505,6 +507,25 @@ TEST_F(StatisticsCatalogueTest, HolidayEventsFollowTheCurrentHolidayType) {
   F::SummerIce_Use_Way_Detail("ICE_00", 3, "w016");
   F::SummerIce_Use_Way_Detail("ICE_03", 0, "w016");
   EXPECT_EQ(Take(), (std::vector<Sent>{{"SummerIce_Use_Way_Detail", {"gold", "3"}}}));
+}
+
+// ---- every name the callers use -----------------------------------------------------------------
+
+TEST_F(StatisticsCatalogueTest, EveryEventNameTheCallersUseRunsACatalogueOperation) {
+  for (std::string_view name : AnalyticsEvent::All) {
+    // The guide index goes to a secondary sink, not to the statistics endpoint.
+    if (name == AnalyticsEvent::GUIDE_FINISH_INDEX) continue;
+    // A prefix is completed by its caller: a chest's way, a goods code, an outfit's name.
+    static const std::map<std::string_view, std::string_view> kCompletions = {
+        {"HuShiChest_Get_Way_", "OpenFreeChest"}, {"ShopClickItmeBuyInfo_", "q002"}, {"WatchAD_TryCloth_", "c001"}};
+    const auto completion = kCompletions.find(name);
+    const std::string completed =
+        std::string(name) +
+        std::string(!name.ends_with('_') ? "" : completion != kCompletions.end() ? completion->second : "FREECHEST");
+    const std::size_t before = F::freeForm();
+    RewardNeighbours::Shared().LogEvent(completed, {"1", "1", "1"});
+    EXPECT_EQ(F::freeForm(), before) << completed << " is sent as given, outside the catalogue";
+  }
 }
 
 // ---- the composed game reaches a statistics server -------------------------------------------
