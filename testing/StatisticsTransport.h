@@ -1,6 +1,6 @@
 // The statistics transport of tests that play the composed game: the game's own analytics
 // neighbours stay behind it and answer every question (clock, ids, country, secrets, the run's
-// loot, the shops' counts), while the posts to the statistics endpoint are kept instead of sent.
+// loot, the nurse pills), while the posts to the statistics endpoint are kept instead of sent.
 //
 // ForwardingAnalyticsNeighbours: every question forwarded to the neighbours it stands in front
 // of; a test overrides only what it replaces. StatisticsTransport: one of them with an address
@@ -53,12 +53,6 @@ class ForwardingAnalyticsNeighbours : public AnalyticsNeighbours {
   Loot RunLoot() override { return game->RunLoot(); }
   int CompletedDailyMissions() override { return game->CompletedDailyMissions(); }
   int NursePills(std::string_view pillId) override { return game->NursePills(pillId); }
-  int BlindBoxes(int level) override { return game->BlindBoxes(level); }
-  int BlindBoxPoints() override { return game->BlindBoxPoints(); }
-  int BlindBoxCoins() override { return game->BlindBoxCoins(); }
-  int SummerChests() override { return game->SummerChests(); }
-  int SummerRmbChests() override { return game->SummerRmbChests(); }
-  int SummerIce(std::string_view iceId) override { return game->SummerIce(iceId); }
 
   std::unique_ptr<AnalyticsNeighbours> game;
 };
