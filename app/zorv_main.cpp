@@ -51,6 +51,7 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "guide/NewbieGuideService.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/WeaponService.h"
@@ -398,6 +399,12 @@ void AsAReturningPlayer() {
   guides->BanGuideOccurrence(1);
   guides->BanGuideOccurrence(kLevelTaskGuide);
   guides->SetGuideIndex(-1);
+  // Its first and second runs after the guide are behind it too: their own statistics forms
+  // belong to a new player's first days, and a job in a used data directory would meet them
+  // already spent.
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  statistics->SetISFirstTimeStartGame(true);
+  statistics->SetISSecondTimeStartGame(true);
 }
 
 // PlayRecordedRun: the recorded input of the first level map (first recorded anew into
