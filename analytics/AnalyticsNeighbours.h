@@ -75,18 +75,4 @@ class AnalyticsNeighbours {
     (void)pillId;
     return 0;
   }
-  // The blind-box shop: boxes held per level (0 S to 3 C), its points and game coins.
-  virtual int BlindBoxes(int level) {
-    (void)level;
-    return 0;
-  }
-  virtual int BlindBoxPoints() { return 0; }
-  virtual int BlindBoxCoins() { return 0; }
-  // The summer market: its normal and real-money chests and the held ices by id.
-  virtual int SummerChests() { return 0; }
-  virtual int SummerRmbChests() { return 0; }
-  virtual int SummerIce(std::string_view iceId) {
-    (void)iceId;
-    return 0;
-  }
 };

@@ -384,6 +384,8 @@ LevelManager* FlurryStatisticsGame::m_levelManager() { return m_zorvService()->G
 GameLevelModeStatisticsService* FlurryStatisticsGame::m_GameLevelModeStatisticsService() {
   return &GameLevelModeStatisticsService::Shared();
 }
+BlindBoxService* FlurryStatisticsGame::m_blindBoxService() { return m_zorvService()->GetBlindBoxService(); }
+SummerService* FlurryStatisticsGame::m_SummerService() { return m_zorvService()->GetSummerService(); }
 
 // ---- building and sending --------------------------------------------------------------------
 

@@ -51,6 +51,8 @@ class LevelManager;
 class ITaskService;
 class ZorvCharacterService;
 class GameLevelModeStatisticsService;
+class BlindBoxService;
+class SummerService;
 class SDKFlurryAnalytics;
 class SDKTalkingData;
 namespace engine {
@@ -184,6 +186,10 @@ class FlurryStatisticsGame {
   static constexpr std::string_view FIRST_CLICK_SUMMER = "K_FS_S";
   static constexpr std::string_view FIRST_UNLOCK_SUMMER = "K_FU_S";
   static constexpr std::string_view FIRST_ENTER_SUMMER = "K_FE_S";
+  // The holiday shop's once-only keys are completed with the holiday type ("K_FS_HS_Halloween").
+  static constexpr std::string_view FIRST_CLICK_HOLIDAYSHOP = "K_FS_HS_";
+  static constexpr std::string_view FIRST_UNLOCK_HOLIDAYSHOP = "K_FU_HS_";
+  static constexpr std::string_view FIRST_ENTER_HOLIDAYSHOP = "K_S_FE";
 
   // ---- properties and service shortcuts (read anew on every use) ----
   static std::string_view SIGNUP_TIME();
@@ -205,6 +211,8 @@ class FlurryStatisticsGame {
   static ZorvToolService* m_ToolServive();
   static LevelManager* m_levelManager();
   static GameLevelModeStatisticsService* m_GameLevelModeStatisticsService();
+  static BlindBoxService* m_blindBoxService();
+  static SummerService* m_SummerService();
 
   // ---- events ----
   // LogEvent: builds the event and posts it; LogEventNoLogSelf builds it into `list` only.
@@ -547,7 +555,10 @@ class FlurryStatisticsGame {
   static void TouTiaoPurchase(std::string_view content_type, std::string_view content_name,
                               std::string_view content_id, int content_num, std::string_view payment_channel,
                               std::string_view currency, std::string_view is_success, int price);
-  static void RecordOnChargeRequest() {}
+  // The charge records reach no sink in this edition.
+  static void RecordOnChargeRequest(std::string_view /*orderId*/, std::string_view /*iapId*/, double /*currencyAmount*/,
+                                    std::string_view /*currencyType*/, double /*virtualCurrencyAmount*/,
+                                    std::string_view /*paymentType*/) {}
   static void RecordOnChargeSuccess(std::string_view /*orderId*/) {}
 
   // ---- guide funnel and first-time milestones ----

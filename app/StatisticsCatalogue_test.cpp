@@ -33,6 +33,7 @@
 #include "testing/EngineTest.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/SaveInFolder.h"
+#include "testing/StatisticsTransport.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -41,63 +42,11 @@ using F = FlurryStatisticsGame;
 using Texts = std::vector<std::string>;
 using Quillon::PlayerPrefs;
 
-struct Sent {
-  std::string name;
-  Texts values;  // after the header
-  bool operator==(const Sent&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Sent& sent) {
-  out << sent.name << " [";
-  for (const std::string& value : sent.values) out << value << ";";
-  return out << "]";
-}
-
-Texts Split(const std::string& val) {
-  Texts values;
-  for (std::size_t start = 0; start <= val.size();) {
-    const std::size_t comma = std::min(val.find(',', start), val.size());
-    values.push_back(val.substr(start, comma - start));
-    start = comma + 1;
-  }
-  return values;
-}
+using Sent = StatisticsTransport::Sent;
 
 Texts First(const Sent& sent, std::size_t n) {
   return Texts(sent.values.begin(), sent.values.begin() + std::min(n, sent.values.size()));
 }
-
-// RecordingTransport: the game's analytics neighbours with an address and a transport that keeps
-// every post (and answers it taken).
-class RecordingTransport : public AnalyticsNeighbours {
- public:
-  explicit RecordingTransport(std::unique_ptr<AnalyticsNeighbours> game) : game(std::move(game)) {}
-  std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::function<bool()> Post(const std::string& /*url*/, engine::WebForm form, std::function<void(bool)> done) override {
-    const auto& fields = form.fields();
-    Texts values = Split(fields.at(2).second);
-    EXPECT_EQ(fields.at(0), (std::pair<std::string, std::string>{"cmd", "log"}));
-    EXPECT_GE(values.size(), 8u) << fields.at(1).second;
-    posts.push_back({fields.at(1).second, Texts(values.begin() + std::min<std::size_t>(8, values.size()), values.end())});
-    done(true);
-    return {};
-  }
-  engine::DateTime LocalNow() override { return game->LocalNow(); }
-  std::string ChannelId() override { return game->ChannelId(); }
-  std::string DeviceId() override { return game->DeviceId(); }
-  std::string Country() override { return game->Country(); }
-  std::string SystemLanguage() override { return game->SystemLanguage(); }
-  std::vector<std::string> Secrets() override { return game->Secrets(); }
-  Loot RunLoot() override { return game->RunLoot(); }
-  int CompletedDailyMissions() override { return game->CompletedDailyMissions(); }
-  int NursePills(std::string_view id) override { return game->NursePills(id); }
-  int BlindBoxes(int level) override { return game->BlindBoxes(level); }
-  int BlindBoxPoints() override { return game->BlindBoxPoints(); }
-  int BlindBoxCoins() override { return game->BlindBoxCoins(); }
-
-  std::unique_ptr<AnalyticsNeighbours> game;
-  std::vector<Sent> posts;
-};
 
 class StatisticsCatalogueTest : public engine::EngineTest {
  protected:
@@ -105,20 +54,15 @@ class StatisticsCatalogueTest : public engine::EngineTest {
     engine::testing::UseSaveIn(folder);
     F::ResetForTesting();
     AnalyticsSink::Clear();
-    auto recording = std::make_unique<RecordingTransport>(AnalyticsNeighbours::Use(nullptr));
-    transport = recording.get();
-    AnalyticsNeighbours::Use(std::move(recording));
   }
   ~StatisticsCatalogueTest() override {
-    std::unique_ptr<AnalyticsNeighbours> mine = AnalyticsNeighbours::Use(nullptr);
-    AnalyticsNeighbours::Use(std::move(static_cast<RecordingTransport*>(mine.get())->game));
     F::ResetForTesting();
     ZorvServiceFactory::SharedZorvServiceFactory()->testSuitSalePrice = "price_low";
     PlayerPrefs::ResetForTesting();
   }
 
   // Take: the posts and the device events since the last Take.
-  std::vector<Sent> Take() { return std::exchange(transport->posts, {}); }
+  std::vector<Sent> Take() { return transport->Take(); }
   Texts Device() {
     Texts events;
     for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
@@ -140,7 +84,7 @@ class StatisticsCatalogueTest : public engine::EngineTest {
   std::string Days() { return std::to_string(Statistics()->GetLogInTotalDays()); }
 
   engine::testing::TempFolder folder;
-  RecordingTransport* transport = nullptr;
+  InstalledStatisticsTransport transport;
 };
 
 // ---- home and run start ----------------------------------------------------------------------
@@ -445,6 +389,8 @@ TEST_F(StatisticsCatalogueTest, GuideLogSendsMillisecondsAndOnlyTheFirstLineOfAn
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], (Sent{"Guide_Log", {"GameAllInfo", "1", "English", "2500", ""}})) << "no message: an empty field";
   EXPECT_EQ(sent[1].values.back(), "=== [boom at start");
+  F::Guide_Log("exception", 0, 0, "=== [boom in one line] = [at /home/player/game.cpp:12]");
+  EXPECT_EQ(Take().at(0).values.back(), "=== [boom in one line") << "a one-line text leaves the trace behind";
   F::Guide_Log("exception", 0, 0, std::string(500, 'x'));
   EXPECT_EQ(Take().at(0).values.back().size(), 200u);
 }
@@ -563,6 +509,25 @@ TEST_F(StatisticsCatalogueTest, HolidayEventsFollowTheCurrentHolidayType) {
   EXPECT_EQ(Take(), (std::vector<Sent>{{"SummerIce_Use_Way_Detail", {"gold", "3"}}}));
 }
 
+// ---- every name the callers use -----------------------------------------------------------------
+
+TEST_F(StatisticsCatalogueTest, EveryEventNameTheCallersUseRunsACatalogueOperation) {
+  for (std::string_view name : AnalyticsEvent::All) {
+    // The guide index goes to a secondary sink, not to the statistics endpoint.
+    if (name == AnalyticsEvent::GUIDE_FINISH_INDEX) continue;
+    // A prefix is completed by its caller: a chest's way, a goods code, an outfit's name.
+    static const std::map<std::string_view, std::string_view> kCompletions = {
+        {"HuShiChest_Get_Way_", "OpenFreeChest"}, {"ShopClickItmeBuyInfo_", "q002"}, {"WatchAD_TryCloth_", "c001"}};
+    const auto completion = kCompletions.find(name);
+    const std::string completed =
+        std::string(name) +
+        std::string(!name.ends_with('_') ? "" : completion != kCompletions.end() ? completion->second : "FREECHEST");
+    const std::size_t before = F::freeForm();
+    RewardNeighbours::Shared().LogEvent(completed, {"1", "1", "1"});
+    EXPECT_EQ(F::freeForm(), before) << completed << " is sent as given, outside the catalogue";
+  }
+}
+
 // ---- the composed game reaches a statistics server -------------------------------------------
 
 class StatisticsServerTest : public engine::EngineTest {
@@ -593,7 +558,7 @@ class StatisticsServerTest : public engine::EngineTest {
     for (const auto& request : server.Requests()) {
       std::map<std::string, std::string> fields(request.form.begin(), request.form.end());
       EXPECT_EQ(fields["cmd"], "log");
-      Texts values = Split(fields["val"]);
+      Texts values = StatisticsTransport::Split(fields["val"]);
       received.push_back({fields["name"], Texts(values.begin() + std::min<std::size_t>(8, values.size()), values.end())});
     }
     return received;

@@ -59,6 +59,8 @@ constexpr std::string_view kHuanHua = "HUANHHUACARD_GOODS";
 constexpr std::string_view kGoldTicks = "Event_GoldenTicks_GOODS_2";
 constexpr std::string_view kChangeName = "CHANGE_NAME_GOODS";
 constexpr std::string_view kChangeGender = "CHANGE_GENDER_GOODS";
+// kFreeChestAdvert: the advert routine's goods id of the free chest bar's advertisement claim.
+constexpr std::string_view kFreeChestAdvert = "free_chest";
 constexpr std::string_view kMusic = "BGM_Shopping";
 constexpr int kFreeChestGuide = 10400;
 
@@ -549,6 +551,8 @@ engine::Routine ZorvMarketSale::WatchAD(std::string goodsId) {
     Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyChangNameSuccess(); }, {}, kMusic);
   } else if (goodsId == kChangeGender) {
     Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyGenderCardSuccess(); }, {}, kMusic);
+  } else if (goodsId == kFreeChestAdvert) {
+    Adverts::Shared().ShowRewardedAd([self] { if (self) self->FreeChestAdvertWatched(); }, {}, kMusic);
   }
 }
 
@@ -602,6 +606,7 @@ void ZorvMarketSale::SetFreeChestButton() {
   bar->SetBuyButtonICON(free < 1 && ads > 0, nullptr);
   if (bar->LabPrice) bar->LabPrice->gameObject()->SetActive(free >= 1 || ads > 0);
   bar->SetWatchADBuyzhuangtai(free < 1 && ads > 0);
+  if (free < 1 && ads > 0) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "free_chest"});
   bar->SetBuyButtonCishu(0);
   bar->SetGotzhuangtai(free < 1 && ads < 1);
   bar->SetBuyzhuangtai(free > 0);
@@ -619,8 +624,20 @@ void ZorvMarketSale::ClickfreeChest() {
     GetFreeChest();
     return;
   }
-  // The advert claims stay closed in this channel build (their daily maximum is 0).
+  // The advert claims' daily maximum is 0 in this channel build; a count a save still holds is
+  // honoured.
+  if (user->GetCanGetFreeChestByADTimes() > 0) {
+    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "free_chest"});
+    StopRoutine("WatchAD");
+    StartRoutine("WatchAD", WatchAD(std::string(kFreeChestAdvert)));
+    return;
+  }
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupTodayFinish();
+}
+
+void ZorvMarketSale::FreeChestAdvertWatched() {
+  TakeFreeChestClaim(true);
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeChest, {"true"});
 }
 
 std::string ZorvMarketSale::FreeChestId(bool& useGuide) {
@@ -633,18 +650,24 @@ std::string ZorvMarketSale::FreeChestId(bool& useGuide) {
   return Data()->GetFreeChestConfig(useGuide ? 0 : level).ChestID.value_or("");
 }
 
-void ZorvMarketSale::GetFreeChest() {
+void ZorvMarketSale::GetFreeChest() { TakeFreeChestClaim(false); }
+
+void ZorvMarketSale::TakeFreeChestClaim(bool byAdvert) {
   bool useGuide = false;
   const std::string chest = FreeChestId(useGuide);
   if (useGuide) Factory()->GetNewbieGuideService()->BanGuideOccurrence(kFreeChestGuide);
   const bool opens = !chest.empty() && chest != "-1";
   if (!opens) engine::Log::Error("========= FreeChestConfig: the row has no chest id; the claim is used, nothing opens =========");
   ZorvUserInfoService* user = User();
-  const int left = user->GetCanGetFreeChestTimes() - 1;
+  const int left = (byAdvert ? user->GetCanGetFreeChestByADTimes() : user->GetCanGetFreeChestTimes()) - 1;
   // The chest joins the reveal page's queue unflushed; the counter's write flushes both.
   if (opens) RevealQueues::InitChestListData({chest}, false);
-  user->SetCanGetFreeChestTimes(left);
-  if (left < 1) Factory()->GetTimeService()->SetLastDateTime(GMKeys::K_T_GET_LC());
+  if (byAdvert) {
+    user->SetCanGetFreeChestByADTimes(left);
+  } else {
+    user->SetCanGetFreeChestTimes(left);
+  }
+  if (left < 1) Factory()->GetTimeService()->SetLastDateTime(byAdvert ? GMKeys::K_FC_AD_TIMES() : GMKeys::K_T_GET_LC());
   if (opens) chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({chest}, nullptr, false);
   SetFreeChestButton();
 }

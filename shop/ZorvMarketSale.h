@@ -72,11 +72,16 @@ class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
   void SetFreeChestButton();
   void ClickfreeChest();
   void GetFreeChest();
+  // FreeChestAdvertWatched: an advertisement claim's chest, once its advert was watched.
+  void FreeChestAdvertWatched();
   void SetFreeChestTimeStrInTime(const std::string& text);
   void SetFreeChestEndTime();
   // FreeChestId: the chest a free claim opens now (empty or "-1": none); `useGuide` tells whether
   // it is the guide's chest of key 0.
   static std::string FreeChestId(bool& useGuide);
+  // TakeFreeChestClaim: a free or an advertisement claim of the bar: its chest opened, the claim
+  // used (the claim's day stamped once none is left), the bar refreshed.
+  void TakeFreeChestClaim(bool byAdvert);
 
   void Update() override;
 

@@ -174,20 +174,6 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     if (pillId == "nurse4") return user->GetNurseLanHongCount();
     return 0;
   }
-  int SummerChests() override { return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketChestCount(); }
-  int SummerRmbChests() override {
-    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketRMBChestCount();
-  }
-  int SummerIce(std::string_view iceId) override {
-    return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetSummerMarketIceCount(iceId);
-  }
-  // The blind-box shop's holdings, as its service keeps them.
-  int BlindBoxes(int level) override {
-    if (level < 0 || level > 3) return 0;
-    return BlindBoxShop()->GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(level));
-  }
-  int BlindBoxPoints() override { return BlindBoxShop()->GetUserHaveBlindBoxIntegralCount(); }
-  int BlindBoxCoins() override { return BlindBoxShop()->GetUserHaveGameCoinCount(); }
   std::vector<std::string> Secrets() override {
     std::vector<std::string> secrets;
     for (std::string secret : {AccountCredentials::Secret(), AccountCredentials::Password()}) {
@@ -195,9 +181,6 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     }
     return secrets;
   }
-
- private:
-  static BlindBoxService* BlindBoxShop() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService(); }
 };
 
 ZorvServiceCreators ZorvCreators() {

@@ -43,6 +43,8 @@ int HuanHuaCards();
 int RebirthItems();
 // ToolCount: the owned count of a pre-run tool by its id ("t002").
 int ToolCount(std::string_view toolId);
+// SummerIceHeld: the summer market's count of an ice id (0 without the summer service).
+int SummerIceHeld(std::string_view iceId);
 // StartWay: the start way of the current run ("0", "3", "1" or the event id).
 std::string StartWay();
 int DarkIndex();

@@ -1,6 +1,8 @@
 // A new player's way through the game: each guide's start, end, skip and failure, the first runs,
 // the loading page without an account, the gateway's start-up requests, the first visits and
 // unlocks, and the starts of dark-mode and gold-city levels.
+#include <algorithm>
+
 #include "analytics/AnalyticsNeighbours.h"
 #include "analytics/events/EventValues.h"
 #include "core/PlayerPrefs.h"
@@ -128,7 +130,9 @@ void F::Guide_ShowLoadingPage() {
 void F::Guide_Log(std::string_view _stepName, int status, long long diffTicks, std::optional<std::string> msg) {
   if (msg && _stepName == "exception") {
     // The log text's first line only: a stack trace names the player's paths and can run long.
-    std::string text = msg->substr(0, msg->find_first_of("\r\n"));
+    // The gateway's form is "=== [" + text + "] = [" + trace + "]", so a one-line text ends where
+    // the trace begins.
+    std::string text = msg->substr(0, std::min(msg->find_first_of("\r\n"), msg->find("] = [")));
     if (text.size() > kGuideLogTextLimit) text.resize(kGuideLogTextLimit);
     msg = std::move(text);
   }

@@ -7,11 +7,13 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
+#include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -201,10 +203,17 @@ void FlurryStatisticsGame::Home_LanchGame_FirstTimeEveryday() {
 
 void FlurryStatisticsGame::Home_LanchGame_FirstTimeLogCurrency() {
   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
+  BlindBoxService* boxes = m_blindBoxService();
+  SummerService* summer = m_SummerService();
   Values values{LoginDays(), Coins(), Diamonds(), YuRenCoins(), GetNurseChestCount()};
   for (std::string_view pill : {"nurse1", "nurse2", "nurse4", "nurse3"}) values.emplace_back(around.NursePills(pill));
-  for (int level = 0; level < 4; ++level) values.emplace_back(around.BlindBoxes(level));
-  values.insert(values.end(), {around.BlindBoxPoints(), around.BlindBoxCoins(), around.SummerChests(), around.SummerRmbChests()});
-  for (std::string_view ice : {"ICE_00", "ICE_01", "ICE_02", "ICE_03"}) values.emplace_back(around.SummerIce(ice));
+  for (::BlindBoxLevel level : {::BlindBoxLevel::S, ::BlindBoxLevel::A, ::BlindBoxLevel::B, ::BlindBoxLevel::C}) {
+    values.emplace_back(boxes != nullptr ? boxes->GetUserHaveBlindBoxCount(level) : 0);
+  }
+  values.insert(values.end(), {boxes != nullptr ? boxes->GetUserHaveBlindBoxIntegralCount() : 0,
+                               boxes != nullptr ? boxes->GetUserHaveGameCoinCount() : 0,
+                               summer != nullptr ? summer->GetSummerMarketChestCount() : 0,
+                               summer != nullptr ? summer->GetSummerMarketRMBChestCount() : 0});
+  for (std::string_view ice : {"ICE_00", "ICE_01", "ICE_02", "ICE_03"}) values.emplace_back(SummerIceHeld(ice));
   Send("Home_LanchGame_FirstTimeLogCurrency", values);
 }

@@ -10,6 +10,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/RoleService.h"
+#include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/ZorvToolType.h"
@@ -52,6 +53,11 @@ int Diamonds() { return User() != nullptr ? User()->GetDiamondCount() : 0; }
 int YuRenCoins() { return User() != nullptr ? User()->GetYuRenCoinCount() : 0; }
 int HuanHuaCards() { return User() != nullptr ? User()->GetHuanHuaCardCount() : 0; }
 int RebirthItems() { return User() != nullptr ? User()->GetRebirthItemCount() : 0; }
+
+int SummerIceHeld(std::string_view iceId) {
+  SummerService* summer = FlurryStatisticsGame::m_SummerService();
+  return summer != nullptr ? summer->GetSummerMarketIceCount(iceId) : 0;
+}
 
 int ToolCount(std::string_view toolId) {
   ZorvToolService* tools = FlurryStatisticsGame::m_ToolServive();

@@ -6,6 +6,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "core/services/SummerService.h"
 
 using namespace statistics_events;
 using F = FlurryStatisticsGame;
@@ -192,13 +193,13 @@ std::string_view F::IceName(std::string_view IceId) {
   return {};
 }
 int F::SummerChestCount() {
-  AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-  return around.SummerChests() + around.SummerRmbChests();
+  SummerService* summer = m_SummerService();
+  return summer != nullptr ? summer->GetSummerMarketChestCount() + summer->GetSummerMarketRMBChestCount() : 0;
 }
 
 void F::WatchAD_GetSummerGold(bool s) {
   Button("WatchAD_GetSummerGold", s);
-  TouTiaoGetItem("ice", "gold", "rmb_buy", 1, AnalyticsNeighbours::Shared().SummerIce("ICE_00"));
+  TouTiaoGetItem("ice", "gold", "rmb_buy", 1, SummerIceHeld("ICE_00"));
 }
 void F::SummerChest_Get_Way_KillMonster(int SUM) {
   if (SUM < 1) return;
@@ -245,12 +246,12 @@ void F::SummerEvent_EntrySummerPage() { Send("SummerEvent_EntrySummerPage", {});
 void F::SummerIce_Get_Way_Detail(std::string_view IceId, int SUM, std::string_view BuyWay) {
   if (SUM < 1) return;
   Send("SummerIce_Get_Way_Detail", {IceName(IceId), SUM});
-  TouTiaoGetItem("summe_ice", IceName(IceId), BuyWay, SUM, SUM + AnalyticsNeighbours::Shared().SummerIce(IceId));
+  TouTiaoGetItem("summe_ice", IceName(IceId), BuyWay, SUM, SUM + SummerIceHeld(IceId));
 }
 void F::SummerIce_Use_Way_Detail(std::string_view IceId, int SUM, std::string_view UseWay) {
   if (SUM < 1) return;
   Send("SummerIce_Use_Way_Detail", {IceName(IceId), SUM});
-  TouTiaoCostItem("summe_ice", IceName(IceId), UseWay, SUM, AnalyticsNeighbours::Shared().SummerIce(IceId));
+  TouTiaoCostItem("summe_ice", IceName(IceId), UseWay, SUM, SummerIceHeld(IceId));
 }
 
 // ---- holiday shop ----
@@ -314,14 +315,14 @@ void F::HolidayShopEvent_GetRewarSuccess(std::string_view RewarId, std::string_v
 }
 void F::HolidayShopEvent_FirstClickEntranceBtn(bool IsUnlockHolidayShop) {
   const std::string type = HolidayType();
-  const std::string key = "K_FS_HS_" + type;
+  const std::string key = std::string(FIRST_CLICK_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
   Send("HolidayShopEvent_FirstClickEntranceBtn_" + type, {IsUnlockHolidayShop});
   Mark(key);
 }
 void F::HolidayShopEvent_UnlockHolidayShop() {
   const std::string type = HolidayType();
-  const std::string key = "K_FU_HS_" + type;
+  const std::string key = std::string(FIRST_UNLOCK_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
   Send("HolidayShopEvent_Unlock_" + type, {});
   TouTiaoUnlockSystem(type + "_Shop");
@@ -334,7 +335,7 @@ void F::HolidayShopEvent_EntryShop() {
 }
 void F::HolidayShopEvent_FirstEntryShop() {
   const std::string type = HolidayType();
-  const std::string key = "K_S_FE" + type;
+  const std::string key = std::string(FIRST_ENTER_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
   Send("HolidayShopEvent_FirstEntry_" + type, {});
   TouTiaoGuideStep(30, "enter_" + type, 0);

@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -127,6 +128,12 @@ void StandInRunner::AsAReturningPlayer() {
   guides->BanGuideOccurrence(1);
   guides->BanGuideOccurrence(kLevelTaskGuide);
   guides->SetGuideIndex(-1);
+  // Its first and second runs after the guide are behind it too: their own statistics forms
+  // belong to a new player's first days, and a job in a used data directory would meet them
+  // already spent.
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  statistics->SetISFirstTimeStartGame(true);
+  statistics->SetISSecondTimeStartGame(true);
 }
 
 LevelManager* StandInRunner::LoadLevels() {

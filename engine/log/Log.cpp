@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -34,6 +35,11 @@ std::FILE*& File() {
   return file;
 }
 
+Log::ExceptionListener& Listener() {
+  static Log::ExceptionListener listener;
+  return listener;
+}
+
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "[info] ";
@@ -62,6 +68,30 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     // Information lines may come by the thousand; what matters survives a crash.
     if (level != LogLevel::Info) std::fflush(File());
   }
+}
+
+void Log::Exception(std::string_view text, std::string_view stackTrace, const Object* context) {
+  Write(LogLevel::Error, text, context);
+  ExceptionListener listener;
+  {
+    std::lock_guard lock(SinkMutex());
+    listener = Listener();
+  }
+  // Called outside the lock: the listener may write lines of its own.
+  thread_local bool inListener = false;
+  if (!listener || inListener) return;
+  inListener = true;
+  try {
+    listener(text, stackTrace);
+  } catch (...) {
+    Write(LogLevel::Error, "the exception listener failed");
+  }
+  inListener = false;
+}
+
+void Log::SetExceptionListener(ExceptionListener listener) {
+  std::lock_guard lock(SinkMutex());
+  Listener() = std::move(listener);
 }
 
 void Log::SetStderrLevel(LogLevel level) {

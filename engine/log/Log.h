@@ -1,4 +1,5 @@
-// The engine log: information, warning and error lines, each with an optional context object.
+// The engine log: information, warning and error lines, each with an optional context object,
+// and the exceptions the engine caught, which one listener also hears.
 //
 // Lines go to stderr and to every live `LogCapture`, so tests can assert on the exact text a
 // component wrote. Texts are kept exactly as the caller gave them.
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,16 @@ class Log {
   static void Warning(std::string_view text, const Object* context = nullptr);
   static void Error(std::string_view text, const Object* context = nullptr);
   static void Write(LogLevel level, std::string_view text, const Object* context = nullptr);
+
+  // Exception: an exception caught where the work it broke could go no further (a routine's
+  // body, say): written as an error line, then handed with its stack trace (empty when none is
+  // known) to the exception listener, on the writing thread. A listener that writes an exception
+  // itself is not called again for it.
+  static void Exception(std::string_view text, std::string_view stackTrace = {}, const Object* context = nullptr);
+  using ExceptionListener = std::function<void(std::string_view text, std::string_view stackTrace)>;
+  // SetExceptionListener: the one listener of written exceptions; it replaces the one before
+  // (an empty one removes it).
+  static void SetExceptionListener(ExceptionListener listener);
 
   // SetStderrEnabled: false keeps lines off stderr (captures still get them); for noisy tests.
   static void SetStderrEnabled(bool enabled);

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -26,6 +28,25 @@ TEST(LogCapture, SeesExactTextsAndLevelsWhileAlive) {
   EXPECT_EQ(outer.lines()[0].text, "=====  row too short  =====");
   EXPECT_EQ(outer.Count(LogLevel::Error), 1u);
   EXPECT_FALSE(outer.Contains(LogLevel::Info, "before"));
+}
+
+// An exception is an error line that the one listener also hears; a listener that writes an
+// exception itself is not called again for it, and an empty listener removes it.
+TEST(LogException, IsAnErrorLineTheListenerHearsOnce) {
+  LogCapture capture(true);
+  std::vector<std::string> heard;
+  Log::SetExceptionListener([&heard](std::string_view text, std::string_view trace) {
+    heard.push_back(std::string(text) + "|" + std::string(trace));
+    Log::Exception("the listener's own");
+  });
+  Log::Exception("table ran out", "at Next");
+  Log::Error("a plain error");
+  EXPECT_EQ(heard, (std::vector<std::string>{"table ran out|at Next"}));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "table ran out"));
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "the listener's own"));
+  Log::SetExceptionListener({});
+  Log::Exception("unheard");
+  EXPECT_EQ(heard.size(), 1u);
 }
 
 // Web request and server threads write while the test thread reads what was captured.

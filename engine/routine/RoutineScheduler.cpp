@@ -343,9 +343,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& error) {
-    Log::Error(std::string("Routine ended by an exception: ") + error.what());
+    Log::Exception(std::string("Routine ended by an exception: ") + error.what());
   } catch (...) {
-    Log::Error("Routine ended by an exception");
+    Log::Exception("Routine ended by an exception");
   }
   detail::FailRoutine(record);
 }

@@ -22,6 +22,7 @@
 #include "events/ladder/LadderRows.h"
 #include "testing/PopupHubTest.h"
 #include "testing/SaveInFolder.h"
+#include "testing/StatisticsTransport.h"
 #include "testing/TempFolder.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -33,31 +34,6 @@ using State = TiaoZhanZhuangTai;
 
 GameStatisticsService* LadderStats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
-// LadderTransport: the game's analytics neighbours whose transport keeps each statistics event's
-// name (and answers it taken).
-class LadderTransport : public AnalyticsNeighbours {
- public:
-  explicit LadderTransport(std::unique_ptr<AnalyticsNeighbours> game) : game(std::move(game)) {}
-  std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::function<bool()> Post(const std::string& /*url*/, engine::WebForm form, std::function<void(bool)> done) override {
-    names.push_back(form.fields().at(1).second);
-    done(true);
-    return {};
-  }
-  engine::DateTime LocalNow() override { return game->LocalNow(); }
-  std::string ChannelId() override { return game->ChannelId(); }
-  std::string DeviceId() override { return game->DeviceId(); }
-  std::string Country() override { return game->Country(); }
-  std::string SystemLanguage() override { return game->SystemLanguage(); }
-  std::vector<std::string> Secrets() override { return game->Secrets(); }
-  Loot RunLoot() override { return game->RunLoot(); }
-  int CompletedDailyMissions() override { return game->CompletedDailyMissions(); }
-  int NursePills(std::string_view id) override { return game->NursePills(id); }
-
-  std::unique_ptr<AnalyticsNeighbours> game;
-  std::vector<std::string> names;
-};
-
 // The shipped ladders on a fresh save, with the popup hub for the toasts.
 class LadderPageTest : public PopupHubTest {
  protected:
@@ -67,9 +43,6 @@ class LadderPageTest : public PopupHubTest {
     modes = GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService();
     FlurryStatisticsGame::ResetForTesting();
     AnalyticsSink::Clear();
-    auto recording = std::make_unique<LadderTransport>(AnalyticsNeighbours::Use(nullptr));
-    transport = recording.get();
-    AnalyticsNeighbours::Use(std::move(recording));
   }
   ~LadderPageTest() override {
     for (engine::GameObject* page : pages) {
@@ -77,21 +50,20 @@ class LadderPageTest : public PopupHubTest {
     }
     MyButton::SetIsFreeze(false);
     GameGate::sharedInstance()->_CurResolution = ResolutionType::iphone;
-    std::unique_ptr<AnalyticsNeighbours> mine = AnalyticsNeighbours::Use(nullptr);
-    AnalyticsNeighbours::Use(std::move(static_cast<LadderTransport*>(mine.get())->game));
     FlurryStatisticsGame::ResetForTesting();
     PlayerPrefs::ResetForTesting();
   }
 
   // The statistics events sent since the last Clear, in order; Sent, IndexOf: one of them.
   void Clear() {
-    transport->names.clear();
+    transport->posts.clear();
     AnalyticsSink::Clear();
   }
   bool Sent(std::string_view name) const { return IndexOf(name) >= 0; }
   int IndexOf(std::string_view name) const {
-    for (std::size_t i = 0; i < transport->names.size(); ++i) {
-      if (transport->names[i] == name) return static_cast<int>(i);
+    const std::vector<std::string> names = transport->Names();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name) return static_cast<int>(i);
     }
     return -1;
   }
@@ -126,7 +98,7 @@ class LadderPageTest : public PopupHubTest {
   engine::testing::TempFolder folder;
   GameLevelModeStatisticsServiceImpl* modes = nullptr;
   std::vector<engine::GameObject*> pages;
-  LadderTransport* transport = nullptr;
+  InstalledStatisticsTransport transport;
 };
 
 TEST_F(LadderPageTest, TheHeaderTellsTheLevelOrTheTravelStillToReach) {
@@ -266,7 +238,7 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
   coins->GetReward();
   EXPECT_TRUE(modes->GetDarkModeRewardisGet(13));
   int coinEvents = 0;
-  for (const std::string& name : transport->names) coinEvents += name == "Coin_Get_Way_DarkReward";
+  for (const std::string& name : transport->Names()) coinEvents += name == "Coin_Get_Way_DarkReward";
   EXPECT_EQ(coinEvents, 1) << "a double tap grants once";
 
   // The big cell claims without reporting an advert; a weapon reward reports the weapon.

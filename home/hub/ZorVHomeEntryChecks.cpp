@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -207,7 +208,8 @@ bool ZorVHomeUiController::ConditionB() {
 void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   if (!gmTime().IsAfterLastTime(kW003DayKey) || !ConditionA()) return;
   HomeNeighbours& around = HomeNeighbours::Shared();
-  around.Open("isCompeleteFreeCoinGetWushi set");
+  // The free-weapon offer's three moments are reported only while the offer is up.
+  ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = true;
   around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
   ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);

@@ -3,6 +3,7 @@
 // completion of outfit bundles of which a piece is owned.
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -451,7 +452,7 @@ void ZorVHomeUiController::EquipWuShiWeapon() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.RMBBuySalePlaceDetail("DORUDIDI_BUY_RMB", 3, 0, 0, 1);
   around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
-  around.Open("isCompeleteFreeCoinGetWushi cleared");
+  ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
   EquipOfferWeapon(kFirstOfferWeapon, false);
 }
 

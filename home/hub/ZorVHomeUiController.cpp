@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
@@ -450,7 +451,7 @@ void ZorVHomeUiController::RewardPopDelegate() {
 
 void ZorVHomeUiController::AndroidBackBthQuitGame() {
   HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
-  HomeNeighbours::Shared().Open("isCompeleteFreeCoinGetWushi cleared");
+  ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
 }
 
 // ---- the jump buttons' three pages ----

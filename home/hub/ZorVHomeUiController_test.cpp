@@ -11,6 +11,7 @@
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/GMKeys.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -29,6 +30,7 @@
 #include "rewards/WatchAdGifts.h"
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
+#include "testing/StatisticsTransport.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -237,6 +239,23 @@ TEST_F(HomeHubTest, TheFirstWeaponOfferShowsOncePerServerDayAfterItsTrialHasEnde
   EXPECT_NE(hub->entryPopup, "first weapon offer") << "stamped today";
   hub->ZorvHomeCheckDorudIdiShow();
   EXPECT_EQ(std::count(around->opened.begin(), around->opened.end(), "ShowDoRudIdi"), 1);
+}
+
+// The offer's reports are gated by the analytics flag: the offer raises it, leaving lowers it.
+TEST_F(HomeHubTest, TheFirstWeaponOfferIsReportedFromItsShowingUntilTheGameIsLeft) {
+  Guides({0, 30000, 10200});
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetTryClothTime(
+      "W003", engine::DateTime::now().AddDays(-2).ticks());
+  InstalledStatisticsTransport transport;
+  ZorVHomeUiController* hub = Arrive();
+  PlayerPrefs::DeleteKey(std::string(GMKeys::K_T_DLAST_()) + "SHOWW003");  // a new server day
+  (void)transport->Take();
+  hub->ZorvHomeCheckDorudIdiShow();
+  hub->AndroidBackBthQuitGame();
+  hub->AndroidBackBthQuitGame();
+  const std::vector<std::string> names = transport->Names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Home_CompeleteFreeCoin_GetDoRudIdi"), 2)
+      << "shown and left; a second leave finds the flag lowered";
 }
 
 TEST_F(HomeHubTest, TheHomesSettingsButtonOpensTheSettingsPage) {

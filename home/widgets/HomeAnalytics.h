@@ -1,13 +1,10 @@
-// HomeAnalytics: the home page's statistics events that carry parameters or are reported only
-// once, sent to the analytics recording sink (RewardNeighbours::LogEvent) with their parameters
-// as separate values, never joined into the event's name.
-//
-// A once-only event keeps its flag in the platform settings store (engine::Prefs, under the
-// event's own name), so it is reported once per installation and survives a save wipe.
+// HomeAnalytics: the home page's statistics events, handed to the statistics catalogue through the
+// reward sink (RewardNeighbours::LogEvent) with their parameters as separate values, never joined
+// into the event's name. A once-only event is reported each time its moment comes: the
+// catalogue's operation keeps its once-only key in the save.
 //
 // Example:
 //   HomeAnalytics::Report("Guide_UpgradeWeaponNextDO_Step", {"GoShop"});
-//   HomeAnalytics::ReportOnce("HuShiEvent_FirstShowHushiPage");
 #pragma once
 
 #include <string>
@@ -17,6 +14,4 @@
 class HomeAnalytics {
  public:
   static void Report(std::string_view event, std::vector<std::string> parameters = {});
-  // ReportOnce: reports `event` unless this installation already did; whether it reported now.
-  static bool ReportOnce(std::string_view event, std::vector<std::string> parameters = {});
 };

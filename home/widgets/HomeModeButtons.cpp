@@ -286,7 +286,7 @@ void HomePageGoldCity::ChangeColor() {
     Draw(true, {{209, 189, 139, 255}, kWhite, kWhite, {209, 188, 139, 180}, {255, 219, 155, 255}, 40}, {});
     if (Cat) Cat->SetEnabled(true);
     if (MarkOnce(10502)) Show(shine, true);
-    HomeAnalytics::ReportOnce("Guide_FirstTimeUnlockGoldCity");
+    HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeUnlockGoldCity);
   } else {
     const std::string text = LabelLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), Text("Travel_unlock"),
                                            Text("UNLOCK"), GameLanguageIP::isAR());
@@ -307,7 +307,7 @@ void HomePageGoldCity::HomeToGoldCity() {
 
 void HomePageGoldCity::StartGoldCityMode() {
   OpenPage(this, "UI/EN_CN/EN/Golden_city", "GoldCityPage", true, HomeWidgetNeighbours::Shared().GetcurGoldCityModeLevel());
-  HomeAnalytics::ReportOnce("Guide_FirstTimeEnterGodlCityPage");
+  HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeEnterGodlCityPage);
 }
 
 void HomePageGoldCity::ShowGuideAndShine() {

@@ -15,12 +15,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/StatisticsTransport.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ TEST_F(ModeButtonsTest, TheGoldCityTestSwitchDrawsItUnlockedWhateverTheModeStati
 // The first unlock and first entry are reported once however often the button is drawn; the
 // page, which carries no mode-page component in this build, is shown without a list reset.
 TEST_F(ModeButtonsTest, TheGoldCityReportsItsFirstUnlockOnceAndOpensItsPageUnderRoot) {
-  for (const char* once : {"Guide_FirstTimeUnlockGoldCity", "Guide_FirstTimeEnterGodlCityPage"}) engine::Prefs::Shared().DeleteKey(once);
-  RewardNeighbours::Recorded().clear();
+  InstalledStatisticsTransport transport;
   around->gold = true;
   engine::GameObject* root = engine::GameObject::Create("GoldCity");
   HomePageGoldCity* gold = root->AddComponent<HomePageGoldCity>();
@@ -101,7 +100,9 @@ TEST_F(ModeButtonsTest, TheGoldCityReportsItsFirstUnlockOnceAndOpensItsPageUnder
   gold->StartGoldCityMode();
   gold->StartGoldCityMode();
   std::vector<std::string> reported;
-  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) reported.push_back(record.name);
+  for (const std::string& name : transport->Names()) {
+    if (name.starts_with("Guide_FirstTime")) reported.push_back(name);
+  }
   EXPECT_EQ(reported, (std::vector<std::string>{"Guide_FirstTimeUnlockGoldCity", "Guide_FirstTimeEnterGodlCityPage"}));
   engine::Transform* page = gold->Root->transform()->Find("GoldCityPage");
   ASSERT_NE(page, nullptr);

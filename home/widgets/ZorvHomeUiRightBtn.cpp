@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
@@ -298,8 +299,8 @@ void ZorvHomeUiRightBtn::CheckHuShiShopBtnTips() {
     Show(GobjHuShiShopBtnNewTips, false);
     Show(GobjHuShiShopBtnChestCountTips, false);
   }
-  // The statistics facade's first showing of the nurse button: once per installation.
-  HomeAnalytics::ReportOnce("HuShiEvent_FirstShowHushiPage");
+  // The catalogue sends the nurse button's first showing once a save.
+  HomeAnalytics::Report(AnalyticsEvent::HuShiEvent_FirstShowHushiBtn);
 }
 
 bool ZorvHomeUiRightBtn::marketHaveRedPoint() {

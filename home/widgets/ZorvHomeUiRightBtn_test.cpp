@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +14,12 @@
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
-#include "engine/prefs/Prefs.h"
+#include "core/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "rewards/RewardNeighbours.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/StatisticsTransport.h"
 
 namespace {
 
@@ -79,17 +81,15 @@ TEST_F(RightColumnTest, BeforeTheFreeCoinGuideALevelOneCharacterSeesNoStackedBut
   EXPECT_FALSE(column->GobjSuperBoxBtn->activeSelf());
 }
 
-// The nurse button's first showing is reported once per installation, however often it is drawn.
+// The nurse button's first showing is sent once a save, however often it is drawn.
 TEST_F(RightColumnTest, TheNurseButtonsFirstShowingIsReportedOnce) {
-  engine::Prefs::Shared().DeleteKey("HuShiEvent_FirstShowHushiPage");
-  RewardNeighbours::Recorded().clear();
+  InstalledStatisticsTransport transport;
   Factory().GetNewbieGuideService()->BanGuideOccurrence(10200);
   column->CheckOtherBth();
   column->CheckOtherBth();
-  int reported = 0;
-  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) reported += record.name == "HuShiEvent_FirstShowHushiPage";
-  EXPECT_EQ(reported, 1);
-  EXPECT_EQ(engine::Prefs::Shared().GetInt("HuShiEvent_FirstShowHushiPage"), 1);
+  const std::vector<std::string> sent = transport->Names();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "HuShiEvent_FirstShowHushiPage"), 1);
+  EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_S_NS")) << "the save keeps it";
 }
 
 TEST_F(RightColumnTest, TheLimitedSaleRotationPushesTheNextPackOnlyWhenNothingPushedIsLeft) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/GMKeys.h"
@@ -765,8 +766,9 @@ void ResultPage::ShowGameOverRankingUI() {
       }
     }
   }
-  RunNeighbours::isFeverLevel = false;
-  RunNeighbours::isSecondTimePlayGame = false;
+  // The first and second runs' own reports end with their ranking step.
+  ::FlurryStatisticsGame::isFeverLevel = false;
+  ::FlurryStatisticsGame::isSecondTimePlayGame = false;
 }
 
 void ResultPage::ZorvResultPageHide() {

@@ -1,6 +1,7 @@
 #include "run/start/GameStarter.h"
 
 #include "core/ABTest.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -41,7 +42,7 @@ void GameStarter::StartZorvEventGame(int eventId) {
   }
   if (Occured(1) && !statistics->GetisSecondTimeStartGame() && statistics->GetisFirstTimeStartGame()) {
     neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
-    RunNeighbours::isSecondTimePlayGame = true;
+    ::FlurryStatisticsGame::isSecondTimePlayGame = true;
     statistics->SetISSecondTimeStartGame(true);
   }
   // The HUD, the result page and the card read the totals as this event run's own result.
@@ -77,11 +78,11 @@ void GameStarter::StartZorvNormalGame() {
     neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
     if (!statistics->GetisFirstTimeStartGame()) {
       neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide);
-      RunNeighbours::isFeverLevel = true;
+      ::FlurryStatisticsGame::isFeverLevel = true;
       statistics->SetISFirstTimeStartGame(true);
     } else if (!statistics->GetisSecondTimeStartGame()) {
       neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
-      RunNeighbours::isSecondTimePlayGame = true;
+      ::FlurryStatisticsGame::isSecondTimePlayGame = true;
       statistics->SetISSecondTimeStartGame(true);
     }
     if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {

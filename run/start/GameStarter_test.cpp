@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -115,6 +116,9 @@ TEST_F(GameStarterTest, ANormalStartRecordsItsWayAndCountersAndLoadsTheRunSceneH
 TEST_F(GameStarterTest, StartEventsFollowTheFirstAndSecondStartFlags) {
   Guides()->BanGuideOccurrence(1);
   GameStarter* starter = GameStarter::SharedGameStarter();
+  bool& firstRun = ::FlurryStatisticsGame::isFeverLevel;
+  bool& secondRun = ::FlurryStatisticsGame::isSecondTimePlayGame;
+  firstRun = secondRun = false;
   // The event start before any first start: no second-start event, both flags stay.
   starter->StartZorvEventGame(4321);
   EXPECT_EQ(Statistics()->GetLastStartGameByWay(), 4321);
@@ -125,9 +129,13 @@ TEST_F(GameStarterTest, StartEventsFollowTheFirstAndSecondStartFlags) {
   starter->StartZorvNormalGame();  // first start
   EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);
   EXPECT_TRUE(Statistics()->GetisFirstTimeStartGame());
+  EXPECT_TRUE(firstRun) << "the statistics' first-run forms report this run";
+  firstRun = false;  // as the result page's ranking step leaves it
   starter->StartZorvNormalGame();  // second start
   EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Normal"), 1);
   EXPECT_TRUE(Statistics()->GetisSecondTimeStartGame());
+  EXPECT_TRUE(secondRun && !firstRun) << "the second-run forms, not the first-run ones";
+  secondRun = false;
   starter->StartZorvNormalGame();  // later starts: only the start itself
   EXPECT_EQ(seen->Count("Guide_UpgradeWeaponStartGame Normal"), 3);
   EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);

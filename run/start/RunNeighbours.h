@@ -91,9 +91,6 @@ class RunNeighbours {
   // disk with the save store's next flush (for sums that grow every few seconds of a run).
   virtual int Sum(std::string_view key, int sum);
   virtual int AddToSum(std::string_view key, int sum);
-  // The facade's class-wide flags.
-  inline static bool isFeverLevel = false;
-  inline static bool isSecondTimePlayGame = false;
 
   // ---- tasks, task tree, battle pass, daily tasks: the progress services' own reports ----
   virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian);

@@ -14,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "server/account/AccountNeighbours.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/net/TrackedBundleVersion.h"
 #include "engine/json/Json.h"
@@ -110,6 +111,11 @@ void GameGate::InitData() {
   (void)GameLanguageIP::InitData(host);
   SetResolution();
   InstallPosterHooks();
+  engine::Log::SetExceptionListener(&GameGate::HandleLog);
+}
+
+void GameGate::HandleLog(std::string_view logString, std::string_view stackTrace) {
+  AccountNeighbours::Get().GuideLog("exception", 0, 0, "=== [" + std::string(logString) + "] = [" + std::string(stackTrace) + "]");
 }
 
 const std::string& GameGate::urlGate() { return GameLanguageIP::urlGate(); }

@@ -65,8 +65,11 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
  public:
   // sharedInstance: the component on "MgrCtrls" (added when missing), InitData run once.
   static GameGate* sharedInstance();
-  // InitData: the addresses (GameLanguageIP::InitData) and the screen class.
+  // InitData: the addresses (GameLanguageIP::InitData), the screen class and the engine log's
+  // exception listener (HandleLog).
   void InitData();
+  // HandleLog: an exception written to the engine log, reported as the start-up step "exception".
+  static void HandleLog(std::string_view logString, std::string_view stackTrace);
 
   // The addresses and the shown country, passed through from GameLanguageIP.
   static const std::string& urlGate();

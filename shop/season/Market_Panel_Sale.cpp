@@ -214,7 +214,7 @@ void Market_Panel_Sale::WatchADSucc() {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, [self] {
     if (self) self->WatchADSuccessCallBack();
   }, GetRewardWay::Normal);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
@@ -252,12 +252,11 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
 
 void Market_Panel_Sale::BuyDailyGoldIceSucc(const std::string& /*msg*/) {
   // The day's ice and the used offer came with the payment (ShopDeliveries).
-  Market_Data* market = Market();
   engine::Ref<Market_Panel_Sale> self(this);
   PaymentDelivery::RevealQueued([self] {
     if (self) self->WatchADSuccessCallBack();
   });
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {market->Sale界面_看广告奖励内容rewardType, "1", "dailygift"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 
 void Market_Panel_Sale::BuySaleSuccessCloseChestUIDo() {

@@ -401,7 +401,7 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   ASSERT_EQ(neighbours->rewards.size(), 1u);
   EXPECT_EQ(neighbours->rewards[0], (ZorvReward{"CardHuanHua", 25}));
   EXPECT_TRUE(neighbours->HasEvent("HuanHua_Get_Way_Weapon_Buy 20 weapon_free"));
-  EXPECT_FALSE(neighbours->HasEvent("WatchAD_GetHuanHUAFromWeaponUI 1")) << "no advert was shown";
+  EXPECT_TRUE(neighbours->HasEvent("WatchAD_GetHuanHUAFromWeaponUI 1")) << "the watch button's claim";
   // The reward page grants; its close clicks again, now with enough cards.
   SetCards(55);
   neighbours->rewardClosed();

@@ -112,8 +112,6 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   const std::string price =
       Store::Shared().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
-  // The watch button that claims the free batch is shown; no advert is watched behind it, so the
-  // claim itself logs no watched-advert event.
   if (free) {
     WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "broken"});
     count += MonthCardBonus();
@@ -155,7 +153,11 @@ void WeaponUiController::BuyHuanHuaByGem() {
 
 void WeaponUiController::WatchADSuccessBuyHuanHua() {
   if (ITimeService* time = ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()) time->SetLastDateTime(CardTimeKey());
+  // The free batch stands where a watched advert's batch stood, so it is counted as one.
+  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
+  around.LogEvent(AnalyticsEvent::WatchAD_GetHuanHUAFromWeaponUI, {"1"});
   SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
+  around.LogAttributionEvent(kHuanHuaAdToken);
 }
 
 void WeaponUiController::SuccessBuyHuanHuaCallBack(const std::string& /*_itme*/) {

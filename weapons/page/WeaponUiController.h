@@ -346,6 +346,8 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   static constexpr int kGetItPaySource = 111;
   // kWatchAdWeaponToken: the attribution event of an ad watched for a weapon (a setting).
   static inline std::string kWatchAdWeaponToken = "weapon_watch_ad";
+  // kHuanHuaAdToken: the attribution event of a card batch got by the watch button (a setting).
+  static inline std::string kHuanHuaAdToken = "huanhua_card_ad";
   int BuyWeaponNeedBuyCoinCounts = 0;
   // getWayType: how this click got the weapon ("coin", "guide", "diamond", "watch_ad",
   // "max_tra" or empty), sent with the success event.
