@@ -257,4 +257,20 @@ TEST_F(MarketSaleTest, EveryIconTheSaleAndSuitTabsShowIsInItsAtlas) {
   EXPECT_GT(shown, 20);
 }
 
+// The market's other tabs draw from the same atlas: every icon its goods tables name is there.
+TEST_F(MarketSaleTest, EveryIconTheMarketsGoodsTablesNameIsInTheMarketsAtlas) {
+  (void)Open();  // the market's atlas, as its pages load it
+  const std::shared_ptr<const engine::Atlas> atlas = engine::Atlas::Find("Common");
+  ASSERT_NE(atlas, nullptr);
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  std::vector<std::string> icons;
+  for (const auto& row : data->GetAllMarketCoinData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketDiamondData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketChestData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketToolData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketFuctionData()) icons.push_back(row.icon);
+  ASSERT_GT(icons.size(), 10u);
+  for (const std::string& icon : icons) EXPECT_NE(atlas->GetSprite(icon), nullptr) << icon;
+}
+
 }  // namespace
