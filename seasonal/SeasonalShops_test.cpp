@@ -10,6 +10,8 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
@@ -416,6 +418,9 @@ TEST_F(SeasonalShopsTest, EachModelTabWearsItsShopsOwnOutfitFromTheTables) {
       EXPECT_EQ(root->GetChild(slot)->gameObject()->name(), c.slots[slot]) << c.shop << " slot " << slot;
     }
   }
+  for (const char* weapon : {"Weapon/W311", "Weapon/W114"}) {
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, std::string("no template for ") + weapon)) << "she holds " << weapon;
+  }
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "stands in")) << "every part has its own source";
   EquipmentService* parts = Factory()->GetEquipmentService();
   HairService* hairs = Factory()->GetHairService();
@@ -431,4 +436,18 @@ TEST_F(SeasonalShopsTest, EachModelTabWearsItsShopsOwnOutfitFromTheTables) {
   for (const auto& row : ZorvNurseDuihuanPage::Rows()) {
     if (row.ID.starts_with("e")) EXPECT_TRUE(row.ID.starts_with("e28_")) << "the nurse chain sells the nurse set: " << row.ID;
   }
+  // What the two exchanges sell last is the shop's own weapon; the whole nurse chain got completes
+  // the nurse event, which then stops its chests.
+  EXPECT_TRUE(std::ranges::any_of(Summer().GetSummerMarketDuiHuanDatas(),
+                                  [](const auto& row) { return row.DuiHuanReward.rewardType == "w311"; }));
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  EXPECT_TRUE(statistics->getISUnlockHushiEvent());
+  EXPECT_FALSE(statistics->getIsCompleteHuShiEvent());
+  for (const auto& row : ZorvNurseDuihuanPage::Rows()) {
+    if (row.ID.starts_with("e")) parts->SetEquipmentPartToOwn(row.ID, 0);
+    if (row.ID.starts_with("h")) hairs->SetHairIsOwn(row.ID, true);
+    if (row.ID.starts_with("w")) Factory()->GetWeaponService()->SetWeaponToOwn(std::stoi(row.ID.substr(1)));
+  }
+  EXPECT_TRUE(statistics->getIsCompleteHuShiEvent()) << "the chain ends in weapon 114";
+  EXPECT_EQ(User().GetFreeNurseChestCount(), 0) << "a complete event gives no more chests";
 }
