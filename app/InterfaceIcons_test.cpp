@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/widgets/Atlas.h"
 
 namespace {
@@ -53,6 +55,16 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
   // What a widget tints stays white; a quality frame wears its quality.
   EXPECT_EQ(InterfaceIcons::LookOf("hud_bar").color, engine::Color::white());
   EXPECT_NE(InterfaceIcons::LookOf("Player_wuqi_pinjie_Zi").color, InterfaceIcons::LookOf("Player_wuqi_pinjie_Lv").color);
+  // The four ices, and the four pills, each read by a colour of its own.
+  for (const auto& set : {std::vector<const char*>{"Icon_Ice_00", "Icon_Ice_01", "Icon_Ice_02", "Icon_Ice_03"},
+                          std::vector<const char*>{"Icon_LanYao", "Icon_HongYao", "Icon_JinYao", "Icon_LanHongYao"}}) {
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      for (std::size_t j = i + 1; j < set.size(); ++j) {
+        EXPECT_NE(InterfaceIcons::LookOf(set[i]).color, InterfaceIcons::LookOf(set[j]).color) << set[i] << " and " << set[j];
+      }
+    }
+  }
+  EXPECT_EQ(InterfaceIcons::LookOf("Icon_Ice_00").color, InterfaceIcons::LookOf("Player_Icon_Coins_Big").color) << "the gold ice";
 }
 
 }  // namespace
