@@ -162,7 +162,7 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"pinjie", "liebiao_bg"})) return {Has(n, {"pinjie"}) ? Kind::Frame : Kind::Panel, QualityColor(n).value_or(kWhite)};
   // What a widget tints: bars, fills, backdrops, masks, frames and cells stay white.
   if (Has(n, {"_bg", "bg_", "backdrop", "frame", "cell", "cover", "zhezao", "bar", "line", "baise", "point", "black",
-              "jindu", "toast", "tongyong"})) {
+              "jindu", "toast", "tongyong", "box0"})) {
     return {Kind::Panel, kWhite};
   }
   if (Has(n, {"btn", "button"})) return {Kind::Button, kWhite};

@@ -50,6 +50,7 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
       {"Player_Icon_Gems_Big", Kind::Gem}, {"ingmae_nengliangcao_bg", Kind::Panel}, {"weapon_button", Kind::Button},
       {"Player_wuqi_pinjie_Zi", Kind::Frame}, {"Hair_h03_0", Kind::Hair},      {"buff_down", Kind::ArrowDown},
       {"Home_Icon_Setting", Kind::Ring},   {"Home_Play_Btn", Kind::Button},       {"Home_Icon_Tili", Kind::Bolt},
+      {"BOX01", Kind::Panel},  // the exchange rows' cost background, which they tint
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(InterfaceIcons::LookOf(name).kind, kind) << name;
   // What a widget tints stays white; a quality frame wears its quality.
