@@ -162,7 +162,7 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"pinjie", "liebiao_bg"})) return {Has(n, {"pinjie"}) ? Kind::Frame : Kind::Panel, QualityColor(n).value_or(kWhite)};
   // What a widget tints: bars, fills, backdrops, masks, frames and cells stay white.
   if (Has(n, {"_bg", "bg_", "backdrop", "frame", "cell", "cover", "zhezao", "bar", "line", "baise", "point", "black",
-              "jindu", "toast", "tongyong"})) {
+              "jindu", "toast", "tongyong", "box0"})) {
     return {Kind::Panel, kWhite};
   }
   if (Has(n, {"btn", "button"})) return {Kind::Button, kWhite};
@@ -197,6 +197,14 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"nurse"})) return {Kind::Cross, Color(0.95f, 0.30f, 0.35f)};
   if (Has(n, {"yueka", "ticket"})) return {Kind::Card, kGold};
   if (Has(n, {"coffe"})) return {Kind::Cup, Color(0.55f, 0.35f, 0.22f)};
+  // The summer ices and the nurse pills differ only by the colour their counts are named for.
+  if (Has(n, {"icon_ice_00", "jinyao"})) return {Kind::Badge, kGold};
+  if (Has(n, {"icon_ice_01"})) return {Kind::Badge, Color(1.00f, 0.55f, 0.75f)};
+  if (Has(n, {"icon_ice_02"})) return {Kind::Badge, Color(0.45f, 0.85f, 0.45f)};
+  if (Has(n, {"icon_ice_03"})) return {Kind::Badge, Color(0.90f, 0.92f, 0.96f)};
+  if (Has(n, {"lanhongyao"})) return {Kind::Badge, Color(0.70f, 0.40f, 0.90f)};
+  if (Has(n, {"lanyao"})) return {Kind::Badge, Color(0.35f, 0.55f, 1.00f)};
+  if (Has(n, {"hongyao"})) return {Kind::Badge, Color(0.95f, 0.30f, 0.30f)};
   return {Kind::Badge, HashedColor(n)};
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/widgets/Atlas.h"
 
 namespace {
@@ -48,11 +50,22 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
       {"Player_Icon_Gems_Big", Kind::Gem}, {"ingmae_nengliangcao_bg", Kind::Panel}, {"weapon_button", Kind::Button},
       {"Player_wuqi_pinjie_Zi", Kind::Frame}, {"Hair_h03_0", Kind::Hair},      {"buff_down", Kind::ArrowDown},
       {"Home_Icon_Setting", Kind::Ring},   {"Home_Play_Btn", Kind::Button},       {"Home_Icon_Tili", Kind::Bolt},
+      {"BOX01", Kind::Panel},  // the exchange rows' cost background, which they tint
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(InterfaceIcons::LookOf(name).kind, kind) << name;
   // What a widget tints stays white; a quality frame wears its quality.
   EXPECT_EQ(InterfaceIcons::LookOf("hud_bar").color, engine::Color::white());
   EXPECT_NE(InterfaceIcons::LookOf("Player_wuqi_pinjie_Zi").color, InterfaceIcons::LookOf("Player_wuqi_pinjie_Lv").color);
+  // The four ices, and the four pills, each read by a colour of its own.
+  for (const auto& set : {std::vector<const char*>{"Icon_Ice_00", "Icon_Ice_01", "Icon_Ice_02", "Icon_Ice_03"},
+                          std::vector<const char*>{"Icon_LanYao", "Icon_HongYao", "Icon_JinYao", "Icon_LanHongYao"}}) {
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      for (std::size_t j = i + 1; j < set.size(); ++j) {
+        EXPECT_NE(InterfaceIcons::LookOf(set[i]).color, InterfaceIcons::LookOf(set[j]).color) << set[i] << " and " << set[j];
+      }
+    }
+  }
+  EXPECT_EQ(InterfaceIcons::LookOf("Icon_Ice_00").color, InterfaceIcons::LookOf("Player_Icon_Coins_Big").color) << "the gold ice";
 }
 
 }  // namespace

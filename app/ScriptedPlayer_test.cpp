@@ -19,6 +19,7 @@
 #if defined(ZORV_HAS_GPU)
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -226,7 +227,12 @@ class ScriptedPlayerStart : public ::testing::Test {
     const zorv_server::GameServerChoice server = GameStart::StartGameServer();
     ASSERT_EQ(server.mode, zorv_server::GameServerChoice::Mode::Embedded);
     (void)engine::gpu::Fonts::Install();
-    game = engine::window::GameWindow::Open(engine::window::WindowSettings{});
+    // ZORV_SCRIPTED_PLAYER_SCREEN=WxH plays on a screen of another shape (another device class).
+    engine::window::WindowSettings window;
+    if (const char* screen = std::getenv("ZORV_SCRIPTED_PLAYER_SCREEN")) {
+      if (std::sscanf(screen, "%dx%d", &window.logicalWidth, &window.logicalHeight) != 2) window = {};
+    }
+    game = engine::window::GameWindow::Open(window);
     ASSERT_TRUE(game) << "the window did not open on DISPLAY " << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
     player = std::make_unique<ScriptedPlayer>(*game, shots);
     ASSERT_TRUE(WindowedGame::StartAtTheLaunchScene());

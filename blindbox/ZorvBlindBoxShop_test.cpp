@@ -22,6 +22,8 @@
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
@@ -347,3 +349,28 @@ TEST_F(BlindBoxShopTest, TheModelTabOpensOnTheFirstOutfitNotGotAndSlidesOneAtATi
 }
 
 }  // namespace
+
+// Every reward the grades can offer draws a picture on an exchange row: an icon or hair row's
+// sprite is one its atlas has, so no row stands empty whichever six the day deals.
+TEST_F(BlindBoxShopTest, EveryRewardAnExchangeRowCanShowHasItsSprite) {
+  ASSERT_NE(shop, nullptr);
+  shop->GoDuiHuanPage();
+  auto* exchange = shop->GobjDuiHuanPage->GetComponent<ZorvBlindBoxShopDuiHuanPage>();
+  ASSERT_GT(exchange->shownOffers(), 0);
+  auto* item = exchange->DuiHuanListParent->GetChild(0)->gameObject()->GetComponent<zorvBlindBoxShopBoxRewardItem>();
+  int pictured = 0;
+  for (const ZorvBlindBoxChestData& grade : Boxes().GetZorvBlindBoxChestData()) {
+    for (BoxRewardData* reward : grade.BlindBoxRewardList) {
+      engine::AtlasSprite* sprite = nullptr;
+      if (reward->rewardModelType == RewardModelType::Icon) sprite = item->SprIcon.Get();
+      if (reward->rewardModelType == RewardModelType::Hair) sprite = item->SprHair.Get();
+      if (sprite == nullptr) continue;
+      item->IntiItem(*reward, false);
+      ASSERT_NE(sprite->atlas(), nullptr) << reward->reward.rewardType;
+      EXPECT_NE(sprite->atlas()->GetSprite(sprite->spriteName()), nullptr)
+          << reward->reward.rewardType << " names " << sprite->spriteName() << ", which " << sprite->atlas()->name() << " lacks";
+      ++pictured;
+    }
+  }
+  EXPECT_GE(pictured, 10) << "the icon and hair rows of the shipped table";
+}

@@ -3,7 +3,8 @@
 # program in a window on a virtual display (app/ScriptedPlayer_test.cpp says what each start
 # plays): scripted-player.sh PROGRAM SHOTS_DIR. A start that fails names the screen it was stuck
 # on and keeps a screenshot of it in SHOTS_DIR; the later starts are not played. Without xvfb-run
-# the starts are skipped (exit 77, which ctest reports as skipped).
+# the starts are skipped (exit 77, which ctest reports as skipped). ZORV_SCRIPTED_PLAYER_SCREEN=WxH
+# (say 1080x2280 or 1536x2048) plays on a screen of that shape, the layout of its device class.
 set -euo pipefail
 program="$1"
 shots="$2"

@@ -10,6 +10,8 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
@@ -389,3 +391,63 @@ TEST_F(SeasonalShopsTest, TheNurseChainUnlocksStepByStep) {
 }
 
 }  // namespace
+
+// Both model tabs dress the character in their shop's own outfit: every slot takes the shipped
+// part or hair (no stand-in set), and what the exchanges sell is in the outfit tables.
+TEST_F(SeasonalShopsTest, EachModelTabWearsItsShopsOwnOutfitFromTheTables) {
+  SummerMarketManager* summer = Window<SummerMarketManager>(SummerMarketManager::kTemplate);
+  ZorvNursePageManager* nurse = Window<ZorvNursePageManager>(ZorvNursePageManager::kTemplate);
+  ASSERT_NE(summer, nullptr);
+  ASSERT_NE(nurse, nullptr);
+  summer->ShowSummerMarket();
+  summer->GoModelPage();
+  nurse->Init();
+  nurse->ShowRoleShowPage();
+  struct Case {
+    const char* shop;
+    engine::GameObject* model;
+    std::vector<std::string> slots;
+  } cases[] = {
+      {"summer", summer->ModelPage->GetComponent<SummerMarketModelPage>()->roleModel.Get(), {"e35_0", "e35_1", "e35_2", "e35_3", "h58_4"}},
+      {"nurse", nurse->mZorvNurseModelPageManager->roleModel.Get(), {"e28_0", "e28_1", "e28_2", "e28_3", "h51_4"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.model, nullptr) << c.shop;
+    engine::Transform* root = c.model->transform()->GetChild(0);
+    for (int slot = 0; slot < 5; ++slot) {
+      EXPECT_EQ(root->GetChild(slot)->gameObject()->name(), c.slots[slot]) << c.shop << " slot " << slot;
+    }
+  }
+  for (const char* weapon : {"Weapon/W311", "Weapon/W114"}) {
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, std::string("no template for ") + weapon)) << "she holds " << weapon;
+  }
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "stands in")) << "every part has its own source";
+  EquipmentService* parts = Factory()->GetEquipmentService();
+  HairService* hairs = Factory()->GetHairService();
+  for (const char* code : {"e35_0", "e35_1", "e35_2", "e35_3", "e28_0", "e28_1", "e28_2", "e28_3"}) {
+    EXPECT_NE(parts->GetEquipmentPartByCharacter(code, 0), nullptr) << code;
+  }
+  for (const char* model : {"c00_h51", "c00_h58"}) {
+    const Hair* hair = hairs->GetHairFromModelName(model);
+    ASSERT_NE(hair, nullptr) << model;
+    EXPECT_FALSE(hairs->GetHairIsOwn(hair->hairId)) << "the shop's prize is not owned at the start";
+  }
+  EXPECT_EQ(hairs->GetHairFromModelName("c00_h51")->hairId, "h00_51") << "the nurse cap the event's completion asks for";
+  for (const auto& row : ZorvNurseDuihuanPage::Rows()) {
+    if (row.ID.starts_with("e")) EXPECT_TRUE(row.ID.starts_with("e28_")) << "the nurse chain sells the nurse set: " << row.ID;
+  }
+  // What the two exchanges sell last is the shop's own weapon; the whole nurse chain got completes
+  // the nurse event, which then stops its chests.
+  EXPECT_TRUE(std::ranges::any_of(Summer().GetSummerMarketDuiHuanDatas(),
+                                  [](const auto& row) { return row.DuiHuanReward.rewardType == "w311"; }));
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  EXPECT_TRUE(statistics->getISUnlockHushiEvent());
+  EXPECT_FALSE(statistics->getIsCompleteHuShiEvent());
+  for (const auto& row : ZorvNurseDuihuanPage::Rows()) {
+    if (row.ID.starts_with("e")) parts->SetEquipmentPartToOwn(row.ID, 0);
+    if (row.ID.starts_with("h")) hairs->SetHairIsOwn(row.ID, true);
+    if (row.ID.starts_with("w")) Factory()->GetWeaponService()->SetWeaponToOwn(std::stoi(row.ID.substr(1)));
+  }
+  EXPECT_TRUE(statistics->getIsCompleteHuShiEvent()) << "the chain ends in weapon 114";
+  EXPECT_EQ(User().GetFreeNurseChestCount(), 0) << "a complete event gives no more chests";
+}

@@ -19,6 +19,8 @@
 #include "core/tables/meta/SaleTables.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "rewards/reveal/RevealQueues.h"
@@ -232,6 +234,43 @@ TEST_F(MarketSaleTest, TheSuitPageOrdersItsPacksPushedThenNotBoughtThenBought) {
   EXPECT_EQ(suits->placedOrder.front(), last);
   EXPECT_EQ(suits->placedOrder[1], second);
   EXPECT_EQ(suits->placedOrder.back(), first);
+}
+
+// What the sale and suit tabs show draws: every sprite shown on a banner, pack, card or goods bar
+// (the packs' reward icons and counts above all) is one its atlas has.
+TEST_F(MarketSaleTest, EveryIconTheSaleAndSuitTabsShowIsInItsAtlas) {
+  ZorvMarketSale* sale = Open();
+  auto* suits = TabObject("SuitSalePage")->AddComponent<ZorvMarketSuitSalePage>();
+  suits->InitItem();
+  int shown = 0;
+  for (engine::Transform* grid : {sale->gridContainer.Get(), suits->gridContainer.Get()}) {
+    ASSERT_NE(grid, nullptr);
+    for (auto* sprite : grid->gameObject()->GetComponentsInChildren<engine::AtlasSprite>(false)) {
+      if (sprite->spriteName().empty()) continue;
+      ASSERT_NE(sprite->atlas(), nullptr) << sprite->gameObject()->name();
+      EXPECT_NE(sprite->atlas()->GetSprite(sprite->spriteName()), nullptr)
+          << sprite->transform()->parent()->gameObject()->name() << "/" << sprite->gameObject()->name() << " shows "
+          << sprite->spriteName() << ", which " << sprite->atlas()->name() << " lacks";
+      ++shown;
+    }
+  }
+  EXPECT_GT(shown, 20);
+}
+
+// The market's other tabs draw from the same atlas: every icon its goods tables name is there.
+TEST_F(MarketSaleTest, EveryIconTheMarketsGoodsTablesNameIsInTheMarketsAtlas) {
+  (void)Open();  // the market's atlas, as its pages load it
+  const std::shared_ptr<const engine::Atlas> atlas = engine::Atlas::Find("Common");
+  ASSERT_NE(atlas, nullptr);
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  std::vector<std::string> icons;
+  for (const auto& row : data->GetAllMarketCoinData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketDiamondData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketChestData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketToolData()) icons.push_back(row.icon);
+  for (const auto& row : data->GetAllMarketFuctionData()) icons.push_back(row.icon);
+  ASSERT_GT(icons.size(), 10u);
+  for (const std::string& icon : icons) EXPECT_NE(atlas->GetSprite(icon), nullptr) << icon;
 }
 
 }  // namespace
