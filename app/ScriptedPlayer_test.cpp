@@ -626,12 +626,7 @@ TEST_F(ScriptedPlayerStart, Third) {
     PLAY(player->Press(firstRow));
     const std::optional<std::string_view> button = UntilOneOf({kMessageConfirm, kMessageGetAll}, kSceneSeconds, false);
     PLAY(button.has_value() && Picture("third", "message-detail") && player->Press(*button));
-    for (int tap = 0; tap < 8 && ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; ++tap) {
-      const std::optional<std::string_view> next = UntilOneOf({kMessageBoxClose, kRevealOpen}, kSceneSeconds, false);
-      PLAY(next.has_value());
-      if (*next == kRevealOpen) PLAY(player->Press(kRevealOpen));
-    }
-    PLAY(player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr);
+    PLAY(ThroughTheRevealPage(kMessageBoxClose));
   }
   // Feedback: a few words typed into its field and sent; the page closes on the server's thanks.
   PLAY(player->Press(kMessageBoxFeedBack) && player->Press(kFeedBackInput));
