@@ -160,8 +160,8 @@ void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool
       markObject->SetActive(true);
     }
     auto* cell = ChildComponent<ItemBar>(GobjProcessRewardList.Get(), i);
-    // Six cells a row under the bar.
-    if (cell != nullptr) cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 105.0f, -130.0f * static_cast<float>(i / 6), 0});
+    // Six cells a row under the bar, the outer ones inside the page's edges.
+    if (cell != nullptr) cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 100.0f, -130.0f * static_cast<float>(i / 6), 0});
     const EventLandRankReward& land = lands[static_cast<std::size_t>(i)];
     if (FillRewardCell(cell, land.trophy_id, land.trophy_count)) {
       const bool complete = progress >= mark;
