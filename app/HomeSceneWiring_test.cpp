@@ -39,6 +39,7 @@
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"
+#include "taskpages/coffee/DailyMissionPage.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/MyButtonStrategyService.h"
@@ -299,6 +300,21 @@ TEST_F(HomeSceneWiringTest, TheHomesWayToThePlayerPageOpensItsContainer) {
   NotificationCenter::Post(player, Names::ZORV_PLAYER_UI_HIDE);
   Step();
   EXPECT_EQ(player->container.Get(), nullptr);
+}
+
+// The right column's daily-task button opens the coffee page over home, and its close takes it away.
+TEST_F(HomeSceneWiringTest, TheDailyTaskButtonOpensTheCoffeePage) {
+  ASSERT_TRUE(Press("UIRoot_Home/HomeUi/HomeUIManager/container/RightBtn/Other/DailyTask"));
+  Step(10);
+  auto* coffee = engine::Object::FindObjectOfType<DailyMissionPageController>();
+  ASSERT_NE(coffee, nullptr) << "the daily-task button opened no coffee page";
+  engine::Transform* close = coffee->transform()->Find("Close");
+  ASSERT_NE(close, nullptr);
+  MyButton* button = close->gameObject()->GetComponent<MyButton>();
+  ASSERT_TRUE(button != nullptr && button->target);
+  button->SendMessage();
+  Step(2);
+  EXPECT_EQ(engine::Object::FindObjectOfType<DailyMissionPageController>(), nullptr) << "the coffee page stayed open";
 }
 
 // The home heroine stands idle on her stage: her mount's animator, answering the home's idle call,

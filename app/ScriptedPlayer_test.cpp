@@ -31,6 +31,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "app/GameStart.h"
@@ -40,11 +41,13 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
@@ -56,6 +59,7 @@
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "server/net/GameGate.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {
@@ -166,6 +170,35 @@ constexpr std::string_view kHomeRank = "SidePanel/RankBtn";
 constexpr std::string_view kRankingClose = "HomePageRankUI/button_home";
 constexpr std::string_view kRankingFirstRow = "HomePageRankUI/RankingList/RankingScroll/WrapGrid/Row0/Item";
 constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerInfo/Close";
+// The daily sign-in from the side panel (signed on arriving, so it shows its days and its OK).
+constexpr std::string_view kHomeSignIn = "SidePanel/SignInBtn";
+constexpr std::string_view kSignInDue = "RENZHE-single/NormalSign/SignIn";
+constexpr std::string_view kSignInClose = "RENZHE-single/Confirm";
+// The coffee page from home's daily-task button: an exchange for the weapon on offer (through the
+// reward page, back to the page), the next weapon on show, its close.
+constexpr std::string_view kHomeCoffee = "RightBtn/Other/DailyTask";
+constexpr std::string_view kCoffeeClose = "DailyMission/Close";
+constexpr std::string_view kCoffeeNextWeapon = "DailyMission/Arrows/Next";
+constexpr std::string_view kCoffeePreviousWeapon = "DailyMission/Arrows/Previous";
+constexpr std::string_view kCoffeeExchange = "DailyMission/Buttons/GetWeapon";
+// The choose-game page's mode buttons (home's play button opens the page): the live events'
+// list, the seeded open event's detail page (its in-page guide followed on a first visit), back;
+// the dark-mode and gold-city ladders, each with its first-opening tips answered.
+constexpr std::string_view kChooseEvent = "Panel/EventButton";
+constexpr std::string_view kChooseDark = "Panel/DarkMode";
+constexpr std::string_view kChooseGold = "Panel/GoldCity";
+constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
+constexpr std::string_view kEventPanel = "eventListObj/1001";
+constexpr std::string_view kEventGuideNext = "EventDetailPage/Container/Guide/Bubble/Next";
+constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnButton";
+// The detail page's start, with no joins and no gold tickets left: the ticket window, left again.
+constexpr std::string_view kEventStart = "EventDetailPage/Container/StartButton";
+constexpr std::string_view kTicketsBack = "EventBuyTicksWindow/Windows/NoTickets/Back";
+constexpr std::string_view kEventLimitsGoOn = "EventTips/Window/Confirm";
+constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
+constexpr std::string_view kDarkClose = "DarkPage/Return";
+constexpr std::string_view kGoldGuideOk = "GoldCityPage/GuideTips/OK";
+constexpr std::string_view kGoldClose = "GoldCityPage/Return";
 // The battle pass from home's button (open from role level 5), each of its tabs.
 // The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
 // guide, its close), the invitation of a monster guide that home's play button opens.
@@ -177,7 +210,6 @@ constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
 // The live events from the choose-game page's event button: the list, the reward page it puts up
 // for a reached milestone, the reveal page's buttons that hand the reward over.
-constexpr std::string_view kChooseGameEvents = "Panel/EventButton";
 constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
 constexpr std::string_view kEventRewardClose = "EventRewardPage/Container/Close";
 constexpr std::string_view kRevealContinue = "resultInfo/resultInfoContral/ContinueButton";
@@ -644,6 +676,18 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMessageBoxClose) &&
        player->Until("the message box closed", [] { return ScriptedPlayer::Shown(kMessageBoxClose) == nullptr; }, kSceneSeconds) &&
        ArriveHome("third-after-message-box", kReturningPlay));
+  // The side panel's buttons slide out from under its plus: each press waits until they rest.
+  if (!ScriptedPlayer::Reaches(kHomeSignIn)) {
+    PLAY(player->Press(kSidePanelPlus));
+  }
+  PLAY(player->Play(60) && player->Press(kHomeSignIn) && player->Until("the sign-in page", [] {
+    return ScriptedPlayer::Reaches(kSignInClose) || ScriptedPlayer::Reaches(kSignInDue);
+  }, kSceneSeconds) && Picture("third", "sign-in"));
+  if (ScriptedPlayer::Reaches(kSignInClose)) {
+    PLAY(player->Press(kSignInClose) &&
+         player->Until("the sign-in page closed", [] { return ScriptedPlayer::Shown(kSignInClose) == nullptr; }, kSceneSeconds));
+  }
+  PLAY(ArriveHome("third-after-sign-in", kReturningPlay));
   // The home ranking (the local server's seeded week), its first row's player, back home. The
   // ranking opens from a best score above 3,000, which these starts' runs do not reach.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->RefreshHistoryMaxScore(3500);
@@ -695,7 +739,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   // page, not their guides' stories.
   for (int guide : {kFlyMonsterGuide, kHugeMonsterGuide}) Guides()->BanGuideOccurrence(guide);
   const long long coinsBeforeMilestone = User()->GetCoinCount();
-  PLAY(player->Press(kReturningPlay) && player->Press(kChooseGameEvents) && player->WaitFor(kEventRewardClose, kSceneSeconds) != nullptr &&
+  PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventRewardClose, kSceneSeconds) != nullptr &&
        Picture("third", "event-milestone-reward"));
   PLAY(player->Press(kEventRewardClose) && ThroughTheRevealPage(kEventListClose) && Picture("third", "event-list"));
   EXPECT_GT(User()->GetCoinCount(), coinsBeforeMilestone) << "the milestone's coins were not paid";
@@ -704,6 +748,82 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kEventListClose) &&
        player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
        ArriveHome("third-after-events", kReturningPlay));
+  // The coffee page (the daily-task button shows from role level 2), for a player with coffee
+  // enough: the exchange for the weapon on offer, whose reward page leads back to the page, then
+  // browsing the weapons still to exchange.
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->AddUserCoffeeCount(100000);
+  PLAY(player->Press(kHomeCoffee) && player->WaitFor(kCoffeeClose, kSceneSeconds) != nullptr && Picture("third", "coffee"));
+  EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the coffee page";
+  PLAY(player->Press(kCoffeeExchange));
+  for (int answered = 0; answered < 8 && !ScriptedPlayer::Reaches(kCoffeeClose); ++answered) {
+    std::optional<std::string_view> page;
+    PLAY(player->Until("the coffee page back, or the reward page's button", [&page] {
+      page.reset();
+      for (std::string_view button : kArrivalButtons) {
+        if (ScriptedPlayer::Reaches(button) && !MyButton::isFreeze()) page = button;
+      }
+      return page.has_value() || (ScriptedPlayer::Reaches(kCoffeeClose) && !MyButton::isFreeze());
+    }, kSceneSeconds));
+    if (page) PLAY(Picture("third", "coffee-exchange-" + std::to_string(answered + 1)) && player->Press(*page));
+  }
+  PLAY(player->WaitFor(kCoffeeClose, kSceneSeconds) != nullptr && Picture("third", "coffee-after-exchange"));
+  // With the coffee spent, the arrows browse the weapons still to exchange.
+  PLAY(player->Press(kCoffeeNextWeapon) && player->Play(30) && Picture("third", "coffee-next-weapon") &&
+       player->Press(kCoffeePreviousWeapon) && player->Play(30));
+  PLAY(player->Press(kCoffeeClose) &&
+       player->Until("the coffee page closed", [] { return ScriptedPlayer::Shown(kCoffeeClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-coffee", kReturningPlay));
+  // The live events from the choose-game page, for a player who has played the flying- and
+  // huge-monster guide levels: once her travel reaches them, home's play button opens their
+  // invitation in place of the choose-game page.
+  for (int guide : {24, 27}) Guides()->BanGuideOccurrence(guide);
+  PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr &&
+       player->WaitFor(kEventPanel, kSceneSeconds) != nullptr && Picture("third", "event-list"));
+  EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the event list";
+  PLAY(player->Press(kEventPanel) && player->Until("the event's detail page", [] {
+    return ScriptedPlayer::Reaches(kEventDetailBack) || ScriptedPlayer::Reaches(kEventGuideNext);
+  }, kSceneSeconds));
+  // Each step of the guide scrolls to its section before its bubble shows again.
+  for (int step = 0; step < 3 && ScriptedPlayer::Shown(kEventGuideNext) != nullptr; ++step) {
+    PLAY(player->WaitFor(kEventGuideNext, kSceneSeconds) != nullptr && player->Play(30) &&
+         Picture("third", "event-detail-guide-" + std::to_string(step + 1)) && player->Press(kEventGuideNext) && player->Play(90));
+  }
+  PLAY(player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr && Picture("third", "event-detail"));
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventGoldTicksCount(0);
+  // A player above the event's attack or multiplier cap (the coffee weapon's bonus) is told the
+  // run holds her to it first; she goes on.
+  PLAY(player->Press(kEventStart) && player->Until("the ticket window or the event's limits", [] {
+    return ScriptedPlayer::Reaches(kTicketsBack) || ScriptedPlayer::Reaches(kEventLimitsGoOn);
+  }, kSceneSeconds));
+  if (ScriptedPlayer::Reaches(kEventLimitsGoOn)) {
+    PLAY(Picture("third", "event-limits") && player->Press(kEventLimitsGoOn));
+  }
+  PLAY(player->WaitFor(kTicketsBack, kSceneSeconds) != nullptr && Picture("third", "event-tickets"));
+  PLAY(player->Press(kTicketsBack) &&
+       player->Until("the ticket window closed", [] { return ScriptedPlayer::Shown(kTicketsBack) == nullptr; }, kSceneSeconds));
+  PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr);
+  PLAY(player->Press(kEventListClose) &&
+       player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
+       ArriveHome("third-after-events", kReturningPlay));
+  // The two ladders, for a player whose best weapon opens the dark mode and whose travel the
+  // gold city; each page's tips on its first opening, then its cells.
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), std::max(weapons->getOwnWeaponmaxlevel(), GameLevelModeStatisticsService::UnlockDarkModeATK));
+  GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  statistics->SetMaxTravel(std::max(statistics->GetMaxTravel(), GameLevelModeStatisticsService::kUnlockGoldCityLessTravl));
+  for (const auto& [button, ok, close, page] : {std::tuple{kChooseDark, kDarkGuideOk, kDarkClose, "dark-mode"},
+                                                std::tuple{kChooseGold, kGoldGuideOk, kGoldClose, "gold-city"}}) {
+    PLAY(player->Press(kReturningPlay) && player->Press(button) && player->Until("the page or its tips", [ok, close] {
+      return ScriptedPlayer::Reaches(close) || ScriptedPlayer::Shown(ok) != nullptr;
+    }, kSceneSeconds));
+    // The tips' button answers once they have been read for a while.
+    if (ScriptedPlayer::Shown(ok) != nullptr) {
+      PLAY(Picture("third", std::string(page) + "-tips") && player->Play(12 * 60) && player->Press(ok, kSceneSeconds) &&
+           player->Until("the tips closed", [ok] { return ScriptedPlayer::Shown(ok) == nullptr; }, kSceneSeconds));
+    }
+    PLAY(player->Play(60) && ThroughTabs("third", page, close, {}));
+  }
   // The themed shops, for a player of the level that opens them.
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();

@@ -13,6 +13,7 @@
 #include "core/tables/meta/UserICON.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitServiceNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -123,6 +124,14 @@ void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
 
 void RewardNeighbours::ShowPayFailPopup() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
+
+void RewardNeighbours::ShowSelfPage() {
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) {
+    details->ShowSelfPage();
+  } else {
+    engine::Log::Warning("stamina window: no ranked player's details page stands to show the player's own");
+  }
 }
 
 namespace {

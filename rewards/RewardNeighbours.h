@@ -115,6 +115,9 @@ class RewardNeighbours {
   // Popups of the hub: pay failed, check network.
   // ShowPayFailPopup: the popup hub's payment-failed toast.
   virtual void ShowPayFailPopup();
+  // ShowSelfPage: the ranked player's details with the player's own data (the stamina window's
+  // share); nothing when no ranking's details page stands.
+  virtual void ShowSelfPage();
 
   int saves = 0;
 };

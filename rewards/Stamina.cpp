@@ -374,7 +374,10 @@ void UiBuyStrengthWindowManager::HideStrengthOkPage() {
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
 }
 
-void UiBuyStrengthWindowManager::ShareGetStrength() { ShowOfferPage(false); }
+void UiBuyStrengthWindowManager::ShareGetStrength() {
+  RewardNeighbours::Shared().ShowSelfPage();
+  ShowOfferPage(false);
+}
 
 // ---- the older label ----
 

@@ -20,7 +20,8 @@ class LoginDays : public RewardNeighbours {
  public:
   void SetRoleFlag(std::string_view flag) override { flags.emplace_back(flag); }
   void ShowPayFailPopup() override { ++payFailed; }
-  int payFailed = 0;
+  void ShowSelfPage() override { ++selfPages; }
+  int payFailed = 0, selfPages = 0;
   std::vector<std::string> flags;
 };
 
@@ -128,6 +129,15 @@ TEST_F(StaminaTest, BuyingSucceedsOnlyThroughTheStoreCallback) {
   device.Release(SimulatedStoreDevice::Outcome::Succeed);
   EXPECT_TRUE(window->strengthOkPageShown);
   EXPECT_EQ(device.bought, std::vector<std::string>{"Infinite_Power"});
+}
+
+TEST_F(StaminaTest, TheShareButtonOpensThePlayersOwnDetailsInPlaceOfTheOffer) {
+  UiBuyStrengthWindowManager* window = Window();
+  window->ShowPage();
+  ASSERT_TRUE(window->strengthPageShown);
+  window->ShareGetStrength();
+  EXPECT_EQ(neighbours->selfPages, 1);
+  EXPECT_FALSE(window->strengthPageShown);
 }
 
 }  // namespace

@@ -86,7 +86,12 @@ void ZorvEventDetailPageController::DescribeFields(engine::Fields<ZorvEventDetai
       .Add("DetPage_ZorvEventDetailAddition", &C::DetPage_ZorvEventDetailAddition)
       .Add("DetPage_ZorvEventDetailProcess", &C::DetPage_ZorvEventDetailProcess)
       .Add("Line", &C::Line)
-      .Add("Tumb", &C::Tumb);
+      .Add("Tumb", &C::Tumb)
+      .Add("TittleLine01", &C::TittleLine01)
+      .Add("TittleLine02", &C::TittleLine02)
+      .Add("TittleLine03", &C::TittleLine03)
+      .Add("Line_thin01", &C::Line_thin01)
+      .Add("Line_thin02", &C::Line_thin02);
 }
 
 void ZorvEventDetailPageController::Messages(engine::MessageTable& table) {
@@ -272,6 +277,12 @@ void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event
 void ZorvEventDetailPageController::ChangeColor() {
   if (Line) Line->SetColor(IsYestoday ? Rgb(210, 71, 71) : Rgb(101, 120, 188));
   if (Tumb) Tumb->SetColor(IsYestoday ? Rgb(210, 79, 112) : Rgb(116, 143, 241));
+  for (engine::AtlasSprite* title : {TittleLine01.Get(), TittleLine02.Get(), TittleLine03.Get()}) {
+    if (title) title->SetColor(IsYestoday ? Rgb(255, 34, 48) : Rgb(0, 202, 255));
+  }
+  for (engine::AtlasSprite* thin : {Line_thin01.Get(), Line_thin02.Get()}) {
+    if (thin) thin->SetColor(IsYestoday ? Rgb(255, 110, 127, 76) : Rgb(110, 165, 217, 76));
+  }
 }
 
 void ZorvEventDetailPageController::RefreshEventRank(std::function<void()> callback, bool needNew) {

@@ -93,6 +93,8 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   engine::Ref<ZorvEventDetailProcess> DetPage_ZorvEventDetailProcess;
   engine::Ref<engine::AtlasSprite> Line;
   engine::Ref<engine::AtlasSprite> Tumb;
+  // The three sections' title lines and the two thin lines between them, tinted by the day shown.
+  engine::Ref<engine::AtlasSprite> TittleLine01, TittleLine02, TittleLine03, Line_thin01, Line_thin02;
   engine::Ref<ZorvEventPanelController> panel;
 
   int currecteventid = 0;

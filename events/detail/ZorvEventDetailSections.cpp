@@ -160,11 +160,12 @@ void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool
       }
       markObject->SetActive(true);
     }
-    // Six cells a row under the bar; a step without a reward ("-1") shows no cell.
+    // Six cells a row under the bar, the outer ones inside the page's edges; a step without a
+    // reward ("-1") shows no cell.
     auto* cell = ChildComponent<ZorvEventProcessRewardItem>(GobjProcessRewardList.Get(), i);
+    if (cell != nullptr) cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 100.0f, -130.0f * static_cast<float>(i / 6), 0});
     const EventLandRankReward& land = lands[static_cast<std::size_t>(i)];
     if (cell != nullptr && land.trophy_id != "-1") {
-      cell->transform()->SetLocalPosition({(static_cast<float>(i % 6) - 2.5f) * 105.0f, -130.0f * static_cast<float>(i / 6), 0});
       const bool complete = progress >= mark;
       cell->SetTagetCount(mark, complete, yesterday);
       cell->SetProcessIndexText(i + 1);

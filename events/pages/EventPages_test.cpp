@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "analytics/AnalyticsSink.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -78,10 +80,10 @@ class EventPagesTest : public AccountServerFixture {
     engine::Transform* found = listObject->transform()->Find(std::to_string(eventId));
     return found != nullptr ? found->gameObject()->GetComponent<ZorvEventPanelController>() : nullptr;
   }
-  void OpenDetail(int eventId) {
+  void OpenDetail(int eventId, bool yesterday = false) {
     NotificationData data;
     data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", eventId);
-    data.emplace("IsYestoday", false);
+    data.emplace("IsYestoday", yesterday);
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
   }
   void StartAndWait() {
@@ -178,6 +180,36 @@ TEST_F(EventPagesTest, AnUnmetConditionIsRefusedAnEventToOpenShowsItsTimesAndAnO
   detail->CloseEventDetailPage();
   EXPECT_FALSE(detail->IsOpen());
   EXPECT_TRUE(list->IsOpen()) << "the detail page's back leads to the list";
+}
+
+TEST_F(EventPagesTest, TheDetailPagesLinesTakeTheColoursOfTheDayShown) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  const auto rgba = [](engine::AtlasSprite* sprite) {
+    const engine::Color32 c = sprite->color().ToColor32();
+    return std::array<int, 4>{c.r, c.g, c.b, c.a};
+  };
+  struct Day {
+    int event;
+    bool yesterday;
+    std::array<int, 4> line, title, thin;
+  };
+  for (const Day& day : {Day{3001, true, {210, 71, 71, 255}, {255, 34, 48, 255}, {255, 110, 127, 76}},
+                         Day{1001, false, {101, 120, 188, 255}, {0, 202, 255, 255}, {110, 165, 217, 76}}}) {
+    OpenDetail(day.event, day.yesterday);
+    ASSERT_TRUE(detail->IsOpen()) << day.event;
+    ASSERT_NE(detail->Line.Get(), nullptr);
+    EXPECT_EQ(rgba(detail->Line.Get()), day.line) << day.event;
+    for (engine::AtlasSprite* title : {detail->TittleLine01.Get(), detail->TittleLine02.Get(), detail->TittleLine03.Get()}) {
+      ASSERT_NE(title, nullptr) << "the template gives each section its title line";
+      EXPECT_EQ(rgba(title), day.title) << day.event;
+    }
+    for (engine::AtlasSprite* thin : {detail->Line_thin01.Get(), detail->Line_thin02.Get()}) {
+      ASSERT_NE(thin, nullptr);
+      EXPECT_EQ(rgba(thin), day.thin) << day.event;
+    }
+    detail->CloseEventDetailPage();
+  }
 }
 
 TEST_F(EventPagesTest, ADoubleStartSpendsOneJoinAndHandsTheEventToTheRunStarter) {
