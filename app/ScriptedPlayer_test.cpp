@@ -46,8 +46,11 @@
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/window/GameWindow.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
@@ -372,10 +375,25 @@ class ScriptedPlayerStart : public ::testing::Test {
           !Picture(start, std::string(page) + "-" + std::string(name))) {
         return false;
       }
+      if (name == "model") EXPECT_EQ(ModelViews(true), 1) << page << ": the model tab draws its model";
     }
-    return player->Press(close) &&
-           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
-           ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+    const bool closed =
+        player->Press(close) &&
+        player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds);
+    EXPECT_EQ(ModelViews(false), 0) << page << ": a model view draws on after its page closed";
+    return closed && ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // ModelViews: the page model views whose camera is on (with a model under its subject, when
+  // `withModel`).
+  static int ModelViews(bool withModel) {
+    int on = 0;
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+      if (camera->gameObject()->name() != engine::ModelViewWidget::kCameraName) continue;
+      const engine::Transform* subject = camera->subject();
+      if (!withModel || (subject != nullptr && subject->gameObject()->GetComponentInChildren<engine::Renderer>() != nullptr)) ++on;
+    }
+    return on;
   }
 
   // What home shows, read off its labels.
@@ -555,8 +573,10 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->WaitFor(kRankingFirstRow, kSceneSeconds) != nullptr && Picture("third", "ranking"));
   PLAY(player->Press(kRankingFirstRow) && player->WaitFor(kRankedPlayerClose, kSceneSeconds) != nullptr &&
        Picture("third", "ranked-player"));
+  EXPECT_EQ(ModelViews(true), 1) << "the ranked player's details draw the player's model";
   PLAY(player->Press(kRankedPlayerClose) &&
        player->Until("the ranked player's details closed", [] { return ScriptedPlayer::Shown(kRankedPlayerClose) == nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ModelViews(false), 0) << "the ranked player's model view draws on after the details closed";
   PLAY(player->Press(kRankingClose) && ArriveHome("third-after-ranking", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);

@@ -74,6 +74,10 @@ class SceneDrawer final : public FrameDrawer {
   using Presenter = std::function<void(unsigned framebuffer, int width, int height)>;
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
+  // TextureOf: the GL texture a render texture's cameras draw into (made at its size when it
+  // has none yet), for the widget drawer to show it.
+  unsigned TextureOf(const RenderTexture& texture);
+
   // lastFrame: what the last whole frame drew.
   const FrameStats& lastFrame() const { return last_; }
   // Finish: waits until the GPU has drawn everything asked of it (for timing).

@@ -34,6 +34,7 @@
 namespace engine {
 class Label;
 class Panel;
+class RenderTexture;
 class Widget;
 }  // namespace engine
 
@@ -68,6 +69,7 @@ class WidgetDrawer {
   struct TextureEntry {
     unsigned id = 0;
     bool alphaOnly = false;
+    bool premultiplied = false;  // a render texture: blended as its cameras left it
     int width = 0;
     int height = 0;
   };
@@ -93,6 +95,8 @@ class WidgetDrawer {
   void PlaceGlyphs(const Label& label, int size);
   const TextureEntry& TextureFor(const std::string& name);
   const TextureEntry& White();
+  // RenderTextureFor: the scene drawer's texture of a render texture; null without one.
+  const TextureEntry* RenderTextureFor(const RenderTexture& texture);
   const GlyphSlot* GlyphFor(char32_t c, int size);
   void Use(const TextureEntry& texture);
   void RestoreBinding();
@@ -112,6 +116,8 @@ class WidgetDrawer {
   const TextureEntry* bound_ = nullptr;
   Scissor scissor_;
   std::map<std::string, TextureEntry> textures_;
+  std::map<std::uint64_t, TextureEntry> renderTextures_;
+  bool premultipliedBlend_ = false;
   TextureEntry white_;
   // The glyph atlas: one alpha texture, filled shelf by shelf, started over when full.
   TextureEntry glyphs_;
