@@ -375,7 +375,9 @@ class ScriptedPlayerStart : public ::testing::Test {
           !Picture(start, std::string(page) + "-" + std::string(name))) {
         return false;
       }
-      if (name == "model") EXPECT_EQ(ModelViews(true), 1) << page << ": the model tab draws its model";
+      if (name == "model") {
+        EXPECT_EQ(ModelViews(true), 1) << page << ": the model tab draws its model";
+      }
     }
     const bool closed =
         player->Press(close) &&
@@ -384,14 +386,16 @@ class ScriptedPlayerStart : public ::testing::Test {
     return closed && ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
   }
 
-  // ModelViews: the page model views whose camera is on (with a model under its subject, when
-  // `withModel`).
+  // ModelViews: the page model views whose camera is on (and, when `withModel`, sees the middle
+  // of a model under its subject).
   static int ModelViews(bool withModel) {
     int on = 0;
     for (engine::Camera* camera : engine::Camera::allCameras()) {
       if (camera->gameObject()->name() != engine::ModelViewWidget::kCameraName) continue;
-      const engine::Transform* subject = camera->subject();
-      if (!withModel || (subject != nullptr && subject->gameObject()->GetComponentInChildren<engine::Renderer>() != nullptr)) ++on;
+      const engine::Renderer* model =
+          camera->subject() != nullptr ? camera->subject()->gameObject()->GetComponentInChildren<engine::Renderer>() : nullptr;
+      const engine::Vector3 at = model != nullptr ? camera->WorldToViewportPoint(model->bounds().center()) : engine::Vector3{-1, -1, 0};
+      if (!withModel || (at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)) ++on;
     }
     return on;
   }
