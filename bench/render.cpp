@@ -17,18 +17,17 @@
 #include "engine/gpu/SceneDrawer.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
-#include "core/ObjectPool.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "visuals/model/ZorvModeCompounder.h"
+#include "seasonal/SeasonalModel.h"
 
 namespace {
 
@@ -96,14 +95,12 @@ void BM_RenderModelViewPage(benchmark::State& state) {
   holder->transform()->SetLocalPosition({0, -300, -200});
   holder->transform()->SetLocalEulerAngles({0, 180, 0});
   holder->transform()->SetLocalScale({300, 300, 300});
-  engine::GameObject* model =
-      ObjectPool::DefaultObjectPool()->GetObjectFromPool(std::string(ZorvModeCompounder::kTemplatePrefix) + "0");
-  if (model == nullptr) {
+  engine::Ref<engine::GameObject> model;
+  if (!SeasonalModel::Show(model, holder->transform(), {"e28_0", "e28_1", "e28_2", "e28_3", "h51_4", "", "114"},
+                           SeasonalModel::SkinOf("k000"))) {
     state.SkipWithError("no heroine model template");
     return;
   }
-  model->transform()->SetParent(holder->transform(), false);
-  model->SetActive(true);
   auto* view = child("ModelView")->AddComponent<engine::ModelViewWidget>();
   view->SetDimensions(560, 700);
   view->SetDepth(1);
@@ -120,6 +117,7 @@ void BM_RenderModelViewPage(benchmark::State& state) {
   state.counters["allocations_per_frame"] = bench::PerIteration(before, state);
   state.counters["frames_per_second"] = bench::FramesPerSecond(state);
   state.counters["draw_calls_per_frame"] = drawer->lastFrame().drawCalls;
+  state.counters["renderers_drawn"] = drawer->lastFrame().renderersDrawn;
   engine::gpu::GpuModule::Stop();
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
