@@ -7,7 +7,8 @@
 // region is empty draws nothing. Atlas sprites draw simple, sliced (borders in sprite pixels,
 // one interface unit each, shrunk to fit a small widget) and filled (horizontal, vertical,
 // radial 90, 180 and 360); sprite rectangles count from the top left of the atlas texture, as
-// packers write them. Texture widgets draw their uv rectangle. Labels draw their laid-out lines
+// packers write them. Texture widgets draw their uv rectangle; one given a render texture (a model
+// view's) draws what this frame's cameras drew into it, its colours taken as already blended. Labels draw their laid-out lines
 // with the Fonts faces at the size they were measured at, left to right from the top left of
 // their box, with their markup colours, gradient and shadow or outline. A texture that is missing or damaged is logged once and
 // drawn as a plain rectangle in the widget's colour; so is an atlas with no texture loaded.
