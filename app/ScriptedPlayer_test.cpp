@@ -134,6 +134,12 @@ constexpr std::string_view kNurseClose = "Hushi_MARKET_NeiGou/Trans/Close";
 constexpr std::pair<std::string_view, std::string_view> kNurseTabs[] = {
     {"Hushi_MARKET_NeiGou/YeQian/Role", "model"}, {"Hushi_MARKET_NeiGou/YeQian/DuiHuan", "exchange"},
     {"Hushi_MARKET_NeiGou/YeQian/Sale", "sale"}, {"Hushi_MARKET_NeiGou/YeQian/Chest", "chest"}};
+// The nurse shop's chest tab opens its free chest on the reward-reveal page: the chest, a tap to
+// open it, the reward and its continue button.
+constexpr std::string_view kNurseChestTab = "Hushi_MARKET_NeiGou/YeQian/Chest";
+constexpr std::string_view kNurseOpenOne = "Hushi_MARKET_NeiGou/CHEST/ClickOpen1";
+constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
+constexpr std::string_view kRevealContinue = "ChestPlayingController/resultInfo/resultInfoContral/ContinueButton";
 constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
@@ -148,6 +154,7 @@ constexpr std::string_view kRankedPlayerClose = "HomePageRankUI/RankShowPlayerIn
 // The battle pass from home's button (open from role level 5), each of its tabs.
 constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
+constexpr std::string_view kSeasonPassBack = "39_BattlePassWin/Window/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -387,15 +394,19 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
 
   // ModelViews: the page model views whose camera is on (and, when `withModel`, sees the middle
-  // of a model under its subject).
+  // of a shown model under its subject).
   static int ModelViews(bool withModel) {
     int on = 0;
     for (engine::Camera* camera : engine::Camera::allCameras()) {
       if (camera->gameObject()->name() != engine::ModelViewWidget::kCameraName) continue;
-      const engine::Renderer* model =
-          camera->subject() != nullptr ? camera->subject()->gameObject()->GetComponentInChildren<engine::Renderer>() : nullptr;
-      const engine::Vector3 at = model != nullptr ? camera->WorldToViewportPoint(model->bounds().center()) : engine::Vector3{-1, -1, 0};
-      if (!withModel || (at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1)) ++on;
+      bool seen = false;
+      if (camera->subject() != nullptr) {
+        for (const engine::Renderer* model : camera->subject()->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+          const engine::Vector3 at = camera->WorldToViewportPoint(model->bounds().center());
+          seen = seen || (model->isActiveAndEnabled() && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1);
+        }
+      }
+      if (!withModel || seen) ++on;
     }
     return on;
   }
@@ -600,10 +611,29 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // The season pass's window from the page's banner, with the season's outfit on the heroine.
+  PLAY(player->Press(kHomeBattlePass) && player->Press("BattlePass_20_12/Banner/Peacture") &&
+       player->WaitFor(kSeasonPassBack, kSceneSeconds) != nullptr && player->Play(60) && Picture("third", "season-pass"));
+  EXPECT_EQ(ModelViews(true), 1) << "the season pass's window draws the season's outfit";
+  PLAY(player->Press(kSeasonPassBack) &&
+       player->Until("the season pass's window closed", [] { return ScriptedPlayer::Shown(kSeasonPassBack) == nullptr; }, kSceneSeconds) &&
+       player->Press(kBattlePassClose) && ArriveHome("third-after-season-pass", kReturningPlay));
   // The themed shops, for a player of the level that opens them.
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
   PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
+  PLAY(player->Press(kHomeNurseShop) && player->Press(kNurseChestTab) && player->Press(kNurseOpenOne) &&
+       player->WaitFor(kRevealOpen, kSceneSeconds) != nullptr && player->Play(30) && Picture("third", "nurse-chest"));
+  EXPECT_EQ(ModelViews(true), 1) << "the reward-reveal page draws the chest";
+  PLAY(player->Press(kRevealOpen) && player->WaitFor(kRevealContinue, kSceneSeconds) != nullptr && player->Play(30) &&
+       Picture("third", "nurse-chest-reward"));
+  EXPECT_EQ(ModelViews(true), 1) << "the reward-reveal page draws the reward";
+  PLAY(player->Press(kRevealContinue) &&
+       player->Until("the reward-reveal page closed", [] { return ScriptedPlayer::Shown(kRevealContinue) == nullptr; }, kSceneSeconds) &&
+       player->Press(kNurseClose) &&
+       player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ModelViews(false), 0) << "a model view draws on after the reward-reveal page closed";
+  PLAY(ArriveHome("third-after-nurse-chest", kReturningPlay));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));

@@ -9,7 +9,9 @@
 // them into a render texture the size of the rectangle's screen pixels, cleared transparent. So
 // the model appears where the interface camera would show it, cut to the widget's rectangle, in
 // front of the widgets below this one and behind those above. Disabled (its page closed or its
-// tab hidden) the camera stops and nothing is drawn.
+// tab hidden) the camera stops and nothing is drawn. Like every widget its picture takes the alpha
+// of the widgets above it in the tree: under a faint frame the model is as faint, so it goes beside
+// such a frame, not inside it.
 //
 // Example (a page template's component):
 //   {"type": "ModelViewWidget",
