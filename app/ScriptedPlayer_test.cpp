@@ -566,7 +566,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
-  PLAY(player->Press(kHomeRole));
+  PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
+       Picture("third", "role"));
+  EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
