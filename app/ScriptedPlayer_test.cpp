@@ -52,8 +52,11 @@
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/window/GameWindow.h"
 #include "home/messages/ZorvMessageBox.h"
 #include "payment/PaymentDelivery.h"
@@ -152,6 +155,12 @@ constexpr std::string_view kNurseClose = "Hushi_MARKET_NeiGou/Trans/Close";
 constexpr std::pair<std::string_view, std::string_view> kNurseTabs[] = {
     {"Hushi_MARKET_NeiGou/YeQian/Role", "model"}, {"Hushi_MARKET_NeiGou/YeQian/DuiHuan", "exchange"},
     {"Hushi_MARKET_NeiGou/YeQian/Sale", "sale"}, {"Hushi_MARKET_NeiGou/YeQian/Chest", "chest"}};
+// The nurse shop's chest tab opens its free chest on the reward-reveal page: the chest, a tap to
+// open it, the reward and its continue button.
+constexpr std::string_view kNurseChestTab = "Hushi_MARKET_NeiGou/YeQian/Chest";
+constexpr std::string_view kNurseOpenOne = "Hushi_MARKET_NeiGou/CHEST/ClickOpen1";
+constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
+constexpr std::string_view kRevealContinue = "ChestPlayingController/resultInfo/resultInfoContral/ContinueButton";
 constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
@@ -212,7 +221,6 @@ constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
 // for a reached milestone, the reveal page's buttons that hand the reward over.
 constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
 constexpr std::string_view kEventRewardClose = "EventRewardPage/Container/Close";
-constexpr std::string_view kRevealContinue = "resultInfo/resultInfoContral/ContinueButton";
 // The seeded open event, whose first milestone asks for 3 lands.
 constexpr int kSeededEvent = 1001;
 constexpr int kFirstMilestoneLands = 3;
@@ -220,6 +228,7 @@ constexpr int kFirstMilestoneLands = 3;
 // play button.
 constexpr int kFlyMonsterGuide = 27;
 constexpr int kHugeMonsterGuide = 24;
+constexpr std::string_view kSeasonPassBack = "39_BattlePassWin/Window/Back";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -462,10 +471,33 @@ class ScriptedPlayerStart : public ::testing::Test {
           !Picture(start, std::string(page) + "-" + std::string(name))) {
         return false;
       }
+      if (name == "model") {
+        EXPECT_EQ(ModelViews(true), 1) << page << ": the model tab draws its model";
+      }
     }
-    return player->Press(close) &&
-           player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds) &&
-           ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+    const bool closed =
+        player->Press(close) &&
+        player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds);
+    EXPECT_EQ(ModelViews(false), 0) << page << ": a model view draws on after its page closed";
+    return closed && ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // ModelViews: the page model views whose camera is on (and, when `withModel`, sees the middle
+  // of a shown model under its subject).
+  static int ModelViews(bool withModel) {
+    int on = 0;
+    for (engine::Camera* camera : engine::Camera::allCameras()) {
+      if (camera->gameObject()->name() != engine::ModelViewWidget::kCameraName) continue;
+      bool seen = false;
+      if (camera->subject() != nullptr) {
+        for (const engine::Renderer* model : camera->subject()->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+          const engine::Vector3 at = camera->WorldToViewportPoint(model->bounds().center());
+          seen = seen || (model->isActiveAndEnabled() && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1);
+        }
+      }
+      if (!withModel || seen) ++on;
+    }
+    return on;
   }
 
   // ThroughTheRevealPage: the reveal page a press opened over a page: each chest opened and each
@@ -639,7 +671,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
-  PLAY(player->Press(kHomeRole));
+  PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
+       Picture("third", "role"));
+  EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
@@ -698,8 +732,10 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->WaitFor(kRankingFirstRow, kSceneSeconds) != nullptr && Picture("third", "ranking"));
   PLAY(player->Press(kRankingFirstRow) && player->WaitFor(kRankedPlayerClose, kSceneSeconds) != nullptr &&
        Picture("third", "ranked-player"));
+  EXPECT_EQ(ModelViews(true), 1) << "the ranked player's details draw the player's model";
   PLAY(player->Press(kRankedPlayerClose) &&
        player->Until("the ranked player's details closed", [] { return ScriptedPlayer::Shown(kRankedPlayerClose) == nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ModelViews(false), 0) << "the ranked player's model view draws on after the details closed";
   PLAY(player->Press(kRankingClose) && ArriveHome("third-after-ranking", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
@@ -719,6 +755,13 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // The season pass's window from the page's banner, with the season's outfit on the heroine.
+  PLAY(player->Press(kHomeBattlePass) && player->Press("BattlePass_20_12/Banner/Peacture") &&
+       player->WaitFor(kSeasonPassBack, kSceneSeconds) != nullptr && player->Play(60) && Picture("third", "season-pass"));
+  EXPECT_EQ(ModelViews(true), 1) << "the season pass's window draws the season's outfit";
+  PLAY(player->Press(kSeasonPassBack) &&
+       player->Until("the season pass's window closed", [] { return ScriptedPlayer::Shown(kSeasonPassBack) == nullptr; }, kSceneSeconds) &&
+       player->Press(kBattlePassClose) && ArriveHome("third-after-season-pass", kReturningPlay));
   // The live events, for a player whose event run reached the seeded event's first milestone (a
   // run these starts do not play): its result uploaded as the result page uploads one. The list
   // from the choose-game page claims the milestone on opening and shows its reward; closed, the
@@ -828,6 +871,18 @@ TEST_F(ScriptedPlayerStart, Third) {
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();
   PLAY(player->Press(kHomeNurseShop) && ThroughTabs("third", "nurse-shop", kNurseClose, kNurseTabs));
+  PLAY(player->Press(kHomeNurseShop) && player->Press(kNurseChestTab) && player->Press(kNurseOpenOne) &&
+       player->WaitFor(kRevealOpen, kSceneSeconds) != nullptr && player->Play(30) && Picture("third", "nurse-chest"));
+  EXPECT_EQ(ModelViews(true), 1) << "the reward-reveal page draws the chest";
+  PLAY(player->Press(kRevealOpen) && player->WaitFor(kRevealContinue, kSceneSeconds) != nullptr && player->Play(30) &&
+       Picture("third", "nurse-chest-reward"));
+  EXPECT_EQ(ModelViews(true), 1) << "the reward-reveal page draws the reward";
+  PLAY(player->Press(kRevealContinue) &&
+       player->Until("the reward-reveal page closed", [] { return ScriptedPlayer::Shown(kRevealContinue) == nullptr; }, kSceneSeconds) &&
+       player->Press(kNurseClose) &&
+       player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ModelViews(false), 0) << "a model view draws on after the reward-reveal page closed";
+  PLAY(ArriveHome("third-after-nurse-chest", kReturningPlay));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();

@@ -3,6 +3,9 @@
 // Reports frames per second with the GPU's work finished each frame, the CPU side of a frame
 // (culling, sorting, uniform upload and issuing the draws, without waiting for the pixels), draw
 // calls per frame and heap allocations per frame.
+// And one frame of a page showing the heroine's model through a model view (a 560 x 700 view over
+// a full-screen backdrop, her idle clip playing): frames per second and allocations per frame,
+// which a steady page keeps at 0.
 #include "bench/AllocationCounter.h"
 #include "bench/GameWorld.h"
 
@@ -14,10 +17,17 @@
 #include "engine/gpu/SceneDrawer.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/ModelViewWidget.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "seasonal/SeasonalModel.h"
 
 namespace {
 
@@ -63,6 +73,57 @@ void BM_RenderRunFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenderRunFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderModelViewPage(benchmark::State& state) {
+  bench::StartGameWorld();
+  if (!engine::gpu::GpuModule::StartOffscreen(540, 960)) {
+    state.SkipWithError("no offscreen OpenGL here");
+    return;
+  }
+  engine::WidgetRoot* root = engine::WidgetRoot::Create();
+  root->gameObject()->AddComponent<engine::Panel>();
+  auto child = [root](const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->SetLayer(engine::WidgetRoot::uiLayer());
+    object->transform()->SetParent(root->transform(), false);
+    return object;
+  };
+  auto* backdrop = child("Backdrop")->AddComponent<engine::TextureWidget>();
+  backdrop->SetTexture("no/such/texture");
+  backdrop->SetDimensions(720, 1280);
+  engine::GameObject* holder = child("ModelPoint");
+  holder->transform()->SetLocalPosition({0, -300, -200});
+  holder->transform()->SetLocalEulerAngles({0, 180, 0});
+  holder->transform()->SetLocalScale({300, 300, 300});
+  engine::Ref<engine::GameObject> model;
+  if (!SeasonalModel::Show(model, holder->transform(), {"e28_0", "e28_1", "e28_2", "e28_3", "h51_4", "", "114"},
+                           SeasonalModel::SkinOf("k000"))) {
+    state.SkipWithError("no heroine model template");
+    return;
+  }
+  auto* view = child("ModelView")->AddComponent<engine::ModelViewWidget>();
+  view->SetDimensions(560, 700);
+  view->SetDepth(1);
+  view->SetSubject(holder);
+  engine::gpu::SceneDrawer* drawer = engine::gpu::GpuModule::drawer();
+  engine::Loop::Run(30, kFrame);  // the GPU copies and the view's texture are made
+  drawer->Finish();
+
+  const long long before = bench::Allocations();
+  for (auto _ : state) {
+    engine::Loop::Run(1, kFrame);
+    drawer->Finish();
+  }
+  state.counters["allocations_per_frame"] = bench::PerIteration(before, state);
+  state.counters["frames_per_second"] = bench::FramesPerSecond(state);
+  state.counters["draw_calls_per_frame"] = drawer->lastFrame().drawCalls;
+  state.counters["renderers_drawn"] = drawer->lastFrame().renderersDrawn;
+  engine::gpu::GpuModule::Stop();
+  engine::World::Reset();
+  engine::Log::SetStderrEnabled(true);
+}
+
+BENCHMARK(BM_RenderModelViewPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

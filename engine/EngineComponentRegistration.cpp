@@ -29,6 +29,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Table.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Widget.h"
@@ -62,6 +63,7 @@ void RegisterEngineComponents() {
     Grid,
     InputField,
     Label,
+    ModelViewWidget,
     Panel,
     PanelSpring,
     ProgressBar,

@@ -39,7 +39,7 @@ bool Show(engine::Ref<engine::GameObject>& held, engine::Transform* parent, cons
   model->SetLocalEulerAngles({0, 0, 0});
   model->SetLocalScale({1, 1, 1});
   held->SetActive(true);
-  // The interface's camera draws it, in front of the window.
+  // On the interface's layer with its window; the window's model view (ModelViewWidget) draws it.
   RevealPagePaths::SetLayerRecursively(held.Get(), engine::WidgetRoot::uiLayer());
   if (model->childCount() > 0) {
     engine::Transform* root = model->GetChild(0);

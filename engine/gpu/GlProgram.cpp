@@ -50,6 +50,9 @@ uniform vec4 uColor;
 uniform bool uUseTexture;
 // A billboard with no texture is a round dot that fades out to its edge, not a square.
 uniform bool uSoftDot;
+// Opaque queues write full alpha whatever their colour's, so that a texture drawn for a page
+// holds the surface solid.
+uniform bool uOpaque;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection;
@@ -80,6 +83,7 @@ void main() {
     else keep = exp(-(uFogParams.z * d) * (uFogParams.z * d));
     color.rgb = mix(uFogColor, color.rgb, clamp(keep, 0.0, 1.0));
   }
+  if (uOpaque) color.a = 1.0;
   fragColor = color;
 }
 )";
@@ -220,6 +224,7 @@ GlProgram::GlProgram(unsigned id) : id_(id) {
   uniforms_.color = at("uColor");
   uniforms_.useTexture = at("uUseTexture");
   uniforms_.softDot = at("uSoftDot");
+  uniforms_.opaque = at("uOpaque");
   uniforms_.texture = at("uTexture");
   uniforms_.uvScaleOffset = at("uUvScaleOffset");
   uniforms_.ambient = at("uAmbient");

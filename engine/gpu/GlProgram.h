@@ -34,6 +34,7 @@ struct ProgramUniforms {
   int color = -1;
   int useTexture = -1;
   int softDot = -1;
+  int opaque = -1;
   int texture = -1;
   int uvScaleOffset = -1;
   int ambient = -1;

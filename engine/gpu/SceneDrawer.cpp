@@ -239,7 +239,9 @@ void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
       break;
     case CameraClearFlags::SolidColor: {
       const Color background = camera.backgroundColor();
-      glClearColor(background.r, background.g, background.b, 1.0f);
+      // A texture keeps the background's alpha, so that a picture drawn into it for an
+      // interface page lets the page show round what it drew; the screen is always opaque.
+      glClearColor(background.r, background.g, background.b, target != nullptr ? background.a : 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
@@ -280,6 +282,7 @@ void SceneDrawer::DrawDebug(const Matrix4x4& view, const Matrix4x4& projection, 
   const ProgramUniforms& u = Program(ProgramKind::Unlit).uniforms();
   glUniform1i(u.fogMode, 0);
   glUniform1i(u.softDot, 0);
+  glUniform1i(u.opaque, 0);
   glUniform1i(u.useTexture, 0);
   glUniform4f(u.color, 1.0f, 1.0f, 1.0f, 1.0f);
   glUniform4f(u.uvScaleOffset, 1.0f, 1.0f, 0.0f, 0.0f);
@@ -303,9 +306,12 @@ void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
   const Vector3 right = cameraToWorld.MultiplyVector(Vector3::right()).normalized();
   const Vector3 up = cameraToWorld.MultiplyVector(Vector3::up()).normalized();
   const int mask = camera.cullingMask();
+  const Transform* subject = camera.subject();
+  if (camera.hasSubject() && subject == nullptr) return;
   for (const Renderer* renderer : RenderSystem::Shared().renderers().items()) {
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
     if (((mask >> (renderer->gameObject()->layer() & 31)) & 1) == 0) continue;
+    if (subject != nullptr && !renderer->transform()->IsChildOf(subject)) continue;
     if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
       if (Culled(renderer->bounds(), viewProjection)) {
         ++current_.renderersCulled;
@@ -524,6 +530,7 @@ void SceneDrawer::DrawItems(const Matrix4x4& view, const Matrix4x4& projection, 
       const Vector4 tiling = material.HasProperty("_MainTex_ST") ? material.GetVector("_MainTex_ST") : Vector4{1, 1, 0, 0};
       glUniform4f(u.uvScaleOffset, tiling.x, tiling.y, tiling.z, tiling.w);
       const Blend blend = BlendFor(material);
+      glUniform1i(u.opaque, blend == Blend::Opaque ? 1 : 0);
       if (blend != boundBlend) {
         ApplyBlend(blend);
         boundBlend = blend;
@@ -578,6 +585,8 @@ void SceneDrawer::Blit(const Texture* source, RenderTexture* destination, const 
 }
 
 void SceneDrawer::Finish() const { glFinish(); }
+
+unsigned SceneDrawer::TextureOf(const RenderTexture& texture) { return assets_->TargetFor(texture, frame_).colorTexture; }
 
 std::shared_ptr<Texture2D> SceneDrawer::ReadScreen(int superSize) {
   if (!drewScreen_ || screen_.framebuffer == 0) return nullptr;

@@ -2,14 +2,15 @@
 // camera sees from the engine's data with OpenGL 3.3 core.
 //
 // Per camera: its target (a render texture, else the screen), its viewport, its clear flags and
-// background, its projection; then every switched-on renderer on an active object of a layer the
-// camera sees and inside its view: mesh renderers by sub-mesh with their materials, skinned
+// background (a render texture keeps the background's alpha), its projection; then every
+// switched-on renderer on an active object of a layer the camera sees (under its subject, when it
+// has one) and inside its view: mesh renderers by sub-mesh with their materials, skinned
 // meshes (bent on the CPU), line renderers and particle systems (billboards; soft round dots
 // where the material has no texture). Opaque queues
 // (up to 2500) draw first, grouped by program, material and mesh; the rest draw back to front
 // with alpha blending (additive for shaders named so), without writing depth. Materials give
 // the colour ("_Color", else "_TintColor", else white), the main texture and its tiling
-// ("_MainTex_ST"); vertex colours multiply in. The render settings give fog and ambient light;
+// ("_MainTex_ST"); vertex colours multiply in; opaque queues write full alpha. The render settings give fog and ambient light;
 // the first directional light shades lit programs (a soft light from above when there is none).
 // A camera clearing to a skybox draws a sky: its background colour (the fog colour with fog on)
 // at the horizon, deepening to blue overhead.
@@ -73,6 +74,10 @@ class SceneDrawer final : public FrameDrawer {
   // window copies it to its own and swaps).
   using Presenter = std::function<void(unsigned framebuffer, int width, int height)>;
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+  // TextureOf: the GL texture a render texture's cameras draw into (made at its size when it
+  // has none yet), for the widget drawer to show it.
+  unsigned TextureOf(const RenderTexture& texture);
 
   // lastFrame: what the last whole frame drew.
   const FrameStats& lastFrame() const { return last_; }

@@ -11,8 +11,11 @@
 #include <epoxy/gl.h>
 
 #include "engine/gpu/Fonts.h"
+#include "engine/gpu/SceneDrawer.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -215,6 +218,7 @@ void WidgetDrawer::Draw(int width, int height) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   bound_ = nullptr;
+  premultipliedBlend_ = false;
   scissor_ = {};
   glDisable(GL_SCISSOR_TEST);
 
@@ -286,7 +290,7 @@ void WidgetDrawer::DrawWidget(const Widget& widget) {
   const WidgetCamera* camera = CameraFor(widget);
   if (camera == nullptr) return;
   const Frame frame = ScreenFrame(*camera, widget.worldCorners());
-  const Color color = widget.drawColor();
+  Color color = widget.drawColor();
   const float toClipX = 2.0f / static_cast<float>(Screen::width());
   const float toClipY = 2.0f / static_cast<float>(Screen::height());
   auto corner = [&](float s, float t, float u, float v) {
@@ -300,6 +304,16 @@ void WidgetDrawer::DrawWidget(const Widget& widget) {
   };
 
   if (const auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
+    if (const std::shared_ptr<RenderTexture>& drawn = texture->renderTexture()) {
+      const TextureEntry* entry = RenderTextureFor(*drawn);
+      if (entry == nullptr) return;
+      Use(*entry);
+      // What the cameras blended into the texture carries its alpha in its colours already.
+      color = Color(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+      const Vector4 uv = texture->uvRect();
+      emitQuad({0, 0, 1, 1, uv.x, uv.y, uv.x + uv.z, uv.y + uv.w});
+      return;
+    }
     if (texture->textureName().empty()) return;
     Use(TextureFor(texture->textureName()));
     const Vector4 uv = texture->uvRect();
@@ -578,12 +592,35 @@ const WidgetDrawer::TextureEntry& WidgetDrawer::TextureFor(const std::string& na
   return entry;
 }
 
+const WidgetDrawer::TextureEntry* WidgetDrawer::RenderTextureFor(const RenderTexture& texture) {
+  auto* scene = dynamic_cast<SceneDrawer*>(FrameDrawer::Current());
+  if (scene == nullptr) return nullptr;
+  TextureEntry& entry = renderTextures_[texture.serial()];
+  // A texture no camera drew yet is made now, which binds its framebuffer: the interface's is
+  // bound again.
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  const unsigned id = scene->TextureOf(texture);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  if (entry.id != id && bound_ == &entry) Flush();
+  entry.id = id;
+  entry.premultiplied = true;
+  entry.width = texture.width();
+  entry.height = texture.height();
+  RestoreBinding();
+  return &entry;
+}
+
 void WidgetDrawer::Use(const TextureEntry& texture) {
   if (bound_ == &texture) return;
   Flush();
   bound_ = &texture;
   glBindTexture(GL_TEXTURE_2D, texture.id);
   glUniform1i(alphaOnlyUniform_, texture.alphaOnly ? 1 : 0);
+  if (texture.premultiplied != premultipliedBlend_) {
+    premultipliedBlend_ = texture.premultiplied;
+    glBlendFuncSeparate(premultipliedBlend_ ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 }
 
 // RestoreBinding: after an upload, the texture of what is batched is bound again.

@@ -7,7 +7,8 @@
 // region is empty draws nothing. Atlas sprites draw simple, sliced (borders in sprite pixels,
 // one interface unit each, shrunk to fit a small widget) and filled (horizontal, vertical,
 // radial 90, 180 and 360); sprite rectangles count from the top left of the atlas texture, as
-// packers write them. Texture widgets draw their uv rectangle. Labels draw their laid-out lines
+// packers write them. Texture widgets draw their uv rectangle; one given a render texture (a model
+// view's) draws what this frame's cameras drew into it, its colours taken as already blended. Labels draw their laid-out lines
 // with the Fonts faces at the size they were measured at, left to right from the top left of
 // their box, with their markup colours, gradient and shadow or outline. A texture that is missing or damaged is logged once and
 // drawn as a plain rectangle in the widget's colour; so is an atlas with no texture loaded.
@@ -34,6 +35,7 @@
 namespace engine {
 class Label;
 class Panel;
+class RenderTexture;
 class Widget;
 }  // namespace engine
 
@@ -68,6 +70,7 @@ class WidgetDrawer {
   struct TextureEntry {
     unsigned id = 0;
     bool alphaOnly = false;
+    bool premultiplied = false;  // a render texture: blended as its cameras left it
     int width = 0;
     int height = 0;
   };
@@ -93,6 +96,8 @@ class WidgetDrawer {
   void PlaceGlyphs(const Label& label, int size);
   const TextureEntry& TextureFor(const std::string& name);
   const TextureEntry& White();
+  // RenderTextureFor: the scene drawer's texture of a render texture; null without one.
+  const TextureEntry* RenderTextureFor(const RenderTexture& texture);
   const GlyphSlot* GlyphFor(char32_t c, int size);
   void Use(const TextureEntry& texture);
   void RestoreBinding();
@@ -112,6 +117,8 @@ class WidgetDrawer {
   const TextureEntry* bound_ = nullptr;
   Scissor scissor_;
   std::map<std::string, TextureEntry> textures_;
+  std::map<std::uint64_t, TextureEntry> renderTextures_;
+  bool premultipliedBlend_ = false;
   TextureEntry white_;
   // The glyph atlas: one alpha texture, filled shelf by shelf, started over when full.
   TextureEntry glyphs_;

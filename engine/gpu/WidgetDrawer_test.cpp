@@ -10,10 +10,15 @@
 #include "engine/gpu/GpuModule.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/resources/Resources.h"
@@ -118,6 +123,76 @@ TEST_F(WidgetDrawerTest, PanelsThenWidgetsDrawInDepthOrder) {
   EXPECT_EQ(frame->GetPixel32(120, 568), (Color32{0, 255, 0, 255}));
   EXPECT_EQ(frame->GetPixel32(440, 568), (Color32{0, 0, 255, 255}));
   EXPECT_EQ(frame->GetPixel32(490, 568), (Color32{255, 255, 0, 255}));
+}
+
+// A page with a model: a red backdrop (400 x 400, depth 0), a model view (300 x 300, depth 1)
+// over it whose subject holds an opaque green square 100 units wide standing in front of the page, and a
+// blue badge (40 x 40, depth 2) on top, all centred on the screen's centre (320, 568). A second,
+// yellow square on the same layer and in the same place but not under the subject stands for
+// another page's model.
+TEST_F(WidgetDrawerTest, AModelViewShowsItsModelAtItsDepthAndOnlyWhileItIsOn) {
+  auto patch = [&](const char* name, Color color, int side, int depth) {
+    auto* fill = Add<TextureWidget>(name);
+    fill->SetTexture("no/such/texture");
+    fill->SetDimensions(side, side);
+    fill->SetColor(color);
+    fill->SetDepth(depth);
+    return fill;
+  };
+  auto square = [&](const char* name, GameObject* parent, Color color, Vector3 at, float side) {
+    GameObject* holder = Child(name, parent);
+    holder->transform()->SetLocalPosition(at);
+    holder->transform()->SetLocalScale({side, side, side});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    holder->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    material->SetColor("_Color", color);
+    holder->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return holder;
+  };
+  patch("Backdrop", Color(1, 0, 0, 1), 400, 0);
+  GameObject* subject = Child("ModelPoint");
+  // An opaque surface is solid whatever its colour's alpha.
+  square("Model", subject, Color(0, 1, 0, 0.5f), {0, 0, -200}, 100);
+  square("Other page's model", nullptr, Color(1, 1, 0, 1), {0, 120, -200}, 40);
+  auto* view = Add<ModelViewWidget>("ModelView");
+  view->SetDimensions(300, 300);
+  view->SetDepth(1);
+  view->SetSubject(subject);
+  patch("Badge", Color(0, 0, 1, 1), 40, 2);
+
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+  auto picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(320, 568), blue) << "a widget above the view covers the model";
+  EXPECT_EQ(picture->GetPixel32(355, 568), green) << "the model in front of the backdrop";
+  EXPECT_EQ(picture->GetPixel32(290, 600), green);
+  EXPECT_EQ(picture->GetPixel32(400, 568), red) << "the backdrop round the model";
+  EXPECT_EQ(picture->GetPixel32(320, 688), red) << "only what lies under the subject is drawn";
+  EXPECT_EQ(picture->GetPixel32(500, 568), red);
+  ASSERT_NE(view->camera(), nullptr);
+  ASSERT_NE(view->renderTexture(), nullptr);
+  EXPECT_EQ(view->renderTexture()->width(), 300);
+  EXPECT_EQ(view->renderTexture()->height(), 300);
+
+  // The page slides: the model and its view go along.
+  subject->transform()->SetLocalPosition({100, 0, 0});
+  view->transform()->SetLocalPosition({100, 0, 0});
+  picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(455, 568), green);
+  EXPECT_EQ(picture->GetPixel32(380, 568), green);
+  EXPECT_EQ(picture->GetPixel32(355, 568), red) << "the backdrop where the model was";
+
+  // The tab closes: no model, and the camera no longer draws.
+  view->gameObject()->SetActive(false);
+  picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(455, 568), red);
+  EXPECT_EQ(picture->GetPixel32(355, 568), red);
+  EXPECT_EQ(view->camera(), nullptr);
+  view->gameObject()->SetActive(true);
+  EXPECT_EQ(Picture()->GetPixel32(455, 568), green) << "shown again when the tab opens again";
 }
 
 TEST_F(WidgetDrawerTest, ALabelDrawsGlyphPixelsInsideItsMeasuredSize) {

@@ -41,6 +41,8 @@ Camera::Camera(const Camera& other) : ComponentOf<Camera>(other) {
   depth_ = other.depth_;
   cullingMask_ = other.cullingMask_;
   targetTexture_ = other.targetTexture_;
+  subject_ = other.subject_;
+  hasSubject_ = other.hasSubject_;
   customProjection_ = other.customProjection_;
   projection_ = other.projection_;
   RenderSystem::Shared().cameras().Add(this);

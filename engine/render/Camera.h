@@ -30,6 +30,8 @@
 #include "engine/render/Rect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/ComponentDeclaration.h"
 
 namespace engine {
@@ -90,6 +92,14 @@ class Camera : public ComponentOf<Camera> {
   // targetTexture: where it draws instead of the screen (null: the screen).
   const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
   void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+  // subject: when set, the camera draws only the renderers on it and under it (a model shown
+  // inside an interface page, whatever else shares its layer and place); gone, it draws nothing.
+  Transform* subject() const { return subject_.Get(); }
+  bool hasSubject() const { return hasSubject_; }
+  void SetSubject(Transform* subject) {
+    subject_ = Ref<Transform>(subject);
+    hasSubject_ = subject != nullptr;
+  }
 
   Matrix4x4 projectionMatrix() const;
   void SetProjectionMatrix(const Matrix4x4& matrix);
@@ -107,6 +117,8 @@ class Camera : public ComponentOf<Camera> {
   // ViewportPointToRay, ScreenPointToRay: from the near plane through the point (z is ignored).
   Ray ViewportPointToRay(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+  void RemapReferences(const CloneMap& map) override { subject_ = map.Remap(subject_); }
 
   // Render: the camera's frame now (pre-cull hook, image effects), as the end of each frame does.
   void Render();
@@ -127,6 +139,8 @@ class Camera : public ComponentOf<Camera> {
   float depth_ = 0.0f;
   int cullingMask_ = -1;
   std::shared_ptr<RenderTexture> targetTexture_;
+  Ref<Transform> subject_;
+  bool hasSubject_ = false;
   bool customProjection_ = false;
   Matrix4x4 projection_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/templates/Fields.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ void TextureWidget::SetTexture(std::string name, int width, int height) {
   textureHeight_ = std::max(height, 0);
   if (name == textureName_) return;
   textureName_ = std::move(name);
+  MaterialChanged();
+}
+
+void TextureWidget::SetRenderTexture(std::shared_ptr<RenderTexture> texture) {
+  if (texture == renderTexture_) return;
+  renderTexture_ = std::move(texture);
   MaterialChanged();
 }
 

@@ -2,6 +2,9 @@
 //
 // Textures are named as resources name them; the size is what MakePixelPerfect gives the widget.
 // Each texture is its own material, so two texture widgets batch only when they show the same one.
+// A widget given a render texture shows what cameras drew into it this frame instead (a model
+// drawn for a page, ModelViewWidget.h); its colours are drawn as the cameras left them, with
+// their alpha, over what lies under the widget.
 //
 // Example:
 //   auto* photo = object->AddComponent<engine::TextureWidget>();
@@ -10,6 +13,7 @@
 //   photo->SetColor(engine::Color(1, 1, 1, 0.5f));
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector4.h"
@@ -17,6 +21,8 @@
 #include "engine/widgets/Widget.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class TextureWidget : public ComponentOf<TextureWidget, Widget> {
  public:
@@ -32,14 +38,20 @@ class TextureWidget : public ComponentOf<TextureWidget, Widget> {
   void SetUvRect(Vector4 rect) { uvRect_ = rect; }
   // MakePixelPerfect: the size of the shown part of the texture, when its size is known.
   void MakePixelPerfect();
+  // renderTexture: null unless the widget shows a render texture.
+  const std::shared_ptr<RenderTexture>& renderTexture() const { return renderTexture_; }
+  void SetRenderTexture(std::shared_ptr<RenderTexture> texture);
 
-  std::string_view materialName() const override { return textureName_; }
+  std::string_view materialName() const override {
+    return renderTexture_ != nullptr ? std::string_view("(render texture)") : std::string_view(textureName_);
+  }
 
  private:
   std::string textureName_;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   Vector4 uvRect_{0, 0, 1, 1};
+  std::shared_ptr<RenderTexture> renderTexture_;
 };
 
 }  // namespace engine

@@ -288,7 +288,7 @@ void ZorvRankShowPlayerInfo::SetRoleModel(const OtherPlayerInfoDetail& detail) {
   engine::Transform* model = roleModel->transform();
   model->SetLocalPosition({120, -333, 0});
   model->SetLocalScale({480, 480, 480});
-  // The interface's camera draws it, in front of the page.
+  // On the interface's layer with its page; the page's model view (ModelViewWidget) draws it.
   model_view::SetLayerRecursively(roleModel.Get(), engine::LayerMask::NameToLayer("UI"));
 }
 

@@ -137,7 +137,8 @@ void RoleUiManager::SetRoleModel(const ZorvCharacterData* row) {
   if (model == nullptr) return;  // reported once by the pool
   model->transform()->SetParent(container, false);
   model->transform()->SetLocalPosition(engine::Vector3::zero());
-  model->transform()->SetLocalRotation(engine::Quaternion::identity());
+  // Turned to face the player: the page's camera looks along +z, at the model's back unturned.
+  model->transform()->SetLocalRotation(engine::Quaternion::AngleAxis(180.0f, {0.0f, 1.0f, 0.0f}));
   model->transform()->SetLocalScale(engine::Vector3::one() * kModelScale);
   model->SetActive(true);
   roleModel = model;

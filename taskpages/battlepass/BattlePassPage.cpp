@@ -476,7 +476,7 @@ engine::GameObject* ShowcaseModel(engine::Transform* parent, engine::GameObject*
   at->SetLocalRotation(engine::Quaternion::identity());
   at->SetLocalScale({1.0f, 1.0f, 1.0f});
   model->SetActive(true);
-  // The interface's camera draws it, in front of the page.
+  // On the interface's layer with its page; the page's model view (ModelViewWidget) draws it.
   RevealPagePaths::SetLayerRecursively(model, engine::WidgetRoot::uiLayer());
   engine::Transform* root = at->childCount() > 0 ? at->GetChild(0) : nullptr;
   if (root != nullptr) {

@@ -1,0 +1,112 @@
+#include "engine/widgets/ModelViewWidget.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/templates/Fields.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/widgets/WidgetSystem.h"
+
+namespace engine {
+
+void ModelViewWidget::DescribeFields(Fields<ModelViewWidget>& fields) {
+  fields.Inherit<TextureWidget>().Add("subject", &ModelViewWidget::subject_);
+}
+
+Transform* ModelViewWidget::subject() const { return subject_ ? subject_->transform() : transform(); }
+
+void ModelViewWidget::SetSubject(GameObject* subject) {
+  subject_ = Ref<GameObject>(subject);
+  if (camera_) camera_->SetSubject(this->subject());
+}
+
+Camera* ModelViewWidget::camera() const { return isActiveAndEnabled() ? camera_.Get() : nullptr; }
+
+void ModelViewWidget::RemapReferences(const CloneMap& map) {
+  subject_ = map.Remap(subject_);
+  camera_ = map.Remap(camera_);
+}
+
+void ModelViewWidget::OnEnable() {
+  TextureWidget::OnEnable();
+  if (!camera_) {
+    // A copy of an enabled widget brings its camera's object along: that one is taken up again.
+    for (Transform* child : transform()->children()) {
+      if (child->gameObject()->name() != kCameraName) continue;
+      if (auto* found = child->gameObject()->GetComponent<Camera>()) camera_ = Ref<Camera>(found);
+    }
+  }
+  if (!camera_) {
+    GameObject* holder = GameObject::Create(kCameraName);
+    holder->transform()->SetParent(transform(), false);
+    holder->SetLayer(gameObject()->layer());
+    auto* made = holder->AddComponent<Camera>();
+    made->SetOrthographic(true);
+    made->SetClearFlags(CameraClearFlags::SolidColor);
+    made->SetBackgroundColor(Color(0, 0, 0, 0));
+    // Drawn before the cameras of the screen; its picture is shown with the interface, after them.
+    made->SetDepth(-100.0f);
+    camera_ = Ref<Camera>(made);
+  }
+  camera_->gameObject()->SetActive(true);
+  camera_->SetSubject(subject());
+  Place();
+}
+
+void ModelViewWidget::OnDisable() {
+  if (camera_) camera_->gameObject()->SetActive(false);
+  TextureWidget::OnDisable();
+}
+
+void ModelViewWidget::Place() {
+  if (!camera_) return;
+  const WidgetCamera* view = WidgetCamera::FindForLayer(gameObject()->layer());
+  if (view == nullptr && !WidgetSystem::cameras().empty()) view = WidgetSystem::cameras().front();
+  // Corners: bottom left, top left, top right, bottom right.
+  const std::array<Vector3, 4> corners = worldCorners();
+  const Vector3 across = corners[3] - corners[0];
+  const Vector3 up = corners[1] - corners[0];
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  if (view != nullptr) {
+    const Vector3 bl = view->WorldToScreenPoint(corners[0]);
+    pixelsWide = static_cast<int>(std::lround((view->WorldToScreenPoint(corners[3]) - bl).magnitude()));
+    pixelsHigh = static_cast<int>(std::lround((view->WorldToScreenPoint(corners[1]) - bl).magnitude()));
+  }
+  const float worldWide = across.magnitude();
+  const float worldHigh = up.magnitude();
+  Camera& camera = *camera_;
+  const bool shown = pixelsWide > 0 && pixelsHigh > 0 && worldWide > 0.0f && worldHigh > 0.0f;
+  camera.SetEnabled(shown);
+  if (!shown) {
+    SetRenderTexture(nullptr);
+    return;
+  }
+  // The widget's plane as the interface camera looks at it: along the rectangle's normal, its
+  // up the rectangle's up.
+  const Vector3 forward = Vector3::Cross(across, up).normalized();
+  const Quaternion rotation = Quaternion::LookRotation(forward, up.normalized());
+  const float unit = width() > 0 ? worldWide / static_cast<float>(width()) : worldWide;
+  const float reach = kReach * unit;
+  const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+  camera.transform()->SetPositionAndRotation(centre - forward * reach, rotation);
+  camera.SetOrthographicSize(worldHigh * 0.5f);
+  camera.SetAspect(worldWide / worldHigh);
+  camera.SetNearClipPlane(unit);
+  camera.SetFarClipPlane(reach * 2.0f);
+  camera.SetSubject(subject());
+  const std::shared_ptr<RenderTexture>& held = renderTexture();
+  if (held == nullptr || held->width() != pixelsWide || held->height() != pixelsHigh) {
+    auto texture = std::make_shared<RenderTexture>(pixelsWide, pixelsHigh, 24);
+    camera.SetTargetTexture(texture);
+    SetRenderTexture(std::move(texture));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// ModelViewWidget: a texture widget that shows a 3D model inside an interface page at the
+// widget's depth. The interface is drawn after every camera, over the whole frame, so a model
+// placed among a page's widgets would lie under the page's backdrop; this widget draws it into a
+// texture of its own and shows that among the page's widgets instead.
+//
+// When enabled it keeps a camera on a child object ("ModelViewCamera") that looks at the widget's
+// rectangle as the interface camera sees it (orthographic, along +z), draws only the renderers
+// under its subject (the model's holder; the widget's own object when none is given), and draws
+// them into a render texture the size of the rectangle's screen pixels, cleared transparent. So
+// the model appears where the interface camera would show it, cut to the widget's rectangle, in
+// front of the widgets below this one and behind those above. Disabled (its page closed or its
+// tab hidden) the camera stops and nothing is drawn. Like every widget its picture takes the alpha
+// of the widgets above it in the tree: under a faint frame the model is as faint, so it goes beside
+// such a frame, not inside it.
+//
+// Example (a page template's component):
+//   {"type": "ModelViewWidget",
+//    "fields": {"subject": {"ref": "MODEL/modelpoint"}, "width": 560, "height": 640, "depth": 2}}
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "engine/templates/ComponentDeclaration.h"
+#include "engine/widgets/TextureWidget.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Transform;
+
+class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
+ public:
+  ZORV_COMPONENT(ModelViewWidget);
+  static void DescribeFields(Fields<ModelViewWidget>& fields);
+  static constexpr const char* kCameraName = "ModelViewCamera";
+  // kReach: how far, in interface units, the camera sees in front of and behind the widget.
+  static constexpr float kReach = 2000.0f;
+
+  // subject: what the camera draws (the object and everything under it).
+  Transform* subject() const;
+  void SetSubject(GameObject* subject);
+  // camera: the widget's camera while it is enabled, else null.
+  Camera* camera() const;
+  // Place: the camera and the texture fitted to the widget's rectangle now (each frame does it
+  // after every LateUpdate).
+  void Place();
+
+  void RemapReferences(const CloneMap& map) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override { Place(); }
+
+ private:
+  Ref<GameObject> subject_;
+  Ref<Camera> camera_;
+};
+
+}  // namespace engine
