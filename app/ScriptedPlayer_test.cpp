@@ -159,7 +159,6 @@ constexpr std::pair<std::string_view, std::string_view> kNurseTabs[] = {
 // open it, the reward and its continue button.
 constexpr std::string_view kNurseChestTab = "Hushi_MARKET_NeiGou/YeQian/Chest";
 constexpr std::string_view kNurseOpenOne = "Hushi_MARKET_NeiGou/CHEST/ClickOpen1";
-constexpr std::string_view kRevealOpen = "ChestPlayingController/OpenButton";
 constexpr std::string_view kRevealContinue = "ChestPlayingController/resultInfo/resultInfoContral/ContinueButton";
 constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
@@ -219,7 +218,6 @@ constexpr std::string_view kHomeBattlePass = "HomeUi/BattlePass";
 constexpr std::string_view kBattlePassClose = "BattlePass_20_12/Close";
 // The live events from the choose-game page's event button: the list, the reward page it puts up
 // for a reached milestone, the reveal page's buttons that hand the reward over.
-constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
 constexpr std::string_view kEventRewardClose = "EventRewardPage/Container/Close";
 // The seeded open event, whose first milestone asks for 3 lands.
 constexpr int kSeededEvent = 1001;
