@@ -748,6 +748,26 @@ def level_badge_up(length, label_at):
     return c
 
 
+def multiplier_burst(length):
+    """The pages' multiplier effect: a glow flashes, a gold ring bursts outward and fades, and six
+    sparks fly out from the middle, turning, and go out; nothing shows at the clip's end."""
+    c = Clip(length)
+
+    def alpha(node, keys):
+        c.add(node, "alpha", keys).curves[-1]["component"] = "TextureWidget"
+
+    c.scale("Glow", [(0, 0.4, 0.4, 1), (0.15, 1.3, 1.3, 1), (length * 0.6, 1.6, 1.6, 1)])
+    alpha("Glow", [(0, 0), (0.1, 1), (length * 0.6, 0)])
+    c.scale("Ring", [(0, 0.3, 0.3, 1), (length * 0.7, 2.2, 2.2, 1)])
+    alpha("Ring", [(0, 0), (0.08, 1), (length * 0.3, 0.9), (length * 0.7, 0)])
+    c.scale("Sparks", [(0, 0.2, 0.2, 1), (length * 0.8, 2.6, 2.6, 1)])
+    c.rot("Sparks", [(0, 0, 0, 0), (length * 0.8, 0, 0, 40)])
+    for i in range(6):
+        start = 0.05 + 0.03 * (i % 3)
+        alpha("Spark%d" % i, [(0, 0), (start, 0), (start + 0.08, 1), (length * 0.5, 1), (length * 0.8, 0)])
+    return c
+
+
 # ---- chests -------------------------------------------------------------------------------------
 
 def chest_idle(length):
@@ -905,6 +925,7 @@ def main():
     write_controller("RolePage", role_page_clip)
     write_controller("RevealChest", chest_clip)
     write_controller("SuitPage", suit_page_clip)
+    write_controller("ScoreMulEffect", lambda clip, length: multiplier_burst(length))
     write_clip("StartCamera", START_CAMERA)
     write_clip("LevelBannerShow", pop_in(1.0))
     write_clip("HuizhangUi_tween", badge_strip_change(0.8))
