@@ -728,6 +728,46 @@ def badge_star(length):
     return c
 
 
+def skip_button_step_in(length):
+    """A battle-pass row stepping in: its skip button grows out of nothing, overshoots and settles
+    by the clip's end, where the row hands on to the page."""
+    c = Clip(length)
+    c.scale("", [(0, 0, 0, 1), (length * 0.6, 1.18, 1.18, 1), (length * 0.8, 0.94, 0.94, 1), (length, 1, 1, 1)])
+    c.rot("", [(0, 0, 0, -20), (length * 0.6, 0, 0, 6), (length, 0, 0, 0)])
+    return c
+
+
+def level_badge_up(length, label_at):
+    """The battle-pass banner's level badge going up a level: it swells, dips as the level label
+    changes (`label_at`, the clip's label event), springs back with the new number and settles."""
+    c = Clip(length)
+    c.scale("", [(0, 1, 1, 1), (label_at * 0.7, 1.3, 1.3, 1), (label_at, 0.85, 0.85, 1),
+                 (label_at + 0.15, 1.15, 1.15, 1), (label_at + 0.3, 0.97, 0.97, 1), (length, 1, 1, 1)])
+    c.scale("COUNT", [(0, 1, 1, 1), (label_at - 0.05, 0.4, 0.4, 1), (label_at + 0.12, 1.35, 1.35, 1),
+                      (label_at + 0.3, 1, 1, 1), (length, 1, 1, 1)])
+    return c
+
+
+def multiplier_burst(length):
+    """The pages' multiplier effect: a glow flashes, a gold ring bursts outward and fades, and six
+    sparks fly out from the middle, turning, and go out; nothing shows at the clip's end."""
+    c = Clip(length)
+
+    def alpha(node, keys):
+        c.add(node, "alpha", keys).curves[-1]["component"] = "TextureWidget"
+
+    c.scale("Glow", [(0, 0.4, 0.4, 1), (0.15, 1.3, 1.3, 1), (length * 0.6, 1.6, 1.6, 1)])
+    alpha("Glow", [(0, 0), (0.1, 1), (length * 0.6, 0)])
+    c.scale("Ring", [(0, 0.3, 0.3, 1), (length * 0.7, 2.2, 2.2, 1)])
+    alpha("Ring", [(0, 0), (0.08, 1), (length * 0.3, 0.9), (length * 0.7, 0)])
+    c.scale("Sparks", [(0, 0.2, 0.2, 1), (length * 0.8, 2.6, 2.6, 1)])
+    c.rot("Sparks", [(0, 0, 0, 0), (length * 0.8, 0, 0, 40)])
+    for i in range(6):
+        start = 0.05 + 0.03 * (i % 3)
+        alpha("Spark%d" % i, [(0, 0), (start, 0), (start + 0.08, 1), (length * 0.5, 1), (length * 0.8, 0)])
+    return c
+
+
 # ---- chests -------------------------------------------------------------------------------------
 
 def chest_idle(length):
@@ -885,11 +925,15 @@ def main():
     write_controller("RolePage", role_page_clip)
     write_controller("RevealChest", chest_clip)
     write_controller("SuitPage", suit_page_clip)
+    write_controller("ScoreMulEffect", lambda clip, length: multiplier_burst(length))
     write_clip("StartCamera", START_CAMERA)
     write_clip("LevelBannerShow", pop_in(1.0))
     write_clip("HuizhangUi_tween", badge_strip_change(0.8))
     write_clip("HuizhangUI_tween1Xing", badge_star(0.6))
     write_clip("HuizhangUI_tween2Xing", badge_star(0.6))
+    write_clip("BPgoIN", skip_button_step_in(0.5))
+    # The label event stands at frame 15 of 30 a second (the banner's kLevelLabelFrame).
+    write_clip("BattlePass_LevelUp", level_badge_up(1.0, 0.5))
     for name, clip in FEVER_CAMERAS.items():
         write_clip(name, clip)
 

@@ -190,6 +190,23 @@ TEST_F(CurvePlaybackTest, CurvesBindToObjectsThatArriveLaterAndToComponentsAndMa
   EXPECT_NEAR(light->intensity, 0.0f, 1e-5f);
 }
 
+// A template's animator gets its controller before the template's children are made: the one
+// change of the hierarchy that follows must not count as a look-up already tried.
+TEST_F(CurvePlaybackTest, AnAnimatorSetUpBeforeItsChildrenAnimatesThemFromTheFirstFrame) {
+  auto controller = AnimatorController::Parse(R"({
+    "clips": [{"name": "pop", "length": 1.0, "curves": [
+                 {"path": "Spark", "property": "scale", "keys": [[0, 1, 1, 1], [1, 2, 2, 2]]}]}],
+    "layers": [{"name": "Base Layer", "default": "pop", "states": [{"name": "pop", "clip": "pop"}]}]})",
+                                              "Pop");
+  ASSERT_TRUE(controller) << controller.error();
+  auto* animator = root->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(controller.shared());
+  GameObject* spark = GameObject::Create("Spark");
+  spark->transform()->SetParent(root->transform(), false);
+  Step(30);
+  EXPECT_NEAR(spark->transform()->localScale().x, 1.5f, 1e-3f);
+}
+
 constexpr const char* kRig = R"({
   "parameters": [{"name": "Go", "type": "trigger"}],
   "clips": [{"name": "run", "length": 1.0, "loop": true, "curves": [

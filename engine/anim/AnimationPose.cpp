@@ -69,7 +69,6 @@ const AnimationPose::ClipBinding& AnimationPose::BindingFor(const AnimationClip&
       slot.property = curve.property;
       slot.component = curve.component;
       slot.field = curve.field;
-      slot.triedAt = HierarchyVersion() + 1;  // never tried
       slot.value.items.emplace_back(0.0);
       slots_.push_back(std::move(slot));
       index = static_cast<int>(slots_.size()) - 1;

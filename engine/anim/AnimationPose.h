@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ class AnimationPose {
     std::string field;
     bool resolved = false;
     bool restKnown = false;
-    std::uint64_t triedAt = 0;  // the hierarchy version of the last failed look-up
+    // The hierarchy version of the last failed look-up; never one the hierarchy reaches until
+    // tried, since a slot made while its object is still being built must look once it is.
+    std::uint64_t triedAt = std::numeric_limits<std::uint64_t>::max();
     Ref<Transform> transform;
     Ref<Component> target;  // ComponentFloat: the component
     const FieldEntry* entry = nullptr;

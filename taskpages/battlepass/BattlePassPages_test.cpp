@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/AnalyticsSink.h"
@@ -21,6 +22,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "visuals/anim/AnimationEventHandler.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/reveal/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -306,6 +308,32 @@ TEST_F(BattlePassPageTest, ThirtyOneLevelsFromTheTopAndTheLastStepGoesStraightTo
   EXPECT_EQ(Pass().GetPlayerBattlePassLevel(), 30);
   EXPECT_EQ(page->BannerController->levelUps, 1);
   EXPECT_TRUE(Until([&] { return page->BannerController->LabBattleLevel->text() == "30"; }));
+  EXPECT_FALSE(MyButton::isFreeze());
+}
+
+// A bought level as the player sees it: the next row's skip button grows in and the banner's
+// level badge swells, dips as its number changes and settles.
+TEST_F(BattlePassPageTest, ABoughtLevelGrowsTheNextSkipButtonInAndSwellsTheLevelBadge) {
+  Season();
+  ASSERT_NE(Open(), nullptr);
+  const engine::Transform* badge = page->BannerController->UpgradeLevelAnimator->transform();
+  RowOf(0)->RealSkipLevel();
+  const engine::Transform* button = RowOf(2)->GobjCurLevelSkipBtn->transform();  // the row after the new level
+  float smallestButton = 1.0f, largestButton = 0.0f, largestBadge = 1.0f, badgeAtLabel = 0.0f;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    smallestButton = std::min(smallestButton, button->localScale().x);
+    largestButton = std::max(largestButton, button->localScale().x);
+    largestBadge = std::max(largestBadge, badge->localScale().x);
+    if (badgeAtLabel == 0.0f && page->BannerController->LabBattleLevel->text() == "01") badgeAtLabel = badge->localScale().x;
+  }
+  EXPECT_LT(smallestButton, 0.3f) << "the skip button grows out of nothing";
+  EXPECT_GT(largestButton, 1.1f) << "overshoots";
+  EXPECT_GT(largestBadge, 1.25f) << "the badge swells";
+  EXPECT_LT(badgeAtLabel, 1.0f) << "and dips as the level label changes";
+  EXPECT_NEAR(button->localScale().x, 1.0f, 0.01f);
+  EXPECT_NEAR(badge->localScale().x, 1.0f, 0.01f) << "both settle";
+  EXPECT_EQ(page->BannerController->LabBattleLevel->text(), "01");
   EXPECT_FALSE(MyButton::isFreeze());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/TextureWidget.h"
 #include "testing/WidgetTest.h"
 
 namespace {
@@ -25,6 +26,26 @@ TEST_F(EffectAnimationTest, LaunchMakesTheEffectUnderItsParentAndLeavesTheCountT
   EXPECT_EQ(smile.animator, smile.effect->GetComponentInChildren<engine::Animator>());
   EXPECT_EQ(counted, 0);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "with an animator"));
+}
+
+// What the player sees: a gold ring bursting out and fading, and sparks flying out from the middle.
+TEST_F(EffectAnimationTest, TheMultiplierEffectBurstsARingAndSparksThatGoOut) {
+  engine::GameObject* page = Child("Page");
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmile, page->transform(), "test page", nullptr);
+  ASSERT_TRUE(smile);
+  engine::Transform* anim = smile.animator->transform();
+  auto* ring = anim->Find("Ring")->gameObject()->GetComponent<engine::TextureWidget>();
+  const engine::Transform* spark = anim->Find("Sparks/Spark0");
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(spark, nullptr);
+  auto fromMiddle = [&] { return (spark->position() - anim->position()).magnitude(); };
+  const float sparkAt = fromMiddle();
+  Step(12);  // 0.2 s in
+  EXPECT_GT(ring->alpha(), 0.5f) << "the ring shows";
+  EXPECT_GT(ring->transform()->localScale().x, 0.6f) << "and grows";
+  Step(48);  // the clip's end
+  EXPECT_LT(ring->alpha(), 0.05f) << "the ring has gone out";
+  EXPECT_GT(fromMiddle(), sparkAt * 2.0f) << "the sparks have flown out";
 }
 
 // Without an animator (no template, or one made without it) the page is warned in its own words,

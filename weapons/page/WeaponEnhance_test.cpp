@@ -1,6 +1,10 @@
 #include "weapons/page/WeaponPageFixture.h"
 
 #include "core/services/INewbieGuideService.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -269,6 +273,27 @@ TEST_F(WeaponEnhanceTest, EquippingMakesTheShownWeaponTheEquippedOne) {
   page->ClickEquipButton();
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), 2);
   EXPECT_TRUE(neighbours->HasEvent("Weapon_Click_Equip 2 0"));
+}
+
+// The hand beside the weapon is a model with the page's animation set: it turns slowly and,
+// when a weapon is equipped, plays its catch, which lifts the hand.
+TEST_F(WeaponEnhanceTest, TheHandBesideTheWeaponIsAModelThatPlaysItsCatch) {
+  WeaponUiController* page = OpenPage();
+  ASSERT_TRUE(page->weaponHandModel);
+  engine::GameObject* hand = page->weaponHandModel.Get();
+  ASSERT_NE(hand->GetComponentInChildren<engine::MeshRenderer>(), nullptr);
+  auto* animator = hand->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
+  const engine::Transform* arm = hand->transform()->Find("Model/Hand_R");
+  ASSERT_NE(arm, nullptr);
+  Step(10);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("WeaponPage_Turn"));
+  const engine::Quaternion resting = arm->localRotation();
+  NotificationCenter::Post(page, ZorVNotificationConstant::PLAY_WEAPON_PAGE_EQUIP);
+  Step(15);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("catchWeapon"));
+  EXPECT_GT(engine::Quaternion::Angle(resting, arm->localRotation()), 20.0f) << "the catch lifts the hand";
 }
 
 TEST(WeaponSmileEffectTest, EachScreenClassPlacesTheEffect) {
