@@ -890,9 +890,11 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP);
   PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
-  // The guides for a player whose best travel is 5: the flying-monster guide is open and due, the
-  // huge-monster one (from 6) locked. The guide tips from the settings page: the locked guide
-  // tells the distance it needs; closed, and the settings page too.
+  // The guides for a player whose best travel is 5: the flying-monster guide is open and due (the
+  // event visits above only set it aside for their own way through home), the huge-monster one
+  // (from 6) locked. The guide tips from the settings page: the locked guide tells the distance it
+  // needs; closed, and the settings page too.
+  Guides()->activateGuideOccurrence(kFlyMonsterGuide);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetMaxTravel(5);
   PLAY(player->Press(kHomeSettings) && player->Press(kSettingsGuide) && player->WaitFor(kGuideTipsClose, kSceneSeconds) != nullptr &&
        Picture("third", "guide-tips"));
