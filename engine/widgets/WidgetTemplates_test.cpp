@@ -77,7 +77,7 @@ TEST_F(WidgetTemplatesTest, APageTemplateBuildsItsWidgetsWithTheirFieldsAndRefer
 // A widget draws at its parent widgets' alpha, so a see-through picture on an object with widget
 // children fades those children too: the picture goes into its own first child instead. The
 // objects left are known: the progress bars' tracks (their fill and count sit on the track), the
-// pop-ups, pay cover, guide boxes, pre-run tool cells and set-parts list whose code finds children by
+// pop-ups, pay cover, guide boxes, pre-run tool cells, set-parts list and AR page whose code finds children by
 // their index, and a badge whose code tints the picture through its object.
 const std::set<std::string>& KnownFadedParents() {
   static const std::set<std::string> known = {
@@ -89,7 +89,8 @@ const std::set<std::string>& KnownFadedParents() {
       "PreUseBuffes_new/Saiqianzhunbei/Tools/AtkUp", "PreUseBuffes_new/Saiqianzhunbei/Tools/PreShield",
       "PreUseBuffes_new/Saiqianzhunbei/Tools/CoinUp", "NewbieGuideUI/ConversationContioner/Box0",
       "NewbieGuideUI/ConversationContioner/Box1", "NewbieGuideUI/5_EndBattle", "NewbieGuideUI/10_DarkEndBattle",
-      "NewbieGuideUI/11_GoldenEndBattle", "payLoading", "EquipmentManager/NeedBuyPart"};
+      "NewbieGuideUI/11_GoldenEndBattle", "payLoading", "EquipmentManager/NeedBuyPart", "ARPage/Tips",
+      "ARPage/PhotoPage/Display", "ARPage/Album/Repo"};
   return known;
 }
 
