@@ -137,11 +137,12 @@ constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
 // The pages home puts up on arriving, each with the button a player answers it by: a message's
 // rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
 // weapon trial's offer (declined), the sale carousel home shows once the best travel is past 4
-// (closed).
+// (closed), the last free coins of a run that ended with some unclaimed (closed).
 constexpr std::string_view kArrivalButtons[] = {
     "DetailPanel/Buttons/GetAll", "DetailPanel/Buttons/Confirm", "ChestPlayingController/OpenButton",
     "resultInfo/resultInfoContral/ContinueButton", "RENZHE-single/NormalSign/SignIn", "RENZHE-single/Confirm",
-    "MarketDorudidi_home/Window/Cancel", "PopupHub/ZorvCommonPopup/SaleWindowsInHome/Windows/Close"};
+    "MarketDorudidi_home/Window/Cancel", "PopupHub/ZorvCommonPopup/SaleWindowsInHome/Windows/Close",
+    "PopupHub/ZorvCommonPopup/GetLastFCPop/Pop/Close"};
 // The task tree, its switch turned on for the visit: home's badge, the page, its museum.
 constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
 constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
@@ -891,10 +892,10 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
   // The guides for a player whose best travel is 5: the flying-monster guide is open and due (the
-  // event visits above only set it aside for their own way through home), the huge-monster one
+  // event visits above only set both aside for their own way through home), the huge-monster one
   // (from 6) locked. The guide tips from the settings page: the locked guide tells the distance it
   // needs; closed, and the settings page too.
-  Guides()->activateGuideOccurrence(kFlyMonsterGuide);
+  for (int guide : {kFlyMonsterGuide, kHugeMonsterGuide}) Guides()->activateGuideOccurrence(guide);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetMaxTravel(5);
   PLAY(player->Press(kHomeSettings) && player->Press(kSettingsGuide) && player->WaitFor(kGuideTipsClose, kSceneSeconds) != nullptr &&
        Picture("third", "guide-tips"));

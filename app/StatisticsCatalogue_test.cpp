@@ -569,6 +569,8 @@ class StatisticsServerTest : public engine::EngineTest {
 };
 
 TEST_F(StatisticsServerTest, ARunAPurchaseAnAdvertAndTheGuideFunnelReachTheStatisticsPath) {
+  // The count of names sent outside the catalogue lives as long as the process.
+  const std::size_t freeFormBefore = F::freeForm();
   RunNeighbours& run = RunNeighbours::Shared();
   ResultsNeighbours& results = ResultsNeighbours::Current();
   run.FlurryStatisticsGame(AnalyticsEvent::Guide_TapToPlay);                    // the guide funnel
@@ -598,7 +600,7 @@ TEST_F(StatisticsServerTest, ARunAPurchaseAnAdvertAndTheGuideFunnelReachTheStati
   EXPECT_EQ(received[5].name, "ClickButton_WatchAD_FreeCoin");
   EXPECT_EQ(First(received[5], 2), (Texts{"0", "1"}));
   EXPECT_EQ(F::tally().taken, 6u);
-  EXPECT_EQ(F::freeForm(), 0u);
+  EXPECT_EQ(F::freeForm(), freeFormBefore);
 }
 
 }  // namespace

@@ -146,9 +146,11 @@ void PostUnpostedPayRecords() {
 void ZorvBillingService::Init() {
   gemPurchaseCount = 0;
   ++initCount;
+  // The fee table may have been dropped since the service was first set up; prices and orders
+  // read it, so every start reads it again when it is gone.
+  if (!LocDBFeeChargingOpt::instance().loaded) LocDBFeeChargingOpt::instance().init();
   if (Initialised()) return;
   Initialised() = true;
-  LocDBFeeChargingOpt::instance().init();
   BuyRecordsOpt::instance().init();
   PaymentDelivery::RegisterGameDeliveries();
   ZorvMarketSale::RegisterDeliveries();

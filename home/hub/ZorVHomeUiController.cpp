@@ -253,6 +253,8 @@ engine::Routine ZorVHomeUiController::DelayCheckRedPoint() {
 }
 
 void ZorVHomeUiController::ShowHomeUi() {
+  // Given back first, so that the checks below decide each part afresh.
+  ShowPartsBesideContainer(true);
   m_GameStatistics().SetAccountIsAdult(true);
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->SimplePanelActualHide();
   engine::Tweens::KillAll();
@@ -392,6 +394,7 @@ void ZorVHomeUiController::ZorvHomeShow() {
 void ZorVHomeUiController::ZorvHomeHide() {
   HideHomeModel();
   Show(container, false);
+  ShowPartsBesideContainer(false);
   HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
 }
 
@@ -413,7 +416,32 @@ void ZorVHomeUiController::ContralHomeModelShow() {
   }
 }
 
-void ZorVHomeUiController::ChangeHomeUiContainerActive(bool isShow) { Show(container, isShow); }
+void ZorVHomeUiController::ChangeHomeUiContainerActive(bool isShow) {
+  Show(container, isShow);
+  if (isShow) ShowPartsBesideContainer(true);
+}
+
+void ZorVHomeUiController::ShowPartsBesideContainer(bool show) {
+  static constexpr std::string_view kParts[] = {"Role",     "Tili",     "Dimond",  "CoinsIcon", "NickName",   "Travel",
+                                                "SidePanel", "BattlePass", "TaskBadge", "FreeCoin", "YueKaIcon", "NameIcon",
+                                                "DingYue",  "SettingBtn", "WatchADGetItem", "Logos"};
+  if (!show) {
+    // A second hide (a page opening from another) must not forget what the first one hid.
+    if (partsBesideContainerHidden_) return;
+    partsBesideContainerHidden_ = true;
+    for (std::string_view name : kParts) {
+      engine::Transform* part = transform()->Find(name);
+      if (part == nullptr || !part->gameObject()->activeSelf()) continue;
+      partsHiddenBesideContainer_.emplace_back(part->gameObject());
+      part->gameObject()->SetActive(false);
+    }
+    return;
+  }
+  if (!partsBesideContainerHidden_) return;
+  partsBesideContainerHidden_ = false;
+  for (const engine::Ref<engine::GameObject>& part : partsHiddenBesideContainer_) Show(part, true);
+  partsHiddenBesideContainer_.clear();
+}
 
 void ZorVHomeUiController::ReInit() {
   ZorvUserInfoServiceImpl& user = userInfoService();

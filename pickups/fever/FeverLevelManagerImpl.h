@@ -49,7 +49,9 @@ class FeverLevelManagerImpl : public FeverLevelManager {
   std::optional<std::map<int, std::vector<std::string>>> feverLevelSuperGroup;
   std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> feverLevelSmallGroup;
   std::map<int, int> feverDifficulty;
-  inline static int lastFevertime = -1;
+  // Kept with the difficulty it was read for: a count shared between instances left a new one
+  // with no difficulty.
+  int lastFevertime = -1;
   int currentSuperGroupIndex = 0;
   int nowDifficulty = 0;
 

@@ -1,5 +1,6 @@
 #include "rewards/reveal/RewardPresentation.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -29,7 +30,16 @@ std::string Replaced(std::string_view code, char from, char to) {
   }
   return text;
 }
-const GoodsInfo* Goods(std::string_view code) { return Data()->GetGoodsInfo(code); }
+// The goods table spells a code's leading letter in either case (weapons are "w001" and "W016"),
+// while reward codes keep their own case: a code finds its row under either spelling.
+const GoodsInfo* Goods(std::string_view code) {
+  if (const GoodsInfo* goods = Data()->GetGoodsInfo(code)) return goods;
+  if (code.empty() || !std::isalpha(static_cast<unsigned char>(code.front()))) return nullptr;
+  std::string other(code);
+  const auto first = static_cast<unsigned char>(other.front());
+  other.front() = static_cast<char>(std::islower(first) ? std::toupper(first) : std::tolower(first));
+  return Data()->GetGoodsInfo(other);
+}
 // GoodsModel / GoodsIcon: the goods row's model or icon; the code itself without a row, so that
 // the pool reports the missing object and the page shows the substitute.
 std::string GoodsModel(std::string_view code) {

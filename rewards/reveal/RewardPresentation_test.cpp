@@ -71,6 +71,10 @@ TEST_F(PresentationTest, InformationTexts) {
   const RewardInfo weapon = RewardPresentation::InfoOf({"W016", 1});
   EXPECT_TRUE(weapon.collectible);
   EXPECT_TRUE(weapon.weaponPart);
+  // A weapon is named by its goods row whichever case its code or the row spells the letter in.
+  const std::string frostBlade = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage("GOODS_W016");
+  for (std::string_view code : {"w016", "W016"}) EXPECT_EQ(RewardPresentation::InfoOf({std::string(code), 1}).name, frostBlade) << code;
+  EXPECT_NE(RewardPresentation::InfoOf({"W001", 1}).name, "w001");
   EXPECT_EQ(RewardPresentation::InfoOf({"NoRowAtAll", 2}).name, "NoRowAtAll");
   // Every outfit piece a chest or an unlock can give is shown by its name, never by its code.
   const auto& pieces = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetEquipmentLocate();
