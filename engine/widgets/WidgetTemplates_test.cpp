@@ -6,17 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/math/Color.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/WidgetTween.h"
 #include "testing/WidgetTest.h"
@@ -142,24 +146,90 @@ void CollectFadedParents(const Json& object, const std::string& path, std::vecto
     for (const Json& child : *children) CollectFadedParents(child, path + "/" + child.value("name", ""), found);
 }
 
-TEST(ShippedTemplates, NoObjectWithATranslucentPictureHasWidgetChildren) {
+// ShippedPaths: the paths `collect` finds in every template under content/templates, each
+// named from its template's root.
+std::vector<std::string> ShippedPaths(void (*collect)(const Json&, const std::string&, std::vector<std::string>&)) {
   const char* source = std::getenv("ZORV_SOURCE_DIR");
   const std::filesystem::path templates = std::filesystem::path(source != nullptr ? source : ".") / "content" / "templates";
-  ASSERT_TRUE(std::filesystem::is_directory(templates)) << templates;
+  EXPECT_TRUE(std::filesystem::is_directory(templates)) << templates;
   std::vector<std::string> found;
+  if (!std::filesystem::is_directory(templates)) return found;
   for (const auto& file : std::filesystem::recursive_directory_iterator(templates)) {
     if (file.path().extension() != ".json") continue;
     std::ifstream in(file.path());
     const JsonParseResult parsed = ParseJsonObject(std::string(std::istreambuf_iterator<char>(in), {}));
-    ASSERT_TRUE(parsed.ok()) << file.path() << ": " << parsed.error;
-    CollectFadedParents(parsed.value, parsed.value.value("name", ""), found);
+    EXPECT_TRUE(parsed.ok()) << file.path() << ": " << parsed.error;
+    if (parsed.ok()) collect(parsed.value, parsed.value.value("name", ""), found);
   }
+  return found;
+}
+
+TEST(ShippedTemplates, NoObjectWithATranslucentPictureHasWidgetChildren) {
+  const std::vector<std::string> found = ShippedPaths(&CollectFadedParents);
   std::set<std::string> seen;
   for (const std::string& path : found) {
     seen.insert(path);
     EXPECT_TRUE(KnownFadedParents().contains(path)) << path << " fades its widget children: move its picture into a first child";
   }
   for (const std::string& path : KnownFadedParents()) EXPECT_TRUE(seen.contains(path)) << path << " is fixed: drop it from the list";
+}
+
+// An object that takes presses and keeps its picture in a "Backdrop" child keeps a plain widget of
+// the picture's depth (and size): a box without a widget of its own lies as high as the highest
+// widget below it, so a window would take the presses meant for its own buttons, and an unsized
+// box would shrink to one unit and let presses through to the page behind.
+TEST_F(WidgetTemplatesTest, AWindowWhosePictureSitsInItsBackdropTakesPressesBelowItsButtons) {
+  const auto page = ObjectTemplate::Parse(R"({
+    "name": "Window", "layer": 5,
+    "components": [{"type": "Panel", "fields": {"depth": 5}},
+                   {"type": "Widget", "fields": {"width": 600, "height": 400, "autoResizeBoxCollider": true}},
+                   {"type": "BoxCollider"}],
+    "children": [
+      {"name": "Backdrop", "layer": 5, "components": [{"type": "Widget", "fields": {
+          "width": 600, "height": 400, "color": "000000C0"}}]},
+      {"name": "Close", "layer": 5, "position": [250, 150, 0],
+       "components": [{"type": "Widget", "fields": {"width": 60, "height": 60, "depth": 3}}, {"type": "BoxCollider"}],
+       "children": [{"name": "Label", "layer": 5, "components": [{"type": "Label", "fields": {"text": "X", "depth": 4}}]}]}]
+  })", "test window");
+  ASSERT_TRUE(page) << page.error();
+  GameObject* window = page->Instantiate(root->transform());
+  Step();
+  const auto hitAt = [&](Vector3 local) {
+    const Vector3 at = root->camera()->WorldToScreenPoint(window->transform()->TransformPoint(local));
+    const GameObject* hit = TouchRouter::Raycast({at.x, at.y});
+    return hit != nullptr ? hit->name() : std::string("nothing");
+  };
+  EXPECT_EQ(hitAt({250, 150, 0}), "Close");
+  EXPECT_EQ(hitAt({-250, -150, 0}), "Window") << "a press on the window's corner falls through it";
+}
+
+// The depth a widget component gives its object (0 when it gives none).
+int DepthOf(const Json& component) {
+  const Json* fields = JsonMember(component, "fields");
+  const Json* depth = fields != nullptr ? JsonMember(*fields, "depth") : nullptr;
+  return depth != nullptr && depth->is_number_integer() ? depth->get<int>() : 0;
+}
+
+void CollectBackdropsWithoutAWidget(const Json& object, const std::string& path, std::vector<std::string>& found) {
+  const Json* children = JsonMember(object, "children");
+  if (children == nullptr || !children->is_array()) return;
+  const auto isCollider = [](const Json& c) { return c.is_object() && c.value("type", "") == "BoxCollider"; };
+  if (!children->empty() && (*children)[0].value("name", "") == "Backdrop" && HasComponent(object, +isCollider)) {
+    std::optional<int> own;
+    std::optional<int> backdrop;
+    for (const Json& c : *JsonMember(object, "components"))
+      if (IsWidget(c)) own = DepthOf(c);
+    if (const Json* parts = JsonMember((*children)[0], "components"); parts != nullptr && parts->is_array())
+      for (const Json& c : *parts)
+        if (IsWidget(c)) backdrop = DepthOf(c);
+    if (!own || own != backdrop) found.push_back(path);
+  }
+  for (const Json& child : *children) CollectBackdropsWithoutAWidget(child, path + "/" + child.value("name", ""), found);
+}
+
+TEST(ShippedTemplates, AnObjectThatTakesPressesKeepsAWidgetAtItsBackdropsDepth) {
+  for (const std::string& path : ShippedPaths(&CollectBackdropsWithoutAWidget))
+    ADD_FAILURE() << path << " takes presses without a widget at its backdrop's depth: its own buttons lie under its box";
 }
 
 }  // namespace
