@@ -24,7 +24,7 @@ bool UiPages::EnsureAtlas(std::string_view name) {
   return true;
 }
 
-engine::GameObject* UiPages::Load(std::string_view path, engine::Transform* parent, engine::Vector3 localPosition) {
+engine::GameObject* UiPages::LoadInItsPlace(std::string_view path, engine::Transform* parent) {
   // Sprites resolve their atlas when the template is built, so the atlas comes first; a page
   // without it still builds, its sprites drawing nothing until the atlas is registered.
   EnsureAtlas(kCommonAtlas);
@@ -33,7 +33,12 @@ engine::GameObject* UiPages::Load(std::string_view path, engine::Transform* pare
     engine::Log::Error("UiPages: the page \"" + std::string(path) + "\" cannot be built (" + page.error() + ")");
     return nullptr;
   }
-  engine::GameObject* built = page->Instantiate(parent);
+  return page->Instantiate(parent);
+}
+
+engine::GameObject* UiPages::Load(std::string_view path, engine::Transform* parent, engine::Vector3 localPosition) {
+  engine::GameObject* built = LoadInItsPlace(path, parent);
+  if (built == nullptr) return nullptr;
   engine::Transform* at = built->transform();
   at->SetLocalPosition(localPosition);
   at->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});

@@ -33,6 +33,9 @@ class UiPages {
   static bool EnsureAtlas(std::string_view name);
   // Load: the page built from the template at `path` under `parent`, or null (logged).
   static engine::GameObject* Load(std::string_view path, engine::Transform* parent, engine::Vector3 localPosition = {});
+  // LoadInItsPlace: as Load, the page keeping the place, turn and scale its template gives its
+  // root: a bar authored at one edge of the screen stays there instead of over its parent's middle.
+  static engine::GameObject* LoadInItsPlace(std::string_view path, engine::Transform* parent);
   // ActiveSceneRoot: the interface root of the active scene (its scale and camera make a page
   // under it fill the screen and take presses), or null when the scene has none.
   static engine::Transform* ActiveSceneRoot();

@@ -69,7 +69,8 @@ void ZorvFooterPageManager::Start() {
 
 void ZorvFooterPageManager::ZorvFooterPageShow() {
   if (footerPageGameobject) engine::Object::DestroyImmediate(footerPageGameobject.Get());
-  footerPageGameobject = RefTo(UiPages::Load(kFooterPage, transform()));
+  // The bar's template places it at the bottom of the screen, under the pages' middle.
+  footerPageGameobject = RefTo(UiPages::LoadInItsPlace(kFooterPage, transform()));
   if (!footerPageGameobject) return;
   footerPageGameobject->SetActive(true);
   InitData();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,13 @@ TEST_F(FooterBarTest, ALevelOneCharacterSeesAnEmptyBarAndTheFirstBuildAtLevelTwo
   EXPECT_TRUE(Selected(manager->equipmentBtn)) << "-1 draws the outfit tab selected";
   EXPECT_FALSE(Selected(manager->weaponBtn));
   EXPECT_EQ(manager->transform()->childCount(), 1) << "one bar at a time";
+  // The pages' middle is the manager's place; the bar keeps its template's place at the bottom edge
+  // of the 1136-unit screen, its tabs side by side there.
+  for (const auto* button : {&manager->girlsBtn, &manager->weaponBtn, &manager->equipmentBtn}) {
+    const engine::Vector3 at = manager->transform()->InverseTransformPoint((*button)->transform()->position());
+    EXPECT_LT(at.y, -450.0f) << (*button)->name() << " sits over the page instead of at its bottom";
+    EXPECT_LT(std::abs(at.x), 200.0f) << (*button)->name();
+  }
 }
 
 TEST_F(FooterBarTest, TheCurrentTabsClickPostsNothingButIsCountedAndTheOutfitTabFreezesUntilTheNextBuild) {
